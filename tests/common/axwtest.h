@@ -1,0 +1,36 @@
+#ifndef AXWTEST_H
+#define AXWTEST_H
+
+#include <QObject>
+#include <QString>
+#include <QtTest>
+
+// Registry of the Qt Test classes of one test executable. Each class registers itself with
+// AXW_TEST_CLASS(Name) at the start of a line after its definition; CMake turns every registered
+// class into a CTest test of its own, run as `<exe> --class=Name`.
+namespace AxwTest {
+using Factory = QObject *(*)();
+int registerClass(const char *name, Factory factory);
+
+// A directory of this test process, removed when the process ends.
+QString tempDir();
+
+// Runs the event loop until pred() is true or timeoutMs passed; returns pred().
+template <typename Pred> bool waitFor(Pred pred, int timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > timeoutMs)
+            return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+} // namespace AxwTest
+
+#define AXW_TEST_CLASS(Cls)                                                                                            \
+    static const int axwTestRegistered_##Cls = AxwTest::registerClass(#Cls, []() -> QObject * { return new Cls; });
+
+#endif // AXWTEST_H
