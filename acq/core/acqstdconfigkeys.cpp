@@ -1,0 +1,81 @@
+#include "acqstdconfigkeys.h"
+
+namespace Acq {
+
+#define ACQ_STD_KEY(accessor, text)                                                                                    \
+    const QLatin1String &StdConfigKeys::accessor()                                                                     \
+    {                                                                                                                  \
+        static constexpr QLatin1String key(text, sizeof(text) - 1);                                                    \
+        return key;                                                                                                    \
+    }
+
+ACQ_STD_KEY(id, "ID")
+ACQ_STD_KEY(acMode, "AcMode")
+ACQ_STD_KEY(adcDataFmt, "AdcDataFmt")
+ACQ_STD_KEY(adcFreq, "AdcFreq")
+ACQ_STD_KEY(adcFreqCode, "AdcFreqCode")
+ACQ_STD_KEY(amp, "Amp")
+ACQ_STD_KEY(boardRev, "BoardRev")
+ACQ_STD_KEY(channel, "Channel")
+ACQ_STD_KEY(channels, "Channels")
+ACQ_STD_KEY(conTout, "ConTout")
+ACQ_STD_KEY(customName, "CustomName")
+ACQ_STD_KEY(dac, "DAC")
+ACQ_STD_KEY(dacChannels, "DacChannels")
+ACQ_STD_KEY(dacDataFmt, "DacDataFmt")
+ACQ_STD_KEY(delay, "Delay")
+ACQ_STD_KEY(dev, "Dev")
+ACQ_STD_KEY(dout, "DOUT")
+ACQ_STD_KEY(doutChannels, "DoutChannels")
+ACQ_STD_KEY(duration, "Duration")
+ACQ_STD_KEY(edge, "Edge")
+ACQ_STD_KEY(enabled, "Enabled")
+ACQ_STD_KEY(fpgaVer, "FpgaVer")
+ACQ_STD_KEY(frameFreq, "FrameFreq")
+ACQ_STD_KEY(frameSize, "FrameSize")
+ACQ_STD_KEY(freq, "Freq")
+ACQ_STD_KEY(high, "High")
+ACQ_STD_KEY(iSrcValue, "ISrcValue")
+ACQ_STD_KEY(initValue, "InitValue")
+ACQ_STD_KEY(instanceName, "InstanceName")
+ACQ_STD_KEY(ip, "IP")
+ACQ_STD_KEY(icpExtBwLF, "ICPExtBwLF")
+ACQ_STD_KEY(ipv4Addr, "IPv4Addr")
+ACQ_STD_KEY(low, "Low")
+ACQ_STD_KEY(second, "Second")
+ACQ_STD_KEY(start, "Start")
+ACQ_STD_KEY(marks, "Marks")
+ACQ_STD_KEY(maxValue, "MaxValue")
+ACQ_STD_KEY(mcuVer, "McuVer")
+ACQ_STD_KEY(mezzanines, "Mezzanines")
+ACQ_STD_KEY(minValue, "MinValue")
+ACQ_STD_KEY(mode, "Mode")
+ACQ_STD_KEY(netSvc, "NetSvc")
+ACQ_STD_KEY(number, "Number")
+ACQ_STD_KEY(offs, "Offs")
+ACQ_STD_KEY(outFreq, "OutFreq")
+ACQ_STD_KEY(outputs, "Outputs")
+ACQ_STD_KEY(pha, "Pha")
+ACQ_STD_KEY(phaseCor, "PhaseCor")
+ACQ_STD_KEY(pldVer, "PldVer")
+ACQ_STD_KEY(points, "Points")
+ACQ_STD_KEY(position, "Position")
+ACQ_STD_KEY(pullups, "Pullups")
+ACQ_STD_KEY(range, "Range")
+ACQ_STD_KEY(rangeNum, "RangeNum")
+ACQ_STD_KEY(serial, "Serial")
+ACQ_STD_KEY(signal, "Signal")
+ACQ_STD_KEY(steps, "Steps")
+ACQ_STD_KEY(syncConvMode, "SyncConvMode")
+ACQ_STD_KEY(syncMode, "SyncMode")
+ACQ_STD_KEY(syncModeEn, "SyncModeEn")
+ACQ_STD_KEY(syncStartMode, "SyncStartMode")
+ACQ_STD_KEY(threshold, "Threshold")
+ACQ_STD_KEY(timeMS, "TimeMS")
+ACQ_STD_KEY(type, "Type")
+ACQ_STD_KEY(value, "Value")
+ACQ_STD_KEY(version, "Version")
+
+#undef ACQ_STD_KEY
+
+} // namespace Acq
