@@ -1,0 +1,253 @@
+#include "hlbgtasklauncher.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// Processes the calling thread's events for at most 100 ms; returns early after events were handled
+// or the dispatcher was woken.
+void processEventsSlice()
+{
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(100);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
+
+HLBgTaskLauncher::HLBgTaskLauncher(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &HLBgTaskLauncher::threadStopRequested, this, &HLBgTaskLauncher::threadStop);
+}
+
+HLBgTaskLauncher::~HLBgTaskLauncher()
+{
+    // Normally waitAll has emptied the list; otherwise end the threads rather than destroy running ones.
+    for (Worker *worker : qAsConst(m_workers)) {
+        worker->thread->quit();
+        worker->thread->wait();
+        delete worker->thread;
+        delete worker;
+    }
+}
+
+HLBgTaskLauncher *HLBgTaskLauncher::instance()
+{
+    static HLBgTaskLauncher launcher;
+    return &launcher;
+}
+
+QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool newThread)
+{
+    QMutexLocker locker(&m_mutex);
+    Worker *worker;
+    if (newThread) {
+        worker = createWorker();
+    } else {
+        if (!m_sharedWorker)
+            m_sharedWorker = createWorker();
+        worker = m_sharedWorker;
+    }
+    attachTask(worker, task);
+    return worker->thread;
+}
+
+HLBgTaskLauncher::Worker *HLBgTaskLauncher::createWorker()
+{
+    auto *worker = new Worker;
+    worker->thread = new QThread;
+    m_workers.append(worker);
+    worker->thread->start(QThread::InheritPriority);
+    return worker;
+}
+
+void HLBgTaskLauncher::attachTask(Worker *worker, HLBgTask *task)
+{
+    task->moveToThread(worker->thread);
+    connect(task, &HLBgTask::stopped, this, &HLBgTaskLauncher::onTaskStopped);
+    if (task->isAutoDelete()) {
+        m_autoDelete.insert(task);
+        connect(task, &QObject::destroyed, this, &HLBgTaskLauncher::onTaskDeleted);
+    }
+    worker->tasks.append(task);
+    m_tasks.append(task);
+    // A task started while stopping is not asked to stop, but it cannot ask the user anything any more.
+    if (m_stopping)
+        task->releaseResponseRequests();
+    task->startRequest();
+}
+
+void HLBgTaskLauncher::stopAll()
+{
+    QMutexLocker locker(&m_mutex);
+    m_stopping = true;
+    for (HLBgTask *task : qAsConst(m_tasks))
+        task->stopRequest();
+    for (Worker *worker : qAsConst(m_workers)) {
+        if (worker->tasks.isEmpty())
+            emit threadStopRequested(worker->thread);
+    }
+}
+
+void HLBgTaskLauncher::waitAll()
+{
+    forever
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            bool running = false;
+            for (Worker *worker : qAsConst(m_workers))
+                running = running || worker->thread->isRunning();
+            if (!running)
+                break;
+        }
+        processEventsSlice();
+    }
+    QMutexLocker locker(&m_mutex);
+    for (Worker *worker : qAsConst(m_workers)) {
+        worker->thread->wait();
+        delete worker->thread;
+        delete worker;
+    }
+    m_workers.clear();
+    m_sharedWorker = nullptr;
+    m_tasks.clear();
+    m_autoDelete.clear();
+}
+
+void HLBgTaskLauncher::startQueued()
+{
+    QMutexLocker locker(&m_mutex);
+    for (Worker *worker : qAsConst(m_workers)) {
+        const QList<HLBgTask *> queued = worker->queued;
+        worker->queued.clear();
+        for (HLBgTask *task : queued)
+            attachTask(worker, task);
+    }
+}
+
+void HLBgTaskLauncher::onTaskStopped()
+{
+    // Compared by address only: a task that its owner deletes may be gone by now.
+    QObject *obj = sender();
+    QMutexLocker locker(&m_mutex);
+    HLBgTask *task = nullptr;
+    for (HLBgTask *t : qAsConst(m_tasks)) {
+        if (static_cast<QObject *>(t) == obj) {
+            task = t;
+            break;
+        }
+    }
+    if (!task)
+        return;
+    m_tasks.removeOne(task);
+    if (m_autoDelete.remove(task)) {
+        task->deleteLater();
+        return;
+    }
+    locker.unlock();
+    detachTask(task);
+}
+
+void HLBgTaskLauncher::onTaskDeleted(QObject *obj)
+{
+    if (obj)
+        detachTask(obj);
+}
+
+void HLBgTaskLauncher::detachTask(QObject *task)
+{
+    QMutexLocker locker(&m_mutex);
+    for (Worker *worker : qAsConst(m_workers)) {
+        for (int i = 0; i < worker->tasks.size(); ++i) {
+            if (static_cast<QObject *>(worker->tasks.at(i)) != task)
+                continue;
+            worker->tasks.removeAt(i);
+            if ((m_stopping || worker != m_sharedWorker) && worker->tasks.isEmpty())
+                emit threadStopRequested(worker->thread);
+            return;
+        }
+    }
+}
+
+void HLBgTaskLauncher::threadStop(QThread *thread)
+{
+    thread->quit();
+}
+
+HLBgMultiTaskWait::HLBgMultiTaskWait() = default;
+
+HLBgMultiTaskWait::~HLBgMultiTaskWait()
+{
+    // A task reports under its trackers' lock and then takes ours, so take its lock only by trying, and let it
+    // finish (leaving the pending list) when that fails.
+    forever
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_pending.isEmpty())
+            return;
+        HLBgTask *task = m_pending.first();
+        if (task->m_trackersMutex.try_lock()) {
+            task->m_trackers.removeAll(this);
+            task->m_trackersMutex.unlock();
+            m_pending.removeAll(task);
+        } else {
+            locker.unlock();
+            QThread::yieldCurrentThread();
+        }
+    }
+}
+
+void HLBgMultiTaskWait::addTask(HLBgTask *task, const QString &name)
+{
+    task->addTracker(this);
+    QMutexLocker locker(&m_mutex);
+    m_pending.append(task);
+    if (!name.isEmpty())
+        m_names.insert(task, name);
+}
+
+void HLBgMultiTaskWait::finished(HLBgTask *task, const HLBgTaskStatus &status)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pending.removeAll(task);
+    const auto it = m_names.find(task);
+    if (it != m_names.end()) {
+        m_results.insert(it.value(), status);
+        m_names.erase(it);
+    }
+    if (m_waitingThread) {
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(m_waitingThread))
+            dispatcher->wakeUp();
+    }
+}
+
+void HLBgMultiTaskWait::wait()
+{
+    forever
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            if (m_pending.isEmpty()) {
+                m_waitingThread = nullptr;
+                return;
+            }
+            m_waitingThread = QThread::currentThread();
+        }
+        processEventsSlice();
+    }
+}
+
+std::optional<HLBgTaskStatus> HLBgMultiTaskWait::taskError(const QString &name) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto it = m_results.constFind(name);
+    if (it == m_results.constEnd())
+        return std::nullopt;
+    return it.value();
+}

@@ -1,0 +1,89 @@
+#ifndef HLBGTASKLAUNCHER_H
+#define HLBGTASKLAUNCHER_H
+
+#include "hlbgtask.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class QThread;
+
+// Runs background tasks on worker threads: a shared worker used in turn, or a thread of the task's own.
+class HLBgTaskLauncher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HLBgTaskLauncher(QObject *parent = nullptr);
+    ~HLBgTaskLauncher() override;
+
+    // The application's launcher, created on first use.
+    static HLBgTaskLauncher *instance();
+
+    // The task must have no parent. Returns the worker thread it runs in.
+    QThread *startTask(HLBgTask *task, bool newThread);
+    void stopAll();
+    // Keeps the calling thread's events flowing until every worker thread has ended, then forgets the workers.
+    void waitAll();
+    void startQueued();
+
+signals:
+    void threadStopRequested(QThread *thread);
+
+public slots:
+    void onTaskStopped();
+    void onTaskDeleted(QObject *obj);
+    void threadStop(QThread *thread);
+
+private:
+    struct Worker
+    {
+        QThread *thread = nullptr;
+        QList<HLBgTask *> tasks;
+        QList<HLBgTask *> queued;
+    };
+
+    Worker *createWorker();
+    void attachTask(Worker *worker, HLBgTask *task);
+    void detachTask(QObject *task);
+
+    QMutex m_mutex;
+    QList<HLBgTask *> m_tasks;
+    // Tasks of m_tasks the launcher deletes; read once at start so that a stopped task is not touched again.
+    QSet<QObject *> m_autoDelete;
+    QList<Worker *> m_workers;
+    Worker *m_sharedWorker = nullptr;
+    bool m_stopping = false;
+};
+
+// Lets one thread start several tasks and wait for all of them, keeping each named task's status.
+class HLBgMultiTaskWait : public HLBgTaskTracker
+{
+public:
+    HLBgMultiTaskWait();
+    // Stops tracking the tasks that have not finished yet.
+    ~HLBgMultiTaskWait() override;
+
+    // Call before the task is started.
+    void addTask(HLBgTask *task, const QString &name);
+    // Keeps the calling thread's events flowing until every added task has finished; no time-out.
+    void wait();
+    // Status of the last finished task of that name; none when no such task has finished.
+    std::optional<HLBgTaskStatus> taskError(const QString &name) const;
+
+    void finished(HLBgTask *task, const HLBgTaskStatus &status) override;
+
+private:
+    mutable QMutex m_mutex;
+    QList<HLBgTask *> m_pending;
+    QMap<HLBgTask *, QString> m_names;
+    QMap<QString, HLBgTaskStatus> m_results;
+    QThread *m_waitingThread = nullptr;
+};
+
+#endif // HLBGTASKLAUNCHER_H
