@@ -2,6 +2,21 @@
 
 set(AXW_WARNINGS -Wall -Wextra)
 
+# Ninja re-runs moc only for files it scanned before: when the folder's list of files changes, drop the
+# moc time stamp so that files added after a build are scanned too.
+function(axw_refresh_autogen target sources)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.list")
+    string(JOIN "\n" content ${sources})
+    set(old "")
+    if(EXISTS "${list_file}")
+        file(READ "${list_file}" old)
+    endif()
+    if(NOT old STREQUAL content)
+        file(WRITE "${list_file}" "${content}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+endfunction()
+
 # axw_add_library(<name> [DEPS <targets>...])
 # One static library per folder, built from every source and header of the folder.
 function(axw_add_library name)
@@ -11,6 +26,7 @@ function(axw_add_library name)
         "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
         "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
     add_library(${name} STATIC ${sources})
+    axw_refresh_autogen(${name} "${sources}")
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${AXW_WARNINGS}>)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -27,6 +43,7 @@ function(axw_add_test lib)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     set(exe test_${lib})
     add_executable(${exe} ${sources})
+    axw_refresh_autogen(${exe} "${sources}")
     target_link_libraries(${exe} PRIVATE axw_testmain ${lib} ${ARG_DEPS})
     target_compile_options(${exe} PRIVATE ${AXW_WARNINGS})
     set(classes "")
