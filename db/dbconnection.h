@@ -1,0 +1,51 @@
+#ifndef DBCONNECTION_H
+#define DBCONNECTION_H
+
+#include "acqerror.h"
+#include "dbconnectionparams.h"
+
+#include <QObject>
+
+class DbQuery;
+class DbTypeAdapter;
+
+// A connection to one database: picks the dialect by the parameters' type key, opens the database and creates
+// the database and its schema when they are missing.
+class DbConnection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DbConnection(QObject *parent = nullptr);
+    ~DbConnection() override;
+
+    virtual bool isOpen() const = 0;
+    virtual DbQuery *createQuery() = 0;
+    virtual QString bindPlaceholder(int index) const = 0;
+
+protected:
+    virtual void protOpen(DbTypeAdapter *adapter, const DbConnectionParams &params, AcqError &err) = 0;
+
+public:
+    virtual void close(AcqError &err) = 0;
+
+    void open(const DbConnectionParams &params, bool createIfMissing, AcqError &err);
+    void reopen(AcqError &err);
+
+    QString fullTableName(const QString &tableName) const;
+    DbTypeAdapter *typeAdapter() const { return m_adapter; }
+    const DbConnectionParams &params() const { return m_params; }
+    bool createIfMissing() const { return m_createIfMissing; }
+
+    // The dialects a connection accepts, in the order they are looked up.
+    static QList<DbTypeAdapter *> adapters();
+
+private:
+    void ensureDatabase(const DbConnectionParams &params, bool createIfMissing, AcqError &err);
+    void ensureSchema(bool createIfMissing, AcqError &err);
+
+    DbTypeAdapter *m_adapter = nullptr;
+    DbConnectionParams m_params;
+    bool m_createIfMissing = false;
+};
+
+#endif // DBCONNECTION_H

@@ -1,0 +1,90 @@
+#include "dbqtsqltypeconfiller.h"
+
+#include "dbconnectionparams.h"
+#include "dbtypeadaptermssql.h"
+#include "dbtypeadaptermysql.h"
+#include "dbtypeadapterpostgresql.h"
+
+#include <QSqlDatabase>
+
+DbQtSqlTypeConFiller::~DbQtSqlTypeConFiller() = default;
+
+void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &params)
+{
+    db.setHostName(params.server());
+    db.setDatabaseName(params.dbName());
+    db.setPort(params.port());
+    db.setUserName(params.user());
+    db.setPassword(params.password());
+}
+
+DbTypeAdapter *DbQtSqlTypeConFillerMySQL::adapter() const
+{
+    return DbTypeAdapterMySQL::instance();
+}
+
+QString DbQtSqlTypeConFillerMySQL::driverName() const
+{
+    return QStringLiteral("QMYSQL");
+}
+
+void DbQtSqlTypeConFillerMySQL::fill(QSqlDatabase &db, const DbConnectionParams &params) const
+{
+    fillHost(db, params);
+    // Affected rows count the rows an UPDATE matched, also those it left as they were.
+    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
+}
+
+DbTypeAdapter *DbQtSqlTypeConFillerMSSQL::adapter() const
+{
+    return DbTypeAdapterMSSQL::instance();
+}
+
+QString DbQtSqlTypeConFillerMSSQL::driverName() const
+{
+    return QStringLiteral("QODBC");
+}
+
+void DbQtSqlTypeConFillerMSSQL::fill(QSqlDatabase &db, const DbConnectionParams &params) const
+{
+    QString connection = QStringLiteral("Driver={%1}; Server=%2; CharSet=UTF8; Database=%3")
+                             .arg(QStringLiteral("SQL Server"), params.server(), params.dbName());
+    if (params.user().isEmpty())
+        connection += QStringLiteral(";Trusted_Connection=yes");
+    db.setDatabaseName(connection);
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(3));
+    db.setUserName(params.user());
+    db.setPassword(params.password());
+}
+
+DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::mysql()
+{
+    static DbQtSqlTypeConFillerMySQL filler;
+    return &filler;
+}
+
+DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::mssql()
+{
+    static DbQtSqlTypeConFillerMSSQL filler;
+    return &filler;
+}
+
+DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::psql()
+{
+    // The host form on the PostgreSQL driver.
+    class DbQtSqlTypeConFillerMySQL : public DbQtSqlTypeConFiller
+    {
+    public:
+        DbTypeAdapter *adapter() const override { return DbTypeAdapterPostgreSQL::instance(); }
+        QString driverName() const override { return QStringLiteral("QPSQL"); }
+        void fill(QSqlDatabase &db, const DbConnectionParams &params) const override { fillHost(db, params); }
+    };
+    static DbQtSqlTypeConFillerMySQL filler;
+    return &filler;
+}
+
+const QList<DbQtSqlTypeConFiller *> &DbQtSqlTypeConFiller::list()
+{
+    static const QList<DbQtSqlTypeConFiller *> fillers{mysql(), mssql(), psql()};
+    return fillers;
+}

@@ -1,0 +1,48 @@
+#ifndef DBQTSQLTYPECONFILLER_H
+#define DBQTSQLTYPECONFILLER_H
+
+#include <QList>
+#include <QString>
+
+class DbConnectionParams;
+class DbTypeAdapter;
+class QSqlDatabase;
+
+// Maps a dialect to its Qt SQL driver and writes the connection settings into a database handle.
+class DbQtSqlTypeConFiller
+{
+public:
+    virtual ~DbQtSqlTypeConFiller();
+
+    virtual DbTypeAdapter *adapter() const = 0;
+    virtual QString driverName() const = 0;
+    virtual void fill(QSqlDatabase &db, const DbConnectionParams &params) const = 0;
+
+    static DbQtSqlTypeConFiller *mysql();
+    static DbQtSqlTypeConFiller *mssql();
+    static DbQtSqlTypeConFiller *psql();
+    // All fillers: mysql, mssql, psql.
+    static const QList<DbQtSqlTypeConFiller *> &list();
+
+protected:
+    // Host, database, port, user and password.
+    static void fillHost(QSqlDatabase &db, const DbConnectionParams &params);
+};
+
+class DbQtSqlTypeConFillerMySQL : public DbQtSqlTypeConFiller
+{
+public:
+    DbTypeAdapter *adapter() const override;
+    QString driverName() const override;
+    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+};
+
+class DbQtSqlTypeConFillerMSSQL : public DbQtSqlTypeConFiller
+{
+public:
+    DbTypeAdapter *adapter() const override;
+    QString driverName() const override;
+    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+};
+
+#endif // DBQTSQLTYPECONFILLER_H

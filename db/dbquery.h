@@ -1,0 +1,86 @@
+#ifndef DBQUERY_H
+#define DBQUERY_H
+
+#include "acqerror.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class DbConnection;
+
+// One statement on a connection: failures become error values, and a failed prepare or execute is tried once
+// more after reopening the connection.
+class DbQuery : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DbQuery(DbConnection *connection);
+    ~DbQuery() override;
+
+    virtual void bindValue(int index, const QByteArray &value) = 0;
+    virtual void bindValue(int index, const QDateTime &value) = 0;
+    virtual void bindValue(int index, const QString &value) = 0;
+    virtual void bindValue(int index, bool value) = 0;
+    virtual void bindValue(int index, double value) = 0;
+    virtual void bindValue(int index, int value) = 0;
+    virtual void bindValue(int index, qint64 value) = 0;
+
+    virtual void value(int column, QByteArray *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, QDateTime *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, QString *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, bool *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, double *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, int *result, bool *isNull = nullptr) = 0;
+    virtual void value(int column, qint64 *result, bool *isNull = nullptr) = 0;
+
+    virtual bool lastInsertId(qint64 *id) = 0;
+
+protected:
+    // 0 on success, else the backend's error code with its text.
+    virtual int protPrepare(const QString &sql, QString &errorText) = 0;
+    virtual int protExec(QString &errorText) = 0;
+
+public:
+    virtual bool next() = 0;
+
+protected:
+    virtual int protFinish(QString &errorText) = 0;
+
+public:
+    // Rows changed by the last executed statement; -1 when the backend cannot tell.
+    virtual int rowsAffected() = 0;
+
+protected:
+    // After a reconnect: prepare the last statement again on the new connection and bind the values bound so far.
+    virtual int protRetryPrepare(QString &errorText);
+
+public:
+    DbConnection *connection() const { return m_connection; }
+    bool retryOnReconnect() const { return m_retryOnReconnect; }
+    void setRetryOnReconnect(bool retry) { m_retryOnReconnect = retry; }
+    const QString &operationName() const { return m_operationName; }
+    void setOperationName(const QString &name) { m_operationName = name; }
+    const QString &sql() const { return m_sql; }
+
+    void prepare(const QString &sql, AcqError &err);
+    void exec(AcqError &err);
+    void execQuery(const QString &sql, const QString &operationName, AcqError &err);
+    void finish(AcqError &err);
+
+    qint64 valueInt64(int column);
+    QDateTime valueDateTime(int column);
+    int valueInt(int column);
+    QString valueString(int column);
+
+private:
+    bool reconnect();
+
+    DbConnection *m_connection;
+    bool m_retryOnReconnect = true;
+    QString m_operationName;
+    QString m_sql;
+};
+
+#endif // DBQUERY_H

@@ -1,0 +1,119 @@
+#ifndef DBTYPEADAPTER_H
+#define DBTYPEADAPTER_H
+
+#include "acqerror.h"
+#include "dbtabledescr.h"
+
+#include <QObject>
+#include <QStringList>
+
+class DbConnection;
+class DbConnectionParams;
+class DbQuery;
+
+// A server-wide named lock.
+struct DbLockDescr
+{
+    int id = 0;   // key of the PostgreSQL advisory lock
+    QString name; // MySQL and SQL Server lock name
+};
+
+enum DbDatePart {
+    DbDatePartHour = 0,
+    DbDatePartMinute = 1,
+    DbDatePartSecond = 2,
+    DbDatePartYear = 3,
+    DbDatePartQuarter = 4,
+    DbDatePartMonth = 5,
+    DbDatePartWeek = 6,
+    DbDatePartDay = 7,
+};
+
+struct DbCreateTableOptions
+{
+    bool noForeignKeys = false;
+    bool noIndexes = false;
+};
+
+// One row of the column catalogue.
+struct DbColumnInfo
+{
+    QString schema;
+    QString table;
+    QString name;
+    QString defaultValue;
+    QString dataType;
+    QString extra;
+};
+
+// Everything of the database layer that differs between servers. Each dialect is one shared object.
+class DbTypeAdapter : public QObject
+{
+    Q_OBJECT
+public:
+    virtual QString typeKey() const = 0;
+    virtual QString displayName() const = 0;
+    virtual QString productKey() const = 0;
+    virtual bool hasSchemas() const = 0;
+    virtual QString defaultSchema() const = 0;
+    virtual bool flagSqlServer() const = 0;
+    virtual bool flagNotSqlServer() const = 0;
+    virtual int defaultPort() const = 0;
+    virtual QString serviceDbName() const = 0;
+    virtual QString timeFormat() const;
+    virtual QString dateFormat() const;
+    virtual QString dateTimeFormat() const;
+    virtual QString boolLiteral(bool value) const;
+    virtual QString typeText(const DbDataType &type) const = 0;
+    virtual bool typeMatches(const DbColumnDescr &column, const DbColumnInfo &info) const;
+    virtual QString addSecondsExpr(const QString &expr, int seconds) const;
+    virtual QString datePartExpr(const QString &expr, DbDatePart part) const = 0;
+    virtual QString limitText(const QString &statement, int count) const;
+    virtual QString insertReturningText(const QString &statement, const QString &idColumn) const;
+    virtual QString lastInsertIdQuery() const = 0;
+    virtual void lock(DbConnection *con, const DbLockDescr &lock, int timeoutMs, AcqError &err) = 0;
+    virtual void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) = 0;
+    // Existence checks: the name is bound to the connection's placeholder 0.
+    virtual QString dbExistsQuery(const DbConnection *con) const = 0;
+    virtual QString schemaExistsQuery(const DbConnection *con) const = 0;
+    virtual bool containsName(const QString &name, const QStringList &names) const;
+    virtual QString fullTableName(const DbConnectionParams &params, const QString &table) const;
+    virtual QString schemaName(const DbConnectionParams &params) const;
+    virtual void tableList(DbConnection *con, QStringList &result, AcqError &err);
+    virtual void syncTable(DbConnection *con, DbTableDescr *table, const QStringList &existingTables, AcqError &err);
+    virtual void createTable(DbConnection *con, DbTableDescr *table, const DbCreateTableOptions &options,
+                             AcqError &err);
+    virtual void dropTable(DbConnection *con, const QString &table, AcqError &err);
+    virtual QString columnDefinition(const DbConnectionParams &params, const DbColumnDescr &column) const;
+    virtual void addColumns(DbConnection *con, const QString &table, const QList<const DbColumnDescr *> &columns,
+                            AcqError &err) = 0;
+    virtual void dropColumns(DbConnection *con, const QString &table, const QStringList &columns, AcqError &err) = 0;
+    virtual void dropColumnConstraints(DbConnection *con, const QString &table, const QString &column, AcqError &err);
+    virtual void changeColumnType(DbConnection *con, const QString &table, const QString &column,
+                                  const DbDataType &type, AcqError &err) = 0;
+    virtual void renameColumn(DbConnection *con, DbTableDescr *table, const QString &oldName, const QString &newName,
+                              AcqError &err) = 0;
+    virtual void renameTable(DbConnection *con, const QString &oldName, const QString &newName, AcqError &err) = 0;
+    virtual void addForeignKey(DbConnection *con, const QString &table, const DbForeignKeyDescr &key, AcqError &err);
+    virtual void dropForeignKey(DbConnection *con, const QString &table, const QString &constraint, AcqError &err);
+    virtual void createIndex(DbConnection *con, const QString &table, const DbIndexDescr &index, AcqError &err);
+    // A name from the connection parameters written as an identifier, in the dialect's identifier quotes.
+    virtual QString quoteIdentifier(const QString &name) const = 0;
+
+    // The identifier as it is when it needs no quotes (letters, digits, '_', not beginning with a digit),
+    // otherwise quoted.
+    QString identifierText(const QString &name) const;
+
+protected:
+    explicit DbTypeAdapter(QObject *parent = nullptr);
+
+    // Runs one statement on a new query of the connection, binding the texts to placeholders 0, 1...
+    static void execBound(DbConnection *con, const QString &sql, const QStringList &values,
+                          const QString &operationName, AcqError &err, QStringList *firstColumn = nullptr);
+    static QString quoted(const QString &name, QChar open, QChar close);
+    static QString cutType(const QString &typeText);
+    bool baseTypeMatches(const DbColumnDescr &column, const DbColumnInfo &info) const;
+    bool extendedTypeMatches(const DbColumnDescr &column, const DbColumnInfo &info) const;
+};
+
+#endif // DBTYPEADAPTER_H

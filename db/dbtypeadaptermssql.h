@@ -1,0 +1,46 @@
+#ifndef DBTYPEADAPTERMSSQL_H
+#define DBTYPEADAPTERMSSQL_H
+
+#include "dbtypeadapter.h"
+
+// Microsoft SQL Server.
+class DbTypeAdapterMSSQL : public DbTypeAdapter
+{
+    Q_OBJECT
+public:
+    static DbTypeAdapterMSSQL *instance();
+
+    QString typeKey() const override;
+    QString displayName() const override;
+    QString productKey() const override;
+    bool hasSchemas() const override;
+    QString defaultSchema() const override;
+    bool flagSqlServer() const override;
+    bool flagNotSqlServer() const override;
+    int defaultPort() const override;
+    QString serviceDbName() const override;
+    QString boolLiteral(bool value) const override;
+    QString typeText(const DbDataType &type) const override;
+    QString addSecondsExpr(const QString &expr, int seconds) const override;
+    QString datePartExpr(const QString &expr, DbDatePart part) const override;
+    QString limitText(const QString &statement, int count) const override;
+    QString lastInsertIdQuery() const override;
+    void lock(DbConnection *con, const DbLockDescr &lock, int timeoutMs, AcqError &err) override;
+    void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) override;
+    QString dbExistsQuery(const DbConnection *con) const override;
+    QString schemaExistsQuery(const DbConnection *con) const override;
+    void addColumns(DbConnection *con, const QString &table, const QList<const DbColumnDescr *> &columns,
+                    AcqError &err) override;
+    void dropColumns(DbConnection *con, const QString &table, const QStringList &columns, AcqError &err) override;
+    void changeColumnType(DbConnection *con, const QString &table, const QString &column, const DbDataType &type,
+                          AcqError &err) override;
+    void renameColumn(DbConnection *con, DbTableDescr *table, const QString &oldName, const QString &newName,
+                      AcqError &err) override;
+    void renameTable(DbConnection *con, const QString &oldName, const QString &newName, AcqError &err) override;
+    QString quoteIdentifier(const QString &name) const override;
+
+private:
+    DbTypeAdapterMSSQL() = default;
+};
+
+#endif // DBTYPEADAPTERMSSQL_H

@@ -1,0 +1,47 @@
+#ifndef DBTYPEADAPTERMYSQL_H
+#define DBTYPEADAPTERMYSQL_H
+
+#include "dbtypeadapter.h"
+
+// MariaDB and MySQL.
+class DbTypeAdapterMySQL : public DbTypeAdapter
+{
+    Q_OBJECT
+public:
+    static DbTypeAdapterMySQL *instance();
+
+    QString typeKey() const override;
+    QString displayName() const override;
+    QString productKey() const override;
+    bool hasSchemas() const override;
+    QString defaultSchema() const override;
+    bool flagSqlServer() const override;
+    bool flagNotSqlServer() const override;
+    int defaultPort() const override;
+    QString serviceDbName() const override;
+    QString typeText(const DbDataType &type) const override;
+    bool typeMatches(const DbColumnDescr &column, const DbColumnInfo &info) const override;
+    QString datePartExpr(const QString &expr, DbDatePart part) const override;
+    QString lastInsertIdQuery() const override;
+    void lock(DbConnection *con, const DbLockDescr &lock, int timeoutMs, AcqError &err) override;
+    void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) override;
+    QString dbExistsQuery(const DbConnection *con) const override;
+    QString schemaExistsQuery(const DbConnection *con) const override;
+    void addColumns(DbConnection *con, const QString &table, const QList<const DbColumnDescr *> &columns,
+                    AcqError &err) override;
+    void dropColumns(DbConnection *con, const QString &table, const QStringList &columns, AcqError &err) override;
+    void changeColumnType(DbConnection *con, const QString &table, const QString &column, const DbDataType &type,
+                          AcqError &err) override;
+    void renameColumn(DbConnection *con, DbTableDescr *table, const QString &oldName, const QString &newName,
+                      AcqError &err) override;
+    void renameTable(DbConnection *con, const QString &oldName, const QString &newName, AcqError &err) override;
+    QString quoteIdentifier(const QString &name) const override;
+
+    // The lock statement for a timeout in milliseconds.
+    static QString lockText(const QString &name, int timeoutMs);
+
+private:
+    DbTypeAdapterMySQL() = default;
+};
+
+#endif // DBTYPEADAPTERMYSQL_H

@@ -1,0 +1,199 @@
+#include "axwtest.h"
+#include "dbstderrors.h"
+#include "dbtesthelpers.h"
+#include "dbtypeadaptermysql.h"
+
+#include <QSqlError>
+
+using namespace DbTest;
+
+namespace {
+const QString prefix = QStringLiteral("axwtconn");
+
+void dropDatabases(QSqlDatabase &admin, const QString &namePrefix)
+{
+    QSqlQuery list(admin);
+    list.prepare(QStringLiteral("SELECT SCHEMA_NAME FROM INFORMATION_SCHEMA.SCHEMATA WHERE LEFT(SCHEMA_NAME, ?) = ?"));
+    list.addBindValue(namePrefix.size());
+    list.addBindValue(namePrefix);
+    list.exec();
+    QStringList names;
+    while (list.next())
+        names.append(list.value(0).toString());
+    for (QString name : names) {
+        QSqlQuery drop(admin);
+        drop.exec(QStringLiteral("DROP DATABASE `%1`").arg(name.replace(QLatin1Char('`'), QStringLiteral("``"))));
+    }
+}
+
+qint64 connectionId(DbConnection &con, AcqError &err)
+{
+    QScopedPointer<DbQuery> q(con.createQuery());
+    q->execQuery(QStringLiteral("SELECT CONNECTION_ID()"), QStringLiteral("id"), err);
+    return err.isSuccess() && q->next() ? q->valueInt64(0) : -1;
+}
+} // namespace
+
+// Opening, creating and reconnecting against the test server.
+class TestDbMySQLConnection : public QObject
+{
+    Q_OBJECT
+    QSqlDatabase m_admin;
+
+private slots:
+    void initTestCase()
+    {
+        DBTEST_REQUIRE_SERVER();
+        m_admin = adminDb(QStringLiteral("admin.connection"));
+        QVERIFY2(m_admin.isOpen(), qPrintable(QStringLiteral("The test MariaDB server cannot be reached: ") +
+                                              m_admin.lastError().text()));
+        dropDatabases(m_admin, prefix);
+    }
+    void cleanupTestCase()
+    {
+        if (m_admin.isOpen())
+            dropDatabases(m_admin, prefix);
+        dropAdminDb(m_admin);
+    }
+
+    void openMissingDatabase()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Default"));
+        const QString name = prefix + QStringLiteral("_new");
+        AcqError err;
+        con.open(mysqlParams(name), false, err);
+        QCOMPARE(err.code(), -2);
+        QCOMPARE(err.domain(), QStringLiteral("db"));
+        QCOMPARE(err.text(), QStringLiteral("Database %1 not exists").arg(name));
+        QVERIFY(!con.isOpen());
+
+        err = AcqError();
+        con.open(mysqlParams(name), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(con.isOpen());
+        QCOMPARE(con.typeAdapter(), DbTypeAdapterMySQL::instance());
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(QStringLiteral("SELECT DATABASE()"), QStringLiteral("current"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), name);
+
+        // Opening again reuses the one Qt connection of the driver.
+        const QString registered = con.registeredName(QStringLiteral("QMYSQL"));
+        con.open(mysqlParams(name), false, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(con.registeredName(QStringLiteral("QMYSQL")), registered);
+        QCOMPARE(QSqlDatabase::connectionNames().count(registered), 1);
+    }
+
+    // Names that a pattern match or a spliced text would get wrong.
+    void databaseNames_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("underscore is no wildcard") << prefix + "_wild" << prefix + "_w_ld";
+        QTest::newRow("percent is no wildcard") << prefix + "_pct" << prefix + "_p%";
+        QTest::newRow("quotes and backslash") << prefix + "_q" << prefix + "_q'b`s\\\"x";
+    }
+    void databaseNames()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, opened);
+        DbQtSqlConnection con(nullptr, QStringLiteral("Names"));
+        AcqError err;
+        con.open(mysqlParams(existing), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        con.open(mysqlParams(opened), false, err);
+        QCOMPARE(err.code(), -2);
+        QCOMPARE(err.text(), QStringLiteral("Database %1 not exists").arg(opened));
+
+        err = AcqError();
+        con.open(mysqlParams(opened), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(QStringLiteral("SELECT DATABASE()"), QStringLiteral("current"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), opened);
+    }
+
+    void unreachableServer()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Unreachable"));
+        DbConnectionParams p = mysqlParams(prefix + QStringLiteral("_x"));
+        p.setPassword(QStringLiteral("wrong password"));
+        AcqError err;
+        con.open(p, true, err);
+        QCOMPARE(err.code(), -4);
+        QCOMPARE(err.domain(), QStringLiteral("db"));
+        QVERIFY(err.text().startsWith(QStringLiteral("Cannot open database connection: ")));
+        QVERIFY(!con.isOpen());
+    }
+
+    void reconnectAfterKill()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Killed"));
+        AcqError err;
+        con.open(mysqlParams(prefix + QStringLiteral("_kill")), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        // Killed before the next statement: its prepare fails and runs again on a new connection.
+        const qint64 first = connectionId(con, err);
+        QVERIFY(first > 0);
+        QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(first)).lastError().type() == QSqlError::NoError);
+        const qint64 second = connectionId(con, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(second > 0 && second != first);
+
+        // Killed between prepare and execute: the statement is prepared again with its values.
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->setOperationName(QStringLiteral("probe"));
+        q->prepare(QStringLiteral("SELECT CONNECTION_ID() FROM DUAL WHERE :0 = 'kept' AND :1 = 1099511627776"), err);
+        QVERIFY(err.isSuccess());
+        q->bindValue(0, QStringLiteral("kept"));
+        q->bindValue(1, qint64(1) << 40);
+        QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(second)).lastError().type() == QSqlError::NoError);
+        q->exec(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(q->next());
+        QVERIFY(q->valueInt64(0) != second);
+
+        // Without the retry a lost connection is an error with the driver's code.
+        const qint64 third = connectionId(con, err);
+        QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(third)).lastError().type() == QSqlError::NoError);
+        QScopedPointer<DbQuery> noRetry(con.createQuery());
+        noRetry->setRetryOnReconnect(false);
+        noRetry->execQuery(QStringLiteral("SELECT 1"), QStringLiteral("Probe"), err);
+        QVERIFY(!err.isSuccess());
+        QVERIFY(err.code() > 0);
+        QVERIFY(err.text().startsWith(QStringLiteral("Cannot prepare operation 'Probe'! Database error: ")));
+    }
+
+    void namedLockHeldElsewhere()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Locker"));
+        AcqError err;
+        con.open(mysqlParams(prefix + QStringLiteral("_lock")), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const DbLockDescr lock{100, QStringLiteral("axwtconn_update")};
+        auto *adapter = DbTypeAdapterMySQL::instance();
+
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT GET_LOCK('axwtconn_update', 0)")).toInt(), 1);
+        adapter->lock(&con, lock, 1000, err);
+        QCOMPARE(err.code(), -1);
+        QCOMPARE(err.domain(), QString());
+        QCOMPARE(err.text(), QStringLiteral("Lock axwtconn_update acquire timeout"));
+
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT RELEASE_LOCK('axwtconn_update')")).toInt(), 1);
+        err = AcqError();
+        adapter->lock(&con, lock, 1000, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT GET_LOCK('axwtconn_update', 0)")).toInt(), 0);
+        adapter->unlock(&con, lock, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT GET_LOCK('axwtconn_update', 0)")).toInt(), 1);
+        adminValue(m_admin, QStringLiteral("SELECT RELEASE_LOCK('axwtconn_update')"));
+    }
+};
+AXW_TEST_CLASS(TestDbMySQLConnection)
+
+#include "tst_dbconnection.moc"

@@ -1,0 +1,386 @@
+#include "axwtest.h"
+#include "dbstderrors.h"
+#include "dbtesthelpers.h"
+#include "dbtypeadaptermssql.h"
+#include "dbtypeadaptermysql.h"
+#include "dbtypeadapterpostgresql.h"
+
+#include <QSignalSpy>
+
+using namespace DbTest;
+
+// The SQL texts each dialect writes.
+class TestDbDialectTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void texts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        auto my = DbTypeAdapterMySQL::instance();
+        auto ms = DbTypeAdapterMSSQL::instance();
+        auto pg = DbTypeAdapterPostgreSQL::instance();
+        const QList<DbTypeAdapter *> all{my, ms, pg};
+        const QStringList t6{"VARCHAR(512)", "NVARCHAR(512)", "character varying(512)"};
+        const QStringList t6s{"VARCHAR(64)", "NVARCHAR(64)", "character varying(64)"};
+        const QStringList t9{"DATETIME", "DATETIME2", "timestamp"};
+        const QStringList t9s{"DATETIME(3)", "DATETIME2(3)", "timestamp(3)"};
+        const QStringList t11{"TIME(0)", "TIME(0)", "time(0)"};
+        const QStringList t1{"smallint", "SMALLINT", "smallint"};
+        const QStringList t5{"DOUBLE", "FLOAT", "double precision"};
+        const QStringList t10{"Date", "Date", "date"};
+        const QStringList t15{"BOOLEAN", "BIT", "boolean"};
+        const QStringList t16{"BIGINT AUTO_INCREMENT", "BIGINT IDENTITY(1,1)", "bigserial"};
+        const QStringList limit{"SELECT ID FROM T LIMIT 1", "SELECT TOP 1  ID FROM T", "SELECT ID FROM T LIMIT 1"};
+        const QStringList ret{"INSERT INTO T (A) VALUES (:0);", "INSERT INTO T (A) VALUES (:0);",
+                              "INSERT INTO T (A) VALUES (:0) RETURNING ID;"};
+        const QStringList lastId{"SELECT LAST_INSERT_ID();", "SELECT SCOPE_IDENTITY() AS [SCOPE_IDENTITY];", ""};
+        const QStringList quoteIn{"a`b", "a]b", "a\"b"};
+        const QStringList quoted{"`a``b`", "[a]]b]", "\"a\"\"b\""};
+        const QStringList week{"EXTRACT(week FROM D)", "DATEPART(ISO_WEEK, D)", "EXTRACT(week FROM D)"};
+        const QStringList boolTrue{"true", "1", "true"};
+        FakeConnection con;
+        con.rows.insert(QStringLiteral("SELECT name FROM sys.schemas"), {{QStringLiteral("dbo")}});
+        DbConnectionParams p;
+        p.setType(QStringLiteral("MSSQL"));
+        AcqError err;
+        con.open(p, false, err);
+        QTest::newRow("MSSQL full table name, default schema")
+            << con.fullTableName(QStringLiteral("AXW_Scripts")) << "dbo.AXW_Scripts";
+        QTest::newRow("MySQL full table name") << my->fullTableName(p, QStringLiteral("AXW_Scripts")) << "AXW_Scripts";
+        for (int i = 0; i < all.size(); ++i) {
+            DbTypeAdapter *a = all.at(i);
+            const QByteArray k = a->typeKey().toLatin1();
+            auto row = [&](const char *what) -> QTestData & { return QTest::newRow((k + ' ' + what).constData()); };
+            row("type 6 no size") << a->typeText({6, -1}) << t6.at(i);
+            row("type 6 size 64") << a->typeText({6, 64}) << t6s.at(i);
+            row("type 9 no size") << a->typeText({9, -1}) << t9.at(i);
+            row("type 9 size 3") << a->typeText({9, 3}) << t9s.at(i);
+            row("type 11 size 0") << a->typeText({11, 0}) << t11.at(i);
+            row("type 1") << a->typeText({1}) << t1.at(i);
+            row("type 5") << a->typeText({5}) << t5.at(i);
+            row("type 10") << a->typeText({10}) << t10.at(i);
+            row("type 15") << a->typeText({15}) << t15.at(i);
+            row("type 16") << a->typeText({16}) << t16.at(i);
+            row("type 0") << a->typeText({0}) << QString();
+            row("type 17") << a->typeText({17}) << QString();
+            row("limit") << a->limitText(QStringLiteral("SELECT ID FROM T"), 1) << limit.at(i);
+            row("insert returning") << a->insertReturningText(QStringLiteral("INSERT INTO T (A) VALUES (:0);"),
+                                                              QStringLiteral("ID"))
+                                    << ret.at(i);
+            row("last insert id") << a->lastInsertIdQuery() << lastId.at(i);
+            row("identifier quotes") << a->quoteIdentifier(quoteIn.at(i)) << quoted.at(i);
+            row("date part week") << a->datePartExpr(QStringLiteral("D"), DbDatePartWeek) << week.at(i);
+            row("date part outside") << a->datePartExpr(QStringLiteral("D"), DbDatePart(9))
+                                     << (a == ms ? QStringLiteral("DATEPART(, D)")
+                                                 : QStringLiteral("EXTRACT( FROM D)"));
+            row("bool literal") << a->boolLiteral(true) << boolTrue.at(i);
+        }
+        QTest::newRow("MySQL add seconds")
+            << my->addSecondsExpr(QStringLiteral("T0"), 5) << "DATE_ADD(T0, INTERVAL 5 SECOND)";
+        QTest::newRow("MSSQL add seconds") << ms->addSecondsExpr(QStringLiteral("T0"), 5) << "DATEADD(ss,5,T0)";
+        QTest::newRow("MySQL lock") << DbTypeAdapterMySQL::lockText(QStringLiteral("axwdbupdate"), 5000)
+                                    << "SELECT GET_LOCK('axwdbupdate',5);";
+        QTest::newRow("MySQL exists") << my->dbExistsQuery(&con)
+                                      << "SELECT SCHEMA_NAME FROM INFORMATION_SCHEMA.SCHEMATA WHERE SCHEMA_NAME = :0";
+        QTest::newRow("MSSQL exists") << ms->dbExistsQuery(&con)
+                                      << "SELECT name FROM sys.databases WHERE sys.databases.name = :0";
+        QTest::newRow("PostgreSQL exists")
+            << pg->dbExistsQuery(&con) << "SELECT datname FROM pg_database WHERE datname = :0";
+        QTest::newRow("MSSQL schema exists")
+            << ms->schemaExistsQuery(&con) << "SELECT name FROM sys.schemas WHERE sys.schemas.name = :0";
+    }
+    void texts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+};
+AXW_TEST_CLASS(TestDbDialectTexts)
+
+// Column type against a catalogue row, as the structure synchronisation compares them.
+class TestDbTypeMatches : public QObject
+{
+    Q_OBJECT
+private slots:
+    void matches_data()
+    {
+        QTest::addColumn<QString>("dialect");
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("dataType");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("auto id with auto_increment") << "MySQL" << 16 << "BIGINT"
+                                                     << "auto_increment" << true;
+        QTest::newRow("auto id without extra") << "MySQL" << 16 << "bigint"
+                                               << "" << false;
+        QTest::newRow("bool as tinyint") << "MySQL" << 15 << "tinyint"
+                                         << "" << true;
+        QTest::newRow("bounded text") << "MySQL" << 6 << "varchar"
+                                      << "" << true;
+        QTest::newRow("int against bigint") << "MySQL" << 2 << "bigint"
+                                            << "" << false;
+        QTest::newRow("text against longtext") << "MySQL" << 7 << "longtext"
+                                               << "" << false;
+        QTest::newRow("MSSQL nvarchar") << "MSSQL" << 6 << "nvarchar"
+                                        << "" << true;
+        QTest::newRow("MSSQL bool is no tinyint") << "MSSQL" << 15 << "tinyint"
+                                                  << "" << false;
+        QTest::newRow("PostgreSQL varying") << "PostgreSQL" << 6 << "character varying"
+                                            << "" << true;
+    }
+    void matches()
+    {
+        QFETCH(QString, dialect);
+        QFETCH(int, typeId);
+        QFETCH(QString, dataType);
+        QFETCH(QString, extra);
+        QFETCH(bool, match);
+        DbTypeAdapter *a =
+            dialect == QLatin1String("MySQL")   ? static_cast<DbTypeAdapter *>(DbTypeAdapterMySQL::instance())
+            : dialect == QLatin1String("MSSQL") ? static_cast<DbTypeAdapter *>(DbTypeAdapterMSSQL::instance())
+                                                : DbTypeAdapterPostgreSQL::instance();
+        DbColumnDescr column;
+        column.name = QStringLiteral("C");
+        column.type = DbDataType(typeId);
+        DbColumnInfo info;
+        info.name = QStringLiteral("C");
+        info.dataType = dataType;
+        info.extra = extra;
+        QCOMPARE(a->typeMatches(column, info), match);
+    }
+
+    void containsNameIgnoresCase()
+    {
+        auto a = DbTypeAdapterMySQL::instance();
+        QVERIFY(a->containsName(QStringLiteral("axw_scripts"), {QStringLiteral("X"), QStringLiteral("AXW_Scripts")}));
+        QVERIFY(!a->containsName(QStringLiteral("axw_script"), {QStringLiteral("AXW_Scripts")}));
+    }
+};
+AXW_TEST_CLASS(TestDbTypeMatches)
+
+namespace {
+class TwoColumnTable : public DbTableDescr
+{
+public:
+    QString name() const override { return QStringLiteral("T"); }
+    void init() override
+    {
+        addColumn(QStringLiteral("A"), DbDataType(DbDataType::Int32), false, QString(), QStringLiteral("PRIMARY KEY"));
+        addColumn(QStringLiteral("B"), DbDataType(DbDataType::BoundedText, 16), true, QStringLiteral("'x'"));
+        addForeignKey(QStringLiteral("FK_B"), QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("K"),
+                      QStringLiteral("ON DELETE CASCADE"));
+        addIndex(QStringLiteral("IX_B"), QString(), {QStringLiteral("B"), QStringLiteral("A")});
+    }
+};
+
+const QString constraintQuery = QStringLiteral("SELECT KCU.CONSTRAINT_NAME");
+} // namespace
+
+// Statement sequences of the dialects, recorded on a connection without server.
+class TestDbDialectStatements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mssqlDropColumnsIsOneStatement()
+    {
+        FakeConnection con;
+        con.rows.insert(QStringLiteral("SELECT name FROM sys.schemas"), {{QStringLiteral("dbo")}});
+        DbConnectionParams p;
+        p.setType(QStringLiteral("MSSQL"));
+        AcqError err;
+        con.open(p, false, err);
+        QVERIFY(err.isSuccess());
+        con.prepared.clear();
+
+        DbTypeAdapterMSSQL::instance()->dropColumns(&con, QStringLiteral("T"), {"A", "B"}, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(con.prepared.size(), 3);
+        QVERIFY(con.prepared.at(0).startsWith(constraintQuery));
+        QCOMPARE(con.prepared.last(), QStringLiteral("ALTER TABLE dbo.T DROP COLUMN A, B;"));
+
+        // The first constraint step fails: nothing is dropped.
+        con.prepared.clear();
+        con.failExec = QStringList{constraintQuery};
+        DbTypeAdapterMSSQL::instance()->dropColumns(&con, QStringLiteral("T"), {"A", "B"}, err);
+        QCOMPARE(err.code(), 1146);
+        QVERIFY(con.prepared.filter(QStringLiteral("DROP COLUMN")).isEmpty());
+    }
+
+    void postgresqlColumnStatements()
+    {
+        // PostgreSQL is refused by a connection; its statements still run on any connection given to it.
+        FakeConnection con;
+        auto pg = DbTypeAdapterPostgreSQL::instance();
+        AcqError err;
+        pg->dropColumns(&con, QStringLiteral("T"), {"A", "B"}, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(con.executed.filter(QStringLiteral("DROP COLUMN")),
+                 QStringList({"ALTER TABLE T DROP COLUMN A CASCADE;", "ALTER TABLE T DROP COLUMN B CASCADE;"}));
+
+        con.executed.clear();
+        con.failExec = QStringList{QStringLiteral("ALTER TABLE T DROP COLUMN A")};
+        pg->dropColumns(&con, QStringLiteral("T"), {"A", "B"}, err);
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(con.executed.filter(QStringLiteral("DROP COLUMN")).size(), 1);
+
+        TwoColumnTable t;
+        t.init();
+        con.executed.clear();
+        con.failExec = QStringList{QStringLiteral("ALTER TABLE T ADD COLUMN A")};
+        err = AcqError();
+        pg->addColumns(&con, QStringLiteral("T"), {t.columns.at(0), t.columns.at(1)}, err);
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(con.executed, QStringList({"ALTER TABLE T ADD COLUMN A integer NOT NULL PRIMARY KEY;"}));
+    }
+
+    void createTableText()
+    {
+        FakeConnection con;
+        DbConnectionParams p;
+        p.setType(QStringLiteral("MySQL"));
+        AcqError err;
+        con.open(p, false, err);
+        TwoColumnTable t;
+        t.init();
+        auto my = DbTypeAdapterMySQL::instance();
+        my->createTable(&con, &t, DbCreateTableOptions(), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(con.executed,
+                 QStringList({"CREATE TABLE T (A INT NOT NULL PRIMARY KEY, B VARCHAR(16) DEFAULT 'x' NULL, CONSTRAINT "
+                              "FK_B FOREIGN KEY (B) REFERENCES R(K) ON DELETE CASCADE );",
+                              "CREATE  INDEX IX_B ON T (B, A);"}));
+
+        con.executed.clear();
+        DbCreateTableOptions options;
+        options.noForeignKeys = true;
+        options.noIndexes = true;
+        my->createTable(&con, &t, options, err);
+        QCOMPARE(con.executed,
+                 QStringList({"CREATE TABLE T (A INT NOT NULL PRIMARY KEY, B VARCHAR(16) DEFAULT 'x' NULL);"}));
+
+        // A failed creation creates no index.
+        con.executed.clear();
+        con.failExec = QStringList{QStringLiteral("CREATE TABLE")};
+        my->createTable(&con, &t, DbCreateTableOptions(), err);
+        QVERIFY(!err.isSuccess());
+        QVERIFY(con.executed.filter(QStringLiteral("INDEX")).isEmpty());
+    }
+
+    void mysqlAutoIdRetypeRestoresKeyChecks()
+    {
+        FakeConnection con;
+        con.failExec = QStringList{QStringLiteral("ALTER TABLE")};
+        AcqError err;
+        DbTypeAdapterMySQL::instance()->changeColumnType(&con, QStringLiteral("T"), QStringLiteral("ID"),
+                                                         DbDataType(DbDataType::AutoId), err);
+        QCOMPARE(err.code(), 1146);
+        QCOMPARE(con.executed,
+                 QStringList({"set foreign_key_checks = 0;", "ALTER TABLE T CHANGE ID ID BIGINT AUTO_INCREMENT;",
+                              "set foreign_key_checks = 1;"}));
+    }
+};
+AXW_TEST_CLASS(TestDbDialectStatements)
+
+// Connection and query behaviour that needs no server.
+class TestDbConnectionBasics : public QObject
+{
+    Q_OBJECT
+private slots:
+    void params()
+    {
+        DbConnectionParams p;
+        QSignalSpy spy(&p, &DbConnectionParams::modified);
+        p.setServer(QStringLiteral("localhost"));
+        p.setServer(QStringLiteral("localhost"));
+        p.setPort(0);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(p.isLocal());
+        p.setServer(QStringLiteral("127.0.0.1"));
+        QVERIFY(!p.isLocal());
+        p.setServer(QStringLiteral("LOCALHOST"));
+        QVERIFY(!p.isLocal());
+
+        p.setType(QStringLiteral("MySQL"));
+        QVERIFY(!p.isValid());
+        p.setPassword(QStringLiteral("x"));
+        QVERIFY(p.isValid());
+
+        DbConnectionParams copy(p);
+        QCOMPARE(copy.server(), p.server());
+        QCOMPARE(copy.password(), p.password());
+        copy = copy;
+        QCOMPARE(copy.type(), QStringLiteral("MySQL"));
+    }
+
+    void refusedTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("PostgreSQL") << "PostgreSQL";
+        QTest::newRow("case differs") << "mysql";
+        QTest::newRow("empty") << "";
+    }
+    void refusedTypes()
+    {
+        QFETCH(QString, type);
+        FakeConnection con;
+        DbConnectionParams p;
+        p.setType(type);
+        AcqError err;
+        con.open(p, true, err);
+        QCOMPARE(err.code(), -1);
+        QCOMPARE(err.domain(), QStringLiteral("db"));
+        QCOMPARE(err.text(), QStringLiteral("Not supported database type: %1").arg(type));
+        QVERIFY(!con.typeAdapter());
+        QCOMPARE(con.opens, 0);
+    }
+
+    void prepareRetriedAfterReconnect()
+    {
+        FakeConnection con;
+        DbConnectionParams p;
+        p.setType(QStringLiteral("MySQL"));
+        AcqError err;
+        con.open(p, false, err);
+        con.failPrepare = QStringList{QStringLiteral("SELECT 1")};
+        con.failPrepareCount = 1;
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->prepare(QStringLiteral("SELECT 1"), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(con.opens, 2);
+
+        // Failing again after the reconnect: the error names the operation and the statement.
+        con.failPrepareCount = 2;
+        q->setOperationName(QStringLiteral("Probe"));
+        q->prepare(QStringLiteral("SELECT 1"), err);
+        QCOMPARE(err.code(), 1064);
+        QCOMPARE(err.domain(), QString());
+        QCOMPARE(err.text(),
+                 QStringLiteral("Cannot prepare operation 'Probe'! Database error: prepare refused. Query: SELECT 1"));
+
+        // Without retry no reconnect happens.
+        const int opens = con.opens;
+        con.failPrepareCount = 1;
+        q->setRetryOnReconnect(false);
+        err = AcqError();
+        q->prepare(QStringLiteral("SELECT 1"), err);
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(con.opens, opens);
+    }
+
+    void execQueryKeepsEarlierError()
+    {
+        FakeConnection con;
+        AcqError err(-7, QStringLiteral("earlier"), QStringLiteral("x"));
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(QStringLiteral("DELETE FROM T"), QStringLiteral("Delete"), err);
+        QCOMPARE(con.prepared, QStringList{"DELETE FROM T"});
+        QVERIFY(con.executed.isEmpty());
+        QCOMPARE(err.code(), -7);
+    }
+};
+AXW_TEST_CLASS(TestDbConnectionBasics)
+
+#include "tst_dbdialects.moc"
