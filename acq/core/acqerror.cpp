@@ -8,22 +8,19 @@ const int metaTypeId = qRegisterMetaType<AcqError>("AcqError");
 
 AcqError::AcqError()
     : AcqError(success())
-{
-}
+{}
 
 AcqError::AcqError(int code, const QString &text, const QString &domain)
     : m_code(code)
     , m_domain(domain)
     , m_texts(text)
-{
-}
+{}
 
 AcqError::AcqError(int code, const QStringList &texts, const QString &domain)
     : m_code(code)
     , m_domain(domain)
     , m_texts(texts)
-{
-}
+{}
 
 const AcqError &AcqError::success()
 {

@@ -11,7 +11,8 @@
 #include <vector>
 
 namespace {
-struct Entry {
+struct Entry
+{
     const char *name;
     AxwTest::Factory factory;
 };
@@ -70,7 +71,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("settings-user")));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, tmp.filePath(QStringLiteral("settings-system")));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("settings-user")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, tmp.filePath(QStringLiteral("settings-system")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       tmp.filePath(QStringLiteral("settings-system")));
 
     if (list) {
         for (const Entry &e : registry())
