@@ -1,0 +1,27 @@
+#include "acqdevoutdacconverter.h"
+
+#include "acqdeviceinfo.h"
+#include "acqdevicetypeinfo.h"
+#include "acqdevoutinfo.h"
+
+namespace Acq {
+
+void DevOutDacConverter::updateTypeInfo(const DeviceInfo &info)
+{
+    const DeviceTypeInfo *type = info.typeInfo();
+    const DevOutInfo *out = type ? type->outInfo() : nullptr;
+    m_entries.resize(out ? qMax(out->outDacChannelsCnt(), 0) : 0);
+}
+
+QSharedPointer<DevOutDacChConverter> DevOutDacConverter::converter(int ch) const
+{
+    return (ch >= 0 && ch < m_entries.size()) ? m_entries.at(ch) : QSharedPointer<DevOutDacChConverter>();
+}
+
+double DevOutDacConverter::convert(int ch, double value) const
+{
+    const QSharedPointer<DevOutDacChConverter> c = converter(ch);
+    return c ? c->convert(value) : value;
+}
+
+} // namespace Acq
