@@ -5,7 +5,8 @@
 
 namespace Acq {
 
-// Equality of real settings and resulting frequencies: both near zero, or relatively equal to 1e-12.
+// The one equality of doubles for deciding whether a value changed: both within 1e-12 of zero, or a difference
+// times 1e12 not above the smaller magnitude.
 inline bool fuzzyEqual(double a, double b)
 {
     const double aa = qAbs(a);
