@@ -1,5 +1,6 @@
 #include "acqlog.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 namespace Acq {
@@ -34,7 +35,13 @@ Log::Log()
 Log *Log::instance()
 {
     static Log log;
-    return &log;
+    // Queued calls of its slots must be delivered: it belongs to the main thread, whichever thread asks first.
+    static Log *const global = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            log.moveToThread(app->thread());
+        return &log;
+    }();
+    return global;
 }
 
 void Log::addLevel(LogLevel::Number number, const QColor &color)

@@ -73,9 +73,9 @@ QVariant LogModel::data(const QModelIndex &index, int role) const
         case ErrorColumn:
             if (msg->error().isSuccess())
                 return QString();
+            // One pass, so that a "%1" inside the error's text is left as it is.
             return QStringLiteral("%1 (%2: %3)")
-                .arg(msg->error().text(), msg->error().domain())
-                .arg(msg->error().code());
+                .arg(msg->error().text(), msg->error().domain(), QString::number(msg->error().code()));
         }
         break;
     case Qt::ForegroundRole:

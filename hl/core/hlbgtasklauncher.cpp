@@ -39,7 +39,13 @@ HLBgTaskLauncher::~HLBgTaskLauncher()
 HLBgTaskLauncher *HLBgTaskLauncher::instance()
 {
     static HLBgTaskLauncher launcher;
-    return &launcher;
+    // Its slots must run in a thread that lives as long as the application, whichever thread asks first.
+    static HLBgTaskLauncher *const global = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            launcher.moveToThread(app->thread());
+        return &launcher;
+    }();
+    return global;
 }
 
 QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool newThread)
@@ -73,6 +79,11 @@ void HLBgTaskLauncher::attachTask(Worker *worker, HLBgTask *task)
     if (task->isAutoDelete()) {
         m_autoDelete.insert(task);
         connect(task, &QObject::destroyed, this, &HLBgTaskLauncher::onTaskDeleted);
+    } else {
+        // Its owner may delete it as soon as it has stopped, before onTaskStopped runs (which then no longer
+        // finds a sender). Forget it while it is being deleted, in the deleting thread.
+        connect(
+            task, &QObject::destroyed, this, [this](QObject *obj) { forgetTask(obj); }, Qt::DirectConnection);
     }
     worker->tasks.append(task);
     m_tasks.append(task);
@@ -151,6 +162,20 @@ void HLBgTaskLauncher::onTaskStopped()
         return;
     }
     locker.unlock();
+    detachTask(task);
+}
+
+void HLBgTaskLauncher::forgetTask(QObject *task)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        for (int i = 0; i < m_tasks.size(); ++i) {
+            if (static_cast<QObject *>(m_tasks.at(i)) == task) {
+                m_tasks.removeAt(i);
+                break;
+            }
+        }
+    }
     detachTask(task);
 }
 

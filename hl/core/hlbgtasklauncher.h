@@ -51,6 +51,8 @@ private:
     Worker *createWorker();
     void attachTask(Worker *worker, HLBgTask *task);
     void detachTask(QObject *task);
+    // Drops a task that is being deleted by its owner from the task list and its worker.
+    void forgetTask(QObject *task);
 
     QMutex m_mutex;
     QList<HLBgTask *> m_tasks;

@@ -1,5 +1,7 @@
 #include "hlerrorindication.h"
 
+#include <QCoreApplication>
+
 HLErrorIndication::HLErrorIndication(QObject *parent)
     : QObject(parent)
 {
@@ -11,16 +13,28 @@ HLErrorIndication::HLErrorIndication(QObject *parent)
     Q_UNUSED(registered)
 }
 
+namespace {
+// The global indications receive errors queued: they belong to the main thread, whichever thread asks first.
+HLErrorIndication *inMainThread(HLErrorIndication *indication)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        indication->moveToThread(app->thread());
+    return indication;
+}
+} // namespace
+
 HLErrorIndication *HLErrorIndication::msgBoxIndication()
 {
     static HLErrorIndication indication;
-    return &indication;
+    static HLErrorIndication *const global = inMainThread(&indication);
+    return global;
 }
 
 HLErrorIndication *HLErrorIndication::bgIndication()
 {
     static HLErrorIndication indication;
-    return &indication;
+    static HLErrorIndication *const global = inMainThread(&indication);
+    return global;
 }
 
 void HLErrorIndication::showError(QSharedPointer<const HLErrorDescription> err)

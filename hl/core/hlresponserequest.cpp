@@ -32,6 +32,7 @@ void HLResponseRequest::cancelLocked()
         return;
     m_answered = true;
     m_canceled = true;
+    m_cond.wakeAll();
 }
 
 void HLResponseRequest::release()

@@ -22,9 +22,14 @@ public:
     void cancel();
 
 protected:
-    // For the answering calls of subclasses: the lock guarding the answer, and marking it given.
+    // For the answering calls of subclasses: the lock guarding the answer, and marking it given (which wakes
+    // the asking thread, also when the answer comes from outside the processor).
     QMutex &answerMutex() const { return m_mutex; }
-    void setAnsweredLocked() { m_answered = true; }
+    void setAnsweredLocked()
+    {
+        m_answered = true;
+        m_cond.wakeAll();
+    }
 
 private:
     friend class HLResponseRequestProcessor;

@@ -50,6 +50,21 @@ class TestLog : public QObject
 {
     Q_OBJECT
 private slots:
+    // The log is first used in a device thread that then ends: it must still belong to the main thread, so that
+    // queued calls of its slots are delivered.
+    void initTestCase()
+    {
+        Acq::Log *log = nullptr;
+        std::unique_ptr<QThread> first(QThread::create([&log] { log = Acq::Log::instance(); }));
+        first->start();
+        QVERIFY(first->wait(30000));
+        QCOMPARE(log->thread(), QCoreApplication::instance()->thread());
+        LogCollector collector;
+        connect(log, &Acq::Log::message, &collector, &LogCollector::collect);
+        QVERIFY(QMetaObject::invokeMethod(log, "info", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("late"))));
+        QVERIFY(AxwTest::waitFor([&] { return collector.count() == 1; }));
+    }
+
     void cleanup() { Acq::Log::setDeviceNameResolver(nullptr); }
 
     void levels_data()

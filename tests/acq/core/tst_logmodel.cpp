@@ -54,6 +54,28 @@ private slots:
                  QColor(Qt::darkRed));
     }
 
+    // An error text may itself hold "%1" (a path, a hardware library's text): it is shown as it is.
+    void errorColumn_data()
+    {
+        QTest::addColumn<AcqError>("error");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("success") << AcqError() << QString();
+        QTest::newRow("error") << AcqError(-5, QStringLiteral("broken"), QStringLiteral("acq"))
+                               << QStringLiteral("broken (acq: -5)");
+        QTest::newRow("percent in text") << AcqError(-200, QStringLiteral("Cannot open file: C:/%1/x"), "HL")
+                                         << QStringLiteral("Cannot open file: C:/%1/x (HL: -200)");
+    }
+    void errorColumn()
+    {
+        QFETCH(AcqError, error);
+        QFETCH(QString, expected);
+        Acq::LogModel model;
+        model.addNewMessage(QSharedPointer<Acq::LogMessage>::create(QDateTime::currentDateTime(),
+                                                                    Acq::Log::instance()->level(Acq::LogLevel::Error),
+                                                                    QStringLiteral("t"), error));
+        QCOMPARE(model.index(0, Acq::LogModel::ErrorColumn).data().toString(), expected);
+    }
+
     void newModelShowsEveryLevel()
     {
         Acq::LogModel model;

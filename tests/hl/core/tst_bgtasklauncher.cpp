@@ -106,6 +106,40 @@ private slots:
         launcher.waitAll();
     }
 
+    // An owner that reads and deletes its task when `stopped` reaches it (before the launcher's own queued slot):
+    // the task's thread must still end, and stopAll must not touch the deleted task.
+    void ownerDeletesTaskWhenStopped()
+    {
+        HLBgTaskLauncher launcher;
+        auto *task = new FnTask([](FnTask *, AcqError &err) { err = AcqError(-3, QStringLiteral("x"), "HL"); }, false);
+        int code = 0;
+        connect(task, &HLBgTask::stopped, this, [task, &code] {
+            code = task->status().error.code();
+            delete task;
+        });
+        QThread *own = launcher.startTask(task, true);
+        const auto ended = watchThread(own);
+        QVERIFY(AxwTest::waitFor([&] { return bool(*ended); }));
+        QCOMPARE(code, -3);
+        launcher.stopAll();
+        launcher.waitAll();
+    }
+
+    // The global launcher is first asked for in a thread that then ends: its slots must still run, in the
+    // main thread, or its tasks' threads would never be told to quit.
+    void instanceFirstUsedInWorker()
+    {
+        HLBgTaskLauncher *launcher = nullptr;
+        std::unique_ptr<QThread> first(QThread::create([&launcher] { launcher = HLBgTaskLauncher::instance(); }));
+        first->start();
+        QVERIFY(first->wait(30000));
+        QCOMPARE(launcher->thread(), QCoreApplication::instance()->thread());
+        QThread *own = launcher->startTask(new FnTask([](FnTask *, AcqError &) {}), true);
+        const auto ended = watchThread(own);
+        QVERIFY(AxwTest::waitFor([&] { return bool(*ended); }));
+        launcher->waitAll();
+    }
+
     // stopAll asks every task to stop; waitAll returns with every task deleted and every thread ended; a task
     // started afterwards gets a new shared thread that quits when the task is gone.
     void stopAllThenWaitAll()
@@ -333,6 +367,34 @@ private slots:
         QVERIFY(out.canceled);
         QVERIFY(out.taskCanceled);
         QCOMPARE(processor.calls, 0);
+    }
+
+    // The request is canceled from outside while its question still waits in the processor's queue: the worker
+    // must go on (at once, or at the latest when the processor comes to the request).
+    void canceledWhileQueued()
+    {
+        HLBgTaskLauncher launcher;
+        TestProcessor processor;
+        Outcome out;
+        HLResponseRequest *asked = nullptr;
+        QSemaphore askedSem;
+        connect(
+            &processor, &HLResponseRequestProcessor::startRequest, this,
+            [&](HLResponseRequest *req) {
+                asked = req;
+                askedSem.release();
+            },
+            Qt::DirectConnection);
+        launcher.startTask(askingTask(&processor, &out), true);
+        askedSem.acquire();
+        asked->cancel();
+        QVERIFY(AxwTest::waitFor([&] { return bool(out.done); }));
+        QVERIFY(out.answered);
+        QVERIFY(out.canceled);
+        QVERIFY(out.taskCanceled);
+        QCOMPARE(processor.calls, 0);
+        launcher.stopAll();
+        launcher.waitAll();
     }
 
     void askedAfterStopAll()

@@ -66,10 +66,22 @@ private slots:
         QCOMPARE(tracker.error().code(), -7);
     }
 
+    // First used in a worker thread that then ends, as a background task may do: the indications must still
+    // receive queued errors, so they belong to the main thread.
     void indications()
     {
-        HLErrorIndication *box = HLErrorIndication::msgBoxIndication();
+        HLErrorIndication *box = nullptr;
+        HLErrorIndication *bg = nullptr;
+        QThread *first = QThread::create([&] {
+            box = HLErrorIndication::msgBoxIndication();
+            bg = HLErrorIndication::bgIndication();
+        });
+        first->start();
+        QVERIFY(first->wait(30000));
+        delete first;
         QVERIFY(box);
+        QCOMPARE(box->thread(), QCoreApplication::instance()->thread());
+        QCOMPARE(bg->thread(), QCoreApplication::instance()->thread());
         QCOMPARE(HLErrorIndication::msgBoxIndication(), box);
         QVERIFY(HLErrorIndication::bgIndication() != box);
 
