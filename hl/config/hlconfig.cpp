@@ -1,0 +1,237 @@
+#include "hlconfig.h"
+
+#include "acqunitsstorage.h"
+#include "hlconfigchannelsctl.h"
+#include "hlconfigextension.h"
+#include "hlconfigkeys.h"
+#include "hlconfigobjectsidtracker.h"
+#include "hlconfigpassthroughmodule.h"
+#include "hlerrors.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+HLConfig::HLConfig(QObject *parent)
+    : HLStoredObject(parent)
+{
+    m_unitsStorage = new Acq::UnitsStorage(this);
+    createModules();
+    for (HLConfigModule *m : qAsConst(m_modules))
+        m->init();
+    for (HLConfigModule *m : qAsConst(m_modules)) {
+        if (HLStoredObject *stored = m->storedObject())
+            connect(stored, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    }
+}
+
+HLConfig::~HLConfig() = default;
+
+void HLConfig::createModules()
+{
+    // Creation order; modules whose classes come later keep their stored JSON unchanged meanwhile. A real
+    // module takes the place of its pass-through here, under the same module name.
+    m_idRegister = new HLConfigObjectsIDTracker(this, idScope());
+    HLConfigModule *channels = new HLConfigChannelsCtl(this);
+    HLConfigModule *dicts = new HLConfigPassThroughModule(this, moduleDictionaries());
+    HLConfigModule *exec = new HLConfigPassThroughModule(this, moduleExecCtl());
+    HLConfigModule *devices = new HLConfigPassThroughModule(this, moduleDevices());
+    HLConfigModule *events = new HLConfigPassThroughModule(this, moduleEvents());
+    HLConfigModule *frameSelectors = new HLConfigPassThroughModule(this, moduleFrameSelectors());
+    HLConfigModule *procModules = new HLConfigPassThroughModule(this, moduleProcModules());
+    HLConfigModule *storage = new HLConfigPassThroughModule(this, moduleStorage());
+    HLConfigModule *dataview = new HLConfigPassThroughModule(this, moduleDataview());
+    HLConfigModule *remoteUdp = new HLConfigPassThroughModule(this, moduleRemoteUdp());
+
+    // List order: the order of init, reset, load and save.
+    m_modules = {m_idRegister,   channels,    dicts,   devices,  events,   exec,
+                 frameSelectors, procModules, storage, dataview, remoteUdp};
+}
+
+QString HLConfig::idScope()
+{
+    return QStringLiteral("global_cfg");
+}
+
+QString HLConfig::moduleObjectsIdRegister()
+{
+    return HLConfigObjectsIDTracker::staticModuleName();
+}
+
+QString HLConfig::moduleChannels()
+{
+    return QStringLiteral("ConfigChannelsCtl");
+}
+
+QString HLConfig::moduleDictionaries()
+{
+    return QStringLiteral("ConfigDictsCtl");
+}
+
+QString HLConfig::moduleDevices()
+{
+    return QStringLiteral("ConfigDevicesCtl");
+}
+
+QString HLConfig::moduleEvents()
+{
+    return QStringLiteral("ConfigEventsCtl");
+}
+
+QString HLConfig::moduleExecCtl()
+{
+    return QStringLiteral("ConfigExecCtl");
+}
+
+QString HLConfig::moduleFrameSelectors()
+{
+    return QStringLiteral("ConfigFrameSelectorsCtl");
+}
+
+QString HLConfig::moduleProcModules()
+{
+    return QStringLiteral("ConfigProcChModulesCtl");
+}
+
+QString HLConfig::moduleStorage()
+{
+    return QStringLiteral("HLConfigStorage");
+}
+
+QString HLConfig::moduleDataview()
+{
+    return QStringLiteral("ConfigDataviewCtl");
+}
+
+QString HLConfig::moduleRemoteUdp()
+{
+    return QStringLiteral("ConfigRemoteUdpCtl");
+}
+
+QString HLConfig::keyExtensions()
+{
+    return QStringLiteral("Extensions");
+}
+
+HLConfigModule *HLConfig::module(const QString &name) const
+{
+    for (HLConfigModule *m : m_modules) {
+        if (m->moduleName() == name)
+            return m;
+    }
+    return nullptr;
+}
+
+void HLConfig::reset()
+{
+    m_holdsNewerDocument = false;
+    m_newerDocument = QJsonObject();
+    for (HLConfigModule *m : qAsConst(m_modules))
+        m->reset();
+    for (HLConfigExtension *ext : extensions())
+        ext->reset();
+    m_idRegister->reset();
+}
+
+void HLConfig::addExtension(HLConfigExtension *ext)
+{
+    if (!ext)
+        return;
+    ext->setParent(this);
+    m_extensions.insert(ext->key(), ext);
+}
+
+HLConfigExtension *HLConfig::extension(const QString &key) const
+{
+    return m_extensions.value(key).data();
+}
+
+QList<HLConfigExtension *> HLConfig::extensions() const
+{
+    QList<HLConfigExtension *> list;
+    for (const QPointer<HLConfigExtension> &ext : m_extensions) {
+        if (ext)
+            list.append(ext.data());
+    }
+    return list;
+}
+
+void HLConfig::validInfoUpdate()
+{
+    const bool was = m_valid;
+    m_valid = true;
+    if (!was)
+        emit validStateChanged(true);
+}
+
+int HLConfig::readVersion(const QJsonObject &obj)
+{
+    const QJsonValue v = obj.value(HLConfigKeys::version());
+    if (!v.isDouble())
+        return 0;
+    const double d = v.toDouble();
+    // Numbers beyond the int range (or with a fraction) never become an int by a bare cast.
+    if (!std::isfinite(d))
+        return d > 0 ? std::numeric_limits<int>::max() : 0;
+    if (d >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (d <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (d != std::trunc(d))
+        return d > currentVersion ? std::numeric_limits<int>::max() : 0;
+    return int(d);
+}
+
+void HLConfig::protLoad(const QJsonObject &obj, AcqError &err)
+{
+    reset();
+    m_version = readVersion(obj);
+    if (m_version > currentVersion) {
+        // A document of a newer program: loading it as an empty configuration and saving that would wipe
+        // the script, so it is reported and kept to be written back unchanged.
+        m_holdsNewerDocument = true;
+        m_newerDocument = obj;
+        err.keepFirst(HLErrors::invalidConfigFormat());
+        return;
+    }
+    if (m_version != 0) {
+        for (HLConfigModule *m : qAsConst(m_modules)) {
+            if (HLStoredObject *stored = m->storedObject())
+                HLStoredItem::loadChild(obj, *stored, m->moduleName(), err);
+        }
+        const QJsonObject exts = obj.value(keyExtensions()).toObject();
+        for (HLConfigExtension *ext : extensions())
+            HLStoredItem::loadChild(exts, *ext, ext->key(), err);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_version = currentVersion;
+}
+
+void HLConfig::protSave(QJsonObject &obj)
+{
+    if (m_holdsNewerDocument) {
+        for (auto it = m_newerDocument.constBegin(); it != m_newerDocument.constEnd(); ++it)
+            obj.insert(it.key(), it.value());
+        return;
+    }
+    obj.insert(HLConfigKeys::version(), m_version);
+    for (HLConfigModule *m : qAsConst(m_modules)) {
+        HLStoredObject *stored = m->storedObject();
+        if (!stored)
+            continue;
+        QJsonObject mobj;
+        stored->save(mobj);
+        obj.insert(m->moduleName(), mobj);
+    }
+    const QList<HLConfigExtension *> exts = extensions();
+    if (!exts.isEmpty()) {
+        QJsonObject extsObj;
+        for (HLConfigExtension *ext : exts) {
+            QJsonObject eobj;
+            ext->save(eobj);
+            extsObj.insert(ext->key(), eobj);
+        }
+        obj.insert(keyExtensions(), extsObj);
+    }
+}

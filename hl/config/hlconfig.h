@@ -1,0 +1,91 @@
+#ifndef HLCONFIG_H
+#define HLCONFIG_H
+
+#include "hlstoreditem.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace Acq {
+class UnitsStorage;
+}
+class HLConfigModule;
+class HLConfigExtension;
+class HLConfigObjectsIDTracker;
+
+// The root of one script configuration: the units storage, the modules in their fixed order and the
+// extensions the application registers. Loads and saves the configuration document.
+class HLConfig : public HLStoredObject
+{
+    Q_OBJECT
+public:
+    // The newest document version this program reads and writes.
+    static constexpr int currentVersion = 2;
+
+    explicit HLConfig(QObject *parent = nullptr);
+    ~HLConfig() override;
+
+    static QString idScope();
+
+    // Module names, in list order.
+    static QString moduleObjectsIdRegister();
+    static QString moduleChannels();
+    static QString moduleDictionaries();
+    static QString moduleDevices();
+    static QString moduleEvents();
+    static QString moduleExecCtl();
+    static QString moduleFrameSelectors();
+    static QString moduleProcModules();
+    static QString moduleStorage();
+    static QString moduleDataview();
+    static QString moduleRemoteUdp();
+    static QString keyExtensions();
+
+    void reset();
+
+    int version() const { return m_version; }
+    bool isValid() const { return m_valid; }
+    Acq::UnitsStorage *unitsStorage() const { return m_unitsStorage; }
+
+    const QList<HLConfigModule *> &modules() const { return m_modules; }
+    // The module stored under name, or null.
+    HLConfigModule *module(const QString &name) const;
+    HLConfigObjectsIDTracker *idRegister() const { return m_idRegister; }
+
+    void addExtension(HLConfigExtension *ext);
+    HLConfigExtension *extension(const QString &key) const;
+    QList<HLConfigExtension *> extensions() const;
+
+    // False while the loaded document is of a version this program does not understand: saving then writes
+    // that document back exactly as it was read, and the application should not store the script at all.
+    bool isSaveAllowed() const { return !m_holdsNewerDocument; }
+
+signals:
+    void validStateChanged(bool valid);
+
+public slots:
+    void validInfoUpdate();
+
+protected:
+    void protLoad(const QJsonObject &obj, AcqError &err) override;
+    void protSave(QJsonObject &obj) override;
+
+private:
+    void createModules();
+    static int readVersion(const QJsonObject &obj);
+
+    int m_version = currentVersion;
+    bool m_valid = true;
+    Acq::UnitsStorage *m_unitsStorage = nullptr;
+    HLConfigObjectsIDTracker *m_idRegister = nullptr;
+    QList<HLConfigModule *> m_modules;
+    // An extension deleted by someone else simply drops out.
+    QHash<QString, QPointer<HLConfigExtension>> m_extensions;
+    bool m_holdsNewerDocument = false;
+    QJsonObject m_newerDocument;
+};
+
+#endif // HLCONFIG_H

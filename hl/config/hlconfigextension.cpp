@@ -1,0 +1,7 @@
+#include "hlconfigextension.h"
+
+HLConfigExtension::HLConfigExtension(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent)
+{}
+
+HLConfigExtension::~HLConfigExtension() = default;

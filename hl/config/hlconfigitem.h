@@ -1,0 +1,22 @@
+#ifndef HLCONFIGITEM_H
+#define HLCONFIGITEM_H
+
+#include "hlconfigref.h"
+#include "hlstoreditem.h"
+
+// A stored configuration item that is not a QObject.
+class HLConfigItem : public HLStoredItem, public HLConfigRef
+{
+public:
+    explicit HLConfigItem(HLConfig *root);
+    ~HLConfigItem() override;
+
+    virtual void loadConfig(const QJsonObject &json, AcqError &err) = 0;
+    virtual void saveConfig(QJsonObject &json) = 0;
+
+protected:
+    void protLoad(const QJsonObject &obj, AcqError &err) final;
+    void protSave(QJsonObject &obj) final;
+};
+
+#endif // HLCONFIGITEM_H

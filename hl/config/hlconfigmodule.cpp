@@ -1,0 +1,25 @@
+#include "hlconfigmodule.h"
+
+#include "hlconfig.h"
+
+HLConfigModule::~HLConfigModule() = default;
+
+void HLConfigModule::init() {}
+
+void HLConfigModule::reset() {}
+
+HLStoredObject *HLConfigModule::storedObject()
+{
+    return nullptr;
+}
+
+HLConfigModuleObject::HLConfigModuleObject(HLConfig *root)
+    : HLConfigObject(root, root)
+{}
+
+HLConfigModuleObject::~HLConfigModuleObject() = default;
+
+HLStoredObject *HLConfigModuleObject::storedObject()
+{
+    return this;
+}

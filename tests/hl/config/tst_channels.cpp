@@ -1,0 +1,279 @@
+#include "axwtest.h"
+#include "hlconfigchannelsref.h"
+#include "hlerrors.h"
+#include "tst_channels_fixture.h"
+
+#include <QJsonObject>
+
+class TestChannelBasics : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    void keyIsGeneratedOnceAndKept()
+    {
+        HLConfig cfg;
+        TstChSource src(&cfg, QStringLiteral("dev"), QStringLiteral("device7"));
+        TstChannel *ch = src.add(QStringLiteral("AdcCh_3"));
+
+        // Loaded without "ConfigKey": generated, and written by the next save.
+        AcqError err;
+        ch->load(QJsonObject{{"CustomName", "Pressure"}}, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(ch->configKey(), QStringLiteral("ch_dev_device7_chinst_AdcCh_3"));
+        QCOMPARE(ch->customName(), QStringLiteral("Pressure"));
+
+        // A later change of the source key does not change a key already set.
+        src.setKey(QStringLiteral("device8"));
+        QCOMPARE(ch->generateConfigKey(), QStringLiteral("ch_dev_device8_chinst_AdcCh_3"));
+        QJsonObject out;
+        ch->save(out);
+        QCOMPARE(out, (QJsonObject{{"ConfigKey", "ch_dev_device7_chinst_AdcCh_3"}, {"CustomName", "Pressure"}}));
+
+        // A stored key wins; junk reads as empty texts.
+        ch->load(QJsonObject{{"ConfigKey", "ch_dev_old_chinst_X"}, {"CustomName", 5}}, err);
+        QCOMPARE(ch->configKey(), QStringLiteral("ch_dev_old_chinst_X"));
+        QCOMPARE(ch->customName(), QString());
+    }
+
+    void names()
+    {
+        HLConfig cfg;
+        TstChSource src(&cfg, QStringLiteral("dev"), QStringLiteral("k"), QStringLiteral("Dev1"));
+        TstChannel *ch = src.add(QStringLiteral("AI 1"));
+        QCOMPARE(ch->displayName(), QStringLiteral("AI 1"));
+        QCOMPARE(ch->displayFullName(), QStringLiteral("Dev1. AI 1"));
+        QCOMPARE(ch->displayNameWithOrigin(), QStringLiteral("Dev1. AI 1"));
+
+        QSignalSpy renamed(ch, &HLConfigChannel::displayNameChanged);
+        ch->setCustomName(QStringLiteral("Pressure"));
+        QCOMPARE(renamed.count(), 1);
+        QVERIFY(ch->isModified());
+        QCOMPARE(ch->displayName(), QStringLiteral("Pressure"));
+        QCOMPARE(ch->displayFullName(), QStringLiteral("Pressure"));
+        QCOMPARE(ch->displayNameWithOrigin(), QStringLiteral("Pressure || Dev1. AI 1"));
+
+        QJsonObject out;
+        ch->save(out);
+        QVERIFY(!ch->isModified());
+        ch->setCustomName(QStringLiteral("Pressure"));
+        QCOMPARE(renamed.count(), 1);
+        QVERIFY(!ch->isModified());
+    }
+
+    void allInputChannelsDepthFirst()
+    {
+        HLConfig cfg;
+        TstChSource src(&cfg, QStringLiteral("proc"), QStringLiteral("p"));
+        TstChannel *a = src.add(QStringLiteral("a"));
+        TstChannel *b = src.add(QStringLiteral("b"));
+        TstChannel *c = src.add(QStringLiteral("c"));
+        TstChannel *d = src.add(QStringLiteral("d"));
+        b->inputs = {a};
+        d->inputs = {b, c};
+        QCOMPARE(chNames(d->allInputChannels()), QStringList({"b", "a", "c"}));
+        // A malformed loop does not recurse forever.
+        a->inputs = {d};
+        QCOMPARE(chNames(b->allInputChannels()), QStringList({"a", "d", "b", "c"}));
+    }
+
+    void dataTypeFromKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("ana") << "ana"
+                             << "ana";
+        QTest::newRow("discrete") << "discrete"
+                                  << "discrete";
+        QTest::newRow("event") << "event"
+                               << "event";
+        QTest::newRow("cntrs") << "cntrs"
+                               << "cntrs";
+        QTest::newRow("syncmark") << "syncmark"
+                                  << "syncmark";
+        QTest::newRow("spectrum") << "spectrum"
+                                  << "spectrum";
+        QTest::newRow("display name") << "Analog Samples" << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void dataTypeFromKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, id);
+        const HLChannelDataType *t = HLChannelDataTypes::fromKey(key);
+        QCOMPARE(t ? t->id() : QString(), id);
+        if (t)
+            QCOMPARE(t, HLChannelDataTypes::fromKey(key));
+    }
+};
+AXW_TEST_CLASS(TestChannelBasics)
+
+class TestChannelsModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    void moduleOrderFollowsListsSourcesAndChannels()
+    {
+        TstChGraph g;
+        // Added out of module order on purpose.
+        g.source(g.event, QStringLiteral("e1"), {"E"});
+        g.source(g.proc, QStringLiteral("p1"), {"P"});
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        g.source(g.framesel, QStringLiteral("f1"), {"F"});
+        TstChSource *d2 = g.source(g.dev, QStringLiteral("d2"), {"C"});
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"A", "B", "C", "F", "P", "E"}));
+
+        d1->addChannel(new TstChannel(d1, QStringLiteral("A0")), 0);
+        d2->add(QStringLiteral("D"));
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"A0", "A", "B", "C", "D", "F", "P", "E"}));
+        QCOMPARE(g.ctl->channels(), g.ctl->allChannelsRef()->channels());
+
+        // Moving a source moves its channels.
+        QSignalSpy moved(g.ctl, &HLConfigChannelsCtl::channelsMoved);
+        g.dev.moveChannelSrc(1, 0, 1);
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"C", "D", "A0", "A", "B", "F", "P", "E"}));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(spyNames(moved), QStringList({"C", "D"}));
+    }
+
+    void disablingSourceRemovesOnceAndEnablingRestores()
+    {
+        TstChGraph g;
+        g.source(g.dev, QStringLiteral("d0"), {"X"});
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B", "C"});
+        g.source(g.dev, QStringLiteral("d2"), {"Y"});
+        d1->ch(1)->setEnabled(false); // B: in the list, not usable
+
+        QSignalSpy removed(g.ctl, &HLConfigChannelsCtl::channelsRemoved);
+        QSignalSpy enRemoved(g.ctl, &HLConfigChannelsCtl::enabledChannelsRemoved);
+        d1->setEnabled(false);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(spyNames(removed), QStringList({"A", "B", "C"}));
+        QCOMPARE(enRemoved.count(), 1);
+        QCOMPARE(spyNames(enRemoved), QStringList({"A", "C"}));
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"X", "Y"}));
+
+        // A channel added meanwhile waits for the source.
+        d1->add(QStringLiteral("D"));
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"X", "Y"}));
+
+        QSignalSpy appended(g.ctl, &HLConfigChannelsCtl::channelsAppend);
+        QSignalSpy enAppended(g.ctl, &HLConfigChannelsCtl::enabledChannelsAppend);
+        d1->setEnabled(true);
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"X", "A", "B", "C", "D", "Y"}));
+        QCOMPARE(chNames(g.ctl->enabledChannels()), QStringList({"X", "A", "C", "D", "Y"}));
+        QCOMPARE(appended.count(), 1);
+        QCOMPARE(enAppended.count(), 1);
+        QCOMPARE(spyNames(enAppended), QStringList({"A", "C", "D"}));
+    }
+
+    void removedSourceAndChannelLeave()
+    {
+        TstChGraph g;
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        QSignalSpy removed(g.ctl, &HLConfigChannelsCtl::channelsRemoved);
+        QString nameDuringSignal;
+        connect(d1, &HLConfigChannelsSource::channelsRemoved, this,
+                [&](const QList<HLConfigChannel *> &chs) { nameDuringSignal = chs.first()->displayFullName(); });
+        d1->removeChannel(d1->ch(0));
+        QCOMPARE(nameDuringSignal, QStringLiteral("d1. A"));
+        QCOMPARE(chNames(g.ctl->channels()), QStringList({"B"}));
+        g.dev.removeChannelsSrc(d1);
+        QCOMPARE(removed.count(), 2);
+        QVERIFY(g.ctl->channels().isEmpty());
+        TstChGraph::flush();
+    }
+
+    void repeatedEnableNotificationIsTakenOnce()
+    {
+        TstChGraph g;
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        auto *list = g.ctl->analogInChannelsRef();
+        QCOMPARE(chNames(list->channels()), QStringList({"A", "B"}));
+        QSignalSpy enAppended(g.ctl, &HLConfigChannelsCtl::enabledChannelsAppend);
+        QSignalSpy listAppended(list, &HLConfigChannelsRef::channelsAppend);
+
+        // The module re-sends a usable channel on every notification; lists take it once.
+        d1->ch(0)->notifyEnableStateChanged();
+        d1->ch(0)->notifyEnableStateChanged();
+        QCOMPARE(enAppended.count(), 2);
+        QCOMPARE(listAppended.count(), 0);
+        QCOMPARE(chNames(list->channels()), QStringList({"A", "B"}));
+
+        // ... and connect its change signal once: one settings change gives one removal.
+        d1->ch(0)->enabled = false;
+        QSignalSpy listRemoved(list, &HLConfigChannelsRef::channelsRemoved);
+        d1->ch(0)->changeSettings();
+        TstChGraph::flush();
+        d1->ch(0)->notifyEnableStateChanged();
+        QCOMPARE(listRemoved.count(), 1);
+        QCOMPARE(chNames(list->channels()), QStringList({"B"}));
+    }
+
+    void renameChannel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("own name") << "Alpha" << true;
+        QTest::newRow("other's name") << "Beta" << false;
+        QTest::newRow("other case") << "beta" << true;
+        QTest::newRow("free name") << "Gamma" << true;
+    }
+    void renameChannel()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ok);
+        TstChGraph g;
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        d1->ch(0)->setCustomName(QStringLiteral("Alpha"));
+        d1->ch(1)->setCustomName(QStringLiteral("Beta"));
+        AcqError err;
+        g.ctl->renameChannel(name, d1->ch(0), err);
+        QCOMPARE(err.isSuccess(), ok);
+        if (!ok) {
+            QCOMPARE(err.code(), HLErrors::channelNameDuplicate().code());
+            QCOMPARE(d1->ch(0)->customName(), QStringLiteral("Alpha"));
+        }
+    }
+
+    void standardReferences()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d1"));
+        const auto &in = HLConfigChannelDirections::input();
+        const auto &out = HLConfigChannelDirections::output();
+        d->add(QStringLiteral("ai"), in, HLChannelDataTypes::analog());
+        d->add(QStringLiteral("ao"), out, HLChannelDataTypes::analog());
+        d->add(QStringLiteral("di"), in, HLChannelDataTypes::discrete());
+        d->add(QStringLiteral("do"), out, HLChannelDataTypes::discrete());
+        HLConfigEventDescr edge(&g.cfg, tstEdgeType());
+        HLConfigEventDescr level(&g.cfg, tstLevelType());
+        TstChSource *e = g.source(g.event, QStringLiteral("e"));
+        e->add(QStringLiteral("edge"), in, HLChannelDataTypes::events(), -1)->descr.event = &edge;
+        // Set before the channel reaches the module, as a real event channel has it from construction.
+        auto *lv = new TstChannel(e, QStringLiteral("level"), in, HLChannelDataTypes::events(), -1);
+        lv->descr.event = &level;
+        e->addChannel(lv);
+        auto *edgeCh = e->ch(0);
+        edgeCh->changeSettings();
+        TstChGraph::flush();
+
+        QCOMPARE(chNames(g.ctl->analogInChannelsRef()->channels()), QStringList({"ai"}));
+        QCOMPARE(chNames(g.ctl->analogOutChannelsRef()->channels()), QStringList({"ao"}));
+        QCOMPARE(chNames(g.ctl->discreteInChannelsRef()->channels()), QStringList({"di"}));
+        QCOMPARE(chNames(g.ctl->discreteOutChannelsRef()->channels()), QStringList({"do"}));
+        QCOMPARE(chNames(g.ctl->stateEventSourcesRef()->channels()), QStringList({"di", "level"}));
+        QCOMPARE(chNames(g.ctl->eventSourcesRef()->channels()), QStringList({"di", "edge", "level"}));
+        QCOMPARE(chNames(g.ctl->stateEventChannelsRef()->channels()), QStringList({"level"}));
+        QCOMPARE(chNames(g.ctl->eventChannelsRef()->channels()), QStringList({"edge", "level"}));
+        QCOMPARE(g.ctl->allChannelsRef()->channels().size(), 6);
+        QCOMPARE(g.cfg.module(QStringLiteral("ConfigChannelsCtl")), static_cast<HLConfigModule *>(g.ctl));
+        QCOMPARE(g.ctl->storedObject(), nullptr);
+    }
+};
+AXW_TEST_CLASS(TestChannelsModule)
+
+#include "tst_channels.moc"

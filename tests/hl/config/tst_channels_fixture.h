@@ -1,0 +1,230 @@
+#ifndef TST_CHANNELS_FIXTURE_H
+#define TST_CHANNELS_FIXTURE_H
+
+// Small channel graph for the channel tests: sources and channels whose state the tests set directly.
+
+#include "acqunits.h"
+#include "hlchanneldatatypes.h"
+#include "hlconfig.h"
+#include "hlconfigchannel.h"
+#include "hlconfigchanneldatadescr.h"
+#include "hlconfigchanneldirections.h"
+#include "hlconfigchannelsctl.h"
+#include "hlconfigchannelsreffromsource.h"
+#include "hlconfigchannelssource.h"
+#include "hlconfigchannelssourcelist.h"
+#include "hlconfigeventdescr.h"
+#include "hlconfigeventtype.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSignalSpy>
+
+class TstEventType : public HLConfigEventType
+{
+public:
+    TstEventType(const QString &id, bool stateless)
+        : m_id(id)
+        , m_stateless(stateless)
+    {}
+    QString id() const override { return m_id; }
+    QString displayName() const override { return m_id; }
+    bool isStateless() const override { return m_stateless; }
+
+private:
+    QString m_id;
+    bool m_stateless;
+};
+
+inline const TstEventType &tstEdgeType()
+{
+    static const TstEventType t(QStringLiteral("tst_edge"), true);
+    return t;
+}
+
+inline const TstEventType &tstLevelType()
+{
+    static const TstEventType t(QStringLiteral("tst_level"), false);
+    return t;
+}
+
+class TstDescr : public HLConfigChannelDataDescr
+{
+public:
+    TstDescr(HLConfig *root, const HLChannelDataType &type, double dx)
+        : HLConfigChannelDataDescr(root)
+        , type(&type)
+        , step(dx)
+    {}
+    const HLChannelDataType &dataType() const override { return *type; }
+    double maxValue() const override { return max; }
+    double minValue() const override { return min; }
+    const Acq::Unit &valueUnit() const override { return *unit; }
+    const Acq::Unit &dxUnit() const override { return Acq::Units::Time::s(); }
+    double dx() const override { return step; }
+    bool isFramed() const override { return framed; }
+    const HLConfigChannelDataFrameDescr *frameDescr() const override { return frame; }
+    HLConfigEventDescr *eventDescr() const override { return event; }
+
+    void setDx(double dx)
+    {
+        step = dx;
+        notifyDxChange();
+    }
+
+    const HLChannelDataType *type;
+    double step;
+    double min = -10;
+    double max = 10;
+    const Acq::Unit *unit = &Acq::Units::Voltage::V();
+    bool framed = false;
+    const HLConfigChannelDataFrameDescr *frame = nullptr;
+    HLConfigEventDescr *event = nullptr;
+};
+
+class TstChannel : public HLConfigChannel
+{
+public:
+    TstChannel(HLConfigChannelsSource *src, const QString &id,
+               const HLConfigChannelDirection &dir = HLConfigChannelDirections::input(),
+               const HLChannelDataType &type = HLChannelDataTypes::analog(), double dx = 0.001)
+        : HLConfigChannel(src)
+        , descr(src->root(), type, dx)
+        , m_id(id)
+        , m_dir(&dir)
+    {}
+
+    const HLConfigChannelDirection &direction() const override { return *m_dir; }
+    HLConfigChannelDataDescr *dataDescr() const override { return const_cast<TstDescr *>(&descr); }
+    QString typeKey() const override { return kind; }
+    QString idText() const override { return m_id; }
+    QString defaultName() const override { return m_id; }
+    QString fullName() const override { return source()->displayText() + originSeparator() + m_id; }
+    bool isAvailable() const override { return available; }
+    bool isEnabled() const override { return enabled; }
+    QList<HLConfigChannel *> inputChannels() const override { return inputs; }
+
+    void setEnabled(bool en)
+    {
+        enabled = en;
+        notifyEnableStateChanged();
+    }
+    // A change of the channel's own settings, as a device edit would make it.
+    void changeSettings() { setModified(); }
+
+    TstDescr descr;
+    QString kind = QStringLiteral("TstCh");
+    bool enabled = true;
+    bool available = true;
+    QList<HLConfigChannel *> inputs;
+
+private:
+    QString m_id;
+    const HLConfigChannelDirection *m_dir;
+};
+
+class TstChSource : public HLConfigChannelsSource
+{
+public:
+    TstChSource(HLConfig *root, const QString &type, const QString &key, const QString &name = QString())
+        : HLConfigChannelsSource(root)
+        , m_type(type)
+        , m_key(key)
+        , m_name(name)
+    {}
+
+    bool isEnabled() const override { return enabled; }
+    QString typeKey() const override { return m_type; }
+    QString sourceKey() const override { return m_key; }
+    QString name() const override { return m_name; }
+
+    void setEnabled(bool en)
+    {
+        enabled = en;
+        notifyEnabledStateChanged();
+    }
+    void setKey(const QString &key) { m_key = key; }
+    TstChannel *add(const QString &id, const HLConfigChannelDirection &dir = HLConfigChannelDirections::input(),
+                    const HLChannelDataType &type = HLChannelDataTypes::analog(), double dx = 0.001)
+    {
+        auto *ch = new TstChannel(this, id, dir, type, dx);
+        addChannel(ch);
+        return ch;
+    }
+    TstChannel *ch(int i) const { return static_cast<TstChannel *>(channels().at(i)); }
+
+    bool enabled = true;
+
+private:
+    QString m_type;
+    QString m_key;
+    QString m_name;
+};
+
+// A configuration root with the four source lists connected in module order.
+class TstChGraph
+{
+public:
+    TstChGraph()
+        : dev(QStringLiteral("dev"))
+        , framesel(QStringLiteral("framesel"))
+        , proc(QStringLiteral("proc"))
+        , event(QStringLiteral("event"))
+    {
+        ctl = HLConfigChannelsCtl::fromRoot(&cfg);
+        for (HLConfigChannelsSourceList *l : {&dev, &framesel, &proc, &event})
+            ctl->connectSourceList(l);
+    }
+    ~TstChGraph()
+    {
+        for (TstChSource *s : qAsConst(sources)) {
+            for (HLConfigChannelsSourceList *l : {&dev, &framesel, &proc, &event})
+                l->removeChannelsSrc(s);
+        }
+        qDeleteAll(sources);
+        flush();
+    }
+    TstChSource *source(HLConfigChannelsSourceList &list, const QString &key, const QStringList &chs = {},
+                        const QString &name = QString())
+    {
+        auto *s = new TstChSource(&cfg, list.name(), key, name.isEmpty() ? key : name);
+        for (const QString &id : chs)
+            s->add(id);
+        sources.append(s);
+        list.addChannelsSrc(s, -1);
+        return s;
+    }
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    HLConfig cfg;
+    HLConfigChannelsCtl *ctl = nullptr;
+    HLConfigChannelsSourceList dev;
+    HLConfigChannelsSourceList framesel;
+    HLConfigChannelsSourceList proc;
+    HLConfigChannelsSourceList event;
+    QList<TstChSource *> sources;
+};
+
+inline QStringList chNames(const QList<HLConfigChannel *> &chs)
+{
+    QStringList names;
+    for (const HLConfigChannel *ch : chs)
+        names.append(ch->idText());
+    return names;
+}
+
+inline QStringList spyNames(const QSignalSpy &spy, int i = 0)
+{
+    return chNames(spy.at(i).at(0).value<QList<HLConfigChannel *>>());
+}
+
+inline void tstRegisterChTypes()
+{
+    qRegisterMetaType<QList<HLConfigChannel *>>();
+}
+
+#endif // TST_CHANNELS_FIXTURE_H

@@ -1,0 +1,271 @@
+#include "axwtest.h"
+#include "hlconfigchannelptr.h"
+#include "hlconfigchannelscachedconfig.h"
+#include "hlconfigchannelsmappedcachedinstconfig.h"
+#include "hlconfigchannelsref.h"
+#include "hlconfigedgetypes.h"
+#include "hlconfigeventsselector.h"
+#include "hlconfiginput.h"
+#include "hlconfigtextvalue.h"
+#include "hlerrors.h"
+#include "tst_channels_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+class TstMapped : public HLConfigChannelMapped
+{
+public:
+    using HLConfigChannelMapped::HLConfigChannelMapped;
+    void loadMappedConfig(const QJsonObject &json, AcqError &) override { value = json.value("Value").toInt(); }
+    void saveMappedConfig(QJsonObject &json) override { json.insert("Value", value); }
+    void setValue(int v)
+    {
+        value = v;
+        setModified();
+    }
+    int value = 0;
+};
+
+class TstMappedList : public HLConfigChannelsMappedCachedInstConfig
+{
+public:
+    TstMappedList(HLConfig *root, HLConfigInput *input, int max = 1)
+        : HLConfigChannelsMappedCachedInstConfig(root)
+        , max(max)
+    {
+        setChannelsRef(input);
+    }
+    HLConfigChannelMapped *createMapped(const HLConfigChannelMappedPtr &ptr, int) override
+    {
+        return new TstMapped(ptr, this);
+    }
+    int maxInstances() const override { return max; }
+    TstMapped *of(HLConfigChannel *ch) const { return static_cast<TstMapped *>(findByChannel(ch)); }
+    int max;
+};
+
+// A device with channels A and B and a consumer input that takes all enabled channels.
+struct TstMappedFixture
+{
+    TstMappedFixture()
+    {
+        dev = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        input = new HLConfigInput(g.ctl->enabledChannelsRef());
+        AcqError err;
+        input->load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
+    }
+    ~TstMappedFixture() { delete input; }
+    TstChGraph g;
+    TstChSource *dev;
+    HLConfigInput *input;
+};
+} // namespace
+
+class TestChannelMapped : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    void settingsSurviveDisablingTheDevice()
+    {
+        TstMappedFixture f;
+        TstMappedList list(&f.g.cfg, f.input);
+        QCOMPARE(list.configs().size(), 2);
+        list.of(f.dev->ch(0))->setValue(42);
+        QVERIFY(list.isModified());
+
+        QSignalSpy removed(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigRemoved);
+        f.dev->setEnabled(false);
+        QCOMPARE(removed.count(), 2);
+        QVERIFY(list.configs().isEmpty());
+
+        QSignalSpy appended(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigAppend);
+        f.dev->setEnabled(true);
+        QCOMPARE(appended.count(), 2);
+        QCOMPARE(list.of(f.dev->ch(0))->value, 42);
+        QCOMPARE(list.configs().first()->channel(), f.dev->ch(0));
+    }
+
+    void loadWithAbsentChannel()
+    {
+        TstMappedFixture f;
+        QJsonObject doc;
+        {
+            TstMappedList list(&f.g.cfg, f.input);
+            list.of(f.dev->ch(1))->setValue(7);
+            list.save(doc);
+        }
+        f.dev->setEnabled(false);
+        TstMappedList list(&f.g.cfg, f.input);
+        AcqError err;
+        list.load(doc, err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(list.configs().isEmpty());
+        QCOMPARE(list.removedCache().size(), 2);
+
+        // Saving before the channel returns drops it; enabling first restores it.
+        QJsonObject early;
+        list.save(early);
+        QVERIFY(early.value("ChannelsMappedCfg").toArray().isEmpty());
+        f.dev->setEnabled(true);
+        QCOMPARE(list.of(f.dev->ch(1))->value, 7);
+    }
+
+    void instanceNumbers()
+    {
+        TstMappedFixture f;
+        TstMappedList list(&f.g.cfg, f.input, -1);
+        TstChannel *a = f.dev->ch(0);
+        list.addMappedConfig(a);
+        list.addMappedConfig(a);
+        AcqError err;
+        list.removeMappedConfig(HLConfigChannelMappedKey(a->configKey(), 1), err);
+        QVERIFY(err.isSuccess());
+        HLConfigChannelMapped *third = list.addMappedConfig(a);
+        QCOMPARE(third->mappedKey().instanceNum(), 3);
+        QCOMPARE(third->displayName(), QStringLiteral("d1. A (4)"));
+        QCOMPARE(list.channelsOfRef(a).size(), 3);
+        // Settings of one channel stay together, before B's.
+        QCOMPARE(list.configs().at(2), third);
+        QCOMPARE(list.configs().last()->channel(), f.dev->ch(1));
+
+        list.removeMappedConfig(HLConfigChannelMappedKey(a->configKey(), 1), err);
+        QCOMPARE(err.code(), HLErrors::objectNotFound().code());
+
+        TstMappedList single(&f.g.cfg, f.input, 1);
+        QVERIFY(!single.canAddInstance(a));
+        QCOMPARE(single.addMappedConfig(a), nullptr);
+    }
+
+    void olderFormsLoadAndSaveInCurrentForm()
+    {
+        TstMappedFixture f;
+        const QString keyA = f.dev->ch(0)->configKey();
+        const QString keyB = f.dev->ch(1)->configKey();
+        const QJsonObject older{
+            {"ChannelsMappedCfg",
+             QJsonArray{QJsonObject{{"Key", keyA}, {"Config", QJsonObject{{"CustomName", "a"}, {"Value", 1}}}},
+                        QJsonObject{{"ChannelPtr", QJsonObject{{"ChKey", keyB}}},
+                                    {"Config", QJsonObject{{"CustomName", "b"}, {"Value", 2}}}},
+                        QJsonObject{{"Key", "ch_dev_gone_chinst_X"}, {"Config", QJsonObject{{"Value", 3}}}}}}};
+        TstMappedList list(&f.g.cfg, f.input);
+        AcqError err;
+        list.load(older, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(list.of(f.dev->ch(0))->value, 1);
+        QCOMPARE(list.of(f.dev->ch(1))->value, 2);
+        QCOMPARE(list.of(f.dev->ch(1))->displayName(), QStringLiteral("b"));
+        QVERIFY(list.removedCache().isEmpty()); // older forms of absent channels are dropped
+
+        QJsonObject out;
+        list.save(out);
+        const QJsonArray arr = out.value("ChannelsMappedCfg").toArray();
+        QCOMPARE(arr.size(), 2);
+        QCOMPARE(arr.at(0).toObject(),
+                 (QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 0}, {"Channel", QJsonObject{{"ChKey", keyA}}}}},
+                              {"Config", QJsonObject{{"CustomName", "a"}, {"Value", 1}}}}));
+
+        // The current form loads to the same settings.
+        TstMappedList again(&f.g.cfg, f.input);
+        again.load(out, err);
+        QCOMPARE(again.of(f.dev->ch(0))->value, 1);
+        QCOMPARE(again.of(f.dev->ch(1))->customName(), QStringLiteral("b"));
+    }
+
+    void cachedChannelConfigsReturnToNewChannels()
+    {
+        TstChGraph g;
+        TstChSource *p = g.source(g.proc, QStringLiteral("p1"), {"out1", "out2"});
+        HLConfigChannelsCachedConfig cache(p->allChannelsRef());
+        p->ch(1)->setCustomName(QStringLiteral("Mean"));
+        QJsonObject doc;
+        cache.save(doc);
+
+        // The module rebuilds its outputs: new objects, same keys.
+        p->removeChannel(p->ch(1));
+        p->removeChannel(p->ch(0));
+        TstChGraph::flush();
+        HLConfigChannelsCachedConfig fresh(p->allChannelsRef());
+        AcqError err;
+        fresh.load(doc, err);
+        p->add(QStringLiteral("out1"));
+        p->add(QStringLiteral("out2"));
+        QCOMPARE(p->ch(1)->customName(), QStringLiteral("Mean"));
+        QCOMPARE(fresh.channels().size(), 2);
+    }
+};
+AXW_TEST_CLASS(TestChannelMapped)
+
+class TestEventTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    void newEventTextAndEdits()
+    {
+        TstChGraph g;
+        HLConfigEventDescr edge(&g.cfg, tstEdgeType());
+        HLConfigEventDescr level(&g.cfg, tstLevelType());
+        TstChSource *e = g.source(g.event, QStringLiteral("e"));
+        auto *lv = new TstChannel(e, QStringLiteral("level"), HLConfigChannelDirections::input(),
+                                  HLChannelDataTypes::events(), -1);
+        lv->descr.event = &level;
+        e->addChannel(lv);
+        auto *ed = new TstChannel(e, QStringLiteral("edge"), HLConfigChannelDirections::input(),
+                                  HLChannelDataTypes::events(), -1);
+        ed->descr.event = &edge;
+        e->addChannel(ed);
+
+        HLConfigEventText text(&g.cfg);
+        QCOMPARE(text.defaultText()->text(), QString());
+        QCOMPARE(text.selector()->configs().size(), 1); // stateful events only
+        QCOMPARE(text.textVariant(QString()), text.defaultText());
+        QCOMPARE(text.eventText(nullptr), text.defaultText());
+        HLConfigTextValue *variant = text.eventText(lv);
+        QVERIFY(variant != text.defaultText());
+        QCOMPARE(text.textVariant(lv->configKey()), variant);
+
+        QSignalSpy changed(text.selector(), &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigChanged);
+        variant->setText(QStringLiteral("Level reached"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(text.isModified());
+
+        QJsonObject out;
+        text.save(out);
+        HLConfigEventText loaded(&g.cfg);
+        AcqError err;
+        loaded.load(out, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(loaded.eventText(lv)->text(), QStringLiteral("Level reached"));
+        QCOMPARE(out.value("EventText").toObject().value("Input").toObject(),
+                 (QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}));
+    }
+
+    void edgeTypes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("fall") << "edge_type_fall"
+                              << "edge_type_fall";
+        QTest::newRow("both") << "edge_type_both"
+                              << "edge_type_both";
+        QTest::newRow("display name") << "Fall edge" << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void edgeTypes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, found);
+        const HLConfigEdgeType *t = findEnumValue(id, HLConfigEdgeTypes::all());
+        QCOMPARE(t ? t->id() : QString(), found);
+        if (t)
+            QCOMPARE(t, findEnumValue(id, HLConfigEdgeTypes::all()));
+    }
+};
+AXW_TEST_CLASS(TestEventTexts)
+
+#include "tst_chmapped.moc"

@@ -1,0 +1,346 @@
+#include "axwtest.h"
+#include "hlconfigchannelptr.h"
+#include "hlconfigchannelsfilter.h"
+#include "hlconfigchannelsref.h"
+#include "hlconfigchannelsrefbaseall.h"
+#include "hlconfigchannelsrefdynamiclist.h"
+#include "hlconfigchannelsreffromsource.h"
+#include "hlconfigchannelssourceptr.h"
+#include "tst_channels_fixture.h"
+
+#include <QJsonObject>
+
+namespace {
+// A filter whose answer the test sets: accepts the channels whose ids are in the set.
+class TstIdFilter : public HLConfigChannelsFilter
+{
+public:
+    explicit TstIdFilter(const QStringList &ids)
+        : ids(ids)
+    {}
+    bool accepts(HLConfigChannel *ch) const override { return ids.contains(ch->idText()); }
+    void setIds(const QStringList &newIds)
+    {
+        ids = newIds;
+        setModified();
+    }
+    QStringList ids;
+};
+
+// Records the order of a reference's signals as "append:A,B", "removed:X"...
+class TstRefLog : public QObject
+{
+public:
+    explicit TstRefLog(HLConfigChannelsRef *ref)
+    {
+        connect(ref, &HLConfigChannelsRef::channelsAppend, this,
+                [this](const QList<HLConfigChannel *> &chs) { log << "append:" + chNames(chs).join(','); });
+        connect(ref, &HLConfigChannelsRef::channelsRemoved, this,
+                [this](const QList<HLConfigChannel *> &chs) { log << "removed:" + chNames(chs).join(','); });
+        connect(ref, &HLConfigChannelsRef::channelsMoved, this,
+                [this](const QList<HLConfigChannel *> &chs) { log << "moved:" + chNames(chs).join(','); });
+    }
+    QStringList log;
+};
+} // namespace
+
+class TestChannelsRefs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    void appendKeepsSourceOrder()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B"});
+        auto *filter = new TstIdFilter({"A", "B", "C", "D"});
+        HLConfigChannelsRefDynamicList list(d->allChannelsRef(), {filter});
+        TstRefLog log(&list);
+        // Source order A, C, B, D: C goes between the held A and B.
+        auto *c = new TstChannel(d, QStringLiteral("C"));
+        auto *dd = new TstChannel(d, QStringLiteral("D"));
+        QObject::disconnect(d, &HLConfigChannelsSource::channelsAppend, d->allChannelsRef(), nullptr);
+        d->addChannel(c, 1);
+        d->addChannel(dd);
+        emit d->allChannelsRef()->channelsAppend({c, dd});
+        QCOMPARE(chNames(list.channels()), QStringList({"A", "C", "B", "D"}));
+        QCOMPARE(log.log, QStringList({"append:C,D"}));
+
+        // A removal of a channel the list never held says nothing.
+        filter->ids = QStringList({"A"});
+        log.log.clear();
+        auto *x = new TstChannel(d, QStringLiteral("X"));
+        emit d->allChannelsRef()->channelsRemoved({x});
+        QVERIFY(log.log.isEmpty());
+        delete x;
+        QCOMPARE(list.channelByKey(QStringLiteral("nope")), nullptr);
+        QCOMPARE(list.indexOf(x), -1);
+        QCOMPARE(list.channelByKey(c->configKey()), c);
+    }
+
+    void singleAppendAtEveryPosition()
+    {
+        // Kept: every other channel; one new channel goes in at each position of the source in turn.
+        const QStringList ids{"A", "B", "C", "D", "E", "F", "G"};
+        for (int pos = 0; pos <= ids.size(); ++pos) {
+            TstChGraph g;
+            TstChSource *d = g.source(g.dev, QStringLiteral("d"), ids);
+            HLConfigChannelsRefDynamicList list(d->allChannelsRef(), {new TstIdFilter({"A", "C", "E", "G", "N"})});
+            d->addChannel(new TstChannel(d, QStringLiteral("N")), pos);
+            QStringList expected;
+            for (const QString &id : chNames(d->channels())) {
+                if (QStringList({"A", "C", "E", "G", "N"}).contains(id))
+                    expected << id;
+            }
+            QCOMPARE(chNames(list.channels()), expected);
+        }
+    }
+
+    void filterChangesCoalesceRemovalsFirst()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "X", "Y"});
+        auto *f1 = new TstIdFilter({"A", "B", "X", "Y"});
+        auto *f2 = new TstIdFilter({"A", "B", "X"});
+        HLConfigChannelsRefDynamicList list(d->allChannelsRef(), {f1, f2});
+        QCOMPARE(chNames(list.channels()), QStringList({"A", "B", "X"}));
+        TstRefLog log(&list);
+
+        f1->setIds({"A", "B", "Y"});
+        f2->setIds({"A", "B", "Y"});
+        f1->setIds({"B", "Y", "A"});
+        QVERIFY(log.log.isEmpty()); // through the event loop only
+        TstChGraph::flush();
+        QCOMPARE(log.log, QStringList({"removed:X", "append:Y"}));
+        QCOMPARE(chNames(list.channels()), QStringList({"A", "B", "Y"}));
+        Q_UNUSED(d)
+    }
+
+    void channelChangeReachesListThroughEventLoop()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C"});
+        HLConfigChannelsRefEnabled list(d->allChannelsRef());
+        TstRefLog log(&list);
+        TstChannel *b = d->ch(1);
+        b->enabled = false;
+        b->changeSettings();
+        QCOMPARE(list.channels().size(), 3);
+        TstChGraph::flush();
+        QCOMPARE(log.log, QStringList({"removed:B"}));
+        b->enabled = true;
+        b->changeSettings();
+        TstChGraph::flush();
+        QCOMPARE(log.log, QStringList({"removed:B", "append:B"}));
+        QCOMPARE(chNames(list.channels()), QStringList({"A", "B", "C"}));
+
+        // A change queued before the channel left does not bring it back.
+        b->enabled = false;
+        b->changeSettings();
+        b->enabled = true;
+        b->changeSettings();
+        d->removeChannel(b);
+        TstChGraph::flush();
+        QCOMPARE(chNames(list.channels()), QStringList({"A", "C"}));
+    }
+
+    void emptyAndDegenerateFilters()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B"});
+        HLConfigChannelsRefDynamicList all(d->allChannelsRef());
+        QCOMPARE(chNames(all.channels()), QStringList({"A", "B"}));
+        HLConfigChannelsRefDynamicList none(d->allChannelsRef(), {new HLConfigChannelsFilterNone});
+        QVERIFY(none.channels().isEmpty());
+        HLConfigChannelsFilterOr emptyOr(nullptr, nullptr);
+        QVERIFY(!emptyOr.accepts(d->ch(0)));
+
+        // A clone shares the filters and outlives its original.
+        auto *f = new TstIdFilter({"A"});
+        auto *orig = new HLConfigChannelsRefDynamicList(d->allChannelsRef(), {f});
+        HLConfigChannelsRef *copy = orig->clone();
+        delete orig;
+        QCOMPARE(chNames(copy->channels()), QStringList({"A"}));
+        f->setIds({"B"});
+        TstChGraph::flush();
+        QCOMPARE(chNames(copy->channels()), QStringList({"B"}));
+        delete copy;
+    }
+
+    void baseAllSavesEmptyTypeKey()
+    {
+        TstChGraph g;
+        QJsonObject out;
+        g.ctl->allChannelsRef()->save(out);
+        QCOMPARE(out, (QJsonObject{{"TypeKey", ""}}));
+        HLConfigChannelsRef *copy = g.ctl->enabledChannelsRef()->clone();
+        QCOMPARE(copy->sourceRef(), copy);
+        delete copy;
+    }
+
+    void eventsFilter_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("stateless");
+        QTest::addColumn<int>("severity");
+        QTest::addColumn<bool>("typeListed");
+        QTest::addColumn<bool>("accepted");
+        const int sf = int(HLConfigChannelsFilterEvents::StateType::Stateful);
+        const int sl = int(HLConfigChannelsFilterEvents::StateType::Stateless);
+        QTest::newRow("stateful mask, edge") << sf << true << 0 << false << false;
+        QTest::newRow("stateful mask, level 0") << sf << false << 0 << false << true;
+        QTest::newRow("both, edge") << (sf | sl) << true << 0 << false << true;
+        QTest::newRow("severity at min") << sf << false << 10 << false << true;
+        QTest::newRow("severity at max") << sf << false << 20 << false << true;
+        QTest::newRow("severity above") << sf << false << 21 << false << false;
+        QTest::newRow("type not listed") << sf << false << 10 << true << false;
+    }
+    void eventsFilter()
+    {
+        QFETCH(int, mask);
+        QFETCH(bool, stateless);
+        QFETCH(int, severity);
+        QFETCH(bool, typeListed);
+        QFETCH(bool, accepted);
+        HLConfig cfg;
+        TstChSource src(&cfg, QStringLiteral("event"), QStringLiteral("e"));
+        TstChannel *ch = src.add(QStringLiteral("E"), HLConfigChannelDirections::input(), HLChannelDataTypes::events());
+        HLConfigEventDescr ed(&cfg, stateless ? static_cast<const HLConfigEventType &>(tstEdgeType()) : tstLevelType(),
+                              severity);
+        ch->descr.event = &ed;
+        const int min = severity == 0 ? 0 : 10;
+        QList<const HLConfigEventType *> types;
+        if (typeListed)
+            types = {&tstEdgeType()};
+        HLConfigChannelsFilterEvents f(mask, types, min, 20);
+        QCOMPARE(f.accepts(ch), accepted);
+        // Not an event channel, or no description: rejected.
+        ch->descr.event = nullptr;
+        QVERIFY(!f.accepts(ch));
+    }
+};
+AXW_TEST_CLASS(TestChannelsRefs)
+
+class TestChannelSources : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tstRegisterChTypes();
+        qRegisterMetaType<QList<HLConfigChannelsSource *>>();
+    }
+
+    void addChannelPositions_data()
+    {
+        QTest::addColumn<int>("idx");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("count") << 2 << QStringList({"A", "B", "N"});
+        QTest::newRow("far past") << 100 << QStringList({"A", "B", "N"});
+        QTest::newRow("negative") << -1 << QStringList({"A", "B", "N"});
+        QTest::newRow("first") << 0 << QStringList({"N", "A", "B"});
+    }
+    void addChannelPositions()
+    {
+        QFETCH(int, idx);
+        QFETCH(QStringList, order);
+        HLConfig cfg;
+        TstChSource src(&cfg, QStringLiteral("dev"), QStringLiteral("d"));
+        src.add(QStringLiteral("A"));
+        src.add(QStringLiteral("B"));
+        QSignalSpy appended(&src, &HLConfigChannelsSource::channelsAppend);
+        src.addChannel(new TstChannel(&src, QStringLiteral("N")), idx);
+        QCOMPARE(chNames(src.channels()), order);
+        QCOMPARE(appended.count(), 1);
+    }
+
+    void removeForeignChannelIgnored()
+    {
+        HLConfig cfg;
+        TstChSource a(&cfg, QStringLiteral("dev"), QStringLiteral("a"));
+        TstChSource b(&cfg, QStringLiteral("dev"), QStringLiteral("b"));
+        TstChannel *chB = b.add(QStringLiteral("B"));
+        QSignalSpy removed(&a, &HLConfigChannelsSource::channelsRemoved);
+        QPointer<TstChannel> guard(chB);
+        a.removeChannel(chB);
+        TstChGraph::flush();
+        QCOMPARE(removed.count(), 0);
+        QVERIFY(guard);
+        QCOMPARE(b.channels().size(), 1);
+        QVERIFY(!b.allChannelsRef()->isValid());
+    }
+
+    void sourceListMovesAndAppends()
+    {
+        HLConfig cfg;
+        TstChSource a(&cfg, QStringLiteral("dev"), QStringLiteral("a"), QStringLiteral("A"));
+        TstChSource b(&cfg, QStringLiteral("dev"), QStringLiteral("b"), QStringLiteral("B"));
+        TstChSource c(&cfg, QStringLiteral("dev"), QStringLiteral("c"), QStringLiteral("C"));
+        TstChSource d(&cfg, QStringLiteral("dev"), QStringLiteral("d"), QStringLiteral("D"));
+        HLConfigChannelsSourceList list(QStringLiteral("dev"));
+        list.addChannelsSrc(&a, -1);
+        list.addChannelsSrc(&b, 0);
+        list.addChannelsSrc(&c, 2);
+        QSignalSpy moved(&list, &HLConfigChannelsSourceList::channelsSrcMoved);
+        list.moveChannelSrc(0, 1, 1);
+        QCOMPARE(list.sources(), (QList<HLConfigChannelsSource *>{&a, &b, &c}));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.at(0).at(0).value<QList<HLConfigChannelsSource *>>(), QList<HLConfigChannelsSource *>{&b});
+        list.addChannelsSrc(&d, 4);
+        QCOMPARE(list.sources().last(), &d);
+        QSignalSpy removed(&list, &HLConfigChannelsSourceList::channelsSrcRemoved);
+        list.removeChannelsSrc(&d);
+        list.removeChannelsSrc(&d);
+        QCOMPARE(removed.count(), 1);
+    }
+
+    void moduleNeverOffersItsOwnOutputs()
+    {
+        TstChGraph g;
+        TstChSource *dev = g.source(g.dev, QStringLiteral("d"), {"AI"});
+        TstChSource *p = g.source(g.proc, QStringLiteral("P"), {"p_out"});
+        TstChSource *q = g.source(g.proc, QStringLiteral("Q"), {"q_out"});
+        TstChSource *r = g.source(g.proc, QStringLiteral("R"), {"r_out"});
+        p->ch(0)->inputs = {dev->ch(0)};
+        q->ch(0)->inputs = {p->ch(0)};
+        r->ch(0)->inputs = {q->ch(0)};
+        HLConfigChannelsRefNoSourceCycle candP(p, g.ctl->enabledChannelsRef());
+        HLConfigChannelsRefNoSourceCycle candQ(q, g.ctl->enabledChannelsRef());
+        QCOMPARE(chNames(candP.channels()), QStringList({"AI"}));
+        QCOMPARE(chNames(candQ.channels()), QStringList({"AI", "p_out"}));
+
+        // Gaining an output re-evaluates the exclusion through the event loop.
+        TstChannel *s = q->add(QStringLiteral("q_out2"));
+        TstChannel *t = r->add(QStringLiteral("r_out2"));
+        t->inputs = {s};
+        TstChGraph::flush();
+        QCOMPARE(chNames(candQ.channels()), QStringList({"AI", "p_out"}));
+        QCOMPARE(chNames(candP.channels()), QStringList({"AI", "q_out2", "r_out2"}));
+        HLConfigChannelsRef *plain = candP.clone();
+        QCOMPARE(plain->channels().size(), 6);
+        delete plain;
+    }
+
+    void pointerCycleRefFollowsItsSource()
+    {
+        TstChGraph g;
+        TstChSource *s1 = g.source(g.proc, QStringLiteral("S1"), {"s1"});
+        TstChSource *s2 = g.source(g.proc, QStringLiteral("S2"), {"s2"});
+        HLConfigChannelsSourcePtr ptr;
+        HLConfigChannelsRefNoSourcePtrCycle ref(&ptr, g.ctl->enabledChannelsRef());
+        QCOMPARE(chNames(ref.channels()), QStringList({"s1", "s2"}));
+        ptr.setChannelsSource(s1);
+        TstChGraph::flush();
+        QCOMPARE(chNames(ref.channels()), QStringList({"s2"}));
+        ptr.setChannelsSource(s2);
+        TstChGraph::flush();
+        QCOMPARE(chNames(ref.channels()), QStringList({"s1"}));
+        ptr.setChannelsSource(nullptr);
+        TstChGraph::flush();
+        QCOMPARE(chNames(ref.channels()), QStringList({"s1", "s2"}));
+    }
+};
+AXW_TEST_CLASS(TestChannelSources)
+
+#include "tst_chref.moc"

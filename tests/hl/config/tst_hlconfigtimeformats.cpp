@@ -1,0 +1,282 @@
+#include "acqunits.h"
+#include "axwtest.h"
+#include "hlconfig.h"
+#include "hlconfigsinvaluetypes.h"
+#include "hlconfigstdabsdatetimeformats.h"
+#include "hlconfigtimedataprovider.h"
+#include "hlconfigtimeformat.h"
+#include "hlconfigtimeoptionallen.h"
+#include "hltimedataproviderplugin.h"
+#include "hltimeformatabsdatetimeconfig.h"
+#include "hltimeformatintervalscountconfig.h"
+#include "hltimeformatrelativetimeconfig.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+namespace {
+QJsonObject parse(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+template <typename T> QJsonObject saved(T &item)
+{
+    QJsonObject obj;
+    item.save(obj);
+    return obj;
+}
+} // namespace
+
+class TestTimeFormats : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char *name, const QString &a, const QString &e) { QTest::newRow(name) << a << e; };
+        const auto &dt = HLConfigStdAbsDateTimeFormats::fullDateTime();
+        const auto &t = HLConfigStdAbsDateTimeFormats::fullTime();
+        const auto &mt = HLConfigStdAbsDateTimeFormats::minutesTimeDate();
+        row("full datetime", dt.id() + '|' + dt.displayName() + '|' + dt.dateTimeFormat() + '|' + dt.axisLabelFormat(),
+            "abst_full_datetime|Full date and time|dd.MM.yyyy hh:mm:ss|dd.MM.yyyy\nhh:mm:ss");
+        row("full time", t.id() + '|' + t.displayName() + '|' + t.dateTimeFormat() + '|' + t.axisLabelFormat(),
+            "abst_full_time|Full time only|hh:mm:ss|hh:mm:ss");
+        row("minutes", mt.id() + '|' + mt.displayName() + '|' + mt.dateTimeFormat() + '|' + mt.axisLabelFormat(),
+            "abst_mins_timedate|Minutes precise time and date|HH:mm dd.MM.yyyy|HH:mm\ndd.MM.yyyy");
+        const auto &rms = HLConfigSinValueTypes::rms();
+        const auto &amp = HLConfigSinValueTypes::amplitude();
+        row("rms", rms.id() + '|' + rms.displayName() + '|' + QString::number(rms.value(1.0), 'g', 16),
+            "sinval_rms|RMS|0.7071067811865475");
+        row("amplitude", amp.id() + '|' + amp.displayName() + '|' + QString::number(amp.value(2.5)),
+            "sinval_amplitude|Amplitude|2.5");
+        QStringList kinds;
+        for (const HLTimeFormatPlugin *p : HLTimeFormatPlugin::plugins())
+            kinds << p->typeId() + '=' + p->displayName();
+        row("time format kinds", kinds.join(','),
+            "intervals_cnt=Invervals Count,relative_time=Relative time,abs_datetime=Absolute Time");
+        QStringList patterns;
+        for (const HLTimeFormatRelativeTimePredefFmt *f : HLTimeFormatRelativeTimePredefFmts::all())
+            patterns << f->id() + '=' + f->pattern();
+        row("relative patterns", patterns.join(','),
+            "relt_hmsz=%h:%m:%s.%z,relt_hms=%h:%m:%s,relt_dhms=%d %h:%m:%s,relt_ms=%m:%s,relt_sz=%s.%z");
+        QStringList providers;
+        for (const HLTimeDataProviderPlugin *p : HLTimeDataProviderPlugin::plugins())
+            providers << p->typeId() + '=' + p->displayName();
+        row("provider kinds", providers.join(','),
+            "dp_interval_endval=Value at interval end,dp_interval_startval=Value at interval start,"
+            "dp_session_endval=Value at experiment end");
+    }
+    void texts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void optionalLenText_data()
+    {
+        QTest::addColumn<qint64>("ticks");
+        QTest::addColumn<QString>("unitId");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("1.5 s in ms") << qint64(150000000000) << "time_ms"
+                                     << "1500";
+        QTest::newRow("1.5 s in s") << qint64(150000000000) << "time_sec"
+                                    << "1.5";
+        QTest::newRow("90 s in min") << qint64(9000000000000) << "time_min"
+                                     << "1.5";
+        QTest::newRow("1 tick in us") << qint64(1) << "time_us"
+                                      << "1e-05";
+        QTest::newRow("largest time in h") << std::numeric_limits<qint64>::max() << "time_h"
+                                           << "25620.5";
+    }
+    void optionalLenText()
+    {
+        QFETCH(qint64, ticks);
+        QFETCH(QString, unitId);
+        QFETCH(QString, number);
+        HLConfig cfg;
+        HLConfigTimeOptionalLen len(&cfg, HLRelTime(ticks), true);
+        const Acq::Unit *unit = nullptr;
+        for (const Acq::Unit *u : HLTimeFormatIntervalsCountConfig::timeUnits()) {
+            if (u->id() == unitId)
+                unit = u;
+        }
+        QVERIFY(unit);
+        len.setLenTimeUnit(*unit);
+        QCOMPARE(&len.lenTimeUnit(), unit);
+        QCOMPARE(len.displayText(), number + QLatin1Char(' ') + unit->symbol());
+    }
+
+    void optionalLenStorage()
+    {
+        HLConfig cfg;
+        HLConfigTimeOptionalLen len(&cfg, HLRelTime::fromMs(5), Acq::Units::Time::ms(), true);
+        QCOMPARE(len.timeLen(), HLRelTime::fromMs(5));
+        QSignalSpy formatSpy(&len, &HLConfigTimeOptionalLen::timeFormatChanged);
+        QSignalSpy modSpy(&len, &HLStoredObject::modified);
+        len.setLenTimeUnit(Acq::Units::Time::day());
+        QCOMPARE(formatSpy.count(), 0);
+        len.setLenTimeUnit(Acq::Units::Time::s());
+        QCOMPARE(formatSpy.count(), 1);
+        QCOMPARE(modSpy.count(), 1);
+        len.setLenValue(HLRelTime::fromMs(5).fractCnt());
+        QCOMPARE(modSpy.count(), 1);
+
+        QCOMPARE(saved(len),
+                 parse(R"({"Enabled": true, "TimeLen": {"FractInSec": "100000000000", "FractCnt": "500000000"},
+                                       "Format": {"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}}})"));
+
+        HLConfigTimeOptionalLen copy(len);
+        QVERIFY(copy == len);
+        copy.setLenTimeUnit(Acq::Units::Time::ms());
+        QVERIFY(copy != len);
+        copy = len;
+        QVERIFY(copy == len);
+
+        AcqError err;
+        len.load(parse(R"({"TimeLen": {"FractCnt": "7"}})"), err);
+        QVERIFY(!len.isEnabled());
+        QCOMPARE(len.timeLen(), HLRelTime());
+        QCOMPARE(len.lenValue(), HLRelTime(7));
+        QCOMPARE(len.lenTimeUnit().id(), QStringLiteral("time_sec"));
+    }
+
+    void formatKinds()
+    {
+        HLConfig cfg;
+        AcqError err;
+        HLConfigIntervalTimeFormat interval(&cfg);
+        QCOMPARE(interval.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+        interval.load(parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
+        QCOMPARE(interval.currentType(), &HLTimeFormatRelativeTimePlugin::instance());
+        auto *rel = qobject_cast<HLTimeFormatRelativeTimeConfig *>(interval.params());
+        QVERIFY(rel);
+        QCOMPARE(rel->timeFormat(), &HLTimeFormatRelativeTimePredefFmts::hmsz());
+
+        HLConfigTimeFormat general(&cfg);
+        QCOMPARE(general.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+        QSignalSpy spy(&general, &HLStoredObject::modified);
+        general.setFormatType(QStringLiteral("unknown"));
+        general.setFormatType(QStringLiteral("intervals_cnt"));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!general.isModified());
+        general.setFormatType(QStringLiteral("abs_datetime"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(saved(general), parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})"));
+
+        // Editing the parameters modifies the format.
+        qobject_cast<HLTimeFormatAbsDateTimeConfig *>(general.params())
+            ->setDateTimeFormat(&HLConfigStdAbsDateTimeFormats::fullTime());
+        QCOMPARE(spy.count(), 2);
+
+        HLConfigTimeFormat copy(general);
+        QVERIFY(copy == general);
+        copy.setFormatType(QStringLiteral("relative_time"));
+        QVERIFY(!(copy == general));
+
+        // The optional-length format offers intervals count only.
+        HLConfigTimeOptionalLenFormat lenFmt(&cfg);
+        lenFmt.setFormatType(QStringLiteral("relative_time"));
+        QCOMPARE(lenFmt.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+    }
+
+    void parameterFallbacks_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("older interval unit")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "IntervalUnits": "time_ms"})")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_ms"}})");
+        QTest::newRow("unknown older unit")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "IntervalUnits": "time_day"})")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}})");
+        QTest::newRow("unit not offered")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_ns"}})")
+            << QByteArray(R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_ns"}})");
+        QTest::newRow("empty unit id") << QByteArray(R"({"TypeKey": "intervals_cnt", "TimeUnit": {}})")
+                                       << QByteArray(
+                                              R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}})");
+        QTest::newRow("date pattern not offered")
+            << QByteArray(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_mins_timedate"})")
+            << QByteArray(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})");
+        QTest::newRow("relative pattern") << QByteArray(R"({"TypeKey": "relative_time", "TimeStdFmt": "relt_ms"})")
+                                          << QByteArray(R"({"TypeKey": "relative_time", "TimeStdFmt": "relt_ms"})");
+        QTest::newRow("unknown relative pattern")
+            << QByteArray(R"({"TypeKey": "relative_time", "TimeStdFmt": "x"})")
+            << QByteArray(R"({"TypeKey": "relative_time", "TimeStdFmt": "relt_hmsz"})");
+        QTest::newRow("no type key") << QByteArray(R"({"TimeStdFmt": "relt_ms"})")
+                                     << QByteArray(
+                                            R"({"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}})");
+    }
+    void parameterFallbacks()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, saved);
+        HLConfig cfg;
+        HLConfigTimeFormat fmt(&cfg);
+        AcqError err;
+        fmt.load(parse(json), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(::saved(fmt), parse(saved));
+    }
+};
+AXW_TEST_CLASS(TestTimeFormats)
+
+class TestTimeDataProvider : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedForm()
+    {
+        HLConfig cfg;
+        const HLTimeDataProviderPlugin *end = &HLDataProviderIntervalEndValuePlugin::instance();
+        HLConfigTimeDataProviderSingleValue *v = end->createConfig(&cfg, nullptr);
+        QCOMPARE(v->parent(), &cfg);
+        QCOMPARE(saved(*v), parse(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
+
+        QSignalSpy spy(v, &HLStoredObject::modified);
+        v->setInterpolationEn(true);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!v->isModified());
+        AcqError err;
+        v->load(parse(R"({"TypeKey": "dp_interval_endval"})"), err);
+        QVERIFY(!v->interpolationEn());
+
+        HLConfigTimeDataProviderSingleValue start(&cfg, &HLDataProviderIntervalStartValuePlugin::instance());
+        QVERIFY(!v->isEqual(start));
+        HLConfigTimeDataProviderSingleValue end2(&cfg, end);
+        QVERIFY(v->isEqual(end2));
+        end2.setInterpolationEn(true);
+        QVERIFY(!v->isEqual(end2));
+        delete v;
+    }
+
+    void fromJson()
+    {
+        HLConfig cfg;
+        QObject owner;
+        AcqError err;
+        HLConfigTimeDataProviderSingleValue *v = HLTimeDataProviderPlugin::configFromJson(
+            parse(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {}, err);
+        QVERIFY(v);
+        QCOMPARE(v->parent(), &owner);
+        QCOMPARE(v->plugin(), &HLDataProviderSessionEndValuePlugin::instance());
+        QVERIFY(v->interpolationEn());
+
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_other"})"), &cfg, &owner, {}, err),
+                 nullptr);
+        // A kind outside the allowed list is not taken.
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_session_endval"})"), &cfg, &owner,
+                                                          {&HLDataProviderIntervalEndValuePlugin::instance()}, err),
+                 nullptr);
+        QCOMPARE(HLTimeDataProviderPlugin::defaultPlugin(), &HLDataProviderIntervalEndValuePlugin::instance());
+    }
+};
+AXW_TEST_CLASS(TestTimeDataProvider)
+
+#include "tst_hlconfigtimeformats.moc"
