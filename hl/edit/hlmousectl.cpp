@@ -1,0 +1,29 @@
+#include "hlmousectl.h"
+
+#include <QDebug>
+
+HLMouseCtl::HLMouseCtl(QObject *parent)
+    : QObject(parent)
+{}
+
+HLMouseCtl *HLMouseCtl::instance()
+{
+    static HLMouseCtl ctl;
+    return &ctl;
+}
+
+void HLMouseCtl::traceLock()
+{
+    const int was = m_lockCount++;
+    qDebug() << "trace lock" << m_lockCount;
+    if (was == 0)
+        emit traceLocked();
+}
+
+void HLMouseCtl::traceUnlock()
+{
+    const int was = m_lockCount--;
+    qDebug() << "trace lock" << m_lockCount;
+    if (was == 1)
+        emit traceUnlocked();
+}

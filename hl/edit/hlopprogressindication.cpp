@@ -1,0 +1,164 @@
+#include "hlopprogressindication.h"
+
+#include "hlerrorindication.h"
+#include "hlmainwindowtracker.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <climits>
+
+namespace {
+// Keeps the Escape key from closing the progress dialog.
+class HLOpProgressEscFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
+} // namespace
+
+HLOpTypeDescription::~HLOpTypeDescription() = default;
+
+HLOpProgressIndication::HLOpProgressIndication(QObject *parent)
+    : QObject(parent)
+    , m_escFilter(new HLOpProgressEscFilter(this))
+{
+    static const bool registered = [] {
+        qRegisterMetaType<HLProgressState>("HLProgressState");
+        qRegisterMetaType<HLFinishState>("HLFinishState");
+        qRegisterMetaType<HLOpInfo>("HLOpInfo");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+HLOpProgressIndication::~HLOpProgressIndication() = default;
+
+HLOpProgressIndication *HLOpProgressIndication::instance()
+{
+    static HLOpProgressIndication *const indication = [] {
+        static HLOpProgressIndication object;
+        // It works in the GUI thread whichever thread asks first.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            object.moveToThread(app->thread());
+        return &object;
+    }();
+    return indication;
+}
+
+void HLOpProgressIndication::setEnabled(bool en)
+{
+    m_enabled = en;
+}
+
+void HLOpProgressIndication::blockIndication(bool block)
+{
+    if (m_dialog)
+        m_dialog->setMinimumDuration(block ? INT_MAX : unblockedShowDelayMs);
+}
+
+void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
+{
+    qDebug() << "op start";
+    if (m_currentOp.type || !m_enabled)
+        return;
+    m_currentOp = opInfo;
+    delete m_dialog.data();
+
+    auto *dialog = new QProgressDialog(HLMainWindowTracker::instance()->topWindow(),
+                                       Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    m_dialog = dialog;
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setMinimumWidth(300);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    const QString name = opInfo.type ? opInfo.type->name() : QString();
+    dialog->setWindowTitle(name);
+    dialog->setLabelText(name);
+    dialog->setValue(0);
+    dialog->setMinimumDuration(showDelayMs);
+    if (opInfo.cancelTrigger)
+        connect(dialog, &QProgressDialog::canceled, this, &HLOpProgressIndication::onOpCancelRequest);
+    else
+        dialog->setCancelButton(nullptr);
+    dialog->installEventFilter(m_escFilter);
+    emit stateChanged(true);
+}
+
+void HLOpProgressIndication::showOpProgress(QString id, HLProgressState progr)
+{
+    if (!m_dialog || id != m_currentOp.id || !m_currentOp.type)
+        return;
+    if (!progr.text.isEmpty())
+        m_dialog->setLabelText(progr.text);
+    // QProgressDialog works in int; larger counts are scaled down together.
+    qint64 done = progr.done;
+    qint64 total = progr.total;
+    while (total > INT_MAX || done > INT_MAX) {
+        total /= 2;
+        done /= 2;
+    }
+    m_dialog->setMaximum(int(total));
+    m_dialog->setValue(int(done < total ? done : total - 1));
+}
+
+void HLOpProgressIndication::showOpFinish(QString id, HLFinishState state)
+{
+    qDebug() << "op finish" << id;
+    if (!m_waitedId.isEmpty() && id == m_waitedId) {
+        m_waitedId.clear();
+        m_waitedResult = state;
+    }
+    if (!m_currentOp.type || id != m_currentOp.id)
+        return;
+    if (m_dialog) {
+        // Closing a progress dialog emits canceled: that must not reach the finished operation.
+        disconnect(m_dialog.data(), &QProgressDialog::canceled, this, &HLOpProgressIndication::onOpCancelRequest);
+        m_dialog->close();
+        m_dialog->deleteLater();
+    }
+    const HLOpTypeDescription *type = m_currentOp.type;
+    const bool ok = state.error.isSuccess();
+    if (ok && type->reportSuccess())
+        emit opSuccessFinished(tr("%1:%2").arg(type->name(), tr("Operation finished successfully")));
+    else if (!ok && type->reportError())
+        HLErrorIndication::msgBoxIndication()->showErrorMsg(
+            tr("%1: %2").arg(type->name(), tr("Operation finished with error")), state.error);
+    m_currentOp = HLOpInfo();
+    emit stateChanged(false);
+}
+
+void HLOpProgressIndication::showOpFinish(QString id)
+{
+    showOpFinish(id, HLFinishState());
+}
+
+void HLOpProgressIndication::onOpCancelRequest()
+{
+    if (m_currentOp.cancelTrigger)
+        m_currentOp.cancelTrigger->cancel();
+}
+
+bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result)
+{
+    result = HLFinishState();
+    qDebug() << "op start wait" << id;
+    m_waitedId = id;
+    m_waitedResult = HLFinishState();
+    // Wakes the loop at least every 100 ms.
+    QTimer wake;
+    wake.start(100);
+    while (!m_waitedId.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    result = m_waitedResult;
+    return true;
+}

@@ -1,0 +1,85 @@
+#ifndef HLOPPROGRESSINDICATION_H
+#define HLOPPROGRESSINDICATION_H
+
+#include "hlbgtask.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QProgressDialog>
+
+// A kind of long operation; each kind has one static instance.
+class HLOpTypeDescription
+{
+public:
+    virtual ~HLOpTypeDescription();
+    // Translated; the progress dialog's title and first label.
+    virtual QString name() const = 0;
+    virtual bool reportSuccess() const { return false; }
+    virtual bool reportError() const { return false; }
+};
+
+// The operation being started.
+struct HLOpInfo
+{
+    HLOpInfo() = default;
+    HLOpInfo(const HLOpTypeDescription *opType, const QString &opId, HLCancelTrigger *trigger = nullptr)
+        : type(opType)
+        , id(opId)
+        , cancelTrigger(trigger)
+    {}
+
+    const HLOpTypeDescription *type = nullptr;
+    QString id;
+    // Null when the operation cannot be cancelled.
+    HLCancelTrigger *cancelTrigger = nullptr;
+};
+
+Q_DECLARE_METATYPE(HLOpInfo)
+
+// The one modal progress dialog of the application's long operations; one operation is shown at a time.
+class HLOpProgressIndication : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int showDelayMs = 500;
+    static constexpr int unblockedShowDelayMs = 200;
+
+    explicit HLOpProgressIndication(QObject *parent = nullptr);
+    ~HLOpProgressIndication() override;
+
+    static HLOpProgressIndication *instance();
+
+    // Keeps events flowing until the operation with this id has finished; result gets its finish state.
+    bool waitOpStart(const QString &id, HLFinishState &result);
+
+    bool isEnabled() const { return m_enabled; }
+    // The dialog of the shown (or last shown) operation, or null.
+    QProgressDialog *dialog() const { return m_dialog.data(); }
+    const HLOpInfo &currentOp() const { return m_currentOp; }
+
+signals:
+    void opSuccessFinished(QString msg);
+    void stateChanged(bool progr);
+
+public slots:
+    void setEnabled(bool en);
+    void blockIndication(bool block);
+    void showOpStart(HLOpInfo opInfo);
+    void showOpProgress(QString id, HLProgressState progr);
+    void showOpFinish(QString id, HLFinishState state);
+    void showOpFinish(QString id);
+    void onOpCancelRequest();
+
+private:
+    bool m_enabled = false;
+    QPointer<QProgressDialog> m_dialog;
+    HLOpInfo m_currentOp;
+    QString m_waitedId;
+    HLFinishState m_waitedResult;
+    QObject *m_escFilter;
+};
+
+#endif // HLOPPROGRESSINDICATION_H

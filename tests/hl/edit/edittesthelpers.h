@@ -1,0 +1,63 @@
+#ifndef EDITTESTHELPERS_H
+#define EDITTESTHELPERS_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the modal message boxes that appear while it lives, so that tests never block on them.
+class MessageBoxAnswerer
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QWidget *parent;
+        QMessageBox::StandardButton defaultButton;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : m_answer(answer)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    // Runs while the box is open, before it is answered.
+    std::function<void(QMessageBox *)> onShown;
+    QList<Box> boxes;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_last)
+            return;
+        m_last = box;
+        QAbstractButton *def = box->defaultButton();
+        boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
+                      def ? box->standardButton(def) : QMessageBox::NoButton, box->standardButtons()});
+        if (onShown)
+            onShown(box);
+        if (QAbstractButton *button = box->button(m_answer))
+            button->click();
+        else
+            box->reject();
+    }
+
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
+
+#endif // EDITTESTHELPERS_H
