@@ -16,7 +16,7 @@
 
 HLConfigChannelsCtl::HLConfigChannelsCtl(HLConfig *root)
     : QObject(root)
-    , m_root(root)
+    , HLConfigRef(root)
 {}
 
 HLConfigChannelsCtl::~HLConfigChannelsCtl()
@@ -52,8 +52,8 @@ void HLConfigChannelsCtl::init()
         return;
     const auto &in = HLConfigChannelDirections::input();
     const auto &out = HLConfigChannelDirections::output();
-    m_allChannelsRef = new HLConfigChannelsRefBaseAll(m_root, this);
-    m_enabledChannelsRef = new HLConfigChannelsRefBaseAllEnabled(m_root, this);
+    m_allChannelsRef = new HLConfigChannelsRefBaseAll(root(), this);
+    m_enabledChannelsRef = new HLConfigChannelsRefBaseAllEnabled(root(), this);
     m_analogInChannelsRef =
         new HLConfigChannelsRefDirType(m_enabledChannelsRef, in, HLChannelDataTypes::analog(), this);
     m_analogOutChannelsRef =
@@ -74,7 +74,7 @@ void HLConfigChannelsCtl::init()
     const QStringList modules{HLConfig::moduleDevices(), HLConfig::moduleFrameSelectors(),
                               HLConfig::moduleProcModules(), HLConfig::moduleEvents()};
     for (const QString &name : modules) {
-        auto *holder = m_root ? dynamic_cast<HLConfigChannelsSourceListHolder *>(m_root->module(name)) : nullptr;
+        auto *holder = root() ? dynamic_cast<HLConfigChannelsSourceListHolder *>(root()->module(name)) : nullptr;
         if (holder && holder->channelsSourceList())
             connectSourceList(holder->channelsSourceList());
     }

@@ -3,6 +3,7 @@
 
 #include "hlconfigchannel.h"
 #include "hlconfigmodule.h"
+#include "hlconfigref.h"
 
 #include <QHash>
 #include <QList>
@@ -15,7 +16,7 @@ class HLConfigChannelsSourceList;
 
 // Gathers the channels of every enabled source in module order (devices, frame selectors, processing
 // modules, events) and publishes the standard channel references. Never stored.
-class HLConfigChannelsCtl : public QObject, public HLConfigModule
+class HLConfigChannelsCtl : public QObject, public HLConfigModule, public HLConfigRef
 {
     Q_OBJECT
 public:
@@ -28,7 +29,6 @@ public:
     QString moduleName() const override;
     void init() override;
 
-    HLConfig *root() const { return m_root; }
     const QList<HLConfigChannel *> &channels() const { return m_channels; }
     // The usable channels of the list, in its order.
     QList<HLConfigChannel *> enabledChannels() const;
@@ -75,7 +75,6 @@ private:
     void moveChannels(const QList<HLConfigChannel *> &chs);
     void insertAtSourcePos(HLConfigChannel *ch);
 
-    HLConfig *m_root;
     QList<HLConfigChannel *> m_channels;
     // The usable channels, rebuilt on the first call after a change of the list or of a channel's usability.
     mutable QList<HLConfigChannel *> m_enabledCache;

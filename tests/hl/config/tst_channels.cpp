@@ -137,6 +137,8 @@ private slots:
         QCOMPARE(chNames(g.ctl->channels()), QStringList({"C", "D", "A0", "A", "B", "F", "P", "E"}));
         QCOMPARE(moved.count(), 1);
         QCOMPARE(spyNames(moved), QStringList({"C", "D"}));
+        // Lists built over the module follow the move.
+        QCOMPARE(g.ctl->analogInChannelsRef()->channels(), g.ctl->channels());
     }
 
     void disablingSourceRemovesOnceAndEnablingRestores()

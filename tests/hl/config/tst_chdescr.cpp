@@ -76,6 +76,33 @@ private slots:
         QVERIFY(params.count() >= 2);
     }
 
+    void rangeOverride()
+    {
+        HLConfig cfg;
+        TstDescr src(&cfg, HLChannelDataTypes::discrete(), 0.5);
+        TstDescr ovr(&cfg, HLChannelDataTypes::analog(), 9);
+        ovr.min = 4;
+        ovr.max = 20;
+        ovr.unit = &Acq::Units::Voltage::mV();
+        HLConfigChannelDataDescrRangeOverride d(&src, &ovr);
+        QCOMPARE(&d.dataType(), &HLChannelDataTypes::discrete());
+        QCOMPARE(d.dx(), 0.5);
+        QCOMPARE(d.minValue(), 4.0);
+        QCOMPARE(d.maxValue(), 20.0);
+        QCOMPARE(&d.valueUnit(), &Acq::Units::Voltage::mV());
+        QSignalSpy range(&d, &HLConfigChannelDataDescr::valueRangeChanged);
+        QSignalSpy dx(&d, &HLConfigChannelDataDescr::dxChanged);
+        ovr.max = 30;
+        ovr.notifyValueRangeChange();
+        src.notifyValueRangeChange(); // the source's range is not this descriptor's
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(range.at(0).at(1).toDouble(), 30.0);
+        src.setDx(0.25);
+        ovr.setDx(1);
+        QCOMPARE(dx.count(), 1);
+        QCOMPARE(dx.at(0).at(0).toDouble(), 0.25);
+    }
+
     void pointPerFrame()
     {
         HLConfig cfg;

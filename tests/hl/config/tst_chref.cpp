@@ -106,12 +106,14 @@ private slots:
         HLConfigChannelsRefDynamicList list(d->allChannelsRef(), {f1, f2});
         QCOMPARE(chNames(list.channels()), QStringList({"A", "B", "X"}));
         TstRefLog log(&list);
+        QSignalSpy requests(&list, &HLConfigChannelsRefDynamicList::refreshChannelsRequested);
 
         f1->setIds({"A", "B", "Y"});
         f2->setIds({"A", "B", "Y"});
         f1->setIds({"B", "Y", "A"});
         QVERIFY(log.log.isEmpty()); // through the event loop only
         TstChGraph::flush();
+        QCOMPARE(requests.count(), 1);
         QCOMPARE(log.log, QStringList({"removed:X", "append:Y"}));
         QCOMPARE(chNames(list.channels()), QStringList({"A", "B", "Y"}));
         Q_UNUSED(d)

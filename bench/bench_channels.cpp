@@ -1,0 +1,234 @@
+// The channel graph of a large script: 1000 device channels and 50 processing consumers, each choosing its
+// inputs through a no-cycle candidate reference and an "All" input. Measures building the references (after the
+// channels exist, and while the channels are announced one by one as a script load does), and reflecting one
+// channel rename and one filter change in every consumer.
+#include "acqunits.h"
+#include "hlchanneldatatypes.h"
+#include "hlconfig.h"
+#include "hlconfigchannel.h"
+#include "hlconfigchanneldatadescr.h"
+#include "hlconfigchanneldirections.h"
+#include "hlconfigchannelsctl.h"
+#include "hlconfigchannelsfilter.h"
+#include "hlconfigchannelsreffromsource.h"
+#include "hlconfigchannelsrefplugins.h"
+#include "hlconfigchannelssource.h"
+#include "hlconfigchannelssourcelist.h"
+#include "hlconfiginput.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int devices = 20;
+constexpr int channelsPerDevice = 50;
+constexpr int consumers = 50;
+
+class BenchDescr : public HLConfigChannelDataDescr
+{
+public:
+    explicit BenchDescr(HLConfig *root)
+        : HLConfigChannelDataDescr(root)
+    {}
+    const HLChannelDataType &dataType() const override { return HLChannelDataTypes::analog(); }
+    double maxValue() const override { return 10; }
+    double minValue() const override { return -10; }
+    const Acq::Unit &valueUnit() const override { return Acq::Units::Voltage::V(); }
+    const Acq::Unit &dxUnit() const override { return Acq::Units::Time::s(); }
+    double dx() const override { return 0.001; }
+};
+
+class BenchChannel : public HLConfigChannel
+{
+public:
+    BenchChannel(HLConfigChannelsSource *src, const QString &id)
+        : HLConfigChannel(src)
+        , m_descr(src->root())
+        , m_id(id)
+    {}
+    const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::input(); }
+    HLConfigChannelDataDescr *dataDescr() const override { return const_cast<BenchDescr *>(&m_descr); }
+    QString typeKey() const override { return QStringLiteral("AdcCh"); }
+    QString idText() const override { return m_id; }
+    QString defaultName() const override { return m_id; }
+    QString fullName() const override { return m_id; }
+    bool isEnabled() const override { return true; }
+    QList<HLConfigChannel *> inputChannels() const override { return inputs; }
+    QList<HLConfigChannel *> inputs;
+
+private:
+    BenchDescr m_descr;
+    QString m_id;
+};
+
+class BenchSource : public HLConfigChannelsSource
+{
+public:
+    BenchSource(HLConfig *root, const QString &type, const QString &key)
+        : HLConfigChannelsSource(root)
+        , m_type(type)
+        , m_key(key)
+    {}
+    bool isEnabled() const override { return true; }
+    QString typeKey() const override { return m_type; }
+    QString sourceKey() const override { return m_key; }
+    QString name() const override { return m_key; }
+
+private:
+    QString m_type;
+    QString m_key;
+};
+
+// Accepts every channel but those whose id is the excluded one.
+class BenchFilter : public HLConfigChannelsFilter
+{
+public:
+    bool accepts(HLConfigChannel *ch) const override { return ch->idText() != excluded; }
+    void exclude(const QString &id)
+    {
+        excluded = id;
+        setModified();
+    }
+    QString excluded;
+};
+
+struct Consumer
+{
+    BenchSource *source = nullptr;
+    HLConfigChannelsRefNoSourceCycle *candidates = nullptr;
+    BenchFilter *filter = nullptr;
+    HLConfigInput *input = nullptr;
+};
+
+class Script
+{
+public:
+    Script()
+        : devList(QStringLiteral("dev"))
+        , procList(QStringLiteral("proc"))
+    {
+        ctl = HLConfigChannelsCtl::fromRoot(&cfg);
+        ctl->connectSourceList(&devList);
+        ctl->connectSourceList(&procList);
+        for (int d = 0; d < devices; ++d) {
+            auto *src = new BenchSource(&cfg, QStringLiteral("dev"), QStringLiteral("device%1").arg(d));
+            sources.append(src);
+            devList.addChannelsSrc(src, -1);
+        }
+    }
+    ~Script()
+    {
+        for (Consumer &c : consumersList) {
+            delete c.input;
+            delete c.candidates;
+        }
+        for (BenchSource *s : qAsConst(sources)) {
+            devList.removeChannelsSrc(s);
+            procList.removeChannelsSrc(s);
+        }
+        qDeleteAll(sources);
+    }
+    void addChannels()
+    {
+        for (int d = 0; d < devices; ++d) {
+            for (int i = 0; i < channelsPerDevice; ++i)
+                sources.at(d)->addChannel(new BenchChannel(sources.at(d), QStringLiteral("ai%1_%2").arg(d).arg(i)));
+        }
+    }
+    void addConsumers()
+    {
+        for (int c = 0; c < consumers; ++c) {
+            Consumer con;
+            con.source = new BenchSource(&cfg, QStringLiteral("proc"), QStringLiteral("procm%1").arg(c));
+            sources.append(con.source);
+            auto *out = new BenchChannel(con.source, QStringLiteral("out%1").arg(c));
+            out->inputs = {ctl->channels().value(c)};
+            con.source->addChannel(out);
+            procList.addChannelsSrc(con.source, -1);
+            con.filter = new BenchFilter;
+            con.candidates = new HLConfigChannelsRefNoSourceCycle(con.source, ctl->enabledChannelsRef(), {con.filter});
+            con.input = new HLConfigInput(con.candidates);
+            AcqError err;
+            con.input->load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
+            consumersList.append(con);
+        }
+    }
+    void settle() { QCoreApplication::sendPostedEvents(); }
+
+    HLConfig cfg;
+    HLConfigChannelsCtl *ctl = nullptr;
+    HLConfigChannelsSourceList devList;
+    HLConfigChannelsSourceList procList;
+    QList<BenchSource *> sources;
+    QList<Consumer> consumersList;
+};
+
+void BM_BuildReferencesOverChannels(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<Script>();
+        script->addChannels();
+        state.ResumeTiming();
+        script->addConsumers();
+        script->settle();
+        benchmark::DoNotOptimize(script->consumersList.last().input->channels().size());
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_LoadChannelsIntoReferences(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<Script>();
+        // Consumers of a first channel exist already; the rest arrive one by one as a load announces them.
+        script->sources.first()->addChannel(new BenchChannel(script->sources.first(), QStringLiteral("first")));
+        script->addConsumers();
+        state.ResumeTiming();
+        script->addChannels();
+        script->settle();
+        benchmark::DoNotOptimize(script->consumersList.last().input->channels().size());
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RenameAndFilterChange(benchmark::State &state)
+{
+    Script script;
+    script.addChannels();
+    script.addConsumers();
+    script.settle();
+    HLConfigChannel *renamed = script.ctl->channels().at(500);
+    int n = 0;
+    for (auto _ : state) {
+        renamed->setCustomName(QStringLiteral("Pressure %1").arg(++n));
+        const QString id = script.ctl->channels().at(n % 1000)->idText();
+        for (Consumer &c : script.consumersList)
+            c.filter->exclude(id);
+        script.settle();
+    }
+    benchmark::DoNotOptimize(script.consumersList.first().input->channels().size());
+}
+} // namespace
+
+BENCHMARK(BM_BuildReferencesOverChannels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadChannelsIntoReferences)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameAndFilterChange)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
