@@ -64,6 +64,12 @@ bool DeviceNetworkBrowser::stopWiat(ulong time)
         return false;
     delete m_thread;
     m_thread = nullptr;
+    // Stopped before the loop ever ran: the browser still belongs to the ended thread, with the start request
+    // pending there. Take it back so that a later start works.
+    if (!thread()) {
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        moveToThread(QThread::currentThread());
+    }
     return true;
 }
 

@@ -176,6 +176,24 @@ private slots:
         QCOMPARE(browser.records().size(), 2);
     }
 
+    // A stop right after start may end the thread before the loop ever ran; the browser must still come back
+    // to this thread and browse after the next start.
+    void restartsAfterAnImmediateStop()
+    {
+        FedBrowser browser;
+        EventSink sink;
+        connect(&browser, &Acq::DeviceNetworkBrowser::recordEvent, &sink, &EventSink::onRecord);
+        for (int i = 0; i < 50; ++i) {
+            browser.start();
+            QVERIFY(browser.stop());
+            QCOMPARE(browser.thread(), QThread::currentThread());
+        }
+        browser.start();
+        browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
+        QVERIFY(AxwTest::waitFor([&] { return sink.events.size() == 1; }));
+        QVERIFY(browser.stop());
+    }
+
     void waitTimesOutOnAStubbornLoop()
     {
         FedBrowser browser;
