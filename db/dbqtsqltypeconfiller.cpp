@@ -45,10 +45,23 @@ QString DbQtSqlTypeConFillerMSSQL::driverName() const
     return QStringLiteral("QODBC");
 }
 
+namespace {
+// A value of an ODBC connection string: braced (with '}' doubled) when it could end the value or the attribute.
+QString odbcValue(const QString &value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}')) &&
+        value.trimmed() == value)
+        return value;
+    QString inner = value;
+    inner.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + inner + QLatin1Char('}');
+}
+} // namespace
+
 void DbQtSqlTypeConFillerMSSQL::fill(QSqlDatabase &db, const DbConnectionParams &params) const
 {
     QString connection = QStringLiteral("Driver={%1}; Server=%2; CharSet=UTF8; Database=%3")
-                             .arg(QStringLiteral("SQL Server"), params.server(), params.dbName());
+                             .arg(QStringLiteral("SQL Server"), odbcValue(params.server()), odbcValue(params.dbName()));
     if (params.user().isEmpty())
         connection += QStringLiteral(";Trusted_Connection=yes");
     db.setDatabaseName(connection);

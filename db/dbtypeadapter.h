@@ -18,7 +18,8 @@ struct DbLockDescr
     QString name; // MySQL and SQL Server lock name
 };
 
-enum DbDatePart {
+// Fixed to int: a value outside the list is a valid DbDatePart (it gives an empty part name).
+enum DbDatePart : int {
     DbDatePartHour = 0,
     DbDatePartMinute = 1,
     DbDatePartSecond = 2,

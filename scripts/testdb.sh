@@ -22,6 +22,8 @@ testdb_start() {
         return 1
     fi
 
+    # A server this shell started before is stopped first, not left running.
+    testdb_stop
     mkdir -p "$dir"
     TESTDB_DIR=$(cd "$dir" && pwd)
     rm -rf "$TESTDB_DIR/data" "$TESTDB_DIR/tmp"
@@ -36,8 +38,13 @@ testdb_start() {
         --skip-test-db --skip-name-resolve >"$TESTDB_DIR/install.log" 2>&1; then
         echo "testdb: mariadb-install-db failed, see $TESTDB_DIR/install.log" >&2
         tail -n 20 "$TESTDB_DIR/install.log" >&2
+        testdb_stop
         return 1
     fi
+
+    local password admin_password
+    password=t$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
+    admin_password=a$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
 
     local attempt port started=0
     for attempt in 1 2 3 4 5 6 7 8; do
@@ -70,21 +77,25 @@ testdb_start() {
     done
     if [ "$started" != 1 ]; then
         echo "testdb: the MariaDB server did not start, see $TESTDB_DIR/server.log" >&2
-        tail -n 20 "$TESTDB_DIR/server.log" >&2
+        tail -n 20 "$TESTDB_DIR/server.log" >&2 || true
         TESTDB_PID=
+        testdb_stop
         return 1
     fi
 
-    local password admin_password
-    password=t$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
-    admin_password=a$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
-    _testdb_sql <<EOF
+    # Checked in a condition, so that a failure stops the server also under set -e.
+    if ! _testdb_sql <<EOF
 CREATE USER 'axwtest'@'127.0.0.1' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON *.* TO 'axwtest'@'127.0.0.1';
 CREATE USER 'axwadmin'@'127.0.0.1' IDENTIFIED BY '$admin_password';
 GRANT ALL PRIVILEGES ON *.* TO 'axwadmin'@'127.0.0.1' WITH GRANT OPTION;
 FLUSH PRIVILEGES;
 EOF
+    then
+        echo "testdb: creating the test users failed" >&2
+        testdb_stop
+        return 1
+    fi
 
     export AXW_TEST_MYSQL_HOST=127.0.0.1
     export AXW_TEST_MYSQL_PORT=$port

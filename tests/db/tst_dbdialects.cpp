@@ -1,4 +1,5 @@
 #include "axwtest.h"
+#include "dbqtsqltypeconfiller.h"
 #include "dbstderrors.h"
 #include "dbtesthelpers.h"
 #include "dbtypeadaptermssql.h"
@@ -311,7 +312,8 @@ private slots:
         DbConnectionParams copy(p);
         QCOMPARE(copy.server(), p.server());
         QCOMPARE(copy.password(), p.password());
-        copy = copy;
+        const DbConnectionParams &same = copy;
+        copy = same;
         QCOMPARE(copy.type(), QStringLiteral("MySQL"));
     }
 
@@ -368,6 +370,50 @@ private slots:
         q->prepare(QStringLiteral("SELECT 1"), err);
         QVERIFY(!err.isSuccess());
         QCOMPARE(con.opens, opens);
+    }
+
+    // The ODBC connection string of SQL Server: a value cannot add or replace attributes.
+    void mssqlConnectionString_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("dbName");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("expected");
+        const QString head = QStringLiteral("Driver={SQL Server}; Server=");
+        QTest::newRow("plain") << "srv\\inst"
+                               << "Axw"
+                               << "sa" << head + "srv\\inst; CharSet=UTF8; Database=Axw";
+        QTest::newRow("empty user: Windows authentication")
+            << "srv"
+            << "Axw"
+            << "" << head + "srv; CharSet=UTF8; Database=Axw;Trusted_Connection=yes";
+        QTest::newRow("semicolon in the database name")
+            << "srv"
+            << "a;Trusted_Connection=yes"
+            << "sa" << head + "srv; CharSet=UTF8; Database={a;Trusted_Connection=yes}";
+        QTest::newRow("braces in the server name") << "s{x}"
+                                                   << "Axw"
+                                                   << "sa" << head + "{s{x}}}; CharSet=UTF8; Database=Axw";
+    }
+    void mssqlConnectionString()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, dbName);
+        QFETCH(QString, user);
+        QFETCH(QString, expected);
+        const QString name = QStringLiteral("test.odbc");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+            QVERIFY2(db.isValid(), "the Qt ODBC driver (libqt5sql5-odbc) is not installed");
+            DbConnectionParams p;
+            p.setServer(server);
+            p.setDbName(dbName);
+            p.setUser(user);
+            DbQtSqlTypeConFiller::mssql()->fill(db, p);
+            QCOMPARE(db.databaseName(), expected);
+            QCOMPARE(db.userName(), user);
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     void execQueryKeepsEarlierError()
