@@ -232,16 +232,20 @@ private slots:
     {
         HLConfig cfg;
         auto *storage = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("HLConfigStorage")));
+        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
         QSignalSpy spy(&cfg, &HLStoredObject::modified);
 
-        // An edit made while the document loads (here: as the storage module finishes loading) is not one.
+        // An edit made while the document loads is not one. The devices module has finished its own load when
+        // the storage module finishes, so its edit does reach the root, which is still loading.
         bool editDuringLoad = true;
         connect(storage, &HLStoredObject::modified, this, [&] {
             if (editDuringLoad && cfg.isLoading())
-                storage->setObjectModified();
+                devices->setObjectModified();
         });
+        QSignalSpy devicesSpy(devices, &HLStoredObject::modified);
         AcqError err;
         cfg.load(parse(fullDocument), err);
+        QCOMPARE(devicesSpy.count(), 2); // its own load, then the edit
         QCOMPARE(spy.count(), 1);
         QVERIFY(!cfg.isModified());
         editDuringLoad = false;

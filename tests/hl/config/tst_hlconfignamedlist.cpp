@@ -176,11 +176,14 @@ private slots:
 
         AcqError ok;
         QSignalSpy display(a, &HLConfigInstanceIDNamedObject::displayTextChanged);
+        QSignalSpy listModified(&list, &HLStoredObject::modified);
         list.renameObject(a, QStringLiteral("C"), ok);
         QVERIFY(ok.isSuccess());
         QCOMPARE(a->displayName(), QStringLiteral("C"));
+        // One rename is one modification, on the object and on the list.
         QCOMPARE(display.count(), 1);
-        QVERIFY(modified.count() >= 1);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(listModified.count(), 1);
         QVERIFY(list.isModified());
     }
 

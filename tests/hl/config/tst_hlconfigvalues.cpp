@@ -215,11 +215,9 @@ private slots:
         QTest::newRow("system") << HLConfigDecimalPointSymbols::system().id()
                                 << HLConfigDecimalPointSymbols::system().displayName() << "decpt_system|System";
         QTest::newRow("period") << HLConfigDecimalPointSymbols::period().id()
-                                << HLConfigDecimalPointSymbols::period().displayName()
-                                << QStringLiteral("decpt_period|") + HLConfigDecimalPointSymbols::period().symbol();
+                                << HLConfigDecimalPointSymbols::period().displayName() << "decpt_period|.";
         QTest::newRow("comma") << HLConfigDecimalPointSymbols::comma().id()
-                               << HLConfigDecimalPointSymbols::comma().displayName()
-                               << QStringLiteral("decpt_comma|") + HLConfigDecimalPointSymbols::comma().symbol();
+                               << HLConfigDecimalPointSymbols::comma().displayName() << "decpt_comma|,";
         QTest::newRow("fixed") << HLConfigRealValueFormatTypes::f().id()
                                << HLConfigRealValueFormatTypes::f().displayName() << "realfmt_f|Fixed decimals";
         QTest::newRow("exp") << HLConfigRealValueFormatTypes::e().id()
