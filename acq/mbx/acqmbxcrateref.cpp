@@ -1,0 +1,23 @@
+#include "acqmbxcrateref.h"
+
+#include "acqdevicerefmethod.h"
+#include "acqmbxserviceref.h"
+
+namespace Acq {
+
+MBXCrateRef::MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, const MBXServiceRef &server)
+    : DeviceRef(info, iface, DeviceRefMethods::serialNumber(), 0, &server)
+{}
+
+DeviceRef *MBXCrateRef::clone() const
+{
+    return new MBXCrateRef(*this);
+}
+
+QString MBXCrateRef::key() const
+{
+    const QString parentKey = parentRef() ? parentRef()->safeKey() : QString();
+    return QStringLiteral("%1_%2").arg(parentKey, DeviceRef::key());
+}
+
+} // namespace Acq

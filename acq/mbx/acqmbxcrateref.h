@@ -1,0 +1,24 @@
+#ifndef ACQMBXCRATEREF_H
+#define ACQMBXCRATEREF_H
+
+#include "acqdeviceref.h"
+
+namespace Acq {
+
+class MBXServiceRef;
+
+// A crate, found by serial number below its server.
+class MBXCrateRef : public DeviceRef
+{
+public:
+    MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, const MBXServiceRef &server);
+    MBXCrateRef(const MBXCrateRef &other) = default;
+
+    DeviceRef *clone() const override;
+    QString key() const override;
+    bool ifaceSignificant() const override { return false; }
+};
+
+} // namespace Acq
+
+#endif // ACQMBXCRATEREF_H

@@ -1,0 +1,68 @@
+#ifndef ACQMBXMODULE_H
+#define ACQMBXMODULE_H
+
+#include "acqdevice.h"
+#include "mbxapi.h"
+
+#include <QByteArray>
+#include <QScopedPointer>
+
+namespace Acq {
+
+class MBXCrate;
+class MBXCrateRef;
+class MBXServiceRef;
+
+// A measuring module in a crate slot, reached through the crate server with its model's own library.
+class MBXModule : public Device
+{
+    Q_OBJECT
+public:
+    MBXModule(MBXCrate *crate, int slot, quint16 moduleId, DeviceConfig *cfg, const DeviceInfo &info,
+              QObject *parent = nullptr);
+    ~MBXModule() override;
+
+    QString location() const override;
+    DeviceRef *createRef() const override;
+
+    int slot() const { return m_slot; }
+    quint16 moduleId() const { return m_moduleId; }
+    const MBXServiceRef &serverRef() const { return *m_serverRef; }
+    const MBXCrateRef &crateRef() const { return *m_crateRef; }
+
+    // Records a library code as an error of domain "mbx" with the model library's text; 0 does nothing.
+    void makeError(int code, AcqError &err) const;
+    AcqError errorFromCode(int code) const;
+
+    // received is 0 after a failure.
+    void recvWords(quint32 *data, quint32 *time, int count, unsigned timeoutMs, int *received, AcqError &err);
+    void sendWords(const quint32 *data, int count, unsigned timeoutMs, int *sent, AcqError &err);
+
+    // New information of the crate and its server after a refresh.
+    void updateParentInfo(const DeviceInfo &crateInfo, const DeviceInfo &serverInfo);
+
+    // Library code after which the module connection is always closed.
+    static constexpr int channelLostCode = -10;
+
+protected:
+    void protOpen(int flags, AcqError &err) override;
+
+    // The model library's open; returns its code.
+    virtual int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) = 0;
+    // Words moved or a negative code.
+    virtual int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs);
+    virtual int moduleSend(const quint32 *data, int count, unsigned timeoutMs);
+    virtual QString moduleErrorString(int code) const;
+    // The model library's record; it begins with the crate server's channel record.
+    virtual MBX_CHANNEL *moduleChannel() = 0;
+
+private:
+    QScopedPointer<MBXServiceRef> m_serverRef;
+    QScopedPointer<MBXCrateRef> m_crateRef;
+    int m_slot;
+    quint16 m_moduleId;
+};
+
+} // namespace Acq
+
+#endif // ACQMBXMODULE_H

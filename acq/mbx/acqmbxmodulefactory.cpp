@@ -1,0 +1,18 @@
+#include "acqmbxmodulefactory.h"
+
+#include "acqmbx310.h"
+#include "mbxapi.h"
+
+namespace Acq {
+
+QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int slot, quint16 moduleId)
+{
+    switch (moduleId) {
+    case MBX_MODULE_MBX310:
+        return QSharedPointer<MBXModule>(new MBX310(crate, slot));
+    default:
+        return QSharedPointer<MBXModule>();
+    }
+}
+
+} // namespace Acq

@@ -1,0 +1,18 @@
+#ifndef ACQMBXSYNCMARKTYPES_H
+#define ACQMBXSYNCMARKTYPES_H
+
+#include "acqdevsyncmarks.h"
+
+namespace Acq {
+
+// The two marks of the crate system, compared by identity.
+class MBXSyncMarkTypes
+{
+public:
+    static const DevSyncMarkType &start();
+    static const DevSyncMarkType &second();
+};
+
+} // namespace Acq
+
+#endif // ACQMBXSYNCMARKTYPES_H

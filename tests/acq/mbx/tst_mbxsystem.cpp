@@ -1,0 +1,627 @@
+#include "acqdeviceinterface.h"
+#include "acqlog.h"
+#include "acqmbx310.h"
+#include "acqmbx310config.h"
+#include "acqmbx310typeinfo.h"
+#include "acqmbxcrate.h"
+#include "acqmbxcrateconfig.h"
+#include "acqmbxcrateinfo.h"
+#include "acqmbxcrateref.h"
+#include "acqmbxcratetypeinfo.h"
+#include "acqmbxmoduleframereceiver.h"
+#include "acqmbxmoduleref.h"
+#include "acqmbxresolver.h"
+#include "acqmbxservice.h"
+#include "acqmbxserviceconfig.h"
+#include "acqmbxserviceinfo.h"
+#include "acqmbxserviceref.h"
+#include "acqmbxsyncmarksrecvconfig.h"
+#include "acqmbxsyncmarktypes.h"
+#include "axwtest.h"
+#include "hwsimrig.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Acq;
+
+namespace {
+
+const char *const rigJson = R"({
+  "servers": [
+    { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
+      "crates": [
+        { "serial": "CRA", "type": 30, "interface": "usb",
+          "firmware": "2.3.1", "fpga": "1.12", "bootloader": "1.4", "boardRev": "C",
+          "modules": [
+            { "slot": 2, "type": "MBX310", "serial": "310-A", "mcuVersion": 261,
+              "channels": [
+                { "channel": 0, "type": "sine", "amplitude": 5.0, "frequency": 100.0 },
+                { "channel": 3, "type": "sine", "amplitude": 1.0, "frequency": 50.0, "phase": 30.0 },
+                { "channel": 7, "type": "sine", "amplitude": 0.1, "frequency": 200.0 }
+              ] } ] },
+        { "serial": "CRB", "type": 10, "interface": "usb",
+          "modules": [ { "slot": 1, "type": "MBX310", "serial": "310-B" } ] }
+      ] },
+    { "address": "10.0.0.5", "port": 11112, "version": "2.0.0.0",
+      "crates": [
+        { "serial": "CRR", "type": 31, "interface": "eth",
+          "modules": [ { "slot": 1, "type": "MBX310", "serial": "310-R" } ] } ] }
+  ]
+})";
+
+void loadRig(const char *json = rigJson)
+{
+    QString error;
+    QVERIFY2(HwSim::loadRigJson(QByteArray(json), &error), qPrintable(error));
+    HwSim::setClock(HwSim::Clock::Fast);
+}
+
+QSharedPointer<MBXService> localServer()
+{
+    return MBXResolver::instance()->servers().first();
+}
+
+QSharedPointer<MBXCrate> crateNamed(const QString &serial)
+{
+    AcqError err;
+    localServer()->refreshCrates(err);
+    return localServer()->crateBySerial(serial, DeviceInterfaces::unknown());
+}
+
+MBXCrateSyncConfig *syncOf(MBXCrateConfig &cfg)
+{
+    return cfg.syncConfig();
+}
+
+QString lastLine(const QString &call)
+{
+    const QStringList lines = HwSim::callLogLines(call);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+} // namespace
+
+// Finding servers, crates and modules, and the objects staying the same.
+class TestMBXResolver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { loadRig(); }
+
+    void recursiveListKeepsObjects()
+    {
+        MBXServiceRef remote(QHostAddress(QStringLiteral("10.0.0.5")).toIPv4Address());
+        remote.setPort(11112);
+        remote.setCustomPortEnabled(true);
+        MBXCrateRef crateRef(MBXCrateInfo(MBXCrateTypeInfo::cn2(), QStringLiteral("CRR")), DeviceInterfaces::ethernet(),
+                             remote);
+        MBXModuleRef modRef(MBX310Info(), crateRef, 1);
+        MBXServiceRef localCustom;
+        localCustom.setCustomPortEnabled(true);
+        const DeviceRefList refs{&modRef, &remote, &localCustom};
+
+        const DeviceList first = MBXResolver::instance()->getDevList(refs, DevicesResolver::WholeTree);
+        QStringList names;
+        for (const QSharedPointer<Device> &d : first)
+            names << d->nameWithLocation();
+        QCOMPARE(names, (QStringList{QStringLiteral("mbxd"), QStringLiteral("mbxd"), QStringLiteral("MBX-CN16, CRA"),
+                                     QStringLiteral("MBX-C16, CRB"), QStringLiteral("MBX310 (Slot 2)"),
+                                     QStringLiteral("MBX310 (Slot 1)"), QStringLiteral("MBX-CN2, CRR"),
+                                     QStringLiteral("MBX310 (Slot 1)")}));
+        QCOMPARE(qobject_cast<MBXService *>(first.at(1).data())->serviceRef().effectivePort(), quint16(11112));
+        QCOMPARE(first.at(1)->devInfo()->typeInfo()->typeName(), QStringLiteral("mbxd"));
+        // Resolving opens a server only briefly.
+        QCOMPARE(HwSim::openConnectionCount(), 0);
+
+        const DeviceList second = MBXResolver::instance()->getDevList(refs, DevicesResolver::WholeTree);
+        QCOMPARE(second, first);
+        QCOMPARE(MBXResolver::instance()->servers().size(), 2);
+        QCOMPARE(modRef.deviceMatch(first.at(7).data()), 1);
+        QCOMPARE(modRef.deviceMatch(first.at(5).data()), 0);
+
+        // Without references only the local server; a vanished crate drops its modules.
+        QSharedPointer<MBXCrate> crb = qSharedPointerObjectCast<MBXCrate>(first.at(3));
+        QVERIFY(HwSim::removeCrate(QStringLiteral("CRB")));
+        const DeviceList third = MBXResolver::instance()->getDevList(DeviceRefList(), DevicesResolver::WholeTree);
+        QCOMPARE(third, (DeviceList{first.at(0), first.at(2), first.at(4)}));
+        QVERIFY(crb->getDevList(DeviceRefList(), 0).isEmpty());
+        QCOMPARE(MBXResolver::instance()->getDevList(DeviceRefList(), 0), DeviceList{first.at(0)});
+    }
+
+    void crateStatesAndModuleChanges()
+    {
+        QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
+        QVERIFY(cra);
+        const QSharedPointer<MBXModule> mod = cra->module(2);
+        QVERIFY(mod);
+        const auto info = cra->devInfo().dynamicCast<const MBXCrateInfo>();
+        QVERIFY(info);
+        QCOMPARE(info->firmwareVer, QStringLiteral("2.3.1"));
+        QCOMPARE(info->boardRev, QStringLiteral("C"));
+        QCOMPARE(qSharedPointerCast<const MBXServiceInfo>(localServer()->devInfo())->verStr(),
+                 QStringLiteral("2.1.0.4"));
+
+        // A crate that is not ready is not listed and drops its modules; back ready, it is a new object.
+        QVERIFY(HwSim::setCrateState(QStringLiteral("CRA"), 1));
+        QVERIFY(!crateNamed(QStringLiteral("CRA")));
+        QVERIFY(!cra->module(2));
+        QVERIFY(HwSim::setCrateState(QStringLiteral("CRA"), 2));
+        cra = crateNamed(QStringLiteral("CRA"));
+        QVERIFY(cra);
+        const QSharedPointer<MBXModule> again = cra->module(2);
+        QVERIFY(again && again != mod);
+
+        // Same identifier keeps the object, another one (of no model here) empties the slot.
+        QCOMPARE(crateNamed(QStringLiteral("CRA")), cra);
+        QCOMPARE(cra->module(2), again);
+        QVERIFY(HwSim::setModuleId(QStringLiteral("CRA"), 2, 0x0999));
+        QVERIFY(!crateNamed(QStringLiteral("CRA"))->module(2));
+    }
+
+    void reportedCountsBeyondArrays()
+    {
+        QVERIFY(HwSim::setCrateSlotCount(QStringLiteral("CRA"), 40));
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX_GetCratesEx");
+        f.kind = HwSim::FaultKind::OversizeCount;
+        f.extra = 5;
+        f.nth = 2;
+        HwSim::injectFault(f);
+        QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
+        QVERIFY(cra);
+        QVERIFY(cra->module(2));
+        QCOMPARE(localServer()->crates().size(), 2);
+    }
+
+    void failedListKeepsPreviousCrates()
+    {
+        AcqError err;
+        const QList<QSharedPointer<MBXCrate>> before = localServer()->refreshCrates(err);
+        QVERIFY(err.isSuccess());
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX_GetCratesEx");
+        f.code = -9;
+        f.text = QStringLiteral("Список недоступен");
+        HwSim::injectFault(f);
+        QCOMPARE(localServer()->refreshCrates(err), before);
+        QCOMPARE(err.code(), -9);
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(err.text(), QStringLiteral("Список недоступен"));
+    }
+
+    void lostAndOfflineServers()
+    {
+        QSharedPointer<MBXService> svc = localServer();
+        AcqError err;
+        svc->open(err);
+        QVERIFY(err.isSuccess());
+        // A dropped control connection is opened again for the refresh.
+        QVERIFY(HwSim::loseConnections(QStringLiteral("127.0.0.1:11111")) > 0);
+        QCOMPARE(svc->refreshCrates(err).size(), 2);
+        QVERIFY(err.isSuccess());
+        svc->close();
+
+        // An unreachable server still gives itself and the crates it had.
+        const DeviceList before = MBXResolver::instance()->getDevList(DeviceRefList(), DevicesResolver::WholeTree);
+        QVERIFY(HwSim::setServerOnline(QStringLiteral("127.0.0.1:11111"), false));
+        QCOMPARE(MBXResolver::instance()->getDevList(DeviceRefList(), DevicesResolver::WholeTree), before);
+        svc->refreshCrates(err);
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+    }
+
+    void oldServerListsCratesOverTheirOwnConnection()
+    {
+        loadRig(R"({ "servers": [ { "version": "1.5.0.0", "crates": [
+            { "serial": "OLD1", "type": 31, "interface": "usb",
+              "modules": [ { "slot": 2, "type": "MBX310", "serial": "310-O" } ] } ] } ] })");
+        QSharedPointer<MBXCrate> old = crateNamed(QStringLiteral("OLD1"));
+        QVERIFY(old);
+        QCOMPARE(old->typeName(), QStringLiteral("MBX-CN2"));
+        QVERIFY(old->module(2));
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX_GetCratesEx")), 0);
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX_GetCrateModules")), 1);
+        QCOMPARE(HwSim::openConnectionCount(), 0);
+    }
+};
+AXW_TEST_CLASS(TestMBXResolver)
+
+// Server and crate settings as they reach the library.
+class TestMBXCrateSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        loadRig();
+        HwSim::clearCallLog();
+    }
+
+    void serverBufferSizes()
+    {
+        QSharedPointer<MBXService> svc = localServer();
+        AcqError err;
+        svc->open(err);
+        QVERIFY(err.isSuccess());
+        MBXServiceConfig cfg;
+        svc->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(HwSim::serverParameter(QStringLiteral("127.0.0.1:11111"), MBX_PARAM_MODULE_RECV_BUF), -1);
+        cfg.moduleBufConfig()->setEnabled(true);
+        cfg.moduleBufConfig()->setRecvBufSize(2000000);
+        svc->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(HwSim::serverParameter(QStringLiteral("127.0.0.1:11111"), MBX_PARAM_MODULE_RECV_BUF), 2000000);
+        QCOMPARE(HwSim::serverParameter(QStringLiteral("127.0.0.1:11111"), MBX_PARAM_MODULE_SEND_BUF), 524288);
+        QCOMPARE(
+            HwSim::callLogLines(QStringLiteral("MBX_SetServerParameter")).first().contains(QStringLiteral("id=513")),
+            true);
+        MBXCrateConfig wrong;
+        svc->configure(QSharedPointer<const DeviceConfig>(wrong.clone()), err);
+        QCOMPARE(err.code(), -8);
+        svc->close();
+    }
+
+    void configAndMarksReachLibrary()
+    {
+        QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
+        AcqError err;
+        cra->open(err);
+        QVERIFY(err.isSuccess());
+        HwSim::clearCallLog();
+
+        MBXCrateConfig cfg;
+        MBXCrateSyncConfig *s = syncOf(cfg);
+        s->setDoutsEnabled(true);
+        s->setDoutMode(0, MBXCrateSyncConfig::DigOutDigin1);
+        s->setDoutMode(1, MBXCrateSyncConfig::DigOutSecMarks);
+        s->setStartMarkMode(MBXCrateSyncConfig::StartMarkDigin2Fall);
+        s->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkDigin1Rise);
+
+        // Disabled settings send nothing, but the marks still follow the modes.
+        cra->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX_Config")), 0);
+        cra->startSlave(err);
+        cra->startMaster(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(lastLine(QStringLiteral("MBX_StartSecondMark")).section(QLatin1Char(' '), 2, 2),
+                 QStringLiteral("source=1"));
+        QCOMPARE(lastLine(QStringLiteral("MBX_MakeStartMark")).section(QLatin1Char(' '), 2, 2),
+                 QStringLiteral("source=4"));
+        QCOMPARE(HwSim::crateSyncState(QStringLiteral("CRA")).armedStartSource, 4);
+
+        HwSim::clearCallLog();
+        s->setEnabled(true);
+        cra->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QStringList calls;
+        for (const HwSim::CallRecord &r : HwSim::callLog())
+            calls << r.call + QLatin1Char(' ') + r.args;
+        QCOMPARE(calls,
+                 (QStringList{QStringLiteral("MBX_MakeStartMark source=0"), QStringLiteral("MBX_StopSecondMark "),
+                              QStringLiteral("MBX_Config [0,0,0,0,4,7,1]")}));
+
+        HwSim::clearCallLog();
+        s->setStartMarkMode(MBXCrateSyncConfig::StartMarkOnStart);
+        s->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkPeriodicTmr);
+        cra->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        cra->startSlave(err);
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX_StartSecondMark")), 0);
+        cra->startMaster(err);
+        cra->makeManualStartMark(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(HwSim::callLogLines(QStringLiteral("MBX_StartSecondMark")).size(), 1);
+        QVERIFY(lastLine(QStringLiteral("MBX_StartSecondMark")).contains(QStringLiteral("source=5")));
+        QCOMPARE(HwSim::callLogLines(QStringLiteral("MBX_MakeStartMark")).size(), 2);
+        QVERIFY(lastLine(QStringLiteral("MBX_MakeStartMark")).contains(QStringLiteral("source=5")));
+        cra->close();
+    }
+
+    void crateWithoutMarksGetsNoConfig()
+    {
+        QSharedPointer<MBXCrate> crb = crateNamed(QStringLiteral("CRB"));
+        AcqError err;
+        crb->open(err);
+        HwSim::clearCallLog();
+        MBXCrateConfig cfg;
+        syncOf(cfg)->setEnabled(true);
+        crb->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(HwSim::callLog().isEmpty());
+        crb->close();
+    }
+};
+AXW_TEST_CLASS(TestMBXCrateSync)
+
+// An MBX310 acquiring simulated signals end to end.
+class TestMBX310Acquisition : public QObject
+{
+    Q_OBJECT
+
+    QSharedPointer<MBXCrate> m_crate;
+    QSharedPointer<MBX310> m_mod;
+
+    void configureCrate(MBXCrateSyncConfig::StartMarkMode start, MBXCrateSyncConfig::SecondMarkMode second)
+    {
+        MBXCrateConfig cfg;
+        syncOf(cfg)->setStartMarkMode(start);
+        syncOf(cfg)->setSecondMarkMode(second);
+        AcqError err;
+        m_crate->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+    }
+
+    // Channels 7, 0 and 3 at 30 kHz ADC frequency.
+    void configureModule(bool waitStart)
+    {
+        MBX310Config cfg;
+        MBX310AdcConfig *adc = cfg.mbx310AdcConfig();
+        for (int ch : {7, 0, 3})
+            adc->adcSetChEnabled(ch, true);
+        adc->adcSetChRangeNum(0, 0);
+        adc->adcSetChRangeNum(3, 1);
+        adc->adcSetChRangeNum(7, 3);
+        adc->adcSetFreq(30000);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::second(), true);
+        cfg.mbxSyncMarksRecvConfig()->setStartMarkWaitEnabled(waitStart);
+        cfg.update();
+        AcqError err;
+        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
+    // Reads words words; START and SECOND counters of every word go to the two lists when given.
+    QVector<double> read(int words, QVector<quint16> *starts = nullptr, QVector<quint16> *seconds = nullptr,
+                         AcqError *errOut = nullptr)
+    {
+        QVector<double> all;
+        QVector<double> buf(3000);
+        int tries = 0;
+        while (all.size() < words && tries++ < 1000) {
+            int received = 0;
+            AcqError err;
+            m_mod->adcGetData(buf.data(), qMin(buf.size(), words - all.size()), 0, 200, &received, err);
+            if (!err.isSuccess()) {
+                if (errOut)
+                    *errOut = err;
+                break;
+            }
+            all += QVector<double>(buf.constBegin(), buf.constBegin() + received);
+            if (starts)
+                *starts += m_mod->frameReceiver()->takeMarks(&MBXSyncMarkTypes::start());
+            if (seconds)
+                *seconds += m_mod->frameReceiver()->takeMarks(&MBXSyncMarkTypes::second());
+        }
+        return all;
+    }
+
+private slots:
+    void init()
+    {
+        loadRig();
+        m_crate = crateNamed(QStringLiteral("CRA"));
+        QVERIFY(m_crate);
+        m_mod = qSharedPointerObjectCast<MBX310>(m_crate->module(2));
+        QVERIFY(m_mod);
+        AcqError err;
+        m_crate->open(err);
+        m_mod->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+    void cleanup()
+    {
+        if (m_mod && m_mod->adcIsRunning()) {
+            AcqError err;
+            m_mod->adcStop(err);
+        }
+        if (m_mod)
+            m_mod->close();
+        if (m_crate)
+            m_crate->close();
+        m_mod.reset();
+        m_crate.reset();
+    }
+
+    void openReadsModuleInfo()
+    {
+        const auto info = m_mod->devInfo().dynamicCast<const MBX310Info>();
+        QVERIFY(info);
+        QCOMPARE(info->serial(), QStringLiteral("310-A"));
+        QCOMPARE(info->mcuVerStr(), QStringLiteral("1.5"));
+        QCOMPARE(m_mod->location(), QStringLiteral("Slot 2"));
+    }
+
+    void sinesInVoltsInChannelOrder()
+    {
+        configureCrate(MBXCrateSyncConfig::StartMarkOnStart, MBXCrateSyncConfig::SecondMarkPeriodicTmr);
+        configureModule(false);
+        QCOMPARE(m_mod->config()->adcConfig()->adcChFreq(), 10000.0);
+        QVERIFY(HwSim::callLogLines(QStringLiteral("MBX310_SetADC")).last().contains(QStringLiteral("conv=2")));
+
+        AcqError err;
+        m_mod->adcStart(err);
+        m_crate->startSlave(err);
+        m_crate->startMaster(err);
+        QVERIFY(err.isSuccess());
+        QVector<quint16> starts, seconds;
+        const QVector<double> v = read(3 * 12000, &starts, &seconds);
+        QCOMPARE(v.size(), 3 * 12000);
+
+        // Per channel (0, 3, 7 in that order): amplitude, and a sine's recurrence within the range's resolution.
+        const double amp[] = {5.0, 1.0, 0.1};
+        const double freq[] = {100.0, 50.0, 200.0};
+        const double lsb[] = {10.0 / 8000, 2.5 / 8000, 0.156 / 8000};
+        for (int c = 0; c < 3; ++c) {
+            const double k = 2 * std::cos(2 * M_PI * freq[c] / 10000.0);
+            double maxV = -1e9, minV = 1e9, worst = 0;
+            for (int i = 1; i + 1 < 12000; ++i) {
+                const double prev = v[3 * (i - 1) + c], cur = v[3 * i + c], next = v[3 * (i + 1) + c];
+                maxV = qMax(maxV, cur);
+                minV = qMin(minV, cur);
+                worst = qMax(worst, std::abs(prev + next - k * cur));
+            }
+            QVERIFY2(worst <= 2.5 * lsb[c], qPrintable(QStringLiteral("channel %1: %2").arg(c).arg(worst)));
+            QVERIFY(std::abs(maxV - amp[c]) < 0.01 * amp[c] + lsb[c]);
+            QVERIFY(std::abs(minV + amp[c]) < 0.01 * amp[c] + lsb[c]);
+        }
+
+        // One START mark at the start, SECOND marks once a second: 30000 words per second.
+        QCOMPARE(starts.size(), v.size());
+        QCOMPARE(starts.last(), quint16(1));
+        const int firstSecond = seconds.indexOf(1);
+        QVERIFY2(qAbs(firstSecond - 30000) <= 3, qPrintable(QString::number(firstSecond)));
+        QCOMPARE(seconds.last(), quint16(1));
+    }
+
+    void waitForStartMark()
+    {
+        configureCrate(MBXCrateSyncConfig::StartMarkManual, MBXCrateSyncConfig::SecondMarkOff);
+        configureModule(true);
+        AcqError err;
+        m_mod->adcStart(err);
+        m_crate->startSlave(err);
+        m_crate->startMaster(err);
+        QVERIFY(err.isSuccess());
+        QVector<double> buf(3000);
+        int received = -1;
+        for (int i = 0; i < 3; ++i) {
+            m_mod->adcGetData(buf.data(), buf.size(), 0, 50, &received, err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(received, 0);
+        }
+        HwSim::advanceNs(1234567);
+        m_crate->makeManualStartMark(err);
+        QVector<quint16> starts;
+        const QVector<double> v = read(3000, &starts);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(v.size(), 3000);
+        const int pos = m_mod->frameReceiver()->startMarkPos();
+        QVERIFY(pos >= 0 && pos < 3);
+        QCOMPARE(starts.indexOf(1), pos);
+        QCOMPARE(starts.mid(0, pos), QVector<quint16>(pos, 0));
+    }
+
+    void failuresCarryLibraryTexts()
+    {
+        AcqError err;
+        m_mod->close();
+        HwSim::setErrorText(-6, QStringLiteral("Модуль не найден"));
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX310_Open");
+        f.code = -6;
+        HwSim::injectFault(f);
+        m_mod->open(err);
+        QCOMPARE(err.code(), -6);
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(err.text(), QStringLiteral("Модуль не найден"));
+        QVERIFY(!m_mod->isOpened());
+
+        err = AcqError();
+        m_mod->open(err);
+        QVERIFY(err.isSuccess());
+        configureModule(false);
+        m_mod->adcStart(err);
+        QVERIFY(err.isSuccess());
+
+        QStringList logged;
+        const QMetaObject::Connection c =
+            connect(Log::instance(), &Log::message, this, [&](QSharedPointer<LogMessage> m) { logged << m->text(); });
+        f.call = QStringLiteral("MBX310_Recv");
+        f.code = -7;
+        f.text = QStringLiteral("Тайм-аут");
+        HwSim::injectFault(f);
+        QVector<double> buf(300);
+        int received = -1;
+        m_mod->adcGetData(buf.data(), buf.size(), 0, 100, &received, err);
+        QCOMPARE(err.code(), -7);
+        QCOMPARE(err.text(), QStringLiteral("Тайм-аут"));
+        QCOMPARE(received, -1);
+
+        err = AcqError();
+        f.call = QStringLiteral("MBX310_ProcessData");
+        f.code = -22;
+        f.text = QString();
+        HwSim::injectFault(f);
+        m_mod->adcGetData(buf.data(), buf.size(), 0, 100, &received, err);
+        disconnect(c);
+        QCOMPARE(err.code(), -22);
+        QVERIFY(!err.text().isEmpty());
+        QCOMPARE(received, -1);
+        QCOMPARE(logged.size(), 2);
+        QVERIFY(logged.at(0).endsWith(QStringLiteral("Data receive error")));
+        QVERIFY(logged.at(1).endsWith(QStringLiteral("Process data error")));
+    }
+
+    void connectionLostThenReopen()
+    {
+        configureModule(false);
+        AcqError err;
+        m_mod->adcStart(err);
+        QCOMPARE(read(3000).size(), 3000);
+        QVERIFY(HwSim::loseConnections(QStringLiteral("CRA/2")) > 0);
+        read(3000, nullptr, nullptr, &err);
+        QCOMPARE(err.code(), int(MBX_ERR_CONN_LOST));
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        err = AcqError();
+        m_mod->adcStop(err);
+        m_mod->close();
+
+        err = AcqError();
+        m_mod->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        configureModule(false);
+        m_mod->adcStart(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(read(3000).size(), 3000);
+    }
+
+    void settingsReachLibrary()
+    {
+        MBX310Config cfg;
+        MBX310AdcConfig *adc = cfg.mbx310AdcConfig();
+        for (int ch : {31, 0, 5})
+            adc->adcSetChEnabled(ch, true);
+        adc->adcSetChMode(0, DevAdcStdSeq32Config::AdcChModeDiff);
+        adc->adcSetChMode(31, DevAdcStdSeq32Config::AdcChModeZero);
+        adc->adcSetChRangeNum(0, 3);
+        adc->adcSetChRangeNum(31, 1);
+        adc->setStartMode(MBX310AdcConfig::SyncExtFall);
+        adc->setConvMode(MBX310AdcConfig::SyncExtRise);
+        cfg.update();
+        HwSim::clearCallLog();
+        AcqError err;
+        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QStringList made;
+        for (const HwSim::CallRecord &r : HwSim::callLog()) {
+            if (r.call == QLatin1String("MBX310_CreateLChannel"))
+                made << r.args;
+        }
+        QCOMPARE(made,
+                 (QStringList{QStringLiteral("channel=0 mode=0 range=3"), QStringLiteral("channel=5 mode=1 range=0"),
+                              QStringLiteral("channel=31 mode=2 range=1")}));
+        const QString setAdc = lastLine(QStringLiteral("MBX310_SetADC"));
+        QVERIFY2(setAdc.contains(QStringLiteral("start=2 conv=0 mode=0")), qPrintable(setAdc));
+        const QString table = setAdc.section(QStringLiteral("lch=["), 1).section(QLatin1Char(']'), 0, 0);
+        QCOMPARE(table.split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts).size(), 3);
+    }
+
+    void wrongConfigurationType()
+    {
+        AcqError err;
+        MBXCrateConfig other;
+        HwSim::clearCallLog();
+        m_mod->configure(QSharedPointer<const DeviceConfig>(other.clone()), err);
+        QCOMPARE(err.code(), -8);
+        QCOMPARE(err.domain(), QStringLiteral("acq"));
+        QVERIFY(HwSim::callLog().isEmpty());
+    }
+};
+AXW_TEST_CLASS(TestMBX310Acquisition)
+
+#include "tst_mbxsystem.moc"
