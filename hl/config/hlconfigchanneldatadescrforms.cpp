@@ -67,8 +67,12 @@ HLConfigChannelDataDescrPointer::HLConfigChannelDataDescrPointer(HLConfigChannel
 
 HLConfigChannelDataDescrPointer::~HLConfigChannelDataDescrPointer()
 {
-    if (m_target != &m_dummy)
-        link(m_target, false);
+    link(m_target, false);
+}
+
+HLConfigChannelDataDescr *HLConfigChannelDataDescrPointer::current() const
+{
+    return m_target ? m_target.data() : const_cast<HLConfigChannelDataDescrAnalogDummy *>(&m_dummy);
 }
 
 void HLConfigChannelDataDescrPointer::link(HLConfigChannelDataDescr *t, bool on)
@@ -89,14 +93,14 @@ void HLConfigChannelDataDescrPointer::setTarget(HLConfigChannelDataDescr *target
 {
     if (!target)
         target = &m_dummy;
-    if (target == m_target)
+    HLConfigChannelDataDescr *old = current();
+    if (target == old)
         return;
-    HLConfigChannelDataDescr *old = m_target;
     link(old, false);
     m_target = target;
-    link(m_target, true);
-    emit inDataChanged(m_target, old);
-    if (&old->valueUnit() != &m_target->valueUnit())
+    link(target, true);
+    emit inDataChanged(target, old);
+    if (&old->valueUnit() != &target->valueUnit())
         emit valueUnitChanged(&valueUnit());
     const double min = minValue();
     const double max = maxValue();
@@ -111,47 +115,47 @@ void HLConfigChannelDataDescrPointer::resetTarget()
 
 const HLChannelDataType &HLConfigChannelDataDescrPointer::dataType() const
 {
-    return m_target->dataType();
+    return current()->dataType();
 }
 
 double HLConfigChannelDataDescrPointer::maxValue() const
 {
-    return m_target->maxValue();
+    return current()->maxValue();
 }
 
 double HLConfigChannelDataDescrPointer::minValue() const
 {
-    return m_target->minValue();
+    return current()->minValue();
 }
 
 const Acq::Unit &HLConfigChannelDataDescrPointer::valueUnit() const
 {
-    return m_target->valueUnit();
+    return current()->valueUnit();
 }
 
 const Acq::Unit &HLConfigChannelDataDescrPointer::dxUnit() const
 {
-    return m_target->dxUnit();
+    return current()->dxUnit();
 }
 
 double HLConfigChannelDataDescrPointer::dx() const
 {
-    return m_target->dx();
+    return current()->dx();
 }
 
 const QList<HLConfigDataSpecMeasMode *> &HLConfigChannelDataDescrPointer::specModes() const
 {
-    return m_target->specModes();
+    return current()->specModes();
 }
 
 bool HLConfigChannelDataDescrPointer::isFramed() const
 {
-    return m_target->isFramed();
+    return current()->isFramed();
 }
 
 const HLConfigChannelDataFrameDescr *HLConfigChannelDataDescrPointer::frameDescr() const
 {
-    return m_target->frameDescr();
+    return current()->frameDescr();
 }
 
 // ---- Copy

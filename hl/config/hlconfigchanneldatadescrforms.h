@@ -64,7 +64,7 @@ public:
     bool isFramed() const override;
     const HLConfigChannelDataFrameDescr *frameDescr() const override;
 
-    HLConfigChannelDataDescr *target() const { return m_target; }
+    HLConfigChannelDataDescr *target() const { return current(); }
     void setTarget(HLConfigChannelDataDescr *target);
     void resetTarget();
 
@@ -73,9 +73,12 @@ signals:
 
 private:
     void link(HLConfigChannelDataDescr *target, bool on);
+    // The target, or the own empty descriptor once the target is gone.
+    HLConfigChannelDataDescr *current() const;
 
     HLConfigChannelDataDescrAnalogDummy m_dummy;
-    HLConfigChannelDataDescr *m_target;
+    // Not owned; guarded, since a target may be destroyed before the pointer is switched or destroyed.
+    QPointer<HLConfigChannelDataDescr> m_target;
 };
 
 // Answers everything from a source descriptor and re-emits its changes.

@@ -109,6 +109,9 @@ QList<HLConfigChannel *> HLConfigChannelsCtl::enabledChannels() const
 
 void HLConfigChannelsCtl::renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const
 {
+    // No custom name is no name: any number of channels may have none.
+    if (name.isEmpty())
+        return;
     for (HLConfigChannel *other : m_channels) {
         if (other != ch && other->customName() == name) {
             err.keepFirst(HLErrors::channelNameDuplicate());

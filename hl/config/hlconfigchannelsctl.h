@@ -36,7 +36,8 @@ public:
     // Follows a module's source list; its sources come after those of the lists connected before.
     void connectSourceList(HLConfigChannelsSourceList *list);
 
-    // Sets err to -9 when another channel already has this custom name (exact case); changes no name.
+    // Sets err to -9 when another channel already has this custom name (exact case); changes no name. An empty
+    // name is never refused.
     void renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const;
 
     HLConfigChannelsRef *allChannelsRef() const { return m_allChannelsRef; }

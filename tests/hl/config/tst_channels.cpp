@@ -1,5 +1,6 @@
 #include "axwtest.h"
 #include "hlconfigchannelsref.h"
+#include "hlconfigchannelsrefdynamiclist.h"
 #include "hlerrors.h"
 #include "tst_channels_fixture.h"
 
@@ -215,6 +216,79 @@ private slots:
         QCOMPARE(chNames(list->channels()), QStringList({"B"}));
     }
 
+    void orderHoldsThroughRandomEdits()
+    {
+        // Random enables, usability changes, inserts, removals and source moves: the module and the lists
+        // built over it must always equal the module order recomputed from the sources.
+        TstChGraph g;
+        const QList<HLConfigChannelsSourceList *> lists{&g.dev, &g.framesel, &g.proc, &g.event};
+        QList<TstChSource *> srcs;
+        for (int i = 0; i < 8; ++i)
+            srcs.append(g.source(*lists.at(i % 4), QStringLiteral("s%1").arg(i), {"a", "b", "c", "d"}));
+        HLConfigChannelsRefDynamicList all(g.ctl->allChannelsRef());
+        HLConfigChannelsRefEnabled enabled(g.ctl->enabledChannelsRef());
+        HLConfigChannelsRefEnabled chained(&enabled);
+
+        quint32 seed = 12345;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(n));
+        };
+        for (int step = 0; step < 2000; ++step) {
+            TstChSource *s = srcs.at(rnd(srcs.size()));
+            const int n = s->channels().size();
+            switch (rnd(6)) {
+            case 0:
+                s->setEnabled(!s->enabled);
+                break;
+            case 1: {
+                TstChannel *c = s->ch(rnd(n));
+                c->setEnabled(!c->enabled);
+                break;
+            }
+            case 2:
+                s->addChannel(new TstChannel(s, QStringLiteral("n%1").arg(step)), rnd(n + 1));
+                break;
+            case 3:
+                if (n > 1)
+                    s->removeChannel(s->ch(rnd(n)));
+                break;
+            case 4: {
+                HLConfigChannelsSourceList *l = lists.at(rnd(4));
+                l->moveChannelSrc(rnd(l->sources().size()), rnd(qMax(1, l->sources().size() - 1)), 1);
+                break;
+            }
+            case 5: {
+                TstChannel *c = s->ch(rnd(n));
+                c->available = !c->available;
+                c->notifyEnableStateChanged();
+                break;
+            }
+            }
+            if (rnd(4) == 0)
+                TstChGraph::flush();
+
+            QList<HLConfigChannel *> expected;
+            for (const HLConfigChannelsSourceList *l : lists) {
+                for (const HLConfigChannelsSource *src : l->sources()) {
+                    if (src->isEnabled())
+                        expected.append(src->channels());
+                }
+            }
+            QList<HLConfigChannel *> usable;
+            for (HLConfigChannel *c : qAsConst(expected)) {
+                if (c->isUsable())
+                    usable.append(c);
+            }
+            QCOMPARE(g.ctl->channels(), expected);
+            QCOMPARE(all.channels(), expected);
+            QCOMPARE(g.ctl->enabledChannels(), usable);
+            QCOMPARE(enabled.channels(), usable);
+            QCOMPARE(chained.channels(), usable);
+        }
+        TstChGraph::flush();
+    }
+
     void renameChannel_data()
     {
         QTest::addColumn<QString>("name");
@@ -223,13 +297,15 @@ private slots:
         QTest::newRow("other's name") << "Beta" << false;
         QTest::newRow("other case") << "beta" << true;
         QTest::newRow("free name") << "Gamma" << true;
+        // Clearing a custom name is never refused, however many channels have none.
+        QTest::newRow("empty name") << QString() << true;
     }
     void renameChannel()
     {
         QFETCH(QString, name);
         QFETCH(bool, ok);
         TstChGraph g;
-        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B", "C"}); // C keeps no custom name
         d1->ch(0)->setCustomName(QStringLiteral("Alpha"));
         d1->ch(1)->setCustomName(QStringLiteral("Beta"));
         AcqError err;

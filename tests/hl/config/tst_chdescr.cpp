@@ -52,6 +52,33 @@ private slots:
         QCOMPARE(range.count(), 1);
     }
 
+    void pointerOutlivingItsTarget()
+    {
+        // A target that goes first (a chain's member, a channel deleted before its converter) leaves the pointer
+        // on its own empty descriptor; switching and destroying the pointer afterwards stay safe.
+        HLConfig cfg;
+        auto *target = new TstDescr(&cfg, HLChannelDataTypes::discrete(), 0.1);
+        target->unit = &Acq::Units::Voltage::mV();
+        auto *ptr = new HLConfigChannelDataDescrPointer(target);
+        QCOMPARE(&ptr->dataType(), &HLChannelDataTypes::discrete());
+        delete target;
+        QCOMPARE(&ptr->dataType(), &HLChannelDataTypes::analog());
+        QCOMPARE(&ptr->valueUnit(), &Acq::Units::Special::unknown());
+
+        TstDescr next(&cfg, HLChannelDataTypes::analog(), 0.1);
+        QSignalSpy inData(ptr, &HLConfigChannelDataDescrPointer::inDataChanged);
+        ptr->setTarget(&next);
+        QCOMPARE(inData.count(), 1);
+        QCOMPARE(ptr->dx(), 0.1);
+        delete ptr;
+
+        auto *second = new HLConfigChannelDataDescrPointer(&next);
+        auto *gone = new TstDescr(&cfg, HLChannelDataTypes::analog(), 0.2);
+        second->setTarget(gone);
+        delete gone;
+        delete second;
+    }
+
     void manualRangeCopy()
     {
         HLConfig cfg;
