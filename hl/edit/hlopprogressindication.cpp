@@ -62,8 +62,18 @@ void HLOpProgressIndication::setEnabled(bool en)
 
 void HLOpProgressIndication::blockIndication(bool block)
 {
-    if (m_dialog)
-        m_dialog->setMinimumDuration(block ? INT_MAX : unblockedShowDelayMs);
+    if (!m_dialog)
+        return;
+    m_dialog->setMinimumDuration(block ? INT_MAX : unblockedShowDelayMs);
+    // A hidden dialog past its first value would still pop up when the delay given at the start runs out, and a
+    // new delay would never start: restart the delay from now and put the value back.
+    if (!m_dialog->isVisible() && !m_dialog->wasCanceled() && m_dialog->maximum() > m_dialog->minimum() &&
+        m_dialog->value() > m_dialog->minimum()) {
+        const int value = m_dialog->value();
+        m_dialog->reset();
+        m_dialog->setValue(m_dialog->minimum());
+        m_dialog->setValue(value);
+    }
 }
 
 void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)

@@ -7,6 +7,7 @@
 #include "hlopprogressindication.h"
 #include "hloptaskprogresstracker.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
@@ -44,8 +45,6 @@ public:
     bool untilStopped = true;
     bool ask = false;
     bool autoDelete = true;
-    std::atomic<bool> answer{false};
-    std::atomic<bool> asked{false};
 
     // How long a stop request takes in the thread that asks for it.
     int stopRequestMs = 0;
@@ -65,8 +64,6 @@ protected:
         if (ask) {
             HLConfirmationRequest req(QStringLiteral("Question"), QStringLiteral("Go on?"));
             requestResponse(&req);
-            answer = req.result();
-            asked = true;
         }
         while (untilStopped && !isCanceled())
             QThread::msleep(2);
@@ -177,11 +174,14 @@ private slots:
         FakeTrigger trigger;
         indication()->showOpStart(HLOpInfo(&checkConnection, QStringLiteral("c1"), &trigger));
         QPointer<QProgressDialog> dialog = indication()->dialog();
+        // Blocked and unblocked after some progress, the dialog still comes up, showing that progress.
+        indication()->showOpProgress(QStringLiteral("c1"), HLProgressState(10, 100, QString()));
         indication()->blockIndication(true);
         QCOMPARE(dialog->minimumDuration(), INT_MAX);
         indication()->blockIndication(false);
         QCOMPARE(dialog->minimumDuration(), 200);
         QVERIFY(AxwTest::waitFor([&] { return dialog->isVisible(); }));
+        QCOMPARE(dialog->value(), 10);
         QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
         buttons.first()->click();
@@ -269,7 +269,8 @@ private slots:
         }
     }
 
-    // A worker's question is answered on the GUI thread while the progress dialog is held back.
+    // A worker's question is answered on the GUI thread while the progress dialog is held back, also when the task
+    // reported progress before asking and the question stays open past the dialog's delay.
     void confirmationFromWorker_data()
     {
         QTest::addColumn<int>("button");
@@ -285,32 +286,40 @@ private slots:
         HLMessageBoxConfirmation confirmation(&parent);
         MessageBoxAnswerer answerer{QMessageBox::StandardButton(button)};
         int heldBack = -1;
+        bool progressShown = true;
         answerer.onShown = [&](QMessageBox *) {
-            QProgressDialog *dialog = indication()->dialog();
+            QPointer<QProgressDialog> dialog = indication()->dialog();
             heldBack = dialog ? dialog->minimumDuration() : -1;
+            // Keep the question open until the dialog's delay, which began before the question, has passed.
+            QElapsedTimer open;
+            open.start();
+            AxwTest::waitFor([&] { return open.elapsed() > 2 * HLOpProgressIndication::showDelayMs; });
+            progressShown = dialog && dialog->isVisible();
         };
 
+        // The task reports progress, asks, then ends with its error unless the answer cancelled it.
         auto *task = new WorkTask;
         task->ask = true;
+        task->untilStopped = false;
         task->setResponseRequestProcessor(&confirmation);
         HLOpTaskProgressTracker tracker(&checkConnection, QStringLiteral("ask"), true);
         task->addTracker(&tracker);
         HLBgTaskLauncher::instance()->startTask(task, true);
-        QVERIFY(AxwTest::waitFor([&] { return answerer.boxes.size() == 1; }));
-        QVERIFY(AxwTest::waitFor([&] { return bool(task->asked); }));
-        QCOMPARE(bool(task->answer), confirmed);
+        // The question is answered inside the wait; the task is not touched after it was started (it deletes
+        // itself when it ends).
+        HLFinishState result;
+        indication()->waitOpStart(QStringLiteral("ask"), result);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(result.canceled, !confirmed);
+        if (confirmed)
+            QCOMPARE(result.error.code(), -4);
         QCOMPARE(heldBack, INT_MAX);
+        QVERIFY(!progressShown);
         QCOMPARE(answerer.boxes.first().title, QStringLiteral("Question"));
         QCOMPARE(answerer.boxes.first().text, QStringLiteral("Go on?"));
         QCOMPARE(answerer.boxes.first().icon, QMessageBox::Information);
         QCOMPARE(answerer.boxes.first().parent, &parent);
         QCOMPARE(answerer.boxes.first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        if (confirmed)
-            tracker.cancel();
-        HLFinishState result;
-        indication()->waitOpStart(QStringLiteral("ask"), result);
-        QVERIFY(result.canceled);
-        QCOMPARE(indication()->dialog() ? indication()->dialog()->minimumDuration() : 200, 200);
         HLBgTaskLauncher::instance()->waitAll();
     }
 };

@@ -369,11 +369,14 @@ private slots:
         QCOMPARE(tracker()->historySize(), 1);
         QCOMPARE(tracker()->undoAction()->text(), QStringLiteral("Undo: sensor 'S1' unit text change from '' to 'mV'"));
 
+        m_editor->name->edit->setFocus();
+        QCOMPARE(m_editor->focusWidget(), m_editor->name->edit);
         QVERIFY(tracker()->undo());
         QCOMPARE(m_config->unit.text(), QString());
         QCOMPARE(m_editor->unit->edit->text(), QString());
         QCOMPARE(pagesShown, 1);
         QCOMPARE(updatedWidgets, (QList<QWidget *>{m_editor->unit}));
+        QCOMPARE(m_editor->focusWidget(), m_editor->unit->edit);
         QVERIFY(tracker()->redo());
         QCOMPARE(m_editor->unit->edit->text(), QStringLiteral("mV"));
         QCOMPARE(updatedWidgets.size(), 2);
