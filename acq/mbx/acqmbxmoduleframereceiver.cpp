@@ -25,6 +25,7 @@ void MBXModuleFrameReceiver::reset()
     m_keptOffset = 0;
     m_startPos = 0;
     m_timeValid = false;
+    m_lastTimeSet = false;
 }
 
 bool MBXModuleFrameReceiver::start(int alignWords, int frameWords)
@@ -98,8 +99,10 @@ bool MBXModuleFrameReceiver::rawRecv(int words, unsigned timeoutMs, const quint3
     if (wantTime) {
         *time = m_timeBuf.constData();
         m_timeValid = true;
-        if (whole > 0)
+        if (whole > 0) {
             m_lastTime = m_timeBuf.at(whole - 1);
+            m_lastTimeSet = true;
+        }
     } else {
         m_timeValid = false;
     }
@@ -158,7 +161,9 @@ bool MBXModuleFrameReceiver::waitStartMark(unsigned timeoutMs, AcqError &err)
 
 bool MBXModuleFrameReceiver::findStartMark(int words, unsigned timeoutMs, AcqError &err)
 {
-    const bool wasValid = m_timeValid;
+    // A receive of less than a block marks the time words valid without a last time word of this run: the
+    // one left from an earlier run must not be taken as the old counter.
+    const bool wasValid = m_timeValid && m_lastTimeSet;
     const quint32 prevLast = m_lastTime;
     const quint32 *data = nullptr;
     const quint32 *time = nullptr;

@@ -47,6 +47,8 @@ private:
     int m_keptOffset = 0;
     bool m_timeValid = false;
     quint32 m_lastTime = 0;
+    // m_lastTime belongs to the current run (a whole block with time words was handed on since start or clear).
+    bool m_lastTimeSet = false;
     int m_startPos = -1;
     bool m_waitStart = false;
     QVector<quint16> m_startMarks;

@@ -264,6 +264,31 @@ private slots:
         QCOMPARE(recv(10), seq(28, 8));
     }
 
+    // The counters moved on between two runs; the new run's first receive brings less than a block. Its first
+    // whole block is compared with itself, not with the last word of the earlier run.
+    void startWaitAfterRestartIgnoresEarlierRun()
+    {
+        crateSync()->setStartMarkMode(MBXCrateSyncConfig::StartMarkManual);
+        recvCfg()->setStartMarkWaitEnabled(true);
+        QCOMPARE(m_rx->start(4, 1), true);
+        m_mod->push(seq(0, 4), QVector<quint32>(4, timeWord(2, 0)));
+        QVERIFY(recv(8).isEmpty());
+        m_mod->push(seq(4, 4), QVector<quint32>(4, timeWord(3, 0)));
+        QCOMPARE(recv(4), seq(4, 4));
+
+        QCOMPARE(m_rx->start(4, 1), true);
+        m_mod->push(seq(100, 2), QVector<quint32>(2, timeWord(7, 0)));
+        QVERIFY(recv(4).isEmpty());
+        m_mod->push(seq(102, 6), QVector<quint32>(6, timeWord(7, 0)));
+        QVERIFY(recv(8).isEmpty());
+        QVERIFY(m_rx->isWaitingStart());
+
+        // The mark of this run is still found.
+        m_mod->push(seq(108, 4), {timeWord(7, 0), timeWord(7, 0), timeWord(8, 0), timeWord(8, 0)});
+        QCOMPARE(recv(4), seq(108, 4));
+        QCOMPARE(m_rx->startMarkPos(), 2);
+    }
+
     void startWaitNeedsCrateStartMarks()
     {
         recvCfg()->setStartMarkWaitEnabled(true);
