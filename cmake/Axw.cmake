@@ -58,7 +58,7 @@ function(axw_add_test lib)
     foreach(cls IN LISTS classes)
         add_test(NAME ${lib}_${cls} COMMAND ${exe} --class=${cls})
         set_tests_properties(${lib}_${cls} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:strict_init_order=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:max_allocation_size_mb=2048;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
             TIMEOUT 300)
     endforeach()
 endfunction()

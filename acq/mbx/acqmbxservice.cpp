@@ -123,7 +123,10 @@ int MBXService::listCratesEx(QList<QSharedPointer<MBXCrate>> &list, QList<QShare
     int code = MBX_GetCratesEx(&m_channel, 0, 0, &found, &returned, nullptr, nullptr);
     if (code != 0)
         return code;
-    const int max = qMax(found, 0);
+    // A broken or hostile server may report any count: list at most this many crates rather than try to
+    // allocate whatever it claims.
+    const int maxListedCrates = 1024;
+    const int max = qBound(0, found, maxListedCrates);
     std::vector<SerialText> serials(size_t(max) + 1);
     std::vector<MBX_CRATE_INFO> infos(size_t(max) + 1);
     std::memset(serials.data(), 0, serials.size() * sizeof(SerialText));

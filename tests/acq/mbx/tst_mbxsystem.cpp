@@ -176,6 +176,19 @@ private slots:
         QCOMPARE(localServer()->crates().size(), 2);
     }
 
+    void absurdCrateCountFromServer()
+    {
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX_GetCratesEx");
+        f.kind = HwSim::FaultKind::OversizeCount;
+        f.extra = 1000000000;
+        f.nth = 1;
+        HwSim::injectFault(f);
+        AcqError err;
+        QCOMPARE(localServer()->refreshCrates(err).size(), 2);
+        QVERIFY(err.isSuccess());
+    }
+
     void failedListKeepsPreviousCrates()
     {
         AcqError err;
