@@ -61,6 +61,23 @@ private slots:
         DbQtSqlConnection con(nullptr, QStringLiteral("Default"));
         const QString name = prefix + QStringLiteral("_new");
         AcqError err;
+
+        // The PostgreSQL dialect is refused even with a reachable server and the create flag: nothing is created.
+        DbConnectionParams pg = mysqlParams(name);
+        pg.setType(QStringLiteral("PostgreSQL"));
+        con.open(pg, true, err);
+        QCOMPARE(err.code(), -1);
+        QCOMPARE(err.domain(), QStringLiteral("db"));
+        QCOMPARE(err.text(), QStringLiteral("Not supported database type: PostgreSQL"));
+        QVERIFY(!con.isOpen());
+        QVERIFY(!con.typeAdapter());
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.SCHEMATA WHERE "
+                                                    "SCHEMA_NAME = '%1'")
+                                         .arg(name))
+                     .toInt(),
+                 0);
+
+        err = AcqError();
         con.open(mysqlParams(name), false, err);
         QCOMPARE(err.code(), -2);
         QCOMPARE(err.domain(), QStringLiteral("db"));

@@ -282,6 +282,47 @@ private slots:
                  QStringList({"set foreign_key_checks = 0;", "ALTER TABLE T CHANGE ID ID BIGINT AUTO_INCREMENT;",
                               "set foreign_key_checks = 1;"}));
     }
+
+    // The lock statement runs fine either way: only its result tells whether the lock was granted.
+    void lockReadsItsResult_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantList>("row"); // empty: the statement gave no row
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("MySQL granted") << "MySQL" << QVariantList{1} << true;
+        QTest::newRow("MySQL timed out") << "MySQL" << QVariantList{0} << false;
+        QTest::newRow("MySQL error gives NULL") << "MySQL" << QVariantList{QVariant()} << false;
+        QTest::newRow("MySQL no row") << "MySQL" << QVariantList{} << false;
+        QTest::newRow("MSSQL granted at once") << "MSSQL" << QVariantList{0} << true;
+        QTest::newRow("MSSQL granted after waiting") << "MSSQL" << QVariantList{1} << true;
+        QTest::newRow("MSSQL timed out") << "MSSQL" << QVariantList{-1} << false;
+        QTest::newRow("MSSQL deadlock victim") << "MSSQL" << QVariantList{-3} << false;
+        QTest::newRow("MSSQL call error") << "MSSQL" << QVariantList{-999} << false;
+        QTest::newRow("MSSQL NULL") << "MSSQL" << QVariantList{QVariant()} << false;
+        QTest::newRow("MSSQL no row") << "MSSQL" << QVariantList{} << false;
+    }
+    void lockReadsItsResult()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVariantList, row);
+        QFETCH(bool, granted);
+        const bool mysql = type == QLatin1String("MySQL");
+        DbTypeAdapter *adapter = mysql ? static_cast<DbTypeAdapter *>(DbTypeAdapterMySQL::instance())
+                                       : static_cast<DbTypeAdapter *>(DbTypeAdapterMSSQL::instance());
+        FakeConnection con;
+        if (!row.isEmpty())
+            con.rows.insert(mysql ? QStringLiteral("SELECT GET_LOCK") : QStringLiteral("DECLARE @res INT"), {row});
+        AcqError err;
+        adapter->lock(&con, DbLockDescr{7, QStringLiteral("axwdbupdate")}, 5000, err);
+        QCOMPARE(con.executed.size(), 1);
+        if (granted) {
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        } else {
+            QCOMPARE(err.code(), -1);
+            QCOMPARE(err.domain(), QString());
+            QCOMPARE(err.text(), QStringLiteral("Lock axwdbupdate acquire timeout"));
+        }
+    }
 };
 AXW_TEST_CLASS(TestDbDialectStatements)
 

@@ -141,6 +141,9 @@ private slots:
         QVERIFY2(loadItem(item.id, loaded, err), qPrintable(err.text()));
         QCOMPARE(loaded.storeState(), int(DbElement::Stored));
         QCOMPARE(loaded.name, name);
+        // Stored as it is, not escaped twice and read back through the same mistake.
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT Name FROM Items WHERE ID = %1").arg(item.id)).toString(),
+                 name);
         const bool isNull =
             adminValue(m_admin, QStringLiteral("SELECT Value IS NULL FROM Items WHERE ID = %1").arg(item.id)).toInt();
         if (std::isfinite(value)) {

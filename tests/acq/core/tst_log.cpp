@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -43,6 +44,13 @@ Acq::Device *fakeDevice(quintptr n)
 QString testDeviceName(const Acq::Device *dev)
 {
     return QStringLiteral("Dev%1").arg(reinterpret_cast<quintptr>(dev) / 16);
+}
+
+std::atomic<int> countedNames{0};
+QString countingDeviceName(const Acq::Device *dev)
+{
+    ++countedNames;
+    return testDeviceName(dev);
 }
 } // namespace
 
@@ -159,15 +167,23 @@ private slots:
     void listenerComesAndGoes()
     {
         Acq::Log *log = Acq::Log::instance();
-        log->info(QStringLiteral("unheard"));
+        // Without a listener no message is built: not even the device's name is looked up.
+        Acq::Log::setDeviceNameResolver(&countingDeviceName);
+        countedNames = 0;
+        log->info(QStringLiteral("unheard"), fakeDevice(1));
+        QCOMPARE(countedNames.load(), 0);
 
         auto first = std::make_unique<LogCollector>();
         connect(log, &Acq::Log::message, first.get(), &LogCollector::collect);
-        log->info(QStringLiteral("a"));
+        log->info(QStringLiteral("a"), fakeDevice(1));
         QCOMPARE(first->count(), 1);
+        QCOMPARE(first->messages().at(0)->text(), QStringLiteral("Dev1: a"));
+        QCOMPARE(countedNames.load(), 1);
 
         first.reset();
-        log->info(QStringLiteral("unheard again"));
+        log->info(QStringLiteral("unheard again"), fakeDevice(1));
+        QCOMPARE(countedNames.load(), 1);
+        Acq::Log::setDeviceNameResolver(nullptr);
 
         LogCollector second;
         const auto conn = connect(log, &Acq::Log::message, &second, &LogCollector::collect);

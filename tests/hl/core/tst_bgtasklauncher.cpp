@@ -146,17 +146,18 @@ private slots:
     {
         HLBgTaskLauncher launcher;
         std::atomic<int> stops{0};
-        launcher.startTask(new PeriodicTask(&stops), false);
-        launcher.startTask(new PeriodicTask(&stops), true);
+        QList<std::shared_ptr<std::atomic<bool>>> workersEnded;
+        workersEnded << watchThread(launcher.startTask(new PeriodicTask(&stops), false));
+        workersEnded << watchThread(launcher.startTask(new PeriodicTask(&stops), true));
         std::atomic<bool> sawCancel{false};
         QSemaphore inBody;
-        launcher.startTask(new FnTask([&](FnTask *t, AcqError &) {
-                               inBody.release();
-                               while (!t->isCanceled())
-                                   QThread::msleep(1);
-                               sawCancel = true;
-                           }),
-                           true);
+        workersEnded << watchThread(launcher.startTask(new FnTask([&](FnTask *t, AcqError &) {
+                                                           inBody.release();
+                                                           while (!t->isCanceled())
+                                                               QThread::msleep(1);
+                                                           sawCancel = true;
+                                                       }),
+                                                       true));
         inBody.acquire();
         QCOMPARE(FnTask::live.load(), 3);
         launcher.stopAll();
@@ -164,6 +165,9 @@ private slots:
         QCOMPARE(FnTask::live.load(), 0);
         QCOMPARE(stops.load(), 2);
         QVERIFY(sawCancel);
+        // No worker thread is left: the shared one and both own threads have ended.
+        for (const auto &ended : workersEnded)
+            QVERIFY(*ended);
 
         QThread *late = launcher.startTask(new FnTask([](FnTask *, AcqError &) {}), false);
         const auto ended = watchThread(late);

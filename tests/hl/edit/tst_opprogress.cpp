@@ -287,7 +287,9 @@ private slots:
         MessageBoxAnswerer answerer{QMessageBox::StandardButton(button)};
         int heldBack = -1;
         bool progressShown = true;
-        answerer.onShown = [&](QMessageBox *) {
+        QThread *boxThread = nullptr;
+        answerer.onShown = [&](QMessageBox *box) {
+            boxThread = box->thread();
             QPointer<QProgressDialog> dialog = indication()->dialog();
             heldBack = dialog ? dialog->minimumDuration() : -1;
             // Keep the question open until the dialog's delay, which began before the question, has passed.
@@ -310,6 +312,7 @@ private slots:
         HLFinishState result;
         indication()->waitOpStart(QStringLiteral("ask"), result);
         QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(boxThread, QCoreApplication::instance()->thread());
         QCOMPARE(result.canceled, !confirmed);
         if (confirmed)
             QCOMPARE(result.error.code(), -4);
