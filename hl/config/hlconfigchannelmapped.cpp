@@ -106,7 +106,7 @@ QString HLConfigChannelMapped::displayName() const
     const QString name = ch ? ch->displayFullName() : m_ptr.channelKey();
     if (m_ptr.instanceNum() == 0)
         return name;
-    return QStringLiteral("%1 (%2)").arg(name).arg(m_ptr.instanceNum() + 1);
+    return QStringLiteral("%1 (%2)").arg(name).arg(qint64(m_ptr.instanceNum()) + 1);
 }
 
 void HLConfigChannelMapped::loadConfig(const QJsonObject &json, AcqError &err)

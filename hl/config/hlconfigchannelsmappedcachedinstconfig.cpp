@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 namespace {
 const QString keyChRef = QStringLiteral("ChRef");
 const QString keyKey = QStringLiteral("Key");
@@ -143,6 +145,9 @@ HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::addMappedConfig(H
         int highest = 0;
         for (const HLConfigChannelMapped *c : own)
             highest = qMax(highest, c->mappedPtr().instanceNum());
+        // A stored number at the int limit leaves no number for another instance.
+        if (highest == std::numeric_limits<int>::max())
+            return nullptr;
         inst = highest + 1;
     }
     HLConfigChannelMappedPtr ptr(m_input, ch, inst);

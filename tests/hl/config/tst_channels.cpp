@@ -1,4 +1,6 @@
 #include "axwtest.h"
+#include "hlchannelsrefmanualmultipleconfig.h"
+#include "hlconfigchannelsfreq.h"
 #include "hlconfigchannelsref.h"
 #include "hlconfigchannelsrefdynamiclist.h"
 #include "hlerrors.h"
@@ -198,13 +200,32 @@ private slots:
         QCOMPARE(chNames(list->channels()), QStringList({"A", "B"}));
         QSignalSpy enAppended(g.ctl, &HLConfigChannelsCtl::enabledChannelsAppend);
         QSignalSpy listAppended(list, &HLConfigChannelsRef::channelsAppend);
+        HLChannelsRefManualMultipleConfig manual(g.ctl->enabledChannelsRef());
+        manual.addChannels(-1, d1->channels());
+        QSignalSpy manualAppended(&manual, &HLConfigChannelsRef::channelsAppend);
+        HLChannelsFreqMaxConfig freq(&g.cfg);
+        freq.setChannelsRef(g.ctl->enabledChannelsRef());
+        const int dxWatchers = d1->ch(0)->descr.dxWatchers();
 
         // The module re-sends a usable channel on every notification; lists take it once.
+        const int modifiedWatchers = d1->ch(0)->modifiedWatchers();
+        const int enableWatchers = d1->ch(0)->enableWatchers();
         d1->ch(0)->notifyEnableStateChanged();
         d1->ch(0)->notifyEnableStateChanged();
         QCOMPARE(enAppended.count(), 2);
         QCOMPARE(listAppended.count(), 0);
         QCOMPARE(chNames(list->channels()), QStringList({"A", "B"}));
+        QCOMPARE(manualAppended.count(), 0);
+        QCOMPARE(chNames(manual.channels()), QStringList({"A", "B"}));
+        QCOMPARE(d1->ch(0)->modifiedWatchers(), modifiedWatchers);
+        QCOMPARE(d1->ch(0)->enableWatchers(), enableWatchers);
+        QCOMPARE(d1->ch(0)->descr.dxWatchers(), dxWatchers);
+        // Leaving and coming back with its source does not stack connections either.
+        d1->setEnabled(false);
+        d1->setEnabled(true);
+        QCOMPARE(chNames(list->channels()), QStringList({"A", "B"}));
+        QCOMPARE(d1->ch(0)->modifiedWatchers(), modifiedWatchers);
+        QCOMPARE(d1->ch(0)->enableWatchers(), enableWatchers);
 
         // ... and connect its change signal once: one settings change gives one removal.
         d1->ch(0)->enabled = false;

@@ -71,6 +71,7 @@ public:
         step = dx;
         notifyDxChange();
     }
+    int dxWatchers() const { return receivers(SIGNAL(dxChanged(double))); }
 
     const HLChannelDataType *type;
     double step;
@@ -111,6 +112,9 @@ public:
     }
     // A change of the channel's own settings, as a device edit would make it.
     void changeSettings() { setModified(); }
+    // How many connections watch the channel (each list connects once).
+    int modifiedWatchers() const { return receivers(SIGNAL(modified())); }
+    int enableWatchers() const { return receivers(SIGNAL(enableStateChanged(bool))); }
 
     TstDescr descr;
     QString kind = QStringLiteral("TstCh");

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <limits>
+
 namespace {
 class TstMapped : public HLConfigChannelMapped
 {
@@ -140,6 +142,29 @@ private slots:
         QCOMPARE(single.addMappedConfig(a), nullptr);
     }
 
+    void storedInstanceNumberAtTheIntLimit()
+    {
+        // A stored instance number at the int maximum is shown without overflow, and no further instance
+        // can follow it.
+        TstMappedFixture f;
+        TstMappedList list(&f.g.cfg, f.input, -1);
+        TstChannel *a = f.dev->ch(0);
+        const QJsonObject stored{
+            {"ChannelsMappedCfg",
+             QJsonArray{QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", std::numeric_limits<int>::max()},
+                                                          {"Channel", QJsonObject{{"ChKey", a->configKey()}}}}},
+                                    {"Config", QJsonObject()}}}}};
+        AcqError err;
+        list.load(stored, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(list.channelsOfRef(a).size(), 1);
+        HLConfigChannelMapped *top = list.channelsOfRef(a).first();
+        QCOMPARE(top->mappedKey().instanceNum(), std::numeric_limits<int>::max());
+        QCOMPARE(top->displayName(), QStringLiteral("d1. A (2147483648)"));
+        QCOMPARE(list.addMappedConfig(a), nullptr);
+        QCOMPARE(list.channelsOfRef(a).size(), 1);
+    }
+
     void olderFormsLoadAndSaveInCurrentForm()
     {
         TstMappedFixture f;
@@ -167,6 +192,9 @@ private slots:
         QCOMPARE(arr.at(0).toObject(),
                  (QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 0}, {"Channel", QJsonObject{{"ChKey", keyA}}}}},
                               {"Config", QJsonObject{{"CustomName", "a"}, {"Value", 1}}}}));
+        QCOMPARE(arr.at(1).toObject(),
+                 (QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 0}, {"Channel", QJsonObject{{"ChKey", keyB}}}}},
+                              {"Config", QJsonObject{{"CustomName", "b"}, {"Value", 2}}}}));
 
         // The current form loads to the same settings.
         TstMappedList again(&f.g.cfg, f.input);

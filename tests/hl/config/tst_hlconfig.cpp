@@ -46,7 +46,8 @@ const char *fullDocument = R"({
     "ConfigProcChModulesCtl": {"Modules": [{"Name": "\u0424\u0438\u043b\u044c\u0442\u0440", "Freq": 0.30000000000000004}]},
     "HLConfigStorage": {"Dir": "C:\\data\\run 1", "GroupList": []},
     "ConfigDataviewCtl": {"Dataviews": [{"Title": "Main", "Big": 9007199254740993}]},
-    "ConfigRemoteUdpCtl": {"Recv": {"NetIface": {"Enabled": false}}, "Send": {}}
+    "ConfigRemoteUdpCtl": {"Recv": {"NetIface": {"Enabled": false}}, "Send": {}},
+    "Extensions": {"AXWExperimentInfo": {"Name": "Run"}}
 })";
 
 class TestExtension : public HLConfigExtension
@@ -107,8 +108,10 @@ private slots:
         cfg.load(doc, err);
         QVERIFY(err.isSuccess());
 
+        // Neither the channels module nor extensions nobody registered are written back.
         QJsonObject expected = doc;
         expected.remove(QStringLiteral("ConfigChannelsCtl"));
+        expected.remove(QStringLiteral("Extensions"));
         expected.insert(QStringLiteral("ObjectsIDRegister"),
                         parse(R"({"Types": [{"Type": "transducer", "LastID": "9"}]})"));
         const QJsonObject out = saved(cfg);
