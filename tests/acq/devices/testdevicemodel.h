@@ -23,6 +23,8 @@
 #include <QMutex>
 #include <QStringList>
 
+#include <functional>
+
 namespace TestModel {
 
 class TypeInfo : public Acq::DeviceTypeInfo, public Acq::DevAdcInfo, public Acq::DevInDigInfo, public Acq::DevOutInfo
@@ -233,6 +235,7 @@ public:
     AcqError adcPreStopErr;
     AcqError adcStopErr;
     QStringList calls;
+    std::function<void()> duringConfigure; // runs inside protConfigure
 
 protected:
     void protOpen(int flags, AcqError &err) override
@@ -251,6 +254,8 @@ protected:
     void protConfigure(QSharedPointer<Acq::DeviceConfig> cfg, AcqError &err) override
     {
         calls << QStringLiteral("configure");
+        if (duringConfigure)
+            duringConfigure();
         if (!qobject_cast<Config *>(cfg.data())) {
             err.keepFirst(Acq::StdErrors::invalidConfigType());
             return;

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <atomic>
+
 using namespace TestModel;
 
 namespace {
@@ -204,12 +206,48 @@ private slots:
         QCOMPARE(err.text(), QStringLiteral("Invalid configuration type"));
         QCOMPARE(dev.config(), initial);
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(log.entries().size(), 2);
+        QCOMPARE(log.entries().last().level, 2);
+        QCOMPARE(log.entries().last().text, QStringLiteral("M1, 1234: Device configuration error"));
+        QCOMPARE(log.entries().last().code, -8);
 
         err = AcqError();
         dev.configure(cfg, err);
         QVERIFY(err.isSuccess());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(qobject_cast<Config *>(dev.config().data())->label, QStringLiteral("rejected"));
+    }
+
+    // protConfigure runs under the configuration mutex only: the device's name is readable there, and a parent
+    // configuration set meanwhile from another thread waits and then reaches the new configuration.
+    void configureHoldsTheConfigurationMutex()
+    {
+        Device dev;
+        const QSharedPointer<const Acq::DeviceConfig> parent(new OtherConfig);
+        std::atomic<bool> parentSet{false};
+        bool setWhileConfiguring = true;
+        QString nameWhileConfiguring;
+        QThread *setter = nullptr;
+        dev.duringConfigure = [&] {
+            nameWhileConfiguring = dev.name();
+            setter = QThread::create([&] {
+                dev.setParentConfig(parent);
+                parentSet = true;
+            });
+            setter->start();
+            QThread::msleep(200);
+            setWhileConfiguring = parentSet;
+        };
+        AcqError err;
+        dev.configure(QSharedPointer<Config>::create(), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(setter);
+        QVERIFY(setter->wait(30000));
+        delete setter;
+        QVERIFY(!setWhileConfiguring);
+        QCOMPARE(nameWhileConfiguring, QStringLiteral("M1, 1234"));
+        QCOMPARE(dev.parentConfig(), parent);
+        QCOMPARE(dev.config()->parentConfig(), parent.data());
     }
 
     void closeLogsOnlyWhenOpen()

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <thread>
 
 using namespace Acq;
 
@@ -37,6 +38,7 @@ const char *const rigJson = R"({
           "firmware": "2.3.1", "fpga": "1.12", "bootloader": "1.4", "boardRev": "C",
           "modules": [
             { "slot": 2, "type": "MBX310", "serial": "310-A", "mcuVersion": 261,
+              "calibration": { "offset": [3, -2, 5, -4], "gain": [1.0012, 0.9991, 1.0025, 0.998] },
               "channels": [
                 { "channel": 0, "type": "sine", "amplitude": 5.0, "frequency": 100.0 },
                 { "channel": 3, "type": "sine", "amplitude": 1.0, "frequency": 50.0, "phase": 30.0 },
@@ -205,6 +207,26 @@ private slots:
         QCOMPARE(err.text(), QStringLiteral("Список недоступен"));
     }
 
+    void crateOpenFailureCarriesText()
+    {
+        QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX_OpenCrate");
+        f.code = -77;
+        f.text = QStringLiteral("Крейт занят");
+        HwSim::injectFault(f);
+        AcqError err;
+        cra->open(err);
+        QCOMPARE(err.code(), -77);
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(err.text(), QStringLiteral("Крейт занят"));
+        QVERIFY(!cra->isOpened());
+        err = AcqError();
+        cra->open(err);
+        QVERIFY(err.isSuccess());
+        cra->close();
+    }
+
     void lostAndOfflineServers()
     {
         QSharedPointer<MBXService> svc = localServer();
@@ -331,6 +353,76 @@ private slots:
         QVERIFY(lastLine(QStringLiteral("MBX_StartSecondMark")).contains(QStringLiteral("source=5")));
         QCOMPARE(HwSim::callLogLines(QStringLiteral("MBX_MakeStartMark")).size(), 2);
         QVERIFY(lastLine(QStringLiteral("MBX_MakeStartMark")).contains(QStringLiteral("source=5")));
+        cra->close();
+    }
+
+    // Every output mode and every input-edge mark mode reaches the library as its own code.
+    void modesTranslateToLibraryCodes_data()
+    {
+        QTest::addColumn<int>("out1");
+        QTest::addColumn<int>("out2");
+        QTest::addColumn<bool>("outsEnabled");
+        QTest::addColumn<int>("startMode");
+        QTest::addColumn<int>("secondMode");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("startSource");
+        QTest::addColumn<QString>("secondSource");
+        QTest::newRow("const0 const1, outputs off")
+            << int(MBXCrateSyncConfig::DigOutConst0) << int(MBXCrateSyncConfig::DigOutConst1) << false
+            << int(MBXCrateSyncConfig::StartMarkDigin1Rise) << int(MBXCrateSyncConfig::SecondMarkDigin1Fall)
+            << "[0,0,0,0,0,1,0]"
+            << "source=1"
+            << "source=2";
+        QTest::newRow("digin2 startmarks")
+            << int(MBXCrateSyncConfig::DigOutDigin2) << int(MBXCrateSyncConfig::DigOutStartMarks) << true
+            << int(MBXCrateSyncConfig::StartMarkDigin1Fall) << int(MBXCrateSyncConfig::SecondMarkDigin2Rise)
+            << "[0,0,0,0,5,6,1]"
+            << "source=2"
+            << "source=3";
+        QTest::newRow("secmarks digin1") << int(MBXCrateSyncConfig::DigOutSecMarks)
+                                         << int(MBXCrateSyncConfig::DigOutDigin1) << true
+                                         << int(MBXCrateSyncConfig::StartMarkDigin2Rise)
+                                         << int(MBXCrateSyncConfig::SecondMarkDigin2Fall) << "[0,0,0,0,7,4,1]"
+                                         << "source=3"
+                                         << "source=4";
+    }
+    void modesTranslateToLibraryCodes()
+    {
+        QFETCH(int, out1);
+        QFETCH(int, out2);
+        QFETCH(bool, outsEnabled);
+        QFETCH(int, startMode);
+        QFETCH(int, secondMode);
+        QFETCH(QString, record);
+        QFETCH(QString, startSource);
+        QFETCH(QString, secondSource);
+        const auto lastArgs = [](const QString &call) {
+            QString args;
+            for (const HwSim::CallRecord &r : HwSim::callLog()) {
+                if (r.call == call)
+                    args = r.args;
+            }
+            return args;
+        };
+        QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
+        AcqError err;
+        cra->open(err);
+        MBXCrateConfig cfg;
+        MBXCrateSyncConfig *s = syncOf(cfg);
+        s->setEnabled(true);
+        s->setDoutsEnabled(outsEnabled);
+        s->setDoutMode(0, MBXCrateSyncConfig::DigOutMode(out1));
+        s->setDoutMode(1, MBXCrateSyncConfig::DigOutMode(out2));
+        s->setStartMarkMode(MBXCrateSyncConfig::StartMarkMode(startMode));
+        s->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkMode(secondMode));
+        cra->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(lastArgs(QStringLiteral("MBX_Config")), record);
+        HwSim::clearCallLog();
+        cra->startSlave(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(lastArgs(QStringLiteral("MBX_StartSecondMark")), secondSource);
+        QCOMPARE(lastArgs(QStringLiteral("MBX_MakeStartMark")), startSource);
         cra->close();
     }
 
@@ -482,6 +574,14 @@ private slots:
             QVERIFY(std::abs(maxV - amp[c]) < 0.01 * amp[c] + lsb[c]);
             QVERIFY(std::abs(minV + amp[c]) < 0.01 * amp[c] + lsb[c]);
         }
+        // Each value is the calibrated input at its conversion time within the range's resolution.
+        const double phase[] = {0.0, M_PI / 6, 0.0};
+        for (int i = 0; i < v.size(); ++i) {
+            const int c = i % 3;
+            const double expected = amp[c] * std::sin(2 * M_PI * freq[c] * i / 30000.0 + phase[c]);
+            QVERIFY2(std::abs(v[i] - expected) <= lsb[c],
+                     qPrintable(QStringLiteral("word %1: %2 instead of %3").arg(i).arg(v[i]).arg(expected)));
+        }
 
         // One START mark at the start, SECOND marks once a second: 30000 words per second.
         QCOMPARE(starts.size(), v.size());
@@ -552,6 +652,7 @@ private slots:
         int received = -1;
         m_mod->adcGetData(buf.data(), buf.size(), 0, 100, &received, err);
         QCOMPARE(err.code(), -7);
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
         QCOMPARE(err.text(), QStringLiteral("Тайм-аут"));
         QCOMPARE(received, -1);
 
@@ -563,7 +664,8 @@ private slots:
         m_mod->adcGetData(buf.data(), buf.size(), 0, 100, &received, err);
         disconnect(c);
         QCOMPARE(err.code(), -22);
-        QVERIFY(!err.text().isEmpty());
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(err.text(), QStringLiteral("Нарушен порядок отсчётов в данных"));
         QCOMPARE(received, -1);
         QCOMPARE(logged.size(), 2);
         QVERIFY(logged.at(0).endsWith(QStringLiteral("Data receive error")));
@@ -580,6 +682,7 @@ private slots:
         read(3000, nullptr, nullptr, &err);
         QCOMPARE(err.code(), int(MBX_ERR_CONN_LOST));
         QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(err.text(), QStringLiteral("Соединение с сервером потеряно"));
         err = AcqError();
         m_mod->adcStop(err);
         m_mod->close();
@@ -591,6 +694,32 @@ private slots:
         m_mod->adcStart(err);
         QVERIFY(err.isSuccess());
         QCOMPARE(read(3000).size(), 3000);
+    }
+
+    // In real time a receive waiting for its words ends with the error once the connection goes.
+    void lossEndsAWaitingReceive()
+    {
+        HwSim::setClock(HwSim::Clock::RealTime);
+        MBX310Config cfg;
+        cfg.mbx310AdcConfig()->adcSetChEnabled(0, true);
+        cfg.mbx310AdcConfig()->adcSetFreq(10); // the receive below would wait for minutes
+        cfg.update();
+        AcqError err;
+        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_mod->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AcqError recvErr;
+        int received = -1;
+        std::thread receiver([&] {
+            QVector<double> buf(5000);
+            m_mod->adcGetData(buf.data(), buf.size(), 0, 600000, &received, recvErr);
+        });
+        QTest::qWait(50);
+        QVERIFY(HwSim::loseConnections(QStringLiteral("CRA/2")) > 0);
+        receiver.join();
+        QCOMPARE(recvErr.code(), int(MBX_ERR_CONN_LOST));
+        QCOMPARE(recvErr.domain(), QStringLiteral("mbx"));
+        QCOMPARE(received, -1);
     }
 
     void settingsReachLibrary()

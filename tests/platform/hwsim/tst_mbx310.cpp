@@ -1,6 +1,8 @@
 #include "axwtest.h"
 #include "hwsimtestutil.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 using namespace HwSimTest;
@@ -225,6 +227,68 @@ private slots:
         const QVector<uint32_t> a = run(600);
         QCOMPARE(a, run(6));
         QVERIFY(QSet<uint32_t>(a.begin(), a.end()).size() > 300); // noise and a ramp, not a constant
+    }
+
+    // A sawtooth ramp from its start to its end value over its period, plus its offset; noise within its
+    // amplitude, the same for the same seed at a scan, another sequence for another seed.
+    void rampAndNoiseFollowTheirSettings()
+    {
+        const QString crate = QStringLiteral("CN16-0001");
+        QVERIFY(HwSim::setChannelSignal(
+            crate, 1, 4,
+            QJsonObject{{"type", "ramp"}, {"from", -1.0}, {"to", 3.0}, {"period", 0.0107}, {"offset", 0.5}}));
+        for (int ch : {5, 6, 7})
+            QVERIFY(HwSim::setChannelSignal(
+                crate, 1, ch,
+                QJsonObject{{"type", "noise"}, {"amplitude", 0.5}, {"seed", ch == 6 ? 8 : 7}, {"offset", 1.0}}));
+        MBX310_HANDLE h;
+        QCOMPARE(openMbx310(&h), 0);
+        QCOMPARE(MBX310_GetConfig(&h), 0);
+        const QVector<uint8_t> table = {
+            MBX310_CreateLChannel(4, MBX310_MODE_COMM, 0), MBX310_CreateLChannel(5, MBX310_MODE_COMM, 0),
+            MBX310_CreateLChannel(6, MBX310_MODE_COMM, 0), MBX310_CreateLChannel(7, MBX310_MODE_COMM, 0)};
+        QCOMPARE(configureMbx310(&h, table, 10000), 0);
+        QCOMPARE(MBX310_Start(&h), 0);
+        const int scans = 500;
+        const Acquired a = acquire(&h, scans * table.size());
+        double lo = 1e9, hi = -1e9;
+        int differ = 0;
+        for (int k = 0; k < scans; ++k) {
+            const double *v = a.values.constData() + k * table.size();
+            const double pos = std::fmod(k * table.size() / 10000.0, 0.0107) / 0.0107;
+            if (pos > 1e-6 && pos < 1 - 1e-6)
+                QVERIFY2(std::fabs(v[0] - (-1.0 + 4.0 * pos + 0.5)) <= kCode[0], qPrintable(QString::number(k)));
+            for (int j = 1; j < 4; ++j)
+                QVERIFY(std::fabs(v[j] - 1.0) <= 0.5 + kCode[0]);
+            QVERIFY(std::fabs(v[1] - v[3]) <= kCode[0]);
+            if (std::fabs(v[1] - v[2]) > 2 * kCode[0])
+                ++differ;
+            lo = qMin(lo, v[1]);
+            hi = qMax(hi, v[1]);
+        }
+        QVERIFY(hi - lo > 0.9);
+        QVERIFY(differ > scans * 9 / 10);
+        MBX310_Close(&h);
+    }
+
+    // In real time words accrue with the wall clock: a receive asking for more than there is returns what
+    // there is once its whole time-out has passed, and words go on accruing meanwhile.
+    void realTimeReceiveWaitsItsTimeOut()
+    {
+        HwSim::setClock(HwSim::Clock::RealTime);
+        MBX310_HANDLE h;
+        QCOMPARE(openMbx310(&h), 0);
+        QCOMPARE(configureMbx310(&h, {0}, 1000), 0); // one word a millisecond
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(MBX310_Start(&h), 0);
+        static uint32_t words[100000];
+        const int n = MBX310_Recv(&h, words, nullptr, 100000, 300);
+        QVERIFY(timer.elapsed() >= 300);
+        QVERIFY2(n >= 250 && n <= timer.elapsed() + 1, qPrintable(QString::number(n)));
+        QTest::qSleep(100);
+        QCOMPARE(MBX310_Recv(&h, words, nullptr, 50, 0), 50);
+        MBX310_Close(&h);
     }
 
     void receiveBufferOverflows()

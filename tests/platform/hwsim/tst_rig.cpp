@@ -1,6 +1,8 @@
 #include "axwtest.h"
 #include "hwsimtestutil.h"
 
+#include <QFile>
+
 using namespace HwSimTest;
 
 namespace {
@@ -76,6 +78,28 @@ private slots:
         MBX_CRATE_STAT stat;
         QCOMPARE(MBX_GetCrateStatistic(&ch, info.ifaceCode, serials[0], &stat, sizeof(stat)), 0);
         QCOMPARE(int(stat.moduleIds[15]), 30000); // an identifier of no known model still shows
+        MBX_Close(&ch);
+    }
+
+    // A rig file with two servers: each is reached at its own address and port with its own crates.
+    void rigFromFile()
+    {
+        const QString path = AxwTest::tempDir() + QStringLiteral("/rig.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"servers":[{"crates":[{"serial":"FILE-1","type":41}]},
+            {"address":"10.0.0.7","port":12000,"crates":[{"serial":"FILE-2"},{"serial":"FILE-3"}]}]})");
+        file.close();
+        QString error;
+        QVERIFY2(HwSim::loadRigFile(path, &error), qPrintable(error));
+        QCOMPARE(crateCount(), 1);
+        MBX_CHANNEL ch;
+        MBX_Init(&ch);
+        QCOMPARE(MBX_OpenSvcControl(&ch, 0x0A000007, 11111), MBX_ERR_NO_SERVER);
+        QCOMPARE(MBX_OpenSvcControl(&ch, 0x0A000007, 12000), 0);
+        int found = -1, returned = -1;
+        QCOMPARE(MBX_GetCratesEx(&ch, 0, 0, &found, &returned, nullptr, nullptr), 0);
+        QCOMPARE(found, 2);
         MBX_Close(&ch);
     }
 
