@@ -1,7 +1,7 @@
 #include "hlconfigchanneldatadescr.h"
 
 #include "acqunit.h"
-#include "hlconfigdataspecmeasmode.h"
+#include "hlconfigdatameasmode.h"
 
 #include <cmath>
 

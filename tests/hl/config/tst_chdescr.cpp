@@ -1,7 +1,7 @@
 #include "axwtest.h"
 #include "hlconfigchanneldatadescrforms.h"
 #include "hlconfigdatamanualvaluerange.h"
-#include "hlconfigdataspecmeasmode.h"
+#include "hlconfigdatameasmode.h"
 #include "tst_channels_fixture.h"
 
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "hlconfigdataspecmeasmode.h"
+#include "hlconfigdatameasmode.h"
 
 #include "acqunits.h"
 #include "hlfuzzycompare.h"

@@ -1,5 +1,5 @@
-#ifndef HLCONFIGDATASPECMEASMODE_H
-#define HLCONFIGDATASPECMEASMODE_H
+#ifndef HLCONFIGDATAMEASMODE_H
+#define HLCONFIGDATAMEASMODE_H
 
 #include "hlconfigobject.h"
 
@@ -97,4 +97,4 @@ private:
     double m_maxAmplitude = 10.0;
 };
 
-#endif // HLCONFIGDATASPECMEASMODE_H
+#endif // HLCONFIGDATAMEASMODE_H
