@@ -2,19 +2,19 @@
 // inputs through a no-cycle candidate reference and an "All" input. Measures building the references (after the
 // channels exist, and while the channels are announced one by one as a script load does), and reflecting one
 // channel rename and one filter change in every consumer.
-#include "acqunits.h"
-#include "hlchanneldatatypes.h"
-#include "hlconfig.h"
-#include "hlconfigchannel.h"
-#include "hlconfigchanneldatadescr.h"
-#include "hlconfigchanneldirections.h"
-#include "hlconfigchannelsctl.h"
-#include "hlconfigchannelsfilter.h"
-#include "hlconfigchannelsreffromsource.h"
-#include "hlconfigchannelsrefplugins.h"
-#include "hlconfigchannelssource.h"
-#include "hlconfigchannelssourcelist.h"
-#include "hlconfiginput.h"
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/channels/hlconfiginput.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

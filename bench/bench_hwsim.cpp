@@ -1,8 +1,8 @@
 // Generating and processing MBX310 data in the simulated rig, as fast as asked: one simulated
 // minute at 400 kS/s per iteration, read in blocks like a frame receiver would.
 
-#include "hwsimrig.h"
-#include "mbx310api.h"
+#include "platform/hwsim/hwsimrig.h"
+#include "platform/hwsim/mbx310api.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Log reports per second from several threads, with no one listening and with one direct listener.
-#include "acqlog.h"
+#include "acq/core/acqlog.h"
 
 #include <QObject>
 

@@ -1,15 +1,15 @@
 // MBX310 data path at 400 kS/s: frame receiver plus processing over one simulated minute, with the simulated
 // crate clock running as fast as asked. Reports CPU seconds spent per second of data.
-#include "acqdeviceinterface.h"
-#include "acqmbx310.h"
-#include "acqmbx310config.h"
-#include "acqmbxcrate.h"
-#include "acqmbxmoduleframereceiver.h"
-#include "acqmbxresolver.h"
-#include "acqmbxservice.h"
-#include "acqmbxsyncmarksrecvconfig.h"
-#include "acqmbxsyncmarktypes.h"
-#include "hwsimrig.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/mbx/mbx310/acqmbx310.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
+#include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/acqmbxresolver.h"
+#include "acq/mbx/acqmbxservice.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
+#include "platform/hwsim/hwsimrig.h"
 
 #include <QCoreApplication>
 

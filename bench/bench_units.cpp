@@ -1,5 +1,5 @@
-#include "acqunits.h"
-#include "acqunitsstorage.h"
+#include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
 
 #include <benchmark/benchmark.h>
 

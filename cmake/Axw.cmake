@@ -18,16 +18,20 @@ function(axw_refresh_autogen target sources)
 endfunction()
 
 # axw_add_library(<name> [DEPS <targets>...])
-# One static library per folder, built from every source and header of the folder.
+# One static library per folder, built from every source and header of the folder and of its family
+# subfolders (one level). Projects include by path from the repository root: "hl/config/hlconfig.h".
 function(axw_add_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c"
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    set(patterns "")
+    foreach(dir "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+        foreach(ext cpp c h ui qrc)
+            list(APPEND patterns "${dir}/*.${ext}")
+        endforeach()
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     add_library(${name} STATIC ${sources})
     axw_refresh_autogen(${name} "${sources}")
-    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${AXW_WARNINGS}>)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     if(ARG_DEPS)

@@ -1,10 +1,10 @@
-#include "dbconnection.h"
+#include "db/dbconnection.h"
 
-#include "dbquery.h"
-#include "dbstderrors.h"
-#include "dbtypeadapter.h"
-#include "dbtypeadaptermssql.h"
-#include "dbtypeadaptermysql.h"
+#include "db/dbquery.h"
+#include "db/dbstderrors.h"
+#include "db/dbtypeadapter.h"
+#include "db/dbtypeadaptermssql.h"
+#include "db/dbtypeadaptermysql.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #ifndef DBCONNECTION_H
 #define DBCONNECTION_H
 
-#include "acqerror.h"
-#include "dbconnectionparams.h"
+#include "acq/core/acqerror.h"
+#include "db/dbconnectionparams.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "dbconnectionparams.h"
+#include "db/dbconnectionparams.h"
 
 DbConnectionParams::DbConnectionParams(const DbConnectionParams &other)
     : QObject()

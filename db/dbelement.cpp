@@ -1,6 +1,6 @@
-#include "dbelement.h"
+#include "db/dbelement.h"
 
-#include "dbelementserializer.h"
+#include "db/dbelementserializer.h"
 
 DbElement::DbElement(QObject *parent)
     : QObject(parent)

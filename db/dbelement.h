@@ -1,7 +1,7 @@
 #ifndef DBELEMENT_H
 #define DBELEMENT_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QList>
 #include <QObject>

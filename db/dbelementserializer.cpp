@@ -1,10 +1,10 @@
-#include "dbelementserializer.h"
+#include "db/dbelementserializer.h"
 
-#include "dbconnection.h"
-#include "dbelement.h"
-#include "dbquery.h"
-#include "dbstderrors.h"
-#include "dbtabledescr.h"
+#include "db/dbconnection.h"
+#include "db/dbelement.h"
+#include "db/dbquery.h"
+#include "db/dbstderrors.h"
+#include "db/dbtabledescr.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #ifndef DBELEMENTSERIALIZER_H
 #define DBELEMENTSERIALIZER_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "dbqtsqlconnection.h"
+#include "db/dbqtsqlconnection.h"
 
-#include "dbqtsqlquery.h"
-#include "dbqtsqltypeconfiller.h"
-#include "dbstderrors.h"
-#include "dbtypeadapter.h"
+#include "db/dbqtsqlquery.h"
+#include "db/dbqtsqltypeconfiller.h"
+#include "db/dbstderrors.h"
+#include "db/dbtypeadapter.h"
 
 #include <QSqlError>
 

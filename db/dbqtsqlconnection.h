@@ -1,7 +1,7 @@
 #ifndef DBQTSQLCONNECTION_H
 #define DBQTSQLCONNECTION_H
 
-#include "dbconnection.h"
+#include "db/dbconnection.h"
 
 #include <QHash>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
-#include "dbqtsqlquery.h"
+#include "db/dbqtsqlquery.h"
 
-#include "dbqtsqlconnection.h"
-#include "dbtypeadapter.h"
+#include "db/dbqtsqlconnection.h"
+#include "db/dbtypeadapter.h"
 
 #include <QSqlError>
 

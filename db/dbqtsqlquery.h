@@ -1,7 +1,7 @@
 #ifndef DBQTSQLQUERY_H
 #define DBQTSQLQUERY_H
 
-#include "dbquery.h"
+#include "db/dbquery.h"
 
 #include <QMap>
 #include <QSqlQuery>

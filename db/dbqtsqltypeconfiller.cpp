@@ -1,9 +1,9 @@
-#include "dbqtsqltypeconfiller.h"
+#include "db/dbqtsqltypeconfiller.h"
 
-#include "dbconnectionparams.h"
-#include "dbtypeadaptermssql.h"
-#include "dbtypeadaptermysql.h"
-#include "dbtypeadapterpostgresql.h"
+#include "db/dbconnectionparams.h"
+#include "db/dbtypeadaptermssql.h"
+#include "db/dbtypeadaptermysql.h"
+#include "db/dbtypeadapterpostgresql.h"
 
 #include <QSqlDatabase>
 

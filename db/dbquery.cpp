@@ -1,6 +1,6 @@
-#include "dbquery.h"
+#include "db/dbquery.h"
 
-#include "dbconnection.h"
+#include "db/dbconnection.h"
 
 DbQuery::DbQuery(DbConnection *connection)
     : QObject(connection)

@@ -1,7 +1,7 @@
 #ifndef DBQUERY_H
 #define DBQUERY_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "dbstderrors.h"
+#include "db/dbstderrors.h"
 
 QString DbStdErrors::domain()
 {

@@ -1,7 +1,7 @@
 #ifndef DBSTDERRORS_H
 #define DBSTDERRORS_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QCoreApplication>
 

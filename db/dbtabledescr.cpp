@@ -1,4 +1,4 @@
-#include "dbtabledescr.h"
+#include "db/dbtabledescr.h"
 
 DbTableDescr::~DbTableDescr()
 {

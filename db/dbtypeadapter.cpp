@@ -1,7 +1,7 @@
-#include "dbtypeadapter.h"
+#include "db/dbtypeadapter.h"
 
-#include "dbconnection.h"
-#include "dbquery.h"
+#include "db/dbconnection.h"
+#include "db/dbquery.h"
 
 #include <memory>
 

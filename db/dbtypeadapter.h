@@ -1,8 +1,8 @@
 #ifndef DBTYPEADAPTER_H
 #define DBTYPEADAPTER_H
 
-#include "acqerror.h"
-#include "dbtabledescr.h"
+#include "acq/core/acqerror.h"
+#include "db/dbtabledescr.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "dbtypeadaptermssql.h"
+#include "db/dbtypeadaptermssql.h"
 
-#include "dbconnection.h"
-#include "dbquery.h"
+#include "db/dbconnection.h"
+#include "db/dbquery.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #ifndef DBTYPEADAPTERMSSQL_H
 #define DBTYPEADAPTERMSSQL_H
 
-#include "dbtypeadapter.h"
+#include "db/dbtypeadapter.h"
 
 // Microsoft SQL Server.
 class DbTypeAdapterMSSQL : public DbTypeAdapter

@@ -1,7 +1,7 @@
-#include "dbtypeadaptermysql.h"
+#include "db/dbtypeadaptermysql.h"
 
-#include "dbconnection.h"
-#include "dbquery.h"
+#include "db/dbconnection.h"
+#include "db/dbquery.h"
 
 #include <memory>
 

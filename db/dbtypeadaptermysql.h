@@ -1,7 +1,7 @@
 #ifndef DBTYPEADAPTERMYSQL_H
 #define DBTYPEADAPTERMYSQL_H
 
-#include "dbtypeadapter.h"
+#include "db/dbtypeadapter.h"
 
 // MariaDB and MySQL.
 class DbTypeAdapterMySQL : public DbTypeAdapter

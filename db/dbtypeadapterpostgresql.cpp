@@ -1,7 +1,7 @@
-#include "dbtypeadapterpostgresql.h"
+#include "db/dbtypeadapterpostgresql.h"
 
-#include "dbconnection.h"
-#include "dbquery.h"
+#include "db/dbconnection.h"
+#include "db/dbquery.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #ifndef DBTYPEADAPTERPOSTGRESQL_H
 #define DBTYPEADAPTERPOSTGRESQL_H
 
-#include "dbtypeadapter.h"
+#include "db/dbtypeadapter.h"
 
 // PostgreSQL. A connection does not accept it; the Qt backend knows its driver.
 class DbTypeAdapterPostgreSQL : public DbTypeAdapter

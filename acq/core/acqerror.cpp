@@ -1,4 +1,4 @@
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QTextCodec>
 

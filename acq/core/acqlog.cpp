@@ -1,4 +1,4 @@
-#include "acqlog.h"
+#include "acq/core/acqlog.h"
 
 #include <QCoreApplication>
 #include <QMetaMethod>

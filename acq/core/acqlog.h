@@ -1,7 +1,7 @@
 #ifndef ACQLOG_H
 #define ACQLOG_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QColor>
 #include <QDateTime>

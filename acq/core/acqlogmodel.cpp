@@ -1,4 +1,4 @@
-#include "acqlogmodel.h"
+#include "acq/core/acqlogmodel.h"
 
 #include <QMutexLocker>
 #include <QThread>

@@ -1,7 +1,7 @@
 #ifndef ACQLOGMODEL_H
 #define ACQLOGMODEL_H
 
-#include "acqlog.h"
+#include "acq/core/acqlog.h"
 
 #include <QAbstractItemModel>
 #include <QMutex>

@@ -1,8 +1,8 @@
-#include "acqlogpanel.h"
+#include "acq/core/acqlogpanel.h"
 
-#include "acqlog.h"
-#include "acqlogmodel.h"
-#include "tablecopyaction.h"
+#include "acq/core/acqlog.h"
+#include "acq/core/acqlogmodel.h"
+#include "acq/core/tablecopyaction.h"
 
 #include <QActionGroup>
 #include <QEvent>

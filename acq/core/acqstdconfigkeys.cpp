@@ -1,4 +1,4 @@
-#include "acqstdconfigkeys.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

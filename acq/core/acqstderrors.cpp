@@ -1,4 +1,4 @@
-#include "acqstderrors.h"
+#include "acq/core/acqstderrors.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQSTDERRORS_H
 #define ACQSTDERRORS_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 #include <QCoreApplication>
 #include <QtNumeric>

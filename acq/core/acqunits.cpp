@@ -1,4 +1,4 @@
-#include "acqunits.h"
+#include "acq/core/acqunits.h"
 
 namespace Acq {
 namespace Units {

@@ -1,7 +1,7 @@
 #ifndef ACQUNITS_H
 #define ACQUNITS_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 // The catalogue of unit groups and units. Each group is a singleton reached through instance(); each unit is a
 // singleton reached through a static accessor of its group, e.g. Acq::Units::Voltage::mV().

@@ -1,6 +1,6 @@
-#include "acqunitsstorage.h"
+#include "acq/core/acqunitsstorage.h"
 
-#include "acqunits.h"
+#include "acq/core/acqunits.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQUNITSSTORAGE_H
 #define ACQUNITSSTORAGE_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 #include <QJsonObject>
 #include <QObject>

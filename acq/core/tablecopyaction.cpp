@@ -1,4 +1,4 @@
-#include "tablecopyaction.h"
+#include "acq/core/tablecopyaction.h"
 
 #include <QApplication>
 #include <QClipboard>

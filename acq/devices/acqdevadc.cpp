@@ -1,8 +1,8 @@
-#include "acqdevadc.h"
+#include "acq/devices/acqdevadc.h"
 
-#include "acqdevadcconfig.h"
-#include "acqdevice.h"
-#include "acqlog.h"
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/core/acqlog.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVADC_H
 #define ACQDEVADC_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
-#include "acqdevadcconfig.h"
+#include "acq/devices/acqdevadcconfig.h"
 
-#include "acqdevadcinfo.h"
-#include "acqdevicetypeinfo.h"
-#include "acqunits.h"
+#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/core/acqunits.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVADCCONFIG_H
 #define ACQDEVADCCONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 #include <QVector>
 

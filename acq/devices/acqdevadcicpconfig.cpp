@@ -1,12 +1,12 @@
-#include "acqdevadcicpconfig.h"
+#include "acq/devices/acqdevadcicpconfig.h"
 
-#include "acqdevadcconfig.h"
-#include "acqdevadcicpsensorroutupdater.h"
-#include "acqdevadcinfo.h"
-#include "acqdeviceconfig.h"
-#include "acqdevicetypeinfo.h"
-#include "acqfuzzycompare.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdevadcicpsensorroutupdater.h"
+#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVADCICPCONFIG_H
 #define ACQDEVADCICPCONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 #include <QPointer>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "acqdevadcicpsensorroutupdater.h"
+#include "acq/devices/acqdevadcicpsensorroutupdater.h"
 
 namespace Acq {
 

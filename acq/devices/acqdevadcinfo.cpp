@@ -1,6 +1,6 @@
-#include "acqdevadcinfo.h"
+#include "acq/devices/acqdevadcinfo.h"
 
-#include "acqunits.h"
+#include "acq/core/acqunits.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVADCINFO_H
 #define ACQDEVADCINFO_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
-#include "acqdevadcseqbaseconfig.h"
+#include "acq/devices/acqdevadcseqbaseconfig.h"
 
-#include "acqfuzzycompare.h"
-#include "acqstdconfigkeys.h"
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 #include <QJsonArray>
 

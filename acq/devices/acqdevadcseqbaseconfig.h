@@ -1,7 +1,7 @@
 #ifndef ACQDEVADCSEQBASECONFIG_H
 #define ACQDEVADCSEQBASECONFIG_H
 
-#include "acqdevadcconfig.h"
+#include "acq/devices/acqdevadcconfig.h"
 
 namespace Acq {
 

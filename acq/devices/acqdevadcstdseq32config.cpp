@@ -1,7 +1,7 @@
-#include "acqdevadcstdseq32config.h"
+#include "acq/devices/acqdevadcstdseq32config.h"
 
-#include "acqdevadcinfo.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdevadcinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

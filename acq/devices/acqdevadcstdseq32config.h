@@ -1,7 +1,7 @@
 #ifndef ACQDEVADCSTDSEQ32CONFIG_H
 #define ACQDEVADCSTDSEQ32CONFIG_H
 
-#include "acqdevadcseqbaseconfig.h"
+#include "acq/devices/acqdevadcseqbaseconfig.h"
 
 namespace Acq {
 

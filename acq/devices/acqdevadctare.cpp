@@ -1,7 +1,7 @@
-#include "acqdevadctare.h"
+#include "acq/devices/acqdevadctare.h"
 
-#include "acqdevice.h"
-#include "acqdevicetypeinfo.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdevicetypeinfo.h"
 
 #include <QCoreApplication>
 

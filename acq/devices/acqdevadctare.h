@@ -1,8 +1,8 @@
 #ifndef ACQDEVADCTARE_H
 #define ACQDEVADCTARE_H
 
-#include "acqerror.h"
-#include "acqunit.h"
+#include "acq/core/acqerror.h"
+#include "acq/core/acqunit.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #ifndef ACQDEVFWLOADER_H
 #define ACQDEVFWLOADER_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QString>
 #include <QStringList>

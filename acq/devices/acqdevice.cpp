@@ -1,14 +1,14 @@
-#include "acqdevice.h"
+#include "acq/devices/acqdevice.h"
 
-#include "acqdeviceinfo.h"
-#include "acqdeviceinterface.h"
-#include "acqdeviceref.h"
-#include "acqdevicerefmethod.h"
-#include "acqdevicetypeinfo.h"
-#include "acqdevoutdacconverter.h"
-#include "acqdevoutsync.h"
-#include "acqlog.h"
-#include "acqstderrors.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevoutdacconverter.h"
+#include "acq/devices/acqdevoutsync.h"
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
 
 #include <QCoreApplication>
 #include <QMetaType>

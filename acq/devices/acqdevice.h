@@ -1,8 +1,8 @@
 #ifndef ACQDEVICE_H
 #define ACQDEVICE_H
 
-#include "acqdeviceconfig.h"
-#include "acqerror.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/core/acqerror.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,13 +1,13 @@
-#include "acqdeviceconfig.h"
+#include "acq/devices/acqdeviceconfig.h"
 
-#include "acqdevadcconfig.h"
-#include "acqdevadcicpconfig.h"
-#include "acqdevice.h"
-#include "acqdevincntrconfig.h"
-#include "acqdevindigconfig.h"
-#include "acqdevoutconfig.h"
-#include "acqdevsyncmarks.h"
-#include "acqlog.h"
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdevincntrconfig.h"
+#include "acq/devices/acqdevindigconfig.h"
+#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/acqdevsyncmarks.h"
+#include "acq/core/acqlog.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVICECONFIG_H
 #define ACQDEVICECONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 #include <QJsonObject>
 #include <QLatin1String>

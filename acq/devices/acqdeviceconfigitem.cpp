@@ -1,4 +1,4 @@
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 namespace Acq {
 

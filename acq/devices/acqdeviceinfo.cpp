@@ -1,7 +1,7 @@
-#include "acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinfo.h"
 
-#include "acqdevicetypeinfo.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

@@ -1,4 +1,4 @@
-#include "acqdeviceinterface.h"
+#include "acq/devices/acqdeviceinterface.h"
 
 #include <QCoreApplication>
 

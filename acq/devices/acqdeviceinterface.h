@@ -1,7 +1,7 @@
 #ifndef ACQDEVICEINTERFACE_H
 #define ACQDEVICEINTERFACE_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 #include <QList>
 #include <QString>

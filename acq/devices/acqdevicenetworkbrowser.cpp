@@ -1,6 +1,6 @@
-#include "acqdevicenetworkbrowser.h"
+#include "acq/devices/acqdevicenetworkbrowser.h"
 
-#include "acqlog.h"
+#include "acq/core/acqlog.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,8 +1,8 @@
 #ifndef ACQDEVICENETWORKBROWSER_H
 #define ACQDEVICENETWORKBROWSER_H
 
-#include "acqdevicenetsvcrecord.h"
-#include "acqerror.h"
+#include "acq/devices/acqdevicenetsvcrecord.h"
+#include "acq/core/acqerror.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,10 +1,10 @@
-#include "acqdeviceref.h"
+#include "acq/devices/acqdeviceref.h"
 
-#include "acqdevice.h"
-#include "acqdeviceinfo.h"
-#include "acqdeviceinterface.h"
-#include "acqdevicerefmethod.h"
-#include "acqdevicetypeinfo.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/devices/acqdevicetypeinfo.h"
 
 #include <QScopedPointer>
 

@@ -1,4 +1,4 @@
-#include "acqdevicerefmethod.h"
+#include "acq/devices/acqdevicerefmethod.h"
 
 #include <QCoreApplication>
 

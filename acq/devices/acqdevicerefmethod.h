@@ -1,7 +1,7 @@
 #ifndef ACQDEVICEREFMETHOD_H
 #define ACQDEVICEREFMETHOD_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 #include <QList>
 #include <QString>

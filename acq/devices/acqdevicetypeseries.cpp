@@ -1,4 +1,4 @@
-#include "acqdevicetypeseries.h"
+#include "acq/devices/acqdevicetypeseries.h"
 
 #include <QCoreApplication>
 

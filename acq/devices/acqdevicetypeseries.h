@@ -1,7 +1,7 @@
 #ifndef ACQDEVICETYPESERIES_H
 #define ACQDEVICETYPESERIES_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 #include <QString>
 

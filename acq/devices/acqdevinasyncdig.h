@@ -1,7 +1,7 @@
 #ifndef ACQDEVINASYNCDIG_H
 #define ACQDEVINASYNCDIG_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 namespace Acq {
 

@@ -1,6 +1,6 @@
-#include "acqdevincntr.h"
+#include "acq/devices/acqdevincntr.h"
 
-#include "acqdevice.h"
+#include "acq/devices/acqdevice.h"
 
 namespace Acq {
 

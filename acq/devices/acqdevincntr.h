@@ -1,7 +1,7 @@
 #ifndef ACQDEVINCNTR_H
 #define ACQDEVINCNTR_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
-#include "acqdevincntrconfig.h"
+#include "acq/devices/acqdevincntrconfig.h"
 
-#include "acqdevicetypeinfo.h"
-#include "acqdevincntrinfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevincntrinfo.h"
 
 namespace Acq {
 

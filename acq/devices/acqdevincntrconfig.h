@@ -1,7 +1,7 @@
 #ifndef ACQDEVINCNTRCONFIG_H
 #define ACQDEVINCNTRCONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "acqdevincntrinfo.h"
+#include "acq/devices/acqdevincntrinfo.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "acqdevindigconfig.h"
+#include "acq/devices/acqdevindigconfig.h"
 
-#include "acqdevicetypeinfo.h"
-#include "acqdevindiginfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevindiginfo.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVINDIGCONFIG_H
 #define ACQDEVINDIGCONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 namespace Acq {
 

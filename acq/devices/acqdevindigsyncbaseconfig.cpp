@@ -1,8 +1,8 @@
-#include "acqdevindigsyncbaseconfig.h"
+#include "acq/devices/acqdevindigsyncbaseconfig.h"
 
-#include "acqdevindiginfo.h"
-#include "acqfuzzycompare.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdevindiginfo.h"
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 #include <QJsonArray>
 

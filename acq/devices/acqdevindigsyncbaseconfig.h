@@ -1,7 +1,7 @@
 #ifndef ACQDEVINDIGSYNCBASECONFIG_H
 #define ACQDEVINDIGSYNCBASECONFIG_H
 
-#include "acqdevindigconfig.h"
+#include "acq/devices/acqdevindigconfig.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVINFRAMEREQ_H
 #define ACQDEVINFRAMEREQ_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 namespace Acq {
 

@@ -1,6 +1,6 @@
-#include "acqdevinsyncdig.h"
+#include "acq/devices/acqdevinsyncdig.h"
 
-#include "acqdevice.h"
+#include "acq/devices/acqdevice.h"
 
 namespace Acq {
 

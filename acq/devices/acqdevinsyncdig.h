@@ -1,7 +1,7 @@
 #ifndef ACQDEVINSYNCDIG_H
 #define ACQDEVINSYNCDIG_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
-#include "acqdevoutconfig.h"
+#include "acq/devices/acqdevoutconfig.h"
 
-#include "acqdevicetypeinfo.h"
-#include "acqdevoutinfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevoutinfo.h"
 
 namespace Acq {
 

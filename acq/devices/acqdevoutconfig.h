@@ -1,7 +1,7 @@
 #ifndef ACQDEVOUTCONFIG_H
 #define ACQDEVOUTCONFIG_H
 
-#include "acqdeviceconfigitem.h"
+#include "acq/devices/acqdeviceconfigitem.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
-#include "acqdevoutdacconverter.h"
+#include "acq/devices/acqdevoutdacconverter.h"
 
-#include "acqdeviceinfo.h"
-#include "acqdevicetypeinfo.h"
-#include "acqdevoutinfo.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevoutinfo.h"
 
 namespace Acq {
 

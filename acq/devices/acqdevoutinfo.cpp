@@ -1,6 +1,6 @@
-#include "acqdevoutinfo.h"
+#include "acq/devices/acqdevoutinfo.h"
 
-#include "acqunits.h"
+#include "acq/core/acqunits.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVOUTINFO_H
 #define ACQDEVOUTINFO_H
 
-#include "acqunit.h"
+#include "acq/core/acqunit.h"
 
 namespace Acq {
 

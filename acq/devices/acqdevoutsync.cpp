@@ -1,4 +1,4 @@
-#include "acqdevoutsync.h"
+#include "acq/devices/acqdevoutsync.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQDEVOUTSYNC_H
 #define ACQDEVOUTSYNC_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 namespace Acq {
 

@@ -1,4 +1,4 @@
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 namespace Acq {
 

@@ -1,9 +1,9 @@
 #ifndef ACQDEVSYNCMARKS_H
 #define ACQDEVSYNCMARKS_H
 
-#include "acqdeviceconfigitem.h"
-#include "acqerror.h"
-#include "acqunit.h"
+#include "acq/devices/acqdeviceconfigitem.h"
+#include "acq/core/acqerror.h"
+#include "acq/core/acqunit.h"
 
 #include <QList>
 #include <QVector>

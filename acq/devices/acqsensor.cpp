@@ -1,4 +1,4 @@
-#include "acqsensor.h"
+#include "acq/devices/acqsensor.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQSENSOR_H
 #define ACQSENSOR_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QObject>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "acqmbxapi.h"
+#include "acq/mbx/acqmbxapi.h"
 
-#include "mbxapi.h"
+#include "platform/hwsim/mbxapi.h"
 
 #include <QTextCodec>
 

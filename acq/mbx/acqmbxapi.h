@@ -1,7 +1,7 @@
 #ifndef ACQMBXAPI_H
 #define ACQMBXAPI_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "acqmbxcrate.h"
+#include "acq/mbx/acqmbxcrate.h"
 
-#include "acqdeviceinterface.h"
-#include "acqmbxapi.h"
-#include "acqmbxcrateconfig.h"
-#include "acqmbxcrateinfo.h"
-#include "acqmbxcrateref.h"
-#include "acqmbxcratetypeinfo.h"
-#include "acqmbxmodule.h"
-#include "acqmbxmodulefactory.h"
-#include "acqmbxserviceref.h"
-#include "acqstderrors.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxcrateinfo.h"
+#include "acq/mbx/acqmbxcrateref.h"
+#include "acq/mbx/acqmbxcratetypeinfo.h"
+#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxmodulefactory.h"
+#include "acq/mbx/acqmbxserviceref.h"
+#include "acq/core/acqstderrors.h"
 
 #include <cstring>
 

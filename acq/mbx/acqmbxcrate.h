@@ -1,10 +1,10 @@
 #ifndef ACQMBXCRATE_H
 #define ACQMBXCRATE_H
 
-#include "acqdevice.h"
-#include "acqdevicesresolver.h"
-#include "acqdevsyncmarks.h"
-#include "mbxapi.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdevicesresolver.h"
+#include "acq/devices/acqdevsyncmarks.h"
+#include "platform/hwsim/mbxapi.h"
 
 #include <QScopedPointer>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
 
-#include "acqmbxsyncmarktypes.h"
-#include "acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 #include <QJsonArray>
 

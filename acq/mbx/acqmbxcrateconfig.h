@@ -1,8 +1,8 @@
 #ifndef ACQMBXCRATECONFIG_H
 #define ACQMBXCRATECONFIG_H
 
-#include "acqdeviceconfig.h"
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "acqmbxcrateinfo.h"
+#include "acq/mbx/acqmbxcrateinfo.h"
 
-#include "acqmbxcratetypeinfo.h"
-#include "acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxcratetypeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

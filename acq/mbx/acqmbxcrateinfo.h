@@ -1,7 +1,7 @@
 #ifndef ACQMBXCRATEINFO_H
 #define ACQMBXCRATEINFO_H
 
-#include "acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinfo.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
-#include "acqmbxcrateref.h"
+#include "acq/mbx/acqmbxcrateref.h"
 
-#include "acqdevicerefmethod.h"
-#include "acqmbxserviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/mbx/acqmbxserviceref.h"
 
 namespace Acq {
 

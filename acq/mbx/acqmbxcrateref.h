@@ -1,7 +1,7 @@
 #ifndef ACQMBXCRATEREF_H
 #define ACQMBXCRATEREF_H
 
-#include "acqdeviceref.h"
+#include "acq/devices/acqdeviceref.h"
 
 namespace Acq {
 

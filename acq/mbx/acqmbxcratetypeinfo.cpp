@@ -1,8 +1,8 @@
-#include "acqmbxcratetypeinfo.h"
+#include "acq/mbx/acqmbxcratetypeinfo.h"
 
-#include "acqdeviceinterface.h"
-#include "acqdevicetypeseries.h"
-#include "acqmbxsyncmarktypes.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicetypeseries.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 
 namespace Acq {
 

@@ -1,8 +1,8 @@
 #ifndef ACQMBXCRATETYPEINFO_H
 #define ACQMBXCRATETYPEINFO_H
 
-#include "acqdevicetypeinfo.h"
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 namespace Acq {
 

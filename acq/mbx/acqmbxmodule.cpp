@@ -1,11 +1,11 @@
-#include "acqmbxmodule.h"
+#include "acq/mbx/acqmbxmodule.h"
 
-#include "acqdeviceinterface.h"
-#include "acqmbxapi.h"
-#include "acqmbxcrate.h"
-#include "acqmbxcrateref.h"
-#include "acqmbxmoduleref.h"
-#include "acqmbxserviceref.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxcrateref.h"
+#include "acq/mbx/acqmbxmoduleref.h"
+#include "acq/mbx/acqmbxserviceref.h"
 
 #include <QTextCodec>
 

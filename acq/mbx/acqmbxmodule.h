@@ -1,8 +1,8 @@
 #ifndef ACQMBXMODULE_H
 #define ACQMBXMODULE_H
 
-#include "acqdevice.h"
-#include "mbxapi.h"
+#include "acq/devices/acqdevice.h"
+#include "platform/hwsim/mbxapi.h"
 
 #include <QByteArray>
 #include <QScopedPointer>

@@ -1,7 +1,7 @@
-#include "acqmbxmodulefactory.h"
+#include "acq/mbx/acqmbxmodulefactory.h"
 
-#include "acqmbx310.h"
-#include "mbxapi.h"
+#include "acq/mbx/mbx310/acqmbx310.h"
+#include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
 

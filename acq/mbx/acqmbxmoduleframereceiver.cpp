@@ -1,9 +1,9 @@
-#include "acqmbxmoduleframereceiver.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
 
-#include "acqdeviceconfig.h"
-#include "acqlog.h"
-#include "acqmbxmodule.h"
-#include "acqmbxsyncmarktypes.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/core/acqlog.h"
+#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 
 #include <QCoreApplication>
 

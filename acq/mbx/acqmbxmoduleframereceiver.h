@@ -1,8 +1,8 @@
 #ifndef ACQMBXMODULEFRAMERECEIVER_H
 #define ACQMBXMODULEFRAMERECEIVER_H
 
-#include "acqdevsyncmarks.h"
-#include "acqerror.h"
+#include "acq/devices/acqdevsyncmarks.h"
+#include "acq/core/acqerror.h"
 
 #include <QVector>
 

@@ -1,10 +1,10 @@
-#include "acqmbxmoduleref.h"
+#include "acq/mbx/acqmbxmoduleref.h"
 
-#include "acqdeviceinfo.h"
-#include "acqdeviceinterface.h"
-#include "acqdevicerefmethod.h"
-#include "acqmbxcrateref.h"
-#include "acqmbxmodule.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/mbx/acqmbxcrateref.h"
+#include "acq/mbx/acqmbxmodule.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQMBXMODULEREF_H
 #define ACQMBXMODULEREF_H
 
-#include "acqdeviceref.h"
+#include "acq/devices/acqdeviceref.h"
 
 #include <QCoreApplication>
 

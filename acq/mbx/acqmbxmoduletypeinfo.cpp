@@ -1,8 +1,8 @@
-#include "acqmbxmoduletypeinfo.h"
+#include "acq/mbx/acqmbxmoduletypeinfo.h"
 
-#include "acqdeviceinterface.h"
-#include "acqdevicetypeseries.h"
-#include "acqmbxsyncmarktypes.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicetypeseries.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 
 namespace Acq {
 

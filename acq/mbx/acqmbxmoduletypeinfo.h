@@ -1,8 +1,8 @@
 #ifndef ACQMBXMODULETYPEINFO_H
 #define ACQMBXMODULETYPEINFO_H
 
-#include "acqdevicetypeinfo.h"
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 namespace Acq {
 

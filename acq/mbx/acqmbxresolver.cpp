@@ -1,7 +1,7 @@
-#include "acqmbxresolver.h"
+#include "acq/mbx/acqmbxresolver.h"
 
-#include "acqmbxservice.h"
-#include "acqmbxserviceref.h"
+#include "acq/mbx/acqmbxservice.h"
+#include "acq/mbx/acqmbxserviceref.h"
 
 namespace Acq {
 

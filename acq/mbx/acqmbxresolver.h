@@ -1,7 +1,7 @@
 #ifndef ACQMBXRESOLVER_H
 #define ACQMBXRESOLVER_H
 
-#include "acqdevicesresolver.h"
+#include "acq/devices/acqdevicesresolver.h"
 
 #include <QList>
 #include <QSharedPointer>

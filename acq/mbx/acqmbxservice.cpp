@@ -1,12 +1,12 @@
-#include "acqmbxservice.h"
+#include "acq/mbx/acqmbxservice.h"
 
-#include "acqdeviceinterface.h"
-#include "acqmbxapi.h"
-#include "acqmbxcrate.h"
-#include "acqmbxserviceconfig.h"
-#include "acqmbxserviceinfo.h"
-#include "acqmbxserviceref.h"
-#include "acqstderrors.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxserviceconfig.h"
+#include "acq/mbx/acqmbxserviceinfo.h"
+#include "acq/mbx/acqmbxserviceref.h"
+#include "acq/core/acqstderrors.h"
 
 #include <cstring>
 #include <vector>

@@ -1,9 +1,9 @@
 #ifndef ACQMBXSERVICE_H
 #define ACQMBXSERVICE_H
 
-#include "acqdevice.h"
-#include "acqdevicesresolver.h"
-#include "mbxapi.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdevicesresolver.h"
+#include "platform/hwsim/mbxapi.h"
 
 #include <QScopedPointer>
 

@@ -1,6 +1,6 @@
-#include "acqmbxserviceconfig.h"
+#include "acq/mbx/acqmbxserviceconfig.h"
 
-#include "acqstdconfigkeys.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQMBXSERVICECONFIG_H
 #define ACQMBXSERVICECONFIG_H
 
-#include "acqdeviceconfig.h"
+#include "acq/devices/acqdeviceconfig.h"
 
 namespace Acq {
 

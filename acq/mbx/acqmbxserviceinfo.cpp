@@ -1,8 +1,8 @@
-#include "acqmbxserviceinfo.h"
+#include "acq/mbx/acqmbxserviceinfo.h"
 
-#include "acqdeviceinterface.h"
-#include "acqdevicetypeseries.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicetypeseries.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
 #ifndef ACQMBXSERVICEINFO_H
 #define ACQMBXSERVICEINFO_H
 
-#include "acqdeviceinfo.h"
-#include "acqdevicetypeinfo.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdevicetypeinfo.h"
 
 namespace Acq {
 

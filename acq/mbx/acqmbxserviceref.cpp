@@ -1,10 +1,10 @@
-#include "acqmbxserviceref.h"
+#include "acq/mbx/acqmbxserviceref.h"
 
-#include "acqdeviceinterface.h"
-#include "acqdevicerefmethod.h"
-#include "acqmbxservice.h"
-#include "acqmbxserviceinfo.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/mbx/acqmbxservice.h"
+#include "acq/mbx/acqmbxserviceinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

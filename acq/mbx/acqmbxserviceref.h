@@ -1,7 +1,7 @@
 #ifndef ACQMBXSERVICEREF_H
 #define ACQMBXSERVICEREF_H
 
-#include "acqdeviceref.h"
+#include "acq/devices/acqdeviceref.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
-#include "acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 
-#include "acqdevadcconfig.h"
-#include "acqdevindigconfig.h"
-#include "acqfuzzycompare.h"
-#include "acqmbxcrateconfig.h"
-#include "acqmbxsyncmarktypes.h"
-#include "acqstdconfigkeys.h"
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdevindigconfig.h"
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 

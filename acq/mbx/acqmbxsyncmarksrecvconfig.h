@@ -1,7 +1,7 @@
 #ifndef ACQMBXSYNCMARKSRECVCONFIG_H
 #define ACQMBXSYNCMARKSRECVCONFIG_H
 
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 #include <QMetaObject>
 #include <QPointer>

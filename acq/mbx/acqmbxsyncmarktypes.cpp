@@ -1,4 +1,4 @@
-#include "acqmbxsyncmarktypes.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 
 #include <QCoreApplication>
 

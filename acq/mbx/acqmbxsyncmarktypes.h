@@ -1,7 +1,7 @@
 #ifndef ACQMBXSYNCMARKTYPES_H
 #define ACQMBXSYNCMARKTYPES_H
 
-#include "acqdevsyncmarks.h"
+#include "acq/devices/acqdevsyncmarks.h"
 
 namespace Acq {
 

@@ -1,12 +1,12 @@
-#include "hlconfig.h"
+#include "hl/config/hlconfig.h"
 
-#include "acqunitsstorage.h"
-#include "hlconfigchannelsctl.h"
-#include "hlconfigextension.h"
-#include "hlconfigkeys.h"
-#include "hlconfigobjectsidtracker.h"
-#include "hlconfigpassthroughmodule.h"
-#include "hlerrors.h"
+#include "acq/core/acqunitsstorage.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/hlconfigextension.h"
+#include "hl/config/hlconfigkeys.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
+#include "hl/config/hlconfigpassthroughmodule.h"
+#include "hl/core/hlerrors.h"
 
 #include <QCoreApplication>
 

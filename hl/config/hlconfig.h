@@ -1,7 +1,7 @@
 #ifndef HLCONFIG_H
 #define HLCONFIG_H
 
-#include "hlstoreditem.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QHash>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "hlconfigextension.h"
+#include "hl/config/hlconfigextension.h"
 
 HLConfigExtension::HLConfigExtension(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent)

@@ -1,7 +1,7 @@
 #ifndef HLCONFIGEXTENSION_H
 #define HLCONFIGEXTENSION_H
 
-#include "hlconfigobject.h"
+#include "hl/config/hlconfigobject.h"
 
 // An optional addition the application hangs onto a configuration (HLConfig::addExtension).
 class HLConfigExtension : public HLConfigObject

@@ -1,7 +1,7 @@
-#include "hlconfiginstanceidnamedobject.h"
+#include "hl/config/hlconfiginstanceidnamedobject.h"
 
-#include "hlconfigkeys.h"
-#include "hlconfigtextvalue.h"
+#include "hl/config/hlconfigkeys.h"
+#include "hl/config/values/hlconfigtextvalue.h"
 
 HLConfigInstanceIDNamedObject::HLConfigInstanceIDNamedObject(HLConfigObjectsIDTracker *idRegister,
                                                              const QString &typeKey, const QString &customName,

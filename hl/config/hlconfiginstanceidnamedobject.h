@@ -1,7 +1,7 @@
 #ifndef HLCONFIGINSTANCEIDNAMEDOBJECT_H
 #define HLCONFIGINSTANCEIDNAMEDOBJECT_H
 
-#include "hlconfiginstanceidobject.h"
+#include "hl/config/hlconfiginstanceidobject.h"
 
 class HLConfigTextValue;
 

@@ -1,7 +1,7 @@
-#include "hlconfiginstanceidnamedobjectlist.h"
+#include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 
-#include "hlconfigkeys.h"
-#include "hlerrors.h"
+#include "hl/config/hlconfigkeys.h"
+#include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #ifndef HLCONFIGINSTANCEIDNAMEDOBJECTLIST_H
 #define HLCONFIGINSTANCEIDNAMEDOBJECTLIST_H
 
-#include "hlconfiginstanceidnamedobject.h"
+#include "hl/config/hlconfiginstanceidnamedobject.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "hlconfiginstanceidobject.h"
+#include "hl/config/hlconfiginstanceidobject.h"
 
-#include "hlconfigobjectsidtracker.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
 
 HLConfigInstanceIDObject::HLConfigInstanceIDObject(HLConfigObjectsIDTracker *idRegister, const QString &typeKey,
                                                    QObject *parent, HLObjectInstanceId initialId)

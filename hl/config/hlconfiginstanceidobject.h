@@ -1,8 +1,8 @@
 #ifndef HLCONFIGINSTANCEIDOBJECT_H
 #define HLCONFIGINSTANCEIDOBJECT_H
 
-#include "hlconfigobject.h"
-#include "hlobjectinstance.h"
+#include "hl/config/hlconfigobject.h"
+#include "hl/core/hlobjectinstance.h"
 
 class HLConfigObjectsIDTracker;
 

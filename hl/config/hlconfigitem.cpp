@@ -1,4 +1,4 @@
-#include "hlconfigitem.h"
+#include "hl/config/hlconfigitem.h"
 
 HLConfigItem::HLConfigItem(HLConfig *root)
     : HLConfigRef(root)

@@ -1,8 +1,8 @@
 #ifndef HLCONFIGITEM_H
 #define HLCONFIGITEM_H
 
-#include "hlconfigref.h"
-#include "hlstoreditem.h"
+#include "hl/config/hlconfigref.h"
+#include "hl/core/hlstoreditem.h"
 
 // A stored configuration item that is not a QObject.
 class HLConfigItem : public HLStoredItem, public HLConfigRef

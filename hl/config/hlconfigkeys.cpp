@@ -1,6 +1,6 @@
-#include "hlconfigkeys.h"
+#include "hl/config/hlconfigkeys.h"
 
-#include "acqstdconfigkeys.h"
+#include "acq/core/acqstdconfigkeys.h"
 
 // Constant-initialised, so that other statics may copy them at program start.
 #define HL_CONFIG_KEY(accessor, text)                                                                                  \

@@ -1,6 +1,6 @@
-#include "hlconfigmodule.h"
+#include "hl/config/hlconfigmodule.h"
 
-#include "hlconfig.h"
+#include "hl/config/hlconfig.h"
 
 HLConfigModule::~HLConfigModule() = default;
 

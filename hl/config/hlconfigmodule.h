@@ -1,7 +1,7 @@
 #ifndef HLCONFIGMODULE_H
 #define HLCONFIGMODULE_H
 
-#include "hlconfigobject.h"
+#include "hl/config/hlconfigobject.h"
 
 // A top-level part of a configuration, stored under its module name.
 class HLConfigModule

@@ -1,7 +1,7 @@
-#include "hlconfignetworkiface.h"
+#include "hl/config/hlconfignetworkiface.h"
 
-#include "hlconfigkeys.h"
-#include "hlerrors.h"
+#include "hl/config/hlconfigkeys.h"
+#include "hl/core/hlerrors.h"
 
 namespace {
 QString keyIfaceName()

@@ -1,8 +1,8 @@
 #ifndef HLCONFIGNETWORKIFACE_H
 #define HLCONFIGNETWORKIFACE_H
 
-#include "hlconfigobject.h"
-#include "hlnetworkifaceprovider.h"
+#include "hl/config/hlconfigobject.h"
+#include "hl/config/hlnetworkifaceprovider.h"
 
 // The network interface a feature is bound to: whether one is chosen, its system name (the identity) and
 // its human-readable name at the time of choosing.

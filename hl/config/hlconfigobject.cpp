@@ -1,6 +1,6 @@
-#include "hlconfigobject.h"
+#include "hl/config/hlconfigobject.h"
 
-#include "hlconfig.h"
+#include "hl/config/hlconfig.h"
 
 HLConfigObject::HLConfigObject(HLConfig *root, QObject *parent)
     : HLStoredObject(parent ? parent : root)

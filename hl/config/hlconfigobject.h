@@ -1,8 +1,8 @@
 #ifndef HLCONFIGOBJECT_H
 #define HLCONFIGOBJECT_H
 
-#include "hlconfigref.h"
-#include "hlstoreditem.h"
+#include "hl/config/hlconfigref.h"
+#include "hl/core/hlstoreditem.h"
 
 // A configuration object others can watch. Without a QObject parent it becomes a child of the root.
 class HLConfigObject : public HLStoredObject, public HLConfigRef

@@ -1,4 +1,4 @@
-#include "hlconfigobjectsidtracker.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
 
 HLConfigObjectsIDTracker::HLConfigObjectsIDTracker(HLConfig *root, const QString &scope)
     : HLConfigModuleObject(root)

@@ -1,8 +1,8 @@
 #ifndef HLCONFIGOBJECTSIDTRACKER_H
 #define HLCONFIGOBJECTSIDTRACKER_H
 
-#include "hlconfigmodule.h"
-#include "hlobjectinstanceidtracker.h"
+#include "hl/config/hlconfigmodule.h"
+#include "hl/core/hlobjectinstanceidtracker.h"
 
 // The id registry module: the instance-id tracker of one scope, stored under "ObjectsIDRegister".
 class HLConfigObjectsIDTracker : public HLConfigModuleObject

@@ -1,4 +1,4 @@
-#include "hlconfigpassthroughmodule.h"
+#include "hl/config/hlconfigpassthroughmodule.h"
 
 HLConfigPassThroughModule::HLConfigPassThroughModule(HLConfig *root, const QString &moduleName, bool stored)
     : HLConfigModuleObject(root)

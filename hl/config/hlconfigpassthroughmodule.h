@@ -1,7 +1,7 @@
 #ifndef HLCONFIGPASSTHROUGHMODULE_H
 #define HLCONFIGPASSTHROUGHMODULE_H
 
-#include "hlconfigmodule.h"
+#include "hl/config/hlconfigmodule.h"
 
 #include <QJsonObject>
 

@@ -1,7 +1,7 @@
 #ifndef HLFUZZYCOMPARE_H
 #define HLFUZZYCOMPARE_H
 
-#include "acqfuzzycompare.h"
+#include "acq/core/acqfuzzycompare.h"
 
 // The configuration's name for the one shared equality of doubles (acqfuzzycompare.h).
 namespace HLFuzzyCompare {

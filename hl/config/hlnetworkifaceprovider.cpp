@@ -1,4 +1,4 @@
-#include "hlnetworkifaceprovider.h"
+#include "hl/config/hlnetworkifaceprovider.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "hlbgtask.h"
+#include "hl/core/hlbgtask.h"
 
-#include "hlresponserequest.h"
+#include "hl/core/hlresponserequest.h"
 
 #include <QTimerEvent>
 

@@ -1,7 +1,7 @@
 #ifndef HLBGTASK_H
 #define HLBGTASK_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QList>
 #include <QMetaType>

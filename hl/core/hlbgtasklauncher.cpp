@@ -1,4 +1,4 @@
-#include "hlbgtasklauncher.h"
+#include "hl/core/hlbgtasklauncher.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #ifndef HLBGTASKLAUNCHER_H
 #define HLBGTASKLAUNCHER_H
 
-#include "hlbgtask.h"
+#include "hl/core/hlbgtask.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "hlerrorindication.h"
+#include "hl/core/hlerrorindication.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #ifndef HLERRORINDICATION_H
 #define HLERRORINDICATION_H
 
-#include "hlerrortracker.h"
+#include "hl/core/hlerrortracker.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "hlerrors.h"
+#include "hl/core/hlerrors.h"
 
 namespace {
 QString withSuffix(const QString &text, const QString &suffix)

@@ -1,7 +1,7 @@
 #ifndef HLERRORS_H
 #define HLERRORS_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QCoreApplication>
 #include <QString>

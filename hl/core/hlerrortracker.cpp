@@ -1,6 +1,6 @@
-#include "hlerrortracker.h"
+#include "hl/core/hlerrortracker.h"
 
-#include "hlerrorindication.h"
+#include "hl/core/hlerrorindication.h"
 
 HLErrorDescription::HLErrorDescription(const QString &message, const AcqError &error)
     : m_error(error)

@@ -1,7 +1,7 @@
 #ifndef HLERRORTRACKER_H
 #define HLERRORTRACKER_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QMetaType>
 #include <QMutex>

@@ -1,7 +1,7 @@
-#include "hlobjectinstance.h"
+#include "hl/core/hlobjectinstance.h"
 
-#include "hlerrors.h"
-#include "hlobjectinstanceidtracker.h"
+#include "hl/core/hlerrors.h"
+#include "hl/core/hlobjectinstanceidtracker.h"
 
 HLObjectInstance::HLObjectInstance(HLObjectInstanceIDTracker *tracker, const HLObjectInstanceRef &ref)
     : m_tracker(tracker)

@@ -1,7 +1,7 @@
 #ifndef HLOBJECTINSTANCE_H
 #define HLOBJECTINSTANCE_H
 
-#include "hlobjectinstanceref.h"
+#include "hl/core/hlobjectinstanceref.h"
 
 class HLObjectInstanceIDTracker;
 

@@ -1,6 +1,6 @@
-#include "hlobjectinstanceidtracker.h"
+#include "hl/core/hlobjectinstanceidtracker.h"
 
-#include "hlerrors.h"
+#include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
 

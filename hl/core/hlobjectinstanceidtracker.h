@@ -1,7 +1,7 @@
 #ifndef HLOBJECTINSTANCEIDTRACKER_H
 #define HLOBJECTINSTANCEIDTRACKER_H
 
-#include "hlobjectinstanceref.h"
+#include "hl/core/hlobjectinstanceref.h"
 
 #include <QHash>
 #include <QList>

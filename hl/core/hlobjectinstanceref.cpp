@@ -1,4 +1,4 @@
-#include "hlobjectinstanceref.h"
+#include "hl/core/hlobjectinstanceref.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #ifndef HLOBJECTINSTANCEREF_H
 #define HLOBJECTINSTANCEREF_H
 
-#include "hlstoreditem.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QHashFunctions>
 #include <QJsonObject>

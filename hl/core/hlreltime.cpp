@@ -1,4 +1,4 @@
-#include "hlreltime.h"
+#include "hl/core/hlreltime.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "hlresponserequest.h"
+#include "hl/core/hlresponserequest.h"
 
 #include <QThread>
 

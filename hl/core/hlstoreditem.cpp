@@ -1,6 +1,6 @@
-#include "hlstoreditem.h"
+#include "hl/core/hlstoreditem.h"
 
-#include "hlerrors.h"
+#include "hl/core/hlerrors.h"
 
 #include <QDir>
 #include <QFile>

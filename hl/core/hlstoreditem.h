@@ -1,7 +1,7 @@
 #ifndef HLSTOREDITEM_H
 #define HLSTOREDITEM_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "hlbaseconfigwidget.h"
+#include "hl/edit/hlbaseconfigwidget.h"
 
-#include "hlstoreditem.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QEvent>
 

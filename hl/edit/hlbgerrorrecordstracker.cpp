@@ -1,6 +1,6 @@
-#include "hlbgerrorrecordstracker.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
 
-#include "hlerrorindication.h"
+#include "hl/core/hlerrorindication.h"
 
 HLBgErrorRecordsTracker::HLBgErrorRecordsTracker(const QList<HLErrorIndication *> &indications, QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #ifndef HLBGERRORRECORDSTRACKER_H
 #define HLBGERRORRECORDSTRACKER_H
 
-#include "hlerrortracker.h"
+#include "hl/core/hlerrortracker.h"
 
 #include <QDateTime>
 #include <QList>

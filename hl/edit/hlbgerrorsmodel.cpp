@@ -1,7 +1,7 @@
-#include "hlbgerrorsmodel.h"
+#include "hl/edit/hlbgerrorsmodel.h"
 
-#include "hlbgerrorrecordstracker.h"
-#include "hlconfigstdabsdatetimeformats.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
+#include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 
 #include <QCoreApplication>
 #include <QFont>

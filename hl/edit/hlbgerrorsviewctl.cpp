@@ -1,8 +1,8 @@
-#include "hlbgerrorsviewctl.h"
+#include "hl/edit/hlbgerrorsviewctl.h"
 
-#include "hlbgerrorrecordstracker.h"
-#include "hlbgerrorsviewdialog.h"
-#include "hlmainwindowtracker.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
+#include "hl/edit/hlbgerrorsviewdialog.h"
+#include "hl/edit/hlmainwindowtracker.h"
 
 HLBgErrorsViewCtl::HLBgErrorsViewCtl(const QList<HLErrorIndication *> &indications, QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
-#include "hlbgerrorsviewdialog.h"
+#include "hl/edit/hlbgerrorsviewdialog.h"
 
-#include "hlbgerrorrecordstracker.h"
-#include "hlbgerrorsmodel.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
+#include "hl/edit/hlbgerrorsmodel.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

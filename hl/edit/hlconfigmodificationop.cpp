@@ -1,4 +1,4 @@
-#include "hlconfigmodificationop.h"
+#include "hl/edit/hlconfigmodificationop.h"
 
 #include <QCoreApplication>
 

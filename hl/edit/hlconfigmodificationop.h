@@ -1,8 +1,8 @@
 #ifndef HLCONFIGMODIFICATIONOP_H
 #define HLCONFIGMODIFICATIONOP_H
 
-#include "acqerror.h"
-#include "acqunit.h"
+#include "acq/core/acqerror.h"
+#include "acq/core/acqunit.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "hlconfigmodificationopstexthelpers.h"
+#include "hl/edit/hlconfigmodificationopstexthelpers.h"
 
 QString HLConfigModificationOpsTextHelpers::enableText(bool on)
 {

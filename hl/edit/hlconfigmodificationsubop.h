@@ -1,9 +1,9 @@
 #ifndef HLCONFIGMODIFICATIONSUBOP_H
 #define HLCONFIGMODIFICATIONSUBOP_H
 
-#include "acqerror.h"
-#include "hlconfigmodificationop.h"
-#include "hlconfigmodificationtracker.h"
+#include "acq/core/acqerror.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "hlconfigmodificationtracker.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
 
-#include "hlconfigmodificationop.h"
-#include "hlerrorindication.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/core/hlerrorindication.h"
 
 #include <QAction>
 #include <QIcon>

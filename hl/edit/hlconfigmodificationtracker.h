@@ -1,7 +1,7 @@
 #ifndef HLCONFIGMODIFICATIONTRACKER_H
 #define HLCONFIGMODIFICATIONTRACKER_H
 
-#include "acqerror.h"
+#include "acq/core/acqerror.h"
 
 #include <QElapsedTimer>
 #include <QList>

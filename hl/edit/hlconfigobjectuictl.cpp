@@ -1,7 +1,7 @@
-#include "hlconfigobjectuictl.h"
+#include "hl/edit/hlconfigobjectuictl.h"
 
-#include "hlbaseconfigwidget.h"
-#include "hlstoreditem.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/core/hlstoreditem.h"
 
 HLConfigObjectUiView::~HLConfigObjectUiView() = default;
 

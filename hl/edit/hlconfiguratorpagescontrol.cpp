@@ -1,7 +1,7 @@
-#include "hlconfiguratorpagescontrol.h"
+#include "hl/edit/hlconfiguratorpagescontrol.h"
 
-#include "hlconfig.h"
-#include "hlconfigmodule.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigmodule.h"
 
 namespace {
 class HLConfigAccModeFull : public HLConfigAccMode

@@ -1,7 +1,7 @@
-#include "hlerrormsgboxindicator.h"
+#include "hl/edit/hlerrormsgboxindicator.h"
 
-#include "hlerrorindication.h"
-#include "hlmainwindowtracker.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/edit/hlmainwindowtracker.h"
 
 #include <QMessageBox>
 

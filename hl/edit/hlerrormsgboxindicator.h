@@ -1,8 +1,8 @@
 #ifndef HLERRORMSGBOXINDICATOR_H
 #define HLERRORMSGBOXINDICATOR_H
 
-#include "acqerror.h"
-#include "hlerrortracker.h"
+#include "acq/core/acqerror.h"
+#include "hl/core/hlerrortracker.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "hlmainwindowtracker.h"
+#include "hl/edit/hlmainwindowtracker.h"
 
 HLMainWindowTracker::HLMainWindowTracker(QObject *parent)
     : QObject(parent)

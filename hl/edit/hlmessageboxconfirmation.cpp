@@ -1,6 +1,6 @@
-#include "hlmessageboxconfirmation.h"
+#include "hl/edit/hlmessageboxconfirmation.h"
 
-#include "hlopprogressindication.h"
+#include "hl/edit/hlopprogressindication.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #ifndef HLMESSAGEBOXCONFIRMATION_H
 #define HLMESSAGEBOXCONFIRMATION_H
 
-#include "hlresponserequest.h"
+#include "hl/core/hlresponserequest.h"
 
 #include <QPointer>
 #include <QWidget>

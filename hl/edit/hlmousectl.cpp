@@ -1,4 +1,4 @@
-#include "hlmousectl.h"
+#include "hl/edit/hlmousectl.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
-#include "hlopprogressindication.h"
+#include "hl/edit/hlopprogressindication.h"
 
-#include "hlerrorindication.h"
-#include "hlmainwindowtracker.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/edit/hlmainwindowtracker.h"
 
 #include <QCoreApplication>
 #include <QDebug>

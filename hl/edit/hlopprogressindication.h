@@ -1,7 +1,7 @@
 #ifndef HLOPPROGRESSINDICATION_H
 #define HLOPPROGRESSINDICATION_H
 
-#include "hlbgtask.h"
+#include "hl/core/hlbgtask.h"
 
 #include <QMetaType>
 #include <QObject>

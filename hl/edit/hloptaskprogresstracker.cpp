@@ -1,4 +1,4 @@
-#include "hloptaskprogresstracker.h"
+#include "hl/edit/hloptaskprogresstracker.h"
 
 HLOpTaskProgressTracker::HLOpTaskProgressTracker(const HLOpTypeDescription *type, const QString &id, bool cancellable,
                                                  QObject *parent)

@@ -1,8 +1,8 @@
 #ifndef HLOPTASKPROGRESSTRACKER_H
 #define HLOPTASKPROGRESSTRACKER_H
 
-#include "hlbgtask.h"
-#include "hlopprogressindication.h"
+#include "hl/core/hlbgtask.h"
+#include "hl/edit/hlopprogressindication.h"
 
 #include <QMutex>
 #include <QObject>

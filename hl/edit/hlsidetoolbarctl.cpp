@@ -1,4 +1,4 @@
-#include "hlsidetoolbarctl.h"
+#include "hl/edit/hlsidetoolbarctl.h"
 
 #include <QAction>
 #include <QBoxLayout>

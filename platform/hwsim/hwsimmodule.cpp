@@ -1,7 +1,7 @@
-#include "hwsimmodule.h"
+#include "platform/hwsim/hwsimmodule.h"
 
-#include "hwsimstate.h"
-#include "mbx310api.h"
+#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/mbx310api.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #ifndef HWSIMMODULE_H
 #define HWSIMMODULE_H
 
-#include "hwsimsignal.h"
+#include "platform/hwsim/hwsimsignal.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "hwsimrig.h"
+#include "platform/hwsim/hwsimrig.h"
 
-#include "hwsimstate.h"
+#include "platform/hwsim/hwsimstate.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "hwsimsignal.h"
+#include "platform/hwsim/hwsimsignal.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
-#include "hwsimstate.h"
+#include "platform/hwsim/hwsimstate.h"
 
-#include "mbx310api.h"
+#include "platform/hwsim/mbx310api.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -3,9 +3,9 @@
 
 // Inner state of the simulated rig, shared by the library entry points and the control API.
 
-#include "hwsimmodule.h"
-#include "hwsimrig.h"
-#include "mbxapi.h"
+#include "platform/hwsim/hwsimmodule.h"
+#include "platform/hwsim/hwsimrig.h"
+#include "platform/hwsim/mbxapi.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "mbx310api.h"
+#include "platform/hwsim/mbx310api.h"
 
-#include "hwsimstate.h"
+#include "platform/hwsim/hwsimstate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 /* Library of the MBX310 module: multiplexed 16-bit ADC with 32 logical channels in four ranges.
  * Codes and texts as in mbxapi.h, plus the MBX310_ERR_... codes below. */
 
-#include "mbxapi.h"
+#include "platform/hwsim/mbxapi.h"
 
 #ifdef __cplusplus
 extern "C" {

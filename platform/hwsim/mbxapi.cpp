@@ -1,6 +1,6 @@
-#include "mbxapi.h"
+#include "platform/hwsim/mbxapi.h"
 
-#include "hwsimstate.h"
+#include "platform/hwsim/hwsimstate.h"
 
 #include <algorithm>
 #include <cstring>

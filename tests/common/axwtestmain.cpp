@@ -1,4 +1,4 @@
-#include "axwtest.h"
+#include "tests/common/axwtest.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "dbtesthelpers.h"
+#include "tests/db/dbtesthelpers.h"
 
-#include "dbtypeadapter.h"
+#include "db/dbtypeadapter.h"
 
 #include <QProcessEnvironment>
 #include <QSqlError>

@@ -1,14 +1,14 @@
 #ifndef DBTESTHELPERS_H
 #define DBTESTHELPERS_H
 
-#include "dbconnection.h"
-#include "dbconnectionparams.h"
-#include "dbelement.h"
-#include "dbelementserializer.h"
-#include "dbqtsqlconnection.h"
-#include "dbqtsqlquery.h"
-#include "dbquery.h"
-#include "dbtabledescr.h"
+#include "db/dbconnection.h"
+#include "db/dbconnectionparams.h"
+#include "db/dbelement.h"
+#include "db/dbelementserializer.h"
+#include "db/dbqtsqlconnection.h"
+#include "db/dbqtsqlquery.h"
+#include "db/dbquery.h"
+#include "db/dbtabledescr.h"
 
 #include <QMap>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
-#include "axwtest.h"
-#include "dbstderrors.h"
-#include "dbtesthelpers.h"
-#include "dbtypeadaptermysql.h"
+#include "tests/common/axwtest.h"
+#include "db/dbstderrors.h"
+#include "tests/db/dbtesthelpers.h"
+#include "db/dbtypeadaptermysql.h"
 
 #include <QSignalSpy>
 #include <QSqlError>

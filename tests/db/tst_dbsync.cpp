@@ -1,6 +1,6 @@
-#include "axwtest.h"
-#include "dbtesthelpers.h"
-#include "dbtypeadaptermysql.h"
+#include "tests/common/axwtest.h"
+#include "tests/db/dbtesthelpers.h"
+#include "db/dbtypeadaptermysql.h"
 
 #include <QSqlError>
 

@@ -1,5 +1,5 @@
-#include "acqerror.h"
-#include "axwtest.h"
+#include "acq/core/acqerror.h"
+#include "tests/common/axwtest.h"
 
 #include <QTextCodec>
 

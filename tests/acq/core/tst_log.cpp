@@ -1,6 +1,6 @@
-#include "acqlog.h"
-#include "acqstderrors.h"
-#include "axwtest.h"
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
+#include "tests/common/axwtest.h"
 
 #include <QMutex>
 #include <QThread>

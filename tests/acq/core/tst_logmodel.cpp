@@ -1,5 +1,5 @@
-#include "acqlogmodel.h"
-#include "axwtest.h"
+#include "acq/core/acqlogmodel.h"
+#include "tests/common/axwtest.h"
 
 #include <QAbstractItemModelTester>
 #include <QThread>

@@ -1,8 +1,8 @@
-#include "acqlog.h"
-#include "acqlogmodel.h"
-#include "acqlogpanel.h"
-#include "axwtest.h"
-#include "tablecopyaction.h"
+#include "acq/core/acqlog.h"
+#include "acq/core/acqlogmodel.h"
+#include "acq/core/acqlogpanel.h"
+#include "tests/common/axwtest.h"
+#include "acq/core/tablecopyaction.h"
 
 #include <QAction>
 #include <QApplication>

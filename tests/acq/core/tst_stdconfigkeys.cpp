@@ -1,5 +1,5 @@
-#include "acqstdconfigkeys.h"
-#include "axwtest.h"
+#include "acq/core/acqstdconfigkeys.h"
+#include "tests/common/axwtest.h"
 
 #include <vector>
 

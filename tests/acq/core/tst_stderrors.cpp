@@ -1,5 +1,5 @@
-#include "acqstderrors.h"
-#include "axwtest.h"
+#include "acq/core/acqstderrors.h"
+#include "tests/common/axwtest.h"
 
 using ErrorFactory = AcqError (*)();
 Q_DECLARE_METATYPE(ErrorFactory)

@@ -1,6 +1,6 @@
-#include "acqunits.h"
-#include "acqunitsstorage.h"
-#include "axwtest.h"
+#include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
+#include "tests/common/axwtest.h"
 
 #include <QHash>
 #include <QJsonObject>

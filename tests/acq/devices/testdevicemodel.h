@@ -4,21 +4,21 @@
 // A small device model used by the device library tests: a multiplexed 8-channel ADC, a synchronous
 // digital input and a synchronous output, with hooks that record calls and inject errors.
 
-#include "acqdevadc.h"
-#include "acqdevadcinfo.h"
-#include "acqdevadcstdseq32config.h"
-#include "acqdevice.h"
-#include "acqdeviceconfig.h"
-#include "acqdeviceinfo.h"
-#include "acqdeviceinterface.h"
-#include "acqdevicetypeinfo.h"
-#include "acqdevicetypeseries.h"
-#include "acqdevindiginfo.h"
-#include "acqdevindigsyncbaseconfig.h"
-#include "acqdevoutconfig.h"
-#include "acqdevoutinfo.h"
-#include "acqlog.h"
-#include "acqstderrors.h"
+#include "acq/devices/acqdevadc.h"
+#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/acqdevadcstdseq32config.h"
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevicetypeseries.h"
+#include "acq/devices/acqdevindiginfo.h"
+#include "acq/devices/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/acqdevoutinfo.h"
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
 
 #include <QMutex>
 #include <QStringList>

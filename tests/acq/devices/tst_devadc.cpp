@@ -1,5 +1,5 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdevadcicpconfig.h"
-#include "acqdevadcicpsensorroutupdater.h"
-#include "acqdevadctare.h"
+#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/acqdevadcicpsensorroutupdater.h"
+#include "acq/devices/acqdevadctare.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

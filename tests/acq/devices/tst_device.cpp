@@ -1,8 +1,8 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdevoutdacconverter.h"
-#include "acqdevoutsync.h"
+#include "acq/devices/acqdevoutdacconverter.h"
+#include "acq/devices/acqdevoutsync.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -1,10 +1,10 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdevicerefmethod.h"
-#include "acqsensor.h"
-#include "acqsensortypeinfo.h"
-#include "acqunits.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/devices/acqsensor.h"
+#include "acq/devices/acqsensortypeinfo.h"
+#include "acq/core/acqunits.h"
 
 #include <QSignalSpy>
 

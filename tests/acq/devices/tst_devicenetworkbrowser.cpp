@@ -1,7 +1,7 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdevicenetworkbrowser.h"
+#include "acq/devices/acqdevicenetworkbrowser.h"
 
 #include <QThread>
 

@@ -1,8 +1,8 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdeviceref.h"
-#include "acqdevicerefmethod.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
 
 #include <QJsonArray>
 

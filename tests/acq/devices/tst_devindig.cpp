@@ -1,11 +1,11 @@
-#include "axwtest.h"
-#include "testdevicemodel.h"
+#include "tests/common/axwtest.h"
+#include "tests/acq/devices/testdevicemodel.h"
 
-#include "acqdevfwloader.h"
-#include "acqdevincntr.h"
-#include "acqdevincntrconfig.h"
-#include "acqdevincntrinfo.h"
-#include "acqdevinsyncdig.h"
+#include "acq/devices/acqdevfwloader.h"
+#include "acq/devices/acqdevincntr.h"
+#include "acq/devices/acqdevincntrconfig.h"
+#include "acq/devices/acqdevincntrinfo.h"
+#include "acq/devices/acqdevinsyncdig.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -3,18 +3,18 @@
 
 // Small channel graph for the channel tests: sources and channels whose state the tests set directly.
 
-#include "acqunits.h"
-#include "hlchanneldatatypes.h"
-#include "hlconfig.h"
-#include "hlconfigchannel.h"
-#include "hlconfigchanneldatadescr.h"
-#include "hlconfigchanneldirections.h"
-#include "hlconfigchannelsctl.h"
-#include "hlconfigchannelsreffromsource.h"
-#include "hlconfigchannelssource.h"
-#include "hlconfigchannelssourcelist.h"
-#include "hlconfigeventdescr.h"
-#include "hlconfigeventtype.h"
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/events/hlconfigeventdescr.h"
+#include "hl/config/events/hlconfigeventtype.h"
 
 #include <QCoreApplication>
 #include <QEvent>

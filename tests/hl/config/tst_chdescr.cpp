@@ -1,8 +1,8 @@
-#include "axwtest.h"
-#include "hlconfigchanneldatadescrforms.h"
-#include "hlconfigdatamanualvaluerange.h"
-#include "hlconfigdatameasmode.h"
-#include "tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/values/hlconfigdatamanualvaluerange.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "tests/hl/config/tst_channels_fixture.h"
 
 #include <QJsonObject>
 

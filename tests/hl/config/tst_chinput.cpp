@@ -1,10 +1,10 @@
-#include "axwtest.h"
-#include "hlchannelsrefmanualmultipleconfig.h"
-#include "hlchannelsrefmanualsingleconfig.h"
-#include "hlconfigchannelptr.h"
-#include "hlconfigchannelsrefplugins.h"
-#include "hlconfiginput.h"
-#include "tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "tests/hl/config/tst_channels_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,12 +1,12 @@
-#include "axwtest.h"
-#include "hlconfigchannelptr.h"
-#include "hlconfigchannelsfilter.h"
-#include "hlconfigchannelsref.h"
-#include "hlconfigchannelsrefbaseall.h"
-#include "hlconfigchannelsrefdynamiclist.h"
-#include "hlconfigchannelsreffromsource.h"
-#include "hlconfigchannelssourceptr.h"
-#include "tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/channels/hlconfigchannelsrefbaseall.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelssourceptr.h"
+#include "tests/hl/config/tst_channels_fixture.h"
 
 #include <QJsonObject>
 

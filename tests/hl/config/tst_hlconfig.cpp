@@ -1,9 +1,9 @@
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfigextension.h"
-#include "hlconfigmodule.h"
-#include "hlconfigobjectsidtracker.h"
-#include "hlconfigpassthroughmodule.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigextension.h"
+#include "hl/config/hlconfigmodule.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
+#include "hl/config/hlconfigpassthroughmodule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

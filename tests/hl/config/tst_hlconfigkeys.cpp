@@ -1,6 +1,6 @@
-#include "acqstdconfigkeys.h"
-#include "axwtest.h"
-#include "hlconfigkeys.h"
+#include "acq/core/acqstdconfigkeys.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <iterator>
 

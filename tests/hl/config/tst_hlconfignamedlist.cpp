@@ -1,7 +1,7 @@
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfiginstanceidnamedobjectlist.h"
-#include "hlconfigobjectsidtracker.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfiginstanceidnamedobjectlist.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

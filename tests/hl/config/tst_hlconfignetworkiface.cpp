@@ -1,7 +1,7 @@
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfignetworkiface.h"
-#include "hlreltimeinterval.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfignetworkiface.h"
+#include "hl/config/values/hlreltimeinterval.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
-#include "acqunits.h"
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfigdatadisplayformatreal.h"
-#include "hlconfigfrequnitvalue.h"
-#include "hlconfigoptionalvalue.h"
-#include "hlconfigtextvalue.h"
-#include "hlmacaddr.h"
-#include "hltextverifier.h"
+#include "acq/core/acqunits.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/values/hlconfigdatadisplayformatreal.h"
+#include "hl/config/values/hlconfigfrequnitvalue.h"
+#include "hl/config/values/hlconfigoptionalvalue.h"
+#include "hl/config/values/hlconfigtextvalue.h"
+#include "hl/config/values/hlmacaddr.h"
+#include "hl/config/values/hltextverifier.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

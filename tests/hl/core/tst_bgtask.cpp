@@ -1,6 +1,6 @@
-#include "axwtest.h"
-#include "hlbgtask.h"
-#include "tst_bgtask_helpers.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlbgtask.h"
+#include "tests/hl/core/tst_bgtask_helpers.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 #ifndef TST_BGTASK_HELPERS_H
 #define TST_BGTASK_HELPERS_H
 
-#include "hlbgtask.h"
+#include "hl/core/hlbgtask.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "axwtest.h"
-#include "hlerrorindication.h"
-#include "hlerrortracker.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/hlerrortracker.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -1,5 +1,5 @@
-#include "axwtest.h"
-#include "hlerrors.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlerrors.h"
 
 #include <QTranslator>
 

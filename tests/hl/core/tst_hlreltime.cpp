@@ -1,5 +1,5 @@
-#include "axwtest.h"
-#include "hlreltime.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlreltime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "axwtest.h"
-#include "hlerrors.h"
-#include "hlstoreditem.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlerrors.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "axwtest.h"
-#include "hlobjectinstance.h"
-#include "hlobjectinstanceidtracker.h"
+#include "tests/common/axwtest.h"
+#include "hl/core/hlobjectinstance.h"
+#include "hl/core/hlobjectinstanceidtracker.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "axwtest.h"
-#include "hlbaseconfigwidget.h"
-#include "hlconfigobjectuictl.h"
-#include "hlstoreditem.h"
+#include "tests/common/axwtest.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/edit/hlconfigobjectuictl.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QEvent>
 

@@ -1,12 +1,12 @@
-#include "axwtest.h"
-#include "edittesthelpers.h"
-#include "hlbgerrorrecordstracker.h"
-#include "hlbgerrorsmodel.h"
-#include "hlbgerrorsviewctl.h"
-#include "hlbgerrorsviewdialog.h"
-#include "hlerrorindication.h"
-#include "hlerrormsgboxindicator.h"
-#include "hlmainwindowtracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/edit/edittesthelpers.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
+#include "hl/edit/hlbgerrorsmodel.h"
+#include "hl/edit/hlbgerrorsviewctl.h"
+#include "hl/edit/hlbgerrorsviewdialog.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/edit/hlerrormsgboxindicator.h"
+#include "hl/edit/hlmainwindowtracker.h"
 
 #include <QFont>
 #include <QSignalSpy>

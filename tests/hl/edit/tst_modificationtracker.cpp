@@ -1,9 +1,9 @@
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfigmodificationop.h"
-#include "hlconfigmodificationopstexthelpers.h"
-#include "hlconfigmodificationtracker.h"
-#include "hlerrorindication.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlconfigmodificationopstexthelpers.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/core/hlerrorindication.h"
 
 #include <QAction>
 #include <QMap>

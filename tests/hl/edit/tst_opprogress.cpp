@@ -1,11 +1,11 @@
-#include "axwtest.h"
-#include "edittesthelpers.h"
-#include "hlbgtask.h"
-#include "hlbgtasklauncher.h"
-#include "hlerrorindication.h"
-#include "hlmessageboxconfirmation.h"
-#include "hlopprogressindication.h"
-#include "hloptaskprogresstracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/edit/edittesthelpers.h"
+#include "hl/core/hlbgtask.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/edit/hlmessageboxconfirmation.h"
+#include "hl/edit/hlopprogressindication.h"
+#include "hl/edit/hloptaskprogresstracker.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

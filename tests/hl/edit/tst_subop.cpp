@@ -1,12 +1,12 @@
-#include "axwtest.h"
-#include "hlbaseconfigwidget.h"
-#include "hlconfig.h"
-#include "hlconfigmodificationop.h"
-#include "hlconfigmodificationsubop.h"
-#include "hlconfigmodificationtracker.h"
-#include "hlconfiguratorpagescontrol.h"
-#include "hlerrorindication.h"
-#include "hlstoreditem.h"
+#include "tests/common/axwtest.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/config/hlconfig.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/hlstoreditem.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "axwtest.h"
-#include "hlconfig.h"
-#include "hlconfigmodule.h"
-#include "hlconfiguratorpagescontrol.h"
-#include "hlmainwindowtracker.h"
-#include "hlmousectl.h"
-#include "hlsidetoolbarctl.h"
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigmodule.h"
+#include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmousectl.h"
+#include "hl/edit/hlsidetoolbarctl.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #ifndef HWSIMTESTUTIL_H
 #define HWSIMTESTUTIL_H
 
-#include "hwsimrig.h"
-#include "mbx310api.h"
+#include "platform/hwsim/hwsimrig.h"
+#include "platform/hwsim/mbx310api.h"
 
 #include <QTextCodec>
 #include <QVector>

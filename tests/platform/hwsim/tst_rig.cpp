@@ -1,5 +1,5 @@
-#include "axwtest.h"
-#include "hwsimtestutil.h"
+#include "tests/common/axwtest.h"
+#include "tests/platform/hwsim/hwsimtestutil.h"
 
 #include <QFile>
 

@@ -1,0 +1,149 @@
+#include "acq/mbx/mbx310/acqmbx310.h"
+
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/core/acqlog.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
+#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/core/acqstderrors.h"
+
+#include <QTextCodec>
+
+namespace Acq {
+
+namespace {
+int libChMode(DevAdcStdSeq32Config::AdcChMode mode)
+{
+    switch (mode) {
+    case DevAdcStdSeq32Config::AdcChModeDiff:
+        return MBX310_MODE_DIFF;
+    case DevAdcStdSeq32Config::AdcChModeZero:
+        return MBX310_MODE_ZERO;
+    default:
+        return MBX310_MODE_COMM;
+    }
+}
+
+int libConvMode(int mode)
+{
+    switch (mode) {
+    case MBX310AdcConfig::SyncExtRise:
+        return MBX310_CONV_EXTRISE;
+    case MBX310AdcConfig::SyncExtFall:
+        return MBX310_CONV_EXTFALL;
+    default:
+        return MBX310_CONV_INT;
+    }
+}
+} // namespace
+
+MBX310::MBX310(MBXCrate *crate, int slot, QObject *parent)
+    : MBXModule(crate, slot, MBX_MODULE_MBX310, new MBX310Config(), MBX310Info(), parent)
+    , DevAdc(this, MBX310_CHANNELS)
+    , m_receiver(new MBXModuleFrameReceiver(this))
+{
+    MBX310_Init(&m_handle);
+}
+
+MBX310::~MBX310()
+{
+    MBX310_Close(&m_handle);
+    delete m_receiver;
+}
+
+bool MBX310::isOpened() const
+{
+    return MBX310_IsOpened(&m_handle) == 0;
+}
+
+DevSyncMarksRecv *MBX310::devSyncMarksRecv()
+{
+    return m_receiver;
+}
+
+int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
+{
+    int code = MBX310_Open(&m_handle, addr, port, crateSerial.constData(), slot);
+    if (code != 0)
+        return code;
+    code = MBX310_GetConfig(&m_handle);
+    if (code == 0)
+        setDevInfo(MBX310Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial), m_handle.mcuVersion));
+    return code;
+}
+
+void MBX310::protClose(AcqError &err)
+{
+    makeError(MBX310_Close(&m_handle), err);
+}
+
+int MBX310::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
+{
+    return MBX310_Recv(&m_handle, data, time, count, int(timeoutMs));
+}
+
+QString MBX310::moduleErrorString(int code) const
+{
+    const char *s = MBX310_GetErrorString(code);
+    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+}
+
+void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
+{
+    const MBX310Config *mcfg = qobject_cast<const MBX310Config *>(cfg.data());
+    if (!mcfg) {
+        err.keepFirst(StdErrors::invalidConfigType());
+        return;
+    }
+    const MBX310AdcConfig *adc = mcfg->mbx310AdcConfig();
+    makeError(MBX310_FindAdcFreqParams(adc->adcFreq(), &m_handle.ratePrescaler, &m_handle.rateDivider, nullptr), err);
+    m_handle.adcMode = 0;
+    m_handle.convMode = quint8(libConvMode(adc->convMode()));
+    m_handle.startMode = quint8(adc->startMode());
+    int n = 0;
+    for (int ch = 0; ch < MBX310_CHANNELS; ++ch) {
+        if (adc->adcChEnabled(ch))
+            m_handle.lchTable[n++] = MBX310_CreateLChannel(ch, libChMode(adc->adcChMode(ch)), adc->adcChRangeNum(ch));
+    }
+    m_handle.lchCount = quint8(n);
+    makeError(MBX310_SetADC(&m_handle), err);
+}
+
+void MBX310::protAdcStart(AcqError &err)
+{
+    const int code = MBX310_Start(&m_handle);
+    makeError(code, err);
+    if (code != 0)
+        return;
+    m_running = true;
+    const DevAdcConfig *adc = adcConfig();
+    m_receiver->start(adc ? adc->adcEnabledChCnt() : 1, 1);
+}
+
+void MBX310::protAdcStop(AcqError &err)
+{
+    makeError(MBX310_Stop(&m_handle), err);
+    m_running = false;
+    m_receiver->clear();
+}
+
+void MBX310::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
+{
+    const quint32 *words = nullptr;
+    int count = 0;
+    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
+    int processed = 0;
+    if (err.isSuccess() && count > 0) {
+        processed = count;
+        const int code = MBX310_ProcessData(&m_handle, words, buf, &processed, 1, 1);
+        if (code != 0) {
+            makeError(code, err);
+            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
+        }
+    }
+    if (err.isSuccess())
+        *received = processed;
+}
+
+} // namespace Acq

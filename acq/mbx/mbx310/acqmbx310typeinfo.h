@@ -1,0 +1,56 @@
+#ifndef ACQMBX310TYPEINFO_H
+#define ACQMBX310TYPEINFO_H
+
+#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/mbx/acqmbxmoduletypeinfo.h"
+
+namespace Acq {
+
+// The MBX310: multiplexed ADC of 32 channels in four voltage ranges.
+class MBX310TypeInfo : public MBXModuleTypeInfo, public DevAdcInfo, public MBXSyncMarksRecvInfo
+{
+public:
+    static const MBX310TypeInfo &defaultTypeInfo();
+
+    QString typeName() const override;
+    const DevAdcInfo *adcInfo() const override { return this; }
+    QList<const DeviceTypeInfo *> modificationList() const override;
+
+    int adcType() const override { return AdcTypeMultiplexed; }
+    int adcChannelsCnt() const override;
+    double adcFreqMax() const override;
+    double adcFreqDefault() const override;
+    bool adcChFreqConfigurable() const override { return false; }
+    int adcRangesCnt(int ch, int measMode) const override;
+    double adcRangeMaxVal(int ch, int rangeNum, int measMode) const override;
+    double adcRangeMinVal(int ch, int rangeNum, int measMode) const override;
+
+private:
+    MBX310TypeInfo() = default;
+};
+
+// An MBX310 with its firmware version (upper byte major, lower byte minor).
+class MBX310Info : public DeviceInfo
+{
+public:
+    explicit MBX310Info(const QString &serial = QString(), quint16 mcuVer = 0);
+    MBX310Info(const MBX310Info &other) = default;
+
+    DeviceInfo *clone() const override;
+
+    quint16 mcuVer() const { return m_mcuVer; }
+    // "major.minor" in decimal.
+    QString mcuVerStr() const;
+
+protected:
+    void protSave(QJsonObject &obj) const override;
+    void protLoad(const QJsonObject &obj) override;
+
+private:
+    quint16 m_mcuVer;
+};
+
+} // namespace Acq
+
+#endif // ACQMBX310TYPEINFO_H

@@ -1,0 +1,72 @@
+#ifndef HLCHANNELDATATYPES_H
+#define HLCHANNELDATATYPES_H
+
+#include "acq/core/acqunit.h"
+
+#include <QList>
+
+// Kind of data a channel delivers; one singleton per value, compared by identity.
+class HLChannelDataType : public Acq::EnumNamedValue<QString>
+{
+protected:
+    HLChannelDataType() = default;
+};
+
+class HLChannelDataTypeAnalog final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeDiscrete final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeEvent final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeCntrs final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeSyncMark final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeSpectrum final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypes
+{
+public:
+    static const HLChannelDataType &analog();
+    static const HLChannelDataType &discrete();
+    static const HLChannelDataType &events();
+    static const HLChannelDataType &counters();
+    static const HLChannelDataType &syncMarks();
+    static const HLChannelDataType &spectrum();
+    // In the order analog, discrete, events, counters, sync marks, spectrum.
+    static QList<const HLChannelDataType *> all();
+    // The type whose id is key, or null.
+    static const HLChannelDataType *fromKey(const QString &key);
+};
+
+#endif // HLCHANNELDATATYPES_H

@@ -1,0 +1,37 @@
+#ifndef HLCONFIGCHANNELDIRECTIONS_H
+#define HLCONFIGCHANNELDIRECTIONS_H
+
+#include "acq/core/acqunit.h"
+
+#include <QList>
+
+// Direction of a channel's data; one singleton per value, compared by identity.
+class HLConfigChannelDirection : public Acq::EnumNamedValue<QString>
+{
+protected:
+    HLConfigChannelDirection() = default;
+};
+
+class HLConfigChannelDirectionIn final : public HLConfigChannelDirection
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLConfigChannelDirectionOut final : public HLConfigChannelDirection
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLConfigChannelDirections
+{
+public:
+    static const HLConfigChannelDirection &input();
+    static const HLConfigChannelDirection &output();
+    static QList<const HLConfigChannelDirection *> all();
+};
+
+#endif // HLCONFIGCHANNELDIRECTIONS_H

@@ -1,0 +1,130 @@
+#include "hl/config/channels/hlconfigchannelmapped.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfiginput.h"
+
+#include <QJsonObject>
+
+namespace {
+const QString keyInstanceNum = QStringLiteral("InstanceNum");
+const QString keyChannel = QStringLiteral("Channel");
+const QString keyChRef = QStringLiteral("ChRef");
+const QString keyCustomName = QStringLiteral("CustomName");
+} // namespace
+
+HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(HLConfigInput *input, HLConfigChannel *ch, int instanceNum)
+    : HLConfigItem(input->root())
+    , m_ptr(new HLConfigChannelPtr(input, true))
+    , m_instanceNum(instanceNum)
+{
+    // Owned by this item alone.
+    m_ptr->setParent(nullptr);
+    m_ptr->setChannel(ch);
+}
+
+HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(HLConfigInput *input, int instanceNum)
+    : HLConfigItem(input->root())
+    , m_ptr(new HLConfigChannelPtr(input, true))
+    , m_instanceNum(instanceNum)
+{
+    m_ptr->setParent(nullptr);
+}
+
+HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(const HLConfigChannelMappedPtr &other)
+    : HLConfigItem(other.root())
+    , m_ptr(new HLConfigChannelPtr(*other.m_ptr))
+    , m_instanceNum(other.m_instanceNum)
+{
+    m_ptr->setParent(nullptr);
+}
+
+HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr()
+{
+    delete m_ptr;
+}
+
+HLConfigChannel *HLConfigChannelMappedPtr::channel() const
+{
+    return m_ptr->channel();
+}
+
+QString HLConfigChannelMappedPtr::channelKey() const
+{
+    return m_ptr->channelKey();
+}
+
+bool HLConfigChannelMappedPtr::refersTo(const HLConfigChannel *ch) const
+{
+    return m_ptr->refersTo(ch);
+}
+
+void HLConfigChannelMappedPtr::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    m_instanceNum = json.value(keyInstanceNum).toInt(0);
+    HLStoredItem::loadChild(json, *m_ptr, keyChannel, err);
+}
+
+void HLConfigChannelMappedPtr::saveConfig(QJsonObject &json)
+{
+    json.insert(keyInstanceNum, m_instanceNum);
+    QJsonObject ch;
+    m_ptr->save(ch);
+    json.insert(keyChannel, ch);
+}
+
+HLConfigChannelMapped::HLConfigChannelMapped(const HLConfigChannelMappedPtr &ptr, QObject *parent)
+    : HLConfigObject(ptr.root(), parent)
+    , m_ptr(ptr)
+{}
+
+HLConfigChannelMapped::~HLConfigChannelMapped() = default;
+
+QString HLConfigChannelMapped::configKey() const
+{
+    return QStringLiteral("Config");
+}
+
+HLConfigChannelMappedKey HLConfigChannelMapped::mappedKey() const
+{
+    return HLConfigChannelMappedKey(m_ptr.channelKey(), m_ptr.instanceNum());
+}
+
+void HLConfigChannelMapped::setCustomName(const QString &name)
+{
+    if (name == m_customName)
+        return;
+    m_customName = name;
+    setModified();
+}
+
+QString HLConfigChannelMapped::displayName() const
+{
+    if (!m_customName.isEmpty())
+        return m_customName;
+    const HLConfigChannel *ch = channel();
+    const QString name = ch ? ch->displayFullName() : m_ptr.channelKey();
+    if (m_ptr.instanceNum() == 0)
+        return name;
+    return QStringLiteral("%1 (%2)").arg(name).arg(qint64(m_ptr.instanceNum()) + 1);
+}
+
+void HLConfigChannelMapped::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    if (json.contains(keyChRef))
+        HLStoredItem::loadChild(json, m_ptr, keyChRef, err);
+    const QJsonObject cfg = json.value(configKey()).toObject();
+    m_customName = cfg.value(keyCustomName).toString();
+    loadMappedConfig(cfg, err);
+}
+
+void HLConfigChannelMapped::saveConfig(QJsonObject &json)
+{
+    QJsonObject ref;
+    m_ptr.save(ref);
+    json.insert(keyChRef, ref);
+    QJsonObject cfg;
+    cfg.insert(keyCustomName, m_customName);
+    saveMappedConfig(cfg);
+    json.insert(configKey(), cfg);
+}

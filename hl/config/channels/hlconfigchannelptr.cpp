@@ -1,0 +1,156 @@
+#include "hl/config/channels/hlconfigchannelptr.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/channels/hlconfiginput.h"
+
+#include <QJsonObject>
+
+namespace {
+const QString keyChKey = QStringLiteral("ChKey");
+}
+
+HLConfigChannelPtr::HLConfigChannelPtr(HLConfigChannelsRef *ref, bool track)
+    : HLConfigObject(ref ? ref->root() : nullptr, nullptr)
+    , m_ref(ref)
+    , m_track(track)
+{
+    connectRef(true);
+}
+
+HLConfigChannelPtr::HLConfigChannelPtr(HLConfigInput *input, bool track)
+    : HLConfigObject(input->root(), nullptr)
+    , m_ref(input->channelsRef())
+    , m_input(input)
+    , m_track(track)
+{
+    connectRef(true);
+    connect(input, &HLConfigInput::channelsRefChanged, this, &HLConfigChannelPtr::setChannelsRef);
+}
+
+HLConfigChannelPtr::HLConfigChannelPtr(const HLConfigChannelPtr &other)
+    : HLConfigObject(other.root(), nullptr)
+    , m_key(other.m_key)
+    , m_ref(other.m_ref)
+    , m_input(other.m_input)
+    , m_track(other.m_track)
+{
+    connectRef(true);
+    if (m_input)
+        connect(m_input, &HLConfigInput::channelsRefChanged, this, &HLConfigChannelPtr::setChannelsRef);
+    if (other.m_channel) {
+        m_channel = other.m_channel;
+        emit channelAppend(m_channel);
+    }
+}
+
+HLConfigChannelPtr::~HLConfigChannelPtr() = default;
+
+void HLConfigChannelPtr::connectRef(bool on)
+{
+    if (!m_track || !m_ref)
+        return;
+    if (on) {
+        connect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
+        connect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
+    } else {
+        disconnect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
+        disconnect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
+    }
+}
+
+QString HLConfigChannelPtr::channelKey() const
+{
+    return m_channel ? m_channel->configKey() : m_key;
+}
+
+bool HLConfigChannelPtr::refersTo(const HLConfigChannel *ch) const
+{
+    return ch && ch->configKey() == channelKey();
+}
+
+void HLConfigChannelPtr::setChannel(HLConfigChannel *ch)
+{
+    if (ch == m_channel)
+        return;
+    if (HLConfigChannel *old = m_channel) {
+        m_channel = nullptr;
+        emit channelRemoved(old);
+    }
+    if (ch) {
+        m_key = ch->configKey();
+        m_channel = ch;
+        emit channelAppend(ch);
+    } else {
+        m_key.clear();
+    }
+}
+
+void HLConfigChannelPtr::resolve()
+{
+    HLConfigChannel *found = nullptr;
+    if (!m_key.isEmpty() && m_ref)
+        found = m_ref->channelByKey(m_key);
+    if (found == m_channel)
+        return;
+    if (HLConfigChannel *old = m_channel) {
+        m_channel = nullptr;
+        emit channelRemoved(old);
+    }
+    if (found) {
+        m_key = found->configKey();
+        m_channel = found;
+        emit channelAppend(found);
+    } else {
+        m_key.clear();
+    }
+}
+
+void HLConfigChannelPtr::setChannelsRef(HLConfigChannelsRef *ref)
+{
+    if (ref != m_ref) {
+        connectRef(false);
+        m_ref = ref;
+        connectRef(true);
+    }
+    resolve();
+}
+
+void HLConfigChannelPtr::onChannelsAppend(const QList<HLConfigChannel *> &chs)
+{
+    if (m_channel || m_key.isEmpty())
+        return;
+    for (HLConfigChannel *ch : chs) {
+        if (ch->configKey() == m_key) {
+            m_channel = ch;
+            emit channelAppend(ch);
+            return;
+        }
+    }
+}
+
+void HLConfigChannelPtr::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
+{
+    if (!m_channel || !chs.contains(m_channel))
+        return;
+    HLConfigChannel *old = m_channel;
+    m_key = old->configKey();
+    m_channel = nullptr;
+    emit channelRemoved(old);
+}
+
+void HLConfigChannelPtr::loadConfig(const QJsonObject &json, AcqError &)
+{
+    if (HLConfigChannel *old = m_channel) {
+        m_channel = nullptr;
+        m_key.clear();
+        emit channelRemoved(old);
+    }
+    m_key = json.value(keyChKey).toString();
+    resolve();
+}
+
+void HLConfigChannelPtr::saveConfig(QJsonObject &json)
+{
+    json.insert(keyChKey, channelKey());
+}

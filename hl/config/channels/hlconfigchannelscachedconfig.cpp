@@ -1,0 +1,82 @@
+#include "hl/config/channels/hlconfigchannelscachedconfig.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsref.h"
+
+#include <QJsonArray>
+
+namespace {
+const QString keyChannels = QStringLiteral("Channels");
+const QString keyKey = QStringLiteral("Key");
+const QString keyConfig = QStringLiteral("Config");
+} // namespace
+
+HLConfigChannelsCachedConfig::HLConfigChannelsCachedConfig(HLConfigChannelsRef *ref, QObject *parent)
+    : HLConfigObject(ref->root(), parent)
+    , m_ref(ref)
+{
+    connect(ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsCachedConfig::onChannelsAppend);
+    connect(ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelsCachedConfig::onChannelsRemoved);
+    onChannelsAppend(ref->channels());
+}
+
+HLConfigChannelsCachedConfig::~HLConfigChannelsCachedConfig() = default;
+
+void HLConfigChannelsCachedConfig::onChannelsAppend(const QList<HLConfigChannel *> &chs)
+{
+    for (HLConfigChannel *ch : chs) {
+        // A channel announced again is held once.
+        if (m_channels.contains(ch))
+            continue;
+        auto it = m_cache.constFind(ch->configKey());
+        if (it != m_cache.constEnd()) {
+            AcqError ignored;
+            ch->load(it.value(), ignored);
+        }
+        m_channels.append(ch);
+    }
+}
+
+void HLConfigChannelsCachedConfig::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
+{
+    for (HLConfigChannel *ch : chs) {
+        if (!m_channels.removeOne(ch))
+            continue;
+        QJsonObject obj;
+        ch->save(obj);
+        m_cache.insert(ch->configKey(), obj);
+    }
+}
+
+void HLConfigChannelsCachedConfig::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    const QJsonArray arr = json.value(keyChannels).toArray();
+    for (const QJsonValue &v : arr) {
+        const QJsonObject el = v.toObject();
+        const QString key = el.value(keyKey).toString();
+        if (!key.isEmpty())
+            m_cache.insert(key, el.value(keyConfig).toObject());
+    }
+    for (HLConfigChannel *ch : qAsConst(m_channels)) {
+        auto it = m_cache.constFind(ch->configKey());
+        if (it == m_cache.constEnd())
+            continue;
+        AcqError chErr;
+        ch->load(it.value(), chErr);
+        err.keepFirst(chErr);
+    }
+}
+
+void HLConfigChannelsCachedConfig::saveConfig(QJsonObject &json)
+{
+    QJsonArray arr;
+    for (HLConfigChannel *ch : qAsConst(m_channels)) {
+        QJsonObject el;
+        el.insert(keyKey, ch->generateConfigKey());
+        QJsonObject cfg;
+        ch->save(cfg);
+        el.insert(keyConfig, cfg);
+        arr.append(el);
+    }
+    json.insert(keyChannels, arr);
+}

@@ -1,0 +1,306 @@
+#include "hl/config/channels/hlconfigchannelsctl.h"
+
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelsrefbaseall.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/events/hlconfigeventdiginchannelsref.h"
+#include "hl/core/hlerrors.h"
+
+#include <QSet>
+
+HLConfigChannelsCtl::HLConfigChannelsCtl(HLConfig *root)
+    : QObject(root)
+    , HLConfigRef(root)
+{}
+
+HLConfigChannelsCtl::~HLConfigChannelsCtl()
+{
+    // The references go first: they listen to this module.
+    delete m_eventChannelsRef;
+    delete m_stateEventChannelsRef;
+    delete m_eventSourcesRef;
+    delete m_stateEventSourcesRef;
+    delete m_discreteOutChannelsRef;
+    delete m_discreteInChannelsRef;
+    delete m_analogOutChannelsRef;
+    delete m_analogInChannelsRef;
+    delete m_enabledChannelsRef;
+    delete m_allChannelsRef;
+}
+
+HLConfigChannelsCtl *HLConfigChannelsCtl::fromRoot(HLConfig *root)
+{
+    if (!root)
+        return nullptr;
+    return dynamic_cast<HLConfigChannelsCtl *>(root->module(HLConfig::moduleChannels()));
+}
+
+QString HLConfigChannelsCtl::moduleName() const
+{
+    return HLConfig::moduleChannels();
+}
+
+void HLConfigChannelsCtl::init()
+{
+    if (m_allChannelsRef)
+        return;
+    const auto &in = HLConfigChannelDirections::input();
+    const auto &out = HLConfigChannelDirections::output();
+    m_allChannelsRef = new HLConfigChannelsRefBaseAll(root(), this);
+    m_enabledChannelsRef = new HLConfigChannelsRefBaseAllEnabled(root(), this);
+    m_analogInChannelsRef =
+        new HLConfigChannelsRefDirType(m_enabledChannelsRef, in, HLChannelDataTypes::analog(), this);
+    m_analogOutChannelsRef =
+        new HLConfigChannelsRefDirType(m_enabledChannelsRef, out, HLChannelDataTypes::analog(), this);
+    m_discreteInChannelsRef =
+        new HLConfigChannelsRefDirType(m_enabledChannelsRef, in, HLChannelDataTypes::discrete(), this);
+    m_discreteOutChannelsRef =
+        new HLConfigChannelsRefDirType(m_enabledChannelsRef, out, HLChannelDataTypes::discrete(), this);
+    const int stateful = int(HLConfigChannelsFilterEvents::StateType::Stateful);
+    const int stateless = int(HLConfigChannelsFilterEvents::StateType::Stateless);
+    m_stateEventSourcesRef = new HLConfigEventDigInChannelsRef(m_enabledChannelsRef, stateful, this);
+    m_eventSourcesRef = new HLConfigEventDigInChannelsRef(m_enabledChannelsRef, stateful | stateless, this);
+    m_stateEventChannelsRef = new HLConfigChannelsRefEnabled(
+        m_enabledChannelsRef,
+        {new HLConfigChannelsFilterDir(in), new HLConfigChannelsFilterEvents(stateful, {}, 0, 1000)}, this);
+    m_eventChannelsRef = new HLConfigChannelsRefDirType(m_enabledChannelsRef, in, HLChannelDataTypes::events(), this);
+
+    const QStringList modules{HLConfig::moduleDevices(), HLConfig::moduleFrameSelectors(),
+                              HLConfig::moduleProcModules(), HLConfig::moduleEvents()};
+    for (const QString &name : modules) {
+        auto *holder = root() ? dynamic_cast<HLConfigChannelsSourceListHolder *>(root()->module(name)) : nullptr;
+        if (holder && holder->channelsSourceList())
+            connectSourceList(holder->channelsSourceList());
+    }
+}
+
+void HLConfigChannelsCtl::connectSourceList(HLConfigChannelsSourceList *list)
+{
+    if (!list || m_sourceLists.contains(list))
+        return;
+    m_sourceLists.append(list);
+    connect(list, &HLConfigChannelsSourceList::channelsSrcAppend, this, &HLConfigChannelsCtl::onSrcAppend);
+    connect(list, &HLConfigChannelsSourceList::channelsSrcRemoved, this, &HLConfigChannelsCtl::onSrcRemoved);
+    connect(list, &HLConfigChannelsSourceList::channelsSrcMoved, this, &HLConfigChannelsCtl::onSrcMoved);
+    const QList<HLConfigChannelsSource *> srcs = list->sources();
+    for (HLConfigChannelsSource *src : srcs)
+        onSrcAppend(src);
+}
+
+QList<HLConfigChannel *> HLConfigChannelsCtl::enabledChannels() const
+{
+    if (m_enabledDirty) {
+        m_enabledCache.clear();
+        m_enabledCache.reserve(m_channels.size());
+        for (HLConfigChannel *ch : m_channels) {
+            if (ch->isUsable())
+                m_enabledCache.append(ch);
+        }
+        m_enabledDirty = false;
+    }
+    return m_enabledCache;
+}
+
+void HLConfigChannelsCtl::renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const
+{
+    // No custom name is no name: any number of channels may have none.
+    if (name.isEmpty())
+        return;
+    for (HLConfigChannel *other : m_channels) {
+        if (other != ch && other->customName() == name) {
+            err.keepFirst(HLErrors::channelNameDuplicate());
+            return;
+        }
+    }
+}
+
+int HLConfigChannelsCtl::sourceBase(const HLConfigChannelsSource *src) const
+{
+    int base = 0;
+    for (const HLConfigChannelsSourceList *list : m_sourceLists) {
+        for (const HLConfigChannelsSource *s : list->sources()) {
+            if (s == src)
+                return base;
+            base += m_perSource.value(s, 0);
+        }
+    }
+    return base;
+}
+
+void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch)
+{
+    HLConfigChannelsSource *src = ch->source();
+    int pos = sourceBase(src);
+    const int own = src ? src->channels().indexOf(ch) : -1;
+    pos = own < 0 ? m_channels.size() : pos + own;
+    if (pos > m_channels.size())
+        pos = m_channels.size();
+    m_channels.insert(pos, ch);
+    m_enabledDirty = true;
+    ++m_perSource[src];
+}
+
+void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
+{
+    Q_UNUSED(src)
+    QList<HLConfigChannel *> added;
+    QList<HLConfigChannel *> usable;
+    for (HLConfigChannel *ch : chs) {
+        // A channel already in the list is not taken twice.
+        if (m_channels.contains(ch))
+            continue;
+        insertAtSourcePos(ch);
+        connect(ch, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelsCtl::onChEnableStateChanged,
+                Qt::UniqueConnection);
+        added.append(ch);
+        if (ch->isUsable())
+            usable.append(ch);
+    }
+    if (!added.isEmpty())
+        emit channelsAppend(added);
+    if (!usable.isEmpty())
+        emit enabledChannelsAppend(usable);
+}
+
+void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
+{
+    QSet<HLConfigChannel *> inList(m_channels.cbegin(), m_channels.cend());
+    QList<HLConfigChannel *> removed;
+    QList<HLConfigChannel *> usable;
+    for (HLConfigChannel *ch : chs) {
+        if (!inList.remove(ch))
+            continue;
+        removed.append(ch);
+        if (ch->isUsable())
+            usable.append(ch);
+        disconnect(ch, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelsCtl::onChEnableStateChanged);
+        int &n = m_perSource[ch->source()];
+        if (--n <= 0)
+            m_perSource.remove(ch->source());
+    }
+    if (removed.isEmpty())
+        return;
+    m_enabledDirty = true;
+    if (removed.size() == 1) {
+        m_channels.removeOne(removed.first());
+    } else {
+        const QSet<HLConfigChannel *> gone(removed.cbegin(), removed.cend());
+        QList<HLConfigChannel *> kept;
+        kept.reserve(m_channels.size() - removed.size());
+        for (HLConfigChannel *ch : qAsConst(m_channels)) {
+            if (!gone.contains(ch))
+                kept.append(ch);
+        }
+        m_channels = kept;
+    }
+    emit channelsRemoved(removed);
+    if (!usable.isEmpty())
+        emit enabledChannelsRemoved(usable);
+}
+
+void HLConfigChannelsCtl::moveChannels(const QList<HLConfigChannel *> &chs)
+{
+    QList<HLConfigChannel *> moved;
+    QList<HLConfigChannel *> usable;
+    for (HLConfigChannel *ch : chs) {
+        if (!m_channels.removeOne(ch))
+            continue;
+        m_enabledDirty = true;
+        --m_perSource[ch->source()];
+        moved.append(ch);
+        if (ch->isUsable())
+            usable.append(ch);
+    }
+    for (HLConfigChannel *ch : qAsConst(moved))
+        insertAtSourcePos(ch);
+    if (!moved.isEmpty())
+        emit channelsMoved(moved);
+    if (!usable.isEmpty())
+        emit enabledChannelsMoved(usable);
+}
+
+void HLConfigChannelsCtl::onSrcAppend(HLConfigChannelsSource *src)
+{
+    if (!src)
+        return;
+    connect(src, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelsCtl::onChsAppend,
+            Qt::UniqueConnection);
+    connect(src, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelsCtl::onChsRemoved,
+            Qt::UniqueConnection);
+    connect(src, &HLConfigChannelsSource::channelsMoved, this, &HLConfigChannelsCtl::onChsMoved, Qt::UniqueConnection);
+    connect(src, &HLConfigChannelsSource::enabledStateChanged, this, &HLConfigChannelsCtl::onSrcEnableStateChanged,
+            Qt::UniqueConnection);
+    if (src->isEnabled())
+        addChannels(src, src->channels());
+}
+
+void HLConfigChannelsCtl::onSrcRemoved(HLConfigChannelsSource *src)
+{
+    if (!src)
+        return;
+    disconnect(src, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelsCtl::onChsAppend);
+    disconnect(src, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelsCtl::onChsRemoved);
+    disconnect(src, &HLConfigChannelsSource::channelsMoved, this, &HLConfigChannelsCtl::onChsMoved);
+    disconnect(src, &HLConfigChannelsSource::enabledStateChanged, this, &HLConfigChannelsCtl::onSrcEnableStateChanged);
+    // Whatever its state now, none of its channels may stay behind.
+    removeChannels(src->channels());
+}
+
+void HLConfigChannelsCtl::onSrcMoved(const QList<HLConfigChannelsSource *> &srcs)
+{
+    QList<HLConfigChannel *> chs;
+    for (HLConfigChannelsSource *src : srcs) {
+        if (src && src->isEnabled())
+            chs.append(src->channels());
+    }
+    moveChannels(chs);
+}
+
+void HLConfigChannelsCtl::onSrcEnableStateChanged(bool en)
+{
+    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
+    if (!src)
+        return;
+    if (en)
+        addChannels(src, src->channels());
+    else
+        removeChannels(src->channels());
+}
+
+void HLConfigChannelsCtl::onChsAppend(const QList<HLConfigChannel *> &chs)
+{
+    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
+    if (src && src->isEnabled())
+        addChannels(src, chs);
+}
+
+void HLConfigChannelsCtl::onChsRemoved(const QList<HLConfigChannel *> &chs)
+{
+    // A channel that is in the list goes, whatever its source's state now.
+    removeChannels(chs);
+}
+
+void HLConfigChannelsCtl::onChsMoved(const QList<HLConfigChannel *> &chs)
+{
+    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
+    if (src && src->isEnabled())
+        moveChannels(chs);
+}
+
+void HLConfigChannelsCtl::onChEnableStateChanged(bool)
+{
+    auto *ch = qobject_cast<HLConfigChannel *>(sender());
+    if (!ch || !m_channels.contains(ch))
+        return;
+    m_enabledDirty = true;
+    if (ch->isUsable())
+        emit enabledChannelsAppend({ch});
+    else
+        emit enabledChannelsRemoved({ch});
+}

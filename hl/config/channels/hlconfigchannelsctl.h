@@ -1,0 +1,98 @@
+#ifndef HLCONFIGCHANNELSCTL_H
+#define HLCONFIGCHANNELSCTL_H
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/hlconfigmodule.h"
+#include "hl/config/hlconfigref.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+class AcqError;
+class HLConfigChannelsRef;
+class HLConfigChannelsSource;
+class HLConfigChannelsSourceList;
+
+// Gathers the channels of every enabled source in module order (devices, frame selectors, processing
+// modules, events) and publishes the standard channel references. Never stored.
+class HLConfigChannelsCtl : public QObject, public HLConfigModule, public HLConfigRef
+{
+    Q_OBJECT
+public:
+    explicit HLConfigChannelsCtl(HLConfig *root);
+    ~HLConfigChannelsCtl() override;
+
+    // The channels module of a configuration, or null.
+    static HLConfigChannelsCtl *fromRoot(HLConfig *root);
+
+    QString moduleName() const override;
+    void init() override;
+
+    const QList<HLConfigChannel *> &channels() const { return m_channels; }
+    // The usable channels of the list, in its order.
+    QList<HLConfigChannel *> enabledChannels() const;
+    const QList<HLConfigChannelsSourceList *> &sourceLists() const { return m_sourceLists; }
+    // Follows a module's source list; its sources come after those of the lists connected before.
+    void connectSourceList(HLConfigChannelsSourceList *list);
+
+    // Sets err to -9 when another channel already has this custom name (exact case); changes no name. An empty
+    // name is never refused.
+    void renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const;
+
+    HLConfigChannelsRef *allChannelsRef() const { return m_allChannelsRef; }
+    HLConfigChannelsRef *enabledChannelsRef() const { return m_enabledChannelsRef; }
+    HLConfigChannelsRef *analogInChannelsRef() const { return m_analogInChannelsRef; }
+    HLConfigChannelsRef *analogOutChannelsRef() const { return m_analogOutChannelsRef; }
+    HLConfigChannelsRef *discreteInChannelsRef() const { return m_discreteInChannelsRef; }
+    HLConfigChannelsRef *discreteOutChannelsRef() const { return m_discreteOutChannelsRef; }
+    HLConfigChannelsRef *stateEventSourcesRef() const { return m_stateEventSourcesRef; }
+    HLConfigChannelsRef *eventSourcesRef() const { return m_eventSourcesRef; }
+    HLConfigChannelsRef *stateEventChannelsRef() const { return m_stateEventChannelsRef; }
+    HLConfigChannelsRef *eventChannelsRef() const { return m_eventChannelsRef; }
+
+signals:
+    void channelsAppend(const QList<HLConfigChannel *> &chs);
+    void channelsRemoved(const QList<HLConfigChannel *> &chs);
+    void channelsMoved(const QList<HLConfigChannel *> &chs);
+    void enabledChannelsAppend(const QList<HLConfigChannel *> &chs);
+    void enabledChannelsRemoved(const QList<HLConfigChannel *> &chs);
+    void enabledChannelsMoved(const QList<HLConfigChannel *> &chs);
+
+public slots:
+    void onChEnableStateChanged(bool en);
+    void onSrcAppend(HLConfigChannelsSource *src);
+    void onSrcRemoved(HLConfigChannelsSource *src);
+    void onSrcMoved(const QList<HLConfigChannelsSource *> &srcs);
+    void onSrcEnableStateChanged(bool en);
+    void onChsAppend(const QList<HLConfigChannel *> &chs);
+    void onChsRemoved(const QList<HLConfigChannel *> &chs);
+    void onChsMoved(const QList<HLConfigChannel *> &chs);
+
+private:
+    int sourceBase(const HLConfigChannelsSource *src) const;
+    void addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
+    void removeChannels(const QList<HLConfigChannel *> &chs);
+    void moveChannels(const QList<HLConfigChannel *> &chs);
+    void insertAtSourcePos(HLConfigChannel *ch);
+
+    QList<HLConfigChannel *> m_channels;
+    // The usable channels, rebuilt on the first call after a change of the list or of a channel's usability.
+    mutable QList<HLConfigChannel *> m_enabledCache;
+    mutable bool m_enabledDirty = true;
+    // Channels of each source that are in the list.
+    QHash<const HLConfigChannelsSource *, int> m_perSource;
+    QList<HLConfigChannelsSourceList *> m_sourceLists;
+    HLConfigChannelsRef *m_allChannelsRef = nullptr;
+    HLConfigChannelsRef *m_enabledChannelsRef = nullptr;
+    HLConfigChannelsRef *m_analogInChannelsRef = nullptr;
+    HLConfigChannelsRef *m_analogOutChannelsRef = nullptr;
+    HLConfigChannelsRef *m_discreteInChannelsRef = nullptr;
+    HLConfigChannelsRef *m_discreteOutChannelsRef = nullptr;
+    HLConfigChannelsRef *m_stateEventSourcesRef = nullptr;
+    HLConfigChannelsRef *m_eventSourcesRef = nullptr;
+    HLConfigChannelsRef *m_stateEventChannelsRef = nullptr;
+    HLConfigChannelsRef *m_eventChannelsRef = nullptr;
+};
+
+#endif // HLCONFIGCHANNELSCTL_H

@@ -1,0 +1,303 @@
+#include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/core/hlerrors.h"
+
+#include <QJsonArray>
+
+#include <limits>
+
+namespace {
+const QString keyChRef = QStringLiteral("ChRef");
+const QString keyKey = QStringLiteral("Key");
+const QString keyChannelPtr = QStringLiteral("ChannelPtr");
+} // namespace
+
+HLConfigChannelsMappedCachedInstConfig::HLConfigChannelsMappedCachedInstConfig(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent)
+{}
+
+HLConfigChannelsMappedCachedInstConfig::~HLConfigChannelsMappedCachedInstConfig()
+{
+    clearConfigs();
+}
+
+void HLConfigChannelsMappedCachedInstConfig::clearConfigs()
+{
+    const QList<HLConfigChannelMapped *> cfgs = m_configs;
+    m_configs.clear();
+    for (HLConfigChannelMapped *c : cfgs) {
+        disconnect(c, nullptr, this, nullptr);
+        delete c;
+    }
+}
+
+int HLConfigChannelsMappedCachedInstConfig::maxInstances() const
+{
+    return -1;
+}
+
+QString HLConfigChannelsMappedCachedInstConfig::listKey() const
+{
+    return QStringLiteral("ChannelsMappedCfg");
+}
+
+void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input)
+{
+    if (m_input) {
+        disconnect(m_input, &HLConfigInput::channelsAppend, this,
+                   &HLConfigChannelsMappedCachedInstConfig::onChannelsAppend);
+        disconnect(m_input, &HLConfigInput::channelsRemoved, this,
+                   &HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved);
+    }
+    m_input = input;
+    if (!input)
+        return;
+    onChannelsAppend(input->channels());
+    connect(input, &HLConfigInput::channelsAppend, this, &HLConfigChannelsMappedCachedInstConfig::onChannelsAppend);
+    connect(input, &HLConfigInput::channelsRemoved, this, &HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved);
+}
+
+QList<HLConfigChannel *> HLConfigChannelsMappedCachedInstConfig::channels() const
+{
+    return m_input ? m_input->channels() : QList<HLConfigChannel *>();
+}
+
+QList<HLConfigChannelMapped *> HLConfigChannelsMappedCachedInstConfig::channelsOfRef(const HLConfigChannel *ch) const
+{
+    QList<HLConfigChannelMapped *> result;
+    if (!ch)
+        return result;
+    const QString key = ch->configKey();
+    for (HLConfigChannelMapped *c : m_configs) {
+        if (c->mappedPtr().channelKey() == key)
+            result.append(c);
+    }
+    return result;
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::chConfig(const HLConfigChannel *ch) const
+{
+    return findByChannel(ch);
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByChannel(const HLConfigChannel *ch) const
+{
+    if (!ch)
+        return nullptr;
+    const QString key = ch->configKey();
+    for (HLConfigChannelMapped *c : m_configs) {
+        if (c->mappedPtr().channelKey() == key)
+            return c;
+    }
+    return nullptr;
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByKey(const HLConfigChannelMappedKey &key) const
+{
+    for (HLConfigChannelMapped *c : m_configs) {
+        if (c->mappedKey() == key)
+            return c;
+    }
+    return nullptr;
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByChannelKey(const QString &key) const
+{
+    return findByKey(HLConfigChannelMappedKey(key, 0));
+}
+
+bool HLConfigChannelsMappedCachedInstConfig::canAddInstance(const HLConfigChannel *ch) const
+{
+    const int max = maxInstances();
+    return max < 0 || channelsOfRef(ch).size() < max;
+}
+
+void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped *cfg)
+{
+    const QString key = cfg->mappedPtr().channelKey();
+    int pos = 0;
+    bool found = false;
+    const QList<HLConfigChannel *> chs = channels();
+    for (const HLConfigChannel *ch : chs) {
+        pos += channelsOfRef(ch).size();
+        if (ch->configKey() == key) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        pos = m_configs.size();
+    m_configs.insert(qMin(pos, m_configs.size()), cfg);
+    emit channelMappedConfigAppend(cfg);
+    connect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::addMappedConfig(HLConfigChannel *ch)
+{
+    if (!ch || !m_input || !canAddInstance(ch))
+        return nullptr;
+    int inst = 0;
+    const QList<HLConfigChannelMapped *> own = channelsOfRef(ch);
+    if (!own.isEmpty()) {
+        int highest = 0;
+        for (const HLConfigChannelMapped *c : own)
+            highest = qMax(highest, c->mappedPtr().instanceNum());
+        // A stored number at the int limit leaves no number for another instance.
+        if (highest == std::numeric_limits<int>::max())
+            return nullptr;
+        inst = highest + 1;
+    }
+    HLConfigChannelMappedPtr ptr(m_input, ch, inst);
+    HLConfigChannelMapped *cfg = createMapped(ptr, m_configs.size());
+    if (!cfg)
+        return nullptr;
+    insertConfig(cfg);
+    return cfg;
+}
+
+HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::createMappedConfig(const QJsonObject &json,
+                                                                                  AcqError &err)
+{
+    if (!m_input)
+        return nullptr;
+    HLConfigChannelMappedPtr ptr(m_input, 0);
+    HLConfigChannelMapped *cfg = createMapped(ptr, m_configs.size());
+    if (!cfg)
+        return nullptr;
+    cfg->load(json, err);
+    // One setting per channel key and instance: a second copy of a stored instance is dropped too.
+    if (err.isSuccess() && cfg->hasChannel() && canAddInstance(cfg->channel()) && !findByKey(cfg->mappedKey())) {
+        insertConfig(cfg);
+        return cfg;
+    }
+    delete cfg;
+    return nullptr;
+}
+
+void HLConfigChannelsMappedCachedInstConfig::removeMappedConfig(const HLConfigChannelMappedKey &key, AcqError &err)
+{
+    HLConfigChannelMapped *cfg = findByKey(key);
+    if (!cfg) {
+        err.keepFirst(HLErrors::objectNotFound());
+        return;
+    }
+    m_configs.removeOne(cfg);
+    disconnect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+    emit channelMappedConfigRemoved(cfg);
+    delete cfg;
+}
+
+void HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged()
+{
+    auto *cfg = qobject_cast<HLConfigChannelMapped *>(sender());
+    if (!cfg)
+        return;
+    emit channelMappedConfigChanged(cfg);
+    setModified();
+}
+
+void HLConfigChannelsMappedCachedInstConfig::onChannelsAppend(const QList<HLConfigChannel *> &chs)
+{
+    for (HLConfigChannel *ch : chs) {
+        if (!channelsOfRef(ch).isEmpty())
+            continue;
+        auto it = m_removedCache.constFind(ch->configKey());
+        if (it == m_removedCache.constEnd()) {
+            addMappedConfig(ch);
+            continue;
+        }
+        const QList<QJsonObject> stored = it.value();
+        for (const QJsonObject &obj : stored) {
+            AcqError dropped;
+            createMappedConfig(obj, dropped);
+        }
+    }
+}
+
+void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
+{
+    for (HLConfigChannel *ch : chs) {
+        const QList<HLConfigChannelMapped *> own = channelsOfRef(ch);
+        if (own.isEmpty())
+            continue;
+        QList<QJsonObject> saved;
+        for (HLConfigChannelMapped *cfg : own) {
+            QJsonObject obj;
+            cfg->save(obj);
+            saved.append(obj);
+            m_configs.removeOne(cfg);
+            disconnect(cfg, &HLStoredObject::modified, this,
+                       &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+            emit channelMappedConfigRemoved(cfg);
+            delete cfg;
+        }
+        m_removedCache.insert(ch->configKey(), saved);
+    }
+}
+
+void HLConfigChannelsMappedCachedInstConfig::onChannelsMoved(const QList<HLConfigChannel *> &chs)
+{
+    QList<HLConfigChannelMapped *> moved;
+    for (const HLConfigChannel *ch : chs)
+        moved.append(channelsOfRef(ch));
+    emit channelMappedConfigsMoved(moved);
+}
+
+void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    m_removedCache.clear();
+    clearConfigs();
+    const QJsonArray arr = json.value(listKey()).toArray();
+    for (const QJsonValue &v : arr) {
+        const QJsonObject el = v.toObject();
+        AcqError elErr;
+        if (!m_input)
+            continue;
+        if (el.contains(keyChRef)) {
+            HLConfigChannelMappedPtr ptr(m_input, 0);
+            HLStoredItem::loadChild(el, ptr, keyChRef, elErr);
+            if (elErr.isSuccess()) {
+                if (ptr.channel())
+                    createMappedConfig(el, elErr);
+                else
+                    m_removedCache[ptr.channelKey()].append(el);
+            }
+        } else if (el.contains(keyKey)) {
+            const QString key = el.value(keyKey).toString();
+            const QList<HLConfigChannel *> chs = channels();
+            for (HLConfigChannel *ch : chs) {
+                if (ch->configKey() != key)
+                    continue;
+                if (HLConfigChannelMapped *cfg = addMappedConfig(ch))
+                    cfg->load(el, elErr);
+            }
+        } else if (el.contains(keyChannelPtr)) {
+            HLConfigChannelPtr ptr(m_input, false);
+            HLStoredItem::loadChild(el, ptr, keyChannelPtr, elErr);
+            if (elErr.isSuccess() && ptr.channel()) {
+                if (HLConfigChannelMapped *cfg = addMappedConfig(ptr.channel()))
+                    cfg->load(el, elErr);
+            }
+        }
+        err.keepFirst(elErr);
+    }
+    const QList<HLConfigChannel *> chs = channels();
+    for (HLConfigChannel *ch : chs) {
+        if (channelsOfRef(ch).isEmpty())
+            addMappedConfig(ch);
+    }
+}
+
+void HLConfigChannelsMappedCachedInstConfig::saveConfig(QJsonObject &json)
+{
+    QJsonArray arr;
+    for (HLConfigChannelMapped *cfg : qAsConst(m_configs)) {
+        QJsonObject obj;
+        cfg->save(obj);
+        arr.append(obj);
+    }
+    json.insert(listKey(), arr);
+}

@@ -1,0 +1,69 @@
+#ifndef HLCONFIGCHANNELSMAPPEDCACHEDINSTCONFIG_H
+#define HLCONFIGCHANNELSMAPPEDCACHEDINSTCONFIG_H
+
+#include "hl/config/channels/hlconfigchannelmapped.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigobject.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+
+class HLConfigChannel;
+
+// Per-channel settings of a consumer, kept in step with its input: settings of a channel that leaves are
+// cached and come back when it returns. The subclass creates the settings objects (createMapped).
+class HLConfigChannelsMappedCachedInstConfig : public HLConfigObject
+{
+    Q_OBJECT
+public:
+    explicit HLConfigChannelsMappedCachedInstConfig(HLConfig *root, QObject *parent = nullptr);
+    ~HLConfigChannelsMappedCachedInstConfig() override;
+
+    void loadConfig(const QJsonObject &json, AcqError &err) override;
+    void saveConfig(QJsonObject &json) override;
+
+    virtual HLConfigChannelMapped *createMapped(const HLConfigChannelMappedPtr &ptr, int index) = 0;
+    // How many settings one channel may have; below 0: no limit.
+    virtual int maxInstances() const;
+    virtual QString listKey() const;
+
+    HLConfigInput *input() const { return m_input; }
+    void setChannelsRef(HLConfigInput *input);
+    QList<HLConfigChannel *> channels() const;
+    const QList<HLConfigChannelMapped *> &configs() const { return m_configs; }
+    QList<HLConfigChannelMapped *> channelsOfRef(const HLConfigChannel *ch) const;
+    HLConfigChannelMapped *chConfig(const HLConfigChannel *ch) const;
+    HLConfigChannelMapped *findByChannel(const HLConfigChannel *ch) const;
+    HLConfigChannelMapped *findByKey(const HLConfigChannelMappedKey &key) const;
+    HLConfigChannelMapped *findByChannelKey(const QString &key) const;
+    bool canAddInstance(const HLConfigChannel *ch) const;
+    HLConfigChannelMapped *addMappedConfig(HLConfigChannel *ch);
+    HLConfigChannelMapped *createMappedConfig(const QJsonObject &json, AcqError &err);
+    void removeMappedConfig(const HLConfigChannelMappedKey &key, AcqError &err);
+    // Cached settings of channels that are not in the input now.
+    const QHash<QString, QList<QJsonObject>> &removedCache() const { return m_removedCache; }
+
+signals:
+    void channelMappedConfigAppend(HLConfigChannelMapped *cfg);
+    void channelMappedConfigRemoved(HLConfigChannelMapped *cfg);
+    void channelMappedConfigsMoved(const QList<HLConfigChannelMapped *> &cfgs);
+    void channelMappedConfigChanged(HLConfigChannelMapped *cfg);
+
+public slots:
+    void onChannelsAppend(const QList<HLConfigChannel *> &chs);
+    void onChannelsRemoved(const QList<HLConfigChannel *> &chs);
+    void onChannelsMoved(const QList<HLConfigChannel *> &chs);
+    void onChannelConfigChanged();
+
+private:
+    void insertConfig(HLConfigChannelMapped *cfg);
+    void clearConfigs();
+
+    QPointer<HLConfigInput> m_input;
+    QList<HLConfigChannelMapped *> m_configs;
+    QHash<QString, QList<QJsonObject>> m_removedCache;
+};
+
+#endif // HLCONFIGCHANNELSMAPPEDCACHEDINSTCONFIG_H

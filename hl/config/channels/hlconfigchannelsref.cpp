@@ -1,0 +1,72 @@
+#include "hl/config/channels/hlconfigchannelsref.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+
+#include <QJsonObject>
+
+namespace {
+const QString keyTypeKey = QStringLiteral("TypeKey");
+}
+
+bool HLConfigChannelsRefPlugin::hasParamsWidget() const
+{
+    return false;
+}
+
+QWidget *HLConfigChannelsRefPlugin::createParamsWidget(HLConfigChannelsRef *, bool) const
+{
+    return nullptr;
+}
+
+HLConfigChannelsRef::HLConfigChannelsRef(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent)
+{}
+
+HLConfigChannelsRef::~HLConfigChannelsRef() = default;
+
+void HLConfigChannelsRef::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadRefConfig(json, err);
+}
+
+void HLConfigChannelsRef::saveConfig(QJsonObject &json)
+{
+    json.insert(keyTypeKey, typeKey());
+    saveRefConfig(json);
+}
+
+bool HLConfigChannelsRef::isValid() const
+{
+    return true;
+}
+
+bool HLConfigChannelsRef::contains(HLConfigChannel *ch) const
+{
+    return channels().contains(ch);
+}
+
+HLConfigChannel *HLConfigChannelsRef::channelByKey(const QString &key) const
+{
+    const QList<HLConfigChannel *> chs = channels();
+    for (HLConfigChannel *ch : chs) {
+        if (ch->configKey() == key)
+            return ch;
+    }
+    return nullptr;
+}
+
+int HLConfigChannelsRef::indexOf(HLConfigChannel *ch) const
+{
+    return channels().indexOf(ch);
+}
+
+QString HLConfigChannelsRef::typeKey() const
+{
+    const HLConfigChannelsRefPlugin *p = plugin();
+    return p ? p->typeId() : QString();
+}
+
+QString HLConfigChannelsRef::typeKeyFromJson(const QJsonObject &json)
+{
+    return json.value(keyTypeKey).toString();
+}

@@ -1,0 +1,61 @@
+#ifndef HLCONFIGCHANNELSREF_H
+#define HLCONFIGCHANNELSREF_H
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/hlconfigobject.h"
+
+#include <QList>
+
+class HLConfigChannelsRef;
+class QWidget;
+
+// A kind of reference the user can choose; creates references from JSON through HLConfigChannelsRefPlugins.
+class HLConfigChannelsRefPlugin : public QObject
+{
+    Q_OBJECT
+public:
+    virtual QString displayName() const = 0;
+    virtual QString typeId() const = 0;
+    // A new reference over the candidate channels of source, owned by the caller.
+    virtual HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const = 0;
+    virtual bool hasParamsWidget() const;
+    // The editors live with the configuration widgets; none here.
+    virtual QWidget *createParamsWidget(HLConfigChannelsRef *ref, bool editEnabled) const;
+
+protected:
+    HLConfigChannelsRefPlugin() = default;
+};
+
+// A live, ordered set of channels. Changes are announced by channelsAppend, channelsRemoved and channelsMoved.
+class HLConfigChannelsRef : public HLConfigObject
+{
+    Q_OBJECT
+public:
+    explicit HLConfigChannelsRef(HLConfig *root, QObject *parent = nullptr);
+    ~HLConfigChannelsRef() override;
+
+    // Writes "TypeKey" and the kind's fields; the type key is read by the creator.
+    void loadConfig(const QJsonObject &json, AcqError &err) override;
+    void saveConfig(QJsonObject &json) override;
+
+    virtual const HLConfigChannelsRefPlugin *plugin() const = 0;
+    virtual QList<HLConfigChannel *> channels() const = 0;
+    virtual HLConfigChannelsRef *clone() const = 0;
+    virtual HLConfigChannelsRef *sourceRef() const = 0;
+    virtual bool isValid() const;
+    virtual bool contains(HLConfigChannel *ch) const;
+    virtual HLConfigChannel *channelByKey(const QString &key) const;
+    virtual int indexOf(HLConfigChannel *ch) const;
+    virtual QString typeKey() const;
+    virtual void loadRefConfig(const QJsonObject &json, AcqError &err) = 0;
+    virtual void saveRefConfig(QJsonObject &json) = 0;
+
+    static QString typeKeyFromJson(const QJsonObject &json);
+
+signals:
+    void channelsAppend(const QList<HLConfigChannel *> &chs);
+    void channelsRemoved(const QList<HLConfigChannel *> &chs);
+    void channelsMoved(const QList<HLConfigChannel *> &chs);
+};
+
+#endif // HLCONFIGCHANNELSREF_H

@@ -1,0 +1,99 @@
+#ifndef HLCONFIGCHANNELSREFDYNAMICLIST_H
+#define HLCONFIGCHANNELSREFDYNAMICLIST_H
+
+#include "hl/config/channels/hlconfigchannelsref.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QSharedPointer>
+
+class HLChannelDataType;
+class HLConfigChannelDirection;
+class HLConfigChannelsFilter;
+class HLConfigChannelsFilterAnd;
+
+// The channels of a source reference that pass every filter, kept in the source's order. Appends, removals
+// and moves of the source are reflected at once; channel changes and filter changes through the event loop
+// (filter changes of one turn are coalesced into one refresh).
+class HLConfigChannelsRefDynamicList : public HLConfigChannelsRef
+{
+    Q_OBJECT
+public:
+    HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source, const QList<HLConfigChannelsFilter *> &filters = {},
+                                   QObject *parent = nullptr);
+    ~HLConfigChannelsRefDynamicList() override;
+
+    const HLConfigChannelsRefPlugin *plugin() const override;
+    QList<HLConfigChannel *> channels() const override;
+    // A list over the same source sharing the same filter objects.
+    HLConfigChannelsRef *clone() const override;
+    HLConfigChannelsRef *sourceRef() const override;
+    bool contains(HLConfigChannel *ch) const override;
+    int indexOf(HLConfigChannel *ch) const override;
+    void loadRefConfig(const QJsonObject &json, AcqError &err) override;
+    void saveRefConfig(QJsonObject &json) override;
+
+    // Appended to the filter set (not owned); the list is refreshed through the event loop.
+    void addFilter(HLConfigChannelsFilter *filter);
+    HLConfigChannelsFilterAnd *filterSet() const { return m_filters.data(); }
+
+signals:
+    void refreshChannelsRequested();
+
+public slots:
+    void checkAppendChannels(const QList<HLConfigChannel *> &chs);
+    void checkRemovedChannels(const QList<HLConfigChannel *> &chs);
+    void checkMovedChannels(const QList<HLConfigChannel *> &chs);
+    void checkChannelCfgChanged();
+    void refreshChannels();
+    void refreshChannelsRequest();
+
+protected:
+    HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source, QSharedPointer<HLConfigChannelsFilterAnd> filters,
+                                   QObject *parent);
+    void insertInSourceOrder(const QList<HLConfigChannel *> &chs);
+
+private:
+    void init();
+    void insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch);
+    void watchChannel(HLConfigChannel *ch);
+    void unwatchChannel(HLConfigChannel *ch);
+    void channelCfgChanged(HLConfigChannel *ch);
+
+    HLConfigChannelsRef *m_source;
+    QSharedPointer<HLConfigChannelsFilterAnd> m_filters;
+    QList<HLConfigChannel *> m_channels;
+    QHash<HLConfigChannel *, QMetaObject::Connection> m_watched;
+    bool m_refreshPending = false;
+};
+
+// Usable channels of the source that pass the extra filters too.
+class HLConfigChannelsRefEnabled : public HLConfigChannelsRefDynamicList
+{
+    Q_OBJECT
+public:
+    HLConfigChannelsRefEnabled(HLConfigChannelsRef *source, const QList<HLConfigChannelsFilter *> &extraFilters = {},
+                               QObject *parent = nullptr);
+    ~HLConfigChannelsRefEnabled() override;
+
+    // A plain enabled list of the same source, without the extra filters.
+    HLConfigChannelsRef *clone() const override;
+};
+
+// Channels of one direction and data type.
+class HLConfigChannelsRefDirType : public HLConfigChannelsRefDynamicList
+{
+    Q_OBJECT
+public:
+    HLConfigChannelsRefDirType(HLConfigChannelsRef *source, const HLConfigChannelDirection &dir,
+                               const HLChannelDataType &type, QObject *parent = nullptr);
+    ~HLConfigChannelsRefDirType() override;
+
+    HLConfigChannelsRef *clone() const override;
+
+private:
+    const HLConfigChannelDirection *m_dir;
+    const HLChannelDataType *m_type;
+};
+
+#endif // HLCONFIGCHANNELSREFDYNAMICLIST_H

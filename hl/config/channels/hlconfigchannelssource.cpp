@@ -1,0 +1,72 @@
+#include "hl/config/channels/hlconfigchannelssource.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
+
+HLConfigChannelsSource::HLConfigChannelsSource(HLConfig *root, QObject *parent)
+    : QObject(parent)
+    , HLConfigRef(root)
+{
+    m_allRef = new HLConfigChannelsRefFromSource(this);
+    m_enabledRef = new HLConfigChannelsRefEnabled(m_allRef, QList<HLConfigChannelsFilter *>(), this);
+}
+
+HLConfigChannelsSource::~HLConfigChannelsSource()
+{
+    const QList<HLConfigChannel *> chs = m_channels;
+    m_channels.clear();
+    qDeleteAll(chs);
+    delete m_enabledRef;
+    delete m_allRef;
+}
+
+QString HLConfigChannelsSource::displayText() const
+{
+    const QString n = name();
+    return n.isEmpty() ? typeName() : n;
+}
+
+QString HLConfigChannelsSource::typeName() const
+{
+    return name();
+}
+
+QString HLConfigChannelsSource::fullKey() const
+{
+    return typeKey() + QLatin1Char('_') + sourceKey();
+}
+
+void HLConfigChannelsSource::addChannel(HLConfigChannel *ch, int idx)
+{
+    if (!ch)
+        return;
+    if (idx < 0 || idx >= m_channels.size())
+        m_channels.append(ch);
+    else
+        m_channels.insert(idx, ch);
+    emit channelsAppend({ch});
+}
+
+void HLConfigChannelsSource::addChannel(HLConfigChannel *ch)
+{
+    addChannel(ch, -1);
+}
+
+void HLConfigChannelsSource::removeChannel(HLConfigChannel *ch)
+{
+    if (!m_channels.removeOne(ch))
+        return;
+    emit channelsRemoved({ch});
+    ch->deleteLater();
+}
+
+void HLConfigChannelsSource::notifyEnabledStateChanged()
+{
+    emit enabledStateChanged(isEnabled());
+}
+
+void HLConfigChannelsSource::notifyDisplayTextChanged()
+{
+    emit displayTextChanged(displayText());
+}

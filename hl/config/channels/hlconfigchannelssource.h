@@ -1,0 +1,59 @@
+#ifndef HLCONFIGCHANNELSSOURCE_H
+#define HLCONFIGCHANNELSSOURCE_H
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/hlconfigref.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class HLConfigChannelsRefEnabled;
+
+// The owner of a group of channels (a device, frame selector, processing module or event).
+class HLConfigChannelsSource : public QObject, public HLConfigRef
+{
+    Q_OBJECT
+public:
+    explicit HLConfigChannelsSource(HLConfig *root, QObject *parent = nullptr);
+    // Deletes the channels still held, at once.
+    ~HLConfigChannelsSource() override;
+
+    virtual bool isEnabled() const = 0;
+    virtual QString typeKey() const = 0;
+    virtual QString sourceKey() const = 0;
+    virtual QString displayText() const;
+    virtual QString typeName() const;
+    virtual QString name() const = 0;
+
+    // typeKey + "_" + sourceKey: the middle part of the channels' keys.
+    QString fullKey() const;
+    const QList<HLConfigChannel *> &channels() const { return m_channels; }
+    HLConfigChannelsRefFromSource *allChannelsRef() const { return m_allRef; }
+    HLConfigChannelsRefEnabled *enabledChannelsRef() const { return m_enabledRef; }
+
+signals:
+    void channelsAppend(const QList<HLConfigChannel *> &chs);
+    void channelsRemoved(const QList<HLConfigChannel *> &chs);
+    void channelsMoved(const QList<HLConfigChannel *> &chs);
+    void enabledStateChanged(bool en);
+    void displayTextChanged(const QString &text);
+
+public slots:
+    // idx out of range appends; the source takes ownership.
+    void addChannel(HLConfigChannel *ch, int idx);
+    void addChannel(HLConfigChannel *ch);
+    // Announced, then deleted through the event loop; channels of other sources are ignored.
+    void removeChannel(HLConfigChannel *ch);
+    void notifyEnabledStateChanged();
+    void notifyDisplayTextChanged();
+
+private:
+    QList<HLConfigChannel *> m_channels;
+    // A child of the root: guarded, should the root go first.
+    QPointer<HLConfigChannelsRefFromSource> m_allRef;
+    HLConfigChannelsRefEnabled *m_enabledRef;
+};
+
+#endif // HLCONFIGCHANNELSSOURCE_H

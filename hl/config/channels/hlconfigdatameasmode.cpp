@@ -1,0 +1,167 @@
+#include "hl/config/channels/hlconfigdatameasmode.h"
+
+#include "acq/core/acqunits.h"
+#include "hl/config/hlfuzzycompare.h"
+
+#include <QJsonObject>
+
+namespace {
+const QString keyTypeKey = QStringLiteral("TypeKey");
+const QString keyMaxAmplitude = QStringLiteral("MaxAmplitude");
+const QString keyTeds = QStringLiteral("TEDS");
+const QString keySupported = QStringLiteral("Supported");
+} // namespace
+
+HLConfigDataSpecMeasMode::HLConfigDataSpecMeasMode(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent)
+{}
+
+HLConfigDataSpecMeasMode::~HLConfigDataSpecMeasMode() = default;
+
+void HLConfigDataSpecMeasMode::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadParams(json, err);
+}
+
+void HLConfigDataSpecMeasMode::saveConfig(QJsonObject &json)
+{
+    json.insert(keyTypeKey, typeKey());
+    saveParams(json);
+}
+
+QString HLConfigDataSpecMeasMode::typeKey() const
+{
+    return plugin().id();
+}
+
+bool HLConfigDataSpecMeasMode::hasValueRange() const
+{
+    return maxValue() > minValue();
+}
+
+double HLConfigDataSpecMeasMode::maxValue() const
+{
+    return 0;
+}
+
+double HLConfigDataSpecMeasMode::minValue() const
+{
+    return 0;
+}
+
+bool HLConfigDataSpecMeasMode::hasValueUnit() const
+{
+    return &valueUnit() != &Acq::Units::Special::unknown();
+}
+
+const Acq::Unit &HLConfigDataSpecMeasMode::valueUnit() const
+{
+    return Acq::Units::Special::unknown();
+}
+
+QString HLConfigDataSpecMeasMode::typeKeyFromJson(const QJsonObject &json)
+{
+    return json.value(keyTypeKey).toString();
+}
+
+QWidget *HLDataSpecMeasModePlugin::createConfigWidget(HLConfigDataSpecMeasMode *, bool) const
+{
+    return nullptr;
+}
+
+const QList<const HLDataSpecMeasModePlugin *> &HLDataSpecMeasModePlugin::plugins()
+{
+    static const QList<const HLDataSpecMeasModePlugin *> list{&HLDataMeasModeICPPlugin::instance()};
+    return list;
+}
+
+HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QList<const HLDataSpecMeasModePlugin *> &list,
+                                                                 const QJsonObject &json, HLConfig *root, AcqError &err)
+{
+    const QString id = HLConfigDataSpecMeasMode::typeKeyFromJson(json);
+    for (const HLDataSpecMeasModePlugin *p : list) {
+        if (p->id() != id)
+            continue;
+        HLConfigDataSpecMeasMode *mode = p->createModeConfig(root);
+        if (mode)
+            mode->load(json, err);
+        return mode;
+    }
+    return nullptr;
+}
+
+HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QJsonObject &json, HLConfig *root, AcqError &err)
+{
+    return createConfig(plugins(), json, root, err);
+}
+
+const HLDataMeasModeICPPlugin &HLDataMeasModeICPPlugin::instance()
+{
+    static const HLDataMeasModeICPPlugin p;
+    return p;
+}
+
+QString HLDataMeasModeICPPlugin::name() const
+{
+    return tr("ICP");
+}
+
+QString HLDataMeasModeICPPlugin::id() const
+{
+    return QStringLiteral("icp");
+}
+
+HLConfigDataSpecMeasMode *HLDataMeasModeICPPlugin::createModeConfig(HLConfig *root) const
+{
+    // Without QObject parent: the caller owns the mode (HLConfigObject would otherwise hang it on the root).
+    auto *mode = new HLDataMeasModeICPConfig(root);
+    mode->setParent(nullptr);
+    return mode;
+}
+
+HLDataMeasModeICPConfig::HLDataMeasModeICPConfig(HLConfig *root, QObject *parent)
+    : HLConfigDataSpecMeasMode(root, parent)
+{}
+
+HLDataMeasModeICPConfig::~HLDataMeasModeICPConfig() = default;
+
+const HLDataSpecMeasModePlugin &HLDataMeasModeICPConfig::plugin() const
+{
+    return HLDataMeasModeICPPlugin::instance();
+}
+
+const Acq::Unit &HLDataMeasModeICPConfig::valueUnit() const
+{
+    return Acq::Units::Voltage::V();
+}
+
+void HLDataMeasModeICPConfig::loadParams(const QJsonObject &json, AcqError &)
+{
+    const QJsonValue amp = json.value(keyMaxAmplitude);
+    m_maxAmplitude = amp.isDouble() ? amp.toDouble() : 10.0;
+    m_tedsSupported = json.value(keyTeds).toObject().value(keySupported).toBool(false);
+}
+
+void HLDataMeasModeICPConfig::saveParams(QJsonObject &json)
+{
+    json.insert(keyMaxAmplitude, m_maxAmplitude);
+    QJsonObject teds;
+    teds.insert(keySupported, m_tedsSupported);
+    json.insert(keyTeds, teds);
+}
+
+void HLDataMeasModeICPConfig::setTedsSupported(bool supported)
+{
+    if (supported == m_tedsSupported)
+        return;
+    m_tedsSupported = supported;
+    setModified();
+}
+
+void HLDataMeasModeICPConfig::setMaxAmplitude(double value)
+{
+    if (HLFuzzyCompare::isEqual(value, m_maxAmplitude))
+        return;
+    m_maxAmplitude = value;
+    setModified();
+}

@@ -1,0 +1,100 @@
+#ifndef HLCONFIGDATAMEASMODE_H
+#define HLCONFIGDATAMEASMODE_H
+
+#include "hl/config/hlconfigobject.h"
+
+#include <QList>
+
+namespace Acq {
+class Unit;
+}
+class HLDataSpecMeasModePlugin;
+class QWidget;
+
+// A special measurement mode of a sensor's electrical interface. Stored as "TypeKey" and the mode's members.
+class HLConfigDataSpecMeasMode : public HLConfigObject
+{
+    Q_OBJECT
+public:
+    explicit HLConfigDataSpecMeasMode(HLConfig *root, QObject *parent = nullptr);
+    ~HLConfigDataSpecMeasMode() override;
+
+    void loadConfig(const QJsonObject &json, AcqError &err) override;
+    void saveConfig(QJsonObject &json) override;
+
+    virtual QString typeKey() const;
+    virtual const HLDataSpecMeasModePlugin &plugin() const = 0;
+    virtual bool hasValueRange() const;
+    virtual double maxValue() const;
+    virtual double minValue() const;
+    virtual bool hasValueUnit() const;
+    virtual const Acq::Unit &valueUnit() const;
+    virtual void loadParams(const QJsonObject &json, AcqError &err) = 0;
+    virtual void saveParams(QJsonObject &json) = 0;
+
+    static QString typeKeyFromJson(const QJsonObject &json);
+};
+
+// A kind of special measurement mode.
+class HLDataSpecMeasModePlugin : public QObject
+{
+    Q_OBJECT
+public:
+    virtual QString name() const = 0;
+    virtual QString id() const = 0;
+    // A new mode with default parameters, without QObject parent.
+    virtual HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const = 0;
+    // The parameter editor lives with the configuration widgets; none here.
+    virtual QWidget *createConfigWidget(HLConfigDataSpecMeasMode *config, bool editEnabled) const;
+
+    // The known kinds (ICP only), built on first use.
+    static const QList<const HLDataSpecMeasModePlugin *> &plugins();
+    // The mode of the first plugin whose id is the stored "TypeKey", loaded from json; null when none has it.
+    static HLConfigDataSpecMeasMode *createConfig(const QList<const HLDataSpecMeasModePlugin *> &list,
+                                                  const QJsonObject &json, HLConfig *root, AcqError &err);
+    static HLConfigDataSpecMeasMode *createConfig(const QJsonObject &json, HLConfig *root, AcqError &err);
+
+protected:
+    HLDataSpecMeasModePlugin() = default;
+};
+
+class HLDataMeasModeICPPlugin : public HLDataSpecMeasModePlugin
+{
+    Q_OBJECT
+public:
+    static const HLDataMeasModeICPPlugin &instance();
+
+    QString name() const override;
+    QString id() const override;
+    HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const override;
+
+private:
+    HLDataMeasModeICPPlugin() = default;
+};
+
+// The ICP (IEPE) mode: a current-powered sensor with an AC voltage output of up to maxAmplitude volts.
+class HLDataMeasModeICPConfig : public HLConfigDataSpecMeasMode
+{
+    Q_OBJECT
+public:
+    explicit HLDataMeasModeICPConfig(HLConfig *root, QObject *parent = nullptr);
+    ~HLDataMeasModeICPConfig() override;
+
+    const HLDataSpecMeasModePlugin &plugin() const override;
+    double maxValue() const override { return m_maxAmplitude; }
+    double minValue() const override { return -m_maxAmplitude; }
+    const Acq::Unit &valueUnit() const override;
+    void loadParams(const QJsonObject &json, AcqError &err) override;
+    void saveParams(QJsonObject &json) override;
+
+    bool tedsSupported() const { return m_tedsSupported; }
+    double maxAmplitude() const { return m_maxAmplitude; }
+    void setTedsSupported(bool supported);
+    void setMaxAmplitude(double value);
+
+private:
+    bool m_tedsSupported = false;
+    double m_maxAmplitude = 10.0;
+};
+
+#endif // HLCONFIGDATAMEASMODE_H
