@@ -1,9 +1,9 @@
 #include "hl/config/hlconfig.h"
 
 #include "acq/core/acqunitsstorage.h"
-#include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/hlconfigextension.h"
 #include "hl/config/hlconfigkeys.h"
+#include "hl/config/hlconfiglog.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
 #include "hl/config/hlconfigpassthroughmodule.h"
 #include "hl/core/hlerrors.h"
@@ -28,25 +28,67 @@ HLConfig::HLConfig(QObject *parent)
 
 HLConfig::~HLConfig() = default;
 
+namespace {
+QHash<QString, HLConfig::ModuleFactory> &moduleFactories()
+{
+    static QHash<QString, HLConfig::ModuleFactory> factories;
+    return factories;
+}
+} // namespace
+
+QStringList HLConfig::moduleSlots()
+{
+    // Creation order: a module may look up the ones created before it.
+    return {moduleObjectsIdRegister(), moduleChannels(),       moduleDictionaries(), moduleExecCtl(),
+            moduleDevices(),           moduleEvents(),         moduleFrameSelectors(), moduleProcModules(),
+            moduleStorage(),           moduleDataview(),       moduleRemoteUdp()};
+}
+
+HLConfig::ModuleFactory HLConfig::setModuleFactory(const QString &moduleName, ModuleFactory factory, bool *ok)
+{
+    const bool known = moduleName != moduleObjectsIdRegister() && moduleSlots().contains(moduleName);
+    if (ok)
+        *ok = known;
+    if (!known)
+        return {};
+    ModuleFactory previous = moduleFactories().value(moduleName);
+    if (factory)
+        moduleFactories().insert(moduleName, std::move(factory));
+    else
+        moduleFactories().remove(moduleName);
+    return previous;
+}
+
+HLConfig::ModuleFactory HLConfig::moduleFactory(const QString &moduleName)
+{
+    return moduleFactories().value(moduleName);
+}
+
 void HLConfig::createModules()
 {
-    // Creation order; modules whose classes come later keep their stored JSON unchanged meanwhile. A real
-    // module takes the place of its pass-through here, under the same module name.
     m_idRegister = new HLConfigObjectsIDTracker(this, idScope());
-    HLConfigModule *channels = new HLConfigChannelsCtl(this);
-    HLConfigModule *dicts = new HLConfigPassThroughModule(this, moduleDictionaries());
-    HLConfigModule *exec = new HLConfigPassThroughModule(this, moduleExecCtl());
-    HLConfigModule *devices = new HLConfigPassThroughModule(this, moduleDevices());
-    HLConfigModule *events = new HLConfigPassThroughModule(this, moduleEvents());
-    HLConfigModule *frameSelectors = new HLConfigPassThroughModule(this, moduleFrameSelectors());
-    HLConfigModule *procModules = new HLConfigPassThroughModule(this, moduleProcModules());
-    HLConfigModule *storage = new HLConfigPassThroughModule(this, moduleStorage());
-    HLConfigModule *dataview = new HLConfigPassThroughModule(this, moduleDataview());
-    HLConfigModule *remoteUdp = new HLConfigPassThroughModule(this, moduleRemoteUdp());
+    QHash<QString, HLConfigModule *> byName;
+    for (const QString &name : moduleSlots()) {
+        if (name == moduleObjectsIdRegister())
+            continue;
+        const ModuleFactory factory = moduleFactory(name);
+        HLConfigModule *m = factory ? factory(this) : nullptr;
+        if (m && m->moduleName() != name) {
+            // A factory for the wrong slot would store its data under another name: refuse it.
+            qCWarning(lcHlConfig, "module factory of slot %s made module %s; slot kept as stored",
+                      qUtf8Printable(name), qUtf8Printable(m->moduleName()));
+            delete m;
+            m = nullptr;
+        }
+        byName.insert(name, m ? m : new HLConfigPassThroughModule(this, name));
+    }
 
     // List order: the order of init, reset, load and save.
-    m_modules = {m_idRegister,   channels,    dicts,   devices,  events,   exec,
-                 frameSelectors, procModules, storage, dataview, remoteUdp};
+    m_modules = {m_idRegister};
+    for (const QString &name : {moduleChannels(), moduleDictionaries(), moduleDevices(), moduleEvents(),
+                                moduleExecCtl(), moduleFrameSelectors(), moduleProcModules(), moduleStorage(),
+                                moduleDataview(), moduleRemoteUdp()})
+        m_modules.append(byName.value(name));
 }
 
 QString HLConfig::idScope()

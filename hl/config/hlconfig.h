@@ -8,6 +8,9 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace Acq {
 class UnitsStorage;
@@ -43,6 +46,19 @@ public:
     static QString moduleDataview();
     static QString moduleRemoteUdp();
     static QString keyExtensions();
+
+    // Module slots. hl/config keeps their names and fixed order; the folder that defines a module registers
+    // its factory for its slot from its registration function. A slot without a factory holds a
+    // pass-through module that keeps its stored JSON byte for byte. Registration runs in the main thread
+    // before any configuration is created.
+    using ModuleFactory = std::function<HLConfigModule *(HLConfig *root)>;
+    // Slot names in creation order (the id register first; it is built in and takes no factory).
+    static QStringList moduleSlots();
+    // Sets the factory of a slot and returns the one it replaces (empty if none), so that a test can put
+    // it back; an empty factory returns the slot to its pass-through module. False result for an unknown
+    // slot name is given through ok.
+    static ModuleFactory setModuleFactory(const QString &moduleName, ModuleFactory factory, bool *ok = nullptr);
+    static ModuleFactory moduleFactory(const QString &moduleName);
 
     void reset();
 

@@ -1,5 +1,7 @@
 #include "tests/common/axwtest.h"
 
+#include "app/axwregistration.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -73,6 +75,9 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("settings-user")));
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                        tmp.filePath(QStringLiteral("settings-system")));
+
+    // Every folder's modules and kinds, as in the program; a test adds its own test kinds on top.
+    axwRegisterAll();
 
     if (list) {
         for (const Entry &e : registry())

@@ -1,0 +1,13 @@
+#include "app/axwregistration.h"
+
+#include "hl/config/hlconfigregistration.h"
+
+void axwRegisterAll()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // One line per folder that registers anything, in the build's folder order.
+    hlConfigRegister();
+}

@@ -1,0 +1,3 @@
+#include "hl/config/hlconfiglog.h"
+
+Q_LOGGING_CATEGORY(lcHlConfig, "axw.hl.config")

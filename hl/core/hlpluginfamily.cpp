@@ -1,0 +1,8 @@
+#include "hl/core/hlpluginfamily.h"
+
+HLPlugin::~HLPlugin() = default;
+
+QString HLPlugin::description() const
+{
+    return {};
+}
