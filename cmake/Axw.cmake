@@ -1,6 +1,13 @@
 # Helpers shared by every folder of the tree.
 
-set(AXW_WARNINGS -Wall -Wextra)
+set(AXW_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual)
+option(AXW_WERROR "Treat warnings as errors (the test build sets it)" OFF)
+if(AXW_WERROR)
+    list(APPEND AXW_WARNINGS -Werror)
+endif()
+add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+# Libraries spell out every conversion between bytes and text.
+set(AXW_LIBRARY_DEFINITIONS QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 
 # Ninja re-runs moc only for files it scanned before: when the folder's list of files changes, drop the
 # moc time stamp so that files added after a build are scanned too.
@@ -33,6 +40,7 @@ function(axw_add_library name)
     axw_refresh_autogen(${name} "${sources}")
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${AXW_WARNINGS}>)
+    target_compile_definitions(${name} PRIVATE ${AXW_LIBRARY_DEFINITIONS})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     if(ARG_DEPS)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -173,7 +173,7 @@ void DbTypeAdapterMSSQL::addColumns(DbConnection *con, const QString &table,
     QStringList defs;
     for (const DbColumnDescr *c : columns)
         defs.append(columnDefinition(con->params(), *c));
-    execBound(con, QStringLiteral("ALTER TABLE %1 ADD ").arg(fullName) + defs.join(QStringLiteral(", ")) + ";", {},
+    execBound(con, QStringLiteral("ALTER TABLE %1 ADD ").arg(fullName) + defs.join(QStringLiteral(", ")) + QLatin1Char(';'), {},
               tr("Addition column to table %1").arg(fullName), err);
 }
 
@@ -190,7 +190,7 @@ void DbTypeAdapterMSSQL::dropColumns(DbConnection *con, const QString &table, co
     }
     if (!err.isSuccess())
         return;
-    execBound(con, QStringLiteral("ALTER TABLE %1 DROP COLUMN ").arg(fullName) + names.join(QStringLiteral(", ")) + ";",
+    execBound(con, QStringLiteral("ALTER TABLE %1 DROP COLUMN ").arg(fullName) + names.join(QStringLiteral(", ")) + QLatin1Char(';'),
               {}, tr("Columns removal from table %1").arg(fullName), err);
 }
 

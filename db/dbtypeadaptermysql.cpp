@@ -161,7 +161,7 @@ void DbTypeAdapterMySQL::addColumns(DbConnection *con, const QString &table,
     QStringList defs;
     for (const DbColumnDescr *c : columns)
         defs.append(columnDefinition(con->params(), *c));
-    execBound(con, QStringLiteral("ALTER TABLE %1 ADD (").arg(fullName) + defs.join(QStringLiteral(", ")) + ");", {},
+    execBound(con, QStringLiteral("ALTER TABLE %1 ADD (").arg(fullName) + defs.join(QStringLiteral(", ")) + QLatin1String(");"), {},
               tr("Addition columns to table %1").arg(fullName), err);
 }
 
@@ -178,7 +178,7 @@ void DbTypeAdapterMySQL::dropColumns(DbConnection *con, const QString &table, co
     }
     if (!err.isSuccess())
         return;
-    execBound(con, QStringLiteral("ALTER TABLE %1 ").arg(fullName) + parts.join(QStringLiteral(", ")) + ";", {},
+    execBound(con, QStringLiteral("ALTER TABLE %1 ").arg(fullName) + parts.join(QStringLiteral(", ")) + QLatin1Char(';'), {},
               tr("Removal columns from table %1").arg(fullName), err);
 }
 

@@ -664,7 +664,7 @@ int Call::use(const MBX_CHANNEL *ch, Connection **c, const QString &suffix)
 int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *time, int count, int timeoutMs)
 {
     State &s = call.s;
-    call.args = QStringLiteral("count=%1 timeout=%2%3").arg(count).arg(timeoutMs).arg(time ? " time" : "");
+    call.args = QStringLiteral("count=%1 timeout=%2%3").arg(count).arg(timeoutMs).arg(time ? QStringLiteral(" time") : QString());
     Connection *c = nullptr;
     if (int code = call.use(ch, &c))
         return call.ret(code);
