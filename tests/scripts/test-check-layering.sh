@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line.
+# Usage: test-check-layering.sh <path of check-layering>
+set -euo pipefail
+check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# put <file> <line>...: writes a source file, one include or statement a line.
+put() {
+    local file=$1; shift
+    mkdir -p "$(dirname "$file")"
+    printf '%s\n' "$@" > "$file"
+}
+
+clean=$tmp/clean
+mkdir -p "$clean" && cd "$clean"
+put CMakeLists.txt 'project(X)' 'set(AXW_FOLDERS' '    acq/core # the base' '    hl/config hl/edit' '    app)' \
+    'foreach(folder IN LISTS AXW_FOLDERS)' 'endforeach()'
+put acq/core/acqerror.h '#pragma once' '#include <QString>'
+put hl/config/hlconfig.h '#pragma once' '#include "acq/core/acqerror.h"'
+put hl/config/channels/hlchannel.cpp '#include "hl/config/hlconfig.h"' '#  include <acq/core/acqerror.h>' \
+    '#include "hlchannel.moc"' '// #include "app/axwregistration.h" is only a comment'
+put hl/edit/hleditor.cpp '#include "hl/config/channels/hlchannel.h"' '#include "ui_hleditor.h"' \
+    '#include "hl/conv/notalayer.h"'
+put app/axwregistration.cpp '#include "hl/edit/hleditor.h"' '#include "acq/core/acqerror.h"'
+put tests/hl/config/tst_config.cpp '#include "tests/common/axwtest.h"' '#include "tests/hl/config/fixture.h"' \
+    '#include "hl/config/hlconfig.h"' '#include "acq/core/acqerror.h"'
+put tests/common/axwtestmain.cpp '#include "app/axwregistration.h"' '#include "tests/hl/config/fixture.h"'
+put bench/bench_config.cpp '#include "app/axwregistration.h"'
+
+out=$("$check" "$clean" 2>&1) || fail "clean tree refused: $out"
+[ -z "$out" ] || fail "clean tree printed: $out"
+
+bad=$tmp/bad
+cp -r "$clean" "$bad" && cd "$bad"
+put acq/core/acqunits.cpp '#include "acq/core/acqerror.h"' '' '#include "hl/config/hlconfig.h"'
+put hl/config/timeformats/hlformat.h '#pragma once' '#include <hl/edit/hleditor.h>'
+put hl/config/hlkeys.cpp '#include "tests/common/axwtest.h"'
+put hl/edit/hlundo.cpp '#include "hl/edit/hleditor.h"' '#include "app/axwregistration.h"'
+put tests/acq/core/tst_units.cpp '#include "acq/core/acqerror.h"' '#include "hl/config/hlconfig.h"' \
+    '#include "tests/hl/config/fixture.h"' '#include "tests/common/axwtest.h"'
+
+set +e
+out=$("$check" "$bad" 2>/dev/null)
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || fail "violating tree: exit code $rc, expected 1; output: $out"
+got=$(printf '%s\n' "$out" | cut -d: -f1,2 | sort)
+want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 hl/config/hlkeys.cpp:1 \
+    hl/edit/hlundo.cpp:2 tests/acq/core/tst_units.cpp:2 tests/acq/core/tst_units.cpp:3 | sort)
+[ "$got" = "$want" ] || fail "violating tree reported
+$out
+expected the lines
+$want"
+printf '%s\n' "$out" | grep -qF 'acq/core/acqunits.cpp:3: #include "hl/config/hlconfig.h" (hl/config comes after acq/core' ||
+    fail "the report does not name the offending include: $out"
+
+# A tree without the folder list is an error of its own, not a pass.
+nolist=$tmp/nolist
+mkdir -p "$nolist/acq/core" && echo 'project(X)' > "$nolist/CMakeLists.txt"
+set +e
+"$check" "$nolist" >/dev/null 2>&1
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "tree without AXW_FOLDERS: exit code $rc, expected 2"
+echo "check-layering: clean tree passes, violating tree fails at every offending line"
