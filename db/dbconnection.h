@@ -23,6 +23,10 @@ public:
     virtual QString bindPlaceholder(int index) const = 0;
 
 protected:
+    // Opens the backend connection for params with the dialect open() chose. Called by open() (again for the
+    // server's service database when the database has to be checked or created, so more than once per open),
+    // and through open() by reopen() and a query's retry, in the connection's thread. Must not call open() or
+    // reopen().
     virtual void protOpen(DbTypeAdapter *adapter, const DbConnectionParams &params, AcqError &err) = 0;
 
 public:

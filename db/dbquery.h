@@ -11,7 +11,9 @@
 class DbConnection;
 
 // One statement on a connection: failures become error values, and a failed prepare or execute is tried once
-// more after reopening the connection.
+// more after reopening the connection. A query belongs to the thread of its connection (a Qt SQL connection
+// must be used from the thread that opened it). The driver virtuals are called by prepare, exec and finish
+// with no lock held; they report failures as a code and text, which the base turns into the error value.
 class DbQuery : public QObject
 {
     Q_OBJECT

@@ -47,7 +47,10 @@ struct DbColumnInfo
     QString extra;
 };
 
-// Everything of the database layer that differs between servers. Each dialect is one shared object.
+// Everything of the database layer that differs between servers. Each dialect is one shared object, used by
+// every connection in every thread: it keeps no state of its own. The virtuals are called by the connection
+// code and the layers above in the thread of the connection they are given, and run their statements through
+// that connection only, reporting failures in err. A new dialect joins DbConnection::adapters().
 class DbTypeAdapter : public QObject
 {
     Q_OBJECT

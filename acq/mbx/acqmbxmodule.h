@@ -47,13 +47,21 @@ public:
 protected:
     void protOpen(int flags, AcqError &err) override;
 
-    // The model library's open; returns its code.
+    // Hooks of a module model; they run in the caller's thread with no device mutex held.
+    //
+    // The model library's open; returns its code. Called by protOpen (so by Device::open) with the server's
+    // address and port and the crate serial in Windows-1251. May call setDevInfo() with what the module reports.
+    // After a non-zero code protOpen calls protClose (unless bit 0 of flags is set and the connection was not
+    // lost), so protClose must cope with a failed open.
     virtual int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) = 0;
-    // Words moved or a negative code.
+    // Words moved or a negative code. Called by recvWords / sendWords in the thread that moves the module's data
+    // (the frame receiver, inside adcGetData); may block up to timeoutMs; must not close or configure the
+    // device. The defaults use the crate server's word stream on moduleChannel().
     virtual int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs);
     virtual int moduleSend(const quint32 *data, int count, unsigned timeoutMs);
+    // The model library's text for a code (decoded from Windows-1251); called from any thread, takes no lock.
     virtual QString moduleErrorString(int code) const;
-    // The model library's record; it begins with the crate server's channel record.
+    // The model library's record; it begins with the crate server's channel record. Answers the member itself.
     virtual MBX_CHANNEL *moduleChannel() = 0;
 
 private:

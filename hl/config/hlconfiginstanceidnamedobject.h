@@ -21,6 +21,7 @@ public:
     // The custom name when set, else defaultName.
     virtual QString displayName() const;
     virtual QString defaultName() const;
+    // The subclass's own members, after "CustomName"; contract of HLConfigObject::loadConfig / saveConfig.
     virtual void loadNamedConfig(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveNamedConfig(QJsonObject &json) = 0;
 

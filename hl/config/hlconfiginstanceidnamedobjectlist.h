@@ -20,10 +20,16 @@ public:
 
     // Removes every object, last first.
     virtual void clear();
+    // insertObject calls onObjectInsert after the object's id was registered and before it joins the list; an
+    // error in err rejects the object (it is deleted). removeObject calls onObjectRemove while the object is
+    // still listed and registered. Both run in the configuration's thread and must not insert or remove.
     virtual void onObjectInsert(HLConfigInstanceIDNamedObject *obj, AcqError &err);
     virtual void onObjectRemove(HLConfigInstanceIDNamedObject *obj);
     virtual int nextDefaultIndex() const;
     virtual QString listKey() const;
+    // Called by loadConfig for each stored item: a new object of the item's kind already loaded from json, owned
+    // by the caller (the list inserts it, or loads the listed object of the same instance and deletes it); null
+    // skips the item (with the reason in err).
     virtual HLConfigInstanceIDNamedObject *createObject(const QJsonObject &json, AcqError &err) = 0;
     virtual QString defaultObjectName(const HLConfigInstanceIDNamedObject *obj) const = 0;
     virtual bool allowsEmptyName() const;

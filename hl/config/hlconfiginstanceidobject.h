@@ -21,6 +21,7 @@ public:
 
     virtual void registerInstance(AcqError &err);
     virtual void unregisterInstance();
+    // The subclass's own members, after "InstanceRef" was read / written; contract of loadConfig / saveConfig.
     virtual void loadInstConfig(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveInstConfig(QJsonObject &json) = 0;
 

@@ -11,6 +11,7 @@ public:
     explicit HLConfigItem(HLConfig *root);
     ~HLConfigItem() override;
 
+    // The same contract as HLConfigObject::loadConfig / saveConfig (no `modified` signal: not a QObject).
     virtual void loadConfig(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveConfig(QJsonObject &json) = 0;
 

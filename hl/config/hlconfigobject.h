@@ -13,6 +13,11 @@ public:
     ~HLConfigObject() override;
 
     virtual QString objectTitle() const;
+    // The object's body; called through load / save (HLStoredItem::protLoad / protSave) in the configuration's
+    // thread (the main thread), no lock held. loadConfig runs while isLoading() is true, so its own edits do not
+    // count as modifications and `modified` comes once at the end of the load; missing or mistyped members keep
+    // their defaults, a failure goes into err (first error wins) and the load goes on. saveConfig writes every
+    // member into json (which may hold members already) and must not change the object.
     virtual void loadConfig(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveConfig(QJsonObject &json) = 0;
 

@@ -70,12 +70,16 @@ public:
 };
 
 // Observer of a task; called in the task's thread, so implementations guard their own state.
+// Every call runs with the task's tracker mutex held: it must return soon and must not add trackers.
 class HLBgTaskTracker
 {
 public:
     virtual ~HLBgTaskTracker();
+    // In the task's thread, before protStart.
     virtual void started(HLBgTask *task);
+    // In the task's thread, after protStop, with the task's final status.
     virtual void finished(HLBgTask *task, const HLBgTaskStatus &status);
+    // In the thread that calls setProgress (normally the task's).
     virtual void progressChanged(HLBgTask *task, const HLBgTaskProgress &progress);
 };
 
@@ -87,6 +91,8 @@ public:
     explicit HLBgTask(QObject *parent = nullptr);
     ~HLBgTask() override;
 
+    // Read once by HLBgTaskLauncher::startTask, under the launcher's mutex: the launcher deletes the task once it
+    // has stopped. False: the owner deletes it (at the earliest after `stopped`).
     virtual bool isAutoDelete() const { return true; }
 
     bool isCanceled() const override;
@@ -126,10 +132,15 @@ public slots:
     void processStop();
 
 protected:
-    // Runs in the thread that requests the stop.
+    // Runs in the thread that requests the stop (any thread; HLBgTaskLauncher::stopAll calls it with the
+    // launcher's mutex held), before the stop reaches the task's thread. Must be quick and thread-safe, must not
+    // touch objects of the task's thread and must not start or stop tasks.
     virtual void onStopRequest() {}
-    // Returns true while the task keeps running after it returns.
+    // Runs in the task's thread when the start request arrives, after the trackers' started. Returns true while
+    // the task keeps running after it returns (it then ends on a stop request); false ends it at once. No lock is
+    // held. A long body holds up the other tasks of the shared worker thread.
     virtual bool protStart() { return true; }
+    // Runs once in the task's thread when the task ends, before the trackers' finished; no lock held.
     virtual void protStop() {}
 
 private:
@@ -163,7 +174,9 @@ public:
 protected:
     bool protStart() override;
     void protStop() override {}
-    // The body; polls isCanceled to give up early.
+    // The body, run once in the task's thread from protStart; polls isCanceled to give up early. May call
+    // setProgress and requestResponse (which blocks until the user answered). An error left in err becomes the
+    // task's status.
     virtual void exec(AcqError &err) = 0;
 };
 
@@ -179,6 +192,9 @@ protected:
     bool protStart() override;
     void protStop() override;
 
+    // All in the task's thread, no lock held. protPeriodicStart runs at the start (false: the task ends at
+    // once); periodInterval is read then, in milliseconds; periodicProc runs on every timer tick until a stop;
+    // protPeriodicStop runs once when a started task ends.
     virtual bool protPeriodicStart() { return true; }
     virtual void protPeriodicStop() {}
     virtual void periodicProc() = 0;

@@ -87,7 +87,8 @@ public slots:
     void onRequst(HLResponseRequest *req);
 
 protected:
-    // Asks the user and marks the request answered (confirmed or canceled).
+    // Asks the user and marks the request answered (confirmed or canceled). Runs in the processor's thread with
+    // no lock held (it may run a modal dialog) while the asking thread waits; must not call request().
     virtual void processRequest(HLResponseRequest *req) = 0;
 
 private:

@@ -9,6 +9,7 @@
 #include <QString>
 
 // Base of everything that persists itself as JSON. Edits made while a load runs do not count as modifications.
+// An item belongs to one thread (a configuration's: the main thread) and takes no lock.
 class HLStoredItem
 {
 public:
@@ -18,10 +19,12 @@ public:
     virtual ~HLStoredItem();
 
     // Outer key of the item's body when it is a file of its own; empty: the body is the file's root object.
+    // Read by saveFile and loadDocument; a constant of the class.
     virtual QString typeName() const;
 
     // Writes the item as compact JSON through a temporary file that replaces the target only once it is
     // completely written; missing directories are created. The modified flag is cleared only on success.
+    // Called in the item's thread; an override keeps the all-or-nothing write and fills the body by protSave.
     virtual void saveFile(const QString &path, AcqError &err);
     virtual void loadFile(const QString &path, AcqError &err);
 
@@ -45,8 +48,14 @@ public:
     static void saveChild(QJsonObject &parent, HLStoredItem *child, const QString &key);
 
 protected:
+    // Called by load, loadChild and loadDocument while isLoading() is true (setModified does nothing then).
+    // obj may miss members or hold other types (older or hand-edited documents): keep defaults, record the
+    // failure in err (first error wins) and go on with the rest.
     virtual void protLoad(const QJsonObject &obj, AcqError &err) = 0;
+    // Called by save, saveChild and saveFile. obj may already hold members (saveChild): write every member of
+    // the item; must not change the item.
     virtual void protSave(QJsonObject &obj) = 0;
+    // Called by setModified outside a load, every time; HLStoredObject emits `modified`.
     virtual void notifyModified();
 
 private:

@@ -31,11 +31,17 @@ class HLBaseConfigWidget : public QWidget
 public:
     explicit HLBaseConfigWidget(QWidget *parent = nullptr, bool editEnabled = true);
 
+    // All hooks run in the GUI thread. saveUiState / restoreUiState: the editor's own view state (splitters,
+    // columns), kept by whoever shows the editor; they must not touch the configuration.
     virtual void saveUiState() {}
     virtual void restoreUiState() {}
-    // Shows the object's current values; run through uiUpdate, which guards it.
+    // Shows the object's current values; run through uiUpdate, which guards it: on every `modified` of the
+    // object, on setConfig with updateNow and on resetConfig. isUpdating() is true meanwhile, so control signals
+    // raised by filling the controls make no operations; it must not modify the configuration.
     virtual void updateFromConfig() {}
+    // Called by setEditEnabled and setConfig when the flag changes.
     virtual void editEnabledChanged(bool) {}
+    // Called on QEvent::LanguageChange.
     virtual void retranslateUi() {}
 
     // A configuration is set, no refresh runs and editing is enabled.
