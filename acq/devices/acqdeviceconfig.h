@@ -72,6 +72,12 @@ protected:
     // Builds the item list from the accessors; called by every model configuration's constructors.
     void init();
 
+    // Hooks of a model configuration, run before the same call on the items (protUpdate after them). The update
+    // hooks also run inside Device::configure, Device::setParentConfig and Device::setDevInfo with the device's
+    // configuration mutex held: they must not call the device's configure(), parentConfig(), setParentConfig()
+    // or setDevInfo(). protUpdate brings dependent settings in line after a load and on update().
+    // protSave / protLoad: the model's own members beside the items' objects; protLoad runs only for a
+    // configuration of this type, with isLoading() true.
     virtual void protUpdate();
     virtual void protUpdateInfo(const DeviceTypeInfo *info);
     virtual void protUpdateDevice(const Device *dev);
