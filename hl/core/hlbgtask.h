@@ -134,7 +134,7 @@ public slots:
 protected:
     // Runs in the thread that requests the stop (any thread; HLBgTaskLauncher::stopAll calls it with the
     // launcher's mutex held), before the stop reaches the task's thread. Must be quick and thread-safe, must not
-    // touch objects of the task's thread and must not start or stop tasks.
+    // touch objects of the task's thread and must not start tasks.
     virtual void onStopRequest() {}
     // Runs in the task's thread when the start request arrives, after the trackers' started. Returns true while
     // the task keeps running after it returns (it then ends on a stop request); false ends it at once. No lock is
