@@ -23,11 +23,12 @@ put hl/config/hlconfig.h '#pragma once' '#include "acq/core/acqerror.h"'
 put hl/config/channels/hlchannel.cpp '#include "hl/config/hlconfig.h"' '#  include <acq/core/acqerror.h>' \
     '#include "hlchannel.moc"' '// #include "app/axwregistration.h" is only a comment'
 put hl/edit/hleditor.cpp '#include "hl/config/channels/hlchannel.h"' '#include "ui_hleditor.h"' \
-    '#include "hl/conv/notalayer.h"'
+    '#include "hl/conv/notalayer.h"' '#include "zlib.h"'
 put app/axwregistration.cpp '#include "hl/edit/hleditor.h"' '#include "acq/core/acqerror.h"'
 put tests/hl/config/tst_config.cpp '#include "tests/common/axwtest.h"' '#include "tests/hl/config/fixture.h"' \
     '#include "hl/config/hlconfig.h"' '#include "acq/core/acqerror.h"'
 put tests/common/axwtestmain.cpp '#include "app/axwregistration.h"' '#include "tests/hl/config/fixture.h"'
+put tests/common/axwtest.h '#pragma once'
 put bench/bench_config.cpp '#include "app/axwregistration.h"'
 
 out=$("$check" "$clean" 2>&1) || fail "clean tree refused: $out"
@@ -38,7 +39,8 @@ cp -r "$clean" "$bad" && cd "$bad"
 put acq/core/acqunits.cpp '#include "acq/core/acqerror.h"' '' '#include "hl/config/hlconfig.h"'
 put hl/config/timeformats/hlformat.h '#pragma once' '#include <hl/edit/hleditor.h>'
 put hl/config/hlkeys.cpp '#include "tests/common/axwtest.h"'
-put hl/edit/hlundo.cpp '#include "hl/edit/hleditor.h"' '#include "app/axwregistration.h"'
+put hl/edit/hlundo.cpp '#include "hl/edit/hleditor.h"' '#include "app/axwregistration.h"' '#include "hlconfig.h"' \
+    '#include "axwtest.h"'
 put tests/acq/core/tst_units.cpp '#include "acq/core/acqerror.h"' '#include "hl/config/hlconfig.h"' \
     '#include "tests/hl/config/fixture.h"' '#include "tests/common/axwtest.h"'
 
@@ -49,13 +51,14 @@ set -e
 [ "$rc" -eq 1 ] || fail "violating tree: exit code $rc, expected 1; output: $out"
 got=$(printf '%s\n' "$out" | cut -d: -f1,2 | sort)
 want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 hl/config/hlkeys.cpp:1 \
-    hl/edit/hlundo.cpp:2 tests/acq/core/tst_units.cpp:2 tests/acq/core/tst_units.cpp:3 | sort)
+    hl/edit/hlundo.cpp:2 hl/edit/hlundo.cpp:3 hl/edit/hlundo.cpp:4 tests/acq/core/tst_units.cpp:2 \
+    tests/acq/core/tst_units.cpp:3 | sort)
 [ "$got" = "$want" ] || fail "violating tree reported
 $out
 expected the lines
 $want"
-printf '%s\n' "$out" | grep -qF 'acq/core/acqunits.cpp:3: #include "hl/config/hlconfig.h" (hl/config comes after acq/core' ||
-    fail "the report does not name the offending include: $out"
+line='acq/core/acqunits.cpp:3: #include "hl/config/hlconfig.h" (hl/config comes after acq/core'
+printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the offending include: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist
@@ -65,4 +68,4 @@ set +e
 rc=$?
 set -e
 [ "$rc" -eq 2 ] || fail "tree without AXW_FOLDERS: exit code $rc, expected 2"
-echo "check-layering: clean tree passes, violating tree fails at every offending line"
+echo "check-layering: the clean tree passes, the violating tree fails at each offending line"
