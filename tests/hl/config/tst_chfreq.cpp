@@ -79,7 +79,7 @@ private slots:
         HLConfig cfg;
         HLConfigChannelsFreqRef ref(&cfg);
         auto *manual =
-            static_cast<HLChannelsFreqManualConfig *>(HLChannelsFreqManualPlugin::instance().createConfig(&cfg));
+            static_cast<HLChannelsFreqManualConfig *>(HLChannelsFreqPlugin::find("manualfreq")->createConfig(&cfg));
         QCOMPARE(manual->resultFreq(), 10000.0);
         QPointer<HLConfigChannelsFreq> old(ref.freqConfig());
         ref.setFreqConfig(manual);
