@@ -67,10 +67,7 @@ class AllKind final : public HLConfigChannelsRefPlugin
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::allId(); }
     QString displayName() const override { return tr("All channels"); }
-    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override
-    {
-        return new AllChannelsRef(source);
-    }
+    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override { return new AllChannelsRef(source); }
 };
 
 class ManualSingleKind final : public HLConfigChannelsRefPlugin

@@ -360,8 +360,8 @@ private slots:
         HLConfig::setModuleFactory(HLConfig::moduleStorage(), [](HLConfig *root) -> HLConfigModule * {
             return new TestStorageModule(root, HLConfig::moduleDataview());
         });
-        QTest::ignoreMessage(QtWarningMsg,
-                             "module factory of slot HLConfigStorage made module ConfigDataviewCtl; slot kept as stored");
+        QTest::ignoreMessage(
+            QtWarningMsg, "module factory of slot HLConfigStorage made module ConfigDataviewCtl; slot kept as stored");
         HLConfig cfg;
         QCOMPARE(TestStorageModule::alive, 0);
         auto *storage = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(HLConfig::moduleStorage()));

@@ -1,5 +1,5 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlpluginfamily.h"
+#include "tests/common/axwtest.h"
 
 #include <functional>
 
