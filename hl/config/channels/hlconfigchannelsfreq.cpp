@@ -220,9 +220,9 @@ HLConfigChannelsFreq *HLChannelsFreqPlugin::configFromJson(HLConfig *root, const
 }
 
 namespace {
-class MaxKind final : public HLChannelsFreqPlugin
+class HLChannelsFreqMaxPlugin final : public HLChannelsFreqPlugin
 {
-    HL_PLUGIN_SINGLETON(MaxKind)
+    HL_PLUGIN_SINGLETON(HLChannelsFreqMaxPlugin)
 public:
     QString typeId() const override { return QStringLiteral("freqmax"); }
     QString displayName() const override { return tr("Maximum frequency"); }
@@ -232,9 +232,9 @@ public:
     }
 };
 
-class MinKind final : public HLChannelsFreqPlugin
+class HLChannelsFreqMinPlugin final : public HLChannelsFreqPlugin
 {
-    HL_PLUGIN_SINGLETON(MinKind)
+    HL_PLUGIN_SINGLETON(HLChannelsFreqMinPlugin)
 public:
     QString typeId() const override { return QStringLiteral("freqmin"); }
     QString displayName() const override { return tr("Minumum frequency"); }
@@ -244,9 +244,9 @@ public:
     }
 };
 
-class ManualKind final : public HLChannelsFreqPlugin
+class HLChannelsFreqManualPlugin final : public HLChannelsFreqPlugin
 {
-    HL_PLUGIN_SINGLETON(ManualKind)
+    HL_PLUGIN_SINGLETON(HLChannelsFreqManualPlugin)
 public:
     QString typeId() const override { return QStringLiteral("manualfreq"); }
     QString displayName() const override { return tr("Specified frequency"); }
@@ -262,16 +262,16 @@ public:
 void HLChannelsFreqPlugin::registerKinds()
 {
     Family &family = Family::instance();
-    family.add(MaxKind::instance());
-    family.add(MinKind::instance());
-    family.add(ManualKind::instance());
+    family.add(HLChannelsFreqMaxPlugin::instance());
+    family.add(HLChannelsFreqMinPlugin::instance());
+    family.add(HLChannelsFreqManualPlugin::instance());
 }
 
 // ---- configurations
 
 const HLChannelsFreqPlugin &HLChannelsFreqMaxConfig::plugin() const
 {
-    return MaxKind::instance();
+    return HLChannelsFreqMaxPlugin::instance();
 }
 
 HLConfigChannelsFreq *HLChannelsFreqMaxConfig::clone() const
@@ -293,7 +293,7 @@ double HLChannelsFreqMaxConfig::calcFreq(const HLConfigChannelsRef *ref) const
 
 const HLChannelsFreqPlugin &HLChannelsFreqMinConfig::plugin() const
 {
-    return MinKind::instance();
+    return HLChannelsFreqMinPlugin::instance();
 }
 
 HLConfigChannelsFreq *HLChannelsFreqMinConfig::clone() const
@@ -314,7 +314,7 @@ double HLChannelsFreqMinConfig::calcFreq(const HLConfigChannelsRef *ref) const
 
 const HLChannelsFreqPlugin &HLChannelsFreqManualConfig::plugin() const
 {
-    return ManualKind::instance();
+    return HLChannelsFreqManualPlugin::instance();
 }
 
 HLConfigChannelsFreq *HLChannelsFreqManualConfig::clone() const

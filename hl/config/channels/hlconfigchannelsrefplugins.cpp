@@ -47,10 +47,10 @@ QString HLConfigChannelsRefPlugins::manualMultipleId()
 
 namespace {
 // Every candidate channel, in the candidates' order.
-class AllChannelsRef final : public HLConfigChannelsRefDynamicList
+class HLConfigChannelsRefAll final : public HLConfigChannelsRefDynamicList
 {
 public:
-    explicit AllChannelsRef(HLConfigChannelsRef *source)
+    explicit HLConfigChannelsRefAll(HLConfigChannelsRef *source)
         : HLConfigChannelsRefDynamicList(source, QList<HLConfigChannelsFilter *>())
     {}
 
@@ -58,21 +58,24 @@ public:
     {
         return HLConfigChannelsRefPlugins::plugin(HLConfigChannelsRefPlugins::allId());
     }
-    HLConfigChannelsRef *clone() const override { return new AllChannelsRef(sourceRef()); }
+    HLConfigChannelsRef *clone() const override { return new HLConfigChannelsRefAll(sourceRef()); }
 };
 
-class AllKind final : public HLConfigChannelsRefPlugin
+class HLConfigChannelsRefAllPlugin final : public HLConfigChannelsRefPlugin
 {
-    HL_PLUGIN_SINGLETON(AllKind)
+    HL_PLUGIN_SINGLETON(HLConfigChannelsRefAllPlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::allId(); }
     QString displayName() const override { return tr("All channels"); }
-    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override { return new AllChannelsRef(source); }
+    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override
+    {
+        return new HLConfigChannelsRefAll(source);
+    }
 };
 
-class ManualSingleKind final : public HLConfigChannelsRefPlugin
+class HLChannelsRefManualSinglePlugin final : public HLConfigChannelsRefPlugin
 {
-    HL_PLUGIN_SINGLETON(ManualSingleKind)
+    HL_PLUGIN_SINGLETON(HLChannelsRefManualSinglePlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::manualSingleId(); }
     QString displayName() const override { return tr("Selected channel"); }
@@ -83,9 +86,9 @@ public:
     bool hasParamsWidget() const override { return true; }
 };
 
-class ManualMultipleKind final : public HLConfigChannelsRefPlugin
+class HLChannelsRefManualMultiplePlugin final : public HLConfigChannelsRefPlugin
 {
-    HL_PLUGIN_SINGLETON(ManualMultipleKind)
+    HL_PLUGIN_SINGLETON(HLChannelsRefManualMultiplePlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::manualMultipleId(); }
     QString displayName() const override { return tr("Selected channels"); }
@@ -100,7 +103,7 @@ public:
 void HLConfigChannelsRefPlugins::registerKinds()
 {
     Family &family = Family::instance();
-    family.add(AllKind::instance());
-    family.add(ManualSingleKind::instance());
-    family.add(ManualMultipleKind::instance());
+    family.add(HLConfigChannelsRefAllPlugin::instance());
+    family.add(HLChannelsRefManualSinglePlugin::instance());
+    family.add(HLChannelsRefManualMultiplePlugin::instance());
 }

@@ -91,9 +91,9 @@ HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QJsonObje
 }
 
 namespace {
-class IcpKind final : public HLDataSpecMeasModePlugin
+class HLDataMeasModeICPPlugin final : public HLDataSpecMeasModePlugin
 {
-    HL_PLUGIN_SINGLETON(IcpKind)
+    HL_PLUGIN_SINGLETON(HLDataMeasModeICPPlugin)
 public:
     QString typeId() const override { return QStringLiteral("icp"); }
     QString displayName() const override { return tr("ICP"); }
@@ -110,7 +110,7 @@ public:
 
 void HLDataSpecMeasModePlugin::registerKinds()
 {
-    Family::instance().add(IcpKind::instance());
+    Family::instance().add(HLDataMeasModeICPPlugin::instance());
 }
 
 HLDataMeasModeICPConfig::HLDataMeasModeICPConfig(HLConfig *root, QObject *parent)
@@ -121,7 +121,7 @@ HLDataMeasModeICPConfig::~HLDataMeasModeICPConfig() = default;
 
 const HLDataSpecMeasModePlugin &HLDataMeasModeICPConfig::plugin() const
 {
-    return IcpKind::instance();
+    return HLDataMeasModeICPPlugin::instance();
 }
 
 const Acq::Unit &HLDataMeasModeICPConfig::valueUnit() const

@@ -35,25 +35,25 @@ HLTimeDataProviderPlugin::configFromJson(const QJsonObject &json, HLConfig *root
 }
 
 namespace {
-class IntervalEndValueKind final : public HLTimeDataProviderPlugin
+class HLDataProviderIntervalEndValuePlugin final : public HLTimeDataProviderPlugin
 {
-    HL_PLUGIN_SINGLETON(IntervalEndValueKind)
+    HL_PLUGIN_SINGLETON(HLDataProviderIntervalEndValuePlugin)
 public:
     QString typeId() const override { return QStringLiteral("dp_interval_endval"); }
     QString displayName() const override { return tr("Value at interval end"); }
 };
 
-class IntervalStartValueKind final : public HLTimeDataProviderPlugin
+class HLDataProviderIntervalStartValuePlugin final : public HLTimeDataProviderPlugin
 {
-    HL_PLUGIN_SINGLETON(IntervalStartValueKind)
+    HL_PLUGIN_SINGLETON(HLDataProviderIntervalStartValuePlugin)
 public:
     QString typeId() const override { return QStringLiteral("dp_interval_startval"); }
     QString displayName() const override { return tr("Value at interval start"); }
 };
 
-class SessionEndValueKind final : public HLTimeDataProviderPlugin
+class HLDataProviderSessionEndValuePlugin final : public HLTimeDataProviderPlugin
 {
-    HL_PLUGIN_SINGLETON(SessionEndValueKind)
+    HL_PLUGIN_SINGLETON(HLDataProviderSessionEndValuePlugin)
 public:
     QString typeId() const override { return QStringLiteral("dp_session_endval"); }
     QString displayName() const override { return tr("Value at experiment end"); }
@@ -63,7 +63,7 @@ public:
 void HLTimeDataProviderPlugin::registerKinds()
 {
     Family &family = Family::instance();
-    family.add(IntervalEndValueKind::instance());
-    family.add(IntervalStartValueKind::instance());
-    family.add(SessionEndValueKind::instance());
+    family.add(HLDataProviderIntervalEndValuePlugin::instance());
+    family.add(HLDataProviderIntervalStartValuePlugin::instance());
+    family.add(HLDataProviderSessionEndValuePlugin::instance());
 }

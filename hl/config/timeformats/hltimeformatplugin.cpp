@@ -35,9 +35,9 @@ QString HLTimeFormatPlugin::absDateTimeId()
 }
 
 namespace {
-class IntervalsCountKind final : public HLTimeFormatPlugin
+class HLTimeFormatIntervalsCountPlugin final : public HLTimeFormatPlugin
 {
-    HL_PLUGIN_SINGLETON(IntervalsCountKind)
+    HL_PLUGIN_SINGLETON(HLTimeFormatIntervalsCountPlugin)
 public:
     QString typeId() const override { return intervalsCountId(); }
     QString displayName() const override { return tr("Invervals Count"); }
@@ -47,9 +47,9 @@ public:
     }
 };
 
-class RelativeTimeKind final : public HLTimeFormatPlugin
+class HLTimeFormatRelativeTimePlugin final : public HLTimeFormatPlugin
 {
-    HL_PLUGIN_SINGLETON(RelativeTimeKind)
+    HL_PLUGIN_SINGLETON(HLTimeFormatRelativeTimePlugin)
 public:
     QString typeId() const override { return relativeTimeId(); }
     QString displayName() const override { return tr("Relative time"); }
@@ -59,9 +59,9 @@ public:
     }
 };
 
-class AbsDateTimeKind final : public HLTimeFormatPlugin
+class HLTimeFormatAbsDateTimePlugin final : public HLTimeFormatPlugin
 {
-    HL_PLUGIN_SINGLETON(AbsDateTimeKind)
+    HL_PLUGIN_SINGLETON(HLTimeFormatAbsDateTimePlugin)
 public:
     QString typeId() const override { return absDateTimeId(); }
     QString displayName() const override { return tr("Absolute Time"); }
@@ -75,9 +75,9 @@ public:
 void HLTimeFormatPlugin::registerKinds()
 {
     Family &family = Family::instance();
-    family.add(IntervalsCountKind::instance());
-    family.add(RelativeTimeKind::instance());
-    family.add(AbsDateTimeKind::instance());
+    family.add(HLTimeFormatIntervalsCountPlugin::instance());
+    family.add(HLTimeFormatRelativeTimePlugin::instance());
+    family.add(HLTimeFormatAbsDateTimePlugin::instance());
 }
 
 const HLTimeFormatPlugin *HLTimeFormatPlugins::findPlugin(const QString &typeId,
