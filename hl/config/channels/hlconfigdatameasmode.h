@@ -47,6 +47,10 @@ public:
     // channel description is built or loaded; must not load the mode.
     virtual HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const = 0;
 
+    // The mode family's own names for displayName() and typeId().
+    QString name() const { return displayName(); }
+    QString id() const { return typeId(); }
+
     // The registered kinds in their fixed order (ICP only).
     static const QList<const HLDataSpecMeasModePlugin *> &plugins();
     // The mode of the first plugin of list whose id is the stored "TypeKey", loaded from json; null when
