@@ -3,6 +3,7 @@
 // channels exist, and while the channels are announced one by one as a script load does), and reflecting one
 // channel rename and one filter change in every consumer.
 #include "acq/core/acqunits.h"
+#include "app/axwregistration.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/channels/hlconfigchannel.h"
@@ -227,6 +228,8 @@ BENCHMARK(BM_RenameAndFilterChange)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The channels module and the reference kinds come from registration, as in the program.
+    axwRegisterAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

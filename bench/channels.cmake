@@ -1,1 +1,1 @@
-axw_add_bench(bench_channels ${CMAKE_CURRENT_SOURCE_DIR}/bench_channels.cpp DEPS hl_config)
+axw_add_bench(bench_channels ${CMAKE_CURRENT_SOURCE_DIR}/bench_channels.cpp DEPS app hl_config)

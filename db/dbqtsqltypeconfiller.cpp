@@ -7,6 +7,33 @@
 
 #include <QSqlDatabase>
 
+namespace {
+class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
+{
+public:
+    DbTypeAdapter *adapter() const override;
+    QString driverName() const override;
+    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+};
+
+class DbQtSqlTypeConFillerMSSQL final : public DbQtSqlTypeConFiller
+{
+public:
+    DbTypeAdapter *adapter() const override;
+    QString driverName() const override;
+    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+};
+
+// The host form on the PostgreSQL driver.
+class DbQtSqlTypeConFillerPSQL final : public DbQtSqlTypeConFiller
+{
+public:
+    DbTypeAdapter *adapter() const override { return DbTypeAdapterPostgreSQL::instance(); }
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override { fillHost(db, params); }
+};
+} // namespace
+
 DbQtSqlTypeConFiller::~DbQtSqlTypeConFiller() = default;
 
 void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &params)
@@ -84,15 +111,7 @@ DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::mssql()
 
 DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::psql()
 {
-    // The host form on the PostgreSQL driver.
-    class DbQtSqlTypeConFillerMySQL : public DbQtSqlTypeConFiller
-    {
-    public:
-        DbTypeAdapter *adapter() const override { return DbTypeAdapterPostgreSQL::instance(); }
-        QString driverName() const override { return QStringLiteral("QPSQL"); }
-        void fill(QSqlDatabase &db, const DbConnectionParams &params) const override { fillHost(db, params); }
-    };
-    static DbQtSqlTypeConFillerMySQL filler;
+    static DbQtSqlTypeConFillerPSQL filler;
     return &filler;
 }
 

@@ -29,20 +29,4 @@ protected:
     static void fillHost(QSqlDatabase &db, const DbConnectionParams &params);
 };
 
-class DbQtSqlTypeConFillerMySQL : public DbQtSqlTypeConFiller
-{
-public:
-    DbTypeAdapter *adapter() const override;
-    QString driverName() const override;
-    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
-};
-
-class DbQtSqlTypeConFillerMSSQL : public DbQtSqlTypeConFiller
-{
-public:
-    DbTypeAdapter *adapter() const override;
-    QString driverName() const override;
-    void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
-};
-
 #endif // DBQTSQLTYPECONFILLER_H

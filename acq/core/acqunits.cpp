@@ -5,6 +5,163 @@ namespace Units {
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
+
+// Bases of the units of one group; they supply the group's base unit.
+class VoltageUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class CurrentUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class ResistanceUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class PowerUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class ElectricChargeUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class TemperatureUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class ForceUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class EnergyUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class TimeUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class FrequencyUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class RotationalSpeedUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class DisplacementUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class VelocityUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class AccelerationUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class MassUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class PressureUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class PressureImpulseUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class MassFlowRateUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class VolumetricFlowRateUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class AreaUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class VolumeUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class DensityUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class AngleUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class RelDeformationUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class InformationUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
+
+class InformationSpeedUnit : public Acq::Unit
+{
+public:
+    const Acq::Unit &baseUnit() const override;
+};
 } // namespace
 
 // A group singleton with its id, display name and the fixed list of its units, built once.

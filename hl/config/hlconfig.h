@@ -51,6 +51,9 @@ public:
     // its factory for its slot from its registration function. A slot without a factory holds a
     // pass-through module that keeps its stored JSON byte for byte. Registration runs in the main thread
     // before any configuration is created.
+    // A factory makes the module of its slot (moduleName() equal to the slot's name, else it is refused)
+    // as a QObject child of root, which owns it; it runs in the main thread inside HLConfig's constructor
+    // and must not look up other modules (init() is the place for that).
     using ModuleFactory = std::function<HLConfigModule *(HLConfig *root)>;
     // Slot names in creation order (the id register first; it is built in and takes no factory).
     static QStringList moduleSlots();

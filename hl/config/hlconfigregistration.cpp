@@ -1,10 +1,21 @@
 #include "hl/config/hlconfigregistration.h"
 
 #include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsfreq.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/timeformats/hltimedataproviderplugin.h"
+#include "hl/config/timeformats/hltimeformatplugin.h"
 
 void hlConfigRegister()
 {
     HLConfig::setModuleFactory(HLConfig::moduleChannels(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigChannelsCtl(root); });
+
+    HLTimeFormatPlugin::registerKinds();
+    HLTimeDataProviderPlugin::registerKinds();
+    HLChannelsFreqPlugin::registerKinds();
+    HLConfigChannelsRefPlugins::registerKinds();
+    HLDataSpecMeasModePlugin::registerKinds();
 }

@@ -3,6 +3,13 @@
 #include <atomic>
 
 namespace {
+// The interfaces QNetworkInterface reports.
+class HLSystemNetworkIfaceProvider final : public HLNetworkIfaceProvider
+{
+public:
+    QList<HLNetworkIfaceInfo> allInterfaces() const override;
+};
+
 std::atomic<const HLNetworkIfaceProvider *> currentProvider{nullptr};
 
 const HLNetworkIfaceProvider &systemProvider()

@@ -34,11 +34,4 @@ public:
     static void setCurrent(const HLNetworkIfaceProvider *provider);
 };
 
-// The interfaces QNetworkInterface reports.
-class HLSystemNetworkIfaceProvider : public HLNetworkIfaceProvider
-{
-public:
-    QList<HLNetworkIfaceInfo> allInterfaces() const override;
-};
-
 #endif // HLNETWORKIFACEPROVIDER_H

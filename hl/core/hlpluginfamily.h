@@ -13,15 +13,21 @@
 
 // Base of every plugin: one singleton per kind of a family (a time format, a frequency source, a
 // processing module, ...). The type id is what configurations store.
+//
+// A kind is a const singleton that lives until the program ends and holds no state of its own: its
+// virtuals may be called from any thread (lookups run in the main thread while configurations load,
+// and in worker threads when they build run-time objects), so they must only return fixed values or
+// build new objects, never keep or change anything, and never call back into the family.
 class HLPlugin : public QObject
 {
     Q_OBJECT
 public:
     ~HLPlugin() override;
 
-    // Stored in configurations; unique within the family (on a clash the first registered wins).
+    // Stored in configurations; unique within the family (on a clash the first registered wins). Fixed for
+    // the kind's life: changing it orphans every stored configuration of the kind.
     virtual QString typeId() const = 0;
-    // Translated name shown to the user.
+    // Translated name shown to the user (tr() of the family base's context).
     virtual QString displayName() const = 0;
     // Translated one-line description; empty where the family has none.
     virtual QString description() const;

@@ -6,6 +6,24 @@
 #include <QCoreApplication>
 #include <QFont>
 
+namespace {
+class HLBgErrorsModelParamTimestamp final : public HLBgErrorsModelParam
+{
+public:
+    QString headerName() const override;
+    int defaultWidth() const override { return 170; }
+    QString text(const HLBgErrorRecord &record) const override;
+};
+
+class HLBgErrorsModelParamFullText final : public HLBgErrorsModelParam
+{
+public:
+    QString headerName() const override;
+    int defaultWidth() const override { return 600; }
+    QString text(const HLBgErrorRecord &record) const override;
+};
+} // namespace
+
 HLBgErrorsModelParam::~HLBgErrorsModelParam() = default;
 
 QVariant HLBgErrorsModelParam::data(const HLBgErrorRecord &record, int role) const

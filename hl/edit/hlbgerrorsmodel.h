@@ -23,22 +23,6 @@ public:
     QVariant data(const HLBgErrorRecord &record, int role) const;
 };
 
-class HLBgErrorsModelParamTimestamp : public HLBgErrorsModelParam
-{
-public:
-    QString headerName() const override;
-    int defaultWidth() const override { return 170; }
-    QString text(const HLBgErrorRecord &record) const override;
-};
-
-class HLBgErrorsModelParamFullText : public HLBgErrorsModelParam
-{
-public:
-    QString headerName() const override;
-    int defaultWidth() const override { return 600; }
-    QString text(const HLBgErrorRecord &record) const override;
-};
-
 // The records of a background errors tracker: viewed ones first, then new ones, new records appended as they come.
 class HLBgErrorsModel : public QAbstractTableModel
 {

@@ -2,6 +2,50 @@
 
 #include <QCoreApplication>
 
+namespace {
+class HLChannelDataTypeAnalog final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeDiscrete final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeEvent final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeCntrs final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeSyncMark final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLChannelDataTypeSpectrum final : public HLChannelDataType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+} // namespace
+
 QString HLChannelDataTypeAnalog::id() const
 {
     return QStringLiteral("ana");

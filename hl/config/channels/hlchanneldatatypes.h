@@ -12,48 +12,6 @@ protected:
     HLChannelDataType() = default;
 };
 
-class HLChannelDataTypeAnalog final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLChannelDataTypeDiscrete final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLChannelDataTypeEvent final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLChannelDataTypeCntrs final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLChannelDataTypeSyncMark final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLChannelDataTypeSpectrum final : public HLChannelDataType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
 class HLChannelDataTypes
 {
 public:

@@ -1,6 +1,7 @@
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 
 #include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,32 +12,6 @@ namespace {
 const QString keyChannels = QStringLiteral("Channels");
 const QString keyDup = QStringLiteral("DupChannelsEn");
 } // namespace
-
-const HLChannelsRefManualMultiplePlugin &HLChannelsRefManualMultiplePlugin::instance()
-{
-    static const HLChannelsRefManualMultiplePlugin p;
-    return p;
-}
-
-QString HLChannelsRefManualMultiplePlugin::displayName() const
-{
-    return tr("Selected channels");
-}
-
-QString HLChannelsRefManualMultiplePlugin::typeId() const
-{
-    return QStringLiteral("ManualMultiple");
-}
-
-HLConfigChannelsRef *HLChannelsRefManualMultiplePlugin::createConfig(HLConfigChannelsRef *source) const
-{
-    return new HLChannelsRefManualMultipleConfig(source);
-}
-
-bool HLChannelsRefManualMultiplePlugin::hasParamsWidget() const
-{
-    return true;
-}
 
 HLChannelsRefManualMultipleConfig::HLChannelsRefManualMultipleConfig(HLConfigChannelsRef *source, QObject *parent)
     : HLConfigChannelsRef(source->root(), parent)
@@ -67,7 +42,7 @@ void HLChannelsRefManualMultipleConfig::clearEntries()
 
 const HLConfigChannelsRefPlugin *HLChannelsRefManualMultipleConfig::plugin() const
 {
-    return &HLChannelsRefManualMultiplePlugin::instance();
+    return HLConfigChannelsRefPlugins::plugin(HLConfigChannelsRefPlugins::manualMultipleId());
 }
 
 QList<HLConfigChannel *> HLChannelsRefManualMultipleConfig::channels() const

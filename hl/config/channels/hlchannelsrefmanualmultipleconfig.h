@@ -5,20 +5,6 @@
 
 class HLConfigChannelPtr;
 
-class HLChannelsRefManualMultiplePlugin : public HLConfigChannelsRefPlugin
-{
-    Q_OBJECT
-public:
-    static const HLChannelsRefManualMultiplePlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override;
-    bool hasParamsWidget() const override;
-
-private:
-    HLChannelsRefManualMultiplePlugin() = default;
-};
-
 // Channels chosen one by one, in the user's order. An entry whose channel leaves the candidates keeps its
 // place and key and takes the channel back when it returns. Positions count resolved entries only.
 class HLChannelsRefManualMultipleConfig : public HLConfigChannelsRef

@@ -1,37 +1,12 @@
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 
 #include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
 
 #include <QJsonObject>
 
 namespace {
 const QString keyChannelPtr = QStringLiteral("ChannelPtr");
-}
-
-const HLChannelsRefManualSinglePlugin &HLChannelsRefManualSinglePlugin::instance()
-{
-    static const HLChannelsRefManualSinglePlugin p;
-    return p;
-}
-
-QString HLChannelsRefManualSinglePlugin::displayName() const
-{
-    return tr("Selected channel");
-}
-
-QString HLChannelsRefManualSinglePlugin::typeId() const
-{
-    return QStringLiteral("ManualSingle");
-}
-
-HLConfigChannelsRef *HLChannelsRefManualSinglePlugin::createConfig(HLConfigChannelsRef *source) const
-{
-    return new HLChannelsRefManualSingleConfig(source);
-}
-
-bool HLChannelsRefManualSinglePlugin::hasParamsWidget() const
-{
-    return true;
 }
 
 HLChannelsRefManualSingleConfig::HLChannelsRefManualSingleConfig(HLConfigChannelsRef *source, QObject *parent)
@@ -53,7 +28,7 @@ HLChannelsRefManualSingleConfig::~HLChannelsRefManualSingleConfig()
 
 const HLConfigChannelsRefPlugin *HLChannelsRefManualSingleConfig::plugin() const
 {
-    return &HLChannelsRefManualSinglePlugin::instance();
+    return HLConfigChannelsRefPlugins::plugin(HLConfigChannelsRefPlugins::manualSingleId());
 }
 
 QList<HLConfigChannel *> HLChannelsRefManualSingleConfig::channels() const

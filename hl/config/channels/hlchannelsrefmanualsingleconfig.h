@@ -5,20 +5,6 @@
 
 class HLConfigChannelPtr;
 
-class HLChannelsRefManualSinglePlugin : public HLConfigChannelsRefPlugin
-{
-    Q_OBJECT
-public:
-    static const HLChannelsRefManualSinglePlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override;
-    bool hasParamsWidget() const override;
-
-private:
-    HLChannelsRefManualSinglePlugin() = default;
-};
-
 // One chosen channel, kept by key while it is absent from the candidates. Stored as "ChannelPtr".
 class HLChannelsRefManualSingleConfig : public HLConfigChannelsRef
 {

@@ -2,6 +2,22 @@
 
 #include <QCoreApplication>
 
+namespace {
+class HLConfigChannelDirectionIn final : public HLConfigChannelDirection
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLConfigChannelDirectionOut final : public HLConfigChannelDirection
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+} // namespace
+
 QString HLConfigChannelDirectionIn::id() const
 {
     return QStringLiteral("dir_in");

@@ -12,20 +12,6 @@ protected:
     HLConfigChannelDirection() = default;
 };
 
-class HLConfigChannelDirectionIn final : public HLConfigChannelDirection
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLConfigChannelDirectionOut final : public HLConfigChannelDirection
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
 class HLConfigChannelDirections
 {
 public:

@@ -187,103 +187,84 @@ void HLConfigChannelsFreqRef::saveConfig(QJsonObject &json)
     HLStoredItem::saveChild(json, *m_freqConfig, keyFreqConfig);
 }
 
-// ---- plugins
+// ---- kinds
 
-QWidget *HLChannelsFreqPlugin::createParamsWidget(HLConfigChannelsFreq *, bool) const
-{
-    return nullptr;
-}
+using Family = HLPluginFamily<HLChannelsFreqPlugin>;
+
+HLChannelsFreqPlugin::~HLChannelsFreqPlugin() = default;
 
 const QList<const HLChannelsFreqPlugin *> &HLChannelsFreqPlugin::plugins()
 {
-    static const QList<const HLChannelsFreqPlugin *> list{&HLChannelsFreqMaxPlugin::instance(),
-                                                          &HLChannelsFreqMinPlugin::instance(),
-                                                          &HLChannelsFreqManualPlugin::instance()};
-    return list;
+    return Family::instance().plugins();
+}
+
+const HLChannelsFreqPlugin *HLChannelsFreqPlugin::find(const QString &typeId)
+{
+    return Family::instance().find(typeId);
 }
 
 HLConfigChannelsFreq *HLChannelsFreqPlugin::defaultConfig(HLConfig *root, QObject *parent)
 {
-    return plugins().first()->createConfig(root, parent);
+    return Family::instance().first()->createConfig(root, parent);
 }
 
 HLConfigChannelsFreq *HLChannelsFreqPlugin::configFromJson(HLConfig *root, const QJsonObject &json, AcqError &err,
                                                            QObject *parent)
 {
-    const QString id = HLConfigChannelsFreq::typeKeyFromJson(json);
-    for (const HLChannelsFreqPlugin *p : plugins()) {
-        if (p->typeId() == id) {
-            HLConfigChannelsFreq *cfg = p->createConfig(root, parent);
-            cfg->load(json, err);
-            return cfg;
-        }
-    }
-    return defaultConfig(root, parent);
-}
-
-const HLChannelsFreqMaxPlugin &HLChannelsFreqMaxPlugin::instance()
-{
-    static const HLChannelsFreqMaxPlugin p;
-    return p;
-}
-
-QString HLChannelsFreqMaxPlugin::displayName() const
-{
-    return tr("Maximum frequency");
-}
-
-QString HLChannelsFreqMaxPlugin::typeId() const
-{
-    return QStringLiteral("freqmax");
-}
-
-HLConfigChannelsFreq *HLChannelsFreqMaxPlugin::createConfig(HLConfig *root, QObject *parent) const
-{
-    return new HLChannelsFreqMaxConfig(root, parent);
-}
-
-const HLChannelsFreqMinPlugin &HLChannelsFreqMinPlugin::instance()
-{
-    static const HLChannelsFreqMinPlugin p;
-    return p;
-}
-
-QString HLChannelsFreqMinPlugin::displayName() const
-{
-    return tr("Minumum frequency");
-}
-
-QString HLChannelsFreqMinPlugin::typeId() const
-{
-    return QStringLiteral("freqmin");
-}
-
-HLConfigChannelsFreq *HLChannelsFreqMinPlugin::createConfig(HLConfig *root, QObject *parent) const
-{
-    return new HLChannelsFreqMinConfig(root, parent);
-}
-
-const HLChannelsFreqManualPlugin &HLChannelsFreqManualPlugin::instance()
-{
-    static const HLChannelsFreqManualPlugin p;
-    return p;
-}
-
-QString HLChannelsFreqManualPlugin::displayName() const
-{
-    return tr("Specified frequency");
-}
-
-QString HLChannelsFreqManualPlugin::typeId() const
-{
-    return QStringLiteral("manualfreq");
-}
-
-HLConfigChannelsFreq *HLChannelsFreqManualPlugin::createConfig(HLConfig *root, QObject *parent) const
-{
-    auto *cfg = new HLChannelsFreqManualConfig(root, parent);
-    cfg->setManualFreq(10000);
+    const HLChannelsFreqPlugin *p = find(HLConfigChannelsFreq::typeKeyFromJson(json));
+    if (!p)
+        return defaultConfig(root, parent);
+    HLConfigChannelsFreq *cfg = p->createConfig(root, parent);
+    cfg->load(json, err);
     return cfg;
+}
+
+namespace {
+class HLChannelsFreqMaxPlugin final : public HLChannelsFreqPlugin
+{
+    HL_PLUGIN_SINGLETON(HLChannelsFreqMaxPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("freqmax"); }
+    QString displayName() const override { return tr("Maximum frequency"); }
+    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent) const override
+    {
+        return new HLChannelsFreqMaxConfig(root, parent);
+    }
+};
+
+class HLChannelsFreqMinPlugin final : public HLChannelsFreqPlugin
+{
+    HL_PLUGIN_SINGLETON(HLChannelsFreqMinPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("freqmin"); }
+    QString displayName() const override { return tr("Minumum frequency"); }
+    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent) const override
+    {
+        return new HLChannelsFreqMinConfig(root, parent);
+    }
+};
+
+class HLChannelsFreqManualPlugin final : public HLChannelsFreqPlugin
+{
+    HL_PLUGIN_SINGLETON(HLChannelsFreqManualPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("manualfreq"); }
+    QString displayName() const override { return tr("Specified frequency"); }
+    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent) const override
+    {
+        auto *cfg = new HLChannelsFreqManualConfig(root, parent);
+        cfg->setManualFreq(10000);
+        return cfg;
+    }
+};
+} // namespace
+
+void HLChannelsFreqPlugin::registerKinds()
+{
+    Family &family = Family::instance();
+    family.add(HLChannelsFreqMaxPlugin::instance());
+    family.add(HLChannelsFreqMinPlugin::instance());
+    family.add(HLChannelsFreqManualPlugin::instance());
 }
 
 // ---- configurations

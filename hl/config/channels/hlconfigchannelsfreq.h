@@ -3,12 +3,12 @@
 
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/hlconfigobject.h"
+#include "hl/core/hlpluginfamily.h"
 
 #include <QList>
 #include <QPointer>
 
 class HLChannelsFreqPlugin;
-class QWidget;
 
 // One frequency for a set of channels. Stored as "TypeKey", "ResultFreq" and the kind's members.
 class HLConfigChannelsFreq : public HLConfigObject
@@ -98,65 +98,33 @@ private:
     QPointer<const HLConfigChannelsRef> m_channelsRef;
 };
 
-// A kind of frequency source: maximum, minimum or manual.
-class HLChannelsFreqPlugin : public QObject
+// A kind of frequency source (one static instance per kind, listed in HLPluginFamily<HLChannelsFreqPlugin>):
+// maximum, minimum or manual. A folder above attaches the parameter editor by type id.
+class HLChannelsFreqPlugin : public HLPlugin
 {
     Q_OBJECT
 public:
-    virtual QString displayName() const = 0;
-    virtual QString typeId() const = 0;
-    virtual HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent = nullptr) const = 0;
-    // The manual editor lives with the configuration widgets; none here.
-    virtual QWidget *createParamsWidget(HLConfigChannelsFreq *config, bool editEnabled) const;
+    ~HLChannelsFreqPlugin() override;
 
-    // Max, Min, Manual.
+    // A new configuration of this kind with its defaults, owned by parent. Called in the main thread while
+    // a configuration is built or loaded; must not load it or touch other configuration objects.
+    virtual HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent = nullptr) const = 0;
+
+    // The registered kinds in their fixed order: Max, Min, Manual.
     static const QList<const HLChannelsFreqPlugin *> &plugins();
+    // The registered kind with that type id, or null.
+    static const HLChannelsFreqPlugin *find(const QString &typeId);
+    // A new configuration of the first kind.
     static HLConfigChannelsFreq *defaultConfig(HLConfig *root, QObject *parent = nullptr);
     // The kind of the stored "TypeKey" loaded from json; an unknown kind gives a fresh maximum, not loaded.
     static HLConfigChannelsFreq *configFromJson(HLConfig *root, const QJsonObject &json, AcqError &err,
                                                 QObject *parent = nullptr);
 
+    // Adds the built-in kinds to the family; called from hlConfigRegister().
+    static void registerKinds();
+
 protected:
     HLChannelsFreqPlugin() = default;
-};
-
-class HLChannelsFreqMaxPlugin : public HLChannelsFreqPlugin
-{
-    Q_OBJECT
-public:
-    static const HLChannelsFreqMaxPlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent = nullptr) const override;
-
-private:
-    HLChannelsFreqMaxPlugin() = default;
-};
-
-class HLChannelsFreqMinPlugin : public HLChannelsFreqPlugin
-{
-    Q_OBJECT
-public:
-    static const HLChannelsFreqMinPlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent = nullptr) const override;
-
-private:
-    HLChannelsFreqMinPlugin() = default;
-};
-
-class HLChannelsFreqManualPlugin : public HLChannelsFreqPlugin
-{
-    Q_OBJECT
-public:
-    static const HLChannelsFreqManualPlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent = nullptr) const override;
-
-private:
-    HLChannelsFreqManualPlugin() = default;
 };
 
 // The highest frequency among the channels.

@@ -8,14 +8,11 @@ namespace {
 const QString keyTypeKey = QStringLiteral("TypeKey");
 }
 
+HLConfigChannelsRefPlugin::~HLConfigChannelsRefPlugin() = default;
+
 bool HLConfigChannelsRefPlugin::hasParamsWidget() const
 {
     return false;
-}
-
-QWidget *HLConfigChannelsRefPlugin::createParamsWidget(HLConfigChannelsRef *, bool) const
-{
-    return nullptr;
 }
 
 HLConfigChannelsRef::HLConfigChannelsRef(HLConfig *root, QObject *parent)

@@ -3,24 +3,26 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/hlconfigobject.h"
+#include "hl/core/hlpluginfamily.h"
 
 #include <QList>
 
 class HLConfigChannelsRef;
-class QWidget;
 
-// A kind of reference the user can choose; creates references from JSON through HLConfigChannelsRefPlugins.
-class HLConfigChannelsRefPlugin : public QObject
+// A kind of reference the user can choose (one static instance per kind, listed in
+// HLPluginFamily<HLConfigChannelsRefPlugin>; see HLConfigChannelsRefPlugins). A folder above attaches the
+// parameter editor by type id.
+class HLConfigChannelsRefPlugin : public HLPlugin
 {
     Q_OBJECT
 public:
-    virtual QString displayName() const = 0;
-    virtual QString typeId() const = 0;
-    // A new reference over the candidate channels of source, owned by the caller.
+    ~HLConfigChannelsRefPlugin() override;
+
+    // A new reference over the candidate channels of source, owned by the caller. Called in the main
+    // thread; must not load the reference or change source.
     virtual HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const = 0;
+    // Whether the kind has parameters the user edits (the selected channels); false by default.
     virtual bool hasParamsWidget() const;
-    // The editors live with the configuration widgets; none here.
-    virtual QWidget *createParamsWidget(HLConfigChannelsRef *ref, bool editEnabled) const;
 
 protected:
     HLConfigChannelsRefPlugin() = default;

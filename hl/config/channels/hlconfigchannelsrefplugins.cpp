@@ -2,30 +2,20 @@
 
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 
-const HLConfigChannelsRefPlugins &HLConfigChannelsRefPlugins::instance()
-{
-    static const HLConfigChannelsRefPlugins registry;
-    return registry;
-}
+using Family = HLPluginFamily<HLConfigChannelsRefPlugin>;
 
 const QList<const HLConfigChannelsRefPlugin *> &HLConfigChannelsRefPlugins::plugins()
 {
-    static const QList<const HLConfigChannelsRefPlugin *> list{&HLConfigChannelsRefAllPlugin::instance(),
-                                                               &HLChannelsRefManualSinglePlugin::instance(),
-                                                               &HLChannelsRefManualMultiplePlugin::instance()};
-    return list;
+    return Family::instance().plugins();
 }
 
 const HLConfigChannelsRefPlugin *HLConfigChannelsRefPlugins::plugin(const QString &typeId)
 {
     if (typeId.isEmpty())
         return nullptr;
-    for (const HLConfigChannelsRefPlugin *p : plugins()) {
-        if (p->typeId() == typeId)
-            return p;
-    }
-    return nullptr;
+    return Family::instance().find(typeId);
 }
 
 HLConfigChannelsRef *HLConfigChannelsRefPlugins::configFromJson(HLConfigChannelsRef *source, const QJsonObject &json,
@@ -40,39 +30,80 @@ HLConfigChannelsRef *HLConfigChannelsRefPlugins::configFromJson(HLConfigChannels
     return ref;
 }
 
-const HLConfigChannelsRefAllPlugin &HLConfigChannelsRefAllPlugin::instance()
-{
-    static const HLConfigChannelsRefAllPlugin p;
-    return p;
-}
-
-QString HLConfigChannelsRefAllPlugin::displayName() const
-{
-    return tr("All channels");
-}
-
-QString HLConfigChannelsRefAllPlugin::typeId() const
+QString HLConfigChannelsRefPlugins::allId()
 {
     return QStringLiteral("All");
 }
 
-HLConfigChannelsRef *HLConfigChannelsRefAllPlugin::createConfig(HLConfigChannelsRef *source) const
+QString HLConfigChannelsRefPlugins::manualSingleId()
 {
-    return new HLConfigChannelsRefAll(source);
+    return QStringLiteral("ManualSingle");
 }
 
-HLConfigChannelsRefAll::HLConfigChannelsRefAll(HLConfigChannelsRef *source, QObject *parent)
-    : HLConfigChannelsRefDynamicList(source, QList<HLConfigChannelsFilter *>(), parent)
-{}
-
-HLConfigChannelsRefAll::~HLConfigChannelsRefAll() = default;
-
-const HLConfigChannelsRefPlugin *HLConfigChannelsRefAll::plugin() const
+QString HLConfigChannelsRefPlugins::manualMultipleId()
 {
-    return &HLConfigChannelsRefAllPlugin::instance();
+    return QStringLiteral("ManualMultiple");
 }
 
-HLConfigChannelsRef *HLConfigChannelsRefAll::clone() const
+namespace {
+// Every candidate channel, in the candidates' order.
+class HLConfigChannelsRefAll final : public HLConfigChannelsRefDynamicList
 {
-    return new HLConfigChannelsRefAll(sourceRef());
+public:
+    explicit HLConfigChannelsRefAll(HLConfigChannelsRef *source)
+        : HLConfigChannelsRefDynamicList(source, QList<HLConfigChannelsFilter *>())
+    {}
+
+    const HLConfigChannelsRefPlugin *plugin() const override
+    {
+        return HLConfigChannelsRefPlugins::plugin(HLConfigChannelsRefPlugins::allId());
+    }
+    HLConfigChannelsRef *clone() const override { return new HLConfigChannelsRefAll(sourceRef()); }
+};
+
+class HLConfigChannelsRefAllPlugin final : public HLConfigChannelsRefPlugin
+{
+    HL_PLUGIN_SINGLETON(HLConfigChannelsRefAllPlugin)
+public:
+    QString typeId() const override { return HLConfigChannelsRefPlugins::allId(); }
+    QString displayName() const override { return tr("All channels"); }
+    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override
+    {
+        return new HLConfigChannelsRefAll(source);
+    }
+};
+
+class HLChannelsRefManualSinglePlugin final : public HLConfigChannelsRefPlugin
+{
+    HL_PLUGIN_SINGLETON(HLChannelsRefManualSinglePlugin)
+public:
+    QString typeId() const override { return HLConfigChannelsRefPlugins::manualSingleId(); }
+    QString displayName() const override { return tr("Selected channel"); }
+    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override
+    {
+        return new HLChannelsRefManualSingleConfig(source);
+    }
+    bool hasParamsWidget() const override { return true; }
+};
+
+class HLChannelsRefManualMultiplePlugin final : public HLConfigChannelsRefPlugin
+{
+    HL_PLUGIN_SINGLETON(HLChannelsRefManualMultiplePlugin)
+public:
+    QString typeId() const override { return HLConfigChannelsRefPlugins::manualMultipleId(); }
+    QString displayName() const override { return tr("Selected channels"); }
+    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override
+    {
+        return new HLChannelsRefManualMultipleConfig(source);
+    }
+    bool hasParamsWidget() const override { return true; }
+};
+} // namespace
+
+void HLConfigChannelsRefPlugins::registerKinds()
+{
+    Family &family = Family::instance();
+    family.add(HLConfigChannelsRefAllPlugin::instance());
+    family.add(HLChannelsRefManualSinglePlugin::instance());
+    family.add(HLChannelsRefManualMultiplePlugin::instance());
 }

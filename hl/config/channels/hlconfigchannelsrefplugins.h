@@ -2,42 +2,26 @@
 #define HLCONFIGCHANNELSREFPLUGINS_H
 
 #include "hl/config/channels/hlconfigchannelsref.h"
-#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 
-// The registry of user-selectable reference kinds: All, ManualSingle, ManualMultiple.
+// The user-selectable reference kinds, kept in HLPluginFamily<HLConfigChannelsRefPlugin>: All,
+// ManualSingle, ManualMultiple.
 class HLConfigChannelsRefPlugins
 {
 public:
-    static const HLConfigChannelsRefPlugins &instance();
+    // The registered kinds in their fixed order.
     static const QList<const HLConfigChannelsRefPlugin *> &plugins();
+    // The registered kind with that type id; null for an empty or unknown id.
     static const HLConfigChannelsRefPlugin *plugin(const QString &typeId);
     // The reference of the stored "TypeKey" over source, loaded from json; null for an empty or unknown key.
     static HLConfigChannelsRef *configFromJson(HLConfigChannelsRef *source, const QJsonObject &json, AcqError &err);
-};
 
-class HLConfigChannelsRefAllPlugin : public HLConfigChannelsRefPlugin
-{
-    Q_OBJECT
-public:
-    static const HLConfigChannelsRefAllPlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigChannelsRef *createConfig(HLConfigChannelsRef *source) const override;
+    // Type ids of the built-in kinds that other code names.
+    static QString allId();
+    static QString manualSingleId();
+    static QString manualMultipleId();
 
-private:
-    HLConfigChannelsRefAllPlugin() = default;
-};
-
-// Every candidate channel, in the candidates' order.
-class HLConfigChannelsRefAll : public HLConfigChannelsRefDynamicList
-{
-    Q_OBJECT
-public:
-    explicit HLConfigChannelsRefAll(HLConfigChannelsRef *source, QObject *parent = nullptr);
-    ~HLConfigChannelsRefAll() override;
-
-    const HLConfigChannelsRefPlugin *plugin() const override;
-    HLConfigChannelsRef *clone() const override;
+    // Adds the built-in kinds to the family; called from hlConfigRegister().
+    static void registerKinds();
 };
 
 #endif // HLCONFIGCHANNELSREFPLUGINS_H

@@ -31,7 +31,7 @@ void HLConfigDataSpecMeasMode::saveConfig(QJsonObject &json)
 
 QString HLConfigDataSpecMeasMode::typeKey() const
 {
-    return plugin().id();
+    return plugin().typeId();
 }
 
 bool HLConfigDataSpecMeasMode::hasValueRange() const
@@ -64,30 +64,25 @@ QString HLConfigDataSpecMeasMode::typeKeyFromJson(const QJsonObject &json)
     return json.value(keyTypeKey).toString();
 }
 
-QWidget *HLDataSpecMeasModePlugin::createConfigWidget(HLConfigDataSpecMeasMode *, bool) const
-{
-    return nullptr;
-}
+using Family = HLPluginFamily<HLDataSpecMeasModePlugin>;
+
+HLDataSpecMeasModePlugin::~HLDataSpecMeasModePlugin() = default;
 
 const QList<const HLDataSpecMeasModePlugin *> &HLDataSpecMeasModePlugin::plugins()
 {
-    static const QList<const HLDataSpecMeasModePlugin *> list{&HLDataMeasModeICPPlugin::instance()};
-    return list;
+    return Family::instance().plugins();
 }
 
 HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QList<const HLDataSpecMeasModePlugin *> &list,
                                                                  const QJsonObject &json, HLConfig *root, AcqError &err)
 {
-    const QString id = HLConfigDataSpecMeasMode::typeKeyFromJson(json);
-    for (const HLDataSpecMeasModePlugin *p : list) {
-        if (p->id() != id)
-            continue;
-        HLConfigDataSpecMeasMode *mode = p->createModeConfig(root);
-        if (mode)
-            mode->load(json, err);
-        return mode;
-    }
-    return nullptr;
+    const HLDataSpecMeasModePlugin *p = Family::find(HLConfigDataSpecMeasMode::typeKeyFromJson(json), list);
+    if (!p)
+        return nullptr;
+    HLConfigDataSpecMeasMode *mode = p->createModeConfig(root);
+    if (mode)
+        mode->load(json, err);
+    return mode;
 }
 
 HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QJsonObject &json, HLConfig *root, AcqError &err)
@@ -95,28 +90,27 @@ HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QJsonObje
     return createConfig(plugins(), json, root, err);
 }
 
-const HLDataMeasModeICPPlugin &HLDataMeasModeICPPlugin::instance()
+namespace {
+class HLDataMeasModeICPPlugin final : public HLDataSpecMeasModePlugin
 {
-    static const HLDataMeasModeICPPlugin p;
-    return p;
-}
+    HL_PLUGIN_SINGLETON(HLDataMeasModeICPPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("icp"); }
+    QString displayName() const override { return tr("ICP"); }
+    HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const override
+    {
+        // Without QObject parent: the caller owns the mode (HLConfigObject would otherwise hang it on the
+        // root).
+        auto *mode = new HLDataMeasModeICPConfig(root);
+        mode->setParent(nullptr);
+        return mode;
+    }
+};
+} // namespace
 
-QString HLDataMeasModeICPPlugin::name() const
+void HLDataSpecMeasModePlugin::registerKinds()
 {
-    return tr("ICP");
-}
-
-QString HLDataMeasModeICPPlugin::id() const
-{
-    return QStringLiteral("icp");
-}
-
-HLConfigDataSpecMeasMode *HLDataMeasModeICPPlugin::createModeConfig(HLConfig *root) const
-{
-    // Without QObject parent: the caller owns the mode (HLConfigObject would otherwise hang it on the root).
-    auto *mode = new HLDataMeasModeICPConfig(root);
-    mode->setParent(nullptr);
-    return mode;
+    Family::instance().add(HLDataMeasModeICPPlugin::instance());
 }
 
 HLDataMeasModeICPConfig::HLDataMeasModeICPConfig(HLConfig *root, QObject *parent)

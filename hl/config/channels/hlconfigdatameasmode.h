@@ -2,6 +2,7 @@
 #define HLCONFIGDATAMEASMODE_H
 
 #include "hl/config/hlconfigobject.h"
+#include "hl/core/hlpluginfamily.h"
 
 #include <QList>
 
@@ -9,7 +10,6 @@ namespace Acq {
 class Unit;
 }
 class HLDataSpecMeasModePlugin;
-class QWidget;
 
 // A special measurement mode of a sensor's electrical interface. Stored as "TypeKey" and the mode's members.
 class HLConfigDataSpecMeasMode : public HLConfigObject
@@ -35,41 +35,35 @@ public:
     static QString typeKeyFromJson(const QJsonObject &json);
 };
 
-// A kind of special measurement mode.
-class HLDataSpecMeasModePlugin : public QObject
+// A kind of special measurement mode (one static instance per kind, listed in
+// HLPluginFamily<HLDataSpecMeasModePlugin>). A folder above attaches the parameter editor by type id.
+class HLDataSpecMeasModePlugin : public HLPlugin
 {
     Q_OBJECT
 public:
-    virtual QString name() const = 0;
-    virtual QString id() const = 0;
-    // A new mode with default parameters, without QObject parent.
-    virtual HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const = 0;
-    // The parameter editor lives with the configuration widgets; none here.
-    virtual QWidget *createConfigWidget(HLConfigDataSpecMeasMode *config, bool editEnabled) const;
+    ~HLDataSpecMeasModePlugin() override;
 
-    // The known kinds (ICP only), built on first use.
+    // A new mode with default parameters, without QObject parent. Called in the main thread while a
+    // channel description is built or loaded; must not load the mode.
+    virtual HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const = 0;
+
+    // The mode family's own names for displayName() and typeId().
+    QString name() const { return displayName(); }
+    QString id() const { return typeId(); }
+
+    // The registered kinds in their fixed order (ICP only).
     static const QList<const HLDataSpecMeasModePlugin *> &plugins();
-    // The mode of the first plugin whose id is the stored "TypeKey", loaded from json; null when none has it.
+    // The mode of the first plugin of list whose id is the stored "TypeKey", loaded from json; null when
+    // none has it.
     static HLConfigDataSpecMeasMode *createConfig(const QList<const HLDataSpecMeasModePlugin *> &list,
                                                   const QJsonObject &json, HLConfig *root, AcqError &err);
     static HLConfigDataSpecMeasMode *createConfig(const QJsonObject &json, HLConfig *root, AcqError &err);
 
+    // Adds the built-in kinds to the family; called from hlConfigRegister().
+    static void registerKinds();
+
 protected:
     HLDataSpecMeasModePlugin() = default;
-};
-
-class HLDataMeasModeICPPlugin : public HLDataSpecMeasModePlugin
-{
-    Q_OBJECT
-public:
-    static const HLDataMeasModeICPPlugin &instance();
-
-    QString name() const override;
-    QString id() const override;
-    HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const override;
-
-private:
-    HLDataMeasModeICPPlugin() = default;
 };
 
 // The ICP (IEPE) mode: a current-powered sensor with an AC voltage output of up to maxAmplitude volts.

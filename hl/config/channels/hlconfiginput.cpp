@@ -75,7 +75,7 @@ void HLConfigInput::saveConfig(QJsonObject &json)
 HLConfigInputSingleChannel::HLConfigInputSingleChannel(HLConfigChannelsRef *candidates, QObject *parent)
     : HLConfigInput(candidates, parent)
 {
-    setChannelsRef(HLChannelsRefManualSinglePlugin::instance().createConfig(candidates));
+    setChannelsRef(new HLChannelsRefManualSingleConfig(candidates));
 }
 
 HLConfigInputSingleChannel::~HLConfigInputSingleChannel() = default;
@@ -85,12 +85,12 @@ void HLConfigInputSingleChannel::clearSelection()
     if (auto *single = qobject_cast<HLChannelsRefManualSingleConfig *>(channelsRef()))
         single->setChannel(nullptr);
     else
-        setChannelsRef(HLChannelsRefManualSinglePlugin::instance().createConfig(candidatesRef()));
+        setChannelsRef(new HLChannelsRefManualSingleConfig(candidatesRef()));
 }
 
 void HLConfigInputSingleChannel::loadConfig(const QJsonObject &json, AcqError &err)
 {
     HLConfigInput::loadConfig(json, err);
     if (!channelsRef())
-        setChannelsRef(HLChannelsRefManualSinglePlugin::instance().createConfig(candidatesRef()));
+        setChannelsRef(new HLChannelsRefManualSingleConfig(candidatesRef()));
 }

@@ -24,8 +24,9 @@ HLConfigEventsSelector::HLConfigEventsSelector(HLConfig *root, HLConfigChannelsR
     , m_selInput(new HLConfigInput(candidates, this))
 {
     // A new selector offers every candidate event channel.
-    if (candidates)
-        m_selInput->setChannelsRef(HLConfigChannelsRefAllPlugin::instance().createConfig(candidates));
+    const HLConfigChannelsRefPlugin *all = HLConfigChannelsRefPlugins::plugin(HLConfigChannelsRefPlugins::allId());
+    if (candidates && all)
+        m_selInput->setChannelsRef(all->createConfig(candidates));
 }
 
 HLConfigEventsSelector::HLConfigEventsSelector(HLConfig *root, QObject *parent)

@@ -1,5 +1,18 @@
 #include "hl/config/timeformats/hlconfigtimeformat.h"
 
+namespace {
+// The registered kinds with these type ids, in this order.
+QList<const HLTimeFormatPlugin *> kinds(std::initializer_list<QString> typeIds)
+{
+    QList<const HLTimeFormatPlugin *> list;
+    for (const QString &id : typeIds) {
+        if (const HLTimeFormatPlugin *p = HLTimeFormatPlugin::find(id))
+            list.append(p);
+    }
+    return list;
+}
+} // namespace
+
 HLConfigTimeFormat::HLConfigTimeFormat(HLConfig *root, const HLTimeFormatPlugin *plugin, QObject *parent)
     : HLConfigObject(root, parent)
 {
@@ -71,7 +84,7 @@ void HLConfigTimeFormat::setFormatType(QString type)
 }
 
 HLConfigIntervalTimeFormat::HLConfigIntervalTimeFormat(HLConfig *root, QObject *parent)
-    : HLConfigTimeFormat(root, &HLTimeFormatIntervalsCountPlugin::instance(), parent)
+    : HLConfigTimeFormat(root, HLTimeFormatPlugin::find(HLTimeFormatPlugin::intervalsCountId()), parent)
 {}
 
 HLConfigIntervalTimeFormat::HLConfigIntervalTimeFormat(const HLConfigIntervalTimeFormat &other, QObject *parent)
@@ -82,11 +95,11 @@ HLConfigIntervalTimeFormat::~HLConfigIntervalTimeFormat() = default;
 
 QList<const HLTimeFormatPlugin *> HLConfigIntervalTimeFormat::availablePlugins() const
 {
-    return {&HLTimeFormatRelativeTimePlugin::instance(), &HLTimeFormatIntervalsCountPlugin::instance()};
+    return kinds({HLTimeFormatPlugin::relativeTimeId(), HLTimeFormatPlugin::intervalsCountId()});
 }
 
 HLConfigTimeOptionalLenFormat::HLConfigTimeOptionalLenFormat(HLConfig *root, QObject *parent)
-    : HLConfigTimeFormat(root, &HLTimeFormatIntervalsCountPlugin::instance(), parent)
+    : HLConfigTimeFormat(root, HLTimeFormatPlugin::find(HLTimeFormatPlugin::intervalsCountId()), parent)
 {}
 
 HLConfigTimeOptionalLenFormat::HLConfigTimeOptionalLenFormat(const HLConfigTimeOptionalLenFormat &other,
@@ -98,5 +111,5 @@ HLConfigTimeOptionalLenFormat::~HLConfigTimeOptionalLenFormat() = default;
 
 QList<const HLTimeFormatPlugin *> HLConfigTimeOptionalLenFormat::availablePlugins() const
 {
-    return {&HLTimeFormatIntervalsCountPlugin::instance()};
+    return kinds({HLTimeFormatPlugin::intervalsCountId()});
 }

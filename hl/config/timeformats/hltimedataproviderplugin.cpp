@@ -2,6 +2,8 @@
 
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 
+using Family = HLPluginFamily<HLTimeDataProviderPlugin>;
+
 HLTimeDataProviderPlugin::~HLTimeDataProviderPlugin() = default;
 
 HLConfigTimeDataProviderSingleValue *HLTimeDataProviderPlugin::createConfig(HLConfig *root, QObject *parent) const
@@ -9,17 +11,14 @@ HLConfigTimeDataProviderSingleValue *HLTimeDataProviderPlugin::createConfig(HLCo
     return new HLConfigTimeDataProviderSingleValue(root, this, parent);
 }
 
-QList<const HLTimeDataProviderPlugin *> HLTimeDataProviderPlugin::plugins()
+const QList<const HLTimeDataProviderPlugin *> &HLTimeDataProviderPlugin::plugins()
 {
-    static const QList<const HLTimeDataProviderPlugin *> list{&HLDataProviderIntervalEndValuePlugin::instance(),
-                                                              &HLDataProviderIntervalStartValuePlugin::instance(),
-                                                              &HLDataProviderSessionEndValuePlugin::instance()};
-    return list;
+    return Family::instance().plugins();
 }
 
 const HLTimeDataProviderPlugin *HLTimeDataProviderPlugin::defaultPlugin()
 {
-    return plugins().first();
+    return Family::instance().first();
 }
 
 HLConfigTimeDataProviderSingleValue *
@@ -27,61 +26,44 @@ HLTimeDataProviderPlugin::configFromJson(const QJsonObject &json, HLConfig *root
                                          const QList<const HLTimeDataProviderPlugin *> &list, AcqError &err)
 {
     const QString type = HLConfigTimeDataProvider::typeKeyFromJson(json);
-    const QList<const HLTimeDataProviderPlugin *> candidates = list.isEmpty() ? plugins() : list;
-    for (const HLTimeDataProviderPlugin *p : candidates) {
-        if (p->typeId() == type) {
-            HLConfigTimeDataProviderSingleValue *cfg = p->createConfig(root, owner);
-            cfg->load(json, err);
-            return cfg;
-        }
-    }
-    return nullptr;
+    const HLTimeDataProviderPlugin *p = Family::find(type, list.isEmpty() ? plugins() : list);
+    if (!p)
+        return nullptr;
+    HLConfigTimeDataProviderSingleValue *cfg = p->createConfig(root, owner);
+    cfg->load(json, err);
+    return cfg;
 }
 
-const HLDataProviderIntervalEndValuePlugin &HLDataProviderIntervalEndValuePlugin::instance()
+namespace {
+class HLDataProviderIntervalEndValuePlugin final : public HLTimeDataProviderPlugin
 {
-    static const HLDataProviderIntervalEndValuePlugin p;
-    return p;
-}
+    HL_PLUGIN_SINGLETON(HLDataProviderIntervalEndValuePlugin)
+public:
+    QString typeId() const override { return QStringLiteral("dp_interval_endval"); }
+    QString displayName() const override { return tr("Value at interval end"); }
+};
 
-QString HLDataProviderIntervalEndValuePlugin::displayName() const
+class HLDataProviderIntervalStartValuePlugin final : public HLTimeDataProviderPlugin
 {
-    return tr("Value at interval end");
-}
+    HL_PLUGIN_SINGLETON(HLDataProviderIntervalStartValuePlugin)
+public:
+    QString typeId() const override { return QStringLiteral("dp_interval_startval"); }
+    QString displayName() const override { return tr("Value at interval start"); }
+};
 
-QString HLDataProviderIntervalEndValuePlugin::typeId() const
+class HLDataProviderSessionEndValuePlugin final : public HLTimeDataProviderPlugin
 {
-    return QStringLiteral("dp_interval_endval");
-}
+    HL_PLUGIN_SINGLETON(HLDataProviderSessionEndValuePlugin)
+public:
+    QString typeId() const override { return QStringLiteral("dp_session_endval"); }
+    QString displayName() const override { return tr("Value at experiment end"); }
+};
+} // namespace
 
-const HLDataProviderIntervalStartValuePlugin &HLDataProviderIntervalStartValuePlugin::instance()
+void HLTimeDataProviderPlugin::registerKinds()
 {
-    static const HLDataProviderIntervalStartValuePlugin p;
-    return p;
-}
-
-QString HLDataProviderIntervalStartValuePlugin::displayName() const
-{
-    return tr("Value at interval start");
-}
-
-QString HLDataProviderIntervalStartValuePlugin::typeId() const
-{
-    return QStringLiteral("dp_interval_startval");
-}
-
-const HLDataProviderSessionEndValuePlugin &HLDataProviderSessionEndValuePlugin::instance()
-{
-    static const HLDataProviderSessionEndValuePlugin p;
-    return p;
-}
-
-QString HLDataProviderSessionEndValuePlugin::displayName() const
-{
-    return tr("Value at experiment end");
-}
-
-QString HLDataProviderSessionEndValuePlugin::typeId() const
-{
-    return QStringLiteral("dp_session_endval");
+    Family &family = Family::instance();
+    family.add(HLDataProviderIntervalEndValuePlugin::instance());
+    family.add(HLDataProviderIntervalStartValuePlugin::instance());
+    family.add(HLDataProviderSessionEndValuePlugin::instance());
 }

@@ -24,7 +24,7 @@ QList<const HLConfigStdAbsDateTimeFormat *> HLTimeFormatAbsDateTimeConfig::dateT
 
 const HLTimeFormatPlugin *HLTimeFormatAbsDateTimeConfig::plugin() const
 {
-    return &HLTimeFormatAbsDateTimePlugin::instance();
+    return HLTimeFormatPlugin::find(HLTimeFormatPlugin::absDateTimeId());
 }
 
 HLConfigTimeFormatParams *HLTimeFormatAbsDateTimeConfig::clone() const

@@ -20,7 +20,7 @@ QList<const Acq::Unit *> HLTimeFormatIntervalsCountConfig::timeUnits()
 
 const HLTimeFormatPlugin *HLTimeFormatIntervalsCountConfig::plugin() const
 {
-    return &HLTimeFormatIntervalsCountPlugin::instance();
+    return HLTimeFormatPlugin::find(HLTimeFormatPlugin::intervalsCountId());
 }
 
 HLConfigTimeFormatParams *HLTimeFormatIntervalsCountConfig::clone() const

@@ -5,87 +5,85 @@
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
 
+using Family = HLPluginFamily<HLTimeFormatPlugin>;
+
 HLTimeFormatPlugin::~HLTimeFormatPlugin() = default;
 
-QList<const HLTimeFormatPlugin *> HLTimeFormatPlugin::plugins()
+const QList<const HLTimeFormatPlugin *> &HLTimeFormatPlugin::plugins()
 {
-    static const QList<const HLTimeFormatPlugin *> list{&HLTimeFormatIntervalsCountPlugin::instance(),
-                                                        &HLTimeFormatRelativeTimePlugin::instance(),
-                                                        &HLTimeFormatAbsDateTimePlugin::instance()};
-    return list;
+    return Family::instance().plugins();
 }
 
-const HLTimeFormatIntervalsCountPlugin &HLTimeFormatIntervalsCountPlugin::instance()
+const HLTimeFormatPlugin *HLTimeFormatPlugin::find(const QString &typeId)
 {
-    static const HLTimeFormatIntervalsCountPlugin p;
-    return p;
+    return Family::instance().find(typeId);
 }
 
-QString HLTimeFormatIntervalsCountPlugin::displayName() const
-{
-    return tr("Invervals Count");
-}
-
-QString HLTimeFormatIntervalsCountPlugin::typeId() const
+QString HLTimeFormatPlugin::intervalsCountId()
 {
     return QStringLiteral("intervals_cnt");
 }
 
-HLConfigTimeFormatParams *HLTimeFormatIntervalsCountPlugin::createParamsConfig(HLConfig *root) const
-{
-    return new HLTimeFormatIntervalsCountConfig(root);
-}
-
-const HLTimeFormatRelativeTimePlugin &HLTimeFormatRelativeTimePlugin::instance()
-{
-    static const HLTimeFormatRelativeTimePlugin p;
-    return p;
-}
-
-QString HLTimeFormatRelativeTimePlugin::displayName() const
-{
-    return tr("Relative time");
-}
-
-QString HLTimeFormatRelativeTimePlugin::typeId() const
+QString HLTimeFormatPlugin::relativeTimeId()
 {
     return QStringLiteral("relative_time");
 }
 
-HLConfigTimeFormatParams *HLTimeFormatRelativeTimePlugin::createParamsConfig(HLConfig *root) const
-{
-    return new HLTimeFormatRelativeTimeConfig(root);
-}
-
-const HLTimeFormatAbsDateTimePlugin &HLTimeFormatAbsDateTimePlugin::instance()
-{
-    static const HLTimeFormatAbsDateTimePlugin p;
-    return p;
-}
-
-QString HLTimeFormatAbsDateTimePlugin::displayName() const
-{
-    return tr("Absolute Time");
-}
-
-QString HLTimeFormatAbsDateTimePlugin::typeId() const
+QString HLTimeFormatPlugin::absDateTimeId()
 {
     return QStringLiteral("abs_datetime");
 }
 
-HLConfigTimeFormatParams *HLTimeFormatAbsDateTimePlugin::createParamsConfig(HLConfig *root) const
+namespace {
+class HLTimeFormatIntervalsCountPlugin final : public HLTimeFormatPlugin
 {
-    return new HLTimeFormatAbsDateTimeConfig(root);
+    HL_PLUGIN_SINGLETON(HLTimeFormatIntervalsCountPlugin)
+public:
+    QString typeId() const override { return intervalsCountId(); }
+    QString displayName() const override { return tr("Invervals Count"); }
+    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override
+    {
+        return new HLTimeFormatIntervalsCountConfig(root);
+    }
+};
+
+class HLTimeFormatRelativeTimePlugin final : public HLTimeFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLTimeFormatRelativeTimePlugin)
+public:
+    QString typeId() const override { return relativeTimeId(); }
+    QString displayName() const override { return tr("Relative time"); }
+    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override
+    {
+        return new HLTimeFormatRelativeTimeConfig(root);
+    }
+};
+
+class HLTimeFormatAbsDateTimePlugin final : public HLTimeFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLTimeFormatAbsDateTimePlugin)
+public:
+    QString typeId() const override { return absDateTimeId(); }
+    QString displayName() const override { return tr("Absolute Time"); }
+    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override
+    {
+        return new HLTimeFormatAbsDateTimeConfig(root);
+    }
+};
+} // namespace
+
+void HLTimeFormatPlugin::registerKinds()
+{
+    Family &family = Family::instance();
+    family.add(HLTimeFormatIntervalsCountPlugin::instance());
+    family.add(HLTimeFormatRelativeTimePlugin::instance());
+    family.add(HLTimeFormatAbsDateTimePlugin::instance());
 }
 
 const HLTimeFormatPlugin *HLTimeFormatPlugins::findPlugin(const QString &typeId,
                                                           const QList<const HLTimeFormatPlugin *> &list)
 {
-    for (const HLTimeFormatPlugin *p : list) {
-        if (p->typeId() == typeId)
-            return p;
-    }
-    return nullptr;
+    return Family::find(typeId, list);
 }
 
 HLConfigTimeFormatParams *HLTimeFormatPlugins::configFromJson(const QJsonObject &json,

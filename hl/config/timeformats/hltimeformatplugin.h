@@ -2,71 +2,42 @@
 #define HLTIMEFORMATPLUGIN_H
 
 #include "acq/core/acqerror.h"
+#include "hl/core/hlpluginfamily.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QObject>
 
 class HLConfig;
 class HLConfigTimeFormatParams;
 
-// One kind of time format (one static instance per kind). This side covers what the configuration needs:
-// its id, its name and its parameters.
-class HLTimeFormatPlugin : public QObject
+// One kind of time format (one static instance per kind, listed in HLPluginFamily<HLTimeFormatPlugin>).
+// This side covers what the configuration needs: its id, its name and its parameters; a folder above
+// attaches its formatter and editor by type id.
+class HLTimeFormatPlugin : public HLPlugin
 {
     Q_OBJECT
 public:
     ~HLTimeFormatPlugin() override;
 
-    virtual QString displayName() const = 0;
-    virtual QString typeId() const = 0;
-    // New parameters of this kind with their defaults, without QObject parent.
+    // New parameters of this kind with their defaults, without QObject parent. Called in the main thread
+    // while a configuration is built or loaded; must not touch the configuration beyond reading root.
     virtual HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const = 0;
 
-    // Intervals count, relative time, absolute date and time; the first is the default kind.
-    static QList<const HLTimeFormatPlugin *> plugins();
+    // The registered kinds in their fixed order (intervals count, relative time, absolute date and time);
+    // the first is the default kind.
+    static const QList<const HLTimeFormatPlugin *> &plugins();
+    // The registered kind with that type id, or null.
+    static const HLTimeFormatPlugin *find(const QString &typeId);
+    // Type ids of the built-in kinds that other code names.
+    static QString intervalsCountId();
+    static QString relativeTimeId();
+    static QString absDateTimeId();
+
+    // Adds the built-in kinds to the family; called from hlConfigRegister().
+    static void registerKinds();
 
 protected:
     HLTimeFormatPlugin() = default;
-};
-
-class HLTimeFormatIntervalsCountPlugin : public HLTimeFormatPlugin
-{
-    Q_OBJECT
-public:
-    static const HLTimeFormatIntervalsCountPlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override;
-
-private:
-    HLTimeFormatIntervalsCountPlugin() = default;
-};
-
-class HLTimeFormatRelativeTimePlugin : public HLTimeFormatPlugin
-{
-    Q_OBJECT
-public:
-    static const HLTimeFormatRelativeTimePlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override;
-
-private:
-    HLTimeFormatRelativeTimePlugin() = default;
-};
-
-class HLTimeFormatAbsDateTimePlugin : public HLTimeFormatPlugin
-{
-    Q_OBJECT
-public:
-    static const HLTimeFormatAbsDateTimePlugin &instance();
-    QString displayName() const override;
-    QString typeId() const override;
-    HLConfigTimeFormatParams *createParamsConfig(HLConfig *root) const override;
-
-private:
-    HLTimeFormatAbsDateTimePlugin() = default;
 };
 
 class HLTimeFormatPlugins

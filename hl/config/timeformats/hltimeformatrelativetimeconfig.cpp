@@ -75,7 +75,7 @@ HLTimeFormatRelativeTimeConfig::~HLTimeFormatRelativeTimeConfig() = default;
 
 const HLTimeFormatPlugin *HLTimeFormatRelativeTimeConfig::plugin() const
 {
-    return &HLTimeFormatRelativeTimePlugin::instance();
+    return HLTimeFormatPlugin::find(HLTimeFormatPlugin::relativeTimeId());
 }
 
 HLConfigTimeFormatParams *HLTimeFormatRelativeTimeConfig::clone() const

@@ -2,6 +2,29 @@
 
 #include <QCoreApplication>
 
+namespace {
+class HLConfigEdgeTypeRise final : public HLConfigEdgeType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLConfigEdgeTypeFall final : public HLConfigEdgeType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+
+class HLConfigEdgeTypeBoth final : public HLConfigEdgeType
+{
+public:
+    QString id() const override;
+    QString displayName() const override;
+};
+} // namespace
+
 QString HLConfigEdgeTypeRise::id() const
 {
     return QStringLiteral("edge_type_rise");

@@ -12,27 +12,6 @@ protected:
     HLConfigEdgeType() = default;
 };
 
-class HLConfigEdgeTypeRise final : public HLConfigEdgeType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLConfigEdgeTypeFall final : public HLConfigEdgeType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
-class HLConfigEdgeTypeBoth final : public HLConfigEdgeType
-{
-public:
-    QString id() const override;
-    QString displayName() const override;
-};
-
 class HLConfigEdgeTypes
 {
 public:

@@ -6,6 +6,32 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace {
+// A kind a test adds on top of the registered ones; counts the configurations it makes.
+class TestFreqKind final : public HLChannelsFreqPlugin
+{
+public:
+    explicit TestFreqKind(const QString &id)
+        : m_id(id)
+    {}
+    QString typeId() const override { return m_id; }
+    QString displayName() const override { return QStringLiteral("Test"); }
+    HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent) const override
+    {
+        ++made;
+        return new HLChannelsFreqManualConfig(root, parent);
+    }
+
+    mutable int made = 0;
+
+private:
+    QString m_id;
+};
+} // namespace
 
 class TestChannelFreqs : public QObject
 {
@@ -74,12 +100,47 @@ private slots:
         QVERIFY(err.isSuccess());
     }
 
+    void testKindsJoinTheRegisteredOnes()
+    {
+        auto &family = HLPluginFamily<HLChannelsFreqPlugin>::instance();
+        const TestFreqKind extra(QStringLiteral("testfreq"));
+        const TestFreqKind shadow(QStringLiteral("freqmax"));
+        family.add(extra);
+        family.add(shadow);
+        auto restore = qScopeGuard([&] {
+            family.remove(extra);
+            family.remove(shadow);
+        });
+        QCOMPARE(HLChannelsFreqPlugin::plugins().size(), 5);
+
+        HLConfig cfg;
+        AcqError err;
+        std::unique_ptr<HLConfigChannelsFreq> added(
+            HLChannelsFreqPlugin::configFromJson(&cfg, QJsonObject{{"TypeKey", "testfreq"}}, err));
+        QCOMPARE(extra.made, 1);
+        // A later kind with a registered id never takes its place.
+        std::unique_ptr<HLConfigChannelsFreq> max(
+            HLChannelsFreqPlugin::configFromJson(&cfg, QJsonObject{{"TypeKey", "freqmax"}}, err));
+        QCOMPARE(shadow.made, 0);
+        QCOMPARE(max->typeKey(), QStringLiteral("freqmax"));
+
+        // Taken out again, the id is unknown: the default kind.
+        restore.dismiss();
+        family.remove(extra);
+        family.remove(shadow);
+        std::unique_ptr<HLConfigChannelsFreq> gone(
+            HLChannelsFreqPlugin::configFromJson(&cfg, QJsonObject{{"TypeKey", "testfreq"}}, err));
+        QCOMPARE(extra.made, 1);
+        QCOMPARE(gone->typeKey(), QStringLiteral("freqmax"));
+        QCOMPARE(HLChannelsFreqPlugin::plugins().size(), 3);
+    }
+
     void settingHeldConfigKeepsIt()
     {
         HLConfig cfg;
         HLConfigChannelsFreqRef ref(&cfg);
         auto *manual =
-            static_cast<HLChannelsFreqManualConfig *>(HLChannelsFreqManualPlugin::instance().createConfig(&cfg));
+            static_cast<HLChannelsFreqManualConfig *>(HLChannelsFreqPlugin::find("manualfreq")->createConfig(&cfg));
         QCOMPARE(manual->resultFreq(), 10000.0);
         QPointer<HLConfigChannelsFreq> old(ref.freqConfig());
         ref.setFreqConfig(manual);

@@ -274,4 +274,134 @@ private slots:
 };
 AXW_TEST_CLASS(TestHLConfig)
 
+namespace {
+// A storage module as a folder above would register it: it reads "Dir" and writes back what it knows.
+class TestStorageModule : public HLConfigModuleObject
+{
+    Q_OBJECT
+public:
+    TestStorageModule(HLConfig *root, const QString &name)
+        : HLConfigModuleObject(root)
+        , m_name(name)
+    {
+        ++alive;
+    }
+    ~TestStorageModule() override { --alive; }
+    QString moduleName() const override { return m_name; }
+    void reset() override { dir.clear(); }
+    void loadConfig(const QJsonObject &json, AcqError &) override
+    {
+        dir = json.value(QStringLiteral("Dir")).toString();
+    }
+    void saveConfig(QJsonObject &json) override
+    {
+        json.insert(QStringLiteral("Dir"), dir);
+        json.insert(QStringLiteral("Own"), true);
+    }
+
+    static int alive;
+    QString m_name;
+    QString dir;
+};
+int TestStorageModule::alive = 0;
+} // namespace
+
+class TestModuleSlots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_previous = HLConfig::moduleFactory(HLConfig::moduleStorage()); }
+    void cleanup()
+    {
+        HLConfig::setModuleFactory(HLConfig::moduleStorage(), m_previous);
+        QCOMPARE(TestStorageModule::alive, 0);
+    }
+
+    void registeredModuleReplacesPassThrough()
+    {
+        bool ok = false;
+        HLConfig::setModuleFactory(
+            HLConfig::moduleStorage(),
+            [](HLConfig *root) -> HLConfigModule * { return new TestStorageModule(root, HLConfig::moduleStorage()); },
+            &ok);
+        QVERIFY(ok);
+
+        const QJsonObject doc = parse(fullDocument);
+        HLConfig cfg;
+        auto *storage = dynamic_cast<TestStorageModule *>(cfg.module(HLConfig::moduleStorage()));
+        QVERIFY(storage);
+        QCOMPARE(cfg.modules().size(), 11);
+        QCOMPARE(cfg.modules().at(8), storage);
+        AcqError err;
+        cfg.load(doc, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(storage->dir, QStringLiteral("C:\\data\\run 1"));
+
+        // The module writes its own form; the slots nobody registered keep their text byte for byte.
+        const QJsonObject out = saved(cfg);
+        QCOMPARE(compact(out.value(HLConfig::moduleStorage()).toObject()),
+                 QByteArray(R"({"Dir":"C:\\data\\run 1","Own":true})"));
+        for (const char *key : {"ConfigDictsCtl", "ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigDataviewCtl",
+                                "ConfigRemoteUdpCtl"}) {
+            QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
+        }
+        HLConfig again;
+        again.load(out, err);
+        QCOMPARE(saved(again), out);
+
+        // Taking the factory away gives the next configuration its pass-through again.
+        QVERIFY(HLConfig::setModuleFactory(HLConfig::moduleStorage(), {}));
+        HLConfig plain;
+        QVERIFY(dynamic_cast<HLConfigPassThroughModule *>(plain.module(HLConfig::moduleStorage())));
+    }
+
+    void wrongModuleNameIsRefused()
+    {
+        HLConfig::setModuleFactory(HLConfig::moduleStorage(), [](HLConfig *root) -> HLConfigModule * {
+            return new TestStorageModule(root, HLConfig::moduleDataview());
+        });
+        QTest::ignoreMessage(
+            QtWarningMsg, "module factory of slot HLConfigStorage made module ConfigDataviewCtl; slot kept as stored");
+        HLConfig cfg;
+        QCOMPARE(TestStorageModule::alive, 0);
+        auto *storage = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(HLConfig::moduleStorage()));
+        QVERIFY(storage);
+        QStringList names;
+        for (HLConfigModule *m : cfg.modules())
+            names << m->moduleName();
+        QCOMPARE(names.count(HLConfig::moduleDataview()), 1);
+        QCOMPARE(names.count(HLConfig::moduleStorage()), 1);
+
+        const QJsonObject doc = parse(fullDocument);
+        AcqError err;
+        cfg.load(doc, err);
+        QCOMPARE(compact(saved(cfg).value(HLConfig::moduleStorage()).toObject()),
+                 compact(doc.value(HLConfig::moduleStorage()).toObject()));
+    }
+
+    void unknownSlotsTakeNoFactory_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::newRow("unknown") << QStringLiteral("ConfigNothing");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("id register") << HLConfig::moduleObjectsIdRegister();
+    }
+    void unknownSlotsTakeNoFactory()
+    {
+        QFETCH(QString, slot);
+        bool ok = true;
+        const HLConfig::ModuleFactory previous = HLConfig::setModuleFactory(
+            slot, [](HLConfig *root) -> HLConfigModule * { return new TestStorageModule(root, QString()); }, &ok);
+        QVERIFY(!ok);
+        QVERIFY(!previous);
+        QVERIFY(!HLConfig::moduleFactory(slot));
+        HLConfig cfg;
+        QCOMPARE(cfg.modules().size(), 11);
+    }
+
+private:
+    HLConfig::ModuleFactory m_previous;
+};
+AXW_TEST_CLASS(TestModuleSlots)
+
 #include "tst_hlconfig.moc"

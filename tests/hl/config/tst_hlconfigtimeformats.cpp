@@ -20,6 +20,11 @@ QJsonObject parse(const QByteArray &json)
     return QJsonDocument::fromJson(json).object();
 }
 
+const HLTimeDataProviderPlugin *providerKind(const char *typeId)
+{
+    return HLPluginFamily<HLTimeDataProviderPlugin>::instance().find(QString::fromUtf8(typeId));
+}
+
 template <typename T> QJsonObject saved(T &item)
 {
     QJsonObject obj;
@@ -151,15 +156,15 @@ private slots:
         HLConfig cfg;
         AcqError err;
         HLConfigIntervalTimeFormat interval(&cfg);
-        QCOMPARE(interval.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+        QCOMPARE(interval.currentType(), HLTimeFormatPlugin::find("intervals_cnt"));
         interval.load(parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
-        QCOMPARE(interval.currentType(), &HLTimeFormatRelativeTimePlugin::instance());
+        QCOMPARE(interval.currentType(), HLTimeFormatPlugin::find("relative_time"));
         auto *rel = qobject_cast<HLTimeFormatRelativeTimeConfig *>(interval.params());
         QVERIFY(rel);
         QCOMPARE(rel->timeFormat(), &HLTimeFormatRelativeTimePredefFmts::hmsz());
 
         HLConfigTimeFormat general(&cfg);
-        QCOMPARE(general.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+        QCOMPARE(general.currentType(), HLTimeFormatPlugin::find("intervals_cnt"));
         QSignalSpy spy(&general, &HLStoredObject::modified);
         general.setFormatType(QStringLiteral("unknown"));
         general.setFormatType(QStringLiteral("intervals_cnt"));
@@ -182,7 +187,7 @@ private slots:
         // The optional-length format offers intervals count only.
         HLConfigTimeOptionalLenFormat lenFmt(&cfg);
         lenFmt.setFormatType(QStringLiteral("relative_time"));
-        QCOMPARE(lenFmt.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
+        QCOMPARE(lenFmt.currentType(), HLTimeFormatPlugin::find("intervals_cnt"));
     }
 
     void parameterFallbacks_data()
@@ -234,7 +239,7 @@ private slots:
     void storedForm()
     {
         HLConfig cfg;
-        const HLTimeDataProviderPlugin *end = &HLDataProviderIntervalEndValuePlugin::instance();
+        const HLTimeDataProviderPlugin *end = providerKind("dp_interval_endval");
         HLConfigTimeDataProviderSingleValue *v = end->createConfig(&cfg, nullptr);
         QCOMPARE(v->parent(), &cfg);
         QCOMPARE(saved(*v), parse(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
@@ -247,7 +252,7 @@ private slots:
         v->load(parse(R"({"TypeKey": "dp_interval_endval"})"), err);
         QVERIFY(!v->interpolationEn());
 
-        HLConfigTimeDataProviderSingleValue start(&cfg, &HLDataProviderIntervalStartValuePlugin::instance());
+        HLConfigTimeDataProviderSingleValue start(&cfg, providerKind("dp_interval_startval"));
         QVERIFY(!v->isEqual(start));
         HLConfigTimeDataProviderSingleValue end2(&cfg, end);
         QVERIFY(v->isEqual(end2));
@@ -265,16 +270,16 @@ private slots:
             parse(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {}, err);
         QVERIFY(v);
         QCOMPARE(v->parent(), &owner);
-        QCOMPARE(v->plugin(), &HLDataProviderSessionEndValuePlugin::instance());
+        QCOMPARE(v->plugin(), providerKind("dp_session_endval"));
         QVERIFY(v->interpolationEn());
 
         QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_other"})"), &cfg, &owner, {}, err),
                  nullptr);
         // A kind outside the allowed list is not taken.
         QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_session_endval"})"), &cfg, &owner,
-                                                          {&HLDataProviderIntervalEndValuePlugin::instance()}, err),
+                                                          {providerKind("dp_interval_endval")}, err),
                  nullptr);
-        QCOMPARE(HLTimeDataProviderPlugin::defaultPlugin(), &HLDataProviderIntervalEndValuePlugin::instance());
+        QCOMPARE(HLTimeDataProviderPlugin::defaultPlugin(), providerKind("dp_interval_endval"));
     }
 };
 AXW_TEST_CLASS(TestTimeDataProvider)
