@@ -1,14 +1,11 @@
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 
 #include <QJsonObject>
-
-namespace {
-const QString keyRef = QStringLiteral("Ref");
-}
 
 HLConfigInput::HLConfigInput(HLConfigChannelsRef *candidates, QObject *parent)
     : HLConfigObject(candidates ? candidates->root() : nullptr, parent)
@@ -59,7 +56,7 @@ void HLConfigInput::clearSelection()
 
 void HLConfigInput::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    const QJsonObject refObj = json.value(keyRef).toObject();
+    const QJsonObject refObj = json.value(HLConfigKeys::ref()).toObject();
     setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(m_candidates, refObj, err));
 }
 
@@ -69,7 +66,7 @@ void HLConfigInput::saveConfig(QJsonObject &json)
         return;
     QJsonObject refObj;
     m_ref->save(refObj);
-    json.insert(keyRef, refObj);
+    json.insert(HLConfigKeys::ref(), refObj);
 }
 
 HLConfigInputSingleChannel::HLConfigInputSingleChannel(HLConfigChannelsRef *candidates, QObject *parent)
