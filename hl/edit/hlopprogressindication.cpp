@@ -1,10 +1,10 @@
 #include "hl/edit/hlopprogressindication.h"
 
 #include "hl/core/hlerrorindication.h"
+#include "hl/edit/hleditlog.h"
 #include "hl/edit/hlmainwindowtracker.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QTimer>
@@ -78,7 +78,7 @@ void HLOpProgressIndication::blockIndication(bool block)
 
 void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
 {
-    qDebug() << "op start";
+    qCDebug(lcHlEdit) << "op start";
     if (m_currentOp.type || !m_enabled)
         return;
     m_currentOp = opInfo;
@@ -123,7 +123,7 @@ void HLOpProgressIndication::showOpProgress(QString id, HLProgressState progr)
 
 void HLOpProgressIndication::showOpFinish(QString id, HLFinishState state)
 {
-    qDebug() << "op finish" << id;
+    qCDebug(lcHlEdit) << "op finish" << id;
     if (!m_waitedId.isEmpty() && id == m_waitedId) {
         m_waitedId.clear();
         m_waitedResult = state;
@@ -161,7 +161,7 @@ void HLOpProgressIndication::onOpCancelRequest()
 bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result)
 {
     result = HLFinishState();
-    qDebug() << "op start wait" << id;
+    qCDebug(lcHlEdit) << "op start wait" << id;
     m_waitedId = id;
     m_waitedResult = HLFinishState();
     // Wakes the loop at least every 100 ms.

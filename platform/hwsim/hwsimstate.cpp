@@ -268,7 +268,7 @@ std::unique_ptr<Module> State::parseModule(Crate *crate, const QJsonObject &json
             return nullptr;
         }
     }
-    std::unique_ptr<Module> m(Module::create(crate, slot, id, json, error));
+    std::unique_ptr<Module> m = Module::create(crate, slot, id, json, error);
     if (!m)
         return nullptr;
     m->serial = json.value(QLatin1String("serial")).toString();

@@ -1,7 +1,7 @@
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
 #include "hl/config/channels/hlconfigchannel.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 #include <QSet>

@@ -1,9 +1,9 @@
 #include "hl/config/channels/hlconfigchannelmapped.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 
@@ -33,10 +33,7 @@ HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(const HLConfigChannelMappedPt
     m_ptr->setParent(nullptr);
 }
 
-HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr()
-{
-    delete m_ptr;
-}
+HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr() = default;
 
 HLConfigChannel *HLConfigChannelMappedPtr::channel() const
 {

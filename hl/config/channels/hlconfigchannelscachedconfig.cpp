@@ -1,8 +1,8 @@
 #include "hl/config/channels/hlconfigchannelscachedconfig.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonArray>
 

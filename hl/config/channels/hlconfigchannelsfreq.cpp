@@ -1,10 +1,10 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 

@@ -1,9 +1,9 @@
 #include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/core/hlerrors.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
 #include "hl/config/channels/hlconfigdatameasmode.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 

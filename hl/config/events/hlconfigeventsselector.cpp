@@ -1,9 +1,9 @@
 #include "hl/config/events/hlconfigeventsselector.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigtextvalue.h"
 
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
-#include "hl/config/hlconfigkeys.h"
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunitsstorage.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 
