@@ -60,11 +60,17 @@ void HLOpProgressIndication::setEnabled(bool en)
     m_enabled = en;
 }
 
+void HLOpProgressIndication::setShowDelays(int showMs, int unblockedShowMs)
+{
+    m_showDelayMs = showMs;
+    m_unblockedShowDelayMs = unblockedShowMs;
+}
+
 void HLOpProgressIndication::blockIndication(bool block)
 {
     if (!m_dialog)
         return;
-    m_dialog->setMinimumDuration(block ? INT_MAX : unblockedShowDelayMs);
+    m_dialog->setMinimumDuration(block ? INT_MAX : m_unblockedShowDelayMs);
     // A hidden dialog past its first value would still pop up when the delay given at the start runs out, and a
     // new delay would never start: restart the delay from now and put the value back.
     if (!m_dialog->isVisible() && !m_dialog->wasCanceled() && m_dialog->maximum() > m_dialog->minimum() &&
@@ -95,7 +101,7 @@ void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
     dialog->setWindowTitle(name);
     dialog->setLabelText(name);
     dialog->setValue(0);
-    dialog->setMinimumDuration(showDelayMs);
+    dialog->setMinimumDuration(m_showDelayMs);
     if (opInfo.cancelTrigger)
         connect(dialog, &QProgressDialog::canceled, this, &HLOpProgressIndication::onOpCancelRequest);
     else

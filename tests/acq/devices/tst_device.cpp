@@ -338,7 +338,7 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(seenName, QStringLiteral("M1, 1234"));
         QCOMPARE(seenCfg.data(), dev.config().data());
-        QVERIFY(AxwTest::waitFor([&] { return !queuedCfg.isNull(); }));
+        QTRY_VERIFY(!queuedCfg.isNull());
         QCOMPARE(queuedCfg.data(), dev.config().data());
     }
 };

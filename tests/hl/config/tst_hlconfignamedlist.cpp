@@ -292,10 +292,7 @@ private slots:
         QVERIFY(usable);
         QVERIFY(guard);
         QVERIFY(!t->isRegistered());
-        QVERIFY(AxwTest::waitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return guard.isNull();
-        }));
+        QTRY_VERIFY(guard.isNull());
         list.removeObject(t); // no longer in the list: ignored
     }
 

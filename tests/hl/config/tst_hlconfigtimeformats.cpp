@@ -31,51 +31,88 @@ template <typename T> QJsonObject saved(T &item)
 class TestTimeFormats : public QObject
 {
     Q_OBJECT
+public:
+    // The fixed texts the tables below describe.
+    enum Text {
+        FullDateTime,
+        FullTime,
+        MinutesTimeDate,
+        SinRms,
+        SinAmplitude,
+        TimeFormatKinds,
+        RelativePatterns,
+        ProviderKinds,
+    };
+    Q_ENUM(Text)
+
+private:
+    static QString absFormatText(const HLConfigStdAbsDateTimeFormat &f)
+    {
+        return f.id() + '|' + f.displayName() + '|' + f.dateTimeFormat() + '|' + f.axisLabelFormat();
+    }
+    static QString text(Text which)
+    {
+        QStringList list;
+        switch (which) {
+        case FullDateTime:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::fullDateTime());
+        case FullTime:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::fullTime());
+        case MinutesTimeDate:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::minutesTimeDate());
+        case SinRms: {
+            const auto &rms = HLConfigSinValueTypes::rms();
+            return rms.id() + '|' + rms.displayName() + '|' + QString::number(rms.value(1.0), 'g', 16);
+        }
+        case SinAmplitude: {
+            const auto &amp = HLConfigSinValueTypes::amplitude();
+            return amp.id() + '|' + amp.displayName() + '|' + QString::number(amp.value(2.5));
+        }
+        case TimeFormatKinds:
+            for (const HLTimeFormatPlugin *p : HLTimeFormatPlugin::plugins())
+                list << p->typeId() + '=' + p->displayName();
+            break;
+        case RelativePatterns:
+            for (const HLTimeFormatRelativeTimePredefFmt *f : HLTimeFormatRelativeTimePredefFmts::all())
+                list << f->id() + '=' + f->pattern();
+            break;
+        case ProviderKinds:
+            for (const HLTimeDataProviderPlugin *p : HLTimeDataProviderPlugin::plugins())
+                list << p->typeId() + '=' + p->displayName();
+            break;
+        }
+        return list.join(',');
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void texts_data()
     {
-        QTest::addColumn<QString>("actual");
+        QTest::addColumn<Text>("text");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char *name, const QString &a, const QString &e) { QTest::newRow(name) << a << e; };
-        const auto &dt = HLConfigStdAbsDateTimeFormats::fullDateTime();
-        const auto &t = HLConfigStdAbsDateTimeFormats::fullTime();
-        const auto &mt = HLConfigStdAbsDateTimeFormats::minutesTimeDate();
-        row("full datetime", dt.id() + '|' + dt.displayName() + '|' + dt.dateTimeFormat() + '|' + dt.axisLabelFormat(),
-            "abst_full_datetime|Full date and time|dd.MM.yyyy hh:mm:ss|dd.MM.yyyy\nhh:mm:ss");
-        row("full time", t.id() + '|' + t.displayName() + '|' + t.dateTimeFormat() + '|' + t.axisLabelFormat(),
-            "abst_full_time|Full time only|hh:mm:ss|hh:mm:ss");
-        row("minutes", mt.id() + '|' + mt.displayName() + '|' + mt.dateTimeFormat() + '|' + mt.axisLabelFormat(),
-            "abst_mins_timedate|Minutes precise time and date|HH:mm dd.MM.yyyy|HH:mm\ndd.MM.yyyy");
-        const auto &rms = HLConfigSinValueTypes::rms();
-        const auto &amp = HLConfigSinValueTypes::amplitude();
-        row("rms", rms.id() + '|' + rms.displayName() + '|' + QString::number(rms.value(1.0), 'g', 16),
-            "sinval_rms|RMS|0.7071067811865475");
-        row("amplitude", amp.id() + '|' + amp.displayName() + '|' + QString::number(amp.value(2.5)),
-            "sinval_amplitude|Amplitude|2.5");
-        QStringList kinds;
-        for (const HLTimeFormatPlugin *p : HLTimeFormatPlugin::plugins())
-            kinds << p->typeId() + '=' + p->displayName();
-        row("time format kinds", kinds.join(','),
-            "intervals_cnt=Invervals Count,relative_time=Relative time,abs_datetime=Absolute Time");
-        QStringList patterns;
-        for (const HLTimeFormatRelativeTimePredefFmt *f : HLTimeFormatRelativeTimePredefFmts::all())
-            patterns << f->id() + '=' + f->pattern();
-        row("relative patterns", patterns.join(','),
-            "relt_hmsz=%h:%m:%s.%z,relt_hms=%h:%m:%s,relt_dhms=%d %h:%m:%s,relt_ms=%m:%s,relt_sz=%s.%z");
-        QStringList providers;
-        for (const HLTimeDataProviderPlugin *p : HLTimeDataProviderPlugin::plugins())
-            providers << p->typeId() + '=' + p->displayName();
-        row("provider kinds", providers.join(','),
-            "dp_interval_endval=Value at interval end,dp_interval_startval=Value at interval start,"
-            "dp_session_endval=Value at experiment end");
+        QTest::newRow("full datetime")
+            << FullDateTime << "abst_full_datetime|Full date and time|dd.MM.yyyy hh:mm:ss|dd.MM.yyyy\nhh:mm:ss";
+        QTest::newRow("full time") << FullTime << "abst_full_time|Full time only|hh:mm:ss|hh:mm:ss";
+        QTest::newRow("minutes")
+            << MinutesTimeDate << "abst_mins_timedate|Minutes precise time and date|HH:mm dd.MM.yyyy|HH:mm\ndd.MM.yyyy";
+        QTest::newRow("rms") << SinRms << "sinval_rms|RMS|0.7071067811865475";
+        QTest::newRow("amplitude") << SinAmplitude << "sinval_amplitude|Amplitude|2.5";
+        QTest::newRow("time format kinds")
+            << TimeFormatKinds
+            << "intervals_cnt=Invervals Count,relative_time=Relative time,abs_datetime=Absolute Time";
+        QTest::newRow("relative patterns")
+            << RelativePatterns
+            << "relt_hmsz=%h:%m:%s.%z,relt_hms=%h:%m:%s,relt_dhms=%d %h:%m:%s,relt_ms=%m:%s,relt_sz=%s.%z";
+        QTest::newRow("provider kinds") << ProviderKinds
+                                        << "dp_interval_endval=Value at interval end,dp_interval_startval=Value at "
+                                           "interval start,dp_session_endval=Value at experiment end";
     }
     void texts()
     {
-        QFETCH(QString, actual);
+        QFETCH(Text, text);
         QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
+        QCOMPARE(TestTimeFormats::text(text), expected);
     }
 
     void optionalLenText_data()

@@ -77,21 +77,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("stored in kHz") << QByteArray(R"({"BaseValue": 2500, "DispUnit": {"UnitID": "freq_khz"}})")
                                        << 2500.0 << "freq_khz"
-                                       << QStringLiteral("2.5 ") + Acq::Units::Frequency::kHz().symbol();
+                                       << "2.5 kHz";
         QTest::newRow("time unit shown") << QByteArray(R"({"BaseValue": 10, "DispUnit": {"UnitID": "time_ms"}})")
                                          << 10.0 << "freq_hz"
-                                         << QStringLiteral("10 ") + Acq::Units::Frequency::Hz().symbol();
+                                         << "10 Hz";
         QTest::newRow("older base unit") << QByteArray(R"({"BaseValue": 2, "BaseUnit": {"UnitID": "freq_khz"}})")
                                          << 2000.0 << "freq_hz"
-                                         << QStringLiteral("2000 ") + Acq::Units::Frequency::Hz().symbol();
+                                         << "2000 Hz";
         QTest::newRow("base of another kind")
             << QByteArray(R"({"BaseValue": 2, "BaseUnit": {"UnitID": "time_ms"}})") << 50.0 << "freq_hz"
-            << QStringLiteral("50 ") + Acq::Units::Frequency::Hz().symbol();
+            << "50 Hz";
         QTest::newRow("nothing stored") << QByteArray("{}") << 50.0 << "freq_hz"
-                                        << QStringLiteral("50 ") + Acq::Units::Frequency::Hz().symbol();
+                                        << "50 Hz";
         QTest::newRow("many digits") << QByteArray(R"({"BaseValue": 1234567.89, "DispUnit": {"UnitID": "freq_Mhz"}})")
                                      << 1234567.89 << "freq_Mhz"
-                                     << QStringLiteral("1.23457 ") + Acq::Units::Frequency::MHz().symbol();
+                                     << "1.23457 MHz";
     }
     void frequencyValue()
     {
@@ -206,31 +206,51 @@ AXW_TEST_CLASS(TestConfigValues)
 class TestDisplayFormats : public QObject
 {
     Q_OBJECT
+public:
+    enum Value { DecPointSystem, DecPointPeriod, DecPointComma, RealFmtF, RealFmtE, RealFmtG };
+    Q_ENUM(Value)
+
 private slots:
     void enumTexts_data()
     {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("extra");
-        QTest::newRow("system") << HLConfigDecimalPointSymbols::system().id()
-                                << HLConfigDecimalPointSymbols::system().displayName() << "decpt_system|System";
-        QTest::newRow("period") << HLConfigDecimalPointSymbols::period().id()
-                                << HLConfigDecimalPointSymbols::period().displayName() << "decpt_period|.";
-        QTest::newRow("comma") << HLConfigDecimalPointSymbols::comma().id()
-                               << HLConfigDecimalPointSymbols::comma().displayName() << "decpt_comma|,";
-        QTest::newRow("fixed") << HLConfigRealValueFormatTypes::f().id()
-                               << HLConfigRealValueFormatTypes::f().displayName() << "realfmt_f|Fixed decimals";
-        QTest::newRow("exp") << HLConfigRealValueFormatTypes::e().id()
-                             << HLConfigRealValueFormatTypes::e().displayName() << "realfmt_e|Exponential";
-        QTest::newRow("general") << HLConfigRealValueFormatTypes::g().id()
-                                 << HLConfigRealValueFormatTypes::g().displayName() << "realfmt_g|Compact";
+        QTest::addColumn<Value>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system") << DecPointSystem << "decpt_system|System";
+        QTest::newRow("period") << DecPointPeriod << "decpt_period|.";
+        QTest::newRow("comma") << DecPointComma << "decpt_comma|,";
+        QTest::newRow("fixed") << RealFmtF << "realfmt_f|Fixed decimals";
+        QTest::newRow("exp") << RealFmtE << "realfmt_e|Exponential";
+        QTest::newRow("general") << RealFmtG << "realfmt_g|Compact";
     }
     void enumTexts()
     {
-        QFETCH(QString, id);
-        QFETCH(QString, name);
-        QFETCH(QString, extra);
-        QCOMPARE(id + QLatin1Char('|') + name, extra);
+        QFETCH(Value, value);
+        QFETCH(QString, expected);
+        QString id;
+        QString name;
+        switch (value) {
+        case DecPointSystem:
+        case DecPointPeriod:
+        case DecPointComma: {
+            const auto &symbol = value == DecPointSystem   ? HLConfigDecimalPointSymbols::system()
+                                 : value == DecPointPeriod ? HLConfigDecimalPointSymbols::period()
+                                                           : HLConfigDecimalPointSymbols::comma();
+            id = symbol.id();
+            name = symbol.displayName();
+            break;
+        }
+        case RealFmtF:
+        case RealFmtE:
+        case RealFmtG: {
+            const auto &type = value == RealFmtF   ? HLConfigRealValueFormatTypes::f()
+                               : value == RealFmtE ? HLConfigRealValueFormatTypes::e()
+                                                   : HLConfigRealValueFormatTypes::g();
+            id = type.id();
+            name = type.displayName();
+            break;
+        }
+        }
+        QCOMPARE(id + QLatin1Char('|') + name, expected);
     }
 
     void symbolsAndChars()

@@ -52,7 +52,7 @@ private slots:
         worker->start();
         worker->wait();
         delete worker;
-        QVERIFY(AxwTest::waitFor([&] { return answerer.boxes.size() == 4; }));
+        QTRY_VERIFY(answerer.boxes.size() == 4);
 
         QCOMPARE(answerer.boxes.at(0).title, QStringLiteral("Error"));
         QCOMPARE(answerer.boxes.at(0).text, QStringLiteral("Cannot save. Disk full!"));
