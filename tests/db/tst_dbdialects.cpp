@@ -1,10 +1,10 @@
-#include "tests/common/axwtest.h"
 #include "db/dbqtsqltypeconfiller.h"
 #include "db/dbstderrors.h"
-#include "tests/db/dbtesthelpers.h"
 #include "db/dbtypeadaptermssql.h"
 #include "db/dbtypeadaptermysql.h"
 #include "db/dbtypeadapterpostgresql.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 
 #include <QSignalSpy>
 

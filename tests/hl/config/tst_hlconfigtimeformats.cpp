@@ -1,32 +1,19 @@
 #include "acq/core/acqunits.h"
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
-#include "hl/config/values/hlconfigsinvaluetypes.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 #include "hl/config/timeformats/hlconfigtimeformat.h"
-#include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/timeformats/hltimeformatabsdatetimeconfig.h"
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
+#include "hl/config/values/hlconfigsinvaluetypes.h"
+#include "hl/config/values/hlconfigtimeoptionallen.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
-
-namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-template <typename T> QJsonObject saved(T &item)
-{
-    QJsonObject obj;
-    item.save(obj);
-    return obj;
-}
-} // namespace
 
 class TestTimeFormats : public QObject
 {
@@ -164,8 +151,9 @@ private slots:
         len.setLenValue(HLRelTime::fromMs(5).fractCnt());
         QCOMPARE(modSpy.count(), 1);
 
-        QCOMPARE(saved(len),
-                 parse(R"({"Enabled": true, "TimeLen": {"FractInSec": "100000000000", "FractCnt": "500000000"},
+        QCOMPARE(
+            AxwTest::saved(len),
+            AxwTest::parseJson(R"({"Enabled": true, "TimeLen": {"FractInSec": "100000000000", "FractCnt": "500000000"},
                                        "Format": {"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}}})"));
 
         HLConfigTimeOptionalLen copy(len);
@@ -176,7 +164,7 @@ private slots:
         QVERIFY(copy == len);
 
         AcqError err;
-        len.load(parse(R"({"TimeLen": {"FractCnt": "7"}})"), err);
+        len.load(AxwTest::parseJson(R"({"TimeLen": {"FractCnt": "7"}})"), err);
         QVERIFY(!len.isEnabled());
         QCOMPARE(len.timeLen(), HLRelTime());
         QCOMPARE(len.lenValue(), HLRelTime(7));
@@ -189,7 +177,7 @@ private slots:
         AcqError err;
         HLConfigIntervalTimeFormat interval(&cfg);
         QCOMPARE(interval.currentType(), &HLTimeFormatIntervalsCountPlugin::instance());
-        interval.load(parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
+        interval.load(AxwTest::parseJson(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
         QCOMPARE(interval.currentType(), &HLTimeFormatRelativeTimePlugin::instance());
         auto *rel = qobject_cast<HLTimeFormatRelativeTimeConfig *>(interval.params());
         QVERIFY(rel);
@@ -204,7 +192,8 @@ private slots:
         QVERIFY(!general.isModified());
         general.setFormatType(QStringLiteral("abs_datetime"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(general), parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})"));
+        QCOMPARE(AxwTest::saved(general),
+                 AxwTest::parseJson(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})"));
 
         // Editing the parameters modifies the format.
         qobject_cast<HLTimeFormatAbsDateTimeConfig *>(general.params())
@@ -257,9 +246,9 @@ private slots:
         HLConfig cfg;
         HLConfigTimeFormat fmt(&cfg);
         AcqError err;
-        fmt.load(parse(json), err);
+        fmt.load(AxwTest::parseJson(json), err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(::saved(fmt), parse(saved));
+        QCOMPARE(AxwTest::saved(fmt), AxwTest::parseJson(saved));
     }
 };
 AXW_TEST_CLASS(TestTimeFormats)
@@ -274,14 +263,15 @@ private slots:
         const HLTimeDataProviderPlugin *end = &HLDataProviderIntervalEndValuePlugin::instance();
         HLConfigTimeDataProviderSingleValue *v = end->createConfig(&cfg, nullptr);
         QCOMPARE(v->parent(), &cfg);
-        QCOMPARE(saved(*v), parse(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
+        QCOMPARE(AxwTest::saved(*v),
+                 AxwTest::parseJson(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
 
         QSignalSpy spy(v, &HLStoredObject::modified);
         v->setInterpolationEn(true);
         QCOMPARE(spy.count(), 0);
         QVERIFY(!v->isModified());
         AcqError err;
-        v->load(parse(R"({"TypeKey": "dp_interval_endval"})"), err);
+        v->load(AxwTest::parseJson(R"({"TypeKey": "dp_interval_endval"})"), err);
         QVERIFY(!v->interpolationEn());
 
         HLConfigTimeDataProviderSingleValue start(&cfg, &HLDataProviderIntervalStartValuePlugin::instance());
@@ -299,16 +289,19 @@ private slots:
         QObject owner;
         AcqError err;
         HLConfigTimeDataProviderSingleValue *v = HLTimeDataProviderPlugin::configFromJson(
-            parse(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {}, err);
+            AxwTest::parseJson(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {},
+            err);
         QVERIFY(v);
         QCOMPARE(v->parent(), &owner);
         QCOMPARE(v->plugin(), &HLDataProviderSessionEndValuePlugin::instance());
         QVERIFY(v->interpolationEn());
 
-        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_other"})"), &cfg, &owner, {}, err),
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(AxwTest::parseJson(R"({"TypeKey": "dp_other"})"), &cfg,
+                                                          &owner, {}, err),
                  nullptr);
         // A kind outside the allowed list is not taken.
-        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_session_endval"})"), &cfg, &owner,
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(AxwTest::parseJson(R"({"TypeKey": "dp_session_endval"})"),
+                                                          &cfg, &owner,
                                                           {&HLDataProviderIntervalEndValuePlugin::instance()}, err),
                  nullptr);
         QCOMPARE(HLTimeDataProviderPlugin::defaultPlugin(), &HLDataProviderIntervalEndValuePlugin::instance());

@@ -1,5 +1,4 @@
 #include "acq/core/acqunits.h"
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/config/values/hlconfigfrequnitvalue.h"
@@ -7,23 +6,11 @@
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/config/values/hlmacaddr.h"
 #include "hl/config/values/hltextverifier.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
-
-namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-template <typename T> QJsonObject saved(T &item)
-{
-    QJsonObject obj;
-    item.save(obj);
-    return obj;
-}
-} // namespace
 
 class TestConfigValues : public QObject
 {
@@ -40,7 +27,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
         t.setText(QStringLiteral("New"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(t), parse(R"({"Text": "New"})"));
+        QCOMPARE(AxwTest::saved(t), AxwTest::parseJson(R"({"Text": "New"})"));
         AcqError err;
         t.load(QJsonObject(), err);
         QCOMPARE(t.text(), QString());
@@ -61,12 +48,12 @@ private slots:
         QCOMPARE(spy.count(), 2);
 
         AcqError err;
-        v.load(parse(R"({"Value": 5})"), err);
+        v.load(AxwTest::parseJson(R"({"Value": 5})"), err);
         QCOMPARE(v.isEnabled(), true);
         QCOMPARE(v.value(), 5.0);
-        v.load(parse(R"({"Enabled": false})"), err);
+        v.load(AxwTest::parseJson(R"({"Enabled": false})"), err);
         QCOMPARE(v.value(), 1.0 + 1e-14);
-        QCOMPARE(saved(v).value(QStringLiteral("Enabled")).toBool(), false);
+        QCOMPARE(AxwTest::saved(v).value(QStringLiteral("Enabled")).toBool(), false);
     }
 
     void frequencyValue_data()
@@ -102,12 +89,12 @@ private slots:
         HLConfig cfg;
         HLConfigFreqUnitValue v(&cfg, 50.0, Acq::Units::Frequency::Hz());
         AcqError err;
-        v.load(parse(json), err);
+        v.load(AxwTest::parseJson(json), err);
         QCOMPARE(v.baseValue(), baseValue);
         QCOMPARE(v.dispUnit().id(), dispUnitId);
         QCOMPARE(v.displayText(), text);
-        const QJsonObject out = saved(v);
-        QCOMPARE(out.value(QStringLiteral("BaseUnit")).toObject(), parse(R"({"UnitID": "freq_hz"})"));
+        const QJsonObject out = AxwTest::saved(v);
+        QCOMPARE(out.value(QStringLiteral("BaseUnit")).toObject(), AxwTest::parseJson(R"({"UnitID": "freq_hz"})"));
         QCOMPARE(out.value(QStringLiteral("DispUnit")).toObject().value(QStringLiteral("UnitID")).toString(),
                  dispUnitId);
     }
@@ -297,7 +284,7 @@ private slots:
         HLConfigDataDisplayFormatReal f(&cfg, HLConfigRealValueFormatTypes::g(), 5, true);
         f.setDecPointSym(HLConfigDecimalPointSymbols::period());
         AcqError err;
-        f.load(parse(json), err);
+        f.load(AxwTest::parseJson(json), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(f.precision(), precision);
         QCOMPARE(f.fmtType().id(), fmt);
@@ -309,18 +296,19 @@ private slots:
         HLConfig cfg;
         HLConfigDataDisplayFormatReal noDecPoint(&cfg, HLConfigRealValueFormatTypes::e(), 2, false);
         AcqError err;
-        noDecPoint.load(parse(R"({"DecPoint": "decpt_comma"})"), err);
+        noDecPoint.load(AxwTest::parseJson(R"({"DecPoint": "decpt_comma"})"), err);
         QCOMPARE(&noDecPoint.decPointSym(), &HLConfigDecimalPointSymbols::system());
-        QCOMPARE(saved(noDecPoint), parse(R"({"Precision": 2, "FmtType": "realfmt_e"})"));
+        QCOMPARE(AxwTest::saved(noDecPoint), AxwTest::parseJson(R"({"Precision": 2, "FmtType": "realfmt_e"})"));
 
         HLConfigChannelValueDisplayFormat ch(&cfg);
         QSignalSpy spy(&ch, &HLStoredObject::modified);
         ch.analogFormat()->setUnitDispEn(true);
         ch.analogFormat()->setPrecision(3);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(ch), parse(R"({"Analog": {"Precision": 3, "FmtType": "realfmt_f", "DecPoint": "decpt_system",
+        QCOMPARE(AxwTest::saved(ch),
+                 AxwTest::parseJson(R"({"Analog": {"Precision": 3, "FmtType": "realfmt_f", "DecPoint": "decpt_system",
                                                  "UnitDisplay": {"Enabled": true}}})"));
-        ch.load(parse(R"({"Analog": {"Precision": 1}})"), err);
+        ch.load(AxwTest::parseJson(R"({"Analog": {"Precision": 1}})"), err);
         QVERIFY(!ch.analogFormat()->isUnitDispEn());
         QCOMPARE(ch.analogFormat()->precision(), 1);
     }

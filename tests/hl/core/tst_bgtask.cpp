@@ -1,6 +1,6 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlbgtask.h"
-#include "tests/hl/core/tst_bgtask_helpers.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlresponserequest.h"
-#include "tests/hl/core/tst_bgtask_helpers.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 
 #include <QSemaphore>
 #include <QThread>

@@ -1,12 +1,12 @@
-#include "tests/common/axwtest.h"
-#include "tests/hl/edit/edittesthelpers.h"
+#include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlbgerrorrecordstracker.h"
 #include "hl/edit/hlbgerrorsmodel.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hlbgerrorsviewdialog.h"
-#include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QFont>
 #include <QSignalSpy>

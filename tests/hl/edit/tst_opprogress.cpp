@@ -1,11 +1,11 @@
-#include "tests/common/axwtest.h"
-#include "tests/hl/edit/edittesthelpers.h"
 #include "hl/core/hlbgtask.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmessageboxconfirmation.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hloptaskprogresstracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
