@@ -197,6 +197,27 @@ public:
     enum Value { DecPointSystem, DecPointPeriod, DecPointComma, RealFmtF, RealFmtE, RealFmtG };
     Q_ENUM(Value)
 
+private:
+    template <typename T> static QString idAndName(const T &v) { return v.id() + QLatin1Char('|') + v.displayName(); }
+    static QString text(Value value)
+    {
+        switch (value) {
+        case DecPointSystem:
+            return idAndName(HLConfigDecimalPointSymbols::system());
+        case DecPointPeriod:
+            return idAndName(HLConfigDecimalPointSymbols::period());
+        case DecPointComma:
+            return idAndName(HLConfigDecimalPointSymbols::comma());
+        case RealFmtF:
+            return idAndName(HLConfigRealValueFormatTypes::f());
+        case RealFmtE:
+            return idAndName(HLConfigRealValueFormatTypes::e());
+        case RealFmtG:
+            return idAndName(HLConfigRealValueFormatTypes::g());
+        }
+        return QString();
+    }
+
 private slots:
     void enumTexts_data()
     {
@@ -213,31 +234,7 @@ private slots:
     {
         QFETCH(Value, value);
         QFETCH(QString, expected);
-        QString id;
-        QString name;
-        switch (value) {
-        case DecPointSystem:
-        case DecPointPeriod:
-        case DecPointComma: {
-            const auto &symbol = value == DecPointSystem   ? HLConfigDecimalPointSymbols::system()
-                                 : value == DecPointPeriod ? HLConfigDecimalPointSymbols::period()
-                                                           : HLConfigDecimalPointSymbols::comma();
-            id = symbol.id();
-            name = symbol.displayName();
-            break;
-        }
-        case RealFmtF:
-        case RealFmtE:
-        case RealFmtG: {
-            const auto &type = value == RealFmtF   ? HLConfigRealValueFormatTypes::f()
-                               : value == RealFmtE ? HLConfigRealValueFormatTypes::e()
-                                                   : HLConfigRealValueFormatTypes::g();
-            id = type.id();
-            name = type.displayName();
-            break;
-        }
-        }
-        QCOMPARE(id + QLatin1Char('|') + name, expected);
+        QCOMPARE(text(value), expected);
     }
 
     void symbolsAndChars()
