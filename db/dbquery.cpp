@@ -78,31 +78,3 @@ void DbQuery::finish(AcqError &err)
         err = AcqError(code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, text),
                        QString());
 }
-
-qint64 DbQuery::valueInt64(int column)
-{
-    qint64 v = 0;
-    value(column, &v);
-    return v;
-}
-
-QDateTime DbQuery::valueDateTime(int column)
-{
-    QDateTime v;
-    value(column, &v);
-    return v;
-}
-
-int DbQuery::valueInt(int column)
-{
-    int v = 0;
-    value(column, &v);
-    return v;
-}
-
-QString DbQuery::valueString(int column)
-{
-    QString v;
-    value(column, &v);
-    return v;
-}

@@ -71,12 +71,18 @@ public:
     void execQuery(const QString &sql, const QString &operationName, AcqError &err);
     void finish(AcqError &err);
 
-    qint64 valueInt64(int column);
-    QDateTime valueDateTime(int column);
-    int valueInt(int column);
-    QString valueString(int column);
+    qint64 valueInt64(int column) { return valueOf<qint64>(column); }
+    QDateTime valueDateTime(int column) { return valueOf<QDateTime>(column); }
+    int valueInt(int column) { return valueOf<int>(column); }
+    QString valueString(int column) { return valueOf<QString>(column); }
 
 private:
+    template <typename T> T valueOf(int column)
+    {
+        T v{};
+        value(column, &v);
+        return v;
+    }
     bool reconnect();
 
     DbConnection *m_connection;

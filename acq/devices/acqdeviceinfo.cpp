@@ -6,25 +6,23 @@
 namespace Acq {
 
 DeviceInfo::DeviceInfo(const DeviceTypeInfo *type, const QString &serial)
-    : m_type(type ? type->clone() : nullptr)
-    , m_serial(serial)
-{}
-
-DeviceInfo::DeviceInfo(const DeviceInfo &other)
-    : m_type(other.m_type ? other.m_type->clone() : nullptr)
-    , m_serial(other.m_serial)
-{}
-
-DeviceInfo::~DeviceInfo()
+    : m_serial(serial)
 {
-    releaseType();
+    holdType(type ? type->clone() : nullptr);
 }
 
-void DeviceInfo::releaseType()
+DeviceInfo::DeviceInfo(const DeviceInfo &other)
+    : m_serial(other.m_serial)
 {
-    if (m_type && m_type->isDynamic())
-        delete m_type;
-    m_type = nullptr;
+    holdType(other.m_type ? other.m_type->clone() : nullptr);
+}
+
+DeviceInfo::~DeviceInfo() = default;
+
+void DeviceInfo::holdType(const DeviceTypeInfo *type)
+{
+    m_type = type;
+    m_ownedType.reset(type && type->isDynamic() ? type : nullptr);
 }
 
 bool DeviceInfo::isSameDevice(const DeviceInfo &other) const
@@ -43,8 +41,7 @@ void DeviceInfo::setTypeInfo(const DeviceTypeInfo *type)
 {
     if (type == m_type)
         return;
-    releaseType();
-    m_type = type;
+    holdType(type);
 }
 
 QString DeviceInfo::modificationName() const

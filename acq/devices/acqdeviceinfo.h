@@ -5,6 +5,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <memory>
+
 namespace Acq {
 
 class DeviceTypeInfo;
@@ -41,9 +43,11 @@ protected:
     virtual void protLoad(const QJsonObject &obj);
 
 private:
-    void releaseType();
+    // Holds type, owning it when it is dynamic.
+    void holdType(const DeviceTypeInfo *type);
 
     const DeviceTypeInfo *m_type = nullptr;
+    std::unique_ptr<const DeviceTypeInfo> m_ownedType; // m_type when it is dynamic
     QString m_serial;
 };
 

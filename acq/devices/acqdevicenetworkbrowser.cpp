@@ -30,9 +30,10 @@ void DeviceNetworkBrowser::start()
 {
     if (m_thread)
         return;
-    m_thread = new QThread();
+    m_thread.reset(new QThread);
+    m_thread->setObjectName(QStringLiteral("DevNetBrowser"));
     m_thread->start(QThread::InheritPriority);
-    moveToThread(m_thread);
+    moveToThread(m_thread.get());
     m_stopRequested = false;
     emit startPorcessingRequest();
 }
@@ -62,8 +63,7 @@ bool DeviceNetworkBrowser::stopWiat(ulong time)
         return true;
     if (!m_thread->wait(time))
         return false;
-    delete m_thread;
-    m_thread = nullptr;
+    m_thread.reset();
     // Stopped before the loop ever ran: the browser still belongs to the ended thread, with the start request
     // pending there. Take it back so that a later start works.
     if (!thread()) {
@@ -112,19 +112,15 @@ void DeviceNetworkBrowser::addRecord(const QSharedPointer<DeviceNetSvcRecord> &r
 
 void DeviceNetworkBrowser::updateRecord(const QSharedPointer<DeviceNetSvcRecord> &rec)
 {
-    const int idx = findInstance(rec);
-    if (idx < 0)
-        return;
-    {
-        QMutexLocker lock(&m_mutex);
-        if (idx >= m_records.size())
-            return;
-        m_records[idx] = rec;
-    }
-    emit recordEvent(rec, Changed);
+    changeRecord(rec, Changed);
 }
 
 void DeviceNetworkBrowser::removeRecord(const QSharedPointer<DeviceNetSvcRecord> &rec)
+{
+    changeRecord(rec, Removed);
+}
+
+void DeviceNetworkBrowser::changeRecord(const QSharedPointer<DeviceNetSvcRecord> &rec, Event evnt)
 {
     const int idx = findInstance(rec);
     if (idx < 0)
@@ -133,9 +129,12 @@ void DeviceNetworkBrowser::removeRecord(const QSharedPointer<DeviceNetSvcRecord>
         QMutexLocker lock(&m_mutex);
         if (idx >= m_records.size())
             return;
-        m_records.removeAt(idx);
+        if (evnt == Removed)
+            m_records.removeAt(idx);
+        else
+            m_records[idx] = rec;
     }
-    emit recordEvent(rec, Removed);
+    emit recordEvent(rec, evnt);
 }
 
 void DeviceNetworkBrowser::reportError(const AcqError &err, const QString &msg)

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <climits>
+#include <memory>
 
 class QThread;
 
@@ -60,12 +61,14 @@ protected:
 private:
     // Index of the first listed record that rec reports as the same instance, -1 when none.
     int findInstance(const QSharedPointer<DeviceNetSvcRecord> &rec) const;
+    // Replaces (Changed) or drops (Removed) the listed record of rec's instance and reports it.
+    void changeRecord(const QSharedPointer<DeviceNetSvcRecord> &rec, Event evnt);
     void requestStop();
 
     mutable QMutex m_mutex;
     QList<QSharedPointer<DeviceNetSvcRecord>> m_records;
     std::atomic<bool> m_stopRequested{false};
-    QThread *m_thread = nullptr;
+    std::unique_ptr<QThread> m_thread;
 };
 
 } // namespace Acq

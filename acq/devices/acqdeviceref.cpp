@@ -27,11 +27,7 @@ DeviceRef::DeviceRef(const DeviceRef &other)
     , m_parent(other.m_parent ? other.m_parent->clone() : nullptr)
 {}
 
-DeviceRef::~DeviceRef()
-{
-    delete m_info;
-    delete m_parent;
-}
+DeviceRef::~DeviceRef() = default;
 
 DeviceRef *DeviceRef::clone() const
 {
@@ -182,22 +178,17 @@ QString DeviceRef::safeKey() const
 
 void DeviceRef::setDevInfo(const DeviceInfo &info)
 {
-    DeviceInfo *copy = info.clone();
-    delete m_info;
-    m_info = copy;
+    m_info.reset(info.clone());
 }
 
 void DeviceRef::setParentRef(const DeviceRef &parent)
 {
-    DeviceRef *copy = parent.clone();
-    delete m_parent;
-    m_parent = copy;
+    m_parent.reset(parent.clone());
 }
 
 void DeviceRef::clearParent()
 {
-    delete m_parent;
-    m_parent = nullptr;
+    m_parent.reset();
 }
 
 QString DeviceRef::serial() const

@@ -5,6 +5,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <memory>
+
 namespace Acq {
 
 class Device;
@@ -49,7 +51,7 @@ public:
     void setMethod(const DeviceRefMethod &method) { m_method = &method; }
     int flags() const { return m_flags; }
     void setFlags(int flags) { m_flags = flags; }
-    const DeviceRef *parentRef() const { return m_parent; }
+    const DeviceRef *parentRef() const { return m_parent.get(); }
     void setParentRef(const DeviceRef &parent);
     void clearParent();
     QString serial() const;
@@ -71,11 +73,11 @@ public:
     static QString defaultRefType();
 
 private:
-    DeviceInfo *m_info;
+    std::unique_ptr<DeviceInfo> m_info;
     const DeviceInterface *m_iface;
     const DeviceRefMethod *m_method;
     int m_flags;
-    DeviceRef *m_parent;
+    std::unique_ptr<DeviceRef> m_parent;
 };
 
 } // namespace Acq

@@ -28,11 +28,9 @@ HLBgTaskLauncher::HLBgTaskLauncher(QObject *parent)
 HLBgTaskLauncher::~HLBgTaskLauncher()
 {
     // Normally waitAll has emptied the list; otherwise end the threads rather than destroy running ones.
-    for (Worker *worker : qAsConst(m_workers)) {
+    for (const auto &worker : m_workers) {
         worker->thread->quit();
         worker->thread->wait();
-        delete worker->thread;
-        delete worker;
     }
 }
 
@@ -53,28 +51,29 @@ QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool newThread)
     QMutexLocker locker(&m_mutex);
     Worker *worker;
     if (newThread) {
-        worker = createWorker();
+        worker = createWorker(QStringLiteral("BgTask"));
     } else {
         if (!m_sharedWorker)
-            m_sharedWorker = createWorker();
+            m_sharedWorker = createWorker(QStringLiteral("BgTaskShared"));
         worker = m_sharedWorker;
     }
     attachTask(worker, task);
-    return worker->thread;
+    return worker->thread.get();
 }
 
-HLBgTaskLauncher::Worker *HLBgTaskLauncher::createWorker()
+HLBgTaskLauncher::Worker *HLBgTaskLauncher::createWorker(const QString &threadName)
 {
-    auto *worker = new Worker;
-    worker->thread = new QThread;
-    m_workers.append(worker);
+    m_workers.push_back(std::make_unique<Worker>());
+    Worker *worker = m_workers.back().get();
+    worker->thread = std::make_unique<QThread>();
+    worker->thread->setObjectName(threadName);
     worker->thread->start(QThread::InheritPriority);
     return worker;
 }
 
 void HLBgTaskLauncher::attachTask(Worker *worker, HLBgTask *task)
 {
-    task->moveToThread(worker->thread);
+    task->moveToThread(worker->thread.get());
     connect(task, &HLBgTask::stopped, this, &HLBgTaskLauncher::onTaskStopped);
     if (task->isAutoDelete()) {
         m_autoDelete.insert(task);
@@ -99,9 +98,9 @@ void HLBgTaskLauncher::stopAll()
     m_stopping = true;
     for (HLBgTask *task : qAsConst(m_tasks))
         task->stopRequest();
-    for (Worker *worker : qAsConst(m_workers)) {
+    for (const auto &worker : m_workers) {
         if (worker->tasks.isEmpty())
-            emit threadStopRequested(worker->thread);
+            emit threadStopRequested(worker->thread.get());
     }
 }
 
@@ -112,7 +111,7 @@ void HLBgTaskLauncher::waitAll()
         {
             QMutexLocker locker(&m_mutex);
             bool running = false;
-            for (Worker *worker : qAsConst(m_workers))
+            for (const auto &worker : m_workers)
                 running = running || worker->thread->isRunning();
             if (!running)
                 break;
@@ -120,11 +119,8 @@ void HLBgTaskLauncher::waitAll()
         processEventsSlice();
     }
     QMutexLocker locker(&m_mutex);
-    for (Worker *worker : qAsConst(m_workers)) {
+    for (const auto &worker : m_workers)
         worker->thread->wait();
-        delete worker->thread;
-        delete worker;
-    }
     m_workers.clear();
     m_sharedWorker = nullptr;
     m_tasks.clear();
@@ -134,11 +130,11 @@ void HLBgTaskLauncher::waitAll()
 void HLBgTaskLauncher::startQueued()
 {
     QMutexLocker locker(&m_mutex);
-    for (Worker *worker : qAsConst(m_workers)) {
+    for (const auto &worker : m_workers) {
         const QList<HLBgTask *> queued = worker->queued;
         worker->queued.clear();
         for (HLBgTask *task : queued)
-            attachTask(worker, task);
+            attachTask(worker.get(), task);
     }
 }
 
@@ -188,13 +184,13 @@ void HLBgTaskLauncher::onTaskDeleted(QObject *obj)
 void HLBgTaskLauncher::detachTask(QObject *task)
 {
     QMutexLocker locker(&m_mutex);
-    for (Worker *worker : qAsConst(m_workers)) {
+    for (const auto &worker : m_workers) {
         for (int i = 0; i < worker->tasks.size(); ++i) {
             if (static_cast<QObject *>(worker->tasks.at(i)) != task)
                 continue;
             worker->tasks.removeAt(i);
-            if ((m_stopping || worker != m_sharedWorker) && worker->tasks.isEmpty())
-                emit threadStopRequested(worker->thread);
+            if ((m_stopping || worker.get() != m_sharedWorker) && worker->tasks.isEmpty())
+                emit threadStopRequested(worker->thread.get());
             return;
         }
     }

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QThread;
 
@@ -43,12 +45,12 @@ public slots:
 private:
     struct Worker
     {
-        QThread *thread = nullptr;
+        std::unique_ptr<QThread> thread;
         QList<HLBgTask *> tasks;
         QList<HLBgTask *> queued;
     };
 
-    Worker *createWorker();
+    Worker *createWorker(const QString &threadName);
     void attachTask(Worker *worker, HLBgTask *task);
     void detachTask(QObject *task);
     // Drops a task that is being deleted by its owner from the task list and its worker.
@@ -58,7 +60,7 @@ private:
     QList<HLBgTask *> m_tasks;
     // Tasks of m_tasks the launcher deletes; read once at start so that a stopped task is not touched again.
     QSet<QObject *> m_autoDelete;
-    QList<Worker *> m_workers;
+    std::vector<std::unique_ptr<Worker>> m_workers;
     Worker *m_sharedWorker = nullptr;
     bool m_stopping = false;
 };

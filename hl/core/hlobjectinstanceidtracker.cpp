@@ -1,5 +1,6 @@
 #include "hl/core/hlobjectinstanceidtracker.h"
 
+#include "acq/core/acqstdconfigkeys.h"
 #include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
@@ -10,10 +11,6 @@ namespace {
 QString keyTypes()
 {
     return QStringLiteral("Types");
-}
-QString keyType()
-{
-    return QStringLiteral("Type");
 }
 QString keyLastId()
 {
@@ -86,7 +83,7 @@ void HLObjectInstanceIDTracker::protLoad(const QJsonObject &obj, AcqError &)
     const QJsonArray types = obj.value(keyTypes()).toArray();
     for (const QJsonValue &v : types) {
         const QJsonObject t = v.toObject();
-        const QString type = t.value(keyType()).toString();
+        const QString type = t.value(Acq::StdConfigKeys::type()).toString();
         const HLObjectInstanceId last = HLObjectInstanceId::fromJson(t, keyLastId());
         if (type.isEmpty() || !last.isValid())
             continue;
@@ -104,7 +101,7 @@ void HLObjectInstanceIDTracker::protSave(QJsonObject &obj)
     QJsonArray types;
     for (const QString &name : qAsConst(names)) {
         QJsonObject t;
-        t.insert(keyType(), name);
+        t.insert(Acq::StdConfigKeys::type(), name);
         HLObjectInstanceId(m_types.value(name).lastId).toJson(t, keyLastId());
         types.append(t);
     }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Embedded editors describe a change as a sub-operation on their own configuration object and hand it to the
 // executor installed by their owner; each owner wraps it in a proxy on the way up, and the editor at the top
 // wraps the result into an HLConfigModificationOp for the tracker. After an undo or a redo the widget updaters
@@ -139,7 +141,6 @@ public:
     explicit HLConfigModificationSubOpProxy(ChildSubOp *child)
         : m_child(child)
     {}
-    ~HLConfigModificationSubOpProxy() override { delete m_child; }
 
     QString mergeKey() const override { return keyPrefix() + m_child->mergeKey(); }
     QString description(const QString &parentName) const override
@@ -168,10 +169,10 @@ public:
     // The embedded child editor, or null when it is not shown.
     virtual ChildWidget *childWidget(ParentWidget &widget) const = 0;
 
-    ChildSubOp *childSubOp() const { return m_child; }
+    ChildSubOp *childSubOp() const { return m_child.get(); }
 
 private:
-    ChildSubOp *m_child;
+    std::unique_ptr<ChildSubOp> m_child;
 };
 
 // Passes an undo or redo down to the child editor of a proxy.

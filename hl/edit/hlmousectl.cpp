@@ -1,6 +1,6 @@
 #include "hl/edit/hlmousectl.h"
 
-#include <QDebug>
+#include "hl/edit/hleditlog.h"
 
 HLMouseCtl::HLMouseCtl(QObject *parent)
     : QObject(parent)
@@ -15,7 +15,7 @@ HLMouseCtl *HLMouseCtl::instance()
 void HLMouseCtl::traceLock()
 {
     const int was = m_lockCount++;
-    qDebug() << "trace lock" << m_lockCount;
+    qCDebug(lcHlEdit) << "trace lock" << m_lockCount;
     if (was == 0)
         emit traceLocked();
 }
@@ -23,7 +23,7 @@ void HLMouseCtl::traceLock()
 void HLMouseCtl::traceUnlock()
 {
     const int was = m_lockCount--;
-    qDebug() << "trace lock" << m_lockCount;
+    qCDebug(lcHlEdit) << "trace lock" << m_lockCount;
     if (was == 1)
         emit traceUnlocked();
 }

@@ -1,10 +1,10 @@
 #include "hl/edit/hlopprogressindication.h"
 
 #include "hl/core/hlerrorindication.h"
+#include "hl/edit/hleditlog.h"
 #include "hl/edit/hlmainwindowtracker.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QTimer>
@@ -60,11 +60,17 @@ void HLOpProgressIndication::setEnabled(bool en)
     m_enabled = en;
 }
 
+void HLOpProgressIndication::setShowDelays(int showMs, int unblockedShowMs)
+{
+    m_showDelayMs = showMs;
+    m_unblockedShowDelayMs = unblockedShowMs;
+}
+
 void HLOpProgressIndication::blockIndication(bool block)
 {
     if (!m_dialog)
         return;
-    m_dialog->setMinimumDuration(block ? INT_MAX : unblockedShowDelayMs);
+    m_dialog->setMinimumDuration(block ? INT_MAX : m_unblockedShowDelayMs);
     // A hidden dialog past its first value would still pop up when the delay given at the start runs out, and a
     // new delay would never start: restart the delay from now and put the value back.
     if (!m_dialog->isVisible() && !m_dialog->wasCanceled() && m_dialog->maximum() > m_dialog->minimum() &&
@@ -78,7 +84,7 @@ void HLOpProgressIndication::blockIndication(bool block)
 
 void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
 {
-    qDebug() << "op start";
+    qCDebug(lcHlEdit) << "op start";
     if (m_currentOp.type || !m_enabled)
         return;
     m_currentOp = opInfo;
@@ -95,7 +101,7 @@ void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
     dialog->setWindowTitle(name);
     dialog->setLabelText(name);
     dialog->setValue(0);
-    dialog->setMinimumDuration(showDelayMs);
+    dialog->setMinimumDuration(m_showDelayMs);
     if (opInfo.cancelTrigger)
         connect(dialog, &QProgressDialog::canceled, this, &HLOpProgressIndication::onOpCancelRequest);
     else
@@ -123,7 +129,7 @@ void HLOpProgressIndication::showOpProgress(QString id, HLProgressState progr)
 
 void HLOpProgressIndication::showOpFinish(QString id, HLFinishState state)
 {
-    qDebug() << "op finish" << id;
+    qCDebug(lcHlEdit) << "op finish" << id;
     if (!m_waitedId.isEmpty() && id == m_waitedId) {
         m_waitedId.clear();
         m_waitedResult = state;
@@ -161,7 +167,7 @@ void HLOpProgressIndication::onOpCancelRequest()
 bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result)
 {
     result = HLFinishState();
-    qDebug() << "op start wait" << id;
+    qCDebug(lcHlEdit) << "op start wait" << id;
     m_waitedId = id;
     m_waitedResult = HLFinishState();
     // Wakes the loop at least every 100 ms.

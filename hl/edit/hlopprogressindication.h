@@ -44,8 +44,9 @@ class HLOpProgressIndication : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int showDelayMs = 500;
-    static constexpr int unblockedShowDelayMs = 200;
+    // How long an operation runs before its dialog shows up, and after the indication is unblocked again.
+    static constexpr int defaultShowDelayMs = 500;
+    static constexpr int defaultUnblockedShowDelayMs = 200;
 
     explicit HLOpProgressIndication(QObject *parent = nullptr);
     ~HLOpProgressIndication() override;
@@ -56,6 +57,10 @@ public:
     bool waitOpStart(const QString &id, HLFinishState &result);
 
     bool isEnabled() const { return m_enabled; }
+    int showDelayMs() const { return m_showDelayMs; }
+    int unblockedShowDelayMs() const { return m_unblockedShowDelayMs; }
+    // For tests; applies to the dialogs shown from then on.
+    void setShowDelays(int showMs, int unblockedShowMs);
     // The dialog of the shown (or last shown) operation, or null.
     QProgressDialog *dialog() const { return m_dialog.data(); }
     const HLOpInfo &currentOp() const { return m_currentOp; }
@@ -75,6 +80,8 @@ public slots:
 
 private:
     bool m_enabled = false;
+    int m_showDelayMs = defaultShowDelayMs;
+    int m_unblockedShowDelayMs = defaultUnblockedShowDelayMs;
     QPointer<QProgressDialog> m_dialog;
     HLOpInfo m_currentOp;
     QString m_waitedId;

@@ -55,17 +55,15 @@ quint16 Module::typeId(const QString &name)
     return 0;
 }
 
-Module *Module::create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
+std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
 {
     if (id == MBX_MODULE_MBX310) {
-        auto *m = new Mbx310Module(crate, slot);
-        if (!m->load(json, error)) {
-            delete m;
+        auto m = std::make_unique<Mbx310Module>(crate, slot);
+        if (!m->load(json, error))
             return nullptr;
-        }
         return m;
     }
-    return new Module(crate, slot, id);
+    return std::make_unique<Module>(crate, slot, id);
 }
 
 void Module::reset()

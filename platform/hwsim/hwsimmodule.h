@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace HwSim {
@@ -31,7 +32,7 @@ public:
     static const char *typeName(quint16 id);    // null for an identifier of no model
     static quint16 typeId(const QString &name); // 0 for an unknown name
     // Module of the identifier with the settings of its rig JSON object.
-    static Module *create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error);
+    static std::unique_ptr<Module> create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error);
 
     // Back to the power-on state when a connection opens the module.
     virtual void reset();

@@ -197,7 +197,7 @@ bool setModuleId(const QString &crateSerial, int slot, quint16 id)
     s.loseMatching(QStringLiteral("%1/%2/%3").arg(c->server->key(), crateSerial).arg(slot));
     const QString serial = place->serial;
     QString e;
-    place.reset(Module::create(c, slot, id, QJsonObject(), &e));
+    place = Module::create(c, slot, id, QJsonObject(), &e);
     place->serial = serial;
     return true;
 }

@@ -268,7 +268,7 @@ std::unique_ptr<Module> State::parseModule(Crate *crate, const QJsonObject &json
             return nullptr;
         }
     }
-    std::unique_ptr<Module> m(Module::create(crate, slot, id, json, error));
+    std::unique_ptr<Module> m = Module::create(crate, slot, id, json, error);
     if (!m)
         return nullptr;
     m->serial = json.value(QLatin1String("serial")).toString();
@@ -661,17 +661,25 @@ int Call::use(const MBX_CHANNEL *ch, Connection **c, const QString &suffix)
     return 0;
 }
 
+bool Call::stopsTransfer(const MBX_CHANNEL *ch, Connection **c, int count, const void *words, int timeoutMs, int *code)
+{
+    *code = use(ch, c);
+    if (*code)
+        return true;
+    if ((*c)->kind != Connection::ModuleData || count < 0 || (count > 0 && !words) || timeoutMs < 0) {
+        *code = MBX_ERR_PARAM;
+        return true;
+    }
+    return failed(code, *c, timeoutMs, true);
+}
+
 int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *time, int count, int timeoutMs)
 {
     State &s = call.s;
     call.args = QStringLiteral("count=%1 timeout=%2%3").arg(count).arg(timeoutMs).arg(time ? QStringLiteral(" time") : QString());
     Connection *c = nullptr;
-    if (int code = call.use(ch, &c))
-        return call.ret(code);
-    if (c->kind != Connection::ModuleData || count < 0 || (count > 0 && !words) || timeoutMs < 0)
-        return call.ret(MBX_ERR_PARAM);
     int code = 0;
-    if (call.failed(&code, c, timeoutMs, true))
+    if (call.stopsTransfer(ch, &c, count, words, timeoutMs, &code))
         return call.ret(code);
     quint64 want = quint64(count);
     if (call.fault.hit && call.fault.fault.kind == FaultKind::Partial)

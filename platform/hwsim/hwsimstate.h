@@ -213,6 +213,9 @@ public:
     // Resolves the record's connection and sets the target (its path plus suffix); 0 when usable,
     // else the code to return.
     int use(const MBX_CHANNEL *ch, Connection **c, const QString &suffix = QString());
+    // use() for a transfer of count words on a module data connection, then checks the arguments and applies a
+    // failure hit; true when the call must return *code (0 words after a time-out hit).
+    bool stopsTransfer(const MBX_CHANNEL *ch, Connection **c, int count, const void *words, int timeoutMs, int *code);
 };
 
 // Opens a crate control or module data connection on the record (slot 0: the crate).

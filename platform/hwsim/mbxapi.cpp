@@ -437,12 +437,8 @@ int MBX_Send(MBX_CHANNEL *ch, const uint32_t *words, int count, int timeoutMs)
     Call call("MBX_Send");
     call.args = QStringLiteral("count=%1 timeout=%2").arg(count).arg(timeoutMs);
     Connection *c = nullptr;
-    if (int code = call.use(ch, &c))
-        return call.ret(code);
-    if (c->kind != Connection::ModuleData || count < 0 || (count > 0 && !words) || timeoutMs < 0)
-        return call.ret(MBX_ERR_PARAM);
     int code = 0;
-    if (call.failed(&code, c, timeoutMs, true))
+    if (call.stopsTransfer(ch, &c, count, words, timeoutMs, &code))
         return call.ret(code);
     int n = count;
     if (call.fault.hit && call.fault.fault.kind == FaultKind::Partial)

@@ -14,20 +14,6 @@ int registerClass(const char *name, Factory factory);
 
 // A directory of this test process, removed when the process ends.
 QString tempDir();
-
-// Runs the event loop until pred() is true or timeoutMs passed; returns pred().
-template <typename Pred> bool waitFor(Pred pred, int timeoutMs = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > timeoutMs)
-            return pred();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
-    }
-    return true;
-}
 } // namespace AxwTest
 
 #define AXW_TEST_CLASS(Cls)                                                                                            \

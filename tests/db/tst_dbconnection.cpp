@@ -1,7 +1,7 @@
-#include "tests/common/axwtest.h"
 #include "db/dbstderrors.h"
-#include "tests/db/dbtesthelpers.h"
 #include "db/dbtypeadaptermysql.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 
 #include <QSqlError>
 

@@ -1,10 +1,10 @@
-#include "tests/common/axwtest.h"
 #include "db/dbqtsqltypeconfiller.h"
 #include "db/dbstderrors.h"
-#include "tests/db/dbtesthelpers.h"
 #include "db/dbtypeadaptermssql.h"
 #include "db/dbtypeadaptermysql.h"
 #include "db/dbtypeadapterpostgresql.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 
 #include <QSignalSpy>
 
@@ -14,89 +14,170 @@ using namespace DbTest;
 class TestDbDialectTexts : public QObject
 {
     Q_OBJECT
+public:
+    enum Dialect { MySQL, MSSQL, PostgreSQL };
+    Q_ENUM(Dialect)
+    enum Text {
+        FullTableName,
+        Limit,
+        InsertReturning,
+        LastInsertId,
+        QuoteIdentifier,
+        DatePartWeek,
+        DatePartOutside,
+        BoolLiteral,
+        AddSeconds,
+        DbExists,
+        SchemaExists,
+    };
+    Q_ENUM(Text)
+
+private:
+    static DbTypeAdapter *adapter(Dialect dialect)
+    {
+        switch (dialect) {
+        case MySQL:
+            return DbTypeAdapterMySQL::instance();
+        case MSSQL:
+            return DbTypeAdapterMSSQL::instance();
+        case PostgreSQL:
+            break;
+        }
+        return DbTypeAdapterPostgreSQL::instance();
+    }
+    static const char *name(Dialect dialect) { return QMetaEnum::fromType<Dialect>().valueToKey(dialect); }
+
+    // One row for each dialect, with its expected text.
+    template <typename... Inputs> static void rows(const char *what, const QStringList &expected, Inputs... inputs)
+    {
+        for (Dialect d : {MySQL, MSSQL, PostgreSQL}) {
+            QTestData &row = QTest::addRow("%s %s", name(d), what) << d;
+            ((row << inputs), ...);
+            row << expected.at(d);
+        }
+    }
+
 private slots:
+    void typeText_data()
+    {
+        QTest::addColumn<Dialect>("dialect");
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("expected");
+        rows("bounded text no size", {"VARCHAR(512)", "NVARCHAR(512)", "character varying(512)"},
+             int(DbDataType::BoundedText), -1);
+        rows("bounded text size 64", {"VARCHAR(64)", "NVARCHAR(64)", "character varying(64)"},
+             int(DbDataType::BoundedText), 64);
+        rows("date time no size", {"DATETIME", "DATETIME2", "timestamp"}, int(DbDataType::DateTime), -1);
+        rows("date time size 3", {"DATETIME(3)", "DATETIME2(3)", "timestamp(3)"}, int(DbDataType::DateTime), 3);
+        rows("time size 0", {"TIME(0)", "TIME(0)", "time(0)"}, int(DbDataType::Time), 0);
+        rows("int16", {"smallint", "SMALLINT", "smallint"}, int(DbDataType::Int16), -1);
+        rows("double", {"DOUBLE", "FLOAT", "double precision"}, int(DbDataType::Double), -1);
+        rows("date", {"Date", "Date", "date"}, int(DbDataType::Date), -1);
+        rows("bool", {"BOOLEAN", "BIT", "boolean"}, int(DbDataType::Bool), -1);
+        rows("auto id", {"BIGINT AUTO_INCREMENT", "BIGINT IDENTITY(1,1)", "bigserial"}, int(DbDataType::AutoId), -1);
+        rows("no type", {"", "", ""}, 0, -1);
+        rows("type after the list", {"", "", ""}, int(DbDataType::AutoId) + 1, -1);
+    }
+    void typeText()
+    {
+        QFETCH(Dialect, dialect);
+        QFETCH(int, typeId);
+        QFETCH(int, size);
+        QFETCH(QString, expected);
+        QCOMPARE(adapter(dialect)->typeText(DbDataType(typeId, size)), expected);
+    }
+
     void texts_data()
     {
-        QTest::addColumn<QString>("actual");
+        QTest::addColumn<Dialect>("dialect");
+        QTest::addColumn<Text>("text");
         QTest::addColumn<QString>("expected");
-        auto my = DbTypeAdapterMySQL::instance();
-        auto ms = DbTypeAdapterMSSQL::instance();
-        auto pg = DbTypeAdapterPostgreSQL::instance();
-        const QList<DbTypeAdapter *> all{my, ms, pg};
-        const QStringList t6{"VARCHAR(512)", "NVARCHAR(512)", "character varying(512)"};
-        const QStringList t6s{"VARCHAR(64)", "NVARCHAR(64)", "character varying(64)"};
-        const QStringList t9{"DATETIME", "DATETIME2", "timestamp"};
-        const QStringList t9s{"DATETIME(3)", "DATETIME2(3)", "timestamp(3)"};
-        const QStringList t11{"TIME(0)", "TIME(0)", "time(0)"};
-        const QStringList t1{"smallint", "SMALLINT", "smallint"};
-        const QStringList t5{"DOUBLE", "FLOAT", "double precision"};
-        const QStringList t10{"Date", "Date", "date"};
-        const QStringList t15{"BOOLEAN", "BIT", "boolean"};
-        const QStringList t16{"BIGINT AUTO_INCREMENT", "BIGINT IDENTITY(1,1)", "bigserial"};
-        const QStringList limit{"SELECT ID FROM T LIMIT 1", "SELECT TOP 1  ID FROM T", "SELECT ID FROM T LIMIT 1"};
-        const QStringList ret{"INSERT INTO T (A) VALUES (:0);", "INSERT INTO T (A) VALUES (:0);",
-                              "INSERT INTO T (A) VALUES (:0) RETURNING ID;"};
-        const QStringList lastId{"SELECT LAST_INSERT_ID();", "SELECT SCOPE_IDENTITY() AS [SCOPE_IDENTITY];", ""};
-        const QStringList quoteIn{"a`b", "a]b", "a\"b"};
-        const QStringList quoted{"`a``b`", "[a]]b]", "\"a\"\"b\""};
-        const QStringList week{"EXTRACT(week FROM D)", "DATEPART(ISO_WEEK, D)", "EXTRACT(week FROM D)"};
-        const QStringList boolTrue{"true", "1", "true"};
+        rows("limit", {"SELECT ID FROM T LIMIT 1", "SELECT TOP 1  ID FROM T", "SELECT ID FROM T LIMIT 1"}, Limit);
+        rows("insert returning",
+             {"INSERT INTO T (A) VALUES (:0);", "INSERT INTO T (A) VALUES (:0);",
+              "INSERT INTO T (A) VALUES (:0) RETURNING ID;"},
+             InsertReturning);
+        rows("last insert id", {"SELECT LAST_INSERT_ID();", "SELECT SCOPE_IDENTITY() AS [SCOPE_IDENTITY];", ""},
+             LastInsertId);
+        rows("identifier quotes", {"`a``b`", "[a]]b]", "\"a\"\"b\""}, QuoteIdentifier);
+        rows("date part week", {"EXTRACT(week FROM D)", "DATEPART(ISO_WEEK, D)", "EXTRACT(week FROM D)"}, DatePartWeek);
+        rows("date part outside", {"EXTRACT( FROM D)", "DATEPART(, D)", "EXTRACT( FROM D)"}, DatePartOutside);
+        rows("bool literal", {"true", "1", "true"}, BoolLiteral);
+        rows("exists",
+             {"SELECT SCHEMA_NAME FROM INFORMATION_SCHEMA.SCHEMATA WHERE SCHEMA_NAME = :0",
+              "SELECT name FROM sys.databases WHERE sys.databases.name = :0",
+              "SELECT datname FROM pg_database WHERE datname = :0"},
+             DbExists);
+        QTest::newRow("MySQL full table name") << MySQL << FullTableName << "AXW_Scripts";
+        QTest::newRow("MySQL add seconds") << MySQL << AddSeconds << "DATE_ADD(T0, INTERVAL 5 SECOND)";
+        QTest::newRow("MSSQL add seconds") << MSSQL << AddSeconds << "DATEADD(ss,5,T0)";
+        QTest::newRow("MSSQL schema exists")
+            << MSSQL << SchemaExists << "SELECT name FROM sys.schemas WHERE sys.schemas.name = :0";
+    }
+    void texts()
+    {
+        QFETCH(Dialect, dialect);
+        QFETCH(Text, text);
+        QFETCH(QString, expected);
+        DbTypeAdapter *a = adapter(dialect);
+        FakeConnection con;
+        DbConnectionParams p;
+        QString actual;
+        switch (text) {
+        case FullTableName:
+            actual = a->fullTableName(p, QStringLiteral("AXW_Scripts"));
+            break;
+        case Limit:
+            actual = a->limitText(QStringLiteral("SELECT ID FROM T"), 1);
+            break;
+        case InsertReturning:
+            actual = a->insertReturningText(QStringLiteral("INSERT INTO T (A) VALUES (:0);"), QStringLiteral("ID"));
+            break;
+        case LastInsertId:
+            actual = a->lastInsertIdQuery();
+            break;
+        case QuoteIdentifier:
+            actual = a->quoteIdentifier(QStringList{"a`b", "a]b", "a\"b"}.at(dialect));
+            break;
+        case DatePartWeek:
+            actual = a->datePartExpr(QStringLiteral("D"), DbDatePartWeek);
+            break;
+        case DatePartOutside:
+            actual = a->datePartExpr(QStringLiteral("D"), DbDatePart(9));
+            break;
+        case BoolLiteral:
+            actual = a->boolLiteral(true);
+            break;
+        case AddSeconds:
+            actual = a->addSecondsExpr(QStringLiteral("T0"), 5);
+            break;
+        case DbExists:
+            actual = a->dbExistsQuery(&con);
+            break;
+        case SchemaExists:
+            actual = a->schemaExistsQuery(&con);
+            break;
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    // A connection to MSSQL names its tables with the schema the server reports as the default one.
+    void mssqlFullTableName()
+    {
         FakeConnection con;
         con.rows.insert(QStringLiteral("SELECT name FROM sys.schemas"), {{QStringLiteral("dbo")}});
         DbConnectionParams p;
         p.setType(QStringLiteral("MSSQL"));
         AcqError err;
         con.open(p, false, err);
-        QTest::newRow("MSSQL full table name, default schema")
-            << con.fullTableName(QStringLiteral("AXW_Scripts")) << "dbo.AXW_Scripts";
-        QTest::newRow("MySQL full table name") << my->fullTableName(p, QStringLiteral("AXW_Scripts")) << "AXW_Scripts";
-        for (int i = 0; i < all.size(); ++i) {
-            DbTypeAdapter *a = all.at(i);
-            const QByteArray k = a->typeKey().toLatin1();
-            auto row = [&](const char *what) -> QTestData & { return QTest::newRow((k + ' ' + what).constData()); };
-            row("type 6 no size") << a->typeText({6, -1}) << t6.at(i);
-            row("type 6 size 64") << a->typeText({6, 64}) << t6s.at(i);
-            row("type 9 no size") << a->typeText({9, -1}) << t9.at(i);
-            row("type 9 size 3") << a->typeText({9, 3}) << t9s.at(i);
-            row("type 11 size 0") << a->typeText({11, 0}) << t11.at(i);
-            row("type 1") << a->typeText({1}) << t1.at(i);
-            row("type 5") << a->typeText({5}) << t5.at(i);
-            row("type 10") << a->typeText({10}) << t10.at(i);
-            row("type 15") << a->typeText({15}) << t15.at(i);
-            row("type 16") << a->typeText({16}) << t16.at(i);
-            row("type 0") << a->typeText({0}) << QString();
-            row("type 17") << a->typeText({17}) << QString();
-            row("limit") << a->limitText(QStringLiteral("SELECT ID FROM T"), 1) << limit.at(i);
-            row("insert returning") << a->insertReturningText(QStringLiteral("INSERT INTO T (A) VALUES (:0);"),
-                                                              QStringLiteral("ID"))
-                                    << ret.at(i);
-            row("last insert id") << a->lastInsertIdQuery() << lastId.at(i);
-            row("identifier quotes") << a->quoteIdentifier(quoteIn.at(i)) << quoted.at(i);
-            row("date part week") << a->datePartExpr(QStringLiteral("D"), DbDatePartWeek) << week.at(i);
-            row("date part outside") << a->datePartExpr(QStringLiteral("D"), DbDatePart(9))
-                                     << (a == ms ? QStringLiteral("DATEPART(, D)")
-                                                 : QStringLiteral("EXTRACT( FROM D)"));
-            row("bool literal") << a->boolLiteral(true) << boolTrue.at(i);
-        }
-        QTest::newRow("MySQL add seconds")
-            << my->addSecondsExpr(QStringLiteral("T0"), 5) << "DATE_ADD(T0, INTERVAL 5 SECOND)";
-        QTest::newRow("MSSQL add seconds") << ms->addSecondsExpr(QStringLiteral("T0"), 5) << "DATEADD(ss,5,T0)";
-        QTest::newRow("MySQL lock") << DbTypeAdapterMySQL::lockText(QStringLiteral("axwdbupdate"), 5000)
-                                    << "SELECT GET_LOCK('axwdbupdate',5);";
-        QTest::newRow("MySQL exists") << my->dbExistsQuery(&con)
-                                      << "SELECT SCHEMA_NAME FROM INFORMATION_SCHEMA.SCHEMATA WHERE SCHEMA_NAME = :0";
-        QTest::newRow("MSSQL exists") << ms->dbExistsQuery(&con)
-                                      << "SELECT name FROM sys.databases WHERE sys.databases.name = :0";
-        QTest::newRow("PostgreSQL exists")
-            << pg->dbExistsQuery(&con) << "SELECT datname FROM pg_database WHERE datname = :0";
-        QTest::newRow("MSSQL schema exists")
-            << ms->schemaExistsQuery(&con) << "SELECT name FROM sys.schemas WHERE sys.schemas.name = :0";
+        QCOMPARE(con.fullTableName(QStringLiteral("AXW_Scripts")), QStringLiteral("dbo.AXW_Scripts"));
     }
-    void texts()
+
+    void mysqlLockText()
     {
-        QFETCH(QString, actual);
-        QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
+        QCOMPARE(DbTypeAdapterMySQL::lockText(QStringLiteral("axwdbupdate"), 5000),
+                 QStringLiteral("SELECT GET_LOCK('axwdbupdate',5);"));
     }
 };
 AXW_TEST_CLASS(TestDbDialectTexts)

@@ -1,6 +1,6 @@
-#include "tests/common/axwtest.h"
-#include "tests/db/dbtesthelpers.h"
 #include "db/dbtypeadaptermysql.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 
 #include <QSqlError>
 

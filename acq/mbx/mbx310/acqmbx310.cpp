@@ -49,7 +49,6 @@ MBX310::MBX310(MBXCrate *crate, int slot, QObject *parent)
 MBX310::~MBX310()
 {
     MBX310_Close(&m_handle);
-    delete m_receiver;
 }
 
 bool MBX310::isOpened() const
@@ -59,7 +58,7 @@ bool MBX310::isOpened() const
 
 DevSyncMarksRecv *MBX310::devSyncMarksRecv()
 {
-    return m_receiver;
+    return m_receiver.get();
 }
 
 int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)

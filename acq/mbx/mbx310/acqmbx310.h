@@ -5,6 +5,8 @@
 #include "acq/mbx/acqmbxmodule.h"
 #include "platform/hwsim/mbx310api.h"
 
+#include <memory>
+
 namespace Acq {
 
 class MBXModuleFrameReceiver;
@@ -22,7 +24,7 @@ public:
     DevSyncMarksRecv *devSyncMarksRecv() override;
     bool adcIsRunning() const override { return m_running; }
 
-    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver; }
+    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
 
     void adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err) override;
 
@@ -38,7 +40,7 @@ protected:
 
 private:
     mutable MBX310_HANDLE m_handle;
-    MBXModuleFrameReceiver *m_receiver;
+    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     bool m_running = false;
 };
 

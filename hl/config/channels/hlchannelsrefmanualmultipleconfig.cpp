@@ -2,6 +2,7 @@
 
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-const QString keyChannels = QStringLiteral("Channels");
 const QString keyDup = QStringLiteral("DupChannelsEn");
 } // namespace
 
@@ -76,7 +76,7 @@ void HLChannelsRefManualMultipleConfig::loadRefConfig(const QJsonObject &json, A
 {
     const QList<HLConfigChannel *> before = channels();
     clearEntries();
-    const QJsonArray arr = json.value(keyChannels).toArray();
+    const QJsonArray arr = json.value(HLConfigKeys::channels()).toArray();
     for (const QJsonValue &v : arr) {
         HLConfigChannelPtr *e = newEntry();
         e->load(v.toObject(), err);
@@ -101,7 +101,7 @@ void HLChannelsRefManualMultipleConfig::saveRefConfig(QJsonObject &json)
         e->save(o);
         arr.append(o);
     }
-    json.insert(keyChannels, arr);
+    json.insert(HLConfigKeys::channels(), arr);
     json.insert(keyDup, m_dupEnabled);
 }
 

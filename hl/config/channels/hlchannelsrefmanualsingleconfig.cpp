@@ -2,12 +2,9 @@
 
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
-
-namespace {
-const QString keyChannelPtr = QStringLiteral("ChannelPtr");
-}
 
 HLChannelsRefManualSingleConfig::HLChannelsRefManualSingleConfig(HLConfigChannelsRef *source, QObject *parent)
     : HLConfigChannelsRef(source->root(), parent)
@@ -56,14 +53,14 @@ HLConfigChannelsRef *HLChannelsRefManualSingleConfig::sourceRef() const
 
 void HLChannelsRefManualSingleConfig::loadRefConfig(const QJsonObject &json, AcqError &err)
 {
-    HLStoredItem::loadChild(json, *m_ptr, keyChannelPtr, err);
+    HLStoredItem::loadChild(json, *m_ptr, HLConfigKeys::channelPtr(), err);
 }
 
 void HLChannelsRefManualSingleConfig::saveRefConfig(QJsonObject &json)
 {
     QJsonObject ptr;
     m_ptr->save(ptr);
-    json.insert(keyChannelPtr, ptr);
+    json.insert(HLConfigKeys::channelPtr(), ptr);
 }
 
 void HLChannelsRefManualSingleConfig::setChannel(HLConfigChannel *ch)

@@ -2,13 +2,13 @@
 
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 #include <QSet>
 
 namespace {
 const QString keyConfigKey = QStringLiteral("ConfigKey");
-const QString keyCustomName = QStringLiteral("CustomName");
 } // namespace
 
 HLConfigChannel::HLConfigChannel(HLConfigChannelsSource *source, QObject *parent)
@@ -33,13 +33,13 @@ void HLConfigChannel::loadConfig(const QJsonObject &json, AcqError &)
     m_configKey = json.value(keyConfigKey).toString();
     if (m_configKey.isEmpty())
         m_configKey = generateConfigKey();
-    m_customName = json.value(keyCustomName).toString();
+    m_customName = json.value(HLConfigKeys::customName()).toString();
 }
 
 void HLConfigChannel::saveConfig(QJsonObject &json)
 {
     json.insert(keyConfigKey, configKey());
-    json.insert(keyCustomName, m_customName);
+    json.insert(HLConfigKeys::customName(), m_customName);
 }
 
 QString HLConfigChannel::customName() const

@@ -1,10 +1,10 @@
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
-#include "hl/config/hlfuzzycompare.h"
 
 // ---- AnalogDummy
 
@@ -104,7 +104,7 @@ void HLConfigChannelDataDescrPointer::setTarget(HLConfigChannelDataDescr *target
         emit valueUnitChanged(&valueUnit());
     const double min = minValue();
     const double max = maxValue();
-    if (!HLFuzzyCompare::isEqual(old->minValue(), min) || !HLFuzzyCompare::isEqual(old->maxValue(), max))
+    if (!Acq::fuzzyEqual(old->minValue(), min) || !Acq::fuzzyEqual(old->maxValue(), max))
         emit valueRangeChanged(min, max);
 }
 

@@ -3,15 +3,9 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
-
-namespace {
-const QString keyInstanceNum = QStringLiteral("InstanceNum");
-const QString keyChannel = QStringLiteral("Channel");
-const QString keyChRef = QStringLiteral("ChRef");
-const QString keyCustomName = QStringLiteral("CustomName");
-} // namespace
 
 HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(HLConfigInput *input, HLConfigChannel *ch, int instanceNum)
     : HLConfigItem(input->root())
@@ -39,10 +33,7 @@ HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(const HLConfigChannelMappedPt
     m_ptr->setParent(nullptr);
 }
 
-HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr()
-{
-    delete m_ptr;
-}
+HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr() = default;
 
 HLConfigChannel *HLConfigChannelMappedPtr::channel() const
 {
@@ -61,16 +52,16 @@ bool HLConfigChannelMappedPtr::refersTo(const HLConfigChannel *ch) const
 
 void HLConfigChannelMappedPtr::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    m_instanceNum = json.value(keyInstanceNum).toInt(0);
-    HLStoredItem::loadChild(json, *m_ptr, keyChannel, err);
+    m_instanceNum = json.value(HLConfigKeys::instanceNum()).toInt(0);
+    HLStoredItem::loadChild(json, *m_ptr, HLConfigKeys::channel(), err);
 }
 
 void HLConfigChannelMappedPtr::saveConfig(QJsonObject &json)
 {
-    json.insert(keyInstanceNum, m_instanceNum);
+    json.insert(HLConfigKeys::instanceNum(), m_instanceNum);
     QJsonObject ch;
     m_ptr->save(ch);
-    json.insert(keyChannel, ch);
+    json.insert(HLConfigKeys::channel(), ch);
 }
 
 HLConfigChannelMapped::HLConfigChannelMapped(const HLConfigChannelMappedPtr &ptr, QObject *parent)
@@ -82,7 +73,7 @@ HLConfigChannelMapped::~HLConfigChannelMapped() = default;
 
 QString HLConfigChannelMapped::configKey() const
 {
-    return QStringLiteral("Config");
+    return HLConfigKeys::config();
 }
 
 HLConfigChannelMappedKey HLConfigChannelMapped::mappedKey() const
@@ -111,10 +102,10 @@ QString HLConfigChannelMapped::displayName() const
 
 void HLConfigChannelMapped::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    if (json.contains(keyChRef))
-        HLStoredItem::loadChild(json, m_ptr, keyChRef, err);
+    if (json.contains(HLConfigKeys::chRef()))
+        HLStoredItem::loadChild(json, m_ptr, HLConfigKeys::chRef(), err);
     const QJsonObject cfg = json.value(configKey()).toObject();
-    m_customName = cfg.value(keyCustomName).toString();
+    m_customName = cfg.value(HLConfigKeys::customName()).toString();
     loadMappedConfig(cfg, err);
 }
 
@@ -122,9 +113,9 @@ void HLConfigChannelMapped::saveConfig(QJsonObject &json)
 {
     QJsonObject ref;
     m_ptr.save(ref);
-    json.insert(keyChRef, ref);
+    json.insert(HLConfigKeys::chRef(), ref);
     QJsonObject cfg;
-    cfg.insert(keyCustomName, m_customName);
+    cfg.insert(HLConfigKeys::customName(), m_customName);
     saveMappedConfig(cfg);
     json.insert(configKey(), cfg);
 }

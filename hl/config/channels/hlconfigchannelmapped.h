@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class HLConfigChannel;
 class HLConfigChannelPtr;
 class HLConfigInput;
@@ -43,7 +45,7 @@ public:
     HLConfigChannelMappedPtr(const HLConfigChannelMappedPtr &other);
     ~HLConfigChannelMappedPtr() override;
 
-    HLConfigChannelPtr *channelPtr() const { return m_ptr; }
+    HLConfigChannelPtr *channelPtr() const { return m_ptr.get(); }
     HLConfigChannel *channel() const;
     int instanceNum() const { return m_instanceNum; }
     QString channelKey() const;
@@ -55,7 +57,7 @@ public:
 private:
     HLConfigChannelMappedPtr &operator=(const HLConfigChannelMappedPtr &) = delete;
 
-    HLConfigChannelPtr *m_ptr;
+    std::unique_ptr<HLConfigChannelPtr> m_ptr;
     int m_instanceNum;
 };
 

@@ -2,14 +2,9 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonArray>
-
-namespace {
-const QString keyChannels = QStringLiteral("Channels");
-const QString keyKey = QStringLiteral("Key");
-const QString keyConfig = QStringLiteral("Config");
-} // namespace
 
 HLConfigChannelsCachedConfig::HLConfigChannelsCachedConfig(HLConfigChannelsRef *ref, QObject *parent)
     : HLConfigObject(ref->root(), parent)
@@ -50,12 +45,12 @@ void HLConfigChannelsCachedConfig::onChannelsRemoved(const QList<HLConfigChannel
 
 void HLConfigChannelsCachedConfig::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    const QJsonArray arr = json.value(keyChannels).toArray();
+    const QJsonArray arr = json.value(HLConfigKeys::channels()).toArray();
     for (const QJsonValue &v : arr) {
         const QJsonObject el = v.toObject();
-        const QString key = el.value(keyKey).toString();
+        const QString key = el.value(HLConfigKeys::key()).toString();
         if (!key.isEmpty())
-            m_cache.insert(key, el.value(keyConfig).toObject());
+            m_cache.insert(key, el.value(HLConfigKeys::config()).toObject());
     }
     for (HLConfigChannel *ch : qAsConst(m_channels)) {
         auto it = m_cache.constFind(ch->configKey());
@@ -72,11 +67,11 @@ void HLConfigChannelsCachedConfig::saveConfig(QJsonObject &json)
     QJsonArray arr;
     for (HLConfigChannel *ch : qAsConst(m_channels)) {
         QJsonObject el;
-        el.insert(keyKey, ch->generateConfigKey());
+        el.insert(HLConfigKeys::key(), ch->generateConfigKey());
         QJsonObject cfg;
         ch->save(cfg);
-        el.insert(keyConfig, cfg);
+        el.insert(HLConfigKeys::config(), cfg);
         arr.append(el);
     }
-    json.insert(keyChannels, arr);
+    json.insert(HLConfigKeys::channels(), arr);
 }

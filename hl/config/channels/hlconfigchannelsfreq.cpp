@@ -4,11 +4,11 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 
 namespace {
-const QString keyTypeKey = QStringLiteral("TypeKey");
 const QString keyResultFreq = QStringLiteral("ResultFreq");
 const QString keyFreqConfig = QStringLiteral("FreqConfig");
 
@@ -49,7 +49,7 @@ void HLConfigChannelsFreq::loadConfig(const QJsonObject &json, AcqError &err)
 
 void HLConfigChannelsFreq::saveConfig(QJsonObject &json)
 {
-    json.insert(keyTypeKey, typeKey());
+    json.insert(HLConfigKeys::typeKey(), typeKey());
     json.insert(keyResultFreq, m_resultFreq);
     saveParams(json);
 }
@@ -69,7 +69,7 @@ void HLConfigChannelsFreq::setResultFreq(double value)
 
 QString HLConfigChannelsFreq::typeKeyFromJson(const QJsonObject &json)
 {
-    return json.value(keyTypeKey).toString();
+    return json.value(HLConfigKeys::typeKey()).toString();
 }
 
 // ---- HLConfigChannelsFreqAutocalc

@@ -3,17 +3,12 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
 
 #include <limits>
-
-namespace {
-const QString keyChRef = QStringLiteral("ChRef");
-const QString keyKey = QStringLiteral("Key");
-const QString keyChannelPtr = QStringLiteral("ChannelPtr");
-} // namespace
 
 HLConfigChannelsMappedCachedInstConfig::HLConfigChannelsMappedCachedInstConfig(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent)
@@ -41,7 +36,7 @@ int HLConfigChannelsMappedCachedInstConfig::maxInstances() const
 
 QString HLConfigChannelsMappedCachedInstConfig::listKey() const
 {
-    return QStringLiteral("ChannelsMappedCfg");
+    return HLConfigKeys::channelsMappedCfg();
 }
 
 void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input)
@@ -256,17 +251,17 @@ void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json,
         AcqError elErr;
         if (!m_input)
             continue;
-        if (el.contains(keyChRef)) {
+        if (el.contains(HLConfigKeys::chRef())) {
             HLConfigChannelMappedPtr ptr(m_input, 0);
-            HLStoredItem::loadChild(el, ptr, keyChRef, elErr);
+            HLStoredItem::loadChild(el, ptr, HLConfigKeys::chRef(), elErr);
             if (elErr.isSuccess()) {
                 if (ptr.channel())
                     createMappedConfig(el, elErr);
                 else
                     m_removedCache[ptr.channelKey()].append(el);
             }
-        } else if (el.contains(keyKey)) {
-            const QString key = el.value(keyKey).toString();
+        } else if (el.contains(HLConfigKeys::key())) {
+            const QString key = el.value(HLConfigKeys::key()).toString();
             const QList<HLConfigChannel *> chs = channels();
             for (HLConfigChannel *ch : chs) {
                 if (ch->configKey() != key)
@@ -274,9 +269,9 @@ void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json,
                 if (HLConfigChannelMapped *cfg = addMappedConfig(ch))
                     cfg->load(el, elErr);
             }
-        } else if (el.contains(keyChannelPtr)) {
+        } else if (el.contains(HLConfigKeys::channelPtr())) {
             HLConfigChannelPtr ptr(m_input, false);
-            HLStoredItem::loadChild(el, ptr, keyChannelPtr, elErr);
+            HLStoredItem::loadChild(el, ptr, HLConfigKeys::channelPtr(), elErr);
             if (elErr.isSuccess() && ptr.channel()) {
                 if (HLConfigChannelMapped *cfg = addMappedConfig(ptr.channel()))
                     cfg->load(el, elErr);

@@ -1,12 +1,9 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
-
-namespace {
-const QString keyTypeKey = QStringLiteral("TypeKey");
-}
 
 HLConfigChannelsRefPlugin::~HLConfigChannelsRefPlugin() = default;
 
@@ -28,7 +25,7 @@ void HLConfigChannelsRef::loadConfig(const QJsonObject &json, AcqError &err)
 
 void HLConfigChannelsRef::saveConfig(QJsonObject &json)
 {
-    json.insert(keyTypeKey, typeKey());
+    json.insert(HLConfigKeys::typeKey(), typeKey());
     saveRefConfig(json);
 }
 
@@ -65,5 +62,5 @@ QString HLConfigChannelsRef::typeKey() const
 
 QString HLConfigChannelsRef::typeKeyFromJson(const QJsonObject &json)
 {
-    return json.value(keyTypeKey).toString();
+    return json.value(HLConfigKeys::typeKey()).toString();
 }

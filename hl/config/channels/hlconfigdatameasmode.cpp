@@ -1,12 +1,12 @@
 #include "hl/config/channels/hlconfigdatameasmode.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
-#include "hl/config/hlfuzzycompare.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 
 namespace {
-const QString keyTypeKey = QStringLiteral("TypeKey");
 const QString keyMaxAmplitude = QStringLiteral("MaxAmplitude");
 const QString keyTeds = QStringLiteral("TEDS");
 const QString keySupported = QStringLiteral("Supported");
@@ -25,7 +25,7 @@ void HLConfigDataSpecMeasMode::loadConfig(const QJsonObject &json, AcqError &err
 
 void HLConfigDataSpecMeasMode::saveConfig(QJsonObject &json)
 {
-    json.insert(keyTypeKey, typeKey());
+    json.insert(HLConfigKeys::typeKey(), typeKey());
     saveParams(json);
 }
 
@@ -61,7 +61,7 @@ const Acq::Unit &HLConfigDataSpecMeasMode::valueUnit() const
 
 QString HLConfigDataSpecMeasMode::typeKeyFromJson(const QJsonObject &json)
 {
-    return json.value(keyTypeKey).toString();
+    return json.value(HLConfigKeys::typeKey()).toString();
 }
 
 using Family = HLPluginFamily<HLDataSpecMeasModePlugin>;
@@ -154,7 +154,7 @@ void HLDataMeasModeICPConfig::setTedsSupported(bool supported)
 
 void HLDataMeasModeICPConfig::setMaxAmplitude(double value)
 {
-    if (HLFuzzyCompare::isEqual(value, m_maxAmplitude))
+    if (Acq::fuzzyEqual(value, m_maxAmplitude))
         return;
     m_maxAmplitude = value;
     setModified();

@@ -3,22 +3,18 @@
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
 
-namespace {
-const QString keyRef = QStringLiteral("Ref");
-}
+#include <utility>
 
 HLConfigInput::HLConfigInput(HLConfigChannelsRef *candidates, QObject *parent)
     : HLConfigObject(candidates ? candidates->root() : nullptr, parent)
     , m_candidates(candidates)
 {}
 
-HLConfigInput::~HLConfigInput()
-{
-    delete m_ref;
-}
+HLConfigInput::~HLConfigInput() = default;
 
 QList<HLConfigChannel *> HLConfigInput::channels() const
 {
@@ -32,16 +28,18 @@ HLConfigChannel *HLConfigInput::channelByKey(const QString &key) const
 
 void HLConfigInput::setChannelsRef(HLConfigChannelsRef *ref)
 {
-    if (ref == m_ref)
+    if (ref == m_ref.get())
         return;
-    HLConfigChannelsRef *old = m_ref;
+    HLConfigChannelsRef *old = m_ref.get();
     if (old) {
         disconnect(old, &HLConfigChannelsRef::channelsAppend, this, &HLConfigInput::channelsAppend);
         disconnect(old, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigInput::channelsRemoved);
         disconnect(old, &HLConfigChannelsRef::channelsMoved, this, &HLConfigInput::channelsMoved);
         emit channelsRemoved(old->channels());
     }
-    m_ref = ref;
+    // The old reference is deleted on return, after the receivers were told.
+    const std::unique_ptr<HLConfigChannelsRef> oldOwned =
+        std::exchange(m_ref, std::unique_ptr<HLConfigChannelsRef>(ref));
     emit channelsRefChanged(ref, old);
     if (ref) {
         connect(ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigInput::channelsAppend);
@@ -49,7 +47,6 @@ void HLConfigInput::setChannelsRef(HLConfigChannelsRef *ref)
         connect(ref, &HLConfigChannelsRef::channelsMoved, this, &HLConfigInput::channelsMoved);
         emit channelsAppend(ref->channels());
     }
-    delete old;
 }
 
 void HLConfigInput::clearSelection()
@@ -59,7 +56,7 @@ void HLConfigInput::clearSelection()
 
 void HLConfigInput::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    const QJsonObject refObj = json.value(keyRef).toObject();
+    const QJsonObject refObj = json.value(HLConfigKeys::ref()).toObject();
     setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(m_candidates, refObj, err));
 }
 
@@ -69,7 +66,7 @@ void HLConfigInput::saveConfig(QJsonObject &json)
         return;
     QJsonObject refObj;
     m_ref->save(refObj);
-    json.insert(keyRef, refObj);
+    json.insert(HLConfigKeys::ref(), refObj);
 }
 
 HLConfigInputSingleChannel::HLConfigInputSingleChannel(HLConfigChannelsRef *candidates, QObject *parent)

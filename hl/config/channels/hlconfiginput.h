@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class HLConfigChannel;
 class HLConfigChannelsRef;
 
@@ -18,7 +20,7 @@ public:
     ~HLConfigInput() override;
 
     HLConfigChannelsRef *candidatesRef() const { return m_candidates; }
-    HLConfigChannelsRef *channelsRef() const { return m_ref; }
+    HLConfigChannelsRef *channelsRef() const { return m_ref.get(); }
     QList<HLConfigChannel *> channels() const;
     HLConfigChannel *channelByKey(const QString &key) const;
     // Takes ownership; the old reference is deleted after the change was announced.
@@ -37,7 +39,7 @@ signals:
 
 private:
     HLConfigChannelsRef *m_candidates;
-    HLConfigChannelsRef *m_ref = nullptr;
+    std::unique_ptr<HLConfigChannelsRef> m_ref;
 };
 
 // An input whose selection is always one manually chosen channel ("ManualSingle").

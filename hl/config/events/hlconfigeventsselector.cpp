@@ -3,14 +3,12 @@
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigtextvalue.h"
 
 #include <QJsonObject>
 
 namespace {
-const QString keyInput = QStringLiteral("Input");
-const QString keyText = QStringLiteral("Text");
-const QString keyEventText = QStringLiteral("EventText");
 
 HLConfigChannelsRef *stateEventChannels(HLConfig *root)
 {
@@ -45,18 +43,18 @@ int HLConfigEventsSelector::maxInstances() const
 
 QString HLConfigEventsSelector::listKey() const
 {
-    return QStringLiteral("Channels");
+    return HLConfigKeys::channels();
 }
 
 void HLConfigEventsSelector::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    HLStoredItem::loadChild(json, *m_selInput, keyInput, err);
+    HLStoredItem::loadChild(json, *m_selInput, HLConfigKeys::input(), err);
     HLConfigChannelsMappedCachedInstConfig::loadConfig(json, err);
 }
 
 void HLConfigEventsSelector::saveConfig(QJsonObject &json)
 {
-    HLStoredItem::saveChild(json, *m_selInput, keyInput);
+    HLStoredItem::saveChild(json, *m_selInput, HLConfigKeys::input());
     HLConfigChannelsMappedCachedInstConfig::saveConfig(json);
 }
 
@@ -71,12 +69,12 @@ HLConfigEventTextVariant::~HLConfigEventTextVariant() = default;
 
 void HLConfigEventTextVariant::loadMappedConfig(const QJsonObject &json, AcqError &err)
 {
-    HLStoredItem::loadChild(json, *m_text, keyText, err);
+    HLStoredItem::loadChild(json, *m_text, HLConfigKeys::text(), err);
 }
 
 void HLConfigEventTextVariant::saveMappedConfig(QJsonObject &json)
 {
-    HLStoredItem::saveChild(json, *m_text, keyText);
+    HLStoredItem::saveChild(json, *m_text, HLConfigKeys::text());
 }
 
 HLConfigEventTextSelector::HLConfigEventTextSelector(HLConfig *root, QObject *parent)
@@ -122,12 +120,12 @@ HLConfigTextValue *HLConfigEventText::textVariant(const QString &chKey) const
 
 void HLConfigEventText::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    HLStoredItem::loadChild(json, *m_defaultText, keyText, err);
-    HLStoredItem::loadChild(json, *m_selector, keyEventText, err);
+    HLStoredItem::loadChild(json, *m_defaultText, HLConfigKeys::text(), err);
+    HLStoredItem::loadChild(json, *m_selector, HLConfigKeys::eventText(), err);
 }
 
 void HLConfigEventText::saveConfig(QJsonObject &json)
 {
-    HLStoredItem::saveChild(json, *m_defaultText, keyText);
-    HLStoredItem::saveChild(json, *m_selector, keyEventText);
+    HLStoredItem::saveChild(json, *m_defaultText, HLConfigKeys::text());
+    HLStoredItem::saveChild(json, *m_selector, HLConfigKeys::eventText());
 }

@@ -1,15 +1,10 @@
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunitsstorage.h"
-#include "hl/config/hlfuzzycompare.h"
+#include "hl/config/hlconfigkeys.h"
 
 #include <QJsonObject>
-
-namespace {
-const QString keyUnit = QStringLiteral("Unit");
-const QString keyMax = QStringLiteral("MaxValue");
-const QString keyMin = QStringLiteral("MinValue");
-} // namespace
 
 HLConfigDataManualValueRange::HLConfigDataManualValueRange(HLConfig *root,
                                                            const QList<const Acq::Unit *> &supportedUnits, double min,
@@ -28,8 +23,7 @@ HLConfigDataManualValueRange::~HLConfigDataManualValueRange() = default;
 
 bool HLConfigDataManualValueRange::isEqual(const HLConfigDataManualValueRange &other) const
 {
-    return m_unit == other.m_unit && HLFuzzyCompare::isEqual(m_max, other.m_max) &&
-           HLFuzzyCompare::isEqual(m_min, other.m_min);
+    return m_unit == other.m_unit && Acq::fuzzyEqual(m_max, other.m_max) && Acq::fuzzyEqual(m_min, other.m_min);
 }
 
 QString HLConfigDataManualValueRange::displayText() const
@@ -51,7 +45,7 @@ void HLConfigDataManualValueRange::setUnit(const Acq::Unit *unit)
 
 void HLConfigDataManualValueRange::setMinValue(double value)
 {
-    if (HLFuzzyCompare::isEqual(value, m_min))
+    if (Acq::fuzzyEqual(value, m_min))
         return;
     m_min = value;
     setModified();
@@ -60,7 +54,7 @@ void HLConfigDataManualValueRange::setMinValue(double value)
 
 void HLConfigDataManualValueRange::setMaxValue(double value)
 {
-    if (HLFuzzyCompare::isEqual(value, m_max))
+    if (Acq::fuzzyEqual(value, m_max))
         return;
     m_max = value;
     setModified();
@@ -70,11 +64,12 @@ void HLConfigDataManualValueRange::setMaxValue(double value)
 void HLConfigDataManualValueRange::loadConfig(const QJsonObject &json, AcqError &)
 {
     if (!m_supportedUnits.isEmpty()) {
-        const Acq::Unit &u = Acq::UnitsStorage::loadUnit(json.value(keyUnit).toObject(), *m_supportedUnits.first());
+        const Acq::Unit &u =
+            Acq::UnitsStorage::loadUnit(json.value(HLConfigKeys::unit()).toObject(), *m_supportedUnits.first());
         setUnit(&u);
     }
-    setMaxValue(json.value(keyMax).toDouble(0));
-    setMinValue(json.value(keyMin).toDouble(0));
+    setMaxValue(json.value(HLConfigKeys::maxValue()).toDouble(0));
+    setMinValue(json.value(HLConfigKeys::minValue()).toDouble(0));
 }
 
 void HLConfigDataManualValueRange::saveConfig(QJsonObject &json)
@@ -82,8 +77,8 @@ void HLConfigDataManualValueRange::saveConfig(QJsonObject &json)
     if (m_unit) {
         QJsonObject u;
         Acq::UnitsStorage::saveUnit(u, *m_unit);
-        json.insert(keyUnit, u);
+        json.insert(HLConfigKeys::unit(), u);
     }
-    json.insert(keyMax, m_max);
-    json.insert(keyMin, m_min);
+    json.insert(HLConfigKeys::maxValue(), m_max);
+    json.insert(HLConfigKeys::minValue(), m_min);
 }

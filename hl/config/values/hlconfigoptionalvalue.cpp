@@ -1,7 +1,7 @@
 #include "hl/config/values/hlconfigoptionalvalue.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "hl/config/hlconfigkeys.h"
-#include "hl/config/hlfuzzycompare.h"
 
 HLConfigOptionalValue::HLConfigOptionalValue(HLConfig *root, bool defaultEnabled, double defaultValue, QObject *parent)
     : HLConfigObject(root, parent)
@@ -23,7 +23,7 @@ void HLConfigOptionalValue::setEnabled(bool enabled)
 
 void HLConfigOptionalValue::setValue(double value)
 {
-    if (HLFuzzyCompare::isEqual(value, m_value))
+    if (Acq::fuzzyEqual(value, m_value))
         return;
     m_value = value;
     setModified();

@@ -1,7 +1,7 @@
 #include "hl/config/values/hlconfigunitdispvalue.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunitsstorage.h"
-#include "hl/config/hlfuzzycompare.h"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ QString HLConfigUnitDispValue::baseUnitKey() const
 
 void HLConfigUnitDispValue::setBaseValue(double value)
 {
-    if (HLFuzzyCompare::isEqual(value, m_baseValue))
+    if (Acq::fuzzyEqual(value, m_baseValue))
         return;
     m_baseValue = value;
     setModified();
@@ -58,7 +58,7 @@ void HLConfigUnitDispValue::setDispUnit(const Acq::Unit &unit)
 
 bool HLConfigUnitDispValue::isEqual(const HLConfigUnitDispValue &other) const
 {
-    return m_dispUnit == other.m_dispUnit && HLFuzzyCompare::isEqual(m_baseValue, other.m_baseValue);
+    return m_dispUnit == other.m_dispUnit && Acq::fuzzyEqual(m_baseValue, other.m_baseValue);
 }
 
 QString HLConfigUnitDispValue::displayText() const

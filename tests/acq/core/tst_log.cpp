@@ -70,7 +70,7 @@ private slots:
         LogCollector collector;
         connect(log, &Acq::Log::message, &collector, &LogCollector::collect);
         QVERIFY(QMetaObject::invokeMethod(log, "info", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("late"))));
-        QVERIFY(AxwTest::waitFor([&] { return collector.count() == 1; }));
+        QTRY_VERIFY(collector.count() == 1);
     }
 
     void cleanup() { Acq::Log::setDeviceNameResolver(nullptr); }
@@ -226,7 +226,7 @@ private slots:
             th->start();
         for (auto &th : threads)
             QVERIFY(th->wait(60000));
-        QVERIFY(AxwTest::waitFor([&] { return collector.count() == threadCount * perThread; }, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(collector.count() == threadCount * perThread, 60000);
 
         QVector<int> next(threadCount, 0);
         for (const auto &msg : collector.messages()) {

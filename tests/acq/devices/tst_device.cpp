@@ -1,5 +1,5 @@
 #include "tests/common/axwtest.h"
-#include "tests/acq/devices/testdevicemodel.h"
+#include "tests/common/axwtestdevicemodel.h"
 
 #include "acq/devices/acqdevoutdacconverter.h"
 #include "acq/devices/acqdevoutsync.h"
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(seenName, QStringLiteral("M1, 1234"));
         QCOMPARE(seenCfg.data(), dev.config().data());
-        QVERIFY(AxwTest::waitFor([&] { return !queuedCfg.isNull(); }));
+        QTRY_VERIFY(!queuedCfg.isNull());
         QCOMPARE(queuedCfg.data(), dev.config().data());
     }
 };

@@ -1,5 +1,5 @@
 #include "tests/common/axwtest.h"
-#include "tests/acq/devices/testdevicemodel.h"
+#include "tests/common/axwtestdevicemodel.h"
 
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqsensor.h"

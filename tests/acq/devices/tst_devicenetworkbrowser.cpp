@@ -1,5 +1,5 @@
 #include "tests/common/axwtest.h"
-#include "tests/acq/devices/testdevicemodel.h"
+#include "tests/common/axwtestdevicemodel.h"
 
 #include "acq/devices/acqdevicenetworkbrowser.h"
 
@@ -138,7 +138,7 @@ private slots:
         connect(&browser, &Acq::DeviceNetworkBrowser::error, &sink, &EventSink::onError);
 
         browser.start();
-        QVERIFY(AxwTest::waitFor([&] { return browser.running.load(); }));
+        QTRY_VERIFY(browser.running.load());
         QVERIFY(browser.loopThread.load() != QThread::currentThread());
 
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
@@ -149,7 +149,7 @@ private slots:
         browser.feed(FedBrowser::Remove, rec(QStringLiteral("dev-y"), QStringLiteral("8")));
         browser.feed(FedBrowser::Remove, rec(QStringLiteral("dev-b"), QString()));
         browser.feed(FedBrowser::Fail, {});
-        QVERIFY(AxwTest::waitFor([&] { return sink.events.size() >= 4 && !sink.errors.isEmpty(); }));
+        QTRY_VERIFY(sink.events.size() >= 4 && !sink.errors.isEmpty());
 
         QCOMPARE(sink.events, (QStringList{QStringLiteral("0 dev-a 1"), QStringLiteral("0 dev-b 2"),
                                            QStringLiteral("1 dev-a 1"), QStringLiteral("2 dev-b ")}));
@@ -170,7 +170,7 @@ private slots:
         // A new start keeps the list and browses again.
         browser.start();
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-c"), QStringLiteral("3")));
-        QVERIFY(AxwTest::waitFor([&] { return sink.events.size() == 5; }));
+        QTRY_VERIFY(sink.events.size() == 5);
         browser.stopRequest();
         QVERIFY(browser.stopWiat());
         QCOMPARE(browser.records().size(), 2);
@@ -190,7 +190,7 @@ private slots:
         }
         browser.start();
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
-        QVERIFY(AxwTest::waitFor([&] { return sink.events.size() == 1; }));
+        QTRY_VERIFY(sink.events.size() == 1);
         QVERIFY(browser.stop());
     }
 
@@ -199,7 +199,7 @@ private slots:
         FedBrowser browser;
         browser.stubborn = true;
         browser.start();
-        QVERIFY(AxwTest::waitFor([&] { return browser.running.load(); }));
+        QTRY_VERIFY(browser.running.load());
         browser.stopRequest();
         QVERIFY(browser.isStopRequested());
         QVERIFY(!browser.stopWiat(20));

@@ -1,6 +1,4 @@
 #include "acq/devices/acqdeviceinterface.h"
-#include "acq/mbx/mbx310/acqmbx310config.h"
-#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
 #include "acq/mbx/acqmbxcrateinfo.h"
 #include "acq/mbx/acqmbxcrateref.h"
@@ -10,20 +8,16 @@
 #include "acq/mbx/acqmbxserviceref.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/acqmbxsyncmarktypes.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
+#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 using namespace Acq;
-
-namespace {
-QJsonObject json(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-} // namespace
 
 // References and information of servers, crates and modules.
 class TestMBXRefs : public QObject
@@ -99,9 +93,9 @@ private slots:
         QJsonObject obj;
         info.save(obj);
         QCOMPARE(obj.value(QStringLiteral("Version")).toString(), QStringLiteral("2.1.0.4"));
-        info.load(json(R"({"Mod": "mbxd", "Version": "3.1.2"})"));
+        info.load(AxwTest::parseJson(R"({"Mod": "mbxd", "Version": "3.1.2"})"));
         QCOMPARE(info.version(), 0x02010004u);
-        info.load(json(R"({"Mod": "mbxd", "Version": "1.257.3.4"})"));
+        info.load(AxwTest::parseJson(R"({"Mod": "mbxd", "Version": "1.257.3.4"})"));
         QCOMPARE(info.verStr(), QStringLiteral("1.1.3.4"));
         QCOMPARE(MBXServiceInfo(0).verStr(), QString());
     }
@@ -155,7 +149,7 @@ private slots:
     void crateSyncJson()
     {
         MBXCrateConfig cfg;
-        cfg.load(json(R"({"DevTypeName": "MBXCrate", "MBXCrateSync": {"Enabled": true,
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName": "MBXCrate", "MBXCrateSync": {"Enabled": true,
             "DigOut": {"Enabled": true, "Outputs": [{"Mode": "secmarks"}]},
             "Marks": {"Start": {"Mode": "digin2rise"}, "Second": {"Mode": "bogus"}},
             "ChildrenSyncStart": {"Enabled": true}}})"));
@@ -210,7 +204,8 @@ private slots:
     void mbx310Json()
     {
         MBX310Config cfg;
-        cfg.load(json(R"({"DevTypeName": "MBX310", "Adc": {"SyncStartMode": "extfall", "SyncConvMode": "other",
+        cfg.load(
+            AxwTest::parseJson(R"({"DevTypeName": "MBX310", "Adc": {"SyncStartMode": "extfall", "SyncConvMode": "other",
             "Channels": [{"Enabled": true, "Mode": "zero", "RangeNum": 4}, {"Enabled": true, "RangeNum": 3}]},
             "SyncMarksRecv": {"StartMarkWait": {"En": true}, "Marks": {"Second": {"RecvEn": true}}}})"));
         MBX310AdcConfig *adc = cfg.mbx310AdcConfig();

@@ -1,10 +1,10 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/core/hlerrors.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
-#include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "hl/config/values/hlconfigdatamanualvaluerange.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonObject>
 

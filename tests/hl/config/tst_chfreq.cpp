@@ -1,8 +1,8 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonObject>
 #include <QPointer>

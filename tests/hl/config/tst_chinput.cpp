@@ -1,10 +1,10 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,14 +1,14 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelscachedconfig.h"
 #include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
-#include "hl/config/values/hlconfigedgetypes.h"
-#include "hl/config/events/hlconfigeventsselector.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigeventsselector.h"
+#include "hl/config/values/hlconfigedgetypes.h"
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/core/hlerrors.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

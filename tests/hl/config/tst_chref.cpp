@@ -1,4 +1,3 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
@@ -6,7 +5,8 @@
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
 #include "hl/config/channels/hlconfigchannelssourceptr.h"
-#include "tests/hl/config/tst_channels_fixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QJsonObject>
 

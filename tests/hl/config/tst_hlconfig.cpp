@@ -1,34 +1,19 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigextension.h"
 #include "hl/config/hlconfigmodule.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
 #include "hl/config/hlconfigpassthroughmodule.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    QJsonParseError e;
-    const QJsonObject obj = QJsonDocument::fromJson(json, &e).object();
-    if (e.error != QJsonParseError::NoError)
-        qWarning() << "bad fixture" << e.errorString();
-    return obj;
-}
-
 QByteArray compact(const QJsonObject &obj)
 {
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
-}
-
-QJsonObject saved(HLConfig &cfg)
-{
-    QJsonObject obj;
-    cfg.save(obj);
-    return obj;
 }
 
 // A document holding every module with contents of every JSON kind.
@@ -102,7 +87,7 @@ private slots:
 
     void fullDocumentRoundTrips()
     {
-        const QJsonObject doc = parse(fullDocument);
+        const QJsonObject doc = AxwTest::parseJson(fullDocument);
         HLConfig cfg;
         AcqError err;
         cfg.load(doc, err);
@@ -113,8 +98,8 @@ private slots:
         expected.remove(QStringLiteral("ConfigChannelsCtl"));
         expected.remove(QStringLiteral("Extensions"));
         expected.insert(QStringLiteral("ObjectsIDRegister"),
-                        parse(R"({"Types": [{"Type": "transducer", "LastID": "9"}]})"));
-        const QJsonObject out = saved(cfg);
+                        AxwTest::parseJson(R"({"Types": [{"Type": "transducer", "LastID": "9"}]})"));
+        const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(out, expected);
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));
         QVERIFY(!out.contains(QStringLiteral("Extensions")));
@@ -128,7 +113,7 @@ private slots:
         // A second load of the saved document gives the same document again.
         HLConfig again;
         again.load(out, err);
-        QCOMPARE(saved(again), out);
+        QCOMPARE(AxwTest::saved(again), out);
     }
 
     void versions_data()
@@ -148,14 +133,14 @@ private slots:
         QFETCH(bool, loadsModules);
         HLConfig cfg;
         AcqError err;
-        cfg.load(parse(doc), err);
+        cfg.load(AxwTest::parseJson(doc), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(cfg.version(), 2);
         QVERIFY(cfg.isSaveAllowed());
         auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
         QVERIFY(devices);
         QCOMPARE(devices->storedJson().isEmpty(), !loadsModules);
-        QCOMPARE(saved(cfg).value(QStringLiteral("Version")).toInt(), 2);
+        QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Version")).toInt(), 2);
     }
 
     void newerVersionIsRefusedAndKept_data()
@@ -169,10 +154,10 @@ private slots:
     void newerVersionIsRefusedAndKept()
     {
         QFETCH(QByteArray, doc);
-        const QJsonObject original = parse(doc);
+        const QJsonObject original = AxwTest::parseJson(doc);
         HLConfig cfg;
         AcqError first;
-        cfg.load(parse(R"({"Version": 2, "ConfigDevicesCtl": {"Old": true}})"), first);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigDevicesCtl": {"Old": true}})"), first);
 
         AcqError err;
         cfg.load(original, err);
@@ -183,14 +168,14 @@ private slots:
         auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
         QVERIFY(devices->storedJson().isEmpty());
         // Saving writes the stored text back untouched, never an empty configuration.
-        QCOMPARE(compact(saved(cfg)), compact(original));
+        QCOMPARE(compact(AxwTest::saved(cfg)), compact(original));
 
         // A later load of a readable document lifts the hold.
         AcqError err2;
-        cfg.load(parse(R"({"Version": 2})"), err2);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2})"), err2);
         QVERIFY(err2.isSuccess());
         QVERIFY(cfg.isSaveAllowed());
-        QVERIFY(!saved(cfg).contains(QStringLiteral("Future")));
+        QVERIFY(!AxwTest::saved(cfg).contains(QStringLiteral("Future")));
     }
 
     void extensions()
@@ -205,29 +190,29 @@ private slots:
         QCOMPARE(cfg.extension(QStringLiteral("Other")), nullptr);
 
         AcqError err;
-        cfg.load(parse(R"({"Version": 2})"), err);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2})"), err);
         QCOMPARE(ext->resets, 1);
         QCOMPARE(ext->loads, 1);
         QCOMPARE(ext->name, QStringLiteral("missing"));
 
-        cfg.load(parse(R"({"Version": 2, "Extensions": {"AXWExperimentInfo": {"Name": "Run"}}})"), err);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "Extensions": {"AXWExperimentInfo": {"Name": "Run"}}})"), err);
         QCOMPARE(ext->name, QStringLiteral("Run"));
-        QCOMPARE(saved(cfg).value(QStringLiteral("Extensions")).toObject(),
-                 parse(R"({"AXWExperimentInfo": {"Name": "Run"}})"));
+        QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Extensions")).toObject(),
+                 AxwTest::parseJson(R"({"AXWExperimentInfo": {"Name": "Run"}})"));
 
         // A later extension under the same key takes the earlier one's place.
         auto *ext2 = new TestExtension(&cfg, QStringLiteral("AXWExperimentInfo"));
         ext2->name = QStringLiteral("second");
         cfg.addExtension(ext2);
         QCOMPARE(cfg.extension(QStringLiteral("AXWExperimentInfo")), ext2);
-        QCOMPARE(saved(cfg).value(QStringLiteral("Extensions")).toObject(),
-                 parse(R"({"AXWExperimentInfo": {"Name": "second"}})"));
+        QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Extensions")).toObject(),
+                 AxwTest::parseJson(R"({"AXWExperimentInfo": {"Name": "second"}})"));
 
         // An extension deleted by its maker is gone from the register and the document.
         delete ext2;
         QCOMPARE(cfg.extension(QStringLiteral("AXWExperimentInfo")), nullptr);
-        QVERIFY(!saved(cfg).contains(QStringLiteral("Extensions")));
-        cfg.load(parse(R"({"Version": 2})"), err);
+        QVERIFY(!AxwTest::saved(cfg).contains(QStringLiteral("Extensions")));
+        cfg.load(AxwTest::parseJson(R"({"Version": 2})"), err);
         QVERIFY(err.isSuccess());
     }
 
@@ -247,7 +232,7 @@ private slots:
         });
         QSignalSpy devicesSpy(devices, &HLStoredObject::modified);
         AcqError err;
-        cfg.load(parse(fullDocument), err);
+        cfg.load(AxwTest::parseJson(fullDocument), err);
         QCOMPARE(devicesSpy.count(), 2); // its own load, then the edit
         QCOMPARE(spy.count(), 1);
         QVERIFY(!cfg.isModified());
@@ -326,7 +311,7 @@ private slots:
             &ok);
         QVERIFY(ok);
 
-        const QJsonObject doc = parse(fullDocument);
+        const QJsonObject doc = AxwTest::parseJson(fullDocument);
         HLConfig cfg;
         auto *storage = dynamic_cast<TestStorageModule *>(cfg.module(HLConfig::moduleStorage()));
         QVERIFY(storage);
@@ -338,7 +323,7 @@ private slots:
         QCOMPARE(storage->dir, QStringLiteral("C:\\data\\run 1"));
 
         // The module writes its own form; the slots nobody registered keep their text byte for byte.
-        const QJsonObject out = saved(cfg);
+        const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(compact(out.value(HLConfig::moduleStorage()).toObject()),
                  QByteArray(R"({"Dir":"C:\\data\\run 1","Own":true})"));
         for (const char *key : {"ConfigDictsCtl", "ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigDataviewCtl",
@@ -347,7 +332,7 @@ private slots:
         }
         HLConfig again;
         again.load(out, err);
-        QCOMPARE(saved(again), out);
+        QCOMPARE(AxwTest::saved(again), out);
 
         // Taking the factory away gives the next configuration its pass-through again.
         QVERIFY(HLConfig::setModuleFactory(HLConfig::moduleStorage(), {}));
@@ -372,10 +357,10 @@ private slots:
         QCOMPARE(names.count(HLConfig::moduleDataview()), 1);
         QCOMPARE(names.count(HLConfig::moduleStorage()), 1);
 
-        const QJsonObject doc = parse(fullDocument);
+        const QJsonObject doc = AxwTest::parseJson(fullDocument);
         AcqError err;
         cfg.load(doc, err);
-        QCOMPARE(compact(saved(cfg).value(HLConfig::moduleStorage()).toObject()),
+        QCOMPARE(compact(AxwTest::saved(cfg).value(HLConfig::moduleStorage()).toObject()),
                  compact(doc.value(HLConfig::moduleStorage()).toObject()));
     }
 

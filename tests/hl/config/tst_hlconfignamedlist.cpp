@@ -1,18 +1,14 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
 class TestType : public HLConfigInstanceIDNamedObject
 {
     Q_OBJECT
@@ -101,11 +97,11 @@ private slots:
     {
         HLConfig cfg;
         AcqError err;
-        cfg.load(parse(R"({"Version": 2, "ObjectsIDRegister": {"Types": [{"Type": "transducer_type",
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ObjectsIDRegister": {"Types": [{"Type": "transducer_type",
                                                                              "LastID": "7"}]}})"),
                  err);
         TestTypes list(&cfg);
-        list.load(parse(R"({"Objects": [
+        list.load(AxwTest::parseJson(R"({"Objects": [
             {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "2", "Scope": "global_cfg"}, "CustomName": "A"},
             {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "9", "Scope": "global_cfg"}, "CustomName": "B"}
         ]})"),
@@ -219,7 +215,7 @@ private slots:
         TestTypes list(&cfg);
         list.refusedValue = 13;
         AcqError err;
-        list.load(parse(R"({"Objects": [
+        list.load(AxwTest::parseJson(R"({"Objects": [
             {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "4"}, "CustomName": "A", "Value": 1},
             {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "5"}, "CustomName": "bad", "Value": 13},
             {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "4"}, "CustomName": "A2", "Value": 2},
@@ -239,7 +235,7 @@ private slots:
         list.save(out);
         QCOMPARE(out.value(QStringLiteral("Objects")).toArray().size(), 2);
         QCOMPARE(out.value(QStringLiteral("Objects")).toArray().at(0).toObject().value("InstanceRef").toObject(),
-                 parse(R"({"ObjType": "transducer_type", "InstanceID": "4", "Scope": "global_cfg"})"));
+                 AxwTest::parseJson(R"({"ObjType": "transducer_type", "InstanceID": "4", "Scope": "global_cfg"})"));
     }
 
     void rejectedObjectReleasesItsId()
@@ -292,10 +288,7 @@ private slots:
         QVERIFY(usable);
         QVERIFY(guard);
         QVERIFY(!t->isRegistered());
-        QVERIFY(AxwTest::waitFor([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return guard.isNull();
-        }));
+        QTRY_VERIFY(guard.isNull());
         list.removeObject(t); // no longer in the list: ignored
     }
 

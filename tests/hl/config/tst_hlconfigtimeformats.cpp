@@ -1,86 +1,112 @@
 #include "acq/core/acqunits.h"
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
-#include "hl/config/values/hlconfigsinvaluetypes.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 #include "hl/config/timeformats/hlconfigtimeformat.h"
-#include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/timeformats/hltimeformatabsdatetimeconfig.h"
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
+#include "hl/config/values/hlconfigsinvaluetypes.h"
+#include "hl/config/values/hlconfigtimeoptionallen.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
 const HLTimeDataProviderPlugin *providerKind(const char *typeId)
 {
     return HLPluginFamily<HLTimeDataProviderPlugin>::instance().find(QString::fromUtf8(typeId));
-}
-
-template <typename T> QJsonObject saved(T &item)
-{
-    QJsonObject obj;
-    item.save(obj);
-    return obj;
 }
 } // namespace
 
 class TestTimeFormats : public QObject
 {
     Q_OBJECT
+public:
+    // The fixed texts the tables below describe.
+    enum Text {
+        FullDateTime,
+        FullTime,
+        MinutesTimeDate,
+        SinRms,
+        SinAmplitude,
+        TimeFormatKinds,
+        RelativePatterns,
+        ProviderKinds,
+    };
+    Q_ENUM(Text)
+
+private:
+    static QString absFormatText(const HLConfigStdAbsDateTimeFormat &f)
+    {
+        return f.id() + '|' + f.displayName() + '|' + f.dateTimeFormat() + '|' + f.axisLabelFormat();
+    }
+    static QString text(Text which)
+    {
+        QStringList list;
+        switch (which) {
+        case FullDateTime:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::fullDateTime());
+        case FullTime:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::fullTime());
+        case MinutesTimeDate:
+            return absFormatText(HLConfigStdAbsDateTimeFormats::minutesTimeDate());
+        case SinRms: {
+            const auto &rms = HLConfigSinValueTypes::rms();
+            return rms.id() + '|' + rms.displayName() + '|' + QString::number(rms.value(1.0), 'g', 16);
+        }
+        case SinAmplitude: {
+            const auto &amp = HLConfigSinValueTypes::amplitude();
+            return amp.id() + '|' + amp.displayName() + '|' + QString::number(amp.value(2.5));
+        }
+        case TimeFormatKinds:
+            for (const HLTimeFormatPlugin *p : HLTimeFormatPlugin::plugins())
+                list << p->typeId() + '=' + p->displayName();
+            break;
+        case RelativePatterns:
+            for (const HLTimeFormatRelativeTimePredefFmt *f : HLTimeFormatRelativeTimePredefFmts::all())
+                list << f->id() + '=' + f->pattern();
+            break;
+        case ProviderKinds:
+            for (const HLTimeDataProviderPlugin *p : HLTimeDataProviderPlugin::plugins())
+                list << p->typeId() + '=' + p->displayName();
+            break;
+        }
+        return list.join(',');
+    }
+
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void texts_data()
     {
-        QTest::addColumn<QString>("actual");
+        QTest::addColumn<Text>("text");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char *name, const QString &a, const QString &e) { QTest::newRow(name) << a << e; };
-        const auto &dt = HLConfigStdAbsDateTimeFormats::fullDateTime();
-        const auto &t = HLConfigStdAbsDateTimeFormats::fullTime();
-        const auto &mt = HLConfigStdAbsDateTimeFormats::minutesTimeDate();
-        row("full datetime", dt.id() + '|' + dt.displayName() + '|' + dt.dateTimeFormat() + '|' + dt.axisLabelFormat(),
-            "abst_full_datetime|Full date and time|dd.MM.yyyy hh:mm:ss|dd.MM.yyyy\nhh:mm:ss");
-        row("full time", t.id() + '|' + t.displayName() + '|' + t.dateTimeFormat() + '|' + t.axisLabelFormat(),
-            "abst_full_time|Full time only|hh:mm:ss|hh:mm:ss");
-        row("minutes", mt.id() + '|' + mt.displayName() + '|' + mt.dateTimeFormat() + '|' + mt.axisLabelFormat(),
-            "abst_mins_timedate|Minutes precise time and date|HH:mm dd.MM.yyyy|HH:mm\ndd.MM.yyyy");
-        const auto &rms = HLConfigSinValueTypes::rms();
-        const auto &amp = HLConfigSinValueTypes::amplitude();
-        row("rms", rms.id() + '|' + rms.displayName() + '|' + QString::number(rms.value(1.0), 'g', 16),
-            "sinval_rms|RMS|0.7071067811865475");
-        row("amplitude", amp.id() + '|' + amp.displayName() + '|' + QString::number(amp.value(2.5)),
-            "sinval_amplitude|Amplitude|2.5");
-        QStringList kinds;
-        for (const HLTimeFormatPlugin *p : HLTimeFormatPlugin::plugins())
-            kinds << p->typeId() + '=' + p->displayName();
-        row("time format kinds", kinds.join(','),
-            "intervals_cnt=Invervals Count,relative_time=Relative time,abs_datetime=Absolute Time");
-        QStringList patterns;
-        for (const HLTimeFormatRelativeTimePredefFmt *f : HLTimeFormatRelativeTimePredefFmts::all())
-            patterns << f->id() + '=' + f->pattern();
-        row("relative patterns", patterns.join(','),
-            "relt_hmsz=%h:%m:%s.%z,relt_hms=%h:%m:%s,relt_dhms=%d %h:%m:%s,relt_ms=%m:%s,relt_sz=%s.%z");
-        QStringList providers;
-        for (const HLTimeDataProviderPlugin *p : HLTimeDataProviderPlugin::plugins())
-            providers << p->typeId() + '=' + p->displayName();
-        row("provider kinds", providers.join(','),
-            "dp_interval_endval=Value at interval end,dp_interval_startval=Value at interval start,"
-            "dp_session_endval=Value at experiment end");
+        QTest::newRow("full datetime")
+            << FullDateTime << "abst_full_datetime|Full date and time|dd.MM.yyyy hh:mm:ss|dd.MM.yyyy\nhh:mm:ss";
+        QTest::newRow("full time") << FullTime << "abst_full_time|Full time only|hh:mm:ss|hh:mm:ss";
+        QTest::newRow("minutes")
+            << MinutesTimeDate << "abst_mins_timedate|Minutes precise time and date|HH:mm dd.MM.yyyy|HH:mm\ndd.MM.yyyy";
+        QTest::newRow("rms") << SinRms << "sinval_rms|RMS|0.7071067811865475";
+        QTest::newRow("amplitude") << SinAmplitude << "sinval_amplitude|Amplitude|2.5";
+        QTest::newRow("time format kinds")
+            << TimeFormatKinds
+            << "intervals_cnt=Invervals Count,relative_time=Relative time,abs_datetime=Absolute Time";
+        QTest::newRow("relative patterns")
+            << RelativePatterns
+            << "relt_hmsz=%h:%m:%s.%z,relt_hms=%h:%m:%s,relt_dhms=%d %h:%m:%s,relt_ms=%m:%s,relt_sz=%s.%z";
+        QTest::newRow("provider kinds") << ProviderKinds
+                                        << "dp_interval_endval=Value at interval end,dp_interval_startval=Value at "
+                                           "interval start,dp_session_endval=Value at experiment end";
     }
     void texts()
     {
-        QFETCH(QString, actual);
+        QFETCH(Text, text);
         QFETCH(QString, expected);
-        QCOMPARE(actual, expected);
+        QCOMPARE(TestTimeFormats::text(text), expected);
     }
 
     void optionalLenText_data()
@@ -132,8 +158,9 @@ private slots:
         len.setLenValue(HLRelTime::fromMs(5).fractCnt());
         QCOMPARE(modSpy.count(), 1);
 
-        QCOMPARE(saved(len),
-                 parse(R"({"Enabled": true, "TimeLen": {"FractInSec": "100000000000", "FractCnt": "500000000"},
+        QCOMPARE(
+            AxwTest::saved(len),
+            AxwTest::parseJson(R"({"Enabled": true, "TimeLen": {"FractInSec": "100000000000", "FractCnt": "500000000"},
                                        "Format": {"TypeKey": "intervals_cnt", "TimeUnit": {"UnitID": "time_sec"}}})"));
 
         HLConfigTimeOptionalLen copy(len);
@@ -144,7 +171,7 @@ private slots:
         QVERIFY(copy == len);
 
         AcqError err;
-        len.load(parse(R"({"TimeLen": {"FractCnt": "7"}})"), err);
+        len.load(AxwTest::parseJson(R"({"TimeLen": {"FractCnt": "7"}})"), err);
         QVERIFY(!len.isEnabled());
         QCOMPARE(len.timeLen(), HLRelTime());
         QCOMPARE(len.lenValue(), HLRelTime(7));
@@ -157,7 +184,7 @@ private slots:
         AcqError err;
         HLConfigIntervalTimeFormat interval(&cfg);
         QCOMPARE(interval.currentType(), HLTimeFormatPlugin::find("intervals_cnt"));
-        interval.load(parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
+        interval.load(AxwTest::parseJson(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_time"})"), err);
         QCOMPARE(interval.currentType(), HLTimeFormatPlugin::find("relative_time"));
         auto *rel = qobject_cast<HLTimeFormatRelativeTimeConfig *>(interval.params());
         QVERIFY(rel);
@@ -172,7 +199,8 @@ private slots:
         QVERIFY(!general.isModified());
         general.setFormatType(QStringLiteral("abs_datetime"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(general), parse(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})"));
+        QCOMPARE(AxwTest::saved(general),
+                 AxwTest::parseJson(R"({"TypeKey": "abs_datetime", "DateTimeStdFmt": "abst_full_datetime"})"));
 
         // Editing the parameters modifies the format.
         qobject_cast<HLTimeFormatAbsDateTimeConfig *>(general.params())
@@ -225,9 +253,9 @@ private slots:
         HLConfig cfg;
         HLConfigTimeFormat fmt(&cfg);
         AcqError err;
-        fmt.load(parse(json), err);
+        fmt.load(AxwTest::parseJson(json), err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(::saved(fmt), parse(saved));
+        QCOMPARE(AxwTest::saved(fmt), AxwTest::parseJson(saved));
     }
 };
 AXW_TEST_CLASS(TestTimeFormats)
@@ -242,14 +270,15 @@ private slots:
         const HLTimeDataProviderPlugin *end = providerKind("dp_interval_endval");
         HLConfigTimeDataProviderSingleValue *v = end->createConfig(&cfg, nullptr);
         QCOMPARE(v->parent(), &cfg);
-        QCOMPARE(saved(*v), parse(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
+        QCOMPARE(AxwTest::saved(*v),
+                 AxwTest::parseJson(R"({"TypeKey": "dp_interval_endval", "Interpolation": {"En": false}})"));
 
         QSignalSpy spy(v, &HLStoredObject::modified);
         v->setInterpolationEn(true);
         QCOMPARE(spy.count(), 0);
         QVERIFY(!v->isModified());
         AcqError err;
-        v->load(parse(R"({"TypeKey": "dp_interval_endval"})"), err);
+        v->load(AxwTest::parseJson(R"({"TypeKey": "dp_interval_endval"})"), err);
         QVERIFY(!v->interpolationEn());
 
         HLConfigTimeDataProviderSingleValue start(&cfg, providerKind("dp_interval_startval"));
@@ -267,16 +296,18 @@ private slots:
         QObject owner;
         AcqError err;
         HLConfigTimeDataProviderSingleValue *v = HLTimeDataProviderPlugin::configFromJson(
-            parse(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {}, err);
+            AxwTest::parseJson(R"({"TypeKey": "dp_session_endval", "Interpolation": {"En": true}})"), &cfg, &owner, {},
+            err);
         QVERIFY(v);
         QCOMPARE(v->parent(), &owner);
         QCOMPARE(v->plugin(), providerKind("dp_session_endval"));
         QVERIFY(v->interpolationEn());
 
-        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_other"})"), &cfg, &owner, {}, err),
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(AxwTest::parseJson(R"({"TypeKey": "dp_other"})"), &cfg,
+                                                          &owner, {}, err),
                  nullptr);
         // A kind outside the allowed list is not taken.
-        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(parse(R"({"TypeKey": "dp_session_endval"})"), &cfg, &owner,
+        QCOMPARE(HLTimeDataProviderPlugin::configFromJson(AxwTest::parseJson(R"({"TypeKey": "dp_session_endval"})"), &cfg, &owner,
                                                           {providerKind("dp_interval_endval")}, err),
                  nullptr);
         QCOMPARE(HLTimeDataProviderPlugin::defaultPlugin(), providerKind("dp_interval_endval"));

@@ -1,5 +1,4 @@
 #include "acq/core/acqunits.h"
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/config/values/hlconfigfrequnitvalue.h"
@@ -7,23 +6,11 @@
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/config/values/hlmacaddr.h"
 #include "hl/config/values/hltextverifier.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
-
-namespace {
-QJsonObject parse(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-template <typename T> QJsonObject saved(T &item)
-{
-    QJsonObject obj;
-    item.save(obj);
-    return obj;
-}
-} // namespace
 
 class TestConfigValues : public QObject
 {
@@ -40,7 +27,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
         t.setText(QStringLiteral("New"));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(t), parse(R"({"Text": "New"})"));
+        QCOMPARE(AxwTest::saved(t), AxwTest::parseJson(R"({"Text": "New"})"));
         AcqError err;
         t.load(QJsonObject(), err);
         QCOMPARE(t.text(), QString());
@@ -61,12 +48,12 @@ private slots:
         QCOMPARE(spy.count(), 2);
 
         AcqError err;
-        v.load(parse(R"({"Value": 5})"), err);
+        v.load(AxwTest::parseJson(R"({"Value": 5})"), err);
         QCOMPARE(v.isEnabled(), true);
         QCOMPARE(v.value(), 5.0);
-        v.load(parse(R"({"Enabled": false})"), err);
+        v.load(AxwTest::parseJson(R"({"Enabled": false})"), err);
         QCOMPARE(v.value(), 1.0 + 1e-14);
-        QCOMPARE(saved(v).value(QStringLiteral("Enabled")).toBool(), false);
+        QCOMPARE(AxwTest::saved(v).value(QStringLiteral("Enabled")).toBool(), false);
     }
 
     void frequencyValue_data()
@@ -77,21 +64,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("stored in kHz") << QByteArray(R"({"BaseValue": 2500, "DispUnit": {"UnitID": "freq_khz"}})")
                                        << 2500.0 << "freq_khz"
-                                       << QStringLiteral("2.5 ") + Acq::Units::Frequency::kHz().symbol();
+                                       << "2.5 kHz";
         QTest::newRow("time unit shown") << QByteArray(R"({"BaseValue": 10, "DispUnit": {"UnitID": "time_ms"}})")
                                          << 10.0 << "freq_hz"
-                                         << QStringLiteral("10 ") + Acq::Units::Frequency::Hz().symbol();
+                                         << "10 Hz";
         QTest::newRow("older base unit") << QByteArray(R"({"BaseValue": 2, "BaseUnit": {"UnitID": "freq_khz"}})")
                                          << 2000.0 << "freq_hz"
-                                         << QStringLiteral("2000 ") + Acq::Units::Frequency::Hz().symbol();
+                                         << "2000 Hz";
         QTest::newRow("base of another kind")
             << QByteArray(R"({"BaseValue": 2, "BaseUnit": {"UnitID": "time_ms"}})") << 50.0 << "freq_hz"
-            << QStringLiteral("50 ") + Acq::Units::Frequency::Hz().symbol();
+            << "50 Hz";
         QTest::newRow("nothing stored") << QByteArray("{}") << 50.0 << "freq_hz"
-                                        << QStringLiteral("50 ") + Acq::Units::Frequency::Hz().symbol();
+                                        << "50 Hz";
         QTest::newRow("many digits") << QByteArray(R"({"BaseValue": 1234567.89, "DispUnit": {"UnitID": "freq_Mhz"}})")
                                      << 1234567.89 << "freq_Mhz"
-                                     << QStringLiteral("1.23457 ") + Acq::Units::Frequency::MHz().symbol();
+                                     << "1.23457 MHz";
     }
     void frequencyValue()
     {
@@ -102,12 +89,12 @@ private slots:
         HLConfig cfg;
         HLConfigFreqUnitValue v(&cfg, 50.0, Acq::Units::Frequency::Hz());
         AcqError err;
-        v.load(parse(json), err);
+        v.load(AxwTest::parseJson(json), err);
         QCOMPARE(v.baseValue(), baseValue);
         QCOMPARE(v.dispUnit().id(), dispUnitId);
         QCOMPARE(v.displayText(), text);
-        const QJsonObject out = saved(v);
-        QCOMPARE(out.value(QStringLiteral("BaseUnit")).toObject(), parse(R"({"UnitID": "freq_hz"})"));
+        const QJsonObject out = AxwTest::saved(v);
+        QCOMPARE(out.value(QStringLiteral("BaseUnit")).toObject(), AxwTest::parseJson(R"({"UnitID": "freq_hz"})"));
         QCOMPARE(out.value(QStringLiteral("DispUnit")).toObject().value(QStringLiteral("UnitID")).toString(),
                  dispUnitId);
     }
@@ -206,31 +193,48 @@ AXW_TEST_CLASS(TestConfigValues)
 class TestDisplayFormats : public QObject
 {
     Q_OBJECT
+public:
+    enum Value { DecPointSystem, DecPointPeriod, DecPointComma, RealFmtF, RealFmtE, RealFmtG };
+    Q_ENUM(Value)
+
+private:
+    template <typename T> static QString idAndName(const T &v) { return v.id() + QLatin1Char('|') + v.displayName(); }
+    static QString text(Value value)
+    {
+        switch (value) {
+        case DecPointSystem:
+            return idAndName(HLConfigDecimalPointSymbols::system());
+        case DecPointPeriod:
+            return idAndName(HLConfigDecimalPointSymbols::period());
+        case DecPointComma:
+            return idAndName(HLConfigDecimalPointSymbols::comma());
+        case RealFmtF:
+            return idAndName(HLConfigRealValueFormatTypes::f());
+        case RealFmtE:
+            return idAndName(HLConfigRealValueFormatTypes::e());
+        case RealFmtG:
+            return idAndName(HLConfigRealValueFormatTypes::g());
+        }
+        return QString();
+    }
+
 private slots:
     void enumTexts_data()
     {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("extra");
-        QTest::newRow("system") << HLConfigDecimalPointSymbols::system().id()
-                                << HLConfigDecimalPointSymbols::system().displayName() << "decpt_system|System";
-        QTest::newRow("period") << HLConfigDecimalPointSymbols::period().id()
-                                << HLConfigDecimalPointSymbols::period().displayName() << "decpt_period|.";
-        QTest::newRow("comma") << HLConfigDecimalPointSymbols::comma().id()
-                               << HLConfigDecimalPointSymbols::comma().displayName() << "decpt_comma|,";
-        QTest::newRow("fixed") << HLConfigRealValueFormatTypes::f().id()
-                               << HLConfigRealValueFormatTypes::f().displayName() << "realfmt_f|Fixed decimals";
-        QTest::newRow("exp") << HLConfigRealValueFormatTypes::e().id()
-                             << HLConfigRealValueFormatTypes::e().displayName() << "realfmt_e|Exponential";
-        QTest::newRow("general") << HLConfigRealValueFormatTypes::g().id()
-                                 << HLConfigRealValueFormatTypes::g().displayName() << "realfmt_g|Compact";
+        QTest::addColumn<Value>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("system") << DecPointSystem << "decpt_system|System";
+        QTest::newRow("period") << DecPointPeriod << "decpt_period|.";
+        QTest::newRow("comma") << DecPointComma << "decpt_comma|,";
+        QTest::newRow("fixed") << RealFmtF << "realfmt_f|Fixed decimals";
+        QTest::newRow("exp") << RealFmtE << "realfmt_e|Exponential";
+        QTest::newRow("general") << RealFmtG << "realfmt_g|Compact";
     }
     void enumTexts()
     {
-        QFETCH(QString, id);
-        QFETCH(QString, name);
-        QFETCH(QString, extra);
-        QCOMPARE(id + QLatin1Char('|') + name, extra);
+        QFETCH(Value, value);
+        QFETCH(QString, expected);
+        QCOMPARE(text(value), expected);
     }
 
     void symbolsAndChars()
@@ -277,7 +281,7 @@ private slots:
         HLConfigDataDisplayFormatReal f(&cfg, HLConfigRealValueFormatTypes::g(), 5, true);
         f.setDecPointSym(HLConfigDecimalPointSymbols::period());
         AcqError err;
-        f.load(parse(json), err);
+        f.load(AxwTest::parseJson(json), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(f.precision(), precision);
         QCOMPARE(f.fmtType().id(), fmt);
@@ -289,18 +293,19 @@ private slots:
         HLConfig cfg;
         HLConfigDataDisplayFormatReal noDecPoint(&cfg, HLConfigRealValueFormatTypes::e(), 2, false);
         AcqError err;
-        noDecPoint.load(parse(R"({"DecPoint": "decpt_comma"})"), err);
+        noDecPoint.load(AxwTest::parseJson(R"({"DecPoint": "decpt_comma"})"), err);
         QCOMPARE(&noDecPoint.decPointSym(), &HLConfigDecimalPointSymbols::system());
-        QCOMPARE(saved(noDecPoint), parse(R"({"Precision": 2, "FmtType": "realfmt_e"})"));
+        QCOMPARE(AxwTest::saved(noDecPoint), AxwTest::parseJson(R"({"Precision": 2, "FmtType": "realfmt_e"})"));
 
         HLConfigChannelValueDisplayFormat ch(&cfg);
         QSignalSpy spy(&ch, &HLStoredObject::modified);
         ch.analogFormat()->setUnitDispEn(true);
         ch.analogFormat()->setPrecision(3);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(saved(ch), parse(R"({"Analog": {"Precision": 3, "FmtType": "realfmt_f", "DecPoint": "decpt_system",
+        QCOMPARE(AxwTest::saved(ch),
+                 AxwTest::parseJson(R"({"Analog": {"Precision": 3, "FmtType": "realfmt_f", "DecPoint": "decpt_system",
                                                  "UnitDisplay": {"Enabled": true}}})"));
-        ch.load(parse(R"({"Analog": {"Precision": 1}})"), err);
+        ch.load(AxwTest::parseJson(R"({"Analog": {"Precision": 1}})"), err);
         QVERIFY(!ch.analogFormat()->isUnitDispEn());
         QCOMPARE(ch.analogFormat()->precision(), 1);
     }

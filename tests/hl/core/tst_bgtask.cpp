@@ -1,6 +1,6 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlbgtask.h"
-#include "tests/hl/core/tst_bgtask_helpers.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 
 #include <QSignalSpy>
 
@@ -95,14 +95,14 @@ private slots:
         QSignalSpy stopped(&task, &HLBgTask::stopped);
         task.startRequest();
         QVERIFY(task.isRunning());
-        QVERIFY(AxwTest::waitFor([&] { return task.procs >= 2; }));
+        QTRY_VERIFY(task.procs >= 2);
 
         // Abort only flags the body; the timer goes on.
         task.abort();
         QVERIFY(task.isCanceled());
         QVERIFY(!task.status().canceled);
         const int procs = task.procs;
-        QVERIFY(AxwTest::waitFor([&] { return task.procs > procs; }));
+        QTRY_VERIFY(task.procs > procs);
         QCOMPARE(stopped.count(), 0);
 
         task.stopRequest();

@@ -1,7 +1,7 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlresponserequest.h"
-#include "tests/hl/core/tst_bgtask_helpers.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(t1, t2);
         QVERIFY(t1 != QThread::currentThread());
         const auto ended = watchThread(t1);
-        QVERIFY(AxwTest::waitFor([&] { return FnTask::live == 0; }));
+        QTRY_VERIFY(FnTask::live == 0);
         QCOMPARE(order, (QStringList{"a+", "a-", "b+", "b-"}));
         QCOMPARE(threads, (QList<QThread *>{t1, t1}));
 
@@ -96,7 +96,7 @@ private slots:
         QThread *own = launcher.startTask(task, true);
         QVERIFY(own != shared);
         const auto ended = watchThread(own);
-        QVERIFY(AxwTest::waitFor([&] { return bool(*ended); }));
+        QTRY_VERIFY(bool(*ended));
         if (!autoDelete) {
             // Not deleted: the owner still reads it.
             QCOMPARE(task->status().error.code(), -3);
@@ -119,7 +119,7 @@ private slots:
         });
         QThread *own = launcher.startTask(task, true);
         const auto ended = watchThread(own);
-        QVERIFY(AxwTest::waitFor([&] { return bool(*ended); }));
+        QTRY_VERIFY(bool(*ended));
         QCOMPARE(code, -3);
         launcher.stopAll();
         launcher.waitAll();
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(launcher->thread(), QCoreApplication::instance()->thread());
         QThread *own = launcher->startTask(new FnTask([](FnTask *, AcqError &) {}), true);
         const auto ended = watchThread(own);
-        QVERIFY(AxwTest::waitFor([&] { return bool(*ended); }));
+        QTRY_VERIFY(bool(*ended));
         launcher->waitAll();
     }
 
@@ -230,7 +230,7 @@ private slots:
                                failed = n;
                            }),
                            true);
-        QVERIFY(AxwTest::waitFor([&] { return failed >= 0; }));
+        QTRY_VERIFY(failed >= 0);
         QCOMPARE(failed.load(), 1);
         launcher.stopAll();
         launcher.waitAll();
@@ -248,7 +248,7 @@ private slots:
             launcher.startTask(task, true);
         }
         release.release();
-        QVERIFY(AxwTest::waitFor([] { return FnTask::live == 0; }));
+        QTRY_VERIFY(FnTask::live == 0);
         launcher.stopAll();
         launcher.waitAll();
     }
@@ -339,7 +339,7 @@ private slots:
         processor.launcher = &launcher;
         Outcome out;
         launcher.startTask(askingTask(&processor, &out), false);
-        QVERIFY(AxwTest::waitFor([&] { return bool(out.done); }));
+        QTRY_VERIFY(bool(out.done));
         QCOMPARE(processor.calls, 1);
         QCOMPARE(out.answered, answer != TestProcessor::Ignore);
         QCOMPARE(out.canceled, canceled);
@@ -392,7 +392,7 @@ private slots:
         launcher.startTask(askingTask(&processor, &out), true);
         askedSem.acquire();
         asked->cancel();
-        QVERIFY(AxwTest::waitFor([&] { return bool(out.done); }));
+        QTRY_VERIFY(bool(out.done));
         QVERIFY(out.answered);
         QVERIFY(out.canceled);
         QVERIFY(out.taskCanceled);

@@ -23,44 +23,65 @@ signals:
 class TestHLRelTime : public QObject
 {
     Q_OBJECT
+public:
+    enum Unit { Ms, Ns, Secs, ScaledSecs };
+    Q_ENUM(Unit)
+
 private slots:
-    void conversions_data()
+    // Whole milliseconds and nanoseconds; numbers outside the range saturate at its ends.
+    void fromCount_data()
     {
-        QTest::addColumn<qint64>("ticks");
+        QTest::addColumn<Unit>("unit");
+        QTest::addColumn<qint64>("count");
         QTest::addColumn<qint64>("expected");
-
-        QTest::newRow("ms 1") << HLRelTime::fromMs(1).fractCnt() << qint64(100000000);
-        QTest::newRow("ms -1") << HLRelTime::fromMs(-1).fractCnt() << qint64(-100000000);
-        QTest::newRow("ns 1") << HLRelTime::fromNs(1).fractCnt() << qint64(100);
-        QTest::newRow("secs 1.5") << HLRelTime::fromSecs(1.5).fractCnt() << qint64(150000000000);
-        QTest::newRow("secs -0.5e-11 truncates to 0") << HLRelTime::fromSecs(-0.5e-11).fractCnt() << qint64(0);
-        QTest::newRow("secs 2.9e-11 truncates to 2") << HLRelTime::fromSecs(2.9e-11).fractCnt() << qint64(2);
-        QTest::newRow("secs -2.9e-11 truncates to -2") << HLRelTime::fromSecs(-2.9e-11).fractCnt() << qint64(-2);
-        QTest::newRow("scaled 2 min") << HLRelTime::fromScaledSecs(2, 60).fractCnt() << qint64(12000000000000);
-        QTest::newRow("scaled 0.001 h") << HLRelTime::fromScaledSecs(0.001, 3600).fractCnt() << qint64(360000000000);
-
-        // Outside numbers saturate at the ends of the range and never land on the invalid time.
-        QTest::newRow("ms max") << HLRelTime::fromMs(maxTicks).fractCnt() << maxTicks;
-        QTest::newRow("ms min") << HLRelTime::fromMs(minTicks).fractCnt() << minTicks;
-        QTest::newRow("ms just above range") << HLRelTime::fromMs(maxTicks / 100000000 + 1).fractCnt() << maxTicks;
-        QTest::newRow("ms largest in range")
-            << HLRelTime::fromMs(maxTicks / 100000000).fractCnt() << maxTicks / 100000000 * 100000000;
-        QTest::newRow("ns below range") << HLRelTime::fromNs(minTicks / 100 - 1).fractCnt() << minTicks;
-        QTest::newRow("secs nan") << HLRelTime::fromSecs(std::nan("")).fractCnt() << qint64(0);
-        QTest::newRow("secs +inf") << HLRelTime::fromSecs(inf).fractCnt() << maxTicks;
-        QTest::newRow("secs -inf") << HLRelTime::fromSecs(-inf).fractCnt() << minTicks;
-        QTest::newRow("secs 1e300") << HLRelTime::fromSecs(1e300).fractCnt() << maxTicks;
-        QTest::newRow("secs -1e300") << HLRelTime::fromSecs(-1e300).fractCnt() << minTicks;
-        QTest::newRow("secs just above range") << HLRelTime::fromSecs(92233720.37).fractCnt() << maxTicks;
-        QTest::newRow("scaled inf times 0") << HLRelTime::fromScaledSecs(inf, 0).fractCnt() << qint64(0);
-        QTest::newRow("scaled overflow") << HLRelTime::fromScaledSecs(1e8, 3600).fractCnt() << maxTicks;
-        QTest::newRow("scaled -overflow") << HLRelTime::fromScaledSecs(-1e8, 3600).fractCnt() << minTicks;
+        QTest::newRow("ms 1") << Ms << qint64(1) << qint64(100000000);
+        QTest::newRow("ms -1") << Ms << qint64(-1) << qint64(-100000000);
+        QTest::newRow("ns 1") << Ns << qint64(1) << qint64(100);
+        QTest::newRow("ms max") << Ms << maxTicks << maxTicks;
+        QTest::newRow("ms min") << Ms << minTicks << minTicks;
+        QTest::newRow("ms just above range") << Ms << maxTicks / 100000000 + 1 << maxTicks;
+        QTest::newRow("ms largest in range") << Ms << maxTicks / 100000000 << maxTicks / 100000000 * 100000000;
+        QTest::newRow("ns below range") << Ns << minTicks / 100 - 1 << minTicks;
     }
-    void conversions()
+    void fromCount()
     {
-        QFETCH(qint64, ticks);
+        QFETCH(Unit, unit);
+        QFETCH(qint64, count);
         QFETCH(qint64, expected);
-        QCOMPARE(ticks, expected);
+        QCOMPARE((unit == Ms ? HLRelTime::fromMs(count) : HLRelTime::fromNs(count)).fractCnt(), expected);
+    }
+
+    // Seconds, and seconds times a scale; outside numbers saturate and never land on the invalid time.
+    void fromSecs_data()
+    {
+        QTest::addColumn<Unit>("unit");
+        QTest::addColumn<double>("secs");
+        QTest::addColumn<double>("scale"); // of ScaledSecs
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("secs 1.5") << Secs << 1.5 << 1.0 << qint64(150000000000);
+        QTest::newRow("secs -0.5e-11 truncates to 0") << Secs << -0.5e-11 << 1.0 << qint64(0);
+        QTest::newRow("secs 2.9e-11 truncates to 2") << Secs << 2.9e-11 << 1.0 << qint64(2);
+        QTest::newRow("secs -2.9e-11 truncates to -2") << Secs << -2.9e-11 << 1.0 << qint64(-2);
+        QTest::newRow("secs nan") << Secs << std::nan("") << 1.0 << qint64(0);
+        QTest::newRow("secs +inf") << Secs << inf << 1.0 << maxTicks;
+        QTest::newRow("secs -inf") << Secs << -inf << 1.0 << minTicks;
+        QTest::newRow("secs 1e300") << Secs << 1e300 << 1.0 << maxTicks;
+        QTest::newRow("secs -1e300") << Secs << -1e300 << 1.0 << minTicks;
+        QTest::newRow("secs just above range") << Secs << 92233720.37 << 1.0 << maxTicks;
+        QTest::newRow("scaled 2 min") << ScaledSecs << 2.0 << 60.0 << qint64(12000000000000);
+        QTest::newRow("scaled 0.001 h") << ScaledSecs << 0.001 << 3600.0 << qint64(360000000000);
+        QTest::newRow("scaled inf times 0") << ScaledSecs << inf << 0.0 << qint64(0);
+        QTest::newRow("scaled overflow") << ScaledSecs << 1e8 << 3600.0 << maxTicks;
+        QTest::newRow("scaled -overflow") << ScaledSecs << -1e8 << 3600.0 << minTicks;
+    }
+    void fromSecs()
+    {
+        QFETCH(Unit, unit);
+        QFETCH(double, secs);
+        QFETCH(double, scale);
+        QFETCH(qint64, expected);
+        const HLRelTime t = unit == Secs ? HLRelTime::fromSecs(secs) : HLRelTime::fromScaledSecs(secs, scale);
+        QCOMPARE(t.fractCnt(), expected);
     }
 
     void valueSemantics()
@@ -149,7 +170,7 @@ private slots:
         QObject::connect(
             &emitter, &RelTimeEmitter::timeChanged, this, [&](HLRelTime t) { received = t; }, Qt::QueuedConnection);
         emit emitter.timeChanged(HLRelTime(-9));
-        QVERIFY(AxwTest::waitFor([&]() { return received == HLRelTime(-9); }));
+        QTRY_VERIFY(received == HLRelTime(-9));
     }
 };
 

@@ -1,18 +1,12 @@
-#include "tests/common/axwtest.h"
 #include "hl/core/hlobjectinstance.h"
 #include "hl/core/hlobjectinstanceidtracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <limits>
-
-namespace {
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-} // namespace
 
 class TestInstanceRef : public QObject
 {
@@ -46,7 +40,7 @@ private slots:
         HLObjectInstanceId(0).toJson(obj, QStringLiteral("A"));
         HLObjectInstanceId(-4).toJson(obj, QStringLiteral("B"));
         HLObjectInstanceId(7).toJson(obj, QStringLiteral("C"));
-        QCOMPARE(obj, parse(R"({"C":"7"})"));
+        QCOMPARE(obj, AxwTest::parseJson(R"({"C":"7"})"));
         QCOMPARE(HLObjectInstanceId(std::numeric_limits<qint64>::max()).next().value(), qint64(0));
     }
 
@@ -55,28 +49,28 @@ private slots:
         HLObjectInstanceRef noId(QStringLiteral("transducer"), QString());
         QJsonObject a;
         noId.save(a);
-        QCOMPARE(a, parse(R"({"ObjType":"transducer"})"));
+        QCOMPARE(a, AxwTest::parseJson(R"({"ObjType":"transducer"})"));
 
         HLObjectInstanceRef full(QStringLiteral("transducer"), QStringLiteral("global_cfg"), false, 3);
         QJsonObject b;
         full.save(b);
-        QCOMPARE(b, parse(R"({"ObjType":"transducer","InstanceID":"3","Scope":"global_cfg"})"));
+        QCOMPARE(b, AxwTest::parseJson(R"({"ObjType":"transducer","InstanceID":"3","Scope":"global_cfg"})"));
     }
 
     void loadTypeFixedReadsOnlyId()
     {
         HLObjectInstanceRef fixed(QStringLiteral("transducer"), QStringLiteral("global_cfg"), true, 1);
         AcqError err;
-        fixed.load(parse(R"({"ObjType":"device","Scope":"dataview_cfg","InstanceID":"4"})"), err);
+        fixed.load(AxwTest::parseJson(R"({"ObjType":"device","Scope":"dataview_cfg","InstanceID":"4"})"), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(fixed.objType(), QStringLiteral("transducer"));
         QCOMPARE(fixed.scope(), QStringLiteral("global_cfg"));
         QCOMPARE(fixed.id().value(), qint64(4));
 
         HLObjectInstanceRef free(QStringLiteral("transducer"), QStringLiteral("global_cfg"));
-        free.load(parse(R"({"ObjType":"","InstanceID":"5"})"), err);
+        free.load(AxwTest::parseJson(R"({"ObjType":"","InstanceID":"5"})"), err);
         QCOMPARE(free.objType(), QStringLiteral("transducer"));
-        free.load(parse(R"({"ObjType":"device","Scope":"dataview_cfg"})"), err);
+        free.load(AxwTest::parseJson(R"({"ObjType":"device","Scope":"dataview_cfg"})"), err);
         QCOMPARE(free.objType(), QStringLiteral("device"));
         QCOMPARE(free.scope(), QStringLiteral("dataview_cfg"));
         QCOMPARE(free.id().value(), qint64(0));
@@ -155,7 +149,7 @@ private slots:
         t.nextId(QStringLiteral("event"));
         t.nextId(QStringLiteral("event"));
         t.nextId(QStringLiteral("event"));
-        t.load(parse(R"({"Types":[{"Type":"transducer","LastID":"7"},{"Type":"event","LastID":"2"},
+        t.load(AxwTest::parseJson(R"({"Types":[{"Type":"transducer","LastID":"7"},{"Type":"event","LastID":"2"},
                                   {"Type":"nolast"},{"Type":"zero","LastID":"0"},{"LastID":"4"}]})"),
                err);
         QVERIFY(err.isSuccess());
@@ -165,21 +159,22 @@ private slots:
 
         QJsonObject saved;
         t.save(saved);
-        QCOMPARE(saved, parse(R"({"Types":[{"Type":"event","LastID":"3"},{"Type":"transducer","LastID":"7"}]})"));
+        QCOMPARE(saved,
+                 AxwTest::parseJson(R"({"Types":[{"Type":"event","LastID":"3"},{"Type":"transducer","LastID":"7"}]})"));
 
         t.nextId(QStringLiteral("fresh"));
         t.clear();
         QCOMPARE(t.lastId(QStringLiteral("transducer")).value(), qint64(0));
         QJsonObject empty;
         t.save(empty);
-        QCOMPARE(empty, parse(R"({"Types":[]})"));
+        QCOMPARE(empty, AxwTest::parseJson(R"({"Types":[]})"));
     }
 
     void lastIdAtMaximumGivesNoId()
     {
         HLObjectInstanceIDTracker t(QStringLiteral("global_cfg"));
         AcqError err;
-        t.load(parse(R"({"Types":[{"Type":"transducer","LastID":"9223372036854775807"}]})"), err);
+        t.load(AxwTest::parseJson(R"({"Types":[{"Type":"transducer","LastID":"9223372036854775807"}]})"), err);
         QCOMPARE(t.lastId(QStringLiteral("transducer")).value(), std::numeric_limits<qint64>::max());
         QCOMPARE(t.nextId(QStringLiteral("transducer")).value(), qint64(0));
         QCOMPARE(t.lastId(QStringLiteral("transducer")).value(), std::numeric_limits<qint64>::max());
@@ -208,14 +203,16 @@ private slots:
         QCOMPARE(fresh.ref().id().value(), qint64(1));
 
         HLObjectInstance stored(&t, HLObjectInstanceRef(QStringLiteral("transducer"), t.scope(), true));
-        stored.load(parse(R"({"InstanceRef":{"ObjType":"transducer","InstanceID":"5","Scope":"global_cfg"}})"), err);
+        stored.load(
+            AxwTest::parseJson(R"({"InstanceRef":{"ObjType":"transducer","InstanceID":"5","Scope":"global_cfg"}})"),
+            err);
         stored.registerInstance(err);
         QVERIFY(err.isSuccess());
         QCOMPARE(stored.ref().id().value(), qint64(5));
         QCOMPARE(t.lastId(QStringLiteral("transducer")).value(), qint64(5));
 
         // A registered instance keeps its id through loads.
-        stored.load(parse(R"({"InstanceRef":{"InstanceID":"9"}})"), err);
+        stored.load(AxwTest::parseJson(R"({"InstanceRef":{"InstanceID":"9"}})"), err);
         QCOMPARE(stored.ref().id().value(), qint64(5));
     }
 
@@ -239,11 +236,12 @@ private slots:
         HLObjectInstanceIDTracker t(QStringLiteral("global_cfg"));
         HLObjectInstance inst(&t, HLObjectInstanceRef(QStringLiteral("transducer"), t.scope(), true));
         AcqError err;
-        inst.load(parse(R"({"InstanceNameKey":"12"})"), err);
+        inst.load(AxwTest::parseJson(R"({"InstanceNameKey":"12"})"), err);
         QCOMPARE(inst.ref().id().value(), qint64(12));
         QJsonObject saved;
         inst.save(saved);
-        QCOMPARE(saved, parse(R"({"InstanceRef":{"ObjType":"transducer","InstanceID":"12","Scope":"global_cfg"}})"));
+        QCOMPARE(saved, AxwTest::parseJson(
+                            R"({"InstanceRef":{"ObjType":"transducer","InstanceID":"12","Scope":"global_cfg"}})"));
 
         HLObjectInstance none(&t, HLObjectInstanceRef(QStringLiteral("transducer"), t.scope(), true));
         none.load(QJsonObject(), err);

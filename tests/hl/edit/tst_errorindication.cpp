@@ -1,12 +1,12 @@
-#include "tests/common/axwtest.h"
-#include "tests/hl/edit/edittesthelpers.h"
+#include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlbgerrorrecordstracker.h"
 #include "hl/edit/hlbgerrorsmodel.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hlbgerrorsviewdialog.h"
-#include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QFont>
 #include <QSignalSpy>
@@ -52,7 +52,7 @@ private slots:
         worker->start();
         worker->wait();
         delete worker;
-        QVERIFY(AxwTest::waitFor([&] { return answerer.boxes.size() == 4; }));
+        QTRY_VERIFY(answerer.boxes.size() == 4);
 
         QCOMPARE(answerer.boxes.at(0).title, QStringLiteral("Error"));
         QCOMPARE(answerer.boxes.at(0).text, QStringLiteral("Cannot save. Disk full!"));

@@ -1,13 +1,12 @@
-#include "tests/common/axwtest.h"
-#include "tests/hl/edit/edittesthelpers.h"
 #include "hl/core/hlbgtask.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmessageboxconfirmation.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hloptaskprogresstracker.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
@@ -74,6 +73,10 @@ protected:
 
 const CheckConnectionOp checkConnection;
 const ReportingOp reporting;
+
+// Short delays, so that the tests do not wait for the real ones.
+constexpr int kShowMs = 100;
+constexpr int kUnblockedShowMs = 40;
 } // namespace
 
 class TestHLOpProgress : public QObject
@@ -83,8 +86,34 @@ private:
     HLOpProgressIndication *indication() const { return HLOpProgressIndication::instance(); }
 
 private slots:
-    void initTestCase() { indication()->setEnabled(true); }
-    void cleanupTestCase() { HLBgTaskLauncher::instance()->waitAll(); }
+    void initTestCase()
+    {
+        indication()->setEnabled(true);
+        indication()->setShowDelays(kShowMs, kUnblockedShowMs);
+    }
+    void cleanupTestCase()
+    {
+        HLBgTaskLauncher::instance()->waitAll();
+        indication()->setShowDelays(HLOpProgressIndication::defaultShowDelayMs,
+                                    HLOpProgressIndication::defaultUnblockedShowDelayMs);
+    }
+
+    // Without a setting the dialog waits 500 ms, and 200 ms after the indication is unblocked.
+    void defaultDelays()
+    {
+        HLOpProgressIndication local;
+        local.setEnabled(true);
+        local.showOpStart(HLOpInfo(&checkConnection, QStringLiteral("op")));
+        QPointer<QProgressDialog> dialog = local.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->minimumDuration(), 500);
+        local.blockIndication(true);
+        QCOMPARE(dialog->minimumDuration(), INT_MAX);
+        local.blockIndication(false);
+        QCOMPARE(dialog->minimumDuration(), 200);
+        local.showOpFinish(QStringLiteral("op"));
+        QTRY_VERIFY(!dialog);
+    }
 
     void disabledShowsNothing()
     {
@@ -105,9 +134,9 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Check device connection"));
         QCOMPARE(dialog->labelText(), QStringLiteral("Check device connection"));
-        QCOMPARE(dialog->minimumDuration(), 500);
+        QCOMPARE(dialog->minimumDuration(), kShowMs);
         QCOMPARE(state.count(), 1);
-        QVERIFY(AxwTest::waitFor([&] { return dialog->isVisible(); }));
+        QTRY_VERIFY(dialog->isVisible());
         QVERIFY(dialog->findChildren<QPushButton *>().isEmpty());
 
         // A second operation gets no dialog; its progress is ignored.
@@ -143,7 +172,7 @@ private slots:
         indication()->showOpFinish(QStringLiteral("quick"));
         QCOMPARE(state.count(), 2);
         // Past the delay it still does not show up.
-        QTest::qWait(700);
+        QTest::qWait(kShowMs + 200);
         QVERIFY(!dialog || !dialog->isVisible());
     }
 
@@ -179,8 +208,8 @@ private slots:
         indication()->blockIndication(true);
         QCOMPARE(dialog->minimumDuration(), INT_MAX);
         indication()->blockIndication(false);
-        QCOMPARE(dialog->minimumDuration(), 200);
-        QVERIFY(AxwTest::waitFor([&] { return dialog->isVisible(); }));
+        QCOMPARE(dialog->minimumDuration(), kUnblockedShowMs);
+        QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->value(), 10);
         QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
@@ -198,10 +227,10 @@ private slots:
         HLOpTaskProgressTracker tracker(&checkConnection, QStringLiteral("task1"), true);
         task->addTracker(&tracker);
         HLBgTaskLauncher::instance()->startTask(task, true);
-        QVERIFY(AxwTest::waitFor([&] { return indication()->currentOp().id == QLatin1String("task1"); }));
+        QTRY_VERIFY(indication()->currentOp().id == QLatin1String("task1"));
         QPointer<QProgressDialog> dialog = indication()->dialog();
-        QVERIFY(AxwTest::waitFor([&] { return dialog && dialog->labelText() == QLatin1String("working"); }));
-        QVERIFY(AxwTest::waitFor([&] { return dialog->isVisible(); }));
+        QTRY_VERIFY(dialog && dialog->labelText() == QLatin1String("working"));
+        QTRY_VERIFY(dialog->isVisible());
         QTimer::singleShot(0, [&] { dialog->findChild<QPushButton *>()->click(); });
 
         HLFinishState result(AcqError(-99, "unset", "test"));
@@ -257,7 +286,7 @@ private slots:
             HLOpTaskProgressTracker tracker(&checkConnection, QStringLiteral("race"), true);
             task->addTracker(&tracker);
             HLBgTaskLauncher::instance()->startTask(task, true);
-            QVERIFY(AxwTest::waitFor([&] { return indication()->currentOp().id == QLatin1String("race"); }));
+            QTRY_VERIFY(indication()->currentOp().id == QLatin1String("race"));
             QThread *canceller = QThread::create([&tracker] { tracker.cancel(); });
             canceller->start();
             HLFinishState result;
@@ -293,9 +322,7 @@ private slots:
             QPointer<QProgressDialog> dialog = indication()->dialog();
             heldBack = dialog ? dialog->minimumDuration() : -1;
             // Keep the question open until the dialog's delay, which began before the question, has passed.
-            QElapsedTimer open;
-            open.start();
-            AxwTest::waitFor([&] { return open.elapsed() > 2 * HLOpProgressIndication::showDelayMs; });
+            QTest::qWait(2 * kShowMs);
             progressShown = dialog && dialog->isVisible();
         };
 

@@ -1,5 +1,5 @@
 #include "tests/common/axwtest.h"
-#include "tests/platform/hwsim/hwsimtestutil.h"
+#include "tests/common/axwtesthwsim.h"
 
 #include <QFile>
 

@@ -1,11 +1,10 @@
-#ifndef TST_CHANNELS_FIXTURE_H
-#define TST_CHANNELS_FIXTURE_H
+#ifndef AXWTESTCHANNELS_H
+#define AXWTESTCHANNELS_H
 
 // Small channel graph for the channel tests: sources and channels whose state the tests set directly.
 
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
-#include "hl/config/hlconfig.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchanneldirections.h"
@@ -15,6 +14,7 @@
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
 #include "hl/config/events/hlconfigeventdescr.h"
 #include "hl/config/events/hlconfigeventtype.h"
+#include "hl/config/hlconfig.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -231,4 +231,4 @@ inline void tstRegisterChTypes()
     qRegisterMetaType<QList<HLConfigChannel *>>();
 }
 
-#endif // TST_CHANNELS_FIXTURE_H
+#endif // AXWTESTCHANNELS_H

@@ -1,5 +1,5 @@
-#ifndef TST_BGTASK_HELPERS_H
-#define TST_BGTASK_HELPERS_H
+#ifndef AXWTESTBGTASK_H
+#define AXWTESTBGTASK_H
 
 #include "hl/core/hlbgtask.h"
 
@@ -61,4 +61,4 @@ private:
     bool m_autoDelete;
 };
 
-#endif // TST_BGTASK_HELPERS_H
+#endif // AXWTESTBGTASK_H

@@ -1,5 +1,5 @@
-#ifndef DBTESTHELPERS_H
-#define DBTESTHELPERS_H
+#ifndef AXWTESTDB_H
+#define AXWTESTDB_H
 
 #include "db/dbconnection.h"
 #include "db/dbconnectionparams.h"
@@ -139,4 +139,4 @@ private:
                                  .arg(s_.missing)));                                                                   \
     } while (0)
 
-#endif // DBTESTHELPERS_H
+#endif // AXWTESTDB_H

@@ -1,9 +1,11 @@
-#ifndef TESTDEVICEMODEL_H
-#define TESTDEVICEMODEL_H
+#ifndef AXWTESTDEVICEMODEL_H
+#define AXWTESTDEVICEMODEL_H
 
 // A small device model used by the device library tests: a multiplexed 8-channel ADC, a synchronous
 // digital input and a synchronous output, with hooks that record calls and inject errors.
 
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
 #include "acq/devices/acqdevadc.h"
 #include "acq/devices/acqdevadcinfo.h"
 #include "acq/devices/acqdevadcstdseq32config.h"
@@ -17,8 +19,6 @@
 #include "acq/devices/acqdevindigsyncbaseconfig.h"
 #include "acq/devices/acqdevoutconfig.h"
 #include "acq/devices/acqdevoutinfo.h"
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -338,4 +338,4 @@ inline AcqError testError(int code, const QString &text = QStringLiteral("failur
 
 } // namespace TestModel
 
-#endif // TESTDEVICEMODEL_H
+#endif // AXWTESTDEVICEMODEL_H

@@ -1,5 +1,5 @@
-#ifndef HWSIMTESTUTIL_H
-#define HWSIMTESTUTIL_H
+#ifndef AXWTESTHWSIM_H
+#define AXWTESTHWSIM_H
 
 #include "platform/hwsim/hwsimrig.h"
 #include "platform/hwsim/mbx310api.h"
@@ -50,4 +50,4 @@ inline int configureMbx310(MBX310_HANDLE *h, const QVector<uint8_t> &table, doub
 
 } // namespace HwSimTest
 
-#endif // HWSIMTESTUTIL_H
+#endif // AXWTESTHWSIM_H

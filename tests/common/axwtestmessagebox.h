@@ -1,5 +1,5 @@
-#ifndef EDITTESTHELPERS_H
-#define EDITTESTHELPERS_H
+#ifndef AXWTESTMESSAGEBOX_H
+#define AXWTESTMESSAGEBOX_H
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,4 +60,4 @@ private:
     QPointer<QMessageBox> m_last;
 };
 
-#endif // EDITTESTHELPERS_H
+#endif // AXWTESTMESSAGEBOX_H

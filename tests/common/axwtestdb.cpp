@@ -1,4 +1,4 @@
-#include "tests/db/dbtesthelpers.h"
+#include "tests/common/axwtestdb.h"
 
 #include "db/dbtypeadapter.h"
 

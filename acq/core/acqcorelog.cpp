@@ -1,0 +1,3 @@
+#include "acq/core/acqcorelog.h"
+
+Q_LOGGING_CATEGORY(lcAcqCore, "axw.acq.core")

@@ -1,0 +1,3 @@
+#include "acq/devices/acqdeviceslog.h"
+
+Q_LOGGING_CATEGORY(lcAcqDevices, "axw.acq.devices")

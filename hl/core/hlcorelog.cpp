@@ -1,0 +1,3 @@
+#include "hl/core/hlcorelog.h"
+
+Q_LOGGING_CATEGORY(lcHlCore, "axw.hl.core")

@@ -1,0 +1,3 @@
+#include "hl/edit/hleditlog.h"
+
+Q_LOGGING_CATEGORY(lcHlEdit, "axw.hl.edit")
