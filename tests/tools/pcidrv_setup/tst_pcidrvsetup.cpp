@@ -72,6 +72,32 @@ class TestPcidrvSetup : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
 
+    struct Case
+    {
+        QStringList args;
+        QByteArray scenario;
+        QByteArray output;
+        int exitCode;
+        QStringList trace;
+        QByteArray reboot;
+        QByteArray outFile;
+        bool rebootIsDir;
+    };
+
+    // The current row of program_data().
+    static Case fetchCase()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, scenario);
+        QFETCH(QByteArray, output);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, trace);
+        QFETCH(QByteArray, reboot);
+        QFETCH(QByteArray, outFile);
+        QFETCH(bool, rebootIsDir);
+        return {args, scenario, output, exitCode, trace, reboot, outFile, rebootIsDir};
+    }
+
     // Files the run left: "reboot" and "out.txt" (null when absent).
     void checkFiles(const QByteArray &reboot, const QByteArray &outFile)
     {
@@ -79,6 +105,29 @@ class TestPcidrvSetup : public QObject
         QCOMPARE(readFile(m_dir->filePath(QStringLiteral("reboot"))), reboot);
         QCOMPARE(QFile::exists(m_dir->filePath(QStringLiteral("out.txt"))), !outFile.isNull());
         QCOMPARE(readFile(m_dir->filePath(QStringLiteral("out.txt"))), outFile);
+    }
+
+    // pcidrvMain in this process, in the case directory; what it printed.
+    QByteArray runInProcess(const QStringList &args, const PcidrvApi &api, int *result)
+    {
+        std::vector<QByteArray> storage{QByteArray("pcidrv_setup")};
+        for (const QString &a : args)
+            storage.push_back(a.toUtf8());
+        std::vector<char *> argv;
+        for (QByteArray &a : storage)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        char *buffer = nullptr;
+        size_t size = 0;
+        FILE *out = open_memstream(&buffer, &size);
+        *result = pcidrvMain(int(argv.size() - 1), argv.data(), api, out);
+        std::fclose(out);
+        const QByteArray printed(buffer, int(size));
+        std::free(buffer);
+        return printed;
     }
 
     // Starts the built program in the case directory with the scenario and trace files named in its environment.
@@ -211,36 +260,29 @@ private slots:
     // The built program with the scenario file named in its environment.
     void program()
     {
-        QFETCH(QStringList, args);
-        QFETCH(QByteArray, scenario);
-        QFETCH(QByteArray, output);
-        QFETCH(int, exitCode);
-        QFETCH(QStringList, trace);
-        QFETCH(QByteArray, reboot);
-        QFETCH(QByteArray, outFile);
-        QFETCH(bool, rebootIsDir);
+        const Case c = fetchCase();
 
         const QString scenarioFile = m_dir->filePath(QStringLiteral("scenario.json"));
         const QString traceFile = m_dir->filePath(QStringLiteral("trace.txt"));
         QFile f(scenarioFile);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(scenario);
+        f.write(c.scenario);
         f.close();
-        if (rebootIsDir)
+        if (c.rebootIsDir)
             QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("reboot")));
 
         QProcess p;
-        start(p, args, scenarioFile, traceFile);
+        start(p, c.args, scenarioFile, traceFile);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
-                 QString::fromUtf8(output).replace(QLatin1String("%root"), m_dir->path()));
+                 QString::fromUtf8(c.output).replace(QLatin1String("%root"), m_dir->path()));
         QCOMPARE(p.readAllStandardError(), QByteArray());
-        QCOMPARE(p.exitCode(), exitCode);
+        QCOMPARE(p.exitCode(), c.exitCode);
         QStringList recorded = QString::fromUtf8(readFile(traceFile)).split(QLatin1Char('\n'));
         recorded.removeLast();
-        QCOMPARE(recorded, trace);
-        if (!rebootIsDir)
-            checkFiles(reboot, outFile);
+        QCOMPARE(recorded, c.trace);
+        if (!c.rebootIsDir)
+            checkFiles(c.reboot, c.outFile);
     }
 
     // A scenario file that cannot be read is reported, and every call then fails.
@@ -259,44 +301,21 @@ private slots:
     // pcidrvMain over the simulator in this process, printing into a memory stream.
     void inProcess()
     {
-        QFETCH(QStringList, args);
-        QFETCH(QByteArray, scenario);
-        QFETCH(QByteArray, output);
-        QFETCH(int, exitCode);
-        QFETCH(QStringList, trace);
-        QFETCH(QByteArray, reboot);
-        QFETCH(QByteArray, outFile);
-        QFETCH(bool, rebootIsDir);
+        const Case c = fetchCase();
 
         QString error;
-        QVERIFY2(DifxSim::loadScenario(scenario, &error), qPrintable(error));
-        m_previousDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-        if (rebootIsDir)
-            QVERIFY(QDir().mkdir(QStringLiteral("reboot")));
+        QVERIFY2(DifxSim::loadScenario(c.scenario, &error), qPrintable(error));
+        if (c.rebootIsDir)
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("reboot")));
+        int result = 0;
+        const QByteArray printed = runInProcess(expand(c.args, m_dir->path()), pcidrvPlatformApi(), &result);
 
-        std::vector<QByteArray> storage{QByteArray("pcidrv_setup")};
-        for (const QString &a : expand(args, m_dir->path()))
-            storage.push_back(a.toUtf8());
-        std::vector<char *> argv;
-        for (QByteArray &a : storage)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        char *buffer = nullptr;
-        size_t size = 0;
-        FILE *out = open_memstream(&buffer, &size);
-        QVERIFY(out);
-        const int result = pcidrvMain(int(argv.size() - 1), argv.data(), pcidrvPlatformApi(), out);
-        std::fclose(out);
-        const QByteArray printed(buffer, int(size));
-        std::free(buffer);
-
-        QCOMPARE(QString::fromUtf8(printed), QString::fromUtf8(output).replace(QLatin1String("%root"), m_dir->path()));
-        QCOMPARE(result & 0xff, exitCode);
-        QCOMPARE(DifxSim::trace(), trace);
-        if (!rebootIsDir)
-            checkFiles(reboot, outFile);
+        QCOMPARE(QString::fromUtf8(printed),
+                 QString::fromUtf8(c.output).replace(QLatin1String("%root"), m_dir->path()));
+        QCOMPARE(result & 0xff, c.exitCode);
+        QCOMPARE(DifxSim::trace(), c.trace);
+        if (!c.rebootIsDir)
+            checkFiles(c.reboot, c.outFile);
     }
 
     // The path buffer is exactly as long as the sizing call said, and the path is printed whole even when the
@@ -315,17 +334,9 @@ private slots:
             std::memcpy(buffer, "ABCD", 4); // no terminator of its own
             return ERROR_SUCCESS;
         };
-        m_previousDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-        char *buffer = nullptr;
-        size_t size = 0;
-        FILE *out = open_memstream(&buffer, &size);
-        char prog[] = "pcidrv_setup", cmd[] = "i", infArg[] = "p780.inf";
-        char *argv[] = {prog, cmd, infArg, nullptr};
-        QCOMPARE(pcidrvMain(3, argv, api, out), 0);
-        std::fclose(out);
-        const QByteArray printed(buffer, int(size));
-        std::free(buffer);
+        int result = -1;
+        const QByteArray printed = runInProcess({QStringLiteral("i"), QStringLiteral("p780.inf")}, api, &result);
+        QCOMPARE(result, 0);
         QCOMPARE(sizes, (std::vector<DWORD>{0, 4}));
         QVERIFY2(printed.endsWith("install path = ABCD\n"), printed.constData());
     }
