@@ -1,0 +1,157 @@
+#include "tests/common/axwtest.h"
+#include "tests/tools/localdb_setup/localdbsetuptest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+
+using namespace LocalDbSetupTest;
+
+namespace {
+
+int freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+QString currentUser()
+{
+    const passwd *pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// The instance's server, stopped when the test ends on any path.
+struct Server
+{
+    QProcess process;
+    ~Server()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished(-1);
+        }
+    }
+};
+
+// Opens a connection as root over TCP; the error text when it fails.
+QString tryConnect(int port, const QString &password, QVariantList *row = nullptr)
+{
+    const QString name = QStringLiteral("localdb_setup_real");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setUserName(QStringLiteral("root"));
+        db.setPassword(password);
+        if (!db.open()) {
+            error = db.lastError().text();
+            if (error.isEmpty())
+                error = QStringLiteral("not open");
+        } else if (row) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT @@character_set_server, @@port, "
+                                      "(SELECT COUNT(*) FROM mysql.user WHERE user = 'root' AND host = '%')")) &&
+                q.next()) {
+                *row = {q.value(0), q.value(1), q.value(2)};
+            } else {
+                error = q.lastError().text();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+} // namespace
+
+class TestLocalDbSetupRealServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *name : {"mariadbd", "mariadb-install-db", "mariadb", "my_print_defaults"}) {
+            QVERIFY2(!mariadbProgram(QString::fromLatin1(name)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 not found: run scripts/install-deps").arg(QLatin1String(name))));
+        }
+        QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")));
+    }
+
+    // The setup tool over the adapter prepares an instance that MariaDB starts from its option file; root
+    // logs in over TCP with the password, which no started command carried.
+    void preparesAnInstance()
+    {
+        QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/real-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString password = QStringLiteral("r'oot\\pw \"ü\" x");
+        const int port = freePort();
+        QVERIFY(port > 0);
+
+        const Run r =
+            run(toolProgram(), {QStringLiteral("--dbbindir=") + QFileInfo(adapterProgram()).path(),
+                                QStringLiteral("--dbdatadir=") + data, QStringLiteral("--rootpasswd=") + password,
+                                QStringLiteral("--port=") + QString::number(port)});
+        QVERIFY2(r.exitCode == 0 && !r.crashed, (r.out + r.err).constData());
+        // Every program the adapter started is shown with its arguments; none of them had the password.
+        QCOMPARE(r.out.count("mysql_install_db.exe: creating the data directory: "), 1);
+        QCOMPARE(r.out.count("mysql_install_db.exe: starting a private server: "), 1);
+        QCOMPARE(r.out.count("mysql_install_db.exe: setting the root password: "), 1);
+        for (const QByteArray &secret : {password.toUtf8(), QByteArray("r'oot"), QByteArray("pw \"")}) {
+            QVERIFY(!r.out.contains(secret));
+            QVERIFY(!r.err.contains(secret));
+        }
+        const QByteArray options = serverOptions(data + QStringLiteral("/my.ini"));
+        QVERIFY2(options.contains("--port=" + QByteArray::number(port) + "\n"), options.constData());
+        QVERIFY2(options.contains("--character-set-server=utf8\n"), options.constData());
+
+        Server server;
+        server.process.setStandardInputFile(QProcess::nullDevice());
+        server.process.setProcessChannelMode(QProcess::MergedChannels);
+        server.process.start(mariadbProgram(QStringLiteral("mariadbd")),
+                             {QStringLiteral("--defaults-file=") + data + QStringLiteral("/my.ini"),
+                              QStringLiteral("--user=") + currentUser(), QStringLiteral("--bind-address=127.0.0.1"),
+                              QStringLiteral("--log-error=") + dir.filePath(QStringLiteral("server.log")),
+                              QStringLiteral("--pid-file=") + dir.filePath(QStringLiteral("server.pid"))});
+        QVERIFY(server.process.waitForStarted());
+        QVariantList row;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tryConnect(port, password, &row).isEmpty() || server.process.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(server.process.state() == QProcess::Running, server.process.readAll().constData());
+        QCOMPARE(row, (QVariantList{QStringLiteral("utf8mb3"), port, 1}));
+        QVERIFY(tryConnect(port, QStringLiteral("wrong")).contains(QLatin1String("Access denied")));
+        QVERIFY(tryConnect(port, QString()).contains(QLatin1String("Access denied")));
+    }
+
+    // Root reachable from other hosts needs a password: without one nothing is set up.
+    void refusesRemoteRootWithoutPassword()
+    {
+        QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/empty-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const Run r = run(toolProgram(), {QStringLiteral("--dbbindir=") + QFileInfo(adapterProgram()).path(),
+                                          QStringLiteral("--dbdatadir=") + data});
+        QVERIFY(!r.crashed);
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.contains("empty root password"), r.err.constData());
+        QCOMPARE(QDir(data).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+};
+AXW_TEST_CLASS(TestLocalDbSetupRealServer)
+
+#include "tst_realserver.moc"

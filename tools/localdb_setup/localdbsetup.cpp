@@ -1,0 +1,180 @@
+#include "tools/localdb_setup/localdbsetup.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+// The group name of a "[group]" line, else a null array.
+QByteArray groupOf(const QByteArray &trimmed)
+{
+    if (!trimmed.startsWith('['))
+        return QByteArray();
+    const int end = trimmed.indexOf(']');
+    if (end < 0)
+        return QByteArray();
+    return trimmed.mid(1, end - 1).trimmed().toLower();
+}
+
+// The option name of an option line ('_' as '-'), else an empty array.
+QByteArray keyOf(const QByteArray &trimmed)
+{
+    if (trimmed.isEmpty() || trimmed.startsWith('#') || trimmed.startsWith(';') || trimmed.startsWith('!'))
+        return QByteArray();
+    const int eq = trimmed.indexOf('=');
+    QByteArray key = (eq < 0 ? trimmed : trimmed.left(eq)).trimmed();
+    key.replace('_', '-');
+    return key;
+}
+
+} // namespace
+
+int LocalDbSetup::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption binDirOption(
+        QStringLiteral("dbbindir"), QStringLiteral("local database executable directory"), QStringLiteral("directory"));
+    const QCommandLineOption dataDirOption(QStringLiteral("dbdatadir"), QStringLiteral("local database data directory"),
+                                           QStringLiteral("directory"));
+    const QCommandLineOption serviceOption(QStringLiteral("dbservice"), QStringLiteral("local database service name"),
+                                           QStringLiteral("service"), QStringLiteral("ZIZiDOD"));
+    const QCommandLineOption passwordOption(QStringLiteral("rootpasswd"),
+                                            QStringLiteral("local database root password"), QStringLiteral("password"),
+                                            QString());
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("local database TCP port"),
+                                        QStringLiteral("port"), QStringLiteral("3306"));
+    const QCommandLineOption nameOption(QStringLiteral("dbname"), QStringLiteral("database name"),
+                                        QStringLiteral("name"), QStringLiteral("wkdb"));
+    const QCommandLineOption outFileOption(QStringLiteral("outcfgfile"),
+                                           QStringLiteral("output configuration file name"), QStringLiteral("file"),
+                                           QStringLiteral("localdbcfg.xml"));
+    for (const QCommandLineOption &option :
+         {binDirOption, dataDirOption, serviceOption, passwordOption, portOption, nameOption, outFileOption})
+        parser.addOption(option);
+    if (!parser.parse(arguments)) {
+        // As QCommandLineParser::process reports it, without ending the process.
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                     qUtf8Printable(parser.errorText()));
+        return UsageError;
+    }
+
+    if (!parser.isSet(binDirOption) || !parser.isSet(dataDirOption))
+        return Success;
+    const QString binDir = parser.value(binDirOption);
+    const QString dataDir = parser.value(dataDirOption);
+    const QString service = parser.value(serviceOption);
+    const QString password = parser.value(passwordOption);
+    const QString port = parser.value(portOption);
+    // Accepted for the installer; nothing is created or written under these names.
+    (void)parser.value(nameOption);
+    (void)parser.value(outFileOption);
+    // An empty directory is no directory: it would put the option file at the file system's root.
+    if (binDir.isEmpty() || dataDir.isEmpty())
+        return Success;
+
+    if (!QDir().mkpath(dataDir))
+        return DataDirFailed;
+
+    QProcess init;
+    init.setProcessChannelMode(QProcess::ForwardedChannels);
+    init.start(binDir + QStringLiteral("/mysql_install_db.exe"),
+               {QStringLiteral("--datadir=") + dataDir, QStringLiteral("--service=") + service,
+                QStringLiteral("--password="), QStringLiteral("--port=") + port,
+                QStringLiteral("--allow-remote-root-access")});
+    if (!init.waitForStarted(-1))
+        return StartFailed;
+    // The password goes on the program's input, one line, so that no process list shows it.
+    init.write(password.toUtf8() + '\n');
+    init.closeWriteChannel();
+    init.waitForFinished(-1);
+    if (init.exitStatus() == QProcess::CrashExit)
+        return DataDirFailed;
+    if (init.exitCode() != 0)
+        return init.exitCode();
+
+    return setServerCharacterSet(dataDir + QStringLiteral("/my.ini"));
+}
+
+int LocalDbSetup::setServerCharacterSet(const QString &iniPath)
+{
+    QByteArray text;
+    QFile file(iniPath);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return OptionFileFailed;
+        text = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return OptionFileFailed;
+        file.close();
+    }
+    const QByteArray result = withOption(text, "mysqld", "character-set-server", "utf8");
+    QSaveFile out(iniPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(result) != result.size() || !out.commit())
+        return OptionFileFailed;
+    return Success;
+}
+
+QByteArray LocalDbSetup::withOption(const QByteArray &text, const QByteArray &group, const QByteArray &key,
+                                    const QByteArray &value)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const bool endsWithLineEnd = text.isEmpty() || text.endsWith('\n');
+    const QByteArray eolCr = text.contains("\r\n") ? "\r" : "";
+    QList<QByteArray> lines = text.split('\n');
+    if (endsWithLineEnd)
+        lines.removeLast();
+
+    const QByteArray wantGroup = group.toLower();
+    QByteArray wantKey = key;
+    wantKey.replace('_', '-');
+    const QByteArray optionLine = key + '=' + value;
+
+    bool inGroup = false;
+    bool inFirstGroup = false;
+    bool replaced = false;
+    int insertAt = -1; // after the last non-blank line of the first such group
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray trimmed = lines.at(i).trimmed();
+        if (i == 0 && trimmed.startsWith(bom))
+            trimmed = trimmed.mid(bom.size()).trimmed();
+        const QByteArray name = groupOf(trimmed);
+        if (!name.isNull()) {
+            inGroup = name == wantGroup;
+            inFirstGroup = inGroup && insertAt < 0;
+            if (inFirstGroup)
+                insertAt = i + 1;
+            continue;
+        }
+        if (!inGroup)
+            continue;
+        if (keyOf(trimmed) == wantKey) {
+            lines[i] = optionLine + (lines.at(i).endsWith('\r') ? "\r" : "");
+            replaced = true;
+        } else if (inFirstGroup && !trimmed.isEmpty()) {
+            insertAt = i + 1;
+        }
+    }
+
+    bool atEnd = false;
+    if (!replaced) {
+        if (insertAt >= 0) {
+            atEnd = insertAt == lines.size();
+            lines.insert(insertAt, optionLine + eolCr);
+        } else {
+            lines.append('[' + group + ']' + eolCr);
+            lines.append(optionLine + eolCr);
+            atEnd = true;
+        }
+    }
+    QByteArray result = lines.join('\n');
+    if (endsWithLineEnd || atEnd)
+        result += '\n';
+    return result;
+}

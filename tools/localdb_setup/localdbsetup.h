@@ -1,0 +1,35 @@
+#ifndef LOCALDBSETUP_H
+#define LOCALDBSETUP_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The setup tool that prepares a local database server instance: creates the data directory, runs the
+// server's init program `mysql_install_db.exe` from the bin directory on it (the root password goes on the
+// program's standard input, never on its command line), then sets the server's default character set in
+// the instance's option file. Prints nothing of its own; the installer reads the exit code.
+class LocalDbSetup
+{
+public:
+    enum ExitCode {
+        Success = 0,
+        UsageError = 1,        // the parser's message is printed
+        DataDirFailed = -1,    // also: the init program crashed
+        StartFailed = -2,      // the init program cannot be started
+        OptionFileFailed = -3, // my.ini cannot be read or written
+    };
+
+    // The whole program over its arguments (program name first); returns the exit code. Needs a
+    // QCoreApplication; waits for the init program without a time-out.
+    static int run(const QStringList &arguments);
+
+    // Sets character-set-server=utf8 in group [mysqld] of the option file; every other line stays as written.
+    static int setServerCharacterSet(const QString &iniPath);
+    // The option-file text with key=value in the group: the key's lines there are replaced, else the key is
+    // added to the group's end, else the group is appended. Groups match without case, '_' in keys as '-'.
+    static QByteArray withOption(const QByteArray &text, const QByteArray &group, const QByteArray &key,
+                                 const QByteArray &value);
+};
+
+#endif // LOCALDBSETUP_H

@@ -1,0 +1,9 @@
+#include "tools/localdb_setup/localdbsetup.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return LocalDbSetup::run(app.arguments());
+}
