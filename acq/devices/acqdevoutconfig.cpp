@@ -2,8 +2,45 @@
 
 #include "acq/devices/acqdevicetypeinfo.h"
 #include "acq/devices/acqdevoutinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
+#include "acq/core/acqunits.h"
+
+#include <QJsonArray>
 
 namespace Acq {
+
+namespace {
+
+// String ids of the stored enumerations, in value order; an unknown id reads as the first value.
+const QStringList &presetNames()
+{
+    static const QStringList names = {QStringLiteral("first"), QStringLiteral("specval"), QStringLiteral("notchange")};
+    return names;
+}
+
+const QStringList &genModeNames()
+{
+    static const QStringList names = {QStringLiteral("ram"), QStringLiteral("hard")};
+    return names;
+}
+
+const QStringList &ramModeNames()
+{
+    static const QStringList names = {QStringLiteral("cycle"), QStringLiteral("stream")};
+    return names;
+}
+
+QString enumName(const QStringList &names, int value)
+{
+    return (value >= 0 && value < names.size()) ? names.at(value) : names.first();
+}
+
+int enumValue(const QStringList &names, const QJsonValue &v)
+{
+    return qMax(names.indexOf(v.toString()), 0);
+}
+
+} // namespace
 
 DevOutConfig::DevOutConfig(const DevOutInfo *info)
     : m_info(info)
@@ -24,6 +61,31 @@ QString DevOutConfig::key() const
     return outKey();
 }
 
+double DevOutConfig::outDacChRangeMaxVal(int ch) const
+{
+    return m_info ? m_info->outDacRangeMaxVal(ch, outDacChRangeNum(ch)) : 0;
+}
+
+double DevOutConfig::outDacChRangeMinVal(int ch) const
+{
+    return m_info ? m_info->outDacRangeMinVal(ch, outDacChRangeNum(ch)) : 0;
+}
+
+const Unit &DevOutConfig::outDacChUnit(int) const
+{
+    return m_info ? m_info->outDacUnit() : Units::Voltage::V();
+}
+
+bool DevOutConfig::outDacChAvailable(int ch) const
+{
+    return m_info && m_info->outDacChAvailable(ch);
+}
+
+bool DevOutConfig::outDigChAvailable(int ch) const
+{
+    return m_info && m_info->outDigChAvailable(ch);
+}
+
 void DevOutConfig::protUpdateInfo(const DeviceTypeInfo *info)
 {
     DeviceConfigIface::protUpdateInfo(info);
@@ -31,16 +93,40 @@ void DevOutConfig::protUpdateInfo(const DeviceTypeInfo *info)
     outInfoChanged();
 }
 
+void DevOutConfig::notifyDacChRangeChanged(int ch)
+{
+    emit outDacChRangeChanged(ch, outDacChRangeMinVal(ch), outDacChRangeMaxVal(ch));
+    emit outDacChConfigChanged(ch);
+}
+
+void DevOutConfig::notifyDacChSyncEnableStateChanged(int ch)
+{
+    emit outDacChSyncEnableStateChanged(ch, outDacChSyncModeEnabled(ch));
+    emit outDacChConfigChanged(ch);
+}
+
+void DevOutConfig::notifyDigChSyncEnableStateChanged(int ch)
+{
+    emit outDigChSyncEnableStateChanged(ch, outDigChSyncModeEnabled(ch));
+    emit outDigChConfigChanged(ch);
+}
+
 DevOutSyncConfig::DevOutSyncConfig(const DevOutInfo *info)
     : DevOutConfig(info)
 {
-    resizeEntries();
+    outInfoChanged();
 }
 
 DevOutSyncConfig::DevOutSyncConfig(const DevOutSyncConfig &other)
     : DevOutConfig(other)
+    , m_ramMode(other.m_ramMode)
+    , m_ramModeConfigurable(other.m_ramModeConfigurable)
     , m_dacChs(other.m_dacChs)
     , m_digChs(other.m_digChs)
+    , m_preloadSigTime(other.m_preloadSigTime)
+    , m_sendSigBlockTime(other.m_sendSigBlockTime)
+    , m_streamLastPtReq(other.m_streamLastPtReq)
+    , m_streamLoadStopAtSigEnd(other.m_streamLoadStopAtSigEnd)
 {}
 
 void DevOutSyncConfig::resizeEntries()
@@ -52,6 +138,7 @@ void DevOutSyncConfig::resizeEntries()
 void DevOutSyncConfig::outInfoChanged()
 {
     resizeEntries();
+    m_ramModeConfigurable = outInfo() && outInfo()->outSyncRamModeConfigurable();
 }
 
 bool DevOutSyncConfig::outSyncDacChEnabled(int ch) const
@@ -64,11 +151,32 @@ bool DevOutSyncConfig::outSyncDigChEnabled(int ch) const
     return ch >= 0 && ch < m_digChs.size() && m_digChs.at(ch).enabled;
 }
 
+int DevOutSyncConfig::outSyncDacChPresetType(int ch) const
+{
+    return (ch >= 0 && ch < m_dacChs.size()) ? m_dacChs.at(ch).presetType : PresetFirst;
+}
+
+double DevOutSyncConfig::outSyncDacChPresetValue(int ch) const
+{
+    return (ch >= 0 && ch < m_dacChs.size()) ? m_dacChs.at(ch).presetValue : 0;
+}
+
+int DevOutSyncConfig::outSyncDigChPresetType(int ch) const
+{
+    return (ch >= 0 && ch < m_digChs.size()) ? m_digChs.at(ch).presetType : PresetFirst;
+}
+
+int DevOutSyncConfig::outSyncDigChPresetValue(int ch) const
+{
+    return (ch >= 0 && ch < m_digChs.size()) ? m_digChs.at(ch).presetValue : 0;
+}
+
 void DevOutSyncConfig::outSyncDacChSetEnabled(int ch, bool en)
 {
     if (ch < 0 || ch >= m_dacChs.size() || m_dacChs.at(ch).enabled == en)
         return;
     m_dacChs[ch].enabled = en;
+    notifyDacChSyncEnableStateChanged(ch);
     emit configChanged();
 }
 
@@ -77,6 +185,25 @@ void DevOutSyncConfig::outSyncDigChSetEnabled(int ch, bool en)
     if (ch < 0 || ch >= m_digChs.size() || m_digChs.at(ch).enabled == en)
         return;
     m_digChs[ch].enabled = en;
+    notifyDigChSyncEnableStateChanged(ch);
+    emit configChanged();
+}
+
+void DevOutSyncConfig::outSyncDacChSetPreset(int ch, int type, double value)
+{
+    if (ch < 0 || ch >= m_dacChs.size())
+        return;
+    m_dacChs[ch].presetType = type;
+    m_dacChs[ch].presetValue = value;
+    emit configChanged();
+}
+
+void DevOutSyncConfig::outSyncDigChSetPreset(int ch, int type, int value)
+{
+    if (ch < 0 || ch >= m_digChs.size())
+        return;
+    m_digChs[ch].presetType = type;
+    m_digChs[ch].presetValue = value;
     emit configChanged();
 }
 
@@ -95,6 +222,7 @@ void DevOutSyncConfig::outDacChSetGenMode(int ch, int mode)
     if (ch < 0 || ch >= m_dacChs.size() || m_dacChs.at(ch).genMode == mode)
         return;
     m_dacChs[ch].genMode = mode;
+    emit outDacChConfigChanged(ch);
     emit configChanged();
 }
 
@@ -103,7 +231,28 @@ void DevOutSyncConfig::outDigChSetGenMode(int ch, int mode)
     if (ch < 0 || ch >= m_digChs.size() || m_digChs.at(ch).genMode == mode)
         return;
     m_digChs[ch].genMode = mode;
+    emit outDigChConfigChanged(ch);
     emit configChanged();
+}
+
+void DevOutSyncConfig::outSyncSetRamMode(int mode)
+{
+    if (m_ramMode == mode)
+        return;
+    m_ramMode = mode;
+    emit configChanged();
+}
+
+void DevOutSyncConfig::notifyDacChFreqChanged(int ch)
+{
+    emit outDacChConfiguredFreqChanged(ch);
+    emit outDacChConfigChanged(ch);
+}
+
+void DevOutSyncConfig::notifyDigChFreqChanged(int ch)
+{
+    emit outDigChConfiguredFreqChanged(ch);
+    emit outDigChConfigChanged(ch);
 }
 
 int DevOutSyncConfig::outDacSyncChCnt() const
@@ -124,6 +273,95 @@ int DevOutSyncConfig::outDigSyncChCnt() const
             ++cnt;
     }
     return cnt;
+}
+
+void DevOutSyncConfig::protSave(QJsonObject &obj) const
+{
+    DevOutConfig::protSave(obj);
+    QJsonObject sync;
+    const bool dacGenMode = outInfo() && outInfo()->outDacChGenModeConfigurable();
+    const bool digGenMode = outInfo() && outInfo()->outDigChGenModeConfigurable();
+    if (!m_dacChs.isEmpty()) {
+        QJsonArray arr;
+        for (int ch = 0; ch < m_dacChs.size(); ++ch) {
+            const DacEntry &e = m_dacChs.at(ch);
+            QJsonObject el;
+            el[StdConfigKeys::enabled()] = outDacChSyncModeEnabled(ch) && e.enabled;
+            if (dacGenMode)
+                el[StdConfigKeys::genMode()] = enumName(genModeNames(), e.genMode);
+            QJsonObject preset;
+            preset[StdConfigKeys::type()] = enumName(presetNames(), e.presetType);
+            preset[StdConfigKeys::value()] = e.presetValue;
+            el[StdConfigKeys::preset()] = preset;
+            arr.append(el);
+        }
+        sync[StdConfigKeys::dacChannels()] = arr;
+    }
+    if (!m_digChs.isEmpty()) {
+        QJsonArray arr;
+        for (int ch = 0; ch < m_digChs.size(); ++ch) {
+            const DigEntry &e = m_digChs.at(ch);
+            QJsonObject el;
+            el[StdConfigKeys::enabled()] = outDigChSyncModeEnabled(ch) && e.enabled;
+            if (digGenMode)
+                el[StdConfigKeys::genMode()] = enumName(genModeNames(), e.genMode);
+            QJsonObject preset;
+            preset[StdConfigKeys::type()] = enumName(presetNames(), e.presetType);
+            preset[StdConfigKeys::value()] = e.presetValue;
+            el[StdConfigKeys::preset()] = preset;
+            arr.append(el);
+        }
+        sync[StdConfigKeys::doutChannels()] = arr;
+    }
+    sync[StdConfigKeys::preloadSigTime()] = m_preloadSigTime;
+    sync[StdConfigKeys::sendSigBlockTime()] = m_sendSigBlockTime;
+    sync[StdConfigKeys::streamLastPtReq()] = m_streamLastPtReq;
+    sync[StdConfigKeys::streamLoadStopAtSigEnd()] = m_streamLoadStopAtSigEnd;
+    if (m_ramModeConfigurable)
+        sync[StdConfigKeys::outSyncRamMode()] = enumName(ramModeNames(), m_ramMode);
+    obj[StdConfigKeys::sync()] = sync;
+}
+
+void DevOutSyncConfig::protLoad(const QJsonObject &obj)
+{
+    DevOutConfig::protLoad(obj);
+    const QJsonObject sync = obj.value(StdConfigKeys::sync()).toObject();
+    const bool dacGenMode = outInfo() && outInfo()->outDacChGenModeConfigurable();
+    const bool digGenMode = outInfo() && outInfo()->outDigChGenModeConfigurable();
+    const QJsonValue dacVal = sync.value(StdConfigKeys::dacChannels());
+    if (dacVal.isArray()) {
+        const QJsonArray arr = dacVal.toArray();
+        const int cnt = qMin(arr.size(), m_dacChs.size());
+        for (int ch = 0; ch < cnt; ++ch) {
+            const QJsonObject el = arr.at(ch).toObject();
+            outSyncDacChSetEnabled(ch, el.value(StdConfigKeys::enabled()).toBool(false));
+            if (dacGenMode)
+                outDacChSetGenMode(ch, enumValue(genModeNames(), el.value(StdConfigKeys::genMode())));
+            const QJsonObject preset = el.value(StdConfigKeys::preset()).toObject();
+            outSyncDacChSetPreset(ch, enumValue(presetNames(), preset.value(StdConfigKeys::type())),
+                                  preset.value(StdConfigKeys::value()).toDouble(0));
+        }
+    }
+    const QJsonValue digVal = sync.value(StdConfigKeys::doutChannels());
+    if (digVal.isArray()) {
+        const QJsonArray arr = digVal.toArray();
+        const int cnt = qMin(arr.size(), m_digChs.size());
+        for (int ch = 0; ch < cnt; ++ch) {
+            const QJsonObject el = arr.at(ch).toObject();
+            outSyncDigChSetEnabled(ch, el.value(StdConfigKeys::enabled()).toBool(false));
+            if (digGenMode)
+                outDigChSetGenMode(ch, enumValue(genModeNames(), el.value(StdConfigKeys::genMode())));
+            const QJsonObject preset = el.value(StdConfigKeys::preset()).toObject();
+            outSyncDigChSetPreset(ch, enumValue(presetNames(), preset.value(StdConfigKeys::type())),
+                                  preset.value(StdConfigKeys::value()).toInt(0));
+        }
+    }
+    m_preloadSigTime = sync.value(StdConfigKeys::preloadSigTime()).toInt(2000);
+    m_sendSigBlockTime = sync.value(StdConfigKeys::sendSigBlockTime()).toInt(200);
+    m_streamLastPtReq = sync.value(StdConfigKeys::streamLastPtReq()).toBool(false);
+    m_streamLoadStopAtSigEnd = sync.value(StdConfigKeys::streamLoadStopAtSigEnd()).toBool(false);
+    if (m_ramModeConfigurable)
+        outSyncSetRamMode(enumValue(ramModeNames(), sync.value(StdConfigKeys::outSyncRamMode())));
 }
 
 } // namespace Acq
