@@ -146,7 +146,13 @@ const AnalogSignalMultiPointConnector &AnalogSignalMultiPointConnectors::byId(co
 
 AnalogSignalMultiPointConfig::AnalogSignalMultiPointConfig()
     : SignalConfig(&staticType())
-{}
+{
+    static const bool registered = [] {
+        qRegisterMetaType<Acq::AnalogSignalMultiPointConnector::Point *>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 AnalogSignalMultiPointConfig::AnalogSignalMultiPointConfig(const AnalogSignalMultiPointConfig &other)
     : SignalConfig(other)

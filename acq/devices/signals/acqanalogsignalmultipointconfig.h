@@ -88,4 +88,6 @@ private:
 
 } // namespace Acq
 
+Q_DECLARE_METATYPE(Acq::AnalogSignalMultiPointConnector::Point *)
+
 #endif // ACQANALOGSIGNALMULTIPOINTCONFIG_H

@@ -89,7 +89,14 @@ private:
 
 AnalogSignalTimeSeqConfig::AnalogSignalTimeSeqConfig()
     : SignalConfig(&staticType())
-{}
+{
+    static const bool registered = [] {
+        qRegisterMetaType<Acq::AnalogSignalTimeSeqConfig::Step *>();
+        qRegisterMetaType<QList<Acq::AnalogSignalTimeSeqConfig::Step *>>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 AnalogSignalTimeSeqConfig::AnalogSignalTimeSeqConfig(const AnalogSignalTimeSeqConfig &other)
     : SignalConfig(other)

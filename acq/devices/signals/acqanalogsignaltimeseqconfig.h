@@ -59,4 +59,7 @@ private:
 
 } // namespace Acq
 
+Q_DECLARE_METATYPE(Acq::AnalogSignalTimeSeqConfig::Step *)
+Q_DECLARE_METATYPE(QList<Acq::AnalogSignalTimeSeqConfig::Step *>)
+
 #endif // ACQANALOGSIGNALTIMESEQCONFIG_H

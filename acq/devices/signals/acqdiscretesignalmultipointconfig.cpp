@@ -79,7 +79,13 @@ private:
 
 DiscreteSignalMultiPointConfig::DiscreteSignalMultiPointConfig()
     : SignalConfig(&staticType())
-{}
+{
+    static const bool registered = [] {
+        qRegisterMetaType<Acq::DiscreteSignalMultiPointConfig::Point *>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 DiscreteSignalMultiPointConfig::DiscreteSignalMultiPointConfig(const DiscreteSignalMultiPointConfig &other)
     : SignalConfig(other)

@@ -58,4 +58,6 @@ private:
 
 } // namespace Acq
 
+Q_DECLARE_METATYPE(Acq::DiscreteSignalMultiPointConfig::Point *)
+
 #endif // ACQDISCRETESIGNALMULTIPOINTCONFIG_H
