@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <type_traits>
+
 namespace Acq {
 
 namespace {
@@ -38,6 +40,51 @@ QString enumName(const QStringList &names, int value)
 int enumValue(const QStringList &names, const QJsonValue &v)
 {
     return qMax(names.indexOf(v.toString()), 0);
+}
+
+// The "DacChannels" / "DoutChannels" array: one element per channel entry.
+template <class Entry, class SyncOn>
+QJsonArray saveEntries(const QVector<Entry> &entries, bool genModeConfigurable, SyncOn syncOn)
+{
+    QJsonArray arr;
+    for (int ch = 0; ch < entries.size(); ++ch) {
+        const Entry &e = entries.at(ch);
+        QJsonObject el;
+        el[StdConfigKeys::enabled()] = syncOn(ch) && e.enabled;
+        if (genModeConfigurable)
+            el[StdConfigKeys::genMode()] = enumName(genModeNames(), e.genMode);
+        QJsonObject preset;
+        preset[StdConfigKeys::type()] = enumName(presetNames(), e.presetType);
+        preset[StdConfigKeys::value()] = e.presetValue;
+        el[StdConfigKeys::preset()] = preset;
+        arr.append(el);
+    }
+    return arr;
+}
+
+// Reads the elements up to the entry count through the setters; a missing array changes nothing.
+template <class Value, class SetEnabled, class SetGenMode, class SetPreset>
+void loadEntries(const QJsonValue &v, int count, bool genModeConfigurable, SetEnabled setEnabled,
+                 SetGenMode setGenMode, SetPreset setPreset)
+{
+    if (!v.isArray())
+        return;
+    const QJsonArray arr = v.toArray();
+    const int cnt = qMin(arr.size(), count);
+    for (int ch = 0; ch < cnt; ++ch) {
+        const QJsonObject el = arr.at(ch).toObject();
+        setEnabled(ch, el.value(StdConfigKeys::enabled()).toBool(false));
+        if (genModeConfigurable)
+            setGenMode(ch, enumValue(genModeNames(), el.value(StdConfigKeys::genMode())));
+        const QJsonObject preset = el.value(StdConfigKeys::preset()).toObject();
+        const QJsonValue value = preset.value(StdConfigKeys::value());
+        Value stored;
+        if constexpr (std::is_same<Value, int>::value)
+            stored = value.toInt(0);
+        else
+            stored = value.toDouble(0);
+        setPreset(ch, enumValue(presetNames(), preset.value(StdConfigKeys::type())), stored);
+    }
 }
 
 } // namespace
@@ -279,39 +326,15 @@ void DevOutSyncConfig::protSave(QJsonObject &obj) const
 {
     DevOutConfig::protSave(obj);
     QJsonObject sync;
-    const bool dacGenMode = outInfo() && outInfo()->outDacChGenModeConfigurable();
-    const bool digGenMode = outInfo() && outInfo()->outDigChGenModeConfigurable();
     if (!m_dacChs.isEmpty()) {
-        QJsonArray arr;
-        for (int ch = 0; ch < m_dacChs.size(); ++ch) {
-            const DacEntry &e = m_dacChs.at(ch);
-            QJsonObject el;
-            el[StdConfigKeys::enabled()] = outDacChSyncModeEnabled(ch) && e.enabled;
-            if (dacGenMode)
-                el[StdConfigKeys::genMode()] = enumName(genModeNames(), e.genMode);
-            QJsonObject preset;
-            preset[StdConfigKeys::type()] = enumName(presetNames(), e.presetType);
-            preset[StdConfigKeys::value()] = e.presetValue;
-            el[StdConfigKeys::preset()] = preset;
-            arr.append(el);
-        }
-        sync[StdConfigKeys::dacChannels()] = arr;
+        sync[StdConfigKeys::dacChannels()] =
+            saveEntries(m_dacChs, outInfo() && outInfo()->outDacChGenModeConfigurable(),
+                        [this](int ch) { return outDacChSyncModeEnabled(ch); });
     }
     if (!m_digChs.isEmpty()) {
-        QJsonArray arr;
-        for (int ch = 0; ch < m_digChs.size(); ++ch) {
-            const DigEntry &e = m_digChs.at(ch);
-            QJsonObject el;
-            el[StdConfigKeys::enabled()] = outDigChSyncModeEnabled(ch) && e.enabled;
-            if (digGenMode)
-                el[StdConfigKeys::genMode()] = enumName(genModeNames(), e.genMode);
-            QJsonObject preset;
-            preset[StdConfigKeys::type()] = enumName(presetNames(), e.presetType);
-            preset[StdConfigKeys::value()] = e.presetValue;
-            el[StdConfigKeys::preset()] = preset;
-            arr.append(el);
-        }
-        sync[StdConfigKeys::doutChannels()] = arr;
+        sync[StdConfigKeys::doutChannels()] =
+            saveEntries(m_digChs, outInfo() && outInfo()->outDigChGenModeConfigurable(),
+                        [this](int ch) { return outDigChSyncModeEnabled(ch); });
     }
     sync[StdConfigKeys::preloadSigTime()] = m_preloadSigTime;
     sync[StdConfigKeys::sendSigBlockTime()] = m_sendSigBlockTime;
@@ -326,36 +349,18 @@ void DevOutSyncConfig::protLoad(const QJsonObject &obj)
 {
     DevOutConfig::protLoad(obj);
     const QJsonObject sync = obj.value(StdConfigKeys::sync()).toObject();
-    const bool dacGenMode = outInfo() && outInfo()->outDacChGenModeConfigurable();
-    const bool digGenMode = outInfo() && outInfo()->outDigChGenModeConfigurable();
-    const QJsonValue dacVal = sync.value(StdConfigKeys::dacChannels());
-    if (dacVal.isArray()) {
-        const QJsonArray arr = dacVal.toArray();
-        const int cnt = qMin(arr.size(), m_dacChs.size());
-        for (int ch = 0; ch < cnt; ++ch) {
-            const QJsonObject el = arr.at(ch).toObject();
-            outSyncDacChSetEnabled(ch, el.value(StdConfigKeys::enabled()).toBool(false));
-            if (dacGenMode)
-                outDacChSetGenMode(ch, enumValue(genModeNames(), el.value(StdConfigKeys::genMode())));
-            const QJsonObject preset = el.value(StdConfigKeys::preset()).toObject();
-            outSyncDacChSetPreset(ch, enumValue(presetNames(), preset.value(StdConfigKeys::type())),
-                                  preset.value(StdConfigKeys::value()).toDouble(0));
-        }
-    }
-    const QJsonValue digVal = sync.value(StdConfigKeys::doutChannels());
-    if (digVal.isArray()) {
-        const QJsonArray arr = digVal.toArray();
-        const int cnt = qMin(arr.size(), m_digChs.size());
-        for (int ch = 0; ch < cnt; ++ch) {
-            const QJsonObject el = arr.at(ch).toObject();
-            outSyncDigChSetEnabled(ch, el.value(StdConfigKeys::enabled()).toBool(false));
-            if (digGenMode)
-                outDigChSetGenMode(ch, enumValue(genModeNames(), el.value(StdConfigKeys::genMode())));
-            const QJsonObject preset = el.value(StdConfigKeys::preset()).toObject();
-            outSyncDigChSetPreset(ch, enumValue(presetNames(), preset.value(StdConfigKeys::type())),
-                                  preset.value(StdConfigKeys::value()).toInt(0));
-        }
-    }
+    loadEntries<double>(
+        sync.value(StdConfigKeys::dacChannels()), m_dacChs.size(),
+        outInfo() && outInfo()->outDacChGenModeConfigurable(),
+        [this](int ch, bool en) { outSyncDacChSetEnabled(ch, en); },
+        [this](int ch, int mode) { outDacChSetGenMode(ch, mode); },
+        [this](int ch, int type, double value) { outSyncDacChSetPreset(ch, type, value); });
+    loadEntries<int>(
+        sync.value(StdConfigKeys::doutChannels()), m_digChs.size(),
+        outInfo() && outInfo()->outDigChGenModeConfigurable(),
+        [this](int ch, bool en) { outSyncDigChSetEnabled(ch, en); },
+        [this](int ch, int mode) { outDigChSetGenMode(ch, mode); },
+        [this](int ch, int type, int value) { outSyncDigChSetPreset(ch, type, value); });
     m_preloadSigTime = sync.value(StdConfigKeys::preloadSigTime()).toInt(2000);
     m_sendSigBlockTime = sync.value(StdConfigKeys::sendSigBlockTime()).toInt(200);
     m_streamLastPtReq = sync.value(StdConfigKeys::streamLastPtReq()).toBool(false);

@@ -119,18 +119,12 @@ protected:
     void notifyDigChFreqChanged(int ch);
 
 private:
-    struct DacEntry
+    // One channel's synchronous settings; the preset value is a double for DAC and an int for DOUT channels.
+    template <class Value> struct ChEntry
     {
         bool enabled = false;
         int presetType = PresetFirst;
-        double presetValue = 0;
-        int genMode = GenModeRam;
-    };
-    struct DigEntry
-    {
-        bool enabled = false;
-        int presetType = PresetFirst;
-        int presetValue = 0;
+        Value presetValue = 0;
         int genMode = GenModeRam;
     };
 
@@ -138,8 +132,8 @@ private:
 
     int m_ramMode = RamModeCycle;
     bool m_ramModeConfigurable = false;
-    QVector<DacEntry> m_dacChs;
-    QVector<DigEntry> m_digChs;
+    QVector<ChEntry<double>> m_dacChs;
+    QVector<ChEntry<int>> m_digChs;
     int m_preloadSigTime = 2000;
     int m_sendSigBlockTime = 200;
     bool m_streamLastPtReq = false;

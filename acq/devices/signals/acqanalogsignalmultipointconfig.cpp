@@ -2,13 +2,13 @@
 
 #include "acq/devices/signals/acqsignalgenerator.h"
 #include "acq/devices/signals/acqsignalkind.h"
+#include "acq/devices/signals/acqsignalpointlist.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -186,19 +186,9 @@ int AnalogSignalMultiPointConfig::pointIndex(const Point *point) const
     return m_points.indexOf(const_cast<Point *>(point));
 }
 
-int AnalogSignalMultiPointConfig::insertIndex(double time, const Point *except) const
-{
-    int n = 0;
-    for (const Point *p : m_points) {
-        if (p != except && p->time < time)
-            ++n;
-    }
-    return n;
-}
-
 int AnalogSignalMultiPointConfig::addPoint(double time, double value, const AnalogSignalMultiPointConnector &connector)
 {
-    const int n = insertIndex(time, nullptr);
+    const int n = signalPointInsertIndex<Point>(m_points, time, nullptr);
     Point *p = new Point{time, value, &connector};
     m_points.insert(n, p);
     emit pointAppend(p, n);
@@ -219,12 +209,8 @@ void AnalogSignalMultiPointConfig::setPointTime(int index, double time)
     if (index < 0 || index >= m_points.size())
         return;
     Point *p = m_points.at(index);
-    const int n = insertIndex(time, p);
-    p->time = time;
-    if (n == index)
+    if (!signalPointSetTime(m_points, index, time))
         return;
-    m_points.removeAt(index);
-    m_points.insert(n, p);
     emit pointMoved(p);
     emit pointConfigChanged(p);
 }
@@ -264,7 +250,7 @@ void AnalogSignalMultiPointConfig::protLoad(const QJsonObject &obj)
                                   po.value(StdConfigKeys::value()).toDouble(0),
                                   &AnalogSignalMultiPointConnectors::byId(conId)});
     }
-    std::stable_sort(m_points.begin(), m_points.end(), [](const Point *a, const Point *b) { return a->time < b->time; });
+    signalPointSort(m_points);
     emit pointListReconstructed();
 }
 

@@ -80,7 +80,6 @@ protected:
     bool protParamsEqual(const SignalConfig &other) const override;
 
 private:
-    int insertIndex(double time, const Point *except) const;
     void clear();
 
     QList<Point *> m_points;

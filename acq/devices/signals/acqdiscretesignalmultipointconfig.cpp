@@ -2,12 +2,12 @@
 
 #include "acq/devices/signals/acqsignalgenerator.h"
 #include "acq/devices/signals/acqsignalkind.h"
+#include "acq/devices/signals/acqsignalpointlist.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
 
 #include <QJsonArray>
 
-#include <algorithm>
 #include <vector>
 
 namespace Acq {
@@ -114,19 +114,9 @@ double DiscreteSignalMultiPointConfig::signalFreq() const
     return 1000.0 / m_points.last()->time;
 }
 
-int DiscreteSignalMultiPointConfig::insertIndex(double time, const Point *except) const
-{
-    int n = 0;
-    for (const Point *p : m_points) {
-        if (p != except && p->time < time)
-            ++n;
-    }
-    return n;
-}
-
 int DiscreteSignalMultiPointConfig::addPoint(double time, bool value)
 {
-    const int n = insertIndex(time, nullptr);
+    const int n = signalPointInsertIndex<Point>(m_points, time, nullptr);
     Point *p = new Point{time, value};
     m_points.insert(n, p);
     emit pointAppend(p, n);
@@ -147,12 +137,8 @@ void DiscreteSignalMultiPointConfig::setPointTime(int index, double time)
     if (index < 0 || index >= m_points.size())
         return;
     Point *p = m_points.at(index);
-    const int n = insertIndex(time, p);
-    p->time = time;
-    if (n == index)
+    if (!signalPointSetTime(m_points, index, time))
         return;
-    m_points.removeAt(index);
-    m_points.insert(n, p);
     emit pointMoved(p);
     emit pointConfigChanged(p);
 }
@@ -182,7 +168,7 @@ void DiscreteSignalMultiPointConfig::protLoad(const QJsonObject &obj)
         m_points.append(
             new Point{po.value(StdConfigKeys::timeMS()).toDouble(0), po.value(StdConfigKeys::value()).toBool(false)});
     }
-    std::stable_sort(m_points.begin(), m_points.end(), [](const Point *a, const Point *b) { return a->time < b->time; });
+    signalPointSort(m_points);
     emit pointListReconstructed();
 }
 
