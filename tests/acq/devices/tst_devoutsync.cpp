@@ -497,6 +497,13 @@ private slots:
         QCOMPARE(dac, (std::vector<double>{0, -7, 1, -7, 2, -7}));
         QCOMPARE(dig, (std::vector<quint32>{0x80000001u, 0x80000000u, 0x80000001u}));
         QCOMPARE(gen.generatedPoints(), 3);
+        // Blocks of the same size reuse the buffers.
+        const double *dacData = dac.data();
+        const quint32 *digData = dig.data();
+        gen.generate(3, dac, dig, err);
+        QCOMPARE(dac.data(), dacData);
+        QCOMPARE(dig.data(), digData);
+        QCOMPARE(dac, (std::vector<double>{3, -7, 0, -7, 1, -7}));
 
         // Only finite signals: the longest count; nothing is left after it.
         const auto finite = signalsFromJson(R"([{"Class":"Analog","SignalType":"Const","Amp":1}])");
@@ -596,6 +603,23 @@ private slots:
         dev.outAsyncDac(0, 1.25, err);
         dev.outAsyncDac(1, 1.25, err);
         QCOMPARE(dev.outCalls(), (QStringList{"dac 0 1.25", "dac 0 12.5", "dac 1 1.25"}));
+    }
+
+    // The converter table follows the modification: removed channels lose their entries, new ones are empty.
+    void converterFollowsTheType()
+    {
+        OutDevice dev;
+        dev.conv().setConverter(0, QSharedPointer<ScaleConverter>::create(2.0));
+        dev.conv().setConverter(1, QSharedPointer<ScaleConverter>::create(3.0));
+        const OutTypeInfo one(false, false, 1, 8);
+        dev.setDevInfo(Acq::DeviceInfo(&one, QStringLiteral("1234")));
+        QCOMPARE(dev.conv().channelsCnt(), 1);
+        QVERIFY(dev.conv().hasConverter(0));
+        dev.setDevInfo(Acq::DeviceInfo(&TypeInfo::m1(), QStringLiteral("1234")));
+        QCOMPARE(dev.conv().channelsCnt(), 2);
+        QVERIFY(!dev.conv().hasConverter(1));
+        QCOMPARE(dev.conv().convert(1, 5.0), 5.0);
+        QCOMPARE(dev.conv().convert(0, 5.0), 10.0);
     }
 };
 AXW_TEST_CLASS(TestDevOutPrimitives)
