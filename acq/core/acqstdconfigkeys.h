@@ -76,6 +76,25 @@ public:
     static const QLatin1String &type();
     static const QLatin1String &value();
     static const QLatin1String &version();
+    // Generator signals and synchronous output.
+    static const QLatin1String &ampEnd();
+    static const QLatin1String &ampInit();
+    static const QLatin1String &ampPause();
+    static const QLatin1String &ampPulse();
+    static const QLatin1String &signalClass();
+    static const QLatin1String &connector();
+    static const QLatin1String &dutyPerc();
+    static const QLatin1String &genMode();
+    static const QLatin1String &outSyncRamMode();
+    static const QLatin1String &periodicMode();
+    static const QLatin1String &preloadSigTime();
+    static const QLatin1String &preset();
+    static const QLatin1String &pulsesCount();
+    static const QLatin1String &sendSigBlockTime();
+    static const QLatin1String &signalType();
+    static const QLatin1String &streamLastPtReq();
+    static const QLatin1String &streamLoadStopAtSigEnd();
+    static const QLatin1String &sync();
 };
 
 } // namespace Acq

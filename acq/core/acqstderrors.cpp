@@ -83,4 +83,9 @@ AcqError StdErrors::featureNotSupported()
     return error(-23, tr("Requested feature is not supported"));
 }
 
+AcqError StdErrors::outSignalInvalidFreq()
+{
+    return error(-24, tr("Output signal frequency must be above zero"));
+}
+
 } // namespace Acq

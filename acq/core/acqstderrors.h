@@ -30,6 +30,8 @@ public:
     static AcqError outGenInvalidState();
     static AcqError genStartWaitTimeout();
     static AcqError featureNotSupported();
+    // A signal that counts output points per period has a frequency of 0 or below.
+    static AcqError outSignalInvalidFreq();
 };
 
 } // namespace Acq

@@ -13,6 +13,12 @@ void DevOutDacConverter::updateTypeInfo(const DeviceInfo &info)
     m_entries.resize(out ? qMax(out->outDacChannelsCnt(), 0) : 0);
 }
 
+void DevOutDacConverter::setConverter(int ch, const QSharedPointer<DevOutDacChConverter> &entry)
+{
+    if (ch >= 0 && ch < m_entries.size())
+        m_entries[ch] = entry;
+}
+
 QSharedPointer<DevOutDacChConverter> DevOutDacConverter::converter(int ch) const
 {
     return (ch >= 0 && ch < m_entries.size()) ? m_entries.at(ch) : QSharedPointer<DevOutDacChConverter>();

@@ -29,6 +29,8 @@ public:
 
     // Follows the DAC channel count of the information's type; kept slots keep their entries.
     void updateTypeInfo(const DeviceInfo &info);
+    // Installs (or with null removes) the entry of a channel below the DAC channel count.
+    void setConverter(int ch, const QSharedPointer<DevOutDacChConverter> &entry);
     bool hasConverter(int ch) const { return converter(ch) != nullptr; }
     QSharedPointer<DevOutDacChConverter> converter(int ch) const;
     double convert(int ch, double value) const;

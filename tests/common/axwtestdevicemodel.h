@@ -142,6 +142,7 @@ public:
     using Acq::DevOutSyncConfig::DevOutSyncConfig;
     OutConfig(const OutConfig &other) = default;
 
+    int outDacChRangeNum(int) const override { return 0; }
     bool outDacChSyncModeEnabled(int ch) const override { return ch != 1 || dac1Sync; }
     bool outDigChSyncModeEnabled(int) const override { return true; }
     double outSyncGenFreq() const override { return 1000; }
