@@ -10,7 +10,6 @@ class EscKeyFilter : public QObject
 public:
     using QObject::QObject;
 
-protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
