@@ -132,7 +132,8 @@ protected:
         endMoveRows();
     }
 
-    void resetItems(const QList<Item *> &newItems)
+    // By value: the new list may be the model's own items.
+    void resetItems(QList<Item *> newItems)
     {
         beginResetModel();
         Helper::clearItems();

@@ -69,7 +69,7 @@ int TableParamsView::selectedRow() const
 void TableParamsView::setReadOnly(bool readOnly)
 {
     setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed);
 }
 
