@@ -33,9 +33,11 @@ void HLTextChangeTracker::onWidgetTextChanged(const QString &text)
 
 void HLTextChangeTracker::onWidgetPosChanged(int oldPos, int newPos)
 {
+    // A line edit's first move comes from -1: the cursor stood at the last position seen (0 at first).
+    const int before = oldPos < 0 ? m_lastPos : oldPos;
     m_lastPos = newPos;
     if (m_pending)
-        report(oldPos, newPos);
+        report(before, newPos);
 }
 
 void HLTextChangeTracker::onPosTimeout()
