@@ -137,6 +137,14 @@ private slots:
         QCOMPARE(box.itemText(0), QStringLiteral("Alpha"));
     }
 
+    void iconsAreShipped()
+    {
+        for (const char *name : {"undo", "redo", "restore"}) {
+            const QPixmap pixmap(QStringLiteral(":/hlicons/%1.png").arg(QLatin1String(name)));
+            QCOMPARE(pixmap.size(), QSize(32, 32));
+        }
+    }
+
     void uiStateHelpers()
     {
         QSplitter splitter;
