@@ -3,6 +3,7 @@
 
 #include "hl/edit/tableviewsettings.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -79,5 +80,19 @@ public:
     virtual QVariant value(T item, int role) const = 0;
     virtual bool setValue(T, const QVariant &, int) { return false; }
 };
+
+// The horizontal header of a model made of column objects: the column's name and header tool tip.
+template <typename T>
+QVariant tableParamsHeaderData(const QList<TableParameter<T> *> &params, int section, Qt::Orientation orientation,
+                               int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= params.size())
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return params.at(section)->name();
+    if (role == Qt::ToolTipRole)
+        return params.at(section)->headerToolTip();
+    return QVariant();
+}
 
 #endif // TABLEPARAMETER_H

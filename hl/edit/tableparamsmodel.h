@@ -64,13 +64,7 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
     {
-        if (orientation != Qt::Horizontal || section < 0 || section >= params.size())
-            return QVariant();
-        if (role == Qt::DisplayRole)
-            return params.at(section)->name();
-        if (role == Qt::ToolTipRole)
-            return params.at(section)->headerToolTip();
-        return QVariant();
+        return tableParamsHeaderData(params, section, orientation, role);
     }
 
     void cellsChanged(int row, int firstColumn, int lastColumn) override

@@ -1,16 +1,10 @@
 #include "hl/widgets/doublespinboxdelegate.h"
 
+#include "hl/widgets/delegaterolevalue.h"
+
 #include <QDoubleSpinBox>
 
 #include <cmath>
-
-namespace {
-template <typename T> T roleValue(const QModelIndex &index, int role, T defaultValue)
-{
-    const QVariant v = index.data(role);
-    return v.isValid() ? v.value<T>() : defaultValue;
-}
-} // namespace
 
 DoubleSpinBoxDelegate::DoubleSpinBoxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -21,14 +15,14 @@ QWidget *DoubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOption
 {
     auto *spin = new QDoubleSpinBox(parent);
     spin->setFrame(false);
-    const int decimals = roleValue<int>(index, Qt::UserRole + 1, 2);
+    const int decimals = delegateRoleValue<int>(index, Qt::UserRole + 1, 2);
     const QVariant step = index.data(Qt::UserRole + 2);
     spin->setDecimals(decimals);
     spin->setSingleStep(step.isValid() ? step.toDouble() : decimals > 0 ? std::pow(10.0, -decimals) : 1.0);
-    spin->setMaximum(roleValue<double>(index, Qt::UserRole + 3, 9999.0));
-    spin->setMinimum(roleValue<double>(index, Qt::UserRole + 4, -9999.0));
-    spin->setPrefix(roleValue<QString>(index, Qt::UserRole + 5, QString()));
-    spin->setSuffix(roleValue<QString>(index, Qt::UserRole + 6, QString()));
+    spin->setMaximum(delegateRoleValue<double>(index, Qt::UserRole + 3, 9999.0));
+    spin->setMinimum(delegateRoleValue<double>(index, Qt::UserRole + 4, -9999.0));
+    spin->setPrefix(delegateRoleValue<QString>(index, Qt::UserRole + 5, QString()));
+    spin->setSuffix(delegateRoleValue<QString>(index, Qt::UserRole + 6, QString()));
     spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     spin->setKeyboardTracking(false);
     return spin;

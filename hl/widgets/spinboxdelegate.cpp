@@ -1,14 +1,8 @@
 #include "hl/widgets/spinboxdelegate.h"
 
-#include <QSpinBox>
+#include "hl/widgets/delegaterolevalue.h"
 
-namespace {
-template <typename T> T roleValue(const QModelIndex &index, int role, T defaultValue)
-{
-    const QVariant v = index.data(role);
-    return v.isValid() ? v.value<T>() : defaultValue;
-}
-} // namespace
+#include <QSpinBox>
 
 SpinBoxDelegate::SpinBoxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -18,12 +12,12 @@ QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 {
     auto *spin = new QSpinBox(parent);
     spin->setFrame(false);
-    spin->setSingleStep(roleValue<int>(index, Qt::UserRole + 1, 1));
-    spin->setMaximum(roleValue<int>(index, Qt::UserRole + 2, 9999));
-    spin->setMinimum(roleValue<int>(index, Qt::UserRole + 3, -9999));
-    spin->setSpecialValueText(roleValue<QString>(index, Qt::UserRole + 4, QString()));
-    spin->setPrefix(roleValue<QString>(index, Qt::UserRole + 5, QString()));
-    spin->setSuffix(roleValue<QString>(index, Qt::UserRole + 6, QString()));
+    spin->setSingleStep(delegateRoleValue<int>(index, Qt::UserRole + 1, 1));
+    spin->setMaximum(delegateRoleValue<int>(index, Qt::UserRole + 2, 9999));
+    spin->setMinimum(delegateRoleValue<int>(index, Qt::UserRole + 3, -9999));
+    spin->setSpecialValueText(delegateRoleValue<QString>(index, Qt::UserRole + 4, QString()));
+    spin->setPrefix(delegateRoleValue<QString>(index, Qt::UserRole + 5, QString()));
+    spin->setSuffix(delegateRoleValue<QString>(index, Qt::UserRole + 6, QString()));
     return spin;
 }
 

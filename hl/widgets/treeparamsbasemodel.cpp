@@ -123,11 +123,5 @@ bool TreeParamsBaseModel::setData(const QModelIndex &index, const QVariant &valu
 
 QVariant TreeParamsBaseModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= params.size())
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return params.at(section)->name();
-    if (role == Qt::ToolTipRole)
-        return params.at(section)->headerToolTip();
-    return QVariant();
+    return tableParamsHeaderData(params, section, orientation, role);
 }

@@ -108,6 +108,7 @@ private slots:
         QLedIndicator led(nullptr, 16);
         QCOMPARE(led.minimumSize(), QSize(16, 16));
         QCOMPARE(led.maximumHeight(), 16);
+        QCOMPARE(led.blinkInterval(), 200);
         led.setBlinkInterval(20);
         int ons = 0;
         connect(&led, &QAbstractButton::toggled, this, [&ons](bool on) { ons += on ? 1 : 0; });
