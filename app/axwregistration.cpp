@@ -1,6 +1,7 @@
 #include "app/axwregistration.h"
 
 #include "hl/config/hlconfigregistration.h"
+#include "hl/widgets/hlwidgetsregistration.h"
 
 void axwRegisterAll()
 {
@@ -10,4 +11,5 @@ void axwRegisterAll()
     done = true;
     // One line per folder that registers anything, in the build's folder order.
     hlConfigRegister();
+    hlWidgetsRegister();
 }

@@ -10,7 +10,7 @@ namespace {
 class HLBgErrorsModelParamTimestamp final : public HLBgErrorsModelParam
 {
 public:
-    QString headerName() const override;
+    QString name() const override;
     int defaultWidth() const override { return 170; }
     QString text(const HLBgErrorRecord &record) const override;
 };
@@ -18,7 +18,7 @@ public:
 class HLBgErrorsModelParamFullText final : public HLBgErrorsModelParam
 {
 public:
-    QString headerName() const override;
+    QString name() const override;
     int defaultWidth() const override { return 600; }
     QString text(const HLBgErrorRecord &record) const override;
 };
@@ -26,15 +26,15 @@ public:
 
 HLBgErrorsModelParam::~HLBgErrorsModelParam() = default;
 
-QVariant HLBgErrorsModelParam::data(const HLBgErrorRecord &record, int role) const
+QVariant HLBgErrorsModelParam::value(HLBgErrorRecord *record, int role) const
 {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::ToolTipRole:
-        return text(record);
+        return text(*record);
     case Qt::FontRole:
-        if (record.isNew) {
+        if (record->isNew) {
             QFont font;
             font.setWeight(75);
             return font;
@@ -45,7 +45,7 @@ QVariant HLBgErrorsModelParam::data(const HLBgErrorRecord &record, int role) con
     }
 }
 
-QString HLBgErrorsModelParamTimestamp::headerName() const
+QString HLBgErrorsModelParamTimestamp::name() const
 {
     return QCoreApplication::translate("HLBgErrorsModel", "Occurence time");
 }
@@ -55,7 +55,7 @@ QString HLBgErrorsModelParamTimestamp::text(const HLBgErrorRecord &record) const
     return record.time.toString(HLConfigStdAbsDateTimeFormats::fullDateTime().dateTimeFormat());
 }
 
-QString HLBgErrorsModelParamFullText::headerName() const
+QString HLBgErrorsModelParamFullText::name() const
 {
     return QCoreApplication::translate("HLBgErrorsModel", "Error description");
 }
@@ -66,9 +66,10 @@ QString HLBgErrorsModelParamFullText::text(const HLBgErrorRecord &record) const
 }
 
 HLBgErrorsModel::HLBgErrorsModel(QObject *parent)
-    : QAbstractTableModel(parent)
+    : TableParamsModel<HLBgErrorRecord>(parent)
 {
-    m_params << new HLBgErrorsModelParamTimestamp << new HLBgErrorsModelParamFullText;
+    addParam(new HLBgErrorsModelParamTimestamp);
+    addParam(new HLBgErrorsModelParamFullText);
 }
 
 HLBgErrorsModel::~HLBgErrorsModel()
@@ -77,7 +78,6 @@ HLBgErrorsModel::~HLBgErrorsModel()
     if (m_tracker)
         m_tracker->disconnect(this);
     m_tracker.reset();
-    qDeleteAll(m_params);
 }
 
 void HLBgErrorsModel::setTracker(const QSharedPointer<HLBgErrorRecordsTracker> &tracker)
@@ -92,48 +92,15 @@ void HLBgErrorsModel::setTracker(const QSharedPointer<HLBgErrorRecordsTracker> &
     reset();
 }
 
-int HLBgErrorsModel::defaultColumnWidth(int column) const
-{
-    return column >= 0 && column < m_params.size() ? m_params.at(column)->defaultWidth() : 0;
-}
-
-int HLBgErrorsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rows.size();
-}
-
-int HLBgErrorsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_params.size();
-}
-
-QVariant HLBgErrorsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_params.size())
-        return QVariant();
-    return m_params.at(index.column())->data(*m_rows.at(index.row()), role);
-}
-
-QVariant HLBgErrorsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_params.size())
-        return m_params.at(section)->headerName();
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
 void HLBgErrorsModel::reset()
 {
-    beginResetModel();
-    m_rows.clear();
+    QList<HLBgErrorRecord *> records;
     if (m_tracker)
-        m_rows << m_tracker->viewedRecords() << m_tracker->newRecords();
-    endResetModel();
+        records << m_tracker->viewedRecords() << m_tracker->newRecords();
+    resetItems(records);
 }
 
 void HLBgErrorsModel::addRecord(HLBgErrorRecord *record)
 {
-    const int row = m_rows.size();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.append(record);
-    endInsertRows();
+    appendItem(record);
 }

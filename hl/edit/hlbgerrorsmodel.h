@@ -1,8 +1,8 @@
 #ifndef HLBGERRORSMODEL_H
 #define HLBGERRORSMODEL_H
 
-#include <QAbstractTableModel>
-#include <QList>
+#include "hl/edit/tableparamsmodel.h"
+
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
@@ -10,21 +10,20 @@
 struct HLBgErrorRecord;
 class HLBgErrorRecordsTracker;
 
-// One column of the background errors table.
-class HLBgErrorsModelParam
+// One column of the background errors table: read-only text, bold for new records.
+class HLBgErrorsModelParam : public TableParameter<HLBgErrorRecord *>
 {
 public:
-    virtual ~HLBgErrorsModelParam();
-    virtual QString headerName() const = 0;
-    virtual int defaultWidth() const = 0;
+    ~HLBgErrorsModelParam() override;
     // The display, edit and tool-tip text.
     virtual QString text(const HLBgErrorRecord &record) const = 0;
-    // Bold for new records; other roles give nothing.
-    QVariant data(const HLBgErrorRecord &record, int role) const;
+    QVariant value(HLBgErrorRecord *record, int role) const override;
+    bool isReadOnly(HLBgErrorRecord *) const override { return true; }
+    bool keepsReadOnlyBackground(HLBgErrorRecord *) const override { return true; }
 };
 
 // The records of a background errors tracker: viewed ones first, then new ones, new records appended as they come.
-class HLBgErrorsModel : public QAbstractTableModel
+class HLBgErrorsModel : public TableParamsModel<HLBgErrorRecord>
 {
     Q_OBJECT
 public:
@@ -34,22 +33,14 @@ public:
     void setTracker(const QSharedPointer<HLBgErrorRecordsTracker> &tracker);
     QSharedPointer<HLBgErrorRecordsTracker> tracker() const { return m_tracker; }
 
-    HLBgErrorRecord *record(int row) const { return m_rows.value(row); }
-    int defaultColumnWidth(int column) const;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    HLBgErrorRecord *record(int row) const { return items.value(row); }
 
 public slots:
     void reset();
     void addRecord(HLBgErrorRecord *record);
 
 private:
-    QList<HLBgErrorsModelParam *> m_params;
     QSharedPointer<HLBgErrorRecordsTracker> m_tracker;
-    QList<HLBgErrorRecord *> m_rows;
 };
 
 #endif // HLBGERRORSMODEL_H

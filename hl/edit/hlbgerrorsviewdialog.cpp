@@ -2,42 +2,18 @@
 
 #include "hl/edit/hlbgerrorrecordstracker.h"
 #include "hl/edit/hlbgerrorsmodel.h"
+#include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/edit/tableviewsettings.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-const char *const uiStateGroup = "HLUiState/HLBgErrorsViewDialog";
-const char *const keyDialogSize = "DialogSize";
+QString uiStateGroup() { return QStringLiteral("HLBgErrorsViewDialog"); }
 const char *const keyErrorsTable = "ErrorsTable";
-
-// The header layout is kept per column count; the plain key holds the one saved last.
-void saveHeader(QHeaderView *header, QSettings &settings, const QString &prefix)
-{
-    const int n = header->count();
-    if (n == 0)
-        return;
-    const QByteArray state = header->saveState();
-    settings.setValue(prefix + QStringLiteral("ColumnCnt"), n);
-    settings.setValue(prefix + QStringLiteral("ColumnsState"), state);
-    settings.setValue(prefix + QStringLiteral("ColumnsState") + QString::number(n), state);
-}
-
-void restoreHeader(QHeaderView *header, QSettings &settings, const QString &prefix)
-{
-    const int n = header->count();
-    if (n == 0)
-        return;
-    const int stored = settings.value(prefix + QStringLiteral("ColumnCnt"), 0).toInt();
-    const QByteArray state =
-        stored == n ? settings.value(prefix + QStringLiteral("ColumnsState")).toByteArray()
-                    : settings.value(prefix + QStringLiteral("ColumnsState") + QString::number(n)).toByteArray();
-    if (!state.isEmpty())
-        header->restoreState(state);
-}
 } // namespace
 
 HLBgErrorsViewDialog::HLBgErrorsViewDialog(QWidget *parent, const QSharedPointer<HLBgErrorRecordsTracker> &tracker)
@@ -64,24 +40,22 @@ HLBgErrorsViewDialog::HLBgErrorsViewDialog(QWidget *parent, const QSharedPointer
     m_model->setTracker(tracker);
     m_errorsTable->setModel(m_model);
     for (int col = 0; col < m_model->columnCount(); ++col)
-        m_errorsTable->horizontalHeader()->resizeSection(col, m_model->defaultColumnWidth(col));
+        m_errorsTable->horizontalHeader()->resizeSection(col, m_model->columnDefaultWidth(col));
 
-    QSettings settings;
-    settings.beginGroup(QLatin1String(uiStateGroup));
-    resize(settings.value(QLatin1String(keyDialogSize), QSize(800, 600)).toSize());
-    restoreHeader(m_errorsTable->horizontalHeader(), settings, QLatin1String(keyErrorsTable));
-    settings.endGroup();
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    resize(settings.value(HLUiStateKeys::dialogSize(), QSize(800, 600)).toSize());
+    TableViewSettings::restoreHeaderState(m_errorsTable->horizontalHeader(), settings.settings(),
+                                          QLatin1String(keyErrorsTable));
     m_errorsTable->resizeRowsToContents();
     connect(m_model, &QAbstractItemModel::rowsInserted, m_errorsTable, &QTableView::resizeRowsToContents);
 }
 
 HLBgErrorsViewDialog::~HLBgErrorsViewDialog()
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(uiStateGroup));
-    settings.setValue(QLatin1String(keyDialogSize), size());
-    saveHeader(m_errorsTable->horizontalHeader(), settings, QLatin1String(keyErrorsTable));
-    settings.endGroup();
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    settings.setValue(HLUiStateKeys::dialogSize(), size());
+    TableViewSettings::saveHeaderState(m_errorsTable->horizontalHeader(), settings.settings(),
+                                       QLatin1String(keyErrorsTable));
     if (m_model->tracker())
         m_model->tracker()->setErrorsViewed();
 }

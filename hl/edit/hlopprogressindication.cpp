@@ -1,36 +1,21 @@
 #include "hl/edit/hlopprogressindication.h"
 
 #include "hl/core/hlerrorindication.h"
+#include "hl/edit/esckeyfilter.h"
 #include "hl/edit/hleditlog.h"
 #include "hl/edit/hlmainwindowtracker.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QTimer>
 
 #include <climits>
 
-namespace {
-// Keeps the Escape key from closing the progress dialog.
-class HLOpProgressEscFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-    }
-};
-} // namespace
-
 HLOpTypeDescription::~HLOpTypeDescription() = default;
 
 HLOpProgressIndication::HLOpProgressIndication(QObject *parent)
     : QObject(parent)
-    , m_escFilter(new HLOpProgressEscFilter(this))
+    , m_escFilter(new EscKeyFilter(this))
 {
     static const bool registered = [] {
         qRegisterMetaType<HLProgressState>("HLProgressState");

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Draws the toolkit's icons as 32x32 RGBA PNG files (our own drawing, no outside artwork).
+
+Run from this folder: python3 drawicons.py
+"""
+import math
+import struct
+import zlib
+
+SIZE = 32
+SUB = 4  # supersampling per axis
+
+
+def png(path, pixels):
+    raw = b''.join(b'\x00' + bytes(row) for row in pixels)
+
+    def chunk(tag, data):
+        c = struct.pack('>I', len(data)) + tag + data
+        return c + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
+
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)))
+        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
+        f.write(chunk(b'IEND', b''))
+
+
+def arc(cx, cy, r1, r2, a0, a1):
+    """Annulus segment between angles a0..a1 (degrees, counter-clockwise, y up)."""
+    def inside(x, y):
+        dx, dy = x - cx, cy - y
+        d = math.hypot(dx, dy)
+        if d < r1 or d > r2:
+            return False
+        a = math.degrees(math.atan2(dy, dx)) % 360
+        lo, hi = a0 % 360, a1 % 360
+        return lo <= a <= hi if lo <= hi else (a >= lo or a <= hi)
+    return inside
+
+
+def triangle(p1, p2, p3):
+    def sign(a, b, c):
+        return (a[0] - c[0]) * (b[1] - c[1]) - (b[0] - c[0]) * (a[1] - c[1])
+
+    def inside(x, y):
+        p = (x, y)
+        d1, d2, d3 = sign(p, p1, p2), sign(p, p2, p3), sign(p, p3, p1)
+        neg = d1 < 0 or d2 < 0 or d3 < 0
+        pos = d1 > 0 or d2 > 0 or d3 > 0
+        return not (neg and pos)
+    return inside
+
+
+def render(shapes, color, mirror=False):
+    pixels = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            hits = 0
+            for sy in range(SUB):
+                for sx in range(SUB):
+                    x = px + (sx + 0.5) / SUB
+                    y = py + (sy + 0.5) / SUB
+                    if mirror:
+                        x = SIZE - x
+                    if any(s(x, y) for s in shapes):
+                        hits += 1
+            alpha = round(255 * hits / (SUB * SUB))
+            row += [color[0], color[1], color[2], alpha]
+        pixels.append(row)
+    return pixels
+
+
+# Undo: an upper half ring over the centre with the arrow head pointing down-left at its left end.
+undo = [arc(17, 19, 7, 11, 0, 180), triangle((1, 17), (15, 17), (8, 27))]
+BLUE = (42, 93, 176)
+png('undo.png', render(undo, BLUE))
+png('redo.png', render(undo, BLUE, mirror=True))
+
+# Restore: a three-quarter ring with the arrow head at its upper end, turning counter-clockwise.
+restore = [arc(16, 17, 8, 12, 120, 420), triangle((3, 8), (16, 2), (13, 15))]
+png('restore.png', render(restore, (46, 125, 50)))

@@ -1,0 +1,42 @@
+#ifndef TABLEPARAMSVIEW_H
+#define TABLEPARAMSVIEW_H
+
+#include <QTableView>
+
+class QSettings;
+class TableHeightUpdater;
+class TableParamsModelIface;
+class TableParamsViewUpdater;
+
+// A table view bound to a parameter table model, with optional companions for copying, height, auto
+// scroll and row selection (each a child of the view).
+class TableParamsView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit TableParamsView(QWidget *parent = nullptr);
+
+    // Called once per view; model null: the interface's own model.
+    void setParamsModel(TableParamsModelIface *iface, QAbstractItemModel *model = nullptr);
+    TableParamsViewUpdater *updater() const { return m_updater; }
+    TableHeightUpdater *heightUpdater() const { return m_heightUpdater; }
+
+    void addCopyAction();
+    void enableAutoScroll();
+    void enableRowChangeSelect();
+    void enableHeightUpdate(int flags);
+    void updateHeight();
+    void restoreState(QSettings *settings, const QString &prefix);
+    void saveState(QSettings *settings, const QString &prefix);
+    int selectedRow() const;
+    void setReadOnly(bool readOnly);
+
+public slots:
+    void updateIndex(const QModelIndex &index);
+
+private:
+    TableParamsViewUpdater *m_updater = nullptr;
+    TableHeightUpdater *m_heightUpdater = nullptr;
+};
+
+#endif // TABLEPARAMSVIEW_H

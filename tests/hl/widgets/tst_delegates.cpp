@@ -1,0 +1,285 @@
+#include "tests/common/axwtest.h"
+#include "tests/hl/widgets/widgetstesthelpers.h"
+#include "acq/core/acqunits.h"
+#include "hl/widgets/checkboxitemdelegate.h"
+#include "hl/widgets/comboboxeditordelegate.h"
+#include "hl/widgets/dialogdelegate.h"
+#include "hl/widgets/doublespinboxdelegate.h"
+#include "hl/widgets/hlmultiunitvalueedit.h"
+#include "hl/widgets/hltabletimeintervaldelegate.h"
+#include "hl/widgets/tableparamsview.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+
+namespace {
+// A checkable column whose editability is switchable, and a choice column for the combo-box delegates.
+class OnParam : public TableParameter<NamedRow *>
+{
+public:
+    bool editable = true;
+    QString name() const override { return QStringLiteral("On"); }
+    bool isCheckable(NamedRow *) const override { return true; }
+    bool isReadOnly(NamedRow *) const override { return !editable; }
+    Qt::CheckState checkState(NamedRow *row) const override { return row->on ? Qt::Checked : Qt::Unchecked; }
+    bool setCheckState(NamedRow *row, Qt::CheckState state) override
+    {
+        row->on = state == Qt::Checked;
+        return true;
+    }
+    QVariant value(NamedRow *, int) const override { return QVariant(); }
+};
+
+class ChoiceParam : public TableParameter<NamedRow *>
+{
+public:
+    int writes = 0;
+    QString name() const override { return QStringLiteral("Choice"); }
+    QVariant value(NamedRow *row, int role) const override
+    {
+        if (role == Qt::UserRole)
+            return QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+        if (role == Qt::EditRole || role == Qt::DisplayRole)
+            return row->value;
+        return QVariant();
+    }
+    bool setValue(NamedRow *row, const QVariant &v, int) override
+    {
+        ++writes;
+        row->value = v;
+        return true;
+    }
+};
+
+struct DelegateTable
+{
+    NamedRowsModel model;
+    OnParam *on = new OnParam;
+    ChoiceParam *choice = new ChoiceParam;
+    TableParamsView view;
+    NamedRow *row;
+
+    DelegateTable()
+    {
+        model.addParam(on);
+        model.addParam(choice);
+        row = model.add(QStringLiteral("row"));
+        view.setParamsModel(&model);
+        view.resize(600, 200);
+        view.show();
+    }
+    QModelIndex onIndex() const { return model.index(0, 2); }
+    QModelIndex choiceIndex() const { return model.index(0, 3); }
+    QStyleOptionViewItem option(const QModelIndex &index)
+    {
+        QStyleOptionViewItem opt;
+        opt.initFrom(&view);
+        opt.rect = view.visualRect(index);
+        opt.widget = &view;
+        return opt;
+    }
+};
+
+bool release(CheckBoxItemDelegate &d, QAbstractItemModel *model, const QStyleOptionViewItem &opt,
+             const QModelIndex &pressIdx, const QModelIndex &releaseIdx, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, button, button, Qt::NoModifier);
+    d.editorEvent(&press, model, opt, pressIdx);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, button, Qt::NoButton, Qt::NoModifier);
+    return d.editorEvent(&up, model, opt, releaseIdx);
+}
+
+class TestColorDelegate : public ColorDelegate
+{
+public:
+    using ColorDelegate::ColorDelegate;
+    using DialogDelegate::openDialog;
+};
+} // namespace
+
+class TestItemDelegates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkBoxTogglesOnlyInsideOnEditableCells()
+    {
+        DelegateTable t;
+        CheckBoxItemDelegate delegate(&t.view);
+        const QModelIndex idx = t.onIndex();
+        const QStyleOptionViewItem opt = t.option(idx);
+        const QPoint inside = delegate.checkRect(opt).center();
+        const QPoint outside(opt.rect.left() + 1, opt.rect.top() + 1);
+        QVERIFY(!delegate.checkRect(opt).contains(outside));
+
+        release(delegate, &t.model, opt, idx, idx, outside, Qt::LeftButton);
+        QVERIFY(!t.row->on);
+        release(delegate, &t.model, opt, idx, idx, inside, Qt::RightButton);
+        QVERIFY(!t.row->on);
+        release(delegate, &t.model, opt, t.model.index(0, 0), idx, inside, Qt::LeftButton);
+        QVERIFY(!t.row->on);
+        release(delegate, &t.model, opt, idx, idx, inside, Qt::LeftButton);
+        QVERIFY(t.row->on);
+        release(delegate, &t.model, opt, idx, idx, inside, Qt::LeftButton);
+        QVERIFY(!t.row->on);
+
+        t.on->editable = false;
+        release(delegate, &t.model, opt, idx, idx, inside, Qt::LeftButton);
+        QVERIFY(!t.row->on);
+        t.on->editable = true;
+        t.model.readOnly = true;
+        release(delegate, &t.model, opt, idx, idx, inside, Qt::LeftButton);
+        QVERIFY(!t.row->on);
+
+        // A partially checked cell becomes checked.
+        QStandardItemModel partial(1, 1);
+        partial.setData(partial.index(0, 0), Qt::PartiallyChecked, Qt::CheckStateRole);
+        release(delegate, &partial, opt, partial.index(0, 0), partial.index(0, 0), inside, Qt::LeftButton);
+        QCOMPARE(partial.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
+    void comboBoxWritesOnlyAChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("choose"); // -1: close without choosing
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("unknown value, just closed") << "zero" << -1 << 0 << "zero";
+        QTest::newRow("unknown value, first chosen") << "zero" << 0 << 1 << "one";
+        QTest::newRow("known value, same chosen") << "two" << 1 << 0 << "two";
+        QTest::newRow("known value, other chosen") << "two" << 2 << 1 << "three";
+    }
+    void comboBoxWritesOnlyAChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, choose);
+        QFETCH(int, writes);
+        QFETCH(QString, result);
+        DelegateTable t;
+        t.row->value = stored;
+        ComboBoxEditorDelegate delegate(&t.view);
+        const QModelIndex idx = t.choiceIndex();
+        QWidget *editor = delegate.createEditor(t.view.viewport(), t.option(idx), idx);
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);
+        delegate.setEditorData(editor, idx);
+        QCOMPARE(combo->currentIndex(), stored == QLatin1String("zero") ? 0 : 1);
+        if (choose >= 0) {
+            combo->setCurrentIndex(choose);
+            emit combo->activated(choose);
+        }
+        delegate.setModelData(editor, &t.model, idx);
+        delegate.setModelData(editor, &t.model, idx); // closing after the commit writes nothing more
+        QCOMPARE(t.choice->writes, writes);
+        QCOMPARE(t.row->value.toString(), result);
+        delete editor;
+    }
+
+    void comboValsAndSpinEditors()
+    {
+        QStandardItemModel model(1, 1);
+        const QModelIndex idx = model.index(0, 0);
+        QList<ComboBoxValsEditorDelegate::Item> items{{QStringLiteral("Low"), 1}, {QStringLiteral("High"), 2}};
+        model.setData(idx, QVariant::fromValue(items), Qt::UserRole + 1);
+        model.setData(idx, QVariant::fromValue(ComboBoxValsEditorDelegate::Item{QString(), 2}), Qt::EditRole);
+        QWidget parent;
+        ComboBoxValsEditorDelegate vals(&parent);
+        QStyleOptionViewItem opt;
+        QWidget *editor = vals.createEditor(&parent, opt, idx);
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        vals.setEditorData(editor, idx);
+        QCOMPARE(combo->currentText(), QStringLiteral("High"));
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        vals.setModelData(editor, &model, idx);
+        const auto written = idx.data(Qt::EditRole).value<ComboBoxValsEditorDelegate::Item>();
+        QCOMPARE(written.text, QStringLiteral("Low"));
+        QCOMPARE(written.value.toInt(), 1);
+        delete editor;
+
+        DoubleSpinBoxDelegate dbl(&parent);
+        model.setData(idx, 3, Qt::UserRole + 1);
+        model.setData(idx, 1.25, Qt::EditRole);
+        auto *spin = qobject_cast<QDoubleSpinBox *>(dbl.createEditor(&parent, opt, idx));
+        QCOMPARE(spin->singleStep(), 0.001);
+        QCOMPARE(spin->maximum(), 9999.0);
+        dbl.setEditorData(spin, idx);
+        spin->setValue(2.5);
+        dbl.setModelData(spin, &model, idx);
+        QCOMPARE(idx.data(Qt::EditRole).toDouble(), 2.5);
+        delete spin;
+        model.setData(idx, 0, Qt::UserRole + 1);
+        spin = qobject_cast<QDoubleSpinBox *>(dbl.createEditor(&parent, opt, idx));
+        QCOMPARE(spin->singleStep(), 1.0);
+        delete spin;
+    }
+
+    // A read-only table opens no dialog; an accepted one writes the colour, a rejected one nothing.
+    void colourDialogRespectsEditability()
+    {
+        DelegateTable t;
+        t.row->value = QStringLiteral("#102030");
+        TestColorDelegate delegate(&t.view);
+        const QModelIndex idx = t.choiceIndex();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPoint(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+
+        t.model.readOnly = true;
+        delegate.editorEvent(&dbl, &t.model, t.option(idx), idx);
+        QVERIFY(!delegate.openDialog());
+        t.model.readOnly = false;
+
+        delegate.editorEvent(&dbl, &t.model, t.option(idx), idx);
+        auto *dialog = qobject_cast<QColorDialog *>(delegate.openDialog());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->currentColor(), QColor(0x10, 0x20, 0x30));
+        dialog->setCurrentColor(QColor(0xab, 0xcd, 0xef));
+        dialog->reject();
+        QCOMPARE(t.row->value.toString(), QStringLiteral("#102030"));
+        QVERIFY(!delegate.openDialog());
+
+        delegate.editorEvent(&dbl, &t.model, t.option(idx), idx);
+        dialog = qobject_cast<QColorDialog *>(delegate.openDialog());
+        dialog->setCurrentColor(QColor(0xab, 0xcd, 0xef));
+        dialog->accept();
+        QCOMPARE(t.row->value.toString(), QStringLiteral("#abcdef"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void timeIntervalRoundTrip()
+    {
+        QStandardItemModel model(1, 1);
+        const QModelIndex idx = model.index(0, 0);
+        HLTableTimeIntervalDelegate delegate(&model);
+        HLTableTimeIntervalDelegate::Data data;
+        data.time = HLRelTime::fromMs(2500);
+        data.unit = &Acq::Units::Time::ms();
+        model.setData(idx, QVariant::fromValue(data), Qt::EditRole);
+        model.setData(idx, QVariant::fromValue(QList<const Acq::Unit *>{&Acq::Units::Time::s(), &Acq::Units::Time::ms()}),
+                      Qt::UserRole + 5);
+        QWidget parent;
+        auto *edit = qobject_cast<HLMultiUnitValueEdit *>(delegate.createEditor(&parent, QStyleOptionViewItem(), idx));
+        QVERIFY(edit);
+        delegate.setEditorData(edit, idx);
+        QCOMPARE(edit->value(), 2.5);
+        QCOMPARE(edit->unit(), &Acq::Units::Time::ms());
+        edit->setValue(4);
+        delegate.setModelData(edit, &model, idx);
+        const auto back = idx.data(Qt::EditRole).value<HLTableTimeIntervalDelegate::Data>();
+        QCOMPARE(back.time.toMs(), qint64(4000));
+        QCOMPARE(back.unit, &Acq::Units::Time::ms());
+        QVERIFY(!back.config);
+
+        // Without a unit list only seconds are offered.
+        model.setData(idx, QVariant(), Qt::UserRole + 5);
+        delegate.setEditorData(edit, idx);
+        delete edit;
+    }
+};
+
+AXW_TEST_CLASS(TestItemDelegates)
+#include "tst_delegates.moc"
