@@ -49,7 +49,9 @@ void HLConfigInput::setChannelsRef(HLConfigChannelsRef *ref)
         connect(ref, &HLConfigChannelsRef::channelsMoved, this, &HLConfigInput::channelsMoved);
         emit channelsAppend(ref->channels());
     }
-    delete old;
+    // Later: a consumer may change the selection from inside a signal of the old reference.
+    if (old)
+        old->deleteLater();
 }
 
 void HLConfigInput::clearSelection()
