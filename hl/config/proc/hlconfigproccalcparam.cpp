@@ -176,6 +176,16 @@ QString HLConfigProcChannel::paramShortName() const
     return m_param ? m_param->plugin()->shortName() : QString();
 }
 
+bool HLConfigProcChannel::isComputedFrom(const QSet<HLConfigChannel *> &chs) const
+{
+    const QList<HLConfigChannel *> ins = inputChannels();
+    for (HLConfigChannel *in : ins) {
+        if (chs.contains(in))
+            return true;
+    }
+    return false;
+}
+
 HLConfigProcChannelSingleIn::HLConfigProcChannelSingleIn(HLConfigProcChModuleCalcParam *param, HLConfigChannel *input,
                                                          HLConfigChannelDataDescr *descr)
     : HLConfigProcChannel(param, descr)
@@ -237,4 +247,20 @@ QString HLConfigProcChannelPairIn::inputsFullName() const
 QString HLConfigProcChannelPairIn::inputsIdText() const
 {
     return QStringLiteral("in_") + m_first->configKey();
+}
+
+bool HLConfigProcChannelPairIn::isComputedFrom(const QSet<HLConfigChannel *> &chs) const
+{
+    if (chs.contains(m_first))
+        return true;
+    if (!m_second)
+        return false;
+    if (HLConfigChannel *second = m_second->channel())
+        return chs.contains(second);
+    // The pointer may have dropped its channel before this removal reached the module.
+    for (HLConfigChannel *ch : chs) {
+        if (m_second->refersTo(ch))
+            return true;
+    }
+    return false;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class HLConfigChannelDataDescr;
 class HLConfigChannelPtr;
@@ -113,6 +114,8 @@ public:
     virtual QString inputsDisplayText() const = 0;
     virtual QString inputsFullName() const = 0;
     virtual QString inputsIdText() const = 0;
+    // Computed from one of chs; true also while a pointer that names one of them has already let it go.
+    virtual bool isComputedFrom(const QSet<HLConfigChannel *> &chs) const;
 
     HLConfigProcChModule *module() const { return m_module; }
     // Null once the parameter is gone.
@@ -159,6 +162,7 @@ public:
     QString inputsDisplayText() const override;
     QString inputsFullName() const override;
     QString inputsIdText() const override;
+    bool isComputedFrom(const QSet<HLConfigChannel *> &chs) const override;
 
 private:
     HLConfigChannel *m_first;

@@ -347,13 +347,9 @@ void HLConfigProcChModuleInstPerCh::onInChannelsRemoved(const QList<HLConfigChan
     HLConfigChannelsSource *src = channelsSource();
     const QList<HLConfigChannel *> outs = src->channels();
     for (HLConfigChannel *out : outs) {
-        const QList<HLConfigChannel *> ins = out->inputChannels();
-        for (HLConfigChannel *in : ins) {
-            if (gone.contains(in)) {
-                src->removeChannel(out);
-                break;
-            }
-        }
+        auto *pc = qobject_cast<HLConfigProcChannel *>(out);
+        if (pc && pc->isComputedFrom(gone))
+            src->removeChannel(out);
     }
 }
 
