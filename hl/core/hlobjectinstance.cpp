@@ -22,7 +22,13 @@ void HLObjectInstance::registerInstance(AcqError &err)
             return;
         }
         m_ref.setId(id);
-        m_registered = true;
+        // A generated id is held like a given one, or a later object could register it a second time.
+        AcqError regErr;
+        m_tracker->registerId(m_ref, regErr);
+        if (regErr.isSuccess())
+            m_registered = true;
+        else
+            err.keepFirst(regErr);
         return;
     }
     AcqError regErr;
