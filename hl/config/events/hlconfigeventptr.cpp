@@ -94,3 +94,8 @@ void HLConfigEventPtr::saveConfig(QJsonObject &json)
     HLObjectInstanceRef ref = m_event->instanceRef();
     ref.save(json);
 }
+
+HLConfigEvent *HLConfigEventPtr::event() const
+{
+    return m_event;
+}

@@ -30,7 +30,7 @@ public:
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
 
-    HLConfigEvent *event() const { return m_event; }
+    HLConfigEvent *event() const;
     HLConfigObject *owner() const { return m_owner; }
     const HLConfigEventType &type() const { return *m_type; }
     HLConfigChannelsSourcePtr *sourcePtr() const { return m_sourcePtr; }
