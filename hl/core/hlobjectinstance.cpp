@@ -21,15 +21,8 @@ void HLObjectInstance::registerInstance(AcqError &err)
             err.keepFirst(HLErrors::invalidObjectId());
             return;
         }
-        m_ref.setId(id);
         // A generated id is held like a given one, or a later object could register it a second time.
-        AcqError regErr;
-        m_tracker->registerId(m_ref, regErr);
-        if (regErr.isSuccess())
-            m_registered = true;
-        else
-            err.keepFirst(regErr);
-        return;
+        m_ref.setId(id);
     }
     AcqError regErr;
     m_tracker->registerId(m_ref, regErr);

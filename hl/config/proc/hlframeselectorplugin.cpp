@@ -1,6 +1,7 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 
 #include "hl/config/hlconfigkeys.h"
+#include "hl/config/proc/hlconfigstoredelement.h"
 
 #include <QCoreApplication>
 
@@ -52,12 +53,8 @@ void HLConfigFrameSelectorStored::loadNamedConfig(const QJsonObject &json, AcqEr
 
 void HLConfigFrameSelectorStored::saveNamedConfig(QJsonObject &json)
 {
-    for (auto it = m_json.constBegin(); it != m_json.constEnd(); ++it) {
-        if (!json.contains(it.key()))
-            json.insert(it.key(), it.value());
-    }
-    if (!json.contains(HLConfigKeys::typeKey()))
-        json.insert(HLConfigKeys::typeKey(), typeKey());
+    // The id and the name are written by the bases (the name may have been made unique on insertion).
+    hlWriteStoredElement(json, m_json, typeKey());
 }
 
 void HLConfigFrameSelectorStored::frameDescrFor(HLConfigChannelDataFrameDescrManual &frame, HLConfigChannel *) const

@@ -1,6 +1,7 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 
 #include "hl/config/hlconfigkeys.h"
+#include "hl/config/proc/hlconfigstoredelement.h"
 
 #include <QCoreApplication>
 
@@ -62,12 +63,7 @@ void HLConfigProcChModuleStored::loadNamedConfig(const QJsonObject &json, AcqErr
 void HLConfigProcChModuleStored::saveNamedConfig(QJsonObject &json)
 {
     // The id and the name are written by the bases (the name may have been made unique on insertion).
-    for (auto it = m_json.constBegin(); it != m_json.constEnd(); ++it) {
-        if (!json.contains(it.key()))
-            json.insert(it.key(), it.value());
-    }
-    if (!json.contains(HLConfigKeys::typeKey()))
-        json.insert(HLConfigKeys::typeKey(), typeKey());
+    hlWriteStoredElement(json, m_json, typeKey());
 }
 
 void HLConfigProcChModuleStored::loadInput(const QJsonObject &, AcqError &) {}
