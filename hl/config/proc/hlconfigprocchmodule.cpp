@@ -2,6 +2,7 @@
 
 #include "hl/config/channels/hlconfigchannelscachedconfig.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigeventptr.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/hlconfiglog.h"
@@ -61,6 +62,14 @@ HLConfigProcChModule::~HLConfigProcChModule()
     const QList<HLConfigProcChModuleCalcParam *> params = m_params;
     m_params.clear();
     qDeleteAll(params);
+}
+
+void HLConfigProcChModule::unregisterInstance()
+{
+    HLConfigInstanceIDNamedObject::unregisterInstance();
+    const QList<HLConfigEventPtr *> ptrs = findChildren<HLConfigEventPtr *>();
+    for (HLConfigEventPtr *ptr : ptrs)
+        ptr->removeEvent();
 }
 
 QString HLConfigProcChModule::typeKeyFromJson(const QJsonObject &json)

@@ -49,6 +49,9 @@ public:
 
     void loadNamedConfig(const QJsonObject &json, AcqError &err) override;
     void saveNamedConfig(QJsonObject &json) override;
+    // Also takes the module's events out of the events module, so that their ids are free again (and their
+    // settings kept) for an undo that inserts the module anew.
+    void unregisterInstance() override;
 
     // The plugin's type id.
     virtual QString typeKey() const;

@@ -3,6 +3,10 @@
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigevent.h"
+#include "hl/config/events/hlconfigeventptr.h"
+#include "hl/config/events/hlconfigeventsctl.h"
+#include "hl/config/events/hlconfigeventtype.h"
 #include "hl/config/proc/hlconfigproccalcparam.h"
 #include "hl/config/proc/hlconfigprocchmodule.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
@@ -114,6 +118,39 @@ public:
 const TstModuleKind &tstModuleKind()
 {
     static const TstModuleKind k;
+    return k;
+}
+
+// A module that owns one event, as a setpoint module does.
+class TstEventModule : public HLConfigProcChModule
+{
+public:
+    TstEventModule(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModule(root, plugin)
+        , ptr(new HLConfigEventPtr(this, HLConfigSetpointEventTypes::alarm(), false))
+    {}
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override { return {}; }
+    void loadInput(const QJsonObject &json, AcqError &err) override { ptr->load(json.value("Event").toObject(), err); }
+    void saveInput(QJsonObject &json) override
+    {
+        QJsonObject e;
+        ptr->save(e);
+        json.insert("Event", e);
+    }
+    HLConfigEventPtr *ptr;
+};
+
+class TstEventModuleKind : public HLProcChModulePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TstEvt"); }
+    QString displayName() const override { return QStringLiteral("Event module"); }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override { return new TstEventModule(root, *this); }
+};
+
+const TstEventModuleKind &tstEventModuleKind()
+{
+    static const TstEventModuleKind k;
     return k;
 }
 
@@ -298,6 +335,35 @@ private slots:
         g.cfg.save(again);
         QCOMPARE(again.value("ConfigProcChModulesCtl"), doc.value("ConfigProcChModulesCtl"));
         TstChGraph::flush();
+    }
+
+    void removedModuleGivesItsEventsBack()
+    {
+        HLConfig cfg;
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(&cfg);
+        auto *events = HLConfigEventsCtl::fromRoot(&cfg);
+        auto *m = static_cast<TstEventModule *>(tstEventModuleKind().createConfig(&cfg));
+        AcqError err;
+        ctl->insertObject(m, err);
+        m->ptr->createEvent(err);
+        events->renameObject(m->ptr->event(), QStringLiteral("Hot"), err);
+        QVERIFY(err.isSuccess());
+        const HLObjectInstanceId id = m->ptr->event()->instanceId();
+        const QJsonObject saved = savedModule(m);
+
+        ctl->removeObject(m);
+        QCOMPARE(events->count(), 0);
+        // Undoing the removal builds the module again from its element: same event id, same name.
+        const HLProcChModulePlugin::List kinds{&tstEventModuleKind()};
+        auto *back = static_cast<TstEventModule *>(HLProcChModulePlugin::configFromJson(kinds, saved, &cfg, err));
+        ctl->insertObject(back, err);
+        QVERIFY(err.isSuccess());
+        TstChGraph::flush();
+        QVERIFY(back->ptr->event());
+        QCOMPARE(events->count(), 1);
+        QCOMPARE(back->ptr->event()->instanceId(), id);
+        QCOMPARE(back->ptr->event()->customName(), QStringLiteral("Hot"));
+        QCOMPARE(back->ptr->event()->ownerTitle(), back->objectTitle());
     }
 
     void registryHoldsTheKindsInOrder()
