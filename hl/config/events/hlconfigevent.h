@@ -88,8 +88,7 @@ class HLConfigEvent : public HLConfigInstanceIDNamedObject
 {
     Q_OBJECT
 public:
-    HLConfigEvent(HLConfig *root, const HLConfigEventType &type,
-                  HLObjectInstanceId initialId = HLObjectInstanceId());
+    HLConfigEvent(HLConfig *root, const HLConfigEventType &type, HLObjectInstanceId initialId = HLObjectInstanceId());
     ~HLConfigEvent() override;
 
     // "Event_" followed by the type id: the object type of the instance id.

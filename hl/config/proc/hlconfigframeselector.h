@@ -2,8 +2,8 @@
 #define HLCONFIGFRAMESELECTOR_H
 
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
-#include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/hlconfiginstanceidnamedobject.h"
 
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #ifndef HLCONFIGPROCCHMODULE_H
 #define HLCONFIGPROCCHMODULE_H
 
-#include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/hlconfiginstanceidnamedobject.h"
 
 #include <QJsonObject>
@@ -58,8 +58,8 @@ public:
     // The fixed, ordered parameter kinds the module offers.
     virtual QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const = 0;
     // Called before the settings toCheck are accepted for param; reports into err. Accepts everything.
-    virtual void checkCalcParam(const HLConfigProcChModuleCalcParam *toCheck, const HLConfigProcChModuleCalcParam *param,
-                                AcqError &err) const;
+    virtual void checkCalcParam(const HLConfigProcChModuleCalcParam *toCheck,
+                                const HLConfigProcChModuleCalcParam *param, AcqError &err) const;
     // The module's input and kind-specific settings (GUI thread, during the module's load/save).
     virtual void loadInput(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveInput(QJsonObject &json) = 0;

@@ -22,8 +22,8 @@ const HLFrameSelectorPlugin *HLFrameSelectorPlugin::findPlugin(const QString &ty
     return findPlugin(plugins(), typeId);
 }
 
-HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const List &list, const QJsonObject &json,
-                                                             HLConfig *root, AcqError &err)
+HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
+                                                             AcqError &err)
 {
     const HLFrameSelectorPlugin *plugin = findPlugin(list, HLConfigFrameSelector::typeKeyFromJson(json));
     if (!plugin)
@@ -34,8 +34,7 @@ HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const List &list, c
     return selector;
 }
 
-HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const QJsonObject &json, HLConfig *root,
-                                                             AcqError &err)
+HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err)
 {
     return configFromJson(plugins(), json, root, err);
 }

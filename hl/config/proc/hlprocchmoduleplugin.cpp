@@ -92,7 +92,10 @@ void HLConfigProcChModuleStored::saveInput(QJsonObject &) {}
         Kind() = default;                                                                                              \
     };                                                                                                                 \
     }                                                                                                                  \
-    const HLProcChModulePlugin &HLProcChModuleKinds::accessor() { return Kind::instance(); }
+    const HLProcChModulePlugin &HLProcChModuleKinds::accessor()                                                        \
+    {                                                                                                                  \
+        return Kind::instance();                                                                                       \
+    }
 
 HL_PROC_KIND(HLProcChModuleAvgPlugin, avg, "Avg", "Average", displayName(),
              tr_("Calculates average of signal frame points."))
@@ -116,9 +119,8 @@ HL_PROC_KIND(HLProcChModuleSetpointPlugin, setpoint, "proc_setpoint", "Setpoint"
                  "setpoint condition fail."))
 HL_PROC_KIND(HLProcChModuleEventCounterPlugin, eventCounter, "proc_evt_counter", "Event counter", displayName(),
              tr_("Calculates event count with conversion to analog data and optional reset and direction inputs"))
-HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, eventsPerInterval, "proc_evts_per_interval",
-             "Events per interval", displayName(),
-             tr_("Calculates event count per interval with conversion to analog data"))
+HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, eventsPerInterval, "proc_evts_per_interval", "Events per interval",
+             displayName(), tr_("Calculates event count per interval with conversion to analog data"))
 HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, analogToDiscrete, "proc_ana_to_dig", "Analog to discrete",
              displayName(), tr_("Converts analog date to discrete using two thresholds"))
 HL_PROC_KIND(HLProcChModuleValueChangePlugin, valueChange, "proc_value_change", "Value change", tr_("Value Change"),
@@ -133,7 +135,8 @@ HL_PROC_KIND(HLProcChModuleACDCPlugin, acdc, "ACDC", "AC/DC", QStringLiteral("AC
                  tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
                      "sampled alternating signal periods."))
 HL_PROC_KIND(HLProcChModuleFFTPlugin, fft, "FFT", "Spectrum", displayName(),
-             tr_("Module calculate signal amplitude and phase spectrum based on signal frame.") + tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
+             tr_("Module calculate signal amplitude and phase spectrum based on signal frame.") +
+                 tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
                      "sampled alternating signal periods."))
 HL_PROC_KIND(HLProcChModuleSpectralFreqPlugin, spectralFreq, "SpectralFreqParams", "Spectral Parameters", displayName(),
              tr_("Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal "

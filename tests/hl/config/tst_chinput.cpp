@@ -155,7 +155,8 @@ private slots:
         TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A"});
         HLConfigInput input(g.ctl->enabledChannelsRef());
         AcqError err;
-        input.setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(input.candidatesRef(), {{"TypeKey", "All"}}, err));
+        input.setChannelsRef(
+            HLConfigChannelsRefPlugins::configFromJson(input.candidatesRef(), {{"TypeKey", "All"}}, err));
         QPointer<HLConfigChannelsRef> old = input.channelsRef();
         bool swapped = false;
         connect(&input, &HLConfigInput::channelsAppend, this, [&](const QList<HLConfigChannel *> &) {

@@ -127,10 +127,11 @@ private slots:
         auto *events = HLConfigEventsCtl::fromRoot(&g.cfg);
         QCOMPARE(events->count(), 0);
         TstOwner owner(&g.cfg, QStringLiteral("Button"), HLVisPushButtonConfigEventTypes::clicked(), false);
-        owner.load(QJsonDocument::fromJson(
-                       R"({"Event": {"ObjType": "Event_evttype_vis_btn_click", "InstanceID": "42", "Scope": "global_cfg"}})")
-                       .object(),
-                   err);
+        owner.load(
+            QJsonDocument::fromJson(
+                R"({"Event": {"ObjType": "Event_evttype_vis_btn_click", "InstanceID": "42", "Scope": "global_cfg"}})")
+                .object(),
+            err);
         QVERIFY(err.isSuccess());
         QVERIFY(owner.ptr->event());
         QCOMPARE(owner.ptr->event()->instanceId().value(), qint64(42));

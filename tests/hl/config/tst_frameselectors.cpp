@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(s->outChannel(0)->idText(), QStringLiteral("in_ch_dev_d_chinst_A"));
         QCOMPARE(s->outChannel(0)->configKey(),
                  QStringLiteral("ch_framesel_%1_chinst_in_ch_dev_d_chinst_A").arg(s->instanceKey()));
-        QCOMPARE(s->outChannel(0)->fullName(), s->customName() + QStringLiteral(" << ") +
-                                                   d->ch(0)->displayNameWithOrigin());
+        QCOMPARE(s->outChannel(0)->fullName(),
+                 s->customName() + QStringLiteral(" << ") + d->ch(0)->displayNameWithOrigin());
         QVERIFY(s->outChannel(0)->dataDescr()->isFramed());
 
         d->addChannel(new TstChannel(d, QStringLiteral("C")), 1);

@@ -114,8 +114,9 @@ private slots:
         QJsonObject expected = doc;
         expected.remove(QStringLiteral("ConfigChannelsCtl"));
         expected.remove(QStringLiteral("Extensions"));
-        expected.insert(QStringLiteral("ObjectsIDRegister"),
-                        parse(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"}]})"));
+        expected.insert(
+            QStringLiteral("ObjectsIDRegister"),
+            parse(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"}]})"));
         const QJsonObject out = saved(cfg);
         QCOMPARE(out, expected);
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));

@@ -257,8 +257,9 @@ private slots:
         HLConfigChannel *xp = m->channelsSource()->channels().first();
         QCOMPARE(xp->defaultName(), QStringLiteral("Param P (Dev. X)"));
         QCOMPARE(xp->fullName(), QStringLiteral("Tst. Param P << Dev. X"));
-        QCOMPARE(xp->configKey(),
-                 QStringLiteral("ch_proc_ProcmTstPerCh%1_chinst_param_P_in_ch_dev_d_chinst_X").arg(m->instanceId().text()));
+        QCOMPARE(
+            xp->configKey(),
+            QStringLiteral("ch_proc_ProcmTstPerCh%1_chinst_param_P_in_ch_dev_d_chinst_X").arg(m->instanceId().text()));
 
         auto *ctl = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
         AcqError err;
@@ -383,9 +384,9 @@ private slots:
                               "proc_state_machine", "ACDC", "FFT", "SpectralFreqParams"}));
         QCOMPARE(shortNames.mid(0, 17),
                  QStringList({"Average", "Linear Transformation", "Pair math op", "Pair logical op", "Logical NOT",
-                              "Total Values", "Discrete Data Event", "Setpoint", "Event counter",
-                              "Events per interval", "Analog to discrete", "Value Change", "Time domain integration",
-                              "State Machine", "ACDC", "Spectrum", "Spectral Parameters"}));
+                              "Total Values", "Discrete Data Event", "Setpoint", "Event counter", "Events per interval",
+                              "Analog to discrete", "Value Change", "Time domain integration", "State Machine", "ACDC",
+                              "Spectrum", "Spectral Parameters"}));
         QCOMPARE(&HLProcChModulePlugin::plugins(), &list);
 
         const HLProcChModulePlugin *acdc = HLProcChModulePlugin::findPlugin(QStringLiteral("ACDC"));
@@ -406,11 +407,16 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("plugin");
-        QTest::newRow("setpoint") << R"({"TypeKey": "proc_setpoint"})" << "proc_setpoint";
-        QTest::newRow("unknown") << R"({"TypeKey": "nope"})" << "";
-        QTest::newRow("empty") << R"({"TypeKey": ""})" << "";
-        QTest::newRow("missing") << R"({"CustomName": "x"})" << "";
-        QTest::newRow("not text") << R"({"TypeKey": 8})" << "";
+        QTest::newRow("setpoint") << R"({"TypeKey": "proc_setpoint"})"
+                                  << "proc_setpoint";
+        QTest::newRow("unknown") << R"({"TypeKey": "nope"})"
+                                 << "";
+        QTest::newRow("empty") << R"({"TypeKey": ""})"
+                               << "";
+        QTest::newRow("missing") << R"({"CustomName": "x"})"
+                                 << "";
+        QTest::newRow("not text") << R"({"TypeKey": 8})"
+                                  << "";
     }
     void configFromJsonByTypeKey()
     {
