@@ -1,6 +1,7 @@
 #include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 
 #include "hl/config/hlconfigkeys.h"
+#include "hl/config/hlconfiglog.h"
 #include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
@@ -163,9 +164,12 @@ void HLConfigInstanceIDNamedObjectList::loadConfig(const QJsonObject &json, AcqE
         HLConfigInstanceIDNamedObject *obj = createObject(item, itemErr);
         if (!obj)
             continue;
-        if (HLConfigInstanceIDNamedObject *existing = findByInstanceRef(obj->instanceRef())) {
-            existing->load(item, itemErr);
+        if (obj->instanceId().isValid() && findByInstanceRef(obj->instanceRef())) {
+            // A repeated id: the first element stays whole, this one is dropped.
+            qCWarning(lcHlConfig, "list %s: element with repeated id %s dropped", qUtf8Printable(listKey()),
+                      qUtf8Printable(obj->instanceKey()));
             delete obj;
+            itemErr.keepFirst(HLErrors::objectAlreadyPresent());
         } else {
             insertObject(obj, itemErr, -1);
         }

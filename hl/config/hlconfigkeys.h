@@ -62,6 +62,9 @@ public:
     static const QLatin1String &layout();
     static const QLatin1String &objects();
     static const QLatin1String &modules();
+    static const QLatin1String &frameSelectors();
+    static const QLatin1String &calcParams();
+    static const QLatin1String &instInput();
     static const QLatin1String &title();
     static const QLatin1String &legend();
     static const QLatin1String &tracer();

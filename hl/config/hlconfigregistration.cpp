@@ -4,7 +4,12 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/proc/hlconfigframeselectorsctl.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlframeselectorplugin.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
 
@@ -18,4 +23,13 @@ void hlConfigRegister()
     HLChannelsFreqPlugin::registerKinds();
     HLConfigChannelsRefPlugins::registerKinds();
     HLDataSpecMeasModePlugin::registerKinds();
+    HLFrameSelectorPlugin::registerKinds();
+    HLProcChModulePlugin::registerKinds();
+
+    HLConfig::setModuleFactory(HLConfig::moduleEvents(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigEventsCtl(root); });
+    HLConfig::setModuleFactory(HLConfig::moduleFrameSelectors(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigFrameSelectorsCtl(root); });
+    HLConfig::setModuleFactory(HLConfig::moduleProcModules(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigProcChModuleCtl(root); });
 }

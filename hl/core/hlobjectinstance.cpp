@@ -21,9 +21,8 @@ void HLObjectInstance::registerInstance(AcqError &err)
             err.keepFirst(HLErrors::invalidObjectId());
             return;
         }
+        // A generated id is held like a given one, or a later object could register it a second time.
         m_ref.setId(id);
-        m_registered = true;
-        return;
     }
     AcqError regErr;
     m_tracker->registerId(m_ref, regErr);

@@ -12,7 +12,7 @@ public:
     HLObjectInstance(HLObjectInstanceIDTracker *tracker, const HLObjectInstanceRef &ref);
     ~HLObjectInstance() override;
 
-    // Without an id the tracker gives the next one of the type; otherwise the id is registered. The instance
+    // Without an id the tracker gives the next one of the type; either way the id is registered. The instance
     // counts as registered only when that succeeded, so a rejected instance never unregisters another
     // object's id.
     void registerInstance(AcqError &err);

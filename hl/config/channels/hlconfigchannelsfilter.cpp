@@ -146,12 +146,13 @@ bool HLConfigChannelsFilterExcludeRef::accepts(HLConfigChannel *ch) const
     const QList<HLConfigChannel *> excluded = m_ref->channels();
     if (excluded.isEmpty())
         return true;
-    if (excluded.contains(ch))
+    // The reference's own test: a source's list answers for other sources' channels at once.
+    if (m_ref->contains(ch))
         return false;
     if (m_deep) {
         const QList<HLConfigChannel *> ins = ch->allInputChannels();
         for (HLConfigChannel *in : ins) {
-            if (excluded.contains(in))
+            if (m_ref->contains(in))
                 return false;
         }
     }

@@ -60,6 +60,11 @@ void HLConfigChannelsRefFromSource::loadRefConfig(const QJsonObject &, AcqError 
 
 void HLConfigChannelsRefFromSource::saveRefConfig(QJsonObject &) {}
 
+bool HLConfigChannelsRefFromSource::contains(HLConfigChannel *ch) const
+{
+    return m_source && ch && ch->source() == m_source && m_source->channels().contains(ch);
+}
+
 HLConfigChannelsRefNoSourceCycle::HLConfigChannelsRefNoSourceCycle(HLConfigChannelsSource *excluded,
                                                                    HLConfigChannelsRef *base,
                                                                    const QList<HLConfigChannelsFilter *> &extraFilters,

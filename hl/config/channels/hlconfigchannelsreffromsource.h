@@ -23,6 +23,7 @@ public:
     HLConfigChannelsRef *clone() const override;
     HLConfigChannelsRef *sourceRef() const override;
     bool isValid() const override;
+    bool contains(HLConfigChannel *ch) const override;
     void loadRefConfig(const QJsonObject &json, AcqError &err) override;
     void saveRefConfig(QJsonObject &json) override;
 

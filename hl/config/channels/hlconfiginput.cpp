@@ -37,8 +37,7 @@ void HLConfigInput::setChannelsRef(HLConfigChannelsRef *ref)
         disconnect(old, &HLConfigChannelsRef::channelsMoved, this, &HLConfigInput::channelsMoved);
         emit channelsRemoved(old->channels());
     }
-    // The old reference is deleted on return, after the receivers were told.
-    const std::unique_ptr<HLConfigChannelsRef> oldOwned =
+    std::unique_ptr<HLConfigChannelsRef> oldOwned =
         std::exchange(m_ref, std::unique_ptr<HLConfigChannelsRef>(ref));
     emit channelsRefChanged(ref, old);
     if (ref) {
@@ -47,6 +46,9 @@ void HLConfigInput::setChannelsRef(HLConfigChannelsRef *ref)
         connect(ref, &HLConfigChannelsRef::channelsMoved, this, &HLConfigInput::channelsMoved);
         emit channelsAppend(ref->channels());
     }
+    // Deleted later: a consumer may change the selection from inside a signal of the old reference.
+    if (oldOwned)
+        oldOwned.release()->deleteLater();
 }
 
 void HLConfigInput::clearSelection()

@@ -23,7 +23,7 @@ public:
     HLConfigChannelsRef *channelsRef() const { return m_ref.get(); }
     QList<HLConfigChannel *> channels() const;
     HLConfigChannel *channelByKey(const QString &key) const;
-    // Takes ownership; the old reference is deleted after the change was announced.
+    // Takes ownership; the old reference is deleted later through the event loop.
     void setChannelsRef(HLConfigChannelsRef *ref);
 
     virtual void clearSelection();

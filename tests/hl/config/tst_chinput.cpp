@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(ptr.channel(), nullptr);
         QCOMPARE(ptr.channelKey(), d->ch(1)->configKey());
     }
+
+    void selectionChangedFromInsideTheOldReference()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A"});
+        HLConfigInput input(g.ctl->enabledChannelsRef());
+        AcqError err;
+        input.setChannelsRef(
+            HLConfigChannelsRefPlugins::configFromJson(input.candidatesRef(), {{"TypeKey", "All"}}, err));
+        QPointer<HLConfigChannelsRef> old = input.channelsRef();
+        bool swapped = false;
+        connect(&input, &HLConfigInput::channelsAppend, this, [&](const QList<HLConfigChannel *> &) {
+            if (swapped)
+                return;
+            swapped = true;
+            AcqError e;
+            input.setChannelsRef(
+                HLConfigChannelsRefPlugins::configFromJson(input.candidatesRef(), {{"TypeKey", "All"}}, e));
+        });
+        // The old reference is still announcing B when the consumer replaces it: it must outlive that call.
+        d->add(QStringLiteral("B"));
+        QVERIFY(swapped);
+        QVERIFY(old);
+        QVERIFY(input.channelsRef() != old);
+        TstChGraph::flush();
+        QVERIFY(!old);
+        QCOMPARE(chNames(input.channels()), QStringList({"A", "B"}));
+    }
 };
 AXW_TEST_CLASS(TestChannelInputs)
 

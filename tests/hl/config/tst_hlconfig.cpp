@@ -28,7 +28,9 @@ const char *fullDocument = R"({
     "ConfigEventsCtl": {"Objects": []},
     "ConfigExecCtl": {"SysEvents": {"Start": "1"}},
     "ConfigFrameSelectorsCtl": {"FrameSelectors": []},
-    "ConfigProcChModulesCtl": {"Modules": [{"Name": "\u0424\u0438\u043b\u044c\u0442\u0440", "Freq": 0.30000000000000004}]},
+    "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "ProcmAvg", "InstanceID": "3",
+        "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "Avg",
+        "Freq": 0.30000000000000004, "Nested": {"a": null, "b": [1, [2, {}]]}}]},
     "HLConfigStorage": {"Dir": "C:\\data\\run 1", "GroupList": []},
     "ConfigDataviewCtl": {"Dataviews": [{"Title": "Main", "Big": 9007199254740993}]},
     "ConfigRemoteUdpCtl": {"Recv": {"NetIface": {"Enabled": false}}, "Send": {}},
@@ -97,8 +99,9 @@ private slots:
         QJsonObject expected = doc;
         expected.remove(QStringLiteral("ConfigChannelsCtl"));
         expected.remove(QStringLiteral("Extensions"));
-        expected.insert(QStringLiteral("ObjectsIDRegister"),
-                        AxwTest::parseJson(R"({"Types": [{"Type": "transducer", "LastID": "9"}]})"));
+        expected.insert(
+            QStringLiteral("ObjectsIDRegister"),
+            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"}]})"));
         const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(out, expected);
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(appended, QList<int>({expected}));
     }
 
-    void loadMergesDuplicatesAndSkipsFailures()
+    void loadDropsRepeatedIdsAndSkipsFailures()
     {
         HLConfig cfg;
         TestTypes list(&cfg);
@@ -224,11 +224,12 @@ private slots:
                   err);
         QCOMPARE(err.code(), -99);
         QCOMPARE(list.count(), 2);
-        auto *merged = static_cast<TestType *>(list.objects().at(0));
-        QCOMPARE(merged->customName(), QStringLiteral("A2"));
-        QCOMPARE(merged->value, 2);
+        // The element repeating id 4 is dropped: the first stays whole.
+        auto *first = static_cast<TestType *>(list.objects().at(0));
+        QCOMPARE(first->customName(), QStringLiteral("A"));
+        QCOMPARE(first->value, 1);
         auto *fresh = static_cast<TestType *>(list.objects().at(1));
-        QCOMPARE(fresh->customName(), QStringLiteral("Transducer type 2"));
+        QCOMPARE(fresh->customName(), QStringLiteral("A2"));
         QCOMPARE(fresh->instanceId().value(), qint64(6));
 
         QJsonObject out;

@@ -1,0 +1,273 @@
+// A script of processing modules: N analog device channels, ten per-channel modules of two parameters each over
+// all of them (2N outputs per module) and 100 owned events. Measures loading and saving the configuration
+// document and one device channel added while every module follows it. The cost should grow about linearly
+// with N (compare the 1024 and 2048 rows).
+#include "acq/core/acqunits.h"
+#include "bench/benchchannels.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigeventptr.h"
+#include "hl/config/events/hlconfigeventtype.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigregistration.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int modules = 10;
+constexpr int events = 100;
+
+class BenchDevice : public HLConfigChannelsSource
+{
+public:
+    explicit BenchDevice(HLConfig *root)
+        : HLConfigChannelsSource(root)
+    {}
+    bool isEnabled() const override { return true; }
+    QString typeKey() const override { return QStringLiteral("dev"); }
+    QString sourceKey() const override { return QStringLiteral("adc1"); }
+    QString name() const override { return QStringLiteral("ADC"); }
+};
+
+class BenchParamKind : public HLConfigProcChModuleCalcParamPlugin
+{
+public:
+    explicit BenchParamKind(const char *id)
+        : m_id(QLatin1String(id))
+    {}
+    QString paramId() const override { return m_id; }
+    QString displayName() const override { return m_id; }
+    QString description() const override { return QString(); }
+    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override;
+
+private:
+    QString m_id;
+};
+
+const BenchParamKind kindMin("min");
+const BenchParamKind kindMax("max");
+
+class BenchParam : public HLConfigProcChModuleInstPerChCalcParam
+{
+public:
+    BenchParam(HLConfigProcChModule *module, const BenchParamKind *kind)
+        : HLConfigProcChModuleInstPerChCalcParam(module)
+        , m_kind(kind)
+    {}
+    const HLConfigProcChModuleCalcParamPlugin *plugin() const override { return m_kind; }
+    HLConfigChannel *createOutChannel(HLConfigChannel *in) override
+    {
+        return new HLConfigProcChannelSingleIn(this, in, new HLConfigChannelDataDescrInChannelCopy(in));
+    }
+
+private:
+    const BenchParamKind *m_kind;
+};
+
+HLConfigProcChModuleCalcParam *BenchParamKind::createParam(HLConfigProcChModule *module) const
+{
+    return new BenchParam(module, this);
+}
+
+BenchDevice *deviceOf(HLConfig *root);
+
+class BenchModule : public HLConfigProcChModuleInstPerCh
+{
+public:
+    BenchModule(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModuleInstPerCh(root, plugin)
+    {
+        setInputRefs(new HLConfigProcChModuleInChannelParentRef(this, deviceOf(root)->enabledChannelsRef()));
+        createDefaultCalcParams();
+    }
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
+    {
+        return {&kindMin, &kindMax};
+    }
+};
+
+class BenchModuleKind : public HLProcChModulePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("BenchPerCh"); }
+    QString displayName() const override { return QStringLiteral("Bench"); }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override { return new BenchModule(root, *this); }
+};
+
+const BenchModuleKind benchKind;
+
+class BenchOwner : public HLConfigObject
+{
+public:
+    BenchOwner(HLConfig *root, bool createNow)
+        : HLConfigObject(root)
+        , ptr(new HLConfigEventPtr(this, HLVisPushButtonConfigEventTypes::clicked(), createNow))
+    {}
+    void loadConfig(const QJsonObject &json, AcqError &err) override { ptr->load(json, err); }
+    void saveConfig(QJsonObject &json) override { ptr->save(json); }
+    HLConfigEventPtr *ptr;
+};
+
+// One configuration with its device channels; the device stands in for the devices module.
+class Script
+{
+public:
+    explicit Script(int channels)
+        : devList(QStringLiteral("dev"))
+    {
+        cfg = std::make_unique<HLConfig>();
+        device = new BenchDevice(cfg.get());
+        cfg->setProperty("benchDevice", QVariant::fromValue(static_cast<void *>(device)));
+        HLConfigChannelsCtl::fromRoot(cfg.get())->connectSourceList(&devList);
+        for (int i = 0; i < channels; ++i)
+            device->addChannel(new BenchChannel(device, QStringLiteral("ai%1").arg(i)));
+        devList.addChannelsSrc(device, -1);
+    }
+    ~Script()
+    {
+        // The device's channels are children of the root: the device goes first, as the devices module's would.
+        devList.removeChannelsSrc(device);
+        delete device;
+        flush();
+        qDeleteAll(owners);
+        cfg.reset();
+        flush();
+    }
+    void build()
+    {
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(cfg.get());
+        for (int m = 0; m < modules; ++m) {
+            AcqError err;
+            auto *module = static_cast<BenchModule *>(benchKind.createConfig(cfg.get()));
+            ctl->insertObject(module, err);
+            module->input()->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(
+                module->input()->candidatesRef(), QJsonObject{{"TypeKey", "All"}}, err));
+        }
+        for (int e = 0; e < events; ++e)
+            owners.append(new BenchOwner(cfg.get(), true));
+    }
+    void load(const QJsonObject &doc, const QList<QJsonObject> &ownerDocs)
+    {
+        AcqError err;
+        cfg->load(doc, err);
+        for (const QJsonObject &o : ownerDocs) {
+            auto *owner = new BenchOwner(cfg.get(), false);
+            owner->load(o, err);
+            owners.append(owner);
+        }
+        flush();
+    }
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<HLConfig> cfg;
+    BenchDevice *device;
+    HLConfigChannelsSourceList devList;
+    QList<BenchOwner *> owners;
+};
+
+BenchDevice *deviceOf(HLConfig *root)
+{
+    return static_cast<BenchDevice *>(root->property("benchDevice").value<void *>());
+}
+
+struct Saved
+{
+    QJsonObject doc;
+    QList<QJsonObject> owners;
+};
+
+Saved savedScript(int channels)
+{
+    Script s(channels);
+    s.build();
+    Script::flush();
+    Saved saved;
+    s.cfg->save(saved.doc);
+    for (BenchOwner *o : qAsConst(s.owners)) {
+        QJsonObject json;
+        o->save(json);
+        saved.owners.append(json);
+    }
+    return saved;
+}
+
+void BM_Load(benchmark::State &state)
+{
+    const Saved saved = savedScript(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<Script>(int(state.range(0)));
+        state.ResumeTiming();
+        script->load(saved.doc, saved.owners);
+        benchmark::DoNotOptimize(script->cfg->modules().size());
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Save(benchmark::State &state)
+{
+    Script script(int(state.range(0)));
+    script.build();
+    Script::flush();
+    for (auto _ : state) {
+        QJsonObject doc;
+        script.cfg->save(doc);
+        benchmark::DoNotOptimize(doc.size());
+    }
+}
+
+void BM_AddInputToEveryModule(benchmark::State &state)
+{
+    Script script(int(state.range(0)));
+    script.build();
+    Script::flush();
+    int n = 0;
+    for (auto _ : state) {
+        auto *ch = new BenchChannel(script.device, QStringLiteral("new%1").arg(++n));
+        script.device->addChannel(ch, 0);
+        Script::flush();
+        state.PauseTiming();
+        script.device->removeChannel(ch);
+        Script::flush();
+        state.ResumeTiming();
+    }
+}
+} // namespace
+
+BENCHMARK(BM_Load)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddInputToEveryModule)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    hlConfigRegister();
+    HLPluginFamily<HLProcChModulePlugin>::instance().add(benchKind);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#ifndef BENCHCHANNELS_H
+#define BENCHCHANNELS_H
+
+// Analog device channels for the benchmarks of the channel graph.
+
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
+
+class BenchDescr : public HLConfigChannelDataDescr
+{
+public:
+    explicit BenchDescr(HLConfig *root)
+        : HLConfigChannelDataDescr(root)
+    {}
+    const HLChannelDataType &dataType() const override { return HLChannelDataTypes::analog(); }
+    double maxValue() const override { return 10; }
+    double minValue() const override { return -10; }
+    const Acq::Unit &valueUnit() const override { return Acq::Units::Voltage::V(); }
+    const Acq::Unit &dxUnit() const override { return Acq::Units::Time::s(); }
+    double dx() const override { return 0.001; }
+};
+
+class BenchChannel : public HLConfigChannel
+{
+public:
+    BenchChannel(HLConfigChannelsSource *src, const QString &id)
+        : HLConfigChannel(src)
+        , m_descr(src->root())
+        , m_id(id)
+    {}
+    const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::input(); }
+    HLConfigChannelDataDescr *dataDescr() const override { return const_cast<BenchDescr *>(&m_descr); }
+    QString typeKey() const override { return QStringLiteral("AdcCh"); }
+    QString idText() const override { return m_id; }
+    QString defaultName() const override { return m_id; }
+    QString fullName() const override { return m_id; }
+    bool isEnabled() const override { return true; }
+    QList<HLConfigChannel *> inputChannels() const override { return inputs; }
+    QList<HLConfigChannel *> inputs;
+
+private:
+    BenchDescr m_descr;
+    QString m_id;
+};
+
+#endif // BENCHCHANNELS_H

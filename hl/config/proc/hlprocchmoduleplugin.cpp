@@ -1,0 +1,161 @@
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+
+#include "hl/config/hlconfigkeys.h"
+#include "hl/config/proc/hlconfigstoredelement.h"
+
+#include <QCoreApplication>
+
+HLProcChModulePlugin::~HLProcChModulePlugin() = default;
+
+QString HLProcChModulePlugin::shortName() const
+{
+    return displayName();
+}
+
+const HLProcChModulePlugin::List &HLProcChModulePlugin::plugins()
+{
+    return HLPluginFamily<HLProcChModulePlugin>::instance().plugins();
+}
+
+const HLProcChModulePlugin *HLProcChModulePlugin::findPlugin(const List &list, const QString &typeId)
+{
+    return HLPluginFamily<HLProcChModulePlugin>::find(typeId, list);
+}
+
+const HLProcChModulePlugin *HLProcChModulePlugin::findPlugin(const QString &typeId)
+{
+    return findPlugin(plugins(), typeId);
+}
+
+HLConfigProcChModule *HLProcChModulePlugin::configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
+                                                           AcqError &err)
+{
+    const HLProcChModulePlugin *plugin = findPlugin(list, HLConfigProcChModule::typeKeyFromJson(json));
+    if (!plugin)
+        return nullptr;
+    HLConfigProcChModule *module = plugin->createConfig(root);
+    if (module)
+        module->load(json, err);
+    return module;
+}
+
+HLConfigProcChModule *HLProcChModulePlugin::configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err)
+{
+    return configFromJson(plugins(), json, root, err);
+}
+
+HLConfigProcChModuleStored::HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin)
+    : HLConfigProcChModule(root, plugin)
+{}
+
+HLConfigProcChModuleStored::~HLConfigProcChModuleStored() = default;
+
+QList<const HLConfigProcChModuleCalcParamPlugin *> HLConfigProcChModuleStored::calcParamPlugins() const
+{
+    return {};
+}
+
+void HLConfigProcChModuleStored::loadNamedConfig(const QJsonObject &json, AcqError &)
+{
+    m_json = json;
+}
+
+void HLConfigProcChModuleStored::saveNamedConfig(QJsonObject &json)
+{
+    // The id and the name are written by the bases (the name may have been made unique on insertion).
+    hlWriteStoredElement(json, m_json, typeKey());
+}
+
+void HLConfigProcChModuleStored::loadInput(const QJsonObject &, AcqError &) {}
+
+void HLConfigProcChModuleStored::saveInput(QJsonObject &) {}
+
+// Each kind: type id, display name, short name (null: the display name) and description, translated in the
+// context of the kind's class name. Until a kind's configuration is built, its modules keep their element.
+#define HL_PROC_KIND(Kind, id, name, shortText, descr)                                                       \
+    namespace {                                                                                                        \
+    class Kind final : public HLProcChModulePlugin                                                                     \
+    {                                                                                                                  \
+        HL_PLUGIN_SINGLETON(Kind)                                                                                      \
+    public:                                                                                                            \
+        QString typeId() const override { return QStringLiteral(id); }                                                 \
+        QString displayName() const override { return tr_(name); }                                                     \
+        QString shortName() const override { return shortText; }                                                       \
+        QString description() const override { return descr; }                                                         \
+        HLConfigProcChModule *createConfig(HLConfig *root) const override                                              \
+        {                                                                                                              \
+            return new HLConfigProcChModuleStored(root, *this);                                                        \
+        }                                                                                                              \
+                                                                                                                       \
+    private:                                                                                                           \
+        static QString tr_(const char *text) { return QCoreApplication::translate(#Kind, text); }                      \
+        Kind() = default;                                                                                              \
+    };                                                                                                                 \
+    }
+
+HL_PROC_KIND(HLProcChModuleAvgPlugin, "Avg", "Average", displayName(),
+             tr_("Calculates average of signal frame points."))
+HL_PROC_KIND(HLProcChModuleLinearTransfPlugin, "LinTransf", "Linear Transformation", displayName(),
+             tr_("Input signal Linear transformation with constant coefficients"))
+HL_PROC_KIND(HLProcChModulePairMathOpPlugin, "PairMathOp", "Pair math operations", tr_("Pair math op"),
+             tr_("Calculates mathematical oparations (addition, substraction, multiplication, division) for "
+                 "channels in pairs"))
+HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops", "Pair logical operations",
+             tr_("Pair logical op"), tr_("Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs"))
+HL_PROC_KIND(HLProcChModuleLogicalNotPlugin, "proc_logic_not", "Logical NOT", displayName(),
+             tr_("Calculates logical NOT operation for selected discrete or event channels."))
+HL_PROC_KIND(HLProcChModuleTotalCurParamsPlugin, "TotalCurParams", "Total Current Values",
+             tr_("Total Values"),
+             tr_("Calculates total parameters (average, maximum, minum) of channel samples from beginnig of "
+                 "experimet to current moment with frequency of original signal."))
+HL_PROC_KIND(HLProcChModuleDiscreteEventPlugin, "proc_discr_evt", "Discrete Data Event", displayName(),
+             tr_("Generates event based on edges or levels of discrete channels."))
+HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint", "Setpoint", displayName(),
+             tr_("Module compares input channels data values with setpoint condition and generate alarm events on "
+                 "setpoint condition fail."))
+HL_PROC_KIND(HLProcChModuleEventCounterPlugin, "proc_evt_counter", "Event counter", displayName(),
+             tr_("Calculates event count with conversion to analog data and optional reset and direction inputs"))
+HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval", "Events per interval",
+             displayName(), tr_("Calculates event count per interval with conversion to analog data"))
+HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, "proc_ana_to_dig", "Analog to discrete",
+             displayName(), tr_("Converts analog date to discrete using two thresholds"))
+HL_PROC_KIND(HLProcChModuleValueChangePlugin, "proc_value_change", "Value change", tr_("Value Change"),
+             tr_("Calculates value change in frame"))
+HL_PROC_KIND(HLProcChModuleTimeIntegrationPlugin, "proc_time_integr", "Time domain integration",
+             displayName(), tr_("Calculates signal integral in time domain as sum value * dt"))
+HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine", "State Machine", displayName(),
+             tr_("State machine wich generate separate event on each state"))
+HL_PROC_KIND(HLProcChModuleACDCPlugin, "ACDC", "AC/DC", QStringLiteral("ACDC"),
+             tr_("Module extracts constant (DC) and alternating (AC) components from analogue signal frame.") +
+                 tr_("Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.") +
+                 tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
+                     "sampled alternating signal periods."))
+HL_PROC_KIND(HLProcChModuleFFTPlugin, "FFT", "Spectrum", displayName(),
+             tr_("Module calculate signal amplitude and phase spectrum based on signal frame.") +
+                 tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
+                     "sampled alternating signal periods."))
+HL_PROC_KIND(HLProcChModuleSpectralFreqPlugin, "SpectralFreqParams", "Spectral Parameters", displayName(),
+             tr_("Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal "
+                 "spectruem"))
+
+void HLProcChModulePlugin::registerKinds()
+{
+    auto &family = HLPluginFamily<HLProcChModulePlugin>::instance();
+    family.add(HLProcChModuleAvgPlugin::instance());
+    family.add(HLProcChModuleLinearTransfPlugin::instance());
+    family.add(HLProcChModulePairMathOpPlugin::instance());
+    family.add(HLProcChModulePairLogicalOpPlugin::instance());
+    family.add(HLProcChModuleLogicalNotPlugin::instance());
+    family.add(HLProcChModuleTotalCurParamsPlugin::instance());
+    family.add(HLProcChModuleDiscreteEventPlugin::instance());
+    family.add(HLProcChModuleSetpointPlugin::instance());
+    family.add(HLProcChModuleEventCounterPlugin::instance());
+    family.add(HLProcChModuleEventsPerIntervalPlugin::instance());
+    family.add(HLProcChModuleAnalogToDiscretePlugin::instance());
+    family.add(HLProcChModuleValueChangePlugin::instance());
+    family.add(HLProcChModuleTimeIntegrationPlugin::instance());
+    family.add(HLProcChModuleFSMPlugin::instance());
+    family.add(HLProcChModuleACDCPlugin::instance());
+    family.add(HLProcChModuleFFTPlugin::instance());
+    family.add(HLProcChModuleSpectralFreqPlugin::instance());
+}

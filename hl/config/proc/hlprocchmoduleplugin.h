@@ -1,0 +1,67 @@
+#ifndef HLPROCCHMODULEPLUGIN_H
+#define HLPROCCHMODULEPLUGIN_H
+
+#include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/core/hlpluginfamily.h"
+
+#include <QJsonObject>
+
+class AcqError;
+class HLConfig;
+
+// One kind of processing module (a singleton). This side covers the configuration; the run-time module and
+// the configuration widget are hooks the execution and editor folders attach to the family by type id
+// (HLPluginFamily<HLProcChModulePlugin>::hook); a kind without them has neither.
+class HLProcChModulePlugin : public HLPlugin
+{
+    Q_OBJECT
+public:
+    using List = HLPluginFamily<HLProcChModulePlugin>::List;
+
+    ~HLProcChModulePlugin() override;
+
+    // The display name unless the kind has a shorter one; the base of generated module names.
+    virtual QString shortName() const;
+    // A new module configuration of this kind with its defaults, owned by the caller. Called from the GUI
+    // thread (editor, list load, undo of a removal); must not insert the module anywhere.
+    virtual HLConfigProcChModule *createConfig(HLConfig *root) const = 0;
+
+    // The registered kinds, in the order of the add dialog and of lookups.
+    static const List &plugins();
+    // The first kind of list whose type id equals typeId exactly, or null.
+    static const HLProcChModulePlugin *findPlugin(const List &list, const QString &typeId);
+    static const HLProcChModulePlugin *findPlugin(const QString &typeId);
+    // The module of the kind named by "TypeKey", loaded from json (its errors into err; the module is
+    // returned all the same). Null, and no error, when no kind of list has that id.
+    static HLConfigProcChModule *configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
+                                                AcqError &err);
+    static HLConfigProcChModule *configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err);
+    // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
+    static void registerKinds();
+
+protected:
+    HLProcChModulePlugin() = default;
+};
+
+// A module of a kind whose own configuration is not built yet: it keeps its stored element as it was read
+// (id registered, name kept, no parameters and no channels) and writes it back unchanged.
+class HLConfigProcChModuleStored : public HLConfigProcChModule
+{
+    Q_OBJECT
+public:
+    HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin);
+    ~HLConfigProcChModuleStored() override;
+
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override;
+    void loadNamedConfig(const QJsonObject &json, AcqError &err) override;
+    void saveNamedConfig(QJsonObject &json) override;
+    void loadInput(const QJsonObject &json, AcqError &err) override;
+    void saveInput(QJsonObject &json) override;
+
+    const QJsonObject &storedJson() const { return m_json; }
+
+private:
+    QJsonObject m_json;
+};
+
+#endif // HLPROCCHMODULEPLUGIN_H

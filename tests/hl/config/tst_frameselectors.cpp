@@ -1,0 +1,233 @@
+#include "tests/common/axwtest.h"
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/proc/hlconfigframeselector.h"
+#include "hl/config/proc/hlconfigframeselectorsctl.h"
+#include "hl/config/proc/hlconfigpointtimeparam.h"
+#include "hl/config/proc/hlframeselectorplugin.h"
+#include "tests/common/axwtestchannels.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+// A selector whose frames cover its length at the input's sample step.
+class TstSelector : public HLConfigFrameSelector
+{
+public:
+    TstSelector(HLConfig *root, const HLFrameSelectorPlugin &plugin)
+        : HLConfigFrameSelector(root, plugin)
+        , length(new HLConfigPointTimeParam(root, this))
+    {
+        connect(length, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    }
+    void frameDescrFor(HLConfigChannelDataFrameDescrManual &frame, HLConfigChannel *input) const override
+    {
+        const HLRelTime step = HLRelTime::fromSecs(input->dataDescr()->dx());
+        frame = HLConfigChannelDataFrameDescrManual(length->pointsFor(step), length->timeFor(step), HLRelTime());
+    }
+    void loadParams(const QJsonObject &json, AcqError &err) override { length->load(json, err); }
+    void saveParams(QJsonObject &json) override { length->save(json); }
+    void selectAll()
+    {
+        AcqError err;
+        input()->setChannelsRef(
+            HLConfigChannelsRefPlugins::configFromJson(input()->candidatesRef(), {{"TypeKey", "All"}}, err));
+    }
+
+    HLConfigPointTimeParam *length;
+};
+
+class TstSelectorKind : public HLFrameSelectorPlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TstSel"); }
+    QString displayName() const override { return QStringLiteral("Test selector"); }
+    HLConfigFrameSelector *createConfig(HLConfig *root) const override { return new TstSelector(root, *this); }
+};
+
+const TstSelectorKind &tstSelectorKind()
+{
+    static const TstSelectorKind k;
+    return k;
+}
+
+TstSelector *addSelector(HLConfig &cfg)
+{
+    auto *s = static_cast<TstSelector *>(tstSelectorKind().createConfig(&cfg));
+    AcqError err;
+    HLConfigFrameSelectorsCtl::fromRoot(&cfg)->insertObject(s, err);
+    return err.isSuccess() ? s : nullptr;
+}
+} // namespace
+
+class TestFrameSelectors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tstRegisterChTypes();
+        HLPluginFamily<HLFrameSelectorPlugin>::instance().add(tstSelectorKind());
+    }
+    void cleanupTestCase() { HLPluginFamily<HLFrameSelectorPlugin>::instance().remove(tstSelectorKind()); }
+
+    void pointsFor_data()
+    {
+        QTest::addColumn<bool>("pointsMode");
+        QTest::addColumn<qint64>("timeTicks");
+        QTest::addColumn<qint64>("stepTicks");
+        QTest::addColumn<int>("expected");
+        const qint64 s = HLRelTime::fractInSec;
+        QTest::newRow("1 s at 0.3 s") << false << s << s * 3 / 10 << 4;
+        QTest::newRow("exact") << false << s << s / 2 << 2;
+        QTest::newRow("step 0") << false << s << qint64(0) << -1;
+        QTest::newRow("negative step") << false << s << qint64(-5) << -1;
+        QTest::newRow("1 h at 1 us") << false << 3600 * s << HLRelTime::fractInUs << -1;
+        QTest::newRow("1 s at 1 us") << false << s << HLRelTime::fractInUs << 1000000;
+        QTest::newRow("points mode") << true << s << qint64(0) << 1000;
+    }
+    void pointsFor()
+    {
+        QFETCH(bool, pointsMode);
+        QFETCH(qint64, timeTicks);
+        QFETCH(qint64, stepTicks);
+        QFETCH(int, expected);
+        HLConfig cfg;
+        HLConfigPointTimeParam p(&cfg);
+        p.setCfgPointsMode(pointsMode);
+        p.setCfgTime(HLRelTime(timeTicks));
+        QCOMPARE(p.pointsFor(HLRelTime(stepTicks)), expected);
+    }
+
+    void pointTimeParamStoresBothValues()
+    {
+        HLConfig cfg;
+        HLConfigPointTimeParam p(&cfg);
+        QJsonObject cleared;
+        p.save(cleared);
+        QVERIFY(!p.isModified());
+        p.setCfgPoints(50);
+        QVERIFY(!p.isModified());
+        p.setCfgTimeUnit(Acq::Units::Time::s());
+        QVERIFY(p.isModified());
+        QJsonObject json;
+        p.save(json);
+        QCOMPARE(json.value("Mode").toString(), QStringLiteral("Time"));
+        QCOMPARE(json.value("Points").toObject().value("Count").toInt(), 50);
+        QCOMPARE(json.value("Time").toObject().value("Unit").toObject().value("UnitID").toString(),
+                 Acq::Units::Time::s().id());
+
+        HLConfigPointTimeParam q(&cfg);
+        AcqError err;
+        json.insert("Mode", "Weird");
+        q.load(json, err);
+        QVERIFY(!q.isPointsMode());
+        QCOMPARE(q.points(), 50);
+        QCOMPARE(&q.timeUnit(), &Acq::Units::Time::s());
+        QVERIFY(!q.isDifferent(p));
+        q.setCfgPointsMode(true);
+        QVERIFY(q.isDifferent(p));
+        json.insert("Mode", "Points");
+        HLConfigPointTimeParam r(&cfg);
+        r.load(json, err);
+        QVERIFY(r.isPointsMode());
+    }
+
+    void outputsFollowInputsAndSkipFramedOnes()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B"});
+        TstChannel *framed = d->add(QStringLiteral("F"));
+        framed->descr.framed = true;
+        TstSelector *s = addSelector(g.cfg);
+        QVERIFY(s);
+        TstSelector *other = addSelector(g.cfg);
+        s->selectAll();
+        TstChGraph::flush();
+        QCOMPARE(chNames(s->input()->channels()), QStringList({"A", "B"}));
+        QCOMPARE(s->outChannel(0)->idText(), QStringLiteral("in_ch_dev_d_chinst_A"));
+        QCOMPARE(s->outChannel(0)->configKey(),
+                 QStringLiteral("ch_framesel_%1_chinst_in_ch_dev_d_chinst_A").arg(s->instanceKey()));
+        QCOMPARE(s->outChannel(0)->fullName(),
+                 s->customName() + QStringLiteral(" << ") + d->ch(0)->displayNameWithOrigin());
+        QVERIFY(s->outChannel(0)->dataDescr()->isFramed());
+
+        d->addChannel(new TstChannel(d, QStringLiteral("C")), 1);
+        QCOMPARE(s->channelsSource()->channels().size(), 3);
+        QCOMPARE(static_cast<HLConfigFrameSelectorChannel *>(s->outChannel(1))->input()->idText(), QStringLiteral("C"));
+
+        // Another selector offers no framed channel, neither the first selector's outputs nor a framed input.
+        other->selectAll();
+        TstChGraph::flush();
+        QCOMPARE(chNames(other->input()->channels()), QStringList({"A", "C", "B"}));
+        // Its own outputs never come back as its candidates.
+        QVERIFY(!other->input()->candidatesRef()->contains(other->outChannel(0)));
+
+        d->removeChannel(d->ch(0));
+        QCOMPARE(s->channelsSource()->channels().size(), 2);
+        QCOMPARE(s->inChannelsCount(), 2);
+        TstChGraph::flush();
+    }
+
+    void periodChangeReachesOnlyChangedFrames()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        d->add(QStringLiteral("A"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 0.3);
+        d->add(QStringLiteral("B"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 0.5);
+        TstSelector *s = addSelector(g.cfg);
+        s->length->setCfgTime(HLRelTime::fromMs(1000));
+        s->selectAll();
+        HLConfigChannelDataDescr *a = s->outChannel(0)->dataDescr();
+        HLConfigChannelDataDescr *b = s->outChannel(1)->dataDescr();
+        QCOMPARE(a->frameDescr()->frameSize(), 4);
+        QCOMPARE(b->frameDescr()->frameSize(), 2);
+        QSignalSpy aSpy(a, &HLConfigChannelDataDescr::frameParamsChanged);
+        QSignalSpy bSpy(b, &HLConfigChannelDataDescr::frameParamsChanged);
+        s->length->setCfgTime(HLRelTime::fromMs(1100));
+        QCOMPARE(a->frameDescr()->frameSize(), 4);
+        QCOMPARE(b->frameDescr()->frameSize(), 3);
+        // The frame length is part of the frame: A's changed too, with its size the same.
+        QCOMPARE(aSpy.count(), 1);
+        QCOMPARE(bSpy.count(), 1);
+        s->length->setCfgPointsMode(true);
+        s->length->setCfgPoints(1000);
+        aSpy.clear();
+        bSpy.clear();
+        static_cast<TstChannel *>(d->ch(1))->descr.setDx(0.25);
+        QCOMPARE(aSpy.count(), 0);
+        QCOMPARE(bSpy.count(), 1);
+        TstChGraph::flush();
+    }
+
+    void listNamesAndStoredKinds()
+    {
+        HLConfig cfg;
+        auto *ctl = HLConfigFrameSelectorsCtl::fromRoot(&cfg);
+        addSelector(cfg);
+        addSelector(cfg);
+        QCOMPARE(ctl->selectors().at(1)->customName(), QStringLiteral("Frame 2"));
+        QCOMPARE(ctl->newSelectorName(), QStringLiteral("Frame 3"));
+
+        QCOMPARE(HLFrameSelectorPlugin::plugins().first()->typeId(), QStringLiteral("TimePeriodic"));
+        const QByteArray text = R"({"FrameSelectors": [{"InstanceRef": {"ObjType": "FrameTimePeriodic",
+            "InstanceID": "2", "Scope": "global_cfg"}, "CustomName": "Frame 1", "TypeKey": "TimePeriodic",
+            "Input": {"Ref": {"TypeKey": "All"}}, "Params": {"Period": {"Mode": "Time"}}, "Outputs": {"Channels": []}},
+            {"TypeKey": "unknown"}]})";
+        const QJsonObject json = QJsonDocument::fromJson(text).object();
+        AcqError err;
+        ctl->load(json, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(ctl->count(), 1);
+        QJsonObject out;
+        ctl->save(out);
+        QCOMPARE(out.value("FrameSelectors").toArray(), QJsonArray{json.value("FrameSelectors").toArray().first()});
+        TstChGraph::flush();
+    }
+};
+
+AXW_TEST_CLASS(TestFrameSelectors)
+#include "tst_frameselectors.moc"

@@ -1,0 +1,459 @@
+#include "tests/common/axwtest.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigevent.h"
+#include "hl/config/events/hlconfigeventptr.h"
+#include "hl/config/events/hlconfigeventsctl.h"
+#include "hl/config/events/hlconfigeventtype.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "hl/core/hlerrors.h"
+#include "tests/common/axwtestchannels.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+class TstParamKind : public HLConfigProcChModuleCalcParamPlugin
+{
+public:
+    TstParamKind(const char *id, bool defaultEnabled, bool pair = false, bool optional = true)
+        : m_id(QLatin1String(id))
+        , m_default(defaultEnabled)
+        , m_pair(pair)
+        , m_optional(optional)
+    {}
+    QString paramId() const override { return m_id; }
+    QString displayName() const override { return QStringLiteral("Param ") + m_id; }
+    QString description() const override { return QString(); }
+    bool isDefaultEnabled() const override { return m_default; }
+    bool isOptional() const override { return m_optional; }
+    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override;
+
+    QString m_id;
+    bool m_default;
+    bool m_pair;
+    bool m_optional;
+};
+
+const TstParamKind kindP("P", true);
+const TstParamKind kindR("R", false);
+const TstParamKind kindQ("Q", true);
+const TstParamKind kindS("S", false, true);
+const TstParamKind kindFixed("F", false, false, false);
+
+// A test module kind: per channel, parameters [P, R, Q, S, F]; S is a pair kind whose second input is the
+// module's pointer.
+class TstModule : public HLConfigProcChModuleInstPerCh
+{
+public:
+    TstModule(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModuleInstPerCh(root, plugin)
+    {
+        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(root);
+        setInputRefs(new HLConfigProcChModuleInChannelParentRef(this, ctl->enabledChannelsRef()));
+        second = new HLConfigChannelPtr(ctl->allChannelsRef(), true);
+        second->setParent(this);
+        createDefaultCalcParams();
+    }
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
+    {
+        return {&kindP, &kindR, &kindQ, &kindS, &kindFixed};
+    }
+    void selectAll()
+    {
+        AcqError err;
+        input()->setChannelsRef(
+            HLConfigChannelsRefPlugins::configFromJson(input()->candidatesRef(), {{"TypeKey", "All"}}, err));
+    }
+
+    HLConfigChannelPtr *second = nullptr;
+};
+
+class TstParam : public HLConfigProcChModuleInstPerChCalcParam
+{
+public:
+    TstParam(HLConfigProcChModule *module, const TstParamKind *kind)
+        : HLConfigProcChModuleInstPerChCalcParam(module)
+        , m_kind(kind)
+    {}
+    const HLConfigProcChModuleCalcParamPlugin *plugin() const override { return m_kind; }
+    void loadConfig(const QJsonObject &json, AcqError &err) override
+    {
+        HLConfigProcChModuleCalcParam::loadConfig(json, err);
+        if (json.value("Bad").toBool())
+            err.keepFirst(HLErrors::invalidConfigFormat());
+    }
+    HLConfigChannel *createOutChannel(HLConfigChannel *in) override
+    {
+        auto *descr = new HLConfigChannelDataDescrInChannelCopy(in);
+        if (m_kind->m_pair)
+            return new HLConfigProcChannelPairIn(this, in, static_cast<TstModule *>(module())->second, descr);
+        return new HLConfigProcChannelSingleIn(this, in, descr);
+    }
+
+private:
+    const TstParamKind *m_kind;
+};
+
+HLConfigProcChModuleCalcParam *TstParamKind::createParam(HLConfigProcChModule *module) const
+{
+    return new TstParam(module, this);
+}
+
+class TstModuleKind : public HLProcChModulePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TstPerCh"); }
+    QString displayName() const override { return QStringLiteral("Test module"); }
+    QString shortName() const override { return QStringLiteral("Tst"); }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override { return new TstModule(root, *this); }
+};
+
+const TstModuleKind &tstModuleKind()
+{
+    static const TstModuleKind k;
+    return k;
+}
+
+// A module that owns one event, as a setpoint module does.
+class TstEventModule : public HLConfigProcChModule
+{
+public:
+    TstEventModule(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModule(root, plugin)
+        , ptr(new HLConfigEventPtr(this, HLConfigSetpointEventTypes::alarm(), false))
+    {}
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override { return {}; }
+    void loadInput(const QJsonObject &json, AcqError &err) override { ptr->load(json.value("Event").toObject(), err); }
+    void saveInput(QJsonObject &json) override
+    {
+        QJsonObject e;
+        ptr->save(e);
+        json.insert("Event", e);
+    }
+    HLConfigEventPtr *ptr;
+};
+
+class TstEventModuleKind : public HLProcChModulePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TstEvt"); }
+    QString displayName() const override { return QStringLiteral("Event module"); }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override { return new TstEventModule(root, *this); }
+};
+
+const TstEventModuleKind &tstEventModuleKind()
+{
+    static const TstEventModuleKind k;
+    return k;
+}
+
+// Outputs as "<input>.<param key>[+<second input>]".
+QStringList outs(const HLConfigProcChModule *m)
+{
+    QStringList list;
+    for (HLConfigChannel *ch : m->channelsSource()->channels()) {
+        auto *pc = static_cast<HLConfigProcChannel *>(ch);
+        const QList<HLConfigChannel *> ins = pc->inputChannels();
+        QString s = ins.first()->idText() + QLatin1Char('.') + pc->param()->key();
+        if (ins.size() > 1)
+            s += QLatin1Char('+') + ins.at(1)->idText();
+        list << s;
+    }
+    return list;
+}
+
+TstModule *addModule(HLConfig &cfg)
+{
+    auto *m = static_cast<TstModule *>(tstModuleKind().createConfig(&cfg));
+    AcqError err;
+    HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(m, err);
+    return err.isSuccess() ? m : nullptr;
+}
+
+QJsonObject savedModule(HLConfigProcChModule *m)
+{
+    QJsonObject obj;
+    m->save(obj);
+    return obj;
+}
+} // namespace
+
+class TestProcModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        tstRegisterChTypes();
+        HLPluginFamily<HLProcChModulePlugin>::instance().add(tstModuleKind());
+    }
+    void cleanupTestCase() { HLPluginFamily<HLProcChModulePlugin>::instance().remove(tstModuleKind()); }
+
+    void outputsFollowInputsAndParameters()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"X", "Y"});
+        TstModule *m = addModule(g.cfg);
+        QVERIFY(m);
+        m->selectAll();
+        QCOMPARE(outs(m), QStringList({"X.P", "X.Q", "Y.P", "Y.Q"}));
+        QCOMPARE(m->channelsSource()->channels().first()->idText(), QStringLiteral("param_P_in_ch_dev_d_chinst_X"));
+
+        QSignalSpy appended(m, &HLConfigProcChModule::calcParameterAppend);
+        AcqError err;
+        m->addCalcParam(kindR.createParam(m), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(m->calcParams().indexOf(m->findCalcParam("R")), 1);
+        QCOMPARE(appended.count(), 1);
+        QCOMPARE(outs(m), QStringList({"X.P", "X.R", "X.Q", "Y.P", "Y.R", "Y.Q"}));
+
+        // A second parameter of a single-instance kind is refused and dropped.
+        m->addCalcParam(kindQ.createParam(m), err);
+        QCOMPARE(err.code(), -22);
+        QCOMPARE(m->calcParams().size(), 3);
+        QCOMPARE(m->availableCalcParamPlugins(),
+                 (QList<const HLConfigProcChModuleCalcParamPlugin *>{&kindS, &kindFixed}));
+
+        // A new input channel between X and Y gets its outputs after X's.
+        d->addChannel(new TstChannel(d, QStringLiteral("Z")), 1);
+        QCOMPARE(outs(m), QStringList({"X.P", "X.R", "X.Q", "Z.P", "Z.R", "Z.Q", "Y.P", "Y.R", "Y.Q"}));
+
+        // Pair outputs whose second input is X go with X.
+        m->second->setChannel(d->ch(0));
+        AcqError pairErr;
+        m->addCalcParam(kindS.createParam(m), pairErr);
+        QVERIFY(pairErr.isSuccess());
+        QCOMPARE(outs(m).filter(".S"), QStringList({"X.S+X", "Z.S+X", "Y.S+X"}));
+        d->removeChannel(d->ch(0));
+        QCOMPARE(outs(m), QStringList({"Z.P", "Z.R", "Z.Q", "Y.P", "Y.R", "Y.Q"}));
+
+        // Removing a parameter removes its outputs; disabling one switches its outputs off.
+        m->removeCalcParam(QStringLiteral("R"));
+        QCOMPARE(outs(m), QStringList({"Z.P", "Z.Q", "Y.P", "Y.Q"}));
+        HLConfigChannel *zq = m->channelsSource()->channels().at(1);
+        QSignalSpy enableSpy(zq, &HLConfigChannel::enableStateChanged);
+        m->findCalcParam("Q")->setEnabled(false);
+        QVERIFY(!zq->isEnabled());
+        QCOMPARE(enableSpy.count(), 1);
+        QCOMPARE(m->enabledParamIndex(m->findCalcParam("Q")), -1);
+        QVERIFY(!g.ctl->enabledChannels().contains(zq));
+        TstChGraph::flush();
+    }
+
+    void namesOfOutputsAndModules()
+    {
+        TstChGraph g;
+        g.source(g.dev, QStringLiteral("d"), {"X"}, QStringLiteral("Dev"));
+        TstModule *m = addModule(g.cfg);
+        m->selectAll();
+        QCOMPARE(m->customName(), QStringLiteral("Tst"));
+        HLConfigChannel *xp = m->channelsSource()->channels().first();
+        QCOMPARE(xp->defaultName(), QStringLiteral("Param P (Dev. X)"));
+        QCOMPARE(xp->fullName(), QStringLiteral("Tst. Param P << Dev. X"));
+        QCOMPARE(
+            xp->configKey(),
+            QStringLiteral("ch_proc_ProcmTstPerCh%1_chinst_param_P_in_ch_dev_d_chinst_X").arg(m->instanceId().text()));
+
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
+        AcqError err;
+        auto *avg1 = HLProcChModulePlugin::findPlugin(QStringLiteral("Avg"))->createConfig(&g.cfg);
+        ctl->insertObject(avg1, err);
+        auto *avg2 = HLProcChModulePlugin::findPlugin(QStringLiteral("Avg"))->createConfig(&g.cfg);
+        QCOMPARE(ctl->newModuleName(avg2), QStringLiteral("Average 2"));
+        ctl->insertObject(avg2, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(avg1->customName(), QStringLiteral("Average"));
+        QCOMPARE(avg2->customName(), QStringLiteral("Average 2"));
+        TstChGraph::flush();
+    }
+
+    void calcParamsLoadPerElement()
+    {
+        TstChGraph g;
+        g.source(g.dev, QStringLiteral("d"), {"X"});
+        TstModule *m = addModule(g.cfg);
+        QJsonObject json = savedModule(m);
+
+        // The failing element is dropped and reported; the next one loads all the same. Parameters not named
+        // are removed; an unknown kind is skipped; a kind that cannot be switched off stays enabled.
+        json.insert("CalcParams", QJsonArray{QJsonObject{{"TypeId", "R"}, {"InstanceId", "R"}, {"Bad", true}},
+                                             QJsonObject{{"TypeId", "S"}, {"InstanceId", "S"}, {"Enabled", false}},
+                                             QJsonObject{{"TypeId", "nope"}, {"InstanceId", "nope"}},
+                                             QJsonObject{{"TypeId", "F"}, {"InstanceId", "F"}, {"Enabled", false}}});
+        AcqError err;
+        m->load(json, err);
+        QCOMPARE(err.code(), HLErrors::invalidConfigFormat().code());
+        QStringList keys;
+        for (HLConfigProcChModuleCalcParam *p : m->calcParams())
+            keys << p->key();
+        QCOMPARE(keys, QStringList({"S", "F"}));
+        QVERIFY(!m->findCalcParam("S")->isEnabled());
+        QVERIFY(m->findCalcParam("F")->isEnabled());
+        m->findCalcParam("F")->setEnabled(false);
+        QVERIFY(m->findCalcParam("F")->isEnabled());
+
+        json.insert("CalcParams", QJsonArray());
+        AcqError emptyErr;
+        m->load(json, emptyErr);
+        QVERIFY(emptyErr.isSuccess());
+        QVERIFY(m->calcParams().isEmpty());
+        TstChGraph::flush();
+    }
+
+    void moduleRoundTripsThroughDocument()
+    {
+        QJsonObject doc;
+        {
+            TstChGraph g;
+            g.source(g.dev, QStringLiteral("d"), {"X", "Y"});
+            TstModule *m = addModule(g.cfg);
+            m->selectAll();
+            AcqError err;
+            m->addCalcParam(kindR.createParam(m), err);
+            m->findCalcParam("Q")->setEnabled(false);
+            m->channelsSource()->channels().at(1)->setCustomName(QStringLiteral("xr"));
+            g.cfg.save(doc);
+            TstChGraph::flush();
+        }
+        TstChGraph g;
+        g.source(g.dev, QStringLiteral("d"), {"X", "Y"});
+        AcqError err;
+        g.cfg.load(doc, err);
+        QVERIFY(err.isSuccess());
+        auto *m = HLConfigProcChModuleCtl::fromRoot(&g.cfg)->modules().value(0);
+        QVERIFY(m);
+        QCOMPARE(outs(m), QStringList({"X.P", "X.R", "X.Q", "Y.P", "Y.R", "Y.Q"}));
+        QCOMPARE(m->channelsSource()->channels().at(1)->customName(), QStringLiteral("xr"));
+        QVERIFY(!m->findCalcParam("Q")->isEnabled());
+        QJsonObject again;
+        g.cfg.save(again);
+        QCOMPARE(again.value("ConfigProcChModulesCtl"), doc.value("ConfigProcChModulesCtl"));
+        TstChGraph::flush();
+    }
+
+    void removedModuleGivesItsEventsBack()
+    {
+        HLConfig cfg;
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(&cfg);
+        auto *events = HLConfigEventsCtl::fromRoot(&cfg);
+        auto *m = static_cast<TstEventModule *>(tstEventModuleKind().createConfig(&cfg));
+        AcqError err;
+        ctl->insertObject(m, err);
+        m->ptr->createEvent(err);
+        events->renameObject(m->ptr->event(), QStringLiteral("Hot"), err);
+        QVERIFY(err.isSuccess());
+        const HLObjectInstanceId id = m->ptr->event()->instanceId();
+        const QJsonObject saved = savedModule(m);
+
+        ctl->removeObject(m);
+        QCOMPARE(events->count(), 0);
+        // Undoing the removal builds the module again from its element: same event id, same name.
+        const HLProcChModulePlugin::List kinds{&tstEventModuleKind()};
+        auto *back = static_cast<TstEventModule *>(HLProcChModulePlugin::configFromJson(kinds, saved, &cfg, err));
+        ctl->insertObject(back, err);
+        QVERIFY(err.isSuccess());
+        TstChGraph::flush();
+        QVERIFY(back->ptr->event());
+        QCOMPARE(events->count(), 1);
+        QCOMPARE(back->ptr->event()->instanceId(), id);
+        QCOMPARE(back->ptr->event()->customName(), QStringLiteral("Hot"));
+        QCOMPARE(back->ptr->event()->ownerTitle(), back->objectTitle());
+    }
+
+    void registryHoldsTheKindsInOrder()
+    {
+        const HLProcChModulePlugin::List &list = HLProcChModulePlugin::plugins();
+        QStringList ids;
+        QStringList shortNames;
+        for (const HLProcChModulePlugin *p : list) {
+            ids << p->typeId();
+            shortNames << p->shortName();
+        }
+        // The test kind sits after the registered ones.
+        QCOMPARE(ids.mid(0, 17),
+                 QStringList({"Avg", "LinTransf", "PairMathOp", "proc_logic_pair_ops", "proc_logic_not",
+                              "TotalCurParams", "proc_discr_evt", "proc_setpoint", "proc_evt_counter",
+                              "proc_evts_per_interval", "proc_ana_to_dig", "proc_value_change", "proc_time_integr",
+                              "proc_state_machine", "ACDC", "FFT", "SpectralFreqParams"}));
+        QCOMPARE(shortNames.mid(0, 17),
+                 QStringList({"Average", "Linear Transformation", "Pair math op", "Pair logical op", "Logical NOT",
+                              "Total Values", "Discrete Data Event", "Setpoint", "Event counter", "Events per interval",
+                              "Analog to discrete", "Value Change", "Time domain integration", "State Machine", "ACDC",
+                              "Spectrum", "Spectral Parameters"}));
+        QCOMPARE(&HLProcChModulePlugin::plugins(), &list);
+
+        const HLProcChModulePlugin *acdc = HLProcChModulePlugin::findPlugin(QStringLiteral("ACDC"));
+        QVERIFY(acdc);
+        QCOMPARE(acdc->displayName(), QStringLiteral("AC/DC"));
+        QVERIFY(acdc->description().contains(QStringLiteral("frame.Module can")));
+        QVERIFY(!HLProcChModulePlugin::findPlugin(QStringLiteral("acdc")));
+        QCOMPARE(HLProcChModulePlugin::findPlugin(QStringLiteral("SpectralFreqParams"))->description(),
+                 QStringLiteral("Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) "
+                                "by signal spectruem"));
+        // A test list of its own.
+        const HLProcChModulePlugin::List mine{&tstModuleKind()};
+        QVERIFY(!HLProcChModulePlugin::findPlugin(mine, QStringLiteral("Avg")));
+        QCOMPARE(HLProcChModulePlugin::findPlugin(mine, QStringLiteral("TstPerCh")), &tstModuleKind());
+    }
+
+    void configFromJsonByTypeKey_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("setpoint") << R"({"TypeKey": "proc_setpoint"})"
+                                  << "proc_setpoint";
+        QTest::newRow("unknown") << R"({"TypeKey": "nope"})"
+                                 << "";
+        QTest::newRow("empty") << R"({"TypeKey": ""})"
+                               << "";
+        QTest::newRow("missing") << R"({"CustomName": "x"})"
+                                 << "";
+        QTest::newRow("not text") << R"({"TypeKey": 8})"
+                                  << "";
+    }
+    void configFromJsonByTypeKey()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, plugin);
+        HLConfig cfg;
+        AcqError err;
+        std::unique_ptr<HLConfigProcChModule> m(
+            HLProcChModulePlugin::configFromJson(QJsonDocument::fromJson(json.toUtf8()).object(), &cfg, err));
+        QVERIFY(err.isSuccess());
+        QCOMPARE(m ? m->plugin().typeId() : QString(), plugin);
+    }
+
+    void unbuiltKindKeepsItsElement()
+    {
+        const QByteArray text = R"({"Modules": [{"InstanceRef": {"ObjType": "ProcmFFT", "InstanceID": "7",
+            "Scope": "global_cfg"}, "CustomName": "Spec", "TypeKey": "FFT", "InstInput": {"Ref": {"TypeKey": "All"}},
+            "CalcParams": [{"TypeId": "amp", "InstanceId": "amp", "Enabled": false, "Win": {"Type": "hann"}}],
+            "Outputs": {"Channels": []}, "Frac": 0.30000000000000004}, {"TypeKey": "gone"}]})";
+        const QJsonObject json = QJsonDocument::fromJson(text).object();
+        HLConfig cfg;
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(&cfg);
+        AcqError err;
+        ctl->load(json, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(ctl->count(), 1);
+        QVERIFY(ctl->modules().first()->isRegistered());
+        QVERIFY(ctl->modules().first()->channelsSource()->channels().isEmpty());
+        QJsonObject out;
+        ctl->save(out);
+        QJsonObject expected = json;
+        expected.insert("Modules", QJsonArray{json.value("Modules").toArray().first()});
+        QCOMPARE(QJsonDocument(out).toJson(QJsonDocument::Compact),
+                 QJsonDocument(expected).toJson(QJsonDocument::Compact));
+        TstChGraph::flush();
+    }
+};
+
+AXW_TEST_CLASS(TestProcModules)
+#include "tst_procmodules.moc"
