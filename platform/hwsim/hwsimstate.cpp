@@ -630,6 +630,9 @@ bool Call::failed(int *code, Connection *c, int ownTimeoutMs, bool transfer)
         return false;
     switch (fault.fault.kind) {
     case FaultKind::Error:
+        // Code 0 is success: a transfer moves nothing, any other call runs as usual and fills its outputs.
+        if (fault.fault.code == 0 && !transfer)
+            return false;
         *code = fault.fault.code;
         return true;
     case FaultKind::Timeout:
