@@ -5,6 +5,7 @@
 #include "acq/mbx/mbx330/acqmbx330.h"
 #include "acq/mbx/mbx340/acqmbx340.h"
 #include "acq/mbx/mbx350/acqmbx350.h"
+#include "acq/mbx/mbx610/acqmbx610.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -22,6 +23,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX340(crate, slot));
     case MBX_MODULE_MBX350:
         return QSharedPointer<MBXModule>(new MBX350(crate, slot));
+    case MBX_MODULE_MBX610:
+        return QSharedPointer<MBXModule>(new MBX610(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }
