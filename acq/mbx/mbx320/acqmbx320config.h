@@ -16,6 +16,7 @@ class MBX320AdcConfig : public DevAdcStdSeq32Config
 public:
     enum SyncMode { SyncInt = 0, SyncExtRise = 1, SyncExtFall = 2 };
     enum ZeroMeasMode { ZeroMeasOff = 0, ZeroMeasOnStart = 1, ZeroMeasOnOperation = 2 };
+    Q_ENUM(ZeroMeasMode)
 
     static constexpr int maxBgChCnt = 128;
 

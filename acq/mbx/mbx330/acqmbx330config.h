@@ -14,6 +14,7 @@ class MBX330AdcConfig : public DevAdcConfig
     Q_OBJECT
 public:
     enum AcMode { AcModeAcdc = 0, AcModeAc = 1 };
+    Q_ENUM(AcMode)
 
     static constexpr int chCnt = 4;
     // Code a stored configuration without "AdcFreqCode" (or with one outside the table) runs at.

@@ -17,6 +17,7 @@ class MBXIcpAdcConfig : public DevAdcConfig
     Q_OBJECT
 public:
     enum DataFormat { Fmt20 = 0, Fmt24 = 1 };
+    Q_ENUM(DataFormat)
 
     MBXIcpAdcConfig(const DevAdcInfo *info, int chCnt, int codeCnt, int loadDefaultCode);
     MBXIcpAdcConfig(const MBXIcpAdcConfig &other);
@@ -62,7 +63,9 @@ class MBX340AdcConfig : public MBXIcpAdcConfig
     Q_OBJECT
 public:
     enum ChMode { ChModeDiff = 0, ChModeIcp = 1 };
+    Q_ENUM(ChMode)
     enum AcMode { AcModeAcdc = 0, AcModeAc = 1 };
+    Q_ENUM(AcMode)
 
     MBX340AdcConfig();
     MBX340AdcConfig(const MBX340AdcConfig &other);
@@ -110,6 +113,7 @@ class MBX340AdcICPConfig : public DevAdcICPConfig
     Q_OBJECT
 public:
     enum ISrc { ISrc2_86 = 0, ISrc10 = 1 };
+    Q_ENUM(ISrc)
 
     explicit MBX340AdcICPConfig(const DevAdcInfo *info);
     MBX340AdcICPConfig(const MBX340AdcICPConfig &other);

@@ -15,7 +15,9 @@ class MBX610AdcConfig : public DevAdcConfig
     Q_OBJECT
 public:
     enum EdgeMode { EdgeRise = 0, EdgeFall = 1 };
+    Q_ENUM(EdgeMode)
     enum ThresholdRange { RangeU10 = 0, RangeU1_2 = 1 };
+    Q_ENUM(ThresholdRange)
 
     static constexpr int chCnt = 16;
 
