@@ -73,6 +73,12 @@ int MBX610::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 void MBX610::protClose(AcqError &err)
 {
     makeError(MBX610_Close(&m_handle), err);
+    // Closing stops the module: a later open starts from scratch.
+    QMutexLocker lock(&m_mutex);
+    m_adcStarted = m_cntrStarted = m_running = false;
+    m_freq.clear();
+    m_cntr.clear();
+    m_receiver->clear();
 }
 
 int MBX610::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
