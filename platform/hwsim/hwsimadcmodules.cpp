@@ -436,6 +436,13 @@ int icpProcess(const quint32 *words, double *values, int *count, const std::vect
     return MBX_OK;
 }
 
+void putSerial(Call &call, char *dest, const QString &text)
+{
+    const QByteArray bytes = call.s.encode(text);
+    std::memset(dest, 0, 16);
+    std::memcpy(dest, bytes.constData(), size_t(std::min<int>(bytes.size(), 15)));
+}
+
 QString processArgs(const int *count, quint32 flags)
 {
     return QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 #include <vector>
 
 namespace HwSim {
@@ -154,6 +156,105 @@ int modelOf(Call &call, MBX_CHANNEL *ch, M **m)
 } // namespace HwSim
 
 namespace HwSim {
+
+// Entry points shared by the model libraries; H is a handle record with size and channel fields.
+template<class H>
+bool handleOk(const H *h)
+{
+    return h && h->size == sizeof(H);
+}
+
+// The rig module of model M behind a usable data connection of the handle; 0 or the code to return.
+template<class M, class H>
+int handleModule(Call &call, H *h, M **m, quint16 id = 0)
+{
+    if (!handleOk(h)) {
+        call.check();
+        return MBX_ERR_PARAM;
+    }
+    if (int code = modelOf(call, &h->channel, m))
+        return code;
+    return !id || (*m)->id == id ? 0 : MBX_ERR_PARAM;
+}
+
+template<class H>
+int libInit(const char *name, H *h)
+{
+    Call call(name);
+    if (!h)
+        return call.ret(MBX_ERR_PARAM);
+    std::memset(h, 0, sizeof(*h));
+    h->size = sizeof(H);
+    h->channel.address = 0x7F000001;
+    h->channel.port = MBX_DEFAULT_PORT;
+    return call.ret(MBX_OK);
+}
+
+template<class H>
+int libOpen(Call &call, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
+{
+    call.args = QStringLiteral("slot=%1").arg(slot);
+    if (!handleOk(h)) {
+        call.check();
+        return MBX_ERR_PARAM;
+    }
+    return openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, id);
+}
+
+template<class M, class H>
+int libIsOpened(const char *name, H *h, quint16 id = 0)
+{
+    Call call(name);
+    M *m = nullptr;
+    return call.ret(handleModule(call, h, &m, id));
+}
+
+template<class H>
+int libClose(const char *name, H *h)
+{
+    Call call(name);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    if (Connection *c = call.s.connection(&h->channel))
+        call.target = c->path;
+    call.check();
+    int code = 0;
+    const bool fail = call.failed(&code);
+    call.s.close(h->channel.handle);
+    h->channel.handle = 0;
+    return call.ret(fail ? code : MBX_OK);
+}
+
+template<class H>
+int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)
+{
+    Call call(name);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+}
+
+// A processing call on the caller's handle: sets the target, applies faults; true when it must return *code.
+template<class H>
+bool processFault(Call &call, H *h, int *code)
+{
+    if (handleOk(h)) {
+        if (Connection *c = call.s.connection(&h->channel))
+            call.target = c->path;
+    }
+    call.check();
+    if (call.failed(code))
+        return true;
+    *code = handleOk(h) ? 0 : MBX_ERR_PARAM;
+    return *code != 0;
+}
+
+// The module's serial into a 16-byte zero-terminated Windows-1251 field.
+void putSerial(Call &call, char *dest, const QString &text);
 
 // Shared processing of the MBX340 and MBX350 words of whole scans of the inputs in scan (*count words in,
 // values out, overload one flag per value when given); 0 or the library code.

@@ -13,20 +13,6 @@ namespace {
 const int kPrescalers[] = {1, 8, 64, 256};
 constexpr int kMinTicks = MBX320_BASE_CLOCK_HZ / MBX320_MAX_FREQ_HZ;
 
-bool handleOk(const MBX320_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX320_HANDLE);
-}
-
-int moduleOf(Call &call, MBX320_HANDLE *h, Mbx320Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    return modelOf(call, &h->channel, m);
-}
-
 // Nearest internal clock setting; a request that is not positive gives the lowest frequency.
 double findRate(double freq, MBX320_RATE *rate)
 {
@@ -60,15 +46,10 @@ extern "C" {
 
 int MBX320_Init(MBX320_HANDLE *h)
 {
-    Call call("MBX320_Init");
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX320_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    h->calGain = 1.0;
-    return call.ret(MBX_OK);
+    const int code = libInit("MBX320_Init", h);
+    if (code == 0)
+        h->calGain = 1.0;
+    return code;
 }
 
 const char *MBX320_GetErrorString(int code)
@@ -79,18 +60,10 @@ const char *MBX320_GetErrorString(int code)
 int MBX320_Open(MBX320_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX320_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    const int code = openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                  MBX_MODULE_MBX320);
+    const int code = libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX320);
     if (code == 0) {
         Connection *c = call.s.connection(&h->channel);
-        const QByteArray serial = call.s.encode(c->module->serial);
-        std::memset(h->serial, 0, sizeof(h->serial));
-        std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), 15)));
+        putSerial(call, h->serial, c->module->serial);
         h->mcuVersion = c->module->mcuVersion;
     }
     return call.ret(code);
@@ -98,26 +71,12 @@ int MBX320_Open(MBX320_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX320_IsOpened(MBX320_HANDLE *h)
 {
-    Call call("MBX320_IsOpened");
-    Mbx320Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx320Module>("MBX320_IsOpened", h);
 }
 
 int MBX320_Close(MBX320_HANDLE *h)
 {
-    Call call("MBX320_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    return call.ret(fail ? code : MBX_OK);
+    return libClose("MBX320_Close", h);
 }
 
 int MBX320_FindAdcFreqParams(double freq, MBX320_RATE *rate, double *result)
@@ -177,7 +136,7 @@ int MBX320_SetADC(MBX320_HANDLE *h)
                         .arg(h->bgChCount)
                         .arg(hexBytes(h->lch, std::min<int>(h->lchCount, MBX320_CHANNELS)));
     Mbx320Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -205,7 +164,7 @@ int MBX320_MeasAdcZeroOffset(MBX320_HANDLE *h, int flags)
     Call call("MBX320_MeasAdcZeroOffset");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx320Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -217,7 +176,7 @@ int MBX320_Start(MBX320_HANDLE *h)
 {
     Call call("MBX320_Start");
     Mbx320Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -235,7 +194,7 @@ int MBX320_Stop(MBX320_HANDLE *h)
 {
     Call call("MBX320_Stop");
     Mbx320Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     call.s.cv.notify_all();
@@ -244,31 +203,23 @@ int MBX320_Stop(MBX320_HANDLE *h)
 
 int MBX320_Recv(MBX320_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX320_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX320_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX320_ProcessData(MBX320_HANDLE *h, const uint32_t *words, double *values, int *count, uint32_t flags)
 {
     Call call("MBX320_ProcessData");
     call.args = processArgs(count, flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     const int lch = h->lchCount;
     if (lch == 0 || lch > MBX320_CHANNELS)
         return call.ret(MBX320_ERR_NO_CHANNELS);
+    if ((flags & MBX320_PROC_CALIBRATE) && !(h->calGain > 0))
+        return call.ret(MBX_ERR_PARAM);
     call.lock.unlock();
     const double zero = (flags & (MBX320_PROC_ZERO | MBX320_PROC_ZERO_BG)) ? h->zeroOffset : 0.0;
     int pos = 0;

@@ -15,20 +15,6 @@ const double kRangeVolts[MBX330_RANGE_CODES] = {1.0, 0.3, 0.1, 0.03, 10.0, 3.0};
 const int kDivisors[] = {64,  96,  128, 192, 256, 288, 320, 384,  448,  480,  512,  576,  640,
                          672, 704, 768, 832, 864, 896, 960, 1056, 1152, 1248, 1344, 1440};
 
-bool handleOk(const MBX330_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX330_HANDLE);
-}
-
-int moduleOf(Call &call, MBX330_HANDLE *h, Mbx330Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    return modelOf(call, &h->channel, m);
-}
-
 std::vector<int> scanOf(const MBX330_HANDLE *h)
 {
     std::vector<int> scan;
@@ -44,14 +30,7 @@ extern "C" {
 
 int MBX330_Init(MBX330_HANDLE *h)
 {
-    Call call("MBX330_Init");
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX330_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    return call.ret(MBX_OK);
+    return libInit("MBX330_Init", h);
 }
 
 const char *MBX330_GetErrorString(int code)
@@ -62,46 +41,28 @@ const char *MBX330_GetErrorString(int code)
 int MBX330_Open(MBX330_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX330_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    h->adcStarted = 0;
-    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                 MBX_MODULE_MBX330));
+    if (handleOk(h))
+        h->adcStarted = 0;
+    return call.ret(libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX330));
 }
 
 int MBX330_IsOpened(MBX330_HANDLE *h)
 {
-    Call call("MBX330_IsOpened");
-    Mbx330Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx330Module>("MBX330_IsOpened", h);
 }
 
 int MBX330_Close(MBX330_HANDLE *h)
 {
-    Call call("MBX330_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->adcStarted = 0;
-    return call.ret(fail ? code : MBX_OK);
+    if (handleOk(h))
+        h->adcStarted = 0;
+    return libClose("MBX330_Close", h);
 }
 
 int MBX330_GetConfig(MBX330_HANDLE *h)
 {
     Call call("MBX330_GetConfig");
     Mbx330Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     const QByteArray serial = call.s.encode(m->serial);
     std::memset(h->serial, 0, sizeof(h->serial));
@@ -148,7 +109,7 @@ int MBX330_SetConfig(MBX330_HANDLE *h)
             call.args += QStringLiteral(" [%1,%2]").arg(h->enabled[ch]).arg(h->rangeCode[ch]);
     }
     Mbx330Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (h->adcStarted || m->running)
         return call.ret(MBX_ERR_STATE);
@@ -171,7 +132,7 @@ int MBX330_StartADC(MBX330_HANDLE *h, int flags)
     Call call("MBX330_StartADC");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx330Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -186,7 +147,7 @@ int MBX330_StopADC(MBX330_HANDLE *h)
 {
     Call call("MBX330_StopADC");
     Mbx330Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     h->adcStarted = 0;
@@ -199,17 +160,12 @@ int MBX330_ClearBuffer(MBX330_HANDLE *h, int flags)
     Call call("MBX330_ClearBuffer");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx330Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX330_Recv(MBX330_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX330_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX330_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX330_ProcessDataEx(MBX330_HANDLE *h, const uint32_t *words, double *values, int *count, uint32_t flags,
@@ -217,15 +173,10 @@ int MBX330_ProcessDataEx(MBX330_HANDLE *h, const uint32_t *words, double *values
 {
     Call call("MBX330_ProcessDataEx");
     call.args = processArgs(count, flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || reserved || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (reserved || !count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     const std::vector<int> scan = scanOf(h);
     if (scan.empty() || *count % int(scan.size()) != 0) {

@@ -9,22 +9,6 @@ using namespace HwSim;
 
 namespace {
 
-bool handleOk(const MBX350_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX350_HANDLE);
-}
-
-int moduleOf(Call &call, MBX350_HANDLE *h, IcpModule **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    if (int code = modelOf(call, &h->channel, m))
-        return code;
-    return (*m)->id == MBX_MODULE_MBX350 ? 0 : MBX_ERR_PARAM;
-}
-
 std::vector<int> scanOf(const MBX350_HANDLE *h)
 {
     std::vector<int> scan;
@@ -40,14 +24,7 @@ extern "C" {
 
 int MBX350_Init(MBX350_HANDLE *h)
 {
-    Call call("MBX350_Init");
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX350_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    return call.ret(MBX_OK);
+    return libInit("MBX350_Init", h);
 }
 
 const char *MBX350_GetErrorString(int code)
@@ -58,49 +35,28 @@ const char *MBX350_GetErrorString(int code)
 int MBX350_Open(MBX350_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX350_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                 MBX_MODULE_MBX350));
+    return call.ret(libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX350));
 }
 
 int MBX350_IsOpened(MBX350_HANDLE *h)
 {
-    Call call("MBX350_IsOpened");
-    IcpModule *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<IcpModule>("MBX350_IsOpened", h, MBX_MODULE_MBX350);
 }
 
 int MBX350_Close(MBX350_HANDLE *h)
 {
-    Call call("MBX350_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->running = 0;
-    return call.ret(fail ? code : MBX_OK);
+    if (handleOk(h))
+        h->running = 0;
+    return libClose("MBX350_Close", h);
 }
 
 int MBX350_GetConfig(MBX350_HANDLE *h)
 {
     Call call("MBX350_GetConfig");
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->descr.serial, 0, sizeof(h->descr.serial));
-    std::memcpy(h->descr.serial, serial.constData(), size_t(std::min<int>(serial.size(), 15)));
+    putSerial(call, h->descr.serial, m->serial);
     h->descr.industrial = m->industrial ? 1 : 0;
     h->descr.boardRev = quint8(m->boardRev);
     h->descr.flags = m->extBand ? 1 : 0;
@@ -119,7 +75,7 @@ int MBX350_SetADC(MBX350_HANDLE *h)
             call.args += QStringLiteral(" [%1,%2]").arg(c.enabled).arg(double(c.rOut));
     }
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -136,7 +92,7 @@ int MBX350_Start(MBX350_HANDLE *h)
 {
     Call call("MBX350_Start");
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -151,7 +107,7 @@ int MBX350_Stop(MBX350_HANDLE *h)
 {
     Call call("MBX350_Stop");
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     m->stop();
     h->running = 0;
@@ -161,12 +117,7 @@ int MBX350_Stop(MBX350_HANDLE *h)
 
 int MBX350_Recv(MBX350_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX350_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX350_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX350_ProcessData(MBX350_HANDLE *h, const uint32_t *words, double *values, int *count, uint32_t flags,
@@ -175,7 +126,7 @@ int MBX350_ProcessData(MBX350_HANDLE *h, const uint32_t *words, double *values, 
     Call call("MBX350_ProcessData");
     call.args = processArgs(count, flags);
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     const double ranges[MBX350_CHANNELS] = {10, 10, 10, 10, 10, 10, 10, 10};
     if (status) {
@@ -193,7 +144,7 @@ int MBX350_SetSensorsPowerMode(MBX350_HANDLE *h, int mode)
     Call call("MBX350_SetSensorsPowerMode");
     call.args = QStringLiteral("mode=%1").arg(mode);
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     if (mode != MBX350_POWER_MEAS && mode != MBX350_POWER_TEDS)
         return call.ret(MBX_ERR_PARAM);
@@ -206,7 +157,7 @@ int MBX350_TEDSNodeDetect(MBX350_HANDLE *h, int channel, MBX350_TEDS_NODE *node)
     Call call("MBX350_TEDSNodeDetect");
     call.args = QStringLiteral("ch=%1").arg(channel);
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     if (!node || channel < 0 || channel >= MBX350_CHANNELS)
         return call.ret(MBX_ERR_PARAM);
@@ -231,7 +182,7 @@ int MBX350_TEDSReadData(MBX350_HANDLE *h, int channel, uint8_t *data, int size, 
     Call call("MBX350_TEDSReadData");
     call.args = QStringLiteral("ch=%1 size=%2").arg(channel).arg(size);
     IcpModule *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
     if (channel < 0 || channel >= MBX350_CHANNELS || size < 0 || (size > 0 && !data) || !read)
         return call.ret(MBX_ERR_PARAM);

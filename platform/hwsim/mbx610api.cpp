@@ -10,26 +10,6 @@ using namespace HwSim;
 
 namespace {
 
-bool handleOk(const MBX610_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX610_HANDLE);
-}
-
-int moduleOf(Call &call, MBX610_HANDLE *h, Mbx610Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    return modelOf(call, &h->channel, m);
-}
-
-void putText(char *dest, const QByteArray &text)
-{
-    std::memset(dest, 0, 16);
-    std::memcpy(dest, text.constData(), size_t(std::min<int>(text.size(), 15)));
-}
-
 // Threshold DAC: 12 bits over -10..10 V (U10) or -1.2..1.2 V (U1.2).
 int thresholdCode(double v, int range)
 {
@@ -61,15 +41,7 @@ extern "C" {
 
 int MBX610_Init(MBX610_HANDLE *h)
 {
-    Call call("MBX610_Init");
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX610_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    h->k = 2;
-    return call.ret(MBX_OK);
+    return libInit("MBX610_Init", h);
 }
 
 const char *MBX610_GetErrorString(int code)
@@ -80,21 +52,17 @@ const char *MBX610_GetErrorString(int code)
 int MBX610_Open(MBX610_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot, int flags)
 {
     Call call("MBX610_Open");
-    call.args = QStringLiteral("slot=%1 flags=%2").arg(slot).arg(flags);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    h->running = 0;
-    const int code = openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                  MBX_MODULE_MBX610);
+    if (handleOk(h))
+        h->running = 0;
+    const int code = libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX610);
+    call.args += QStringLiteral(" flags=%1").arg(flags);
     if (code == 0) {
         auto *m = dynamic_cast<Mbx610Module *>(call.s.connection(&h->channel)->module);
         if (!m)
             return call.ret(MBX_ERR_NO_MODULE);
-        putText(h->serial, call.s.encode(m->serial));
-        putText(h->mcuVersion, call.s.encode(m->mcuText));
-        putText(h->fpgaVersion, call.s.encode(m->fpgaText));
+        putSerial(call, h->serial, m->serial);
+        putSerial(call, h->mcuVersion, m->mcuText);
+        putSerial(call, h->fpgaVersion, m->fpgaText);
         h->mezzanineMask = m->mezzanineMask;
     }
     return call.ret(code);
@@ -102,27 +70,14 @@ int MBX610_Open(MBX610_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX610_IsOpened(MBX610_HANDLE *h)
 {
-    Call call("MBX610_IsOpened");
-    Mbx610Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx610Module>("MBX610_IsOpened", h);
 }
 
 int MBX610_Close(MBX610_HANDLE *h)
 {
-    Call call("MBX610_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->running = 0;
-    return call.ret(fail ? code : MBX_OK);
+    if (handleOk(h))
+        h->running = 0;
+    return libClose("MBX610_Close", h);
 }
 
 uint32_t MBX610_CreateLChannel(int channel, double *high, double *low, int range, int edge)
@@ -160,7 +115,7 @@ int MBX610_Config(MBX610_HANDLE *h)
                         .arg(h->basePeriods);
     }
     Mbx610Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -185,7 +140,7 @@ int MBX610_Start(MBX610_HANDLE *h)
 {
     Call call("MBX610_Start");
     Mbx610Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -200,7 +155,7 @@ int MBX610_Stop(MBX610_HANDLE *h)
 {
     Call call("MBX610_Stop");
     Mbx610Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     h->running = 0;
@@ -210,12 +165,7 @@ int MBX610_Stop(MBX610_HANDLE *h)
 
 int MBX610_Recv(MBX610_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX610_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX610_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX610_ProcessData(MBX610_HANDLE *h, const uint32_t *frame, uint32_t *cntr, double *freq, int frameSize)
