@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimadcmodules.h"
 
+#include "platform/hwsim/hwsimrig.h"
 #include "platform/hwsim/mbx320api.h"
 #include "platform/hwsim/mbx330api.h"
 #include "platform/hwsim/mbx350api.h"
@@ -33,23 +34,6 @@ qint32 clampCode(double code, qint32 limit)
 }
 
 const double kMbx330Volts[MBX330_RANGE_CODES] = {1.0, 0.3, 0.1, 0.03, 10.0, 3.0};
-
-// An SP40 TEDS image: basic TEDS, then actual sensitivity and the two output resistances.
-QByteArray sp40Image(int model, quint32 serial, double sens, double r10, double r286)
-{
-    TDSX_BASIC_INFO b = {};
-    b.manufacturerId = 1873;
-    b.modelNumber = quint16(model);
-    b.versionLetter = 1;
-    b.versionNumber = 2;
-    b.serialNumber = serial;
-    QByteArray image(SP40_TEDS_SIZE, '\0');
-    TDSX_EncodeBasic(&b, reinterpret_cast<uint8_t *>(image.data()));
-    std::memcpy(image.data() + 8, &sens, 8);
-    std::memcpy(image.data() + 16, &r10, 8);
-    std::memcpy(image.data() + 24, &r286, 8);
-    return image;
-}
 
 bool readChannels(const QJsonObject &json, int count, std::vector<QJsonObject> *out, QString *error)
 {
@@ -160,19 +144,12 @@ bool IcpModule::load(const QJsonObject &json, QString *error)
         const QJsonObject t = chs[ch].value(QLatin1String("teds")).toObject();
         if (t.isEmpty())
             continue;
-        const double sens = t.value(QLatin1String("sensitivity")).toDouble(SP40_NominalSensitivity(
-            t.value(QLatin1String("model")).toInt(2502)));
-        teds[ch] = sp40Image(t.value(QLatin1String("model")).toInt(2502),
-                             quint32(t.value(QLatin1String("serial")).toDouble(1)), sens,
-                             t.value(QLatin1String("r10")).toDouble(101.0), t.value(QLatin1String("r286")).toDouble(97.2));
-        if (t.contains(QLatin1String("manufacturer"))) {
-            TDSX_BASIC_INFO b = {};
-            TDSX_CONTEXT ctx;
-            TDSX_DecodeInit(&ctx, reinterpret_cast<const uint8_t *>(teds[ch].constData()), teds[ch].size(), 0);
-            TDSX_GetBasicInfo(&ctx, &b);
-            b.manufacturerId = quint16(t.value(QLatin1String("manufacturer")).toInt());
-            TDSX_EncodeBasic(&b, reinterpret_cast<uint8_t *>(teds[ch].data()));
-        }
+        const double sens = t.value(QLatin1String("sensitivity"))
+                                .toDouble(SP40_NominalSensitivity(t.value(QLatin1String("model")).toInt(2502)));
+        teds[ch] = sp40TedsImage(
+            t.value(QLatin1String("manufacturer")).toInt(1873), t.value(QLatin1String("model")).toInt(2502),
+            quint32(t.value(QLatin1String("serial")).toDouble(1)), sens, t.value(QLatin1String("r10")).toDouble(101.0),
+            t.value(QLatin1String("r286")).toDouble(97.2));
         tedsFamily[ch] = t.value(QLatin1String("family")).toInt(0x2D);
         tedsShort[ch] = t.value(QLatin1String("short")).toInt(-1);
     }
@@ -324,6 +301,22 @@ void Mbx610Module::fill(quint32 *words, quint64 first, int n)
         }
         words[i] = word;
     }
+}
+
+QByteArray sp40TedsImage(int manufacturer, int model, quint32 serial, double sensitivity, double r10, double r286)
+{
+    TDSX_BASIC_INFO b = {};
+    b.manufacturerId = quint16(manufacturer);
+    b.modelNumber = quint16(model);
+    b.versionLetter = 1;
+    b.versionNumber = 2;
+    b.serialNumber = serial;
+    QByteArray image(SP40_TEDS_SIZE, '\0');
+    TDSX_EncodeBasic(&b, reinterpret_cast<uint8_t *>(image.data()));
+    std::memcpy(image.data() + 8, &sensitivity, 8);
+    std::memcpy(image.data() + 16, &r10, 8);
+    std::memcpy(image.data() + 24, &r286, 8);
+    return image;
 }
 
 // Factory and texts ---------------------------------------------------------------------------------

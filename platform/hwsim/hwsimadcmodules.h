@@ -120,8 +120,7 @@ protected:
 };
 
 // The module of a usable data connection of a record, of the model M; 0 or the code to return.
-template<class M>
-int modelOf(Call &call, MBX_CHANNEL *ch, M **m);
+template <class M> int modelOf(Call &call, MBX_CHANNEL *ch, M **m);
 
 // Creates the rig module of one of the models above; null with handled false for other identifiers.
 Module *createAdcModule(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error, bool *handled);
@@ -140,8 +139,7 @@ const std::vector<ModelErrorText> &modelErrorTexts();
 
 namespace HwSim {
 
-template<class M>
-int modelOf(Call &call, MBX_CHANNEL *ch, M **m)
+template <class M> int modelOf(Call &call, MBX_CHANNEL *ch, M **m)
 {
     Connection *c = nullptr;
     if (int code = call.use(ch, &c))
@@ -158,15 +156,13 @@ int modelOf(Call &call, MBX_CHANNEL *ch, M **m)
 namespace HwSim {
 
 // Entry points shared by the model libraries; H is a handle record with size and channel fields.
-template<class H>
-bool handleOk(const H *h)
+template <class H> bool handleOk(const H *h)
 {
     return h && h->size == sizeof(H);
 }
 
 // The rig module of model M behind a usable data connection of the handle; 0 or the code to return.
-template<class M, class H>
-int handleModule(Call &call, H *h, M **m, quint16 id = 0)
+template <class M, class H> int handleModule(Call &call, H *h, M **m, quint16 id = 0)
 {
     if (!handleOk(h)) {
         call.check();
@@ -177,8 +173,7 @@ int handleModule(Call &call, H *h, M **m, quint16 id = 0)
     return !id || (*m)->id == id ? 0 : MBX_ERR_PARAM;
 }
 
-template<class H>
-int libInit(const char *name, H *h)
+template <class H> int libInit(const char *name, H *h)
 {
     Call call(name);
     if (!h)
@@ -190,7 +185,7 @@ int libInit(const char *name, H *h)
     return call.ret(MBX_OK);
 }
 
-template<class H>
+template <class H>
 int libOpen(Call &call, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
 {
     call.args = QStringLiteral("slot=%1").arg(slot);
@@ -201,16 +196,14 @@ int libOpen(Call &call, H *h, quint32 address, quint16 port, const char *crateSe
     return openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, id);
 }
 
-template<class M, class H>
-int libIsOpened(const char *name, H *h, quint16 id = 0)
+template <class M, class H> int libIsOpened(const char *name, H *h, quint16 id = 0)
 {
     Call call(name);
     M *m = nullptr;
     return call.ret(handleModule(call, h, &m, id));
 }
 
-template<class H>
-int libClose(const char *name, H *h)
+template <class H> int libClose(const char *name, H *h)
 {
     Call call(name);
     if (!handleOk(h)) {
@@ -227,8 +220,7 @@ int libClose(const char *name, H *h)
     return call.ret(fail ? code : MBX_OK);
 }
 
-template<class H>
-int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)
+template <class H> int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)
 {
     Call call(name);
     if (!handleOk(h)) {
@@ -239,8 +231,7 @@ int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int coun
 }
 
 // A processing call on the caller's handle: sets the target, applies faults; true when it must return *code.
-template<class H>
-bool processFault(Call &call, H *h, int *code)
+template <class H> bool processFault(Call &call, H *h, int *code)
 {
     if (handleOk(h)) {
         if (Connection *c = call.s.connection(&h->channel))

@@ -12,7 +12,7 @@ namespace {
 
 const double kRangeVolts[MBX330_RANGE_CODES] = {1.0, 0.3, 0.1, 0.03, 10.0, 3.0};
 // Divisors of the 25 frequencies.
-const int kDivisors[] = {64,  96,  128, 192, 256, 288, 320, 384,  448,  480,  512,  576,  640,
+const int kDivisors[] = {64,  96,  128, 192, 256, 288, 320, 384,  448,  480,  512,  576, 640,
                          672, 704, 768, 832, 864, 896, 960, 1056, 1152, 1248, 1344, 1440};
 
 std::vector<int> scanOf(const MBX330_HANDLE *h)
@@ -104,7 +104,11 @@ int MBX330_SetConfig(MBX330_HANDLE *h)
 {
     Call call("MBX330_SetConfig");
     if (handleOk(h)) {
-        call.args = QStringLiteral("div=%1 acdc=%2 zero=%3 res=%4").arg(h->rateDivider).arg(h->acdc).arg(h->zeroMode).arg(h->reserved);
+        call.args = QStringLiteral("div=%1 acdc=%2 zero=%3 res=%4")
+                        .arg(h->rateDivider)
+                        .arg(h->acdc)
+                        .arg(h->zeroMode)
+                        .arg(h->reserved);
         for (int ch = 0; ch < MBX330_CHANNELS; ++ch)
             call.args += QStringLiteral(" [%1,%2]").arg(h->enabled[ch]).arg(h->rangeCode[ch]);
     }

@@ -68,9 +68,18 @@ int MBX340_SetADC(MBX340_HANDLE *h)
 {
     Call call("MBX340_SetADC");
     if (handleOk(h)) {
-        call.args = QStringLiteral("code=%1 fmt24=%2 isrc10=%3 test=%4").arg(h->freqCode).arg(h->fmt24).arg(h->isrc10mA).arg(h->testMode);
+        call.args = QStringLiteral("code=%1 fmt24=%2 isrc10=%3 test=%4")
+                        .arg(h->freqCode)
+                        .arg(h->fmt24)
+                        .arg(h->isrc10mA)
+                        .arg(h->testMode);
         for (const MBX340_CH &c : h->ch)
-            call.args += QStringLiteral(" [%1,%2,%3,%4,%5]").arg(c.enabled).arg(c.range).arg(c.ac).arg(c.icp).arg(double(c.rOut));
+            call.args += QStringLiteral(" [%1,%2,%3,%4,%5]")
+                             .arg(c.enabled)
+                             .arg(c.range)
+                             .arg(c.ac)
+                             .arg(c.icp)
+                             .arg(double(c.rOut));
     }
     IcpModule *m = nullptr;
     if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))

@@ -26,9 +26,9 @@ extern "C" {
 
 typedef struct MBX340_DESCR
 {
-    char serial[16];     /* zero-terminated Windows-1251 */
-    uint8_t icpSupport;  /* 1: the inputs can supply ICP sensors */
-    uint8_t flags;       /* bit 0: extended low-frequency ICP band */
+    char serial[16];    /* zero-terminated Windows-1251 */
+    uint8_t icpSupport; /* 1: the inputs can supply ICP sensors */
+    uint8_t flags;      /* bit 0: extended low-frequency ICP band */
     uint16_t pldVersion;
 } MBX340_DESCR;
 

@@ -62,7 +62,8 @@ int MBX350_GetConfig(MBX350_HANDLE *h)
     h->descr.flags = m->extBand ? 1 : 0;
     h->descr.pldVersion = quint16(m->pldVersion);
     h->descr.fpgaVersion = quint16(m->fpgaVersion);
-    call.args = QStringLiteral("serial=%1 industrial=%2 rev=%3").arg(m->serial).arg(int(m->industrial)).arg(m->boardRev);
+    call.args =
+        QStringLiteral("serial=%1 industrial=%2 rev=%3").arg(m->serial).arg(int(m->industrial)).arg(m->boardRev);
     return call.ret(MBX_OK);
 }
 

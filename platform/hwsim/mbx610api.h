@@ -33,9 +33,9 @@ typedef struct MBX610_HANDLE
     uint8_t customFs;
     uint32_t lch[MBX610_CHANNELS]; /* MBX610_CreateLChannel entries */
     uint32_t acqTimeMs;
-    double fs;             /* custom Fs, Hz */
-    uint16_t basePeriods;  /* custom base interval in Fs periods */
-    uint16_t k;            /* base intervals per acquisition interval, set by MBX610_Config */
+    double fs;            /* custom Fs, Hz */
+    uint16_t basePeriods; /* custom base interval in Fs periods */
+    uint16_t k;           /* base intervals per acquisition interval, set by MBX610_Config */
     uint8_t running;
     uint8_t reserved[7];
 } MBX610_HANDLE;

@@ -10,8 +10,8 @@
 extern "C" {
 #endif
 
-#define SP40_ERR_TYPE (-70)  /* unknown type code */
-#define SP40_ERR_TEDS (-71)  /* TEDS image not of an SP40 */
+#define SP40_ERR_TYPE (-70) /* unknown type code */
+#define SP40_ERR_TEDS (-71) /* TEDS image not of an SP40 */
 #define SP40_ERR_PARAM (-72)
 #define SP40_ERR_STATE (-73)
 
@@ -20,10 +20,10 @@ extern "C" {
 #pragma pack(push, 4)
 typedef struct SP40_INFO
 {
-    uint32_t typeCode; /* 0 */
-    uint32_t version;  /* 4 */
-    uint32_t serial;   /* 8 */
-    char name[132];    /* 12 */
+    uint32_t typeCode;  /* 0 */
+    uint32_t version;   /* 4 */
+    uint32_t serial;    /* 8 */
+    char name[132];     /* 12 */
     double sensitivity; /* 144: V per input unit */
     double rOut10;      /* 152: output resistance at 10 mA, ohm */
     double rOut286;     /* 160: at 2.86 mA */

@@ -7,8 +7,6 @@
 #include "acq/mbx/mbx320/acqmbx320config.h"
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX320::MBX320(MBXCrate *crate, int slot, QObject *parent)
@@ -54,8 +52,7 @@ int MBX320::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
 
 QString MBX320::moduleErrorString(int code) const
 {
-    const char *s = MBX320_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXApi::libText(MBX320_GetErrorString(code));
 }
 
 void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

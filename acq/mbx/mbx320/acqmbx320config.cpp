@@ -1,6 +1,7 @@
 #include "acq/mbx/mbx320/acqmbx320config.h"
 
 #include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 #include "platform/hwsim/mbx320api.h"
@@ -15,17 +16,7 @@ const QLatin1String bgChCntKey("BgChCnt");
 const QLatin1String cbrDisKey("AdcCbrDis");
 const QLatin1String rawCodeKey("AdcRawCodeMode");
 
-template<size_t N>
-int indexOf(const QLatin1String (&ids)[N], const QString &id)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (id == ids[i])
-            return int(i);
-    return 0;
-}
-
-template<size_t N>
-QString idOf(const QLatin1String (&ids)[N], int value)
+template <size_t N> QString idOf(const QLatin1String (&ids)[N], int value)
 {
     return value >= 0 && value < int(N) ? QString(ids[value]) : QString();
 }
@@ -140,9 +131,9 @@ void MBX320AdcConfig::protSave(QJsonObject &obj) const
 void MBX320AdcConfig::protLoad(const QJsonObject &obj)
 {
     DevAdcStdSeq32Config::protLoad(obj);
-    m_startMode = indexOf(syncModeIds, obj.value(StdConfigKeys::syncStartMode()).toString());
-    m_convMode = indexOf(syncModeIds, obj.value(StdConfigKeys::syncConvMode()).toString());
-    m_zeroMode = ZeroMeasMode(indexOf(zeroModeIds, obj.value(zeroMeasModeKey).toString()));
+    m_startMode = MBXApi::idIndex(syncModeIds, obj.value(StdConfigKeys::syncStartMode()).toString());
+    m_convMode = MBXApi::idIndex(syncModeIds, obj.value(StdConfigKeys::syncConvMode()).toString());
+    m_zeroMode = ZeroMeasMode(MBXApi::idIndex(zeroModeIds, obj.value(zeroMeasModeKey).toString()));
     m_bgChCnt = qBound(0, obj.value(bgChCntKey).toInt(0), maxBgChCnt);
     m_cbrDis = obj.value(cbrDisKey).toBool(false);
     m_rawCode = obj.value(rawCodeKey).toBool(false);

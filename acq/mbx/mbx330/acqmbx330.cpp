@@ -7,8 +7,6 @@
 #include "acq/mbx/mbx330/acqmbx330config.h"
 #include "acq/mbx/mbx330/acqmbx330typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX330::MBX330(MBXCrate *crate, int slot, QObject *parent)
@@ -57,8 +55,7 @@ int MBX330::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
 
 QString MBX330::moduleErrorString(int code) const
 {
-    const char *s = MBX330_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXApi::libText(MBX330_GetErrorString(code));
 }
 
 void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

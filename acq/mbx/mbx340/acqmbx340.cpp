@@ -7,8 +7,6 @@
 #include "acq/mbx/mbx340/acqmbx340config.h"
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 namespace {
@@ -64,8 +62,7 @@ int MBX340::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
 
 QString MBX340::moduleErrorString(int code) const
 {
-    const char *s = MBX340_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXApi::libText(MBX340_GetErrorString(code));
 }
 
 void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

@@ -1,6 +1,7 @@
 #include "acq/mbx/mbx340/acqmbx340config.h"
 
 #include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 
@@ -14,16 +15,6 @@ const QLatin1String chModeIds[] = {QLatin1String("diff"), QLatin1String("icp")};
 const QLatin1String acModeIds[] = {QLatin1String("acdc"), QLatin1String("ac")};
 const QLatin1String iSrcIds[] = {QLatin1String("2.86"), QLatin1String("10")};
 const QLatin1String testModeKey("TestMode");
-
-// Index of id in the table, 0 when absent.
-template<size_t N>
-int indexOf(const QLatin1String (&ids)[N], const QString &id)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (id == ids[i])
-            return int(i);
-    return 0;
-}
 } // namespace
 
 // MBXIcpAdcConfig -----------------------------------------------------------------------------------
@@ -89,7 +80,7 @@ void MBXIcpAdcConfig::protLoad(const QJsonObject &obj)
 {
     const int code = obj.value(StdConfigKeys::adcFreqCode()).toInt(m_loadDefaultCode);
     m_freqCode = code >= 0 && code < m_codeCnt ? code : m_loadDefaultCode;
-    m_format = DataFormat(indexOf(fmtIds, obj.value(StdConfigKeys::adcDataFmt()).toString()));
+    m_format = DataFormat(MBXApi::idIndex(fmtIds, obj.value(StdConfigKeys::adcDataFmt()).toString()));
     const QJsonArray chs = obj.value(StdConfigKeys::channels()).toArray();
     for (int ch = 0; ch < m_enabled.size(); ++ch)
         protChLoad(ch, ch < chs.size() ? chs.at(ch).toObject() : QJsonObject());
@@ -197,8 +188,8 @@ void MBX340AdcConfig::protChLoad(int ch, const QJsonObject &obj)
     MBXIcpAdcConfig::protChLoad(ch, obj);
     const int range = obj.value(StdConfigKeys::rangeNum()).toInt(0);
     m_chs[ch].range = range == 1 ? 1 : 0;
-    m_chs[ch].mode = ChMode(indexOf(chModeIds, obj.value(StdConfigKeys::mode()).toString()));
-    m_chs[ch].ac = AcMode(indexOf(acModeIds, obj.value(StdConfigKeys::acMode()).toString()));
+    m_chs[ch].mode = ChMode(MBXApi::idIndex(chModeIds, obj.value(StdConfigKeys::mode()).toString()));
+    m_chs[ch].ac = AcMode(MBXApi::idIndex(acModeIds, obj.value(StdConfigKeys::acMode()).toString()));
 }
 
 void MBX340AdcConfig::protUpdateInfo(const DeviceTypeInfo *info)
@@ -270,7 +261,7 @@ void MBX340AdcICPConfig::protSave(QJsonObject &obj) const
 void MBX340AdcICPConfig::protLoad(const QJsonObject &obj)
 {
     DevAdcICPConfig::protLoad(obj);
-    m_iSrc = ISrc(indexOf(iSrcIds, obj.value(StdConfigKeys::iSrcValue()).toString()));
+    m_iSrc = ISrc(MBXApi::idIndex(iSrcIds, obj.value(StdConfigKeys::iSrcValue()).toString()));
     m_phaseCor = obj.value(StdConfigKeys::phaseCor()).toBool(true);
 }
 

@@ -45,8 +45,8 @@ private:
 class MBX340Info : public DeviceInfo
 {
 public:
-    explicit MBX340Info(const MBX340TypeInfo *type = &MBX340TypeInfo::defaultTypeInfo(), const QString &serial = QString(),
-                        int pldVer = 0, bool icpExtBwLF = true);
+    explicit MBX340Info(const MBX340TypeInfo *type = &MBX340TypeInfo::defaultTypeInfo(),
+                        const QString &serial = QString(), int pldVer = 0, bool icpExtBwLF = true);
     MBX340Info(const MBX340Info &other) = default;
 
     DeviceInfo *clone() const override;

@@ -7,8 +7,6 @@
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx350/acqmbx350typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX350::MBX350(MBXCrate *crate, int slot, QObject *parent)
@@ -61,8 +59,7 @@ int MBX350::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
 
 QString MBX350::moduleErrorString(int code) const
 {
-    const char *s = MBX350_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXApi::libText(MBX350_GetErrorString(code));
 }
 
 void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

@@ -8,8 +8,6 @@
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 
 #include <QElapsedTimer>
-#include <QTextCodec>
-
 #include <cmath>
 
 namespace Acq {
@@ -88,8 +86,7 @@ int MBX610::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
 
 QString MBX610::moduleErrorString(int code) const
 {
-    const char *s = MBX610_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXApi::libText(MBX610_GetErrorString(code));
 }
 
 void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
@@ -108,8 +105,8 @@ void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
             continue;
         double high = adc->chEffThresholdHigh(ch);
         double low = adc->chEffThresholdLow(ch);
-        m_handle.lch[n++] = MBX610_CreateLChannel(ch + 1, &high, &low, adc->chThresholdRange(ch) != 0,
-                                                  adc->chEdgeMode(ch) != 0);
+        m_handle.lch[n++] =
+            MBX610_CreateLChannel(ch + 1, &high, &low, adc->chThresholdRange(ch) != 0, adc->chEdgeMode(ch) != 0);
     }
     m_handle.lchCount = quint8(n);
     m_handle.acqTimeMs = quint32(adc->effAcqTime());
@@ -222,9 +219,9 @@ void MBX610::process(int frames, unsigned timeoutMs, AcqError &err)
         m_cntr.resize(cntrPos + g * k * b);
     int done = 0;
     for (; done < g; ++done) {
-        const int code = MBX610_ProcessData(&m_handle, words + done * frameSize,
-                                            m_cntrInUse ? m_cntr.data() + cntrPos : nullptr,
-                                            m_adcInUse ? m_freq.data() + freqPos : nullptr, frameSize);
+        const int code =
+            MBX610_ProcessData(&m_handle, words + done * frameSize, m_cntrInUse ? m_cntr.data() + cntrPos : nullptr,
+                               m_adcInUse ? m_freq.data() + freqPos : nullptr, frameSize);
         if (code != 0) {
             makeError(code, err);
             Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);

@@ -2,6 +2,7 @@
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "platform/hwsim/mbx610api.h"
@@ -23,15 +24,6 @@ const QLatin1String tacqKey("Tacq");
 constexpr double maxFs = 500000;
 constexpr double minFs = 305.17578125;
 constexpr double fsClock = 20000000;
-
-template<size_t N>
-int indexOf(const QLatin1String (&ids)[N], const QString &id)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (id == ids[i])
-            return int(i);
-    return 0;
-}
 } // namespace
 
 MBX610AdcConfig::MBX610AdcConfig()
@@ -209,9 +201,9 @@ void MBX610AdcConfig::protLoad(const QJsonObject &obj)
         const QJsonObject o = chs.at(ch).toObject();
         ChEntry &e = m_chs[ch];
         e.enabled = o.value(StdConfigKeys::enabled()).toBool(false);
-        e.edge = EdgeMode(indexOf(edgeIds, o.value(StdConfigKeys::edge()).toString()));
+        e.edge = EdgeMode(MBXApi::idIndex(edgeIds, o.value(StdConfigKeys::edge()).toString()));
         const QJsonObject th = o.value(StdConfigKeys::threshold()).toObject();
-        e.range = ThresholdRange(indexOf(rangeIds, th.value(StdConfigKeys::range()).toString()));
+        e.range = ThresholdRange(MBXApi::idIndex(rangeIds, th.value(StdConfigKeys::range()).toString()));
         e.high = th.value(StdConfigKeys::high()).toDouble(0.1);
         e.low = th.value(StdConfigKeys::low()).toDouble(-0.1);
     }

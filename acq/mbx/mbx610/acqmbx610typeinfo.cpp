@@ -134,9 +134,10 @@ void MBX610Info::protLoad(const QJsonObject &obj)
     const QJsonArray mezz = obj.value(StdConfigKeys::mezzanines()).toArray();
     MBX610TypeInfo::Positions positions;
     for (int i = 0; i < MBX610TypeInfo::positionCnt; ++i)
-        positions[size_t(i)] = i < mezz.size()
-                                   ? MBX610MezzanineTypeInfo::byId(mezz.at(i).toObject().value(StdConfigKeys::type()).toString())
-                                   : nullptr;
+        positions[size_t(i)] =
+            i < mezz.size()
+                ? MBX610MezzanineTypeInfo::byId(mezz.at(i).toObject().value(StdConfigKeys::type()).toString())
+                : nullptr;
     setTypeInfo(new MBX610TypeInfo(positions));
 }
 

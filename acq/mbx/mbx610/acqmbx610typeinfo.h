@@ -38,10 +38,7 @@ private:
 };
 
 // The MBX610: 16 frequency and counter channels on eight mezzanine positions.
-class MBX610TypeInfo : public MBXModuleTypeInfo,
-                       public DevAdcInfo,
-                       public DevInCntrInfo,
-                       public MBXSyncMarksRecvInfo
+class MBX610TypeInfo : public MBXModuleTypeInfo, public DevAdcInfo, public DevInCntrInfo, public MBXSyncMarksRecvInfo
 {
     Q_DECLARE_TR_FUNCTIONS(Acq::MBX610TypeInfo)
 public:

@@ -180,8 +180,8 @@ private slots:
 
     void mbx340FrequencyTable()
     {
-        const double expected[] = {117187.5,    78125,       58593.75,     39062.5,      29296.875,   19531.25,
-                                   14648.4375,  9765.625,    7324.21875,   4882.8125,    3662.109375, 2441.40625,
+        const double expected[] = {117187.5,     78125,       58593.75,     39062.5,    29296.875,   19531.25,
+                                   14648.4375,   9765.625,    7324.21875,   4882.8125,  3662.109375, 2441.40625,
                                    1831.0546875, 1220.703125, 915.52734375, 610.3515625};
         for (int code = 0; code < 16; ++code)
             QCOMPARE(MBX340TypeInfo::freqByCode(code), expected[code]);
@@ -318,7 +318,8 @@ private slots:
         QCOMPARE(adc->adcChRangeNum(0), 0);
         QCOMPARE(adc->adcChRangeNum(1), 0);
         QCOMPARE(adc->adcChRangeNum(2), 0);
-        QCOMPARE(saved(cfg).value(QStringLiteral("Adc")).toObject().value(QStringLiteral("Channels")).toArray().size(), 4);
+        QCOMPARE(saved(cfg).value(QStringLiteral("Adc")).toObject().value(QStringLiteral("Channels")).toArray().size(),
+                 4);
 
         cfg.load(parse(R"({"DevTypeName":"MBX330","Adc":{"AdcFreqCode":31}})"));
         QCOMPARE(cfg.mbx330AdcConfig()->freqCode(), 9);

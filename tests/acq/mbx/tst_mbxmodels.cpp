@@ -1,5 +1,6 @@
 #include "acq/core/acqlog.h"
 #include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdevtedsaccess.h"
 #include "acq/mbx/acqmbxcrate.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
@@ -25,7 +26,6 @@
 #include "acq/mbx/mbx610/acqmbx610.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
-#include "acq/devices/acqdeviceinterface.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/common/axwtest.h"
 
@@ -91,8 +91,7 @@ class TestMBXModels : public QObject
     QSharedPointer<MBXCrate> m_crate;
     QList<QSharedPointer<MBXModule>> m_opened;
 
-    template<class M>
-    QSharedPointer<M> open(int slot)
+    template <class M> QSharedPointer<M> open(int slot)
     {
         QSharedPointer<M> mod = qSharedPointerObjectCast<M>(m_crate->module(slot));
         if (!mod)
@@ -295,8 +294,9 @@ private slots:
         err = AcqError();
         teds->tedsAccessEnable(0x7, err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(HwSim::callLogLines(QStringLiteral("MBX350_SetSensorsPowerMode")).last().section(QLatin1Char(' '), 2, 2),
-                 QStringLiteral("mode=2"));
+        QCOMPARE(
+            HwSim::callLogLines(QStringLiteral("MBX350_SetSensorsPowerMode")).last().section(QLatin1Char(' '), 2, 2),
+            QStringLiteral("mode=2"));
         teds->tedsRead(0, data, err);
         QVERIFY(err.isSuccess());
         QCOMPARE(data.rawData().size(), 32);
@@ -416,7 +416,9 @@ private slots:
         QCOMPARE(used->effFs(), 1000.0);
         QCOMPARE(used->effBaseTime(), 70.0);
         QCOMPARE(used->effAcqTime(), 140.0);
-        QVERIFY(HwSim::callLogLines(QStringLiteral("MBX610_Config")).last().contains(QStringLiteral("tacq=140 custom=1 fs=1000 base=70 -> k=2")));
+        QVERIFY(HwSim::callLogLines(QStringLiteral("MBX610_Config"))
+                    .last()
+                    .contains(QStringLiteral("tacq=140 custom=1 fs=1000 base=70 -> k=2")));
 
         mod->cntrStart(err);
         QVERIFY(mod->adcIsRunning());
@@ -553,8 +555,8 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
 
         QList<QSharedPointer<LogMessage>> logged;
-        const QMetaObject::Connection c = connect(Log::instance(), &Log::message, this,
-                                                  [&](QSharedPointer<LogMessage> m) { logged << m; });
+        const QMetaObject::Connection c =
+            connect(Log::instance(), &Log::message, this, [&](QSharedPointer<LogMessage> m) { logged << m; });
         HwSim::Fault f;
         f.call = call;
         f.code = -46;

@@ -4,30 +4,10 @@
 #include "acq/sp40/acqsp40typeinfo.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "platform/hwsim/sp40api.h"
+#include "platform/hwsim/tdsxapi.h"
 #include "tests/common/axwtest.h"
 
-#include <cstring>
-
 using namespace Acq;
-
-namespace {
-
-// A TEDS image of an SP40 as the sensor's memory holds it.
-QByteArray sp40Image(int manufacturer, int model, quint32 serial, double sens, double r10, double r286)
-{
-    TDSX_BASIC_INFO b = {};
-    b.manufacturerId = quint16(manufacturer);
-    b.modelNumber = quint16(model);
-    b.serialNumber = serial;
-    QByteArray image(SP40_TEDS_SIZE, '\0');
-    TDSX_EncodeBasic(&b, reinterpret_cast<uint8_t *>(image.data()));
-    std::memcpy(image.data() + 8, &sens, 8);
-    std::memcpy(image.data() + 16, &r10, 8);
-    std::memcpy(image.data() + 24, &r286, 8);
-    return image;
-}
-
-} // namespace
 
 class TestSP40 : public QObject
 {
@@ -49,7 +29,7 @@ private slots:
     void tedsIdentifiesTheModule()
     {
         SP40 sp40(&SP40TypeInfo::typeInfoU230Ch1());
-        TedsData teds(sp40Image(1873, 2502, 1234, 0.5, 104.0, 96.0));
+        TedsData teds(HwSim::sp40TedsImage(1873, 2502, 1234, 0.5, 104.0, 96.0));
         AcqError err;
         const TDSX_BASIC_INFO &basic = teds.basicInfo(err);
         QVERIFY(err.isSuccess());
@@ -94,7 +74,7 @@ private slots:
 
         SP40 sp40(&SP40TypeInfo::typeInfoI5_1());
         AcqError applyErr;
-        sp40.tedsApply(TedsData(sp40Image(1873, 2600, 1, 0.5, 1, 1)), applyErr);
+        sp40.tedsApply(TedsData(HwSim::sp40TedsImage(1873, 2600, 1, 0.5, 1, 1)), applyErr);
         QCOMPARE(applyErr.code(), int(SP40_ERR_TEDS));
         QCOMPARE(applyErr.domain(), QStringLiteral("mbx"));
         QCOMPARE(applyErr.text(), QStringLiteral("Данные TEDS не принадлежат SP40"));
@@ -103,14 +83,14 @@ private slots:
 
     void basicInfoDecodesOnce()
     {
-        TedsData teds(sp40Image(1873, 2500, 9, 0.0077, 50, 49));
+        TedsData teds(HwSim::sp40TedsImage(1873, 2500, 9, 0.0077, 50, 49));
         AcqError err;
         const int before = HwSim::callCount(QStringLiteral("TDSX_GetBasicInfo"));
         teds.basicInfo(err);
         teds.basicInfo(err);
         QCOMPARE(HwSim::callCount(QStringLiteral("TDSX_GetBasicInfo")), before + 1);
         AcqError failed(-1, QStringLiteral("earlier"), QStringLiteral("acq"));
-        TedsData fresh(sp40Image(1873, 2500, 9, 0.0077, 50, 49));
+        TedsData fresh(HwSim::sp40TedsImage(1873, 2500, 9, 0.0077, 50, 49));
         fresh.basicInfo(failed);
         QVERIFY(!fresh.isDecoded());
     }
@@ -135,7 +115,7 @@ private slots:
         cfg.update();
         SP40 sp40(&SP40TypeInfo::typeInfoI5_1());
         AcqError err;
-        sp40.tedsApply(TedsData(sp40Image(1873, 2502, 7, 0.5, 110.0, 90.0)), err);
+        sp40.tedsApply(TedsData(HwSim::sp40TedsImage(1873, 2502, 7, 0.5, 110.0, 90.0)), err);
         sp40.setChannel(&cfg, 3);
         QCOMPARE(sp40.samplingFreq(), 19531.25);
         QCOMPARE(cfg.adcICPConfig()->adcICPChSensorROut(3), 90.0);
