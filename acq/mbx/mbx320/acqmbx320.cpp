@@ -10,27 +10,10 @@
 namespace Acq {
 
 MBX320::MBX320(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX320, new MBX320Config(), MBX320Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX320, new MBX320Config(), MBX320Info(),
+                   {MBX320_Init, MBX320_IsOpened, MBX320_Close, MBX320_Recv, MBX320_GetErrorString}, parent)
     , DevAdc(this, MBX320_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX320_Init(&m_handle);
-}
-
-MBX320::~MBX320()
-{
-    MBX320_Close(&m_handle);
-}
-
-bool MBX320::isOpened() const
-{
-    return MBX320_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX320::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX320::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -38,21 +21,6 @@ int MBX320::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     if (MBX320_IsOpened(&m_handle) == 0)
         setDevInfo(MBX320Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial), m_handle.mcuVersion));
     return code;
-}
-
-void MBX320::protClose(AcqError &err)
-{
-    makeError(MBX320_Close(&m_handle), err);
-}
-
-int MBX320::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX320_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX320::moduleErrorString(int code) const
-{
-    return MBXApi::libText(MBX320_GetErrorString(code));
 }
 
 void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

@@ -10,27 +10,10 @@
 namespace Acq {
 
 MBX330::MBX330(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX330, new MBX330Config(), MBX330Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX330, new MBX330Config(), MBX330Info(),
+                   {MBX330_Init, MBX330_IsOpened, MBX330_Close, MBX330_Recv, MBX330_GetErrorString}, parent)
     , DevAdc(this, MBX330_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX330_Init(&m_handle);
-}
-
-MBX330::~MBX330()
-{
-    MBX330_Close(&m_handle);
-}
-
-bool MBX330::isOpened() const
-{
-    return MBX330_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX330::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX330::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -41,21 +24,6 @@ int MBX330::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     if (code == 0)
         setDevInfo(MBX330Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial), m_handle.mcuVersion));
     return code;
-}
-
-void MBX330::protClose(AcqError &err)
-{
-    makeError(MBX330_Close(&m_handle), err);
-}
-
-int MBX330::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX330_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX330::moduleErrorString(int code) const
-{
-    return MBXApi::libText(MBX330_GetErrorString(code));
 }
 
 void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

@@ -14,27 +14,10 @@ constexpr int maxDropPerCall = 24;
 } // namespace
 
 MBX340::MBX340(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX340, new MBX340Config(), MBX340Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX340, new MBX340Config(), MBX340Info(),
+                   {MBX340_Init, MBX340_IsOpened, MBX340_Close, MBX340_Recv, MBX340_GetErrorString}, parent)
     , DevAdc(this, MBX340_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX340_Init(&m_handle);
-}
-
-MBX340::~MBX340()
-{
-    MBX340_Close(&m_handle);
-}
-
-bool MBX340::isOpened() const
-{
-    return MBX340_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX340::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX340::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -48,21 +31,6 @@ int MBX340::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
                               MBXApi::text(d.serial, sizeof d.serial), d.pldVersion, (d.flags & 1) != 0));
     }
     return code;
-}
-
-void MBX340::protClose(AcqError &err)
-{
-    makeError(MBX340_Close(&m_handle), err);
-}
-
-int MBX340::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX340_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX340::moduleErrorString(int code) const
-{
-    return MBXApi::libText(MBX340_GetErrorString(code));
 }
 
 void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

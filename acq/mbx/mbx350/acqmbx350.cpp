@@ -10,27 +10,10 @@
 namespace Acq {
 
 MBX350::MBX350(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX350, new MBX350Config(), MBX350Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX350, new MBX350Config(), MBX350Info(),
+                   {MBX350_Init, MBX350_IsOpened, MBX350_Close, MBX350_Recv, MBX350_GetErrorString}, parent)
     , DevAdc(this, MBX350_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX350_Init(&m_handle);
-}
-
-MBX350::~MBX350()
-{
-    MBX350_Close(&m_handle);
-}
-
-bool MBX350::isOpened() const
-{
-    return MBX350_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX350::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX350::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -45,21 +28,6 @@ int MBX350::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
                               (d.flags & 1) != 0));
     }
     return code;
-}
-
-void MBX350::protClose(AcqError &err)
-{
-    makeError(MBX350_Close(&m_handle), err);
-}
-
-int MBX350::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX350_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX350::moduleErrorString(int code) const
-{
-    return MBXApi::libText(MBX350_GetErrorString(code));
 }
 
 void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

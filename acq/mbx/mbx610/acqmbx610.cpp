@@ -13,28 +13,11 @@
 namespace Acq {
 
 MBX610::MBX610(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX610, new MBX610Config(), MBX610Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX610, new MBX610Config(), MBX610Info(),
+                   {MBX610_Init, MBX610_IsOpened, MBX610_Close, MBX610_Recv, MBX610_GetErrorString}, parent)
     , DevAdc(this, MBX610_CHANNELS)
     , DevInCntr(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX610_Init(&m_handle);
-}
-
-MBX610::~MBX610()
-{
-    MBX610_Close(&m_handle);
-}
-
-bool MBX610::isOpened() const
-{
-    return MBX610_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX610::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 bool MBX610::adcIsRunning() const
 {
@@ -70,23 +53,13 @@ int MBX610::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX610::protClose(AcqError &err)
 {
-    makeError(MBX610_Close(&m_handle), err);
+    MBXLibModule::protClose(err);
     // Closing stops the module: a later open starts from scratch.
     QMutexLocker lock(&m_mutex);
     m_adcStarted = m_cntrStarted = m_running = false;
     m_freq.clear();
     m_cntr.clear();
     m_receiver->clear();
-}
-
-int MBX610::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX610_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX610::moduleErrorString(int code) const
-{
-    return MBXApi::libText(MBX610_GetErrorString(code));
 }
 
 void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)

@@ -3,35 +3,27 @@
 
 #include "acq/devices/acqdevadc.h"
 #include "acq/devices/acqdevincntr.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "platform/hwsim/mbx610api.h"
 
 #include <QMutex>
 #include <QVector>
 
-#include <memory>
-
 namespace Acq {
-
-class MBXModuleFrameReceiver;
 
 // The MBX610 crate module: frequencies through the ADC interface and raw counts through the counter
 // interface, both cut from one data stream. Reads, starts and stops hold the device mutex.
-class MBX610 : public MBXModule, public DevAdc, public DevInCntr
+class MBX610 : public MBXLibModule<MBX610_HANDLE>, public DevAdc, public DevInCntr
 {
     Q_OBJECT
 public:
     MBX610(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX610() override;
 
-    bool isOpened() const override;
     DevAdc *devAdc() override { return this; }
     DevInCntr *devInCntr() override { return this; }
-    DevSyncMarksRecv *devSyncMarksRecv() override;
     bool adcIsRunning() const override;
     bool cntrIsRunning() const override;
 
-    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
     int bufferedFreqValues() const;
 
     void adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err) override;
@@ -41,9 +33,6 @@ protected:
     void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
-    int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
     void protAdcPreStart(AcqError &err) override;
     void protAdcPreStop(AcqError &err) override;
     void protAdcStart(AcqError &err) override;
@@ -62,8 +51,6 @@ private:
     // returns the count to hand out: wanted, else the buffered count cut to whole units.
     int fill(bool counters, int wanted, int unit, unsigned timeoutMs, AcqError &err);
 
-    mutable MBX610_HANDLE m_handle;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     mutable QMutex m_mutex;
     bool m_adcInUse = false;
     bool m_cntrInUse = false;

@@ -538,10 +538,9 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QString, call);
-        QSharedPointer<MBXModule> mod = m_crate->module(slot);
+        QSharedPointer<MBXModule> mod = open<MBXModule>(slot);
+        QVERIFY(mod);
         AcqError err;
-        mod->open(err);
-        m_opened << mod;
         // Channel 0 alone.
         std::unique_ptr<DeviceConfig> cfg(mod->config()->clone());
         QJsonObject json;
@@ -584,10 +583,9 @@ private slots:
     void otherModelsConfigurationIsRefused()
     {
         QFETCH(int, slot);
-        QSharedPointer<MBXModule> mod = m_crate->module(slot);
+        QSharedPointer<MBXModule> mod = open<MBXModule>(slot);
+        QVERIFY(mod);
         AcqError err;
-        mod->open(err);
-        m_opened << mod;
         const QJsonObject before = [&] {
             QJsonObject o;
             mod->config()->save(o);
@@ -616,10 +614,9 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QString, call);
-        QSharedPointer<MBXModule> mod = m_crate->module(slot);
+        QSharedPointer<MBXModule> mod = open<MBXModule>(slot);
+        QVERIFY(mod);
         AcqError err;
-        mod->open(err);
-        m_opened << mod;
         std::unique_ptr<DeviceConfig> first;
         if (slot == 7)
             first = std::make_unique<MBX310Config>();
