@@ -10,8 +10,7 @@
 namespace Acq {
 
 // The entry points every model library has, for a handle record H that begins its data with the channel.
-template<class H>
-struct MBXLibCalls
+template <class H> struct MBXLibCalls
 {
     int (*init)(H *);
     int (*isOpened)(H *);
@@ -22,8 +21,7 @@ struct MBXLibCalls
 
 // A crate module driven by its model's library through handle H, with its frame receiver (which also receives
 // the sync marks). The handle is closed when the module goes.
-template<class H>
-class MBXLibModule : public MBXModule
+template <class H> class MBXLibModule : public MBXModule
 {
 public:
     MBXLibModule(MBXCrate *crate, int slot, quint16 moduleId, DeviceConfig *cfg, const DeviceInfo &info,

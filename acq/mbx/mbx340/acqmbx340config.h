@@ -66,6 +66,8 @@ public:
     Q_ENUM(ChMode)
     enum AcMode { AcModeAcdc = 0, AcModeAc = 1 };
     Q_ENUM(AcMode)
+    enum AdcChRange { Range10V = 0, Range2V = 1 };
+    Q_ENUM(AdcChRange)
 
     MBX340AdcConfig();
     MBX340AdcConfig(const MBX340AdcConfig &other);
@@ -82,6 +84,7 @@ public:
 public slots:
     // Numbers outside 0..1 are ignored.
     void adcSetChRangeNum(int ch, int n);
+    void adcSetChRange(int ch, Acq::MBX340AdcConfig::AdcChRange range) { adcSetChRangeNum(ch, int(range)); }
     void adcSetChMode(int ch, Acq::MBX340AdcConfig::ChMode mode);
     void adcSetChAcMode(int ch, Acq::MBX340AdcConfig::AcMode mode);
     void adcSetTestModesEnabled(bool en);

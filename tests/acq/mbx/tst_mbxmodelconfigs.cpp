@@ -1,7 +1,9 @@
 #include "acq/core/acqunits.h"
 #include "acq/devices/acqdevadcicpconfig.h"
 #include "acq/mbx/mbx320/acqmbx320config.h"
+#include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 #include "acq/mbx/mbx330/acqmbx330config.h"
+#include "acq/mbx/mbx330/acqmbx330typeinfo.h"
 #include "acq/mbx/mbx340/acqmbx340config.h"
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
@@ -133,6 +135,57 @@ private slots:
         QCOMPARE(saved(*loaded), first);
         std::unique_ptr<DeviceConfig> copy(loaded->clone());
         QCOMPARE(saved(*copy), first);
+    }
+
+    void infoRoundTrips_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *m : {"MBX340", "MBX320", "MBX330"})
+            QTest::newRow(m) << QString::fromLatin1(m);
+    }
+    void infoRoundTrips()
+    {
+        QFETCH(QString, model);
+        std::unique_ptr<DeviceInfo> info, back;
+        if (model == QLatin1String("MBX340")) {
+            info = std::make_unique<MBX340Info>(&MBX340TypeInfo::typeInfo2(), QStringLiteral("340-9"), 12, false);
+            back = std::make_unique<MBX340Info>();
+        } else if (model == QLatin1String("MBX320")) {
+            info = std::make_unique<MBX320Info>(QStringLiteral("320-9"), 0x0302);
+            back = std::make_unique<MBX320Info>();
+        } else {
+            info = std::make_unique<MBX330Info>(QStringLiteral("330-9"), 0xFFEEDDCCu);
+            back = std::make_unique<MBX330Info>();
+        }
+        QJsonObject obj;
+        info->save(obj);
+        back->load(obj);
+        QJsonObject again;
+        back->save(again);
+        QCOMPARE(again, obj);
+        QCOMPARE(back->modificationName(), info->modificationName());
+        if (auto *i330 = dynamic_cast<MBX330Info *>(back.get()))
+            QCOMPARE(i330->mcuVerStr(), QStringLiteral("255.238.221.204"));
+        if (auto *i340 = dynamic_cast<MBX340Info *>(back.get())) {
+            QCOMPARE(i340->pldVer(), 12);
+            MBX340Info empty;
+            empty.load(QJsonObject());
+            QVERIFY(empty.icpExtBwLF());
+            QCOMPARE(empty.pldVer(), 0);
+        }
+    }
+
+    // A range number outside the model's table gives no range rather than someone else's.
+    void rangeIndexOutsideTheTable()
+    {
+        MBX320AdcConfig adc;
+        adc.adcSetChRangeNum(0, 3);
+        QCOMPARE(adc.adcChRangeMaxVal(0), 0.0);
+        MBX340AdcConfig adc340;
+        adc340.adcSetChRange(1, MBX340AdcConfig::Range2V);
+        QCOMPARE(adc340.adcChRangeMaxVal(1), 2.0);
+        adc340.adcSetChRangeNum(1, 2);
+        QCOMPARE(adc340.adcChRangeNum(1), 1);
     }
 
     void mbx340MissingKeys()
