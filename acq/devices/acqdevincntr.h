@@ -7,8 +7,12 @@ namespace Acq {
 
 class Device;
 class DevInCntrConfig;
-// Counter sample record; defined by the model that delivers counter data.
-struct DevInCntrData;
+// One counter sample: hi is the count (upper 16 bits of the module's word), lo the lower 16 bits.
+struct DevInCntrData
+{
+    quint16 hi = 0;
+    quint16 lo = 0;
+};
 
 // Counter function, always a base of the device object (hence no virtual destructor).
 class DevInCntr

@@ -4,7 +4,10 @@
 #include "acq/core/acqerror.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
+
+#include <climits>
 
 namespace Acq {
 
@@ -21,6 +24,17 @@ public:
     static QByteArray encode(const QString &s);
 
     static QString domain();
+    // A model library's zero-terminated Windows-1251 text; empty for null.
+    static QString libText(const char *s) { return s ? text(s, INT_MAX) : QString(); }
+    // Index of id in a table of JSON ids: 0, the first value, for an id not in the table.
+    template<size_t N>
+    static int idIndex(const QLatin1String (&ids)[N], const QString &id)
+    {
+        for (size_t i = 0; i < N; ++i)
+            if (id == ids[i])
+                return int(i);
+        return 0;
+    }
 };
 
 } // namespace Acq

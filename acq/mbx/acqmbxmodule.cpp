@@ -57,7 +57,8 @@ void MBXModule::recvWords(quint32 *data, quint32 *time, int count, unsigned time
         *received = 0;
         makeError(res, err);
     } else {
-        *received = res;
+        // A library that reports more than was asked for has not written more than count words.
+        *received = qMin(res, count);
     }
 }
 

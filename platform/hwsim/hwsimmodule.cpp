@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimmodule.h"
 
+#include "platform/hwsim/hwsimadcmodules.h"
 #include "platform/hwsim/hwsimstate.h"
 #include "platform/hwsim/mbx310api.h"
 
@@ -57,6 +58,11 @@ quint16 Module::typeId(const QString &name)
 
 std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
 {
+    bool handled = false;
+    if (std::unique_ptr<Module> m = createAdcModule(crate, slot, id, json, error, &handled))
+        return m;
+    if (handled)
+        return nullptr;
     if (id == MBX_MODULE_MBX310) {
         auto m = std::make_unique<Mbx310Module>(crate, slot);
         if (!m->load(json, error))

@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimrig.h"
 
+#include "platform/hwsim/hwsimadcmodules.h"
 #include "platform/hwsim/hwsimstate.h"
 
 #include <QFile>
@@ -206,10 +207,12 @@ bool setChannelSignal(const QString &crateSerial, int slot, int channel, const Q
 {
     State &s = State::instance();
     Lock lock(s.mutex);
-    auto *m = dynamic_cast<Mbx310Module *>(s.findModule(crateSerial, slot));
-    if (!m || channel < 0 || channel >= int(m->signal.size())) {
-        setError(error,
-                 QStringLiteral("no channel %1 of an MBX310 in %2 slot %3").arg(channel).arg(crateSerial).arg(slot));
+    Module *found = s.findModule(crateSerial, slot);
+    auto *m = dynamic_cast<Mbx310Module *>(found);
+    auto *scan = dynamic_cast<ScanModule *>(found);
+    const int count = m ? int(m->signal.size()) : scan ? int(scan->signal.size()) : 0;
+    if (channel < 0 || channel >= count) {
+        setError(error, QStringLiteral("no signal channel %1 in %2 slot %3").arg(channel).arg(crateSerial).arg(slot));
         return false;
     }
     Signal sig;
@@ -218,7 +221,10 @@ bool setChannelSignal(const QString &crateSerial, int slot, int channel, const Q
         setError(error, e);
         return false;
     }
-    m->signal[size_t(channel)] = sig;
+    if (m)
+        m->signal[size_t(channel)] = sig;
+    else
+        scan->signal[size_t(channel)] = sig;
     return true;
 }
 

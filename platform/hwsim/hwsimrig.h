@@ -115,6 +115,9 @@ qint64 serverParameter(const QString &server, int id); // -1 when never set
 bool moduleRunning(const QString &crateSerial, int slot);
 QVector<quint32> sentWords(const QString &crateSerial, int slot);
 
+// The TEDS image an SP40 holds (basic TEDS, then actual sensitivity and output resistances at 10 and 2.86 mA).
+QByteArray sp40TedsImage(int manufacturer, int model, quint32 serial, double sensitivity, double r10, double r286);
+
 } // namespace HwSim
 
 #endif // HWSIMRIG_H

@@ -69,8 +69,9 @@ bool Signal::fromJson(const QJsonObject &json, Signal *signal, QString *error)
         *error = QStringLiteral("signal: ramp period must be positive");
         return false;
     }
-    if (seed < 0) {
-        *error = QStringLiteral("signal: negative seed");
+    // Every seed converts to a 64-bit integer: below 2^64.
+    if (seed < 0 || seed >= 18446744073709551616.0) {
+        *error = QStringLiteral("signal: seed out of 0..2^64");
         return false;
     }
     s.phase = phaseDeg * M_PI / 180.0;

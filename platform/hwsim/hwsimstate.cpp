@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimstate.h"
 
+#include "platform/hwsim/hwsimadcmodules.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QFile>
@@ -186,6 +187,8 @@ State::State()
     , m_epoch(std::chrono::steady_clock::now())
 {
     for (const ErrorText &t : kErrorTexts)
+        setErrorText(t.code, QString::fromUtf8(t.utf8));
+    for (const ModelErrorText &t : modelErrorTexts())
         setErrorText(t.code, QString::fromUtf8(t.utf8));
     QString error;
     loadJson(demoRigJson(), &error);
@@ -630,6 +633,9 @@ bool Call::failed(int *code, Connection *c, int ownTimeoutMs, bool transfer)
         return false;
     switch (fault.fault.kind) {
     case FaultKind::Error:
+        // Code 0 is success: a transfer moves nothing, any other call runs as usual and fills its outputs.
+        if (fault.fault.code == 0 && !transfer)
+            return false;
         *code = fault.fault.code;
         return true;
     case FaultKind::Timeout:

@@ -95,6 +95,7 @@ void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         err.keepFirst(StdErrors::invalidConfigType());
         return;
     }
+    const MBX310_HANDLE old = m_handle;
     const MBX310AdcConfig *adc = mcfg->mbx310AdcConfig();
     makeError(MBX310_FindAdcFreqParams(adc->adcFreq(), &m_handle.ratePrescaler, &m_handle.rateDivider, nullptr), err);
     m_handle.adcMode = 0;
@@ -107,6 +108,12 @@ void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     }
     m_handle.lchCount = quint8(n);
     makeError(MBX310_SetADC(&m_handle), err);
+    if (!err.isSuccess()) {
+        // The device keeps its old configuration: so does the module.
+        m_handle = old;
+        if (old.lchCount > 0)
+            MBX310_SetADC(&m_handle);
+    }
 }
 
 void MBX310::protAdcStart(AcqError &err)

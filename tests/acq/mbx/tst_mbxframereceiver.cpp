@@ -58,6 +58,7 @@ public:
 
     QList<Chunk> script;
     QList<int> asked;
+    int overReport = 0; // added to every count returned, as a faulty library might
 
 protected:
     int protModuleOpen(quint32, quint16, const QByteArray &, int, int) override { return 0; }
@@ -80,7 +81,7 @@ protected:
             c.times.remove(0, n);
             script.prepend(c);
         }
-        return n;
+        return n + overReport;
     }
     QString moduleErrorString(int code) const override { return QStringLiteral("scripted failure %1").arg(code); }
     MBX_CHANNEL *moduleChannel() override { return &m_channel; }
@@ -299,6 +300,19 @@ private slots:
         recvCfg()->setStartMarkWaitEnabled(false);
         crateSync()->setChildrenSyncStartEnabled(true);
         QVERIFY(recvCfg()->startMarkWaitEnabled());
+    }
+
+    // A library reporting more words than asked for does not make the module take more.
+    void receiveTakesNoMoreThanAsked()
+    {
+        m_mod->push(seq(1, 10));
+        m_mod->overReport = 6;
+        QVector<quint32> buf(16, 0);
+        int received = -1;
+        AcqError err;
+        m_mod->recvWords(buf.data(), nullptr, 4, 100, &received, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(received, 4);
     }
 
     void receiveErrorKeepsHeldWords()

@@ -74,6 +74,54 @@ private slots:
         QCOMPARE(HwSim::callLogLines(call).last().right(6), QStringLiteral("-> -77"));
     }
 
+    // An injected "error" of code 0 is a success: the call fills its outputs as usual.
+    void injectedCodeZeroRunsTheCall_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (const char *c : {"MBX310_GetConfig", "MBX310_SetADC", "MBX310_Start", "MBX_GetCratesEx",
+                              "MBX_GetCrateStatistic", "MBX_Config", "MBX_IsOpened"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void injectedCodeZeroRunsTheCall()
+    {
+        QFETCH(QString, call);
+        HwSim::Fault f = errorFault(call.toLatin1().constData(), 0);
+        f.repeat = true;
+        HwSim::injectFault(f);
+        MBX310_HANDLE h;
+        QCOMPARE(openMbx310(&h), 0);
+        QCOMPARE(MBX310_GetConfig(&h), 0);
+        QCOMPARE(QByteArray(h.serial), QByteArray("310-0001"));
+        QCOMPARE(configureMbx310(&h, {0}, 1000), 0);
+        QCOMPARE(MBX310_Start(&h), 0);
+        uint32_t words[4];
+        QCOMPARE(MBX310_Recv(&h, words, nullptr, 4, 1000), 4);
+        MBX310_Close(&h);
+
+        MBX_CHANNEL ch;
+        MBX_Init(&ch);
+        QCOMPARE(MBX_OpenSvcControl(&ch, kLocal, kPort), 0);
+        int found = -1, returned = -1;
+        char serials[8][MBX_SERIAL_SIZE];
+        MBX_CRATE_INFO infos[8];
+        QCOMPARE(MBX_GetCratesEx(&ch, 8, 0, &found, &returned, serials, infos), 0);
+        QCOMPARE(found, 3);
+        QCOMPARE(returned, 3);
+        MBX_CRATE_STAT stat;
+        QCOMPARE(MBX_GetCrateStatistic(&ch, MBX_IFACE_ANY, cp1251(QStringLiteral("CN16-0001")).constData(), &stat,
+                                        int(sizeof stat)),
+                 0);
+        QCOMPARE(MBX_IsOpened(&ch), 0);
+        MBX_Close(&ch);
+
+        MBX_Init(&ch);
+        QCOMPARE(MBX_OpenCrate(&ch, kLocal, kPort, MBX_IFACE_ANY, cp1251(QStringLiteral("CN16-0001")).constData()), 0);
+        MBX_CRATE_CONFIG cfg = {};
+        QCOMPARE(MBX_Config(&ch, &cfg), 0);
+        QVERIFY(HwSim::crateSyncState(QStringLiteral("CN16-0001")).configured);
+        MBX_Close(&ch);
+    }
+
     void onceOrFromNthOn()
     {
         MBX310_HANDLE h;

@@ -49,6 +49,8 @@ private slots:
             R"({"serial":"A","modules":[{"slot":1,"type":"MBX310","channels":[{"channel":0,"type":"square"}]}]})");
         QTest::newRow("channel 32") << rig(
             R"({"serial":"A","modules":[{"slot":1,"type":"MBX310","channels":[{"channel":32}]}]})");
+        QTest::newRow("noise seed 1e30") << rig(
+            R"({"serial":"A","modules":[{"slot":1,"type":"MBX310","channels":[{"channel":0,"type":"noise","seed":1e30}]}]})");
         QTest::newRow("crate twice") << rig(R"({"serial":"A"},{"serial":"A"})");
     }
     void badRigKeepsPrevious()

@@ -1,0 +1,58 @@
+#ifndef ACQMBXLIBMODULE_H
+#define ACQMBXLIBMODULE_H
+
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+
+#include <memory>
+
+namespace Acq {
+
+// The entry points every model library has, for a handle record H that begins its data with the channel.
+template <class H> struct MBXLibCalls
+{
+    int (*init)(H *);
+    int (*isOpened)(H *);
+    int (*close)(H *);
+    int (*recv)(H *, uint32_t *, uint32_t *, int, int);
+    const char *(*errorString)(int);
+};
+
+// A crate module driven by its model's library through handle H, with its frame receiver (which also receives
+// the sync marks). The handle is closed when the module goes.
+template <class H> class MBXLibModule : public MBXModule
+{
+public:
+    MBXLibModule(MBXCrate *crate, int slot, quint16 moduleId, DeviceConfig *cfg, const DeviceInfo &info,
+                 const MBXLibCalls<H> &calls, QObject *parent)
+        : MBXModule(crate, slot, moduleId, cfg, info, parent)
+        , m_calls(calls)
+        , m_receiver(new MBXModuleFrameReceiver(this))
+    {
+        m_calls.init(&m_handle);
+    }
+    ~MBXLibModule() override { m_calls.close(&m_handle); }
+
+    bool isOpened() const override { return m_calls.isOpened(&m_handle) == 0; }
+    DevSyncMarksRecv *devSyncMarksRecv() override { return m_receiver.get(); }
+    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
+
+protected:
+    // Called by close on the thread that closes the device; models that keep run state reset it after this.
+    void protClose(AcqError &err) override { makeError(m_calls.close(&m_handle), err); }
+    int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override
+    {
+        return m_calls.recv(&m_handle, data, time, count, int(timeoutMs));
+    }
+    QString moduleErrorString(int code) const override { return MBXApi::libText(m_calls.errorString(code)); }
+    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
+
+    mutable H m_handle;
+    const MBXLibCalls<H> m_calls;
+    const std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
+};
+
+} // namespace Acq
+
+#endif // ACQMBXLIBMODULE_H

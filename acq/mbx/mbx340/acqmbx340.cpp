@@ -1,0 +1,142 @@
+#include "acq/mbx/mbx340/acqmbx340.h"
+
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx340/acqmbx340config.h"
+#include "acq/mbx/mbx340/acqmbx340typeinfo.h"
+
+namespace Acq {
+
+namespace {
+constexpr int maxDropPerCall = 24;
+} // namespace
+
+MBX340::MBX340(MBXCrate *crate, int slot, QObject *parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX340, new MBX340Config(), MBX340Info(),
+                   {MBX340_Init, MBX340_IsOpened, MBX340_Close, MBX340_Recv, MBX340_GetErrorString}, parent)
+    , DevAdc(this, MBX340_CHANNELS)
+{}
+
+int MBX340::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
+{
+    int code = MBX340_Open(&m_handle, addr, port, crateSerial.constData(), slot);
+    if (code != 0)
+        return code;
+    code = MBX340_GetConfig(&m_handle);
+    if (code == 0) {
+        const MBX340_DESCR &d = m_handle.descr;
+        setDevInfo(MBX340Info(d.icpSupport ? &MBX340TypeInfo::typeInfo2() : &MBX340TypeInfo::typeInfo1(),
+                              MBXApi::text(d.serial, sizeof d.serial), d.pldVersion, (d.flags & 1) != 0));
+    }
+    return code;
+}
+
+void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
+{
+    const MBX340Config *mcfg = qobject_cast<const MBX340Config *>(cfg.data());
+    if (!mcfg) {
+        err.keepFirst(StdErrors::invalidConfigType());
+        return;
+    }
+    const MBX340_HANDLE old = m_handle;
+    const MBX340AdcConfig *adc = mcfg->mbx340AdcConfig();
+    const MBX340AdcICPConfig *icp = mcfg->mbx340ICPConfig();
+    m_handle.freqCode = quint8(adc->freqCode());
+    m_handle.fmt24 = adc->dataFormat() == MBXIcpAdcConfig::Fmt24 ? 1 : 0;
+    m_handle.isrc10mA = icp->iSrcValue() == MBX340AdcICPConfig::ISrc10 ? 1 : 0;
+    m_handle.testMode = adc->testModesEnabled() ? 1 : 0;
+    for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
+        MBX340_CH &c = m_handle.ch[ch];
+        c.enabled = adc->adcChEnabled(ch) ? 1 : 0;
+        c.range = quint8(adc->adcChRangeNum(ch));
+        c.ac = adc->chAcMode(ch) == MBX340AdcConfig::AcModeAc ? 1 : 0;
+        c.icp = adc->chMode(ch) == MBX340AdcConfig::ChModeIcp ? 1 : 0;
+        c.rOut = float(icp->adcICPChSensorROut(ch));
+    }
+    makeError(MBX340_SetADC(&m_handle), err);
+    if (err.isSuccess()) {
+        m_phaseCor = icp->phaseCorEnabled();
+    } else {
+        // The device keeps its old configuration: so does the module.
+        m_handle = old;
+        MBX340_SetADC(&m_handle);
+    }
+}
+
+void MBX340::protAdcStart(AcqError &err)
+{
+    const int code = MBX340_Start(&m_handle);
+    makeError(code, err);
+    if (code != 0)
+        return;
+    int n = 0;
+    for (const MBX340_CH &c : m_handle.ch)
+        n += c.enabled ? 1 : 0;
+    const int w = m_handle.fmt24 ? 2 * n : n;
+    m_drop = m_handle.freqCode >= 3 ? 6 * n : 0;
+    m_receiver->start(w, w);
+}
+
+void MBX340::protAdcStop(AcqError &err)
+{
+    makeError(MBX340_Stop(&m_handle), err);
+    m_receiver->clear();
+}
+
+void MBX340::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
+{
+    if (m_drop > 0) {
+        double scratch[maxDropPerCall];
+        int dropped = 0;
+        readValues(scratch, qMin(m_drop, maxDropPerCall), timeoutMs, &dropped, err);
+        if (!err.isSuccess())
+            return;
+        m_drop -= dropped;
+        if (m_drop > 0) {
+            *received = 0;
+            return;
+        }
+    }
+    readValues(buf, size, timeoutMs, received, err);
+}
+
+void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received, AcqError &err)
+{
+    const int words = m_handle.fmt24 ? 2 * size : size;
+    const quint32 *data = nullptr;
+    int count = 0;
+    m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
+    int values = 0;
+    if (err.isSuccess() && count > 0) {
+        values = count;
+        m_overload.resize(count);
+        const quint32 flags = m_phaseCor ? 27 : 11;
+        const int code = MBX340_ProcessData(&m_handle, data, buf, &values, flags, m_overload.data());
+        if (code == 0) {
+            int pos = 0;
+            int n = 0;
+            for (int ch = 0; ch < MBX340_CHANNELS; ++ch)
+                n += m_handle.ch[ch].enabled ? 1 : 0;
+            for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
+                if (!m_handle.ch[ch].enabled)
+                    continue;
+                bool ovl = false;
+                if (m_handle.fmt24) {
+                    for (int i = pos; i < values && !ovl; i += n)
+                        ovl = m_overload.at(i) != 0;
+                }
+                adcSetChStatus(ch, ovl ? 5 : ChStatusOk);
+                ++pos;
+            }
+        } else {
+            makeError(code, err);
+            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
+        }
+    }
+    if (err.isSuccess())
+        *received = values;
+}
+
+} // namespace Acq
