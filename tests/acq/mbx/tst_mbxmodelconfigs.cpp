@@ -11,6 +11,7 @@
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,18 +21,6 @@
 using namespace Acq;
 
 namespace {
-
-QJsonObject saved(const DeviceConfig &cfg)
-{
-    QJsonObject obj;
-    cfg.save(obj);
-    return obj;
-}
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 // A configuration of the model with every setting off its default.
 std::unique_ptr<DeviceConfig> changed(const QString &model)
@@ -128,13 +117,13 @@ private slots:
         QFETCH(QString, model);
         std::unique_ptr<DeviceConfig> cfg = changed(model);
         cfg->update();
-        const QJsonObject first = saved(*cfg);
-        QVERIFY(first != saved(*fresh(model)));
+        const QJsonObject first = AxwTest::saved(*cfg);
+        QVERIFY(first != AxwTest::saved(*fresh(model)));
         std::unique_ptr<DeviceConfig> loaded = fresh(model);
         loaded->load(first);
-        QCOMPARE(saved(*loaded), first);
+        QCOMPARE(AxwTest::saved(*loaded), first);
         std::unique_ptr<DeviceConfig> copy(loaded->clone());
-        QCOMPARE(saved(*copy), first);
+        QCOMPARE(AxwTest::saved(*copy), first);
     }
 
     void infoRoundTrips_data()
@@ -192,7 +181,7 @@ private slots:
     {
         MBX340Config cfg;
         QCOMPARE(cfg.mbx340AdcConfig()->freqCode(), 0);
-        cfg.load(parse(R"({"DevTypeName":"MBX340","Adc":{"Channels":[
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX340","Adc":{"Channels":[
             {"Enabled":true,"RangeNum":5,"Mode":"icp","AcMode":"bogus"},{},{},{},{"Enabled":true},{"Enabled":true}]}})"));
         const MBX340AdcConfig *adc = cfg.mbx340AdcConfig();
         QCOMPARE(adc->freqCode(), 7);
@@ -257,7 +246,7 @@ private slots:
     void mbx350MissingKeysAndModifications()
     {
         MBX350Config cfg;
-        cfg.load(parse(R"({"DevTypeName":"MBX350","Adc":{"Channels":[{"Enabled":true},{},{"Enabled":true},
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX350","Adc":{"Channels":[{"Enabled":true},{},{"Enabled":true},
             {},{},{},{},{},{"Enabled":true},{"Enabled":true}]}})"));
         QCOMPARE(cfg.mbx350AdcConfig()->freqCode(), 3);
         QCOMPARE(cfg.mbx350AdcConfig()->adcFreq(), 9765.625);
@@ -295,7 +284,7 @@ private slots:
         MBX320Config fresh320;
         QCOMPARE(fresh320.mbx320AdcConfig()->zeroMeasMode(), MBX320AdcConfig::ZeroMeasOnStart);
         MBX320Config cfg;
-        cfg.load(parse(R"({"DevTypeName":"MBX320","Adc":{"SyncStartMode":"sideways","BgChCnt":500}})"));
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX320","Adc":{"SyncStartMode":"sideways","BgChCnt":500}})"));
         MBX320AdcConfig *adc = cfg.mbx320AdcConfig();
         QCOMPARE(adc->zeroMeasMode(), MBX320AdcConfig::ZeroMeasOff);
         QCOMPARE(adc->startMode(), 0);
@@ -362,7 +351,7 @@ private slots:
     {
         MBX330Config cfg;
         QCOMPARE(cfg.adcConfig()->adcFreq(), 78125.0);
-        cfg.load(parse(R"({"DevTypeName":"MBX330","Adc":{"AcMode":"dc","Channels":[
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX330","Adc":{"AcMode":"dc","Channels":[
             {"Enabled":true,"RangeNum":7},{"Enabled":true,"RangeNum":-1}]}})"));
         const MBX330AdcConfig *adc = cfg.mbx330AdcConfig();
         QCOMPARE(adc->adcFreq(), 10416.6666667);
@@ -371,10 +360,10 @@ private slots:
         QCOMPARE(adc->adcChRangeNum(0), 0);
         QCOMPARE(adc->adcChRangeNum(1), 0);
         QCOMPARE(adc->adcChRangeNum(2), 0);
-        QCOMPARE(saved(cfg).value(QStringLiteral("Adc")).toObject().value(QStringLiteral("Channels")).toArray().size(),
+        QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Adc")).toObject().value(QStringLiteral("Channels")).toArray().size(),
                  4);
 
-        cfg.load(parse(R"({"DevTypeName":"MBX330","Adc":{"AdcFreqCode":31}})"));
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX330","Adc":{"AdcFreqCode":31}})"));
         QCOMPARE(cfg.mbx330AdcConfig()->freqCode(), 9);
         cfg.mbx330AdcConfig()->adcSetFreqCode(25);
         cfg.mbx330AdcConfig()->adcSetFreqCode(-1);
@@ -428,7 +417,7 @@ private slots:
     void mbx610MissingKeysAndMezzanines()
     {
         MBX610Config cfg;
-        cfg.load(parse(R"({"DevTypeName":"MBX610","Adc":{"Tbase":5,"Channels":[{"Enabled":true,"Edge":"up",
+        cfg.load(AxwTest::parseJson(R"({"DevTypeName":"MBX610","Adc":{"Tbase":5,"Channels":[{"Enabled":true,"Edge":"up",
             "Threshold":{"Range":"U99"}}]},"InCntr":{}})"));
         const MBX610AdcConfig *adc = cfg.mbx610AdcConfig();
         QCOMPARE(adc->acqTime(), 10.0);
