@@ -1,6 +1,7 @@
 #ifndef AXWTESTSUBOP_H
 #define AXWTESTSUBOP_H
 
+#include "hl/config/hlconfig.h"
 #include "hl/edit/hlconfigmodificationop.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -8,6 +9,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 // The owner of an embedded editor in tests: installed as the editor's executor, it records every sub-operation
 // it receives and wraps it into a tracker operation as the page editors do (merge key "page_" + the sub-operation's,
@@ -94,6 +98,38 @@ private:
 
     Widget *m_widget;
     QString m_name;
+};
+
+// One embedded editor under test: a configuration root the tracker works on, the edited value made on it, the
+// editor (shown, not yet bound: binding is the test's) and its page as executor. The history is cleared and the
+// editor goes before the configuration.
+template <class SubOp, class Config, class Widget, class Value = Config> class AxwTestSubOpEditor
+{
+public:
+    using Page = AxwTestSubOpPage<SubOp, Config, Widget>;
+
+    AxwTestSubOpEditor(const QString &pageName, const std::function<Value *(HLConfig *root)> &makeValue)
+        : root(new HLConfig)
+    {
+        HLConfigModificationTracker::instance()->setConfig(root.get());
+        value = makeValue(root.get());
+        editor.reset(new Widget);
+        page.reset(new Page(editor.get(), pageName));
+        editor->setSubOpExecutor(page.get());
+        editor->show();
+    }
+    ~AxwTestSubOpEditor()
+    {
+        HLConfigModificationTracker::instance()->clear();
+        editor.reset();
+        page.reset();
+        root.reset();
+    }
+
+    std::unique_ptr<HLConfig> root;
+    Value *value = nullptr;
+    std::unique_ptr<Widget> editor;
+    std::unique_ptr<Page> page;
 };
 
 #endif // AXWTESTSUBOP_H

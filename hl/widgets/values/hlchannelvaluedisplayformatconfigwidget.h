@@ -48,7 +48,8 @@ public:
         return *config.analogFormat();
     }
     // Brings the "Real value" tab forward.
-    HLDataDisplayFormatRealMeasConfigWidget *childWidget(HLChannelValueDisplayFormatConfigWidget &widget) const override;
+    HLDataDisplayFormatRealMeasConfigWidget *
+    childWidget(HLChannelValueDisplayFormatConfigWidget &widget) const override;
 };
 
 // Wraps the real-value editor's sub-operations for the channel format editor.

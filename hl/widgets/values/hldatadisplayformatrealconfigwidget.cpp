@@ -1,8 +1,5 @@
 #include "hl/widgets/values/hldatadisplayformatrealconfigwidget.h"
 
-#include "hl/widgets/hlspinbox.h"
-#include "hl/widgets/values/hlenumvaluebox.h"
-
 #include <QFormLayout>
 #include <QLabel>
 
@@ -49,6 +46,21 @@ void HLDataDisplayFormatRealForm::setDecPointVisible(bool visible)
     decPointSym->setVisible(visible);
 }
 
+QWidget *HLDataDisplayFormatRealForm::control(HLDataDisplayFormatField field) const
+{
+    switch (field) {
+    case HLDataDisplayFormatField::FmtType:
+        return fmtType;
+    case HLDataDisplayFormatField::Precision:
+        return precision;
+    case HLDataDisplayFormatField::DecPointSym:
+        return decPointSym;
+    case HLDataDisplayFormatField::UnitDispEn:
+        break;
+    }
+    return nullptr;
+}
+
 void HLDataDisplayFormatRealForm::retranslateUi()
 {
     fmtTypeLbl->setText(tr("Format type"));
@@ -57,13 +69,11 @@ void HLDataDisplayFormatRealForm::retranslateUi()
 }
 
 HLDataDisplayFormatRealConfigWidget::HLDataDisplayFormatRealConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
-    , m_form(this)
+    : HLDataDisplayFormatRealEditorBase(parent)
 {
     setObjectName(QStringLiteral("HLDataDisplayFormatRealConfigWidget"));
     resize(400, 99);
-    connect(m_form.fmtType, &HLComboBox::currentItemChanged, this,
-            &HLDataDisplayFormatRealConfigWidget::setFormatType);
+    connect(m_form.fmtType, &HLComboBox::currentItemChanged, this, &HLDataDisplayFormatRealConfigWidget::setFormatType);
     connect(m_form.precision, &HLSpinBox::currentNumberChanged, this,
             &HLDataDisplayFormatRealConfigWidget::setPrecision);
     connect(m_form.decPointSym, &HLComboBox::currentItemChanged, this,
@@ -74,21 +84,6 @@ void HLDataDisplayFormatRealConfigWidget::setConfig(HLConfigDataDisplayFormatRea
 {
     HLBaseConfigWidget::setConfig(format, editEnabled, true);
     m_form.setDecPointVisible(format && format->isDecPointUsed());
-}
-
-QWidget *HLDataDisplayFormatRealConfigWidget::fieldControl(HLDataDisplayFormatField field) const
-{
-    switch (field) {
-    case HLDataDisplayFormatField::FmtType:
-        return m_form.fmtType;
-    case HLDataDisplayFormatField::Precision:
-        return m_form.precision;
-    case HLDataDisplayFormatField::DecPointSym:
-        return m_form.decPointSym;
-    case HLDataDisplayFormatField::UnitDispEn:
-        break;
-    }
-    return nullptr;
 }
 
 void HLDataDisplayFormatRealConfigWidget::updateFromConfig()
@@ -107,25 +102,8 @@ void HLDataDisplayFormatRealConfigWidget::retranslateUi()
     m_form.retranslateUi();
 }
 
-void HLDataDisplayFormatRealConfigWidget::setFormatType()
-{
-    const HLConfigRealValueFormatType *type = m_form.fmtType->value();
-    if (!modifyAllowed() || !type)
-        return;
-    execSubOp(new HLDataDisplayFormatRealConfigSubOpSetFmtType(*formatConfig(), *type));
-}
-
-void HLDataDisplayFormatRealConfigWidget::setPrecision()
-{
-    if (!modifyAllowed())
-        return;
-    execSubOp(new HLDataDisplayFormatRealConfigSubOpSetPrecision(*formatConfig(), m_form.precision->value()));
-}
-
 void HLDataDisplayFormatRealConfigWidget::setDecimalPointSym()
 {
-    const HLConfigDecimalPointSymbol *sym = m_form.decPointSym->value();
-    if (!modifyAllowed() || !sym || !formatConfig()->isDecPointUsed())
-        return;
-    execSubOp(new HLDataDisplayFormatRealConfigSubOpSetDecPointSym(*formatConfig(), *sym));
+    if (formatConfig() && formatConfig()->isDecPointUsed())
+        editDecPointSym();
 }

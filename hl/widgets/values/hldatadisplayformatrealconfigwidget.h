@@ -5,15 +5,17 @@
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/widgets/hlspinbox.h"
+#include "hl/widgets/values/hlenumvaluebox.h"
 
 #include <QCoreApplication>
 
-class HLDecimalPointSymbolBox;
-class HLRealValueFormatTypeBox;
-class HLSpinBox;
 class QCheckBox;
 class QFormLayout;
 class QLabel;
+
+// Which control of a format editor a finish updater focuses.
+enum class HLDataDisplayFormatField { FmtType, Precision, DecPointSym, UnitDispEn };
 
 // The rows both real-number format editors show: format type, decimals and decimal point.
 class HLDataDisplayFormatRealForm
@@ -27,6 +29,8 @@ public:
     void setEditEnabled(bool enabled);
     void setDecPointVisible(bool visible);
     void retranslateUi();
+    // The control of a field of these rows, or null.
+    QWidget *control(HLDataDisplayFormatField field) const;
 
     QFormLayout *layout;
     QLabel *fmtTypeLbl;
@@ -37,12 +41,9 @@ public:
     HLDecimalPointSymbolBox *decPointSym;
 };
 
-// Which control of a format editor a finish updater focuses.
-enum class HLDataDisplayFormatField { FmtType, Precision, DecPointSym, UnitDispEn };
-
 // Gives keyboard focus to one control of a format editor after an undo or a redo.
-template <class Base, class Widget, HLDataDisplayFormatField field> class HLDataDisplayFormatFocusUpdater final
-    : public Base
+template <class Base, class Widget, HLDataDisplayFormatField field>
+class HLDataDisplayFormatFocusUpdater final : public Base
 {
 public:
     void update(Widget &widget, const typename Base::SubOpType &, const HLConfigModificationOpAction &) const override
@@ -52,9 +53,9 @@ public:
     }
 };
 
-// The value sub-operations of the format editors; SubOp is the editor's sub-operation base, Widget its editor.
-template <class SubOp, class Widget, HLDataDisplayFormatField field> class HLDataDisplayFormatFieldSubOp
-    : public SubOp
+// The value sub-operations of the format editors. SubOp is the editor's sub-operation base, which gives the
+// editor's merge key prefix (keyPrefix()); Widget is the editor.
+template <class SubOp, class Widget, HLDataDisplayFormatField field> class HLDataDisplayFormatFieldSubOp : public SubOp
 {
 public:
     const typename SubOp::WgtUpdaterType &wgtUpdater() const override
@@ -65,7 +66,7 @@ public:
 };
 
 template <class SubOp, class Widget>
-class HLDataDisplayFormatSubOpSetFmtType
+class HLDataDisplayFormatSubOpSetFmtType final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::FmtType>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
@@ -75,6 +76,7 @@ public:
         : m_old(&config.fmtType())
         , m_new(&newType)
     {}
+    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("fmttype"); }
     QString description(const QString &parentName) const override
     {
         return tr("Change %1 type from '%2' to '%3'").arg(parentName, m_old->displayName(), m_new->displayName());
@@ -89,7 +91,7 @@ private:
 };
 
 template <class SubOp, class Widget>
-class HLDataDisplayFormatSubOpSetPrecision
+class HLDataDisplayFormatSubOpSetPrecision final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::Precision>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
@@ -98,6 +100,7 @@ public:
         : m_old(config.precision())
         , m_new(newPrecision)
     {}
+    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("prec"); }
     QString description(const QString &parentName) const override
     {
         return tr("Change %1 decimals count from %2 to %3").arg(parentName).arg(m_old).arg(m_new);
@@ -112,7 +115,7 @@ private:
 };
 
 template <class SubOp, class Widget>
-class HLDataDisplayFormatSubOpSetDecPointSym
+class HLDataDisplayFormatSubOpSetDecPointSym final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::DecPointSym>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
@@ -122,6 +125,7 @@ public:
         : m_old(&config.decPointSym())
         , m_new(&newSym)
     {}
+    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("decpt_sym"); }
     QString description(const QString &parentName) const override
     {
         return tr("Change %1 decimal point symbol from '%2' to '%3'")
@@ -136,6 +140,47 @@ private:
     const HLConfigDecimalPointSymbol *m_new;
 };
 
+// What both real-number format editors share: the rows and their edit path. The derived editor connects the
+// controls to its slots, which call the edit functions.
+template <class Config, class SubOp, class Widget>
+class HLDataDisplayFormatRealEditorBase : public HLBaseConfigWidget, public HLConfigSubOpWidget<SubOp, Config>
+{
+public:
+    Config *formatConfig() const { return static_cast<Config *>(config()); }
+    const HLDataDisplayFormatRealForm &form() const { return m_form; }
+
+protected:
+    explicit HLDataDisplayFormatRealEditorBase(QWidget *parent)
+        : HLBaseConfigWidget(parent, true)
+        , m_form(this)
+    {}
+
+    Config *subOpConfig() const override { return formatConfig(); }
+
+    // Each builds the sub-operation of its row from the configuration and the control, unless modifyAllowed is
+    // false.
+    void editFmtType()
+    {
+        const HLConfigRealValueFormatType *type = m_form.fmtType->value();
+        if (modifyAllowed() && type)
+            this->execSubOp(new HLDataDisplayFormatSubOpSetFmtType<SubOp, Widget>(*formatConfig(), *type));
+    }
+    void editPrecision()
+    {
+        if (modifyAllowed())
+            this->execSubOp(
+                new HLDataDisplayFormatSubOpSetPrecision<SubOp, Widget>(*formatConfig(), m_form.precision->value()));
+    }
+    void editDecPointSym()
+    {
+        const HLConfigDecimalPointSymbol *sym = m_form.decPointSym->value();
+        if (modifyAllowed() && sym)
+            this->execSubOp(new HLDataDisplayFormatSubOpSetDecPointSym<SubOp, Widget>(*formatConfig(), *sym));
+    }
+
+    HLDataDisplayFormatRealForm m_form;
+};
+
 class HLDataDisplayFormatRealConfigWidget;
 class HLDataDisplayFormatRealConfigSubOp;
 
@@ -146,53 +191,27 @@ class HLDataDisplayFormatRealConfigSubOp
     : public HLConfigModificationSubOp<HLConfigDataDisplayFormatReal,
                                        HLDataDisplayFormatRealConfigWidgetOpFinishUpdater,
                                        HLDataDisplayFormatRealConfigSubOp>
-{};
+{
+public:
+    static QString keyPrefix() { return QStringLiteral("fmt_real_"); }
+};
 
 using HLDataDisplayFormatRealConfigSubOpExecutor =
     HLConfigModificationSubOpExecutor<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal>;
 using HLDataDisplayFormatRealConfigSubOpExecutorPtr =
     HLConfigModificationSubOpExecutorPtr<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal>;
 
-using HLDataDisplayFormatRealConfigWidgetOpFinishUpdaterFmtType =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealConfigWidget, HLDataDisplayFormatField::FmtType>;
-using HLDataDisplayFormatRealConfigWidgetOpFinishUpdaterPrec =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealConfigWidget, HLDataDisplayFormatField::Precision>;
-using HLDataDisplayFormatRealConfigWidgetOpFinishUpdaterDecPtSym =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealConfigWidget, HLDataDisplayFormatField::DecPointSym>;
-
-class HLDataDisplayFormatRealConfigSubOpSetFmtType final
-    : public HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetFmtType::HLDataDisplayFormatSubOpSetFmtType;
-    QString mergeKey() const override { return QStringLiteral("fmt_real_fmttype"); }
-};
-
-class HLDataDisplayFormatRealConfigSubOpSetPrecision final
-    : public HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealConfigSubOp,
-                                                  HLDataDisplayFormatRealConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetPrecision::HLDataDisplayFormatSubOpSetPrecision;
-    QString mergeKey() const override { return QStringLiteral("fmt_real_prec"); }
-};
-
-class HLDataDisplayFormatRealConfigSubOpSetDecPointSym final
-    : public HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealConfigSubOp,
-                                                    HLDataDisplayFormatRealConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetDecPointSym::HLDataDisplayFormatSubOpSetDecPointSym;
-    QString mergeKey() const override { return QStringLiteral("fmt_real_decpt_sym"); }
-};
+using HLDataDisplayFormatRealConfigSubOpSetFmtType =
+    HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
+using HLDataDisplayFormatRealConfigSubOpSetPrecision =
+    HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
+using HLDataDisplayFormatRealConfigSubOpSetDecPointSym =
+    HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
 
 // Edits how a real number is shown: format type, decimals and, when the format uses one, the decimal point.
 class HLDataDisplayFormatRealConfigWidget
-    : public HLBaseConfigWidget,
-      public HLConfigSubOpWidget<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal>
+    : public HLDataDisplayFormatRealEditorBase<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigSubOp,
+                                               HLDataDisplayFormatRealConfigWidget>
 {
     Q_OBJECT
 public:
@@ -200,27 +219,17 @@ public:
 
     // Refreshes at once; the decimal point row shows only when the format uses a decimal point.
     void setConfig(HLConfigDataDisplayFormatReal *format, bool editEnabled);
-    HLConfigDataDisplayFormatReal *formatConfig() const
-    {
-        return static_cast<HLConfigDataDisplayFormatReal *>(config());
-    }
-    const HLDataDisplayFormatRealForm &form() const { return m_form; }
-    QWidget *fieldControl(HLDataDisplayFormatField field) const;
+    QWidget *fieldControl(HLDataDisplayFormatField field) const { return m_form.control(field); }
 
     void updateFromConfig() override;
     void editEnabledChanged(bool enabled) override;
     void retranslateUi() override;
 
 public slots:
-    void setFormatType();
-    void setPrecision();
+    void setFormatType() { editFmtType(); }
+    void setPrecision() { editPrecision(); }
+    // Nothing while the format has no decimal point.
     void setDecimalPointSym();
-
-protected:
-    HLConfigDataDisplayFormatReal *subOpConfig() const override { return formatConfig(); }
-
-private:
-    HLDataDisplayFormatRealForm m_form;
 };
 
 #endif // HLDATADISPLAYFORMATREALCONFIGWIDGET_H

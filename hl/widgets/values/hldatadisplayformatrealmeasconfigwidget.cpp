@@ -1,8 +1,5 @@
 #include "hl/widgets/values/hldatadisplayformatrealmeasconfigwidget.h"
 
-#include "hl/widgets/hlspinbox.h"
-#include "hl/widgets/values/hlenumvaluebox.h"
-
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -13,8 +10,7 @@ QString HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn::description(const Q
 }
 
 HLDataDisplayFormatRealMeasConfigWidget::HLDataDisplayFormatRealMeasConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
-    , m_form(this)
+    : HLDataDisplayFormatRealEditorBase(parent)
     , m_enDispUnitsLbl(new QLabel(this))
     , m_enDispUnits(new QCheckBox(this))
 {
@@ -39,17 +35,7 @@ void HLDataDisplayFormatRealMeasConfigWidget::setConfig(HLConfigDataDisplayForma
 
 QWidget *HLDataDisplayFormatRealMeasConfigWidget::fieldControl(HLDataDisplayFormatField field) const
 {
-    switch (field) {
-    case HLDataDisplayFormatField::FmtType:
-        return m_form.fmtType;
-    case HLDataDisplayFormatField::Precision:
-        return m_form.precision;
-    case HLDataDisplayFormatField::DecPointSym:
-        return m_form.decPointSym;
-    case HLDataDisplayFormatField::UnitDispEn:
-        return m_enDispUnits;
-    }
-    return nullptr;
+    return field == HLDataDisplayFormatField::UnitDispEn ? m_enDispUnits : m_form.control(field);
 }
 
 void HLDataDisplayFormatRealMeasConfigWidget::updateFromConfig()
@@ -71,29 +57,6 @@ void HLDataDisplayFormatRealMeasConfigWidget::retranslateUi()
 {
     m_form.retranslateUi();
     m_enDispUnitsLbl->setText(tr("Display units"));
-}
-
-void HLDataDisplayFormatRealMeasConfigWidget::setFormatType()
-{
-    const HLConfigRealValueFormatType *type = m_form.fmtType->value();
-    if (!modifyAllowed() || !type)
-        return;
-    execSubOp(new HLDataDisplayFormatRealMeasConfigSubOpSetFmtType(*formatConfig(), *type));
-}
-
-void HLDataDisplayFormatRealMeasConfigWidget::setPrecision()
-{
-    if (!modifyAllowed())
-        return;
-    execSubOp(new HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(*formatConfig(), m_form.precision->value()));
-}
-
-void HLDataDisplayFormatRealMeasConfigWidget::setDecimalPointSym()
-{
-    const HLConfigDecimalPointSymbol *sym = m_form.decPointSym->value();
-    if (!modifyAllowed() || !sym)
-        return;
-    execSubOp(new HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym(*formatConfig(), *sym));
 }
 
 void HLDataDisplayFormatRealMeasConfigWidget::setUnitsVisible()

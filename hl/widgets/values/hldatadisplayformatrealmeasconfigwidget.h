@@ -14,52 +14,24 @@ class HLDataDisplayFormatRealMeasConfigSubOp
     : public HLConfigModificationSubOp<HLConfigDataDisplayFormatRealMeas,
                                        HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
                                        HLDataDisplayFormatRealMeasConfigSubOp>
-{};
+{
+public:
+    static QString keyPrefix() { return QStringLiteral("fmt_meas_"); }
+};
 
 using HLDataDisplayFormatRealMeasConfigSubOpExecutor =
     HLConfigModificationSubOpExecutor<HLDataDisplayFormatRealMeasConfigSubOp, HLConfigDataDisplayFormatRealMeas>;
 using HLDataDisplayFormatRealMeasConfigSubOpExecutorPtr =
     HLConfigModificationSubOpExecutorPtr<HLDataDisplayFormatRealMeasConfigSubOp, HLConfigDataDisplayFormatRealMeas>;
 
-using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdaterFmtType =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatField::FmtType>;
-using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdaterPrec =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatField::Precision>;
-using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdaterDecPtSym =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatField::DecPointSym>;
-using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdaterUnitDispEn =
-    HLDataDisplayFormatFocusUpdater<HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
-                                    HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatField::UnitDispEn>;
-
-class HLDataDisplayFormatRealMeasConfigSubOpSetFmtType final
-    : public HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealMeasConfigSubOp,
-                                                HLDataDisplayFormatRealMeasConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetFmtType::HLDataDisplayFormatSubOpSetFmtType;
-    QString mergeKey() const override { return QStringLiteral("fmt_meas_fmttype"); }
-};
-
-class HLDataDisplayFormatRealMeasConfigSubOpSetPrecision final
-    : public HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealMeasConfigSubOp,
-                                                  HLDataDisplayFormatRealMeasConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetPrecision::HLDataDisplayFormatSubOpSetPrecision;
-    QString mergeKey() const override { return QStringLiteral("fmt_meas_prec"); }
-};
-
-class HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym final
-    : public HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealMeasConfigSubOp,
-                                                    HLDataDisplayFormatRealMeasConfigWidget>
-{
-public:
-    using HLDataDisplayFormatSubOpSetDecPointSym::HLDataDisplayFormatSubOpSetDecPointSym;
-    QString mergeKey() const override { return QStringLiteral("fmt_meas_decpt_sym"); }
-};
+using HLDataDisplayFormatRealMeasConfigSubOpSetFmtType =
+    HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealMeasConfigSubOp, HLDataDisplayFormatRealMeasConfigWidget>;
+using HLDataDisplayFormatRealMeasConfigSubOpSetPrecision =
+    HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealMeasConfigSubOp,
+                                         HLDataDisplayFormatRealMeasConfigWidget>;
+using HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym =
+    HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealMeasConfigSubOp,
+                                           HLDataDisplayFormatRealMeasConfigWidget>;
 
 class HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn final
     : public HLDataDisplayFormatFieldSubOp<HLDataDisplayFormatRealMeasConfigSubOp,
@@ -72,7 +44,7 @@ public:
         : m_old(config.isUnitDispEn())
         , m_new(newEn)
     {}
-    QString mergeKey() const override { return QStringLiteral("fmt_meas_unit_disp_en"); }
+    QString mergeKey() const override { return keyPrefix() + QStringLiteral("unit_disp_en"); }
     QString description(const QString &parentName) const override;
     bool hasEffect() const override { return m_old != m_new; }
     void exec(HLConfigDataDisplayFormatRealMeas &config, AcqError &) override { config.setUnitDispEn(m_new); }
@@ -86,8 +58,9 @@ private:
 // The real-number format editor of measured values: the rows of HLDataDisplayFormatRealConfigWidget, the decimal
 // point always shown, plus whether the unit follows the value.
 class HLDataDisplayFormatRealMeasConfigWidget
-    : public HLBaseConfigWidget,
-      public HLConfigSubOpWidget<HLDataDisplayFormatRealMeasConfigSubOp, HLConfigDataDisplayFormatRealMeas>
+    : public HLDataDisplayFormatRealEditorBase<HLConfigDataDisplayFormatRealMeas,
+                                               HLDataDisplayFormatRealMeasConfigSubOp,
+                                               HLDataDisplayFormatRealMeasConfigWidget>
 {
     Q_OBJECT
 public:
@@ -95,11 +68,6 @@ public:
 
     // Refreshes at once.
     void setConfig(HLConfigDataDisplayFormatRealMeas *format, bool editEnabled);
-    HLConfigDataDisplayFormatRealMeas *formatConfig() const
-    {
-        return static_cast<HLConfigDataDisplayFormatRealMeas *>(config());
-    }
-    const HLDataDisplayFormatRealForm &form() const { return m_form; }
     QCheckBox *unitDisplayBox() const { return m_enDispUnits; }
     QWidget *fieldControl(HLDataDisplayFormatField field) const;
 
@@ -108,16 +76,12 @@ public:
     void retranslateUi() override;
 
 public slots:
-    void setFormatType();
-    void setPrecision();
-    void setDecimalPointSym();
+    void setFormatType() { editFmtType(); }
+    void setPrecision() { editPrecision(); }
+    void setDecimalPointSym() { editDecPointSym(); }
     void setUnitsVisible();
 
-protected:
-    HLConfigDataDisplayFormatRealMeas *subOpConfig() const override { return formatConfig(); }
-
 private:
-    HLDataDisplayFormatRealForm m_form;
     QLabel *m_enDispUnitsLbl;
     QCheckBox *m_enDispUnits;
 };

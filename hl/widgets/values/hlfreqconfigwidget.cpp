@@ -23,8 +23,8 @@ HLFreqConfigWidget::HLFreqConfigWidget(QWidget *parent)
     m_valueBox->setMaximumWidth(300);
     m_unitBox->setMaximumWidth(100);
     m_unitBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    for (const Acq::Unit *unit : {&Acq::Units::Frequency::Hz(), &Acq::Units::Frequency::kHz(),
-                                  &Acq::Units::Frequency::MHz()})
+    for (const Acq::Unit *unit :
+         {&Acq::Units::Frequency::Hz(), &Acq::Units::Frequency::kHz(), &Acq::Units::Frequency::MHz()})
         m_unitBox->addItem(unit->symbol(), unit->multiplier());
     m_unitBox->setCurrentIndex(0);
     layout->addWidget(m_valueBox);

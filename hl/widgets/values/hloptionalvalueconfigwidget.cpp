@@ -50,8 +50,7 @@ const HLOptionalValueConfigWidgetFinishUpdater &HLOptionalValueConfigSubOpSetEna
 }
 
 HLOptionalValueConfigSubOpSetValue::HLOptionalValueConfigSubOpSetValue(double oldValue, double newValue,
-                                                                       const Acq::Unit *baseUnit,
-                                                                       const Acq::Unit *unit)
+                                                                       const Acq::Unit *baseUnit, const Acq::Unit *unit)
     : m_old(oldValue)
     , m_new(newValue)
     , m_baseUnit(baseUnit)

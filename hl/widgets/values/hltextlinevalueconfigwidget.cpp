@@ -82,8 +82,8 @@ void HLTextLineValueConfigWidget::setConfig(HLConfigTextValue *config, bool edit
     m_text->setReadOnly(!editEnabled);
     uiUpdate();
     if (editEnabled)
-        m_textConnection = connect(m_text->tracker(), &HLTextChangeTracker::textChanged, this,
-                                   &HLTextLineValueConfigWidget::setText);
+        m_textConnection =
+            connect(m_text->tracker(), &HLTextChangeTracker::textChanged, this, &HLTextLineValueConfigWidget::setText);
 }
 
 void HLTextLineValueConfigWidget::editEnabledChanged(bool enabled)

@@ -20,7 +20,8 @@ class HLTextLineValueConfigSubOp
                                        HLTextLineValueConfigSubOp>
 {};
 
-using HLTextLineValueConfigSubOpExecutor = HLConfigModificationSubOpExecutor<HLTextLineValueConfigSubOp, HLConfigTextValue>;
+using HLTextLineValueConfigSubOpExecutor =
+    HLConfigModificationSubOpExecutor<HLTextLineValueConfigSubOp, HLConfigTextValue>;
 using HLTextLineValueConfigSubOpExecutorPtr =
     HLConfigModificationSubOpExecutorPtr<HLTextLineValueConfigSubOp, HLConfigTextValue>;
 

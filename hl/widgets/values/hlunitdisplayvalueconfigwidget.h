@@ -66,9 +66,8 @@ private:
 
 // A value edit bound to an HLConfigUnitDispValue: the value is typed in any unit of the value's list and the
 // chosen unit is kept in the configuration as its display unit.
-class HLUnitDisplayValueConfigWidget
-    : public HLMultiUnitValueEdit,
-      public HLConfigSubOpWidget<HLUnitDisplayValueConfigSubOp, HLConfigUnitDispValue>
+class HLUnitDisplayValueConfigWidget : public HLMultiUnitValueEdit,
+                                       public HLConfigSubOpWidget<HLUnitDisplayValueConfigSubOp, HLConfigUnitDispValue>
 {
     Q_OBJECT
 public:

@@ -1,12 +1,12 @@
-#include "tests/common/axwtest.h"
-#include "tests/common/axwtestjson.h"
-#include "tests/common/axwtestsubop.h"
 #include "hl/config/hlconfig.h"
 #include "hl/widgets/hlspinbox.h"
 #include "hl/widgets/values/hlchannelvaluedisplayformatconfigwidget.h"
 #include "hl/widgets/values/hldatadisplayformatrealconfigwidget.h"
 #include "hl/widgets/values/hldatadisplayformatrealmeasconfigwidget.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestsubop.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,9 +56,9 @@ public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         const QByteArray ctx(context);
-        if (ctx == "HLConfigRealValueFormatTypes" || ctx == "HLConfigDecimalPointSymbols"
-            || ctx == "HLDataDisplayFormatRealConfigWidget" || ctx == "HLDataDisplayFormatRealMeasConfigWidget"
-            || ctx == "HLChannelValueDisplayFormatConfigWidget")
+        if (ctx == "HLConfigRealValueFormatTypes" || ctx == "HLConfigDecimalPointSymbols" ||
+            ctx == "HLDataDisplayFormatRealConfigWidget" || ctx == "HLDataDisplayFormatRealMeasConfigWidget" ||
+            ctx == "HLChannelValueDisplayFormatConfigWidget")
             return QStringLiteral("~") + QString::fromUtf8(sourceText);
         return QString();
     }
@@ -78,8 +78,7 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("format type") << BoxKind::FormatType
-                                     << QStringList{"realfmt_f", "realfmt_e", "realfmt_g"}
+        QTest::newRow("format type") << BoxKind::FormatType << QStringList{"realfmt_f", "realfmt_e", "realfmt_g"}
                                      << QStringList{"Fixed decimals", "Exponential", "Compact"} << "realfmt_g";
         QTest::newRow("decimal point") << BoxKind::DecimalPoint
                                        << QStringList{"decpt_system", "decpt_period", "decpt_comma"}
@@ -226,8 +225,7 @@ private slots:
                 new HLDataDisplayFormatRealConfigSubOpSetDecPointSym(real, HLConfigDecimalPointSymbols::comma()));
             break;
         case FormatOp::MeasFmtType:
-            measOp.reset(
-                new HLDataDisplayFormatRealMeasConfigSubOpSetFmtType(meas, HLConfigRealValueFormatTypes::e()));
+            measOp.reset(new HLDataDisplayFormatRealMeasConfigSubOpSetFmtType(meas, HLConfigRealValueFormatTypes::e()));
             break;
         case FormatOp::MeasPrecision:
             measOp.reset(new HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(meas, 5));
@@ -367,7 +365,8 @@ private slots:
         analog->form().precision->setValue(5);
         QCOMPARE(format.analogFormat()->precision(), 5);
         QCOMPARE(page.keys, (QStringList{"chfmt_analog_fmt_meas_unit_disp_en", "chfmt_analog_fmt_meas_prec"}));
-        QCOMPARE(page.descriptions.first(), QStringLiteral("Enable column 'U1' real value display format unit display"));
+        QCOMPARE(page.descriptions.first(),
+                 QStringLiteral("Enable column 'U1' real value display format unit display"));
 
         editor.tabs()->setCurrentIndex(1);
         QVERIFY(tracker()->undo());

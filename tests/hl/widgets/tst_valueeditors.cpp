@@ -1,20 +1,20 @@
-#include "tests/common/axwtest.h"
-#include "tests/common/axwtestsubop.h"
 #include "acq/core/acqunits.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/values/hlconfigfrequnitvalue.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hlcombobox.h"
 #include "hl/widgets/hldoublespinbox.h"
 #include "hl/widgets/hllineedit.h"
 #include "hl/widgets/hltextchangetracker.h"
-#include "hl/widgets/hlunitselectionwidget.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/hlunitselectionwidget.h"
 #include "hl/widgets/values/fileselectionwidget.h"
 #include "hl/widgets/values/hlfreqconfigwidget.h"
 #include "hl/widgets/values/hloptionalvalueconfigwidget.h"
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
-#include "hl/config/values/hlconfigfrequnitvalue.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestsubop.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 HLConfigModificationTracker *tracker()
@@ -223,39 +225,33 @@ private slots:
 
 AXW_TEST_CLASS(TestFileSelectionWidget)
 
-using TextPage = AxwTestSubOpPage<HLTextLineValueConfigSubOp, HLConfigTextValue, HLTextLineValueConfigWidget>;
+using TextEditor = AxwTestSubOpEditor<HLTextLineValueConfigSubOp, HLConfigTextValue, HLTextLineValueConfigWidget>;
 
 class TestTextLineValueConfigWidget : public QObject
 {
     Q_OBJECT
 private:
-    HLConfig *m_root = nullptr;
+    std::unique_ptr<TextEditor> m_fixture;
     HLConfigTextValue *m_text = nullptr;
     HLTextLineValueConfigWidget *m_editor = nullptr;
-    TextPage *m_page = nullptr;
+    TextEditor::Page *m_page = nullptr;
 
     HLLineEdit *edit() const { return m_editor->textEdit(); }
 
 private slots:
     void init()
     {
-        m_root = new HLConfig;
-        tracker()->setConfig(m_root);
-        m_text = new HLConfigTextValue(m_root);
-        m_text->setText(QStringLiteral("ab"));
-        m_editor = new HLTextLineValueConfigWidget;
-        m_page = new TextPage(m_editor, QStringLiteral("Label 'L1'"));
+        m_fixture = std::make_unique<TextEditor>(QStringLiteral("Label 'L1'"), [](HLConfig *root) {
+            auto *text = new HLConfigTextValue(root);
+            text->setText(QStringLiteral("ab"));
+            return text;
+        });
+        m_text = m_fixture->value;
+        m_editor = m_fixture->editor.get();
+        m_page = m_fixture->page.get();
         m_editor->setConfig(m_text, true);
-        m_editor->setSubOpExecutor(m_page);
-        m_editor->show();
     }
-    void cleanup()
-    {
-        tracker()->clear();
-        delete m_editor;
-        delete m_page;
-        delete m_root;
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // Quick typing is one step; undo puts the cursor before the first letter, redo after the last.
     void quickTypingIsOneStep()
@@ -267,8 +263,7 @@ private slots:
         QCOMPARE(m_page->received(), 3);
         QCOMPARE(m_page->keys.last(), QStringLiteral("text_value"));
         QCOMPARE(tracker()->historySize(), 1);
-        QCOMPARE(tracker()->undoAction()->text(),
-                 QStringLiteral("Undo: Label 'L1' text change from 'ab' to 'axyzb'"));
+        QCOMPARE(tracker()->undoAction()->text(), QStringLiteral("Undo: Label 'L1' text change from 'ab' to 'axyzb'"));
 
         edit()->setCursorPosition(0);
         QVERIFY(tracker()->undo());
@@ -344,39 +339,32 @@ private slots:
 
 AXW_TEST_CLASS(TestTextLineValueConfigWidget)
 
-using OptionalPage =
-    AxwTestSubOpPage<HLOptionalValueConfigSubOp, HLConfigOptionalValue, HLOptionalValueConfigWidget>;
+using OptionalEditor =
+    AxwTestSubOpEditor<HLOptionalValueConfigSubOp, HLConfigOptionalValue, HLOptionalValueConfigWidget>;
 
 class TestOptionalValueConfigWidget : public QObject
 {
     Q_OBJECT
 private:
-    HLConfig *m_root = nullptr;
+    std::unique_ptr<OptionalEditor> m_fixture;
     HLConfigOptionalValue *m_value = nullptr;
     HLOptionalValueConfigWidget *m_editor = nullptr;
-    OptionalPage *m_page = nullptr;
+    OptionalEditor::Page *m_page = nullptr;
 
 private slots:
     void init()
     {
-        m_root = new HLConfig;
-        tracker()->setConfig(m_root);
-        m_value = new HLConfigOptionalValue(m_root, true, 5000.0);
-        m_editor = new HLOptionalValueConfigWidget;
-        m_editor->valueEdit()->setUnits(m_root, &Acq::Units::Frequency::Hz(),
+        m_fixture = std::make_unique<OptionalEditor>(QStringLiteral("upper frequency"), [](HLConfig *root) {
+            return new HLConfigOptionalValue(root, true, 5000.0);
+        });
+        m_value = m_fixture->value;
+        m_editor = m_fixture->editor.get();
+        m_page = m_fixture->page.get();
+        m_editor->valueEdit()->setUnits(m_fixture->root.get(), &Acq::Units::Frequency::Hz(),
                                         {&Acq::Units::Frequency::Hz(), &Acq::Units::Frequency::kHz()},
                                         &Acq::Units::Frequency::kHz());
-        m_page = new OptionalPage(m_editor, QStringLiteral("upper frequency"));
-        m_editor->setSubOpExecutor(m_page);
-        m_editor->show();
     }
-    void cleanup()
-    {
-        tracker()->clear();
-        delete m_editor;
-        delete m_page;
-        delete m_root;
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void enableBox()
     {
@@ -446,38 +434,31 @@ private slots:
 
 AXW_TEST_CLASS(TestOptionalValueConfigWidget)
 
-using UnitValuePage =
-    AxwTestSubOpPage<HLUnitDisplayValueConfigSubOp, HLConfigUnitDispValue, HLUnitDisplayValueConfigWidget>;
+using UnitValueEditor = AxwTestSubOpEditor<HLUnitDisplayValueConfigSubOp, HLConfigUnitDispValue,
+                                           HLUnitDisplayValueConfigWidget, HLConfigFreqUnitValue>;
 
 class TestUnitDisplayValueConfigWidget : public QObject
 {
     Q_OBJECT
 private:
-    HLConfig *m_root = nullptr;
+    std::unique_ptr<UnitValueEditor> m_fixture;
     HLConfigFreqUnitValue *m_value = nullptr;
     HLUnitDisplayValueConfigWidget *m_editor = nullptr;
-    UnitValuePage *m_page = nullptr;
+    UnitValueEditor::Page *m_page = nullptr;
 
     HLComboBox *unitCombo() const { return m_editor->unitBox()->unitBox(); }
 
 private slots:
     void init()
     {
-        m_root = new HLConfig;
-        tracker()->setConfig(m_root);
-        m_value = new HLConfigFreqUnitValue(m_root, 1000.0, Acq::Units::Frequency::kHz());
-        m_editor = new HLUnitDisplayValueConfigWidget;
-        m_page = new UnitValuePage(m_editor, QStringLiteral("cut-off"));
-        m_editor->setSubOpExecutor(m_page);
-        m_editor->show();
+        m_fixture = std::make_unique<UnitValueEditor>(QStringLiteral("cut-off"), [](HLConfig *root) {
+            return new HLConfigFreqUnitValue(root, 1000.0, Acq::Units::Frequency::kHz());
+        });
+        m_value = m_fixture->value;
+        m_editor = m_fixture->editor.get();
+        m_page = m_fixture->page.get();
     }
-    void cleanup()
-    {
-        tracker()->clear();
-        delete m_editor;
-        delete m_page;
-        delete m_root;
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void showsConfig()
     {
