@@ -44,6 +44,10 @@ HLChannelValueDisplayFormatConfigWidget::HLChannelValueDisplayFormatConfigWidget
 
 void HLChannelValueDisplayFormatConfigWidget::setConfig(HLConfigChannelValueDisplayFormat *format, bool editEnabled)
 {
+    if (!format) {
+        resetConfig();
+        return;
+    }
     HLBaseConfigWidget::setConfig(format, editEnabled, false);
     m_analog->setConfig(format->analogFormat(), editEnabled);
     m_analog->setSubOpExecutor(&m_execAnalog);

@@ -74,6 +74,7 @@ class HLChannelValueDisplayFormatConfigWidget
 public:
     explicit HLChannelValueDisplayFormatConfigWidget(QWidget *parent = nullptr);
 
+    // A null format resets the editor.
     void setConfig(HLConfigChannelValueDisplayFormat *format, bool editEnabled);
     void resetConfig();
     HLConfigChannelValueDisplayFormat *formatConfig() const

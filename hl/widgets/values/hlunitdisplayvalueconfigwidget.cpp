@@ -107,6 +107,8 @@ void HLUnitDisplayValueConfigWidget::setConfig(HLConfigUnitDispValue *config, bo
     disconnect(m_configConnection);
     m_config = config;
     setEditEnabled(editEnabled);
+    if (!config)
+        return;
     {
         HLConfigWidgetUpdateGuard guard(m_updating);
         setUnits(config->root(), &config->baseUnit(), config->dispUnits(), &config->dispUnit());

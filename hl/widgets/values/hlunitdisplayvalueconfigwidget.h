@@ -73,7 +73,7 @@ class HLUnitDisplayValueConfigWidget : public HLMultiUnitValueEdit,
 public:
     explicit HLUnitDisplayValueConfigWidget(QWidget *parent = nullptr);
 
-    // config is never null; without editEnabled value and unit are read-only and no sub-operation is built.
+    // Without editEnabled value and unit are read-only and no sub-operation is built; a null config unbinds.
     void setConfig(HLConfigUnitDispValue *config, bool editEnabled = true);
     HLConfigUnitDispValue *valueConfig() const { return m_config; }
     bool isEditEnabled() const { return m_editEnabled; }
