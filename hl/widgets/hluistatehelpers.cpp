@@ -1,10 +1,12 @@
 #include "hl/widgets/hluistatehelpers.h"
 
+#include "acq/core/acqunit.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/edit/tableviewsettings.h"
 #include "hl/widgets/hlunitselectionwidget.h"
 #include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/values/hlfreqconfigwidget.h"
 
 #include <QHeaderView>
 #include <QMainWindow>
@@ -111,4 +113,16 @@ void HLUiStateHelpers::restoreUnitSelection(HLUnitSelectionWidget *widget, HLUiS
                                             const QString &prefix)
 {
     widget->restoreUiState(settings.settings(), prefix);
+}
+
+void HLUiStateHelpers::saveFreqWidget(const HLFreqConfigWidget *widget, HLUiStateSettingsStoreIface &settings,
+                                      const QString &prefix)
+{
+    widget->saveUiState(settings.settings(), prefix);
+}
+
+void HLUiStateHelpers::restoreFreqWidget(HLFreqConfigWidget *widget, HLUiStateSettingsStoreIface &settings,
+                                         const QString &prefix, const Acq::Unit &defaultUnit)
+{
+    widget->restoreUiState(settings.settings(), prefix, static_cast<int>(defaultUnit.multiplier()));
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class HLFreqConfigWidget;
 class HLUiStateSettingsStoreIface;
 class HLUnitSelectionWidget;
 class QHeaderView;
@@ -14,6 +15,9 @@ class QSplitter;
 class QTabWidget;
 class QWidget;
 class TableParamsView;
+namespace Acq {
+class Unit;
+}
 
 // Save and restore routines of the common widget kinds, through any view-state scope.
 namespace HLUiStateHelpers {
@@ -38,6 +42,10 @@ void saveUnitSelection(const HLUnitSelectionWidget *widget, HLUiStateSettingsSto
                        const QString &prefix);
 void restoreUnitSelection(HLUnitSelectionWidget *widget, HLUiStateSettingsStoreIface &settings,
                           const QString &prefix);
+void saveFreqWidget(const HLFreqConfigWidget *widget, HLUiStateSettingsStoreIface &settings, const QString &prefix);
+// Without a stored multiplier the one of defaultUnit is selected.
+void restoreFreqWidget(HLFreqConfigWidget *widget, HLUiStateSettingsStoreIface &settings, const QString &prefix,
+                       const Acq::Unit &defaultUnit);
 } // namespace HLUiStateHelpers
 
 #endif // HLUISTATEHELPERS_H

@@ -1,0 +1,135 @@
+#ifndef AXWTESTSUBOP_H
+#define AXWTESTSUBOP_H
+
+#include "hl/config/hlconfig.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The owner of an embedded editor in tests: installed as the editor's executor, it records every sub-operation
+// it receives and wraps it into a tracker operation as the page editors do (merge key "page_" + the sub-operation's,
+// its description under the page's name, the default merge window); after an undo or a redo the operation runs
+// the sub-operation's widget updater on the editor.
+template <class SubOp, class Config, class Widget>
+class AxwTestSubOpPage : public HLConfigModificationSubOpExecutor<SubOp, Config>
+{
+public:
+    AxwTestSubOpPage(Widget *widget, const QString &name)
+        : m_widget(widget)
+        , m_name(name)
+    {}
+
+    bool exec(Config &config, SubOp *subOp) override
+    {
+        keys << subOp->mergeKey();
+        descriptions << subOp->description(m_name);
+        effects << subOp->hasEffect();
+        return HLConfigModificationTracker::instance()->execute(new Op(this, &config, subOp));
+    }
+
+    int received() const { return keys.size(); }
+
+    QStringList keys;
+    QStringList descriptions;
+    QList<bool> effects;
+    // The actions the widget updaters ran for, by id.
+    QStringList updates;
+
+private:
+    class FinishTracker : public HLModificationOpBgFinishTracker
+    {
+    public:
+        explicit FinishTracker(AxwTestSubOpPage *page)
+            : m_page(page)
+        {}
+        HLModificationOpBgFinishTracker *clone() const override { return new FinishTracker(m_page); }
+        void opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
+        {
+            SubOp *subOp = static_cast<Op *>(op)->subOp();
+            m_page->updates << action.id();
+            subOp->wgtUpdater().update(*m_page->m_widget, *subOp, action);
+        }
+
+    private:
+        AxwTestSubOpPage *m_page;
+    };
+
+    class Op : public HLConfigModificationOp
+    {
+    public:
+        Op(AxwTestSubOpPage *page, Config *config, SubOp *subOp)
+            : m_page(page)
+            , m_config(config)
+            , m_subOp(subOp)
+        {
+            addFinishTracker(FinishTracker(page));
+        }
+        ~Op() override { delete m_subOp; }
+        SubOp *subOp() const { return m_subOp; }
+        QString mergeKey() const override { return QStringLiteral("page_") + m_subOp->mergeKey(); }
+        QString description() const override { return m_subOp->description(m_page->m_name); }
+        bool hasEffect() const override { return m_subOp->hasEffect(); }
+        bool isMergeable() const override { return m_subOp->isMergeable(); }
+        bool canMergeWith(const HLConfigModificationOp *previous) const override
+        {
+            auto *prev = dynamic_cast<const Op *>(previous);
+            return prev && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
+        }
+        bool mergeWith(HLConfigModificationOp *previous) override
+        {
+            auto *prev = dynamic_cast<Op *>(previous);
+            return prev && m_subOp->mergeWith(*prev->m_subOp);
+        }
+        void exec(HLConfig *, AcqError &err) override { m_subOp->exec(*m_config, err); }
+        void undo(HLConfig *, AcqError &err) override { m_subOp->undo(*m_config, err); }
+
+    private:
+        AxwTestSubOpPage *m_page;
+        Config *m_config;
+        SubOp *m_subOp;
+    };
+
+    Widget *m_widget;
+    QString m_name;
+};
+
+// One embedded editor under test: a configuration root the tracker works on, the edited value made on it, the
+// editor (shown, not yet bound: binding is the test's) and its page as executor. The history is cleared and the
+// editor goes before the configuration.
+template <class SubOp, class Config, class Widget, class Value = Config> class AxwTestSubOpEditor
+{
+public:
+    using Page = AxwTestSubOpPage<SubOp, Config, Widget>;
+
+    AxwTestSubOpEditor(const QString &pageName, const std::function<Value *(HLConfig *root)> &makeValue)
+        : root(new HLConfig)
+    {
+        HLConfigModificationTracker::instance()->setConfig(root.get());
+        value = makeValue(root.get());
+        editor.reset(new Widget);
+        page.reset(new Page(editor.get(), pageName));
+        editor->setSubOpExecutor(page.get());
+        editor->show();
+    }
+    ~AxwTestSubOpEditor()
+    {
+        HLConfigModificationTracker::instance()->clear();
+        editor.reset();
+        page.reset();
+        root.reset();
+    }
+
+    std::unique_ptr<HLConfig> root;
+    Value *value = nullptr;
+    std::unique_ptr<Widget> editor;
+    std::unique_ptr<Page> page;
+};
+
+#endif // AXWTESTSUBOP_H
