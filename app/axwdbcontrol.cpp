@@ -385,10 +385,19 @@ AcqError AXWDbControl::moveDirectory(const QString &src, const QString &dst)
     const bool dstExisted = QFileInfo::exists(dst);
     const AcqError copyErr = copyTree(src, dst);
     if (!copyErr.isSuccess()) {
-        if (dstExisted)
-            clearDirectory(dst);
-        else
+        // Roll back: what was copied goes again, the source stays whole.
+        if (!dstExisted) {
             QDir(dst).removeRecursively();
+        } else {
+            const QStringList names = QDir(src).entryList(allEntries);
+            for (const QString &name : names) {
+                const QFileInfo copied(dst + QLatin1Char('/') + name);
+                if (copied.isDir() && !copied.isSymLink())
+                    QDir(copied.absoluteFilePath()).removeRecursively();
+                else
+                    QFile::remove(copied.absoluteFilePath());
+            }
+        }
         return copyErr;
     }
     if (!QDir(src).removeRecursively()) {
