@@ -48,6 +48,12 @@ class TestAXWDbControl : public QObject
         m_control->loadScripts(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         AXWDbControl *c = m_control.get();
+        connect(c, &AXWDbControl::scriptAppend, this, [this](AXWDbExperimentScript *s, int pos) {
+            m_signals << QStringLiteral("scriptAppend %1 %2").arg(s->name()).arg(pos);
+        });
+        connect(c, &AXWDbControl::experimentAppend, this, [this](AXWDbExperimentScript *, AXWDbExperiment *e, int pos) {
+            m_signals << QStringLiteral("experimentAppend %1 %2").arg(e->number()).arg(pos);
+        });
         connect(c, &AXWDbControl::scriptAboutToRemove, this,
                 [this](AXWDbExperimentScript *s) { m_signals << QStringLiteral("scriptAboutToRemove ") + s->name(); });
         connect(c, &AXWDbControl::scriptRemoved, this, [this](AXWDbExperimentScript *s, int pos) {
@@ -207,6 +213,10 @@ private slots:
             m_control->saveExperiment(e, err);
         }
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        // Saving a script made by addScript lists it once.
+        QCOMPARE(m_signals, QStringList({"scriptAppend Gone 0", "scriptAppend Kept 1", "experimentAppend 1 0",
+                                         "experimentAppend 2 1", "experimentAppend 3 2"}));
+        m_signals.clear();
         m_control->removeScript(s, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(m_signals, QStringList({"scriptAboutToRemove Gone", "experimentAboutToRemove 1",
