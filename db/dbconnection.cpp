@@ -27,6 +27,7 @@ void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, 
     }
 
     m_adapter = nullptr;
+    m_sessionState = 0;
     const QList<DbTypeAdapter *> list = adapters();
     for (DbTypeAdapter *adapter : list) {
         if (adapter->typeKey() == params.type()) {
@@ -112,6 +113,11 @@ void DbConnection::reopen(AcqError &err)
     close(err);
     const DbConnectionParams params(m_params);
     open(params, m_createIfMissing, err);
+}
+
+bool DbConnection::isConnectionLost(int code) const
+{
+    return m_adapter && m_adapter->isConnectionLostError(code);
 }
 
 QString DbConnection::fullTableName(const QString &tableName) const

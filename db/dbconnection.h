@@ -35,6 +35,18 @@ public:
     void open(const DbConnectionParams &params, bool createIfMissing, AcqError &err);
     void reopen(AcqError &err);
 
+    // The backend's error code says the connection to the server is gone (asks the dialect).
+    bool isConnectionLost(int code) const;
+    // Session state that a reconnect would silently drop (named locks, transactions): counted up when taken,
+    // down when released; a new or reopened connection holds none. Queries do not reconnect while it is held.
+    void beginSessionState() { ++m_sessionState; }
+    void endSessionState()
+    {
+        if (m_sessionState > 0)
+            --m_sessionState;
+    }
+    bool hasSessionState() const { return m_sessionState > 0; }
+
     QString fullTableName(const QString &tableName) const;
     DbTypeAdapter *typeAdapter() const { return m_adapter; }
     const DbConnectionParams &params() const { return m_params; }
@@ -50,6 +62,7 @@ private:
     DbTypeAdapter *m_adapter = nullptr;
     DbConnectionParams m_params;
     bool m_createIfMissing = false;
+    int m_sessionState = 0;
 };
 
 #endif // DBCONNECTION_H

@@ -44,7 +44,21 @@ QString DbElementSerializer::writeText(DbConnection *con, DbElement *element, co
     for (int i = 0; i < columns.size(); ++i)
         sets.append(columns.at(i) + QStringLiteral(" = ") + con->bindPlaceholder(i));
     return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-           QLatin1Char(' ') + whereText(con, element) + QLatin1Char(';');
+           QLatin1Char(' ') + boundWhereText(con, element, columns.size()) + QLatin1Char(';');
+}
+
+QString DbElementSerializer::boundWhereText(DbConnection *con, DbElement *element, int firstIndex) const
+{
+    Q_UNUSED(firstIndex)
+    return whereText(con, element);
+}
+
+void DbElementSerializer::bindWhereValues(DbQuery *query, DbElement *element, int &index, AcqError &err) const
+{
+    Q_UNUSED(query)
+    Q_UNUSED(element)
+    Q_UNUSED(index)
+    Q_UNUSED(err)
 }
 
 QStringList DbElementSerializer::writeColumns() const
@@ -96,6 +110,8 @@ void DbElementSerializer::save(DbConnection *con, DbElement *element, const QStr
     int index = 0;
     if (err.isSuccess())
         bindValues(query.get(), element, index, err);
+    if (err.isSuccess() && update)
+        bindWhereValues(query.get(), element, index, err);
     if (err.isSuccess())
         query->exec(err);
     // An update that matched no row saved nothing: the row was removed meanwhile.
@@ -110,8 +126,13 @@ void DbElementSerializer::remove(DbConnection *con, DbElement *element, AcqError
     const QString table = fullTableName(con);
     std::unique_ptr<DbQuery> query(con->createQuery());
     const bool hadError = !err.isSuccess();
-    query->execQuery(QStringLiteral("DELETE FROM %1 %2;").arg(table, whereText(con, element)),
-                     tr("Element deletion from table %1").arg(table), err);
+    query->setOperationName(tr("Element deletion from table %1").arg(table));
+    query->prepare(QStringLiteral("DELETE FROM %1 %2;").arg(table, boundWhereText(con, element, 0)), err);
+    int index = 0;
+    if (err.isSuccess())
+        bindWhereValues(query.get(), element, index, err);
+    if (err.isSuccess())
+        query->exec(err);
     if (!hadError && err.isSuccess() && query->rowsAffected() == 0)
         err = DbStdErrors::recordNotExists(table);
 }

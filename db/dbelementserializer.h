@@ -23,6 +23,11 @@ public:
     virtual QString selectAllText(DbConnection *con) const;
     virtual QString writeText(DbConnection *con, DbElement *element, const QStringList &columns) const;
     virtual QString whereText(DbConnection *con, DbElement *element) const = 0;
+    // The where clause of an update or delete. A key that is outside input goes in as bound values: this text
+    // then holds their placeholders numbered from firstIndex, and bindWhereValues binds them from there. The
+    // default is whereText with nothing bound.
+    virtual QString boundWhereText(DbConnection *con, DbElement *element, int firstIndex) const;
+    virtual void bindWhereValues(DbQuery *query, DbElement *element, int &index, AcqError &err) const;
     virtual QStringList writeColumns() const;
     virtual void loadValues(DbQuery *query, DbElement *element, int &column, AcqError &err) const = 0;
     virtual void bindValues(DbQuery *query, DbElement *element, int &index, AcqError &err) const = 0;

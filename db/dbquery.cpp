@@ -14,9 +14,19 @@ int DbQuery::protRetryPrepare(QString &errorText)
     return protPrepare(m_sql, errorText);
 }
 
-bool DbQuery::reconnect()
+bool DbQuery::isReadOnlyStatement(const QString &sql)
 {
-    if (!m_retryOnReconnect || !m_connection)
+    const QString head = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    return head == QLatin1String("SELECT") || head == QLatin1String("SHOW");
+}
+
+bool DbQuery::reconnect(int code, bool executed)
+{
+    if (!m_retryOnReconnect || !m_connection || !m_connection->isConnectionLost(code))
+        return false;
+    // A new connection has lost the locks and settings of the old one; and a statement that reached the server
+    // may have been carried out there, so only a read runs again.
+    if (m_connection->hasSessionState() || (executed && !isReadOnlyStatement(m_sql)))
         return false;
     AcqError reopenErr;
     m_connection->reopen(reopenErr);
@@ -28,7 +38,7 @@ void DbQuery::prepare(const QString &sql, AcqError &err)
     m_sql = sql;
     QString text;
     int code = protPrepare(sql, text);
-    if (code != 0 && reconnect()) {
+    if (code != 0 && reconnect(code, false)) {
         QString retryText;
         const int retryCode = protPrepare(sql, retryText);
         if (retryCode == 0)
@@ -46,7 +56,7 @@ void DbQuery::exec(AcqError &err)
 {
     QString text;
     int code = protExec(text);
-    if (code != 0 && reconnect()) {
+    if (code != 0 && reconnect(code, true)) {
         // The statement was prepared on the lost connection: prepare it anew before running it again.
         QString retryText;
         int retryCode = protRetryPrepare(retryText);

@@ -10,8 +10,9 @@
 
 class DbConnection;
 
-// One statement on a connection: failures become error values, and a failed prepare or execute is tried once
-// more after reopening the connection. A query belongs to the thread of its connection (a Qt SQL connection
+// One statement on a connection: failures become error values. A statement that failed because the connection
+// was lost is tried once more after reopening it, but only where that cannot change the outcome: never while the
+// connection holds session state (a named lock, a transaction), and an execute only for a statement that reads. A query belongs to the thread of its connection (a Qt SQL connection
 // must be used from the thread that opened it). The driver virtuals are called by prepare, exec and finish
 // with no lock held; they report failures as a code and text, which the base turns into the error value.
 class DbQuery : public QObject
@@ -71,6 +72,9 @@ public:
     void execQuery(const QString &sql, const QString &operationName, AcqError &err);
     void finish(AcqError &err);
 
+    // True for a statement that only reads (SELECT, SHOW): running it again after a lost connection is harmless.
+    static bool isReadOnlyStatement(const QString &sql);
+
     qint64 valueInt64(int column) { return valueOf<qint64>(column); }
     QDateTime valueDateTime(int column) { return valueOf<QDateTime>(column); }
     int valueInt(int column) { return valueOf<int>(column); }
@@ -83,7 +87,7 @@ private:
         value(column, &v);
         return v;
     }
-    bool reconnect();
+    bool reconnect(int code, bool executed);
 
     DbConnection *m_connection;
     bool m_retryOnReconnect = true;

@@ -66,6 +66,12 @@ QString DbTypeAdapter::limitText(const QString &statement, int count) const
     return statement + QStringLiteral(" LIMIT %1").arg(count);
 }
 
+bool DbTypeAdapter::isConnectionLostError(int code) const
+{
+    Q_UNUSED(code)
+    return false;
+}
+
 QString DbTypeAdapter::insertReturningText(const QString &statement, const QString &idColumn) const
 {
     Q_UNUSED(idColumn)
@@ -252,7 +258,7 @@ void DbTypeAdapter::dropTable(DbConnection *con, const QString &table, AcqError 
 QString DbTypeAdapter::columnDefinition(const DbConnectionParams &params, const DbColumnDescr &column) const
 {
     Q_UNUSED(params)
-    QString def = column.name + QLatin1Char(' ') + typeText(column.type);
+    QString def = identifierText(column.name) + QLatin1Char(' ') + typeText(column.type);
     if (!column.defaultValue.isEmpty())
         def += QStringLiteral(" DEFAULT %1").arg(column.defaultValue);
     def += column.nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
@@ -292,7 +298,8 @@ void DbTypeAdapter::dropColumnConstraints(DbConnection *con, const QString &tabl
     query->finish(err);
     for (const QString &constraint : qAsConst(constraints)) {
         AcqError dropErr;
-        query->execQuery(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2;").arg(fullName, constraint),
+        // The name comes from the server's catalogue: spliced only as an identifier.
+        query->execQuery(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2;").arg(fullName, identifierText(constraint)),
                          tr("Removal constrain %2 from table %1").arg(fullName, constraint), dropErr);
         err.keepFirst(dropErr);
     }
@@ -308,7 +315,9 @@ void DbTypeAdapter::addForeignKey(DbConnection *con, const QString &table, const
 
 void DbTypeAdapter::dropForeignKey(DbConnection *con, const QString &table, const QString &constraint, AcqError &err)
 {
-    execBound(con, QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2;").arg(con->fullTableName(table), constraint), {},
+    execBound(con,
+              QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2;").arg(con->fullTableName(table), identifierText(constraint)),
+              {},
               tr("Drop foreign key %1").arg(constraint), err);
 }
 

@@ -75,6 +75,9 @@ public:
     virtual QString limitText(const QString &statement, int count) const;
     virtual QString insertReturningText(const QString &statement, const QString &idColumn) const;
     virtual QString lastInsertIdQuery() const = 0;
+    // The backend's error code means the connection to the server was lost (the default knows none).
+    virtual bool isConnectionLostError(int code) const;
+    // A granted lock marks the connection as holding session state until unlock (DbConnection::beginSessionState).
     virtual void lock(DbConnection *con, const DbLockDescr &lock, int timeoutMs, AcqError &err) = 0;
     virtual void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) = 0;
     // Existence checks: the name is bound to the connection's placeholder 0.

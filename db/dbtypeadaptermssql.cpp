@@ -134,7 +134,7 @@ void DbTypeAdapterMSSQL::lock(DbConnection *con, const DbLockDescr &lock, int ti
 {
     // The procedure's result tells whether the lock was granted (0 or 1) or not (negative).
     std::unique_ptr<DbQuery> query(con->createQuery());
-    query->execQuery(QStringLiteral("DECLARE @res INT; EXEC @res = sp_getapplock '%1', 'Exclusive', 'Session', '%2'; "
+    query->execQuery(QStringLiteral("SET NOCOUNT ON; DECLARE @res INT; EXEC @res = sp_getapplock '%1', 'Exclusive', 'Session', '%2'; "
                                     "SELECT @res;")
                          .arg(lock.name)
                          .arg(timeoutMs),
@@ -147,6 +147,8 @@ void DbTypeAdapterMSSQL::lock(DbConnection *con, const DbLockDescr &lock, int ti
         query->value(0, &result, &isNull);
     if (isNull || result < 0)
         err = AcqError(-1, tr("Lock %1 acquire timeout").arg(lock.name), QString());
+    else
+        con->beginSessionState();
 }
 
 void DbTypeAdapterMSSQL::unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err)
@@ -154,6 +156,7 @@ void DbTypeAdapterMSSQL::unlock(DbConnection *con, const DbLockDescr &lock, AcqE
     std::unique_ptr<DbQuery> query(con->createQuery());
     query->execQuery(QStringLiteral("EXEC sp_releaseapplock '%1', 'Session'").arg(lock.name),
                      tr("Lock %1 release").arg(lock.name), err);
+    con->endSessionState();
 }
 
 QString DbTypeAdapterMSSQL::dbExistsQuery(const DbConnection *con) const
@@ -186,7 +189,7 @@ void DbTypeAdapterMSSQL::dropColumns(DbConnection *con, const QString &table, co
             break;
         dropColumnConstraints(con, table, column, err);
         if (err.isSuccess())
-            names.append(column);
+            names.append(identifierText(column));
     }
     if (!err.isSuccess())
         return;
@@ -199,7 +202,8 @@ void DbTypeAdapterMSSQL::changeColumnType(DbConnection *con, const QString &tabl
 {
     execBound(
         con,
-        QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 %3;").arg(con->fullTableName(table), column, typeText(type)), {},
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 %3;")
+            .arg(con->fullTableName(table), identifierText(column), typeText(type)), {},
         tr("Change column %2 type of table %1").arg(table, column), err);
 }
 

@@ -114,6 +114,12 @@ QString DbTypeAdapterMySQL::lastInsertIdQuery() const
     return QStringLiteral("SELECT LAST_INSERT_ID();");
 }
 
+bool DbTypeAdapterMySQL::isConnectionLostError(int code) const
+{
+    // Client errors: server gone away, lost connection during a query, lost connection (extended).
+    return code == 2006 || code == 2013 || code == 2055;
+}
+
 QString DbTypeAdapterMySQL::lockText(const QString &name, int timeoutMs)
 {
     return QStringLiteral("SELECT GET_LOCK('%1',%2);").arg(name).arg(timeoutMs / 1000);
@@ -132,6 +138,8 @@ void DbTypeAdapterMySQL::lock(DbConnection *con, const DbLockDescr &lock, int ti
         query->value(0, &granted, &isNull);
     if (isNull || granted != 1)
         err = AcqError(-1, tr("Lock %1 acquire timeout").arg(lock.name), QString());
+    else
+        con->beginSessionState();
 }
 
 void DbTypeAdapterMySQL::unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err)
@@ -139,6 +147,7 @@ void DbTypeAdapterMySQL::unlock(DbConnection *con, const DbLockDescr &lock, AcqE
     std::unique_ptr<DbQuery> query(con->createQuery());
     query->execQuery(QStringLiteral("SELECT RELEASE_LOCK('%1');").arg(lock.name), tr("Lock %1 release").arg(lock.name),
                      err);
+    con->endSessionState();
 }
 
 QString DbTypeAdapterMySQL::dbExistsQuery(const DbConnection *con) const
@@ -174,7 +183,7 @@ void DbTypeAdapterMySQL::dropColumns(DbConnection *con, const QString &table, co
             break;
         dropColumnConstraints(con, table, column, err);
         if (err.isSuccess())
-            parts.append(QStringLiteral("DROP COLUMN %1").arg(column));
+            parts.append(QStringLiteral("DROP COLUMN %1").arg(identifierText(column)));
     }
     if (!err.isSuccess())
         return;
@@ -192,7 +201,8 @@ void DbTypeAdapterMySQL::changeColumnType(DbConnection *con, const QString &tabl
     if (err.isSuccess())
         execBound(
             con,
-            QStringLiteral("ALTER TABLE %1 CHANGE %2 %2 %3;").arg(con->fullTableName(table), column, typeText(type)),
+            QStringLiteral("ALTER TABLE %1 CHANGE %2 %2 %3;")
+                .arg(con->fullTableName(table), identifierText(column), typeText(type)),
             {}, tr("Change column %2 type of table %1").arg(table, column), err);
     if (autoId) {
         AcqError enableErr;

@@ -23,6 +23,7 @@ public:
     bool typeMatches(const DbColumnDescr &column, const DbColumnInfo &info) const override;
     QString datePartExpr(const QString &expr, DbDatePart part) const override;
     QString lastInsertIdQuery() const override;
+    bool isConnectionLostError(int code) const override;
     void lock(DbConnection *con, const DbLockDescr &lock, int timeoutMs, AcqError &err) override;
     void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) override;
     QString dbExistsQuery(const DbConnection *con) const override;

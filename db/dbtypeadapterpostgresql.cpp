@@ -128,6 +128,8 @@ void DbTypeAdapterPostgreSQL::lock(DbConnection *con, const DbLockDescr &lock, i
     std::unique_ptr<DbQuery> query(con->createQuery());
     query->execQuery(QStringLiteral("SELECT pg_advisory_lock(%1);").arg(lock.id), tr("Lock %1 acquire").arg(lock.name),
                      err);
+    if (err.isSuccess())
+        con->beginSessionState();
 }
 
 void DbTypeAdapterPostgreSQL::unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err)
@@ -135,6 +137,7 @@ void DbTypeAdapterPostgreSQL::unlock(DbConnection *con, const DbLockDescr &lock,
     std::unique_ptr<DbQuery> query(con->createQuery());
     query->execQuery(QStringLiteral("SELECT pg_advisory_unlock(%1);").arg(lock.id),
                      tr("Lock %1 release").arg(lock.name), err);
+    con->endSessionState();
 }
 
 QString DbTypeAdapterPostgreSQL::dbExistsQuery(const DbConnection *con) const
@@ -169,7 +172,7 @@ void DbTypeAdapterPostgreSQL::dropColumns(DbConnection *con, const QString &tabl
             break;
         dropColumnConstraints(con, table, column, err);
         if (err.isSuccess())
-            execBound(con, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2 CASCADE;").arg(fullName, column), {},
+            execBound(con, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2 CASCADE;").arg(fullName, identifierText(column)), {},
                       tr("Removal column %2 from table %1").arg(table, column), err);
     }
 }
@@ -180,7 +183,7 @@ void DbTypeAdapterPostgreSQL::changeColumnType(DbConnection *con, const QString 
     const bool autoId = type.id == DbDataType::AutoId;
     const QString fullName = con->fullTableName(table);
     QString sql = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DATA TYPE %3;")
-                      .arg(fullName, column, autoId ? QStringLiteral("bigint") : typeText(type));
+                      .arg(fullName, identifierText(column), autoId ? QStringLiteral("bigint") : typeText(type));
     if (autoId) {
         // The sequence name holds the schema from the parameters: quoted as an identifier, and as a literal
         // where it stands between single quotes.

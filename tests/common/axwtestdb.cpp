@@ -142,16 +142,18 @@ protected:
         if (startsWithAny(sql, m_con->failPrepare) && m_con->failPrepareCount > 0) {
             --m_con->failPrepareCount;
             errorText = QStringLiteral("prepare refused");
-            return 1064;
+            return m_con->failPrepareCode;
         }
         return 0;
     }
     int protExec(QString &errorText) override
     {
         m_con->executed.append(m_sql);
-        if (startsWithAny(m_sql, m_con->failExec)) {
+        if (startsWithAny(m_sql, m_con->failExec) && m_con->failExecCount != 0) {
+            if (m_con->failExecCount > 0)
+                --m_con->failExecCount;
             errorText = QStringLiteral("execution refused");
-            return 1146;
+            return m_con->failExecCode;
         }
         m_rows.clear();
         m_row = -1;

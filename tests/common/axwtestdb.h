@@ -71,6 +71,9 @@ public:
     QStringList failExec;                    // statement prefixes whose execution fails
     QStringList failPrepare;                 // statement prefixes whose prepare fails
     int failPrepareCount = 1;                // how many prepares of those fail
+    int failPrepareCode = 2006;              // the driver's code of a failed prepare (2006: server gone away)
+    int failExecCode = 1146;                 // the driver's code of a failed execution
+    int failExecCount = -1;                  // how many executions of those fail (-1: all)
     int opens = 0;
     bool failOpen = false;
 

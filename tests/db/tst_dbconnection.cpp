@@ -185,6 +185,47 @@ private slots:
         QVERIFY(err.text().startsWith(QStringLiteral("Cannot prepare operation 'Probe'! Database error: ")));
     }
 
+    // A lost connection is not silently replaced while a named lock lives on it, and a write whose outcome is
+    // unknown is reported, not run twice.
+    void noReconnectWhereOutcomeUnknown()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Unknown"));
+        AcqError err;
+        con.open(mysqlParams(prefix + QStringLiteral("_unknown")), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QScopedPointer<DbQuery> create(con.createQuery());
+        create->execQuery(QStringLiteral("CREATE TABLE T (A INT)"), QStringLiteral("create"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        const DbLockDescr lock{100, QStringLiteral("axwtconn_unknown")};
+        DbTypeAdapterMySQL::instance()->lock(&con, lock, 1000, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const qint64 first = connectionId(con, err);
+        QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(first)).lastError().type() == QSqlError::NoError);
+        connectionId(con, err);
+        QVERIFY2(err.code() == 2006 || err.code() == 2013, qPrintable(err.text()));
+        // Nobody holds the lock now: the failure was reported instead of going on unlocked.
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1);
+        AcqError unlockErr;
+        DbTypeAdapterMySQL::instance()->unlock(&con, lock, unlockErr);
+        QVERIFY(!con.hasSessionState());
+
+        // Without a lock the next statement reconnects; an insert lost between prepare and execute is reported.
+        err = AcqError();
+        const qint64 second = connectionId(con, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QScopedPointer<DbQuery> insert(con.createQuery());
+        insert->setOperationName(QStringLiteral("insert"));
+        insert->prepare(QStringLiteral("INSERT INTO T (A) VALUES (:0)"), err);
+        QVERIFY(err.isSuccess());
+        insert->bindValue(0, 5);
+        QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(second)).lastError().type() == QSqlError::NoError);
+        insert->exec(err);
+        QVERIFY(!err.isSuccess());
+        QVERIFY(err.code() == 2006 || err.code() == 2013);
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COUNT(*) FROM axwtconn_unknown.T")).toInt(), 0);
+    }
+
     void namedLockHeldElsewhere()
     {
         DbQtSqlConnection con(nullptr, QStringLiteral("Locker"));

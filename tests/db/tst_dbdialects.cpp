@@ -392,11 +392,17 @@ private slots:
                                        : static_cast<DbTypeAdapter *>(DbTypeAdapterMSSQL::instance());
         FakeConnection con;
         if (!row.isEmpty())
-            con.rows.insert(mysql ? QStringLiteral("SELECT GET_LOCK") : QStringLiteral("DECLARE @res INT"), {row});
+            con.rows.insert(mysql ? QStringLiteral("SELECT GET_LOCK") : QStringLiteral("SET NOCOUNT ON; DECLARE @res INT"),
+                            {row});
         AcqError err;
         adapter->lock(&con, DbLockDescr{7, QStringLiteral("axwdbupdate")}, 5000, err);
         QCOMPARE(con.executed.size(), 1);
+        // Only a granted lock is session state that a reconnect must not drop; unlock gives it up.
+        QCOMPARE(con.hasSessionState(), granted);
         if (granted) {
+            AcqError unlockErr;
+            adapter->unlock(&con, DbLockDescr{7, QStringLiteral("axwdbupdate")}, unlockErr);
+            QVERIFY(!con.hasSessionState());
             QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         } else {
             QCOMPARE(err.code(), -1);
@@ -479,7 +485,7 @@ private slots:
         con.failPrepareCount = 2;
         q->setOperationName(QStringLiteral("Probe"));
         q->prepare(QStringLiteral("SELECT 1"), err);
-        QCOMPARE(err.code(), 1064);
+        QCOMPARE(err.code(), 2006);
         QCOMPARE(err.domain(), QString());
         QCOMPARE(err.text(),
                  QStringLiteral("Cannot prepare operation 'Probe'! Database error: prepare refused. Query: SELECT 1"));
@@ -492,6 +498,61 @@ private slots:
         q->prepare(QStringLiteral("SELECT 1"), err);
         QVERIFY(!err.isSuccess());
         QCOMPARE(con.opens, opens);
+    }
+
+    // A statement runs again on a new connection only where that cannot change what happened: the connection was
+    // lost, no lock or transaction lives on it, and an execution that reached the server only reads.
+    void retryOnlyWhereOutcomeKnown_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("failAtExec");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("lockHeld");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("prepare, lost") << "INSERT INTO T (A) VALUES (:0)" << false << 2006 << false << true;
+        QTest::newRow("prepare, syntax error") << "SELECT 1" << false << 1064 << false << false;
+        QTest::newRow("prepare, lost, lock held") << "SELECT 1" << false << 2006 << true << false;
+        QTest::newRow("select, lost during the query") << "SELECT 1" << true << 2013 << false << true;
+        QTest::newRow("select, lost, lock held") << "SELECT 1" << true << 2013 << true << false;
+        QTest::newRow("insert, lost during the query") << "INSERT INTO T (A) VALUES (:0)" << true << 2013 << false
+                                                       << false;
+        QTest::newRow("update, gone away") << "UPDATE T SET A = :0" << true << 2006 << false << false;
+        QTest::newRow("select, table missing") << "SELECT 1" << true << 1146 << false << false;
+    }
+    void retryOnlyWhereOutcomeKnown()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, failAtExec);
+        QFETCH(int, code);
+        QFETCH(bool, lockHeld);
+        QFETCH(bool, retried);
+        FakeConnection con;
+        DbConnectionParams p;
+        p.setType(QStringLiteral("MySQL"));
+        AcqError err;
+        con.open(p, false, err);
+        if (lockHeld) {
+            con.rows.insert(QStringLiteral("SELECT GET_LOCK"), {{1}});
+            DbTypeAdapterMySQL::instance()->lock(&con, DbLockDescr{100, QStringLiteral("axwdbupdate")}, 5000, err);
+            QVERIFY(err.isSuccess());
+        }
+        if (failAtExec) {
+            con.failExec = QStringList{sql};
+            con.failExecCode = code;
+            con.failExecCount = 1;
+        } else {
+            con.failPrepare = QStringList{sql};
+            con.failPrepareCode = code;
+            con.failPrepareCount = 1;
+        }
+        const int opens = con.opens;
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(sql, QStringLiteral("Probe"), err);
+        QCOMPARE(con.opens, opens + (retried ? 1 : 0));
+        QCOMPARE(err.isSuccess(), retried);
+        if (!retried)
+            QCOMPARE(err.code(), code);
+        QCOMPARE(con.executed.count(sql), failAtExec && retried ? 2 : (failAtExec || retried ? 1 : 0));
     }
 
     // The ODBC connection string of SQL Server: a value cannot add or replace attributes.

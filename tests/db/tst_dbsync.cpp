@@ -197,6 +197,29 @@ private slots:
         QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT Number FROM Runs WHERE Script = 'g1'")).toInt(), 7);
     }
 
+    // Names read from the catalogue go into the statements only as identifiers.
+    void hostileColumnNameQuoted()
+    {
+        SpecTable scripts(QStringLiteral("Scripts"), fillScripts);
+        SpecTable runs(QStringLiteral("Runs"), [](SpecTable &t) { fillRuns(t, true, true); });
+        AcqError err;
+        syncAll(scripts, runs, err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(m_admin.exec(QStringLiteral("ALTER TABLE Runs ADD `Old; DROP TABLE Scripts` INT, ADD `a``b` INT"))
+                    .lastError()
+                    .type() == QSqlError::NoError);
+
+        m_con->statements.clear();
+        syncAll(scripts, runs, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(ddl(m_con->statements),
+                 QStringList({"ALTER TABLE Runs DROP COLUMN `Old; DROP TABLE Scripts`, DROP COLUMN `a``b`;"}));
+        QCOMPARE(catalogue(QStringLiteral("Runs")),
+                 QStringList({"ID bigint not null auto", "Script varchar not null", "Number int", "Note text"}));
+        QCOMPARE(catalogue(QStringLiteral("Scripts")),
+                 QStringList({"GUID varchar not null", "Name varchar", "Locked tinyint not null", "Created datetime"}));
+    }
+
     void retypedColumn()
     {
         SpecTable scripts(QStringLiteral("Scripts"), fillScripts);

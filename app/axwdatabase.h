@@ -1,0 +1,62 @@
+#ifndef AXWDATABASE_H
+#define AXWDATABASE_H
+
+#include "acq/core/acqerror.h"
+#include "db/dbconnectionparams.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+class AXWDatabaseInfo;
+class AXWDbExperiment;
+class AXWDbExperimentScript;
+class DbQtSqlConnection;
+
+// The application's SQL: opens the database and brings its structure up to date under the named lock
+// "axwdbupdate", loads, saves and removes scripts and experiments. Not thread-safe: used only from the database
+// worker thread (it is a member of the database task).
+class AXWDatabase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AXWDatabase(QObject *parent = nullptr);
+    ~AXWDatabase() override;
+
+    void open(const DbConnectionParams &params, AcqError &err);
+    void close(AcqError &err);
+    bool isOpen() const;
+
+    // Every script row, oldest first; rows that cannot be read are left out.
+    void loadScripts(QList<AXWDbExperimentScript *> &list, AcqError &err);
+    // Every experiment row of the script, by number.
+    void loadExperiments(AXWDbExperimentScript *script, QList<AXWDbExperiment *> &list, AcqError &err);
+    // Fails with -5 when a stored experiment uses the directory (compared in one normalised absolute form), or
+    // when the directory exists and holds anything.
+    void checkExperimentDataDir(const QString &dir, AcqError &err);
+
+    AXWDbExperimentScript *createScript(const QString &name);
+    AXWDbExperiment *createExperiment(AXWDbExperimentScript *script, qint64 number);
+    void saveScript(AXWDbExperimentScript *script, AcqError &err);
+    void saveExperiment(AXWDbExperiment *experiment, AcqError &err);
+    void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
+    void removeScript(AXWDbExperimentScript *script, AcqError &err);
+
+    DbQtSqlConnection *connection() const { return m_connection; }
+    const AXWDatabaseInfo *info() const { return m_info.get(); }
+
+    // The one form in which data directories are compared: absolute, cleaned, symbolic links not resolved.
+    static QString normalizedDataDir(const QString &dir);
+    // The file every recording's directory holds; only such a directory is removed with its experiment.
+    static QString sessionInfoFileName();
+
+private:
+    void reopenIfClosed(AcqError &err);
+
+    DbQtSqlConnection *m_connection;
+    std::unique_ptr<AXWDatabaseInfo> m_info;
+    DbConnectionParams m_params;
+};
+
+#endif // AXWDATABASE_H

@@ -1,0 +1,409 @@
+#include "app/axwdbcontrol.h"
+
+#include "acq/core/acqlog.h"
+#include "app/axwdbexperiment.h"
+#include "app/axwdbexperimentscript.h"
+#include "app/axwstderrors.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrors.h"
+#include "hl/edit/hlopprogressindication.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString &opId()
+{
+    static const QString id = QStringLiteral("axw_dbcontrol");
+    return id;
+}
+
+const QDir::Filters allEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// Copies the tree at src to dst (created); stops at the first failure.
+AcqError copyTree(const QString &src, const QString &dst)
+{
+    const QFileInfo info(src);
+    if (info.isDir() && !info.isSymLink()) {
+        if (!QDir().mkpath(dst))
+            return HLErrors::cannotCreateDir(QFileInfo(dst).absoluteFilePath());
+        const QStringList names = QDir(src).entryList(allEntries);
+        for (const QString &name : names) {
+            const AcqError err = copyTree(src + QLatin1Char('/') + name, dst + QLatin1Char('/') + name);
+            if (!err.isSuccess())
+                return err;
+        }
+        return AcqError();
+    }
+    if (info.isSymLink()) {
+        if (!QFile::link(info.symLinkTarget(), dst))
+            return HLErrors::cannotMoveFile(src, dst);
+        return AcqError();
+    }
+    if (!QFile::copy(src, dst))
+        return HLErrors::cannotMoveFile(src, dst);
+    return AcqError();
+}
+} // namespace
+
+AXWDbControl::AXWDbControl(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<AcqError>("AcqError");
+    qRegisterMetaType<AXWDbTask::DbOp *>("AXWDbTask::DbOp*");
+    qRegisterMetaType<const AXWDbTask::DbOp *>("const AXWDbTask::DbOp*");
+}
+
+AXWDbControl::~AXWDbControl()
+{
+    releaseAll();
+}
+
+void AXWDbControl::setTaskLauncher(HLBgTaskLauncher *launcher)
+{
+    m_task = new AXWDbTask;
+    connect(this, &AXWDbControl::opRequest, m_task, &AXWDbTask::execOp, Qt::QueuedConnection);
+    connect(m_task, &AXWDbTask::opDone, this, &AXWDbControl::onOpDone, Qt::QueuedConnection);
+    launcher->startTask(m_task, false);
+}
+
+bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
+{
+    HLOpProgressIndication *indication = HLOpProgressIndication::instance();
+    if (m_current) {
+        // Asked from an event handled while another request is waited for.
+        err.keepFirst(AXWStdErrors::databaseBusy());
+        return false;
+    }
+    m_current = op;
+    indication->showOpStart(HLOpInfo(op->descr(), opId()));
+    QMutexLocker locker(&m_mutex);
+    emit opRequest(op);
+    HLFinishState state;
+    indication->waitOpStart(opId(), state);
+    err.keepFirst(state.error);
+    return true;
+}
+
+void AXWDbControl::onOpDone(const AXWDbTask::DbOp *op, AcqError err)
+{
+    if (op != m_current)
+        return;
+    m_current = nullptr;
+    HLOpProgressIndication::instance()->showOpFinish(opId(), HLFinishState(err, false));
+}
+
+int AXWDbControl::entryIndex(const AXWDbExperimentScript *script) const
+{
+    for (int i = 0; i < m_loaded.size(); ++i) {
+        if (m_loaded.at(i).script == script)
+            return i;
+    }
+    return -1;
+}
+
+void AXWDbControl::releaseEntry(Entry &entry)
+{
+    // Made in the worker thread: deleted there.
+    for (AXWDbExperiment *experiment : qAsConst(entry.experiments))
+        experiment->deleteLater();
+    entry.experiments.clear();
+    if (entry.script)
+        entry.script->deleteLater();
+    entry.script = nullptr;
+}
+
+void AXWDbControl::releaseAll()
+{
+    for (Entry &entry : m_loaded)
+        releaseEntry(entry);
+    m_loaded.clear();
+}
+
+void AXWDbControl::open(const DbConnectionParams &params, AcqError &err)
+{
+    DbOpOpen op(params);
+    run(&op, err);
+}
+
+void AXWDbControl::close(AcqError &err)
+{
+    releaseAll();
+    run(AXWDbTask::opClose(), err);
+}
+
+void AXWDbControl::loadScripts(AcqError &err)
+{
+    DbOpLoadScripts op;
+    if (!run(&op, err) || !err.isSuccess())
+        return;
+    releaseAll();
+    for (AXWDbExperimentScript *script : qAsConst(op.scripts)) {
+        Entry entry;
+        entry.script = script;
+        m_loaded.append(entry);
+        emit scriptAppend(script, m_loaded.size() - 1);
+    }
+}
+
+QList<AXWDbExperimentScript *> AXWDbControl::scripts() const
+{
+    QList<AXWDbExperimentScript *> list;
+    for (const Entry &entry : m_loaded)
+        list.append(entry.script);
+    return list;
+}
+
+QStringList AXWDbControl::scriptNames() const
+{
+    QStringList names;
+    for (const Entry &entry : m_loaded)
+        names.append(entry.script->name());
+    return names;
+}
+
+AXWDbExperimentScript *AXWDbControl::scriptByGuid(const QString &guid) const
+{
+    for (const Entry &entry : m_loaded) {
+        if (entry.script->guid() == guid)
+            return entry.script;
+    }
+    return nullptr;
+}
+
+AXWDbExperimentScript *AXWDbControl::scriptByName(const QString &name) const
+{
+    for (const Entry &entry : m_loaded) {
+        if (entry.script->name() == name)
+            return entry.script;
+    }
+    return nullptr;
+}
+
+AXWDbExperimentScript *AXWDbControl::addScript(const QString &name)
+{
+    DbOpAddScripts op(name);
+    AcqError err;
+    if (!run(&op, err) || !err.isSuccess() || !op.script)
+        return nullptr;
+    Entry entry;
+    entry.script = op.script;
+    m_loaded.append(entry);
+    emit scriptAppend(op.script, m_loaded.size() - 1);
+    return op.script;
+}
+
+void AXWDbControl::saveScript(AXWDbExperimentScript *script, AcqError &err)
+{
+    if (script->name().isEmpty()) {
+        err.keepFirst(AXWStdErrors::emptyScriptName());
+    } else {
+        for (const Entry &entry : qAsConst(m_loaded)) {
+            if (entry.script != script && entry.script->name() == script->name()) {
+                err.keepFirst(AXWStdErrors::scriptNameDuplicate(script->name()));
+                break;
+            }
+        }
+    }
+    // The GUID is the row's key and may come from an imported file: only a braced UUID is stored.
+    if (script->guid().isEmpty())
+        err.keepFirst(AXWStdErrors::emptyScriptGuid());
+    else if (!AXWDbExperimentScript::isValidGuid(script->guid()))
+        err.keepFirst(AXWStdErrors::invalidScriptGuid(script->guid()));
+    if (!err.isSuccess())
+        return;
+    DbOpSaveScript op(script);
+    if (!run(&op, err) || !err.isSuccess())
+        return;
+    if (entryIndex(script) < 0) {
+        Entry entry;
+        entry.script = script;
+        m_loaded.append(entry);
+        emit scriptAppend(script, m_loaded.size() - 1);
+    }
+}
+
+void AXWDbControl::removeScript(AXWDbExperimentScript *script, AcqError &err)
+{
+    const int pos = entryIndex(script);
+    if (pos < 0)
+        return;
+    const QList<AXWDbExperiment *> experiments = m_loaded.at(pos).experiments;
+    emit scriptAboutToRemove(script);
+    for (AXWDbExperiment *experiment : experiments)
+        emit experimentAboutToRemove(script, experiment);
+    DbOpRemoveScript op(script, experiments);
+    if (!run(&op, err) || !err.isSuccess())
+        return;
+    // The list may have changed while the request was waited for.
+    const int at = entryIndex(script);
+    Entry entry = m_loaded.takeAt(at < 0 ? pos : at);
+    emit scriptRemoved(script, pos);
+    for (int n = 0; n < experiments.size(); ++n)
+        emit experimentRemoved(script, experiments.at(n), n);
+    releaseEntry(entry);
+}
+
+void AXWDbControl::loadExperiments(AXWDbExperimentScript *script, AcqError &err)
+{
+    const int pos = entryIndex(script);
+    if (pos < 0 || m_loaded.at(pos).experimentsLoaded)
+        return;
+    DbOpLoadExperiments op(script);
+    if (!run(&op, err) || !err.isSuccess())
+        return;
+    const int at = entryIndex(script);
+    if (at < 0) {
+        for (AXWDbExperiment *experiment : qAsConst(op.experiments))
+            experiment->deleteLater();
+        return;
+    }
+    m_loaded[at].experiments = op.experiments;
+    m_loaded[at].experimentsLoaded = true;
+}
+
+QList<AXWDbExperiment *> AXWDbControl::experiments(AXWDbExperimentScript *script)
+{
+    AcqError err;
+    loadExperiments(script, err);
+    const int pos = entryIndex(script);
+    if (pos < 0 || !m_loaded.at(pos).experimentsLoaded)
+        return {};
+    return m_loaded.at(pos).experiments;
+}
+
+AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script)
+{
+    if (entryIndex(script) < 0)
+        return nullptr;
+    AcqError err;
+    loadExperiments(script, err);
+    int pos = entryIndex(script);
+    if (!err.isSuccess() || pos < 0 || !m_loaded.at(pos).experimentsLoaded)
+        return nullptr;
+    const QList<AXWDbExperiment *> &list = m_loaded.at(pos).experiments;
+    const qint64 number = list.isEmpty() ? 1 : list.last()->number() + 1;
+    DbOpAddExperiment op(script, number);
+    if (!run(&op, err) || !err.isSuccess() || !op.experiment)
+        return nullptr;
+    pos = entryIndex(script);
+    if (pos < 0) {
+        op.experiment->deleteLater();
+        return nullptr;
+    }
+    m_loaded[pos].experiments.append(op.experiment);
+    emit experimentAppend(script, op.experiment, m_loaded.at(pos).experiments.size() - 1);
+    return op.experiment;
+}
+
+void AXWDbControl::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
+{
+    const int pos = entryIndex(experiment->script());
+    if (pos < 0)
+        return;
+    for (const AXWDbExperiment *other : m_loaded.at(pos).experiments) {
+        if (other != experiment && other->name() == experiment->name()) {
+            err.keepFirst(AXWStdErrors::experimentNameDuplicate(experiment->script()->name(), experiment->name()));
+            return;
+        }
+    }
+    DbOpSaveExperiment op(experiment);
+    run(&op, err);
+}
+
+void AXWDbControl::removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err)
+{
+    AXWDbExperimentScript *script = experiment->script();
+    if (entryIndex(script) < 0)
+        return;
+    emit experimentAboutToRemove(script, experiment);
+    DbOpRemoveExperiment op(experiment, removeData);
+    if (!run(&op, err) || !err.isSuccess())
+        return;
+    const int at = entryIndex(script);
+    if (at < 0)
+        return;
+    const int pos = m_loaded.at(at).experiments.indexOf(experiment);
+    if (pos < 0)
+        return;
+    m_loaded[at].experiments.removeAt(pos);
+    emit experimentRemoved(script, experiment, pos);
+    experiment->deleteLater();
+}
+
+void AXWDbControl::checkExperimentDataDir(const QString &dir, AcqError &err)
+{
+    DbOpCheckExperimentDataDir op(dir);
+    run(&op, err);
+}
+
+void AXWDbControl::moveExperimentData(AXWDbExperiment *experiment, const QString &dest, AcqError &err)
+{
+    emit experimentDataAboutToMove(experiment, dest);
+    DbOpMoveExperimentData op(experiment, dest);
+    if (run(&op, err) && err.isSuccess())
+        emit experimentDataMoved(experiment, dest);
+}
+
+AcqError AXWDbControl::clearDirectory(const QString &dir)
+{
+    QDir d(dir);
+    if (!d.exists())
+        return AcqError();
+    bool ok = true;
+    const QFileInfoList entries = d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            ok = QDir(entry.absoluteFilePath()).removeRecursively() && ok;
+        else
+            ok = QFile::remove(entry.absoluteFilePath()) && ok;
+    }
+    return ok ? AcqError() : HLErrors::cannotRemoveOldStorage();
+}
+
+AcqError AXWDbControl::moveDirectory(const QString &src, const QString &dst)
+{
+    const QFileInfo srcInfo(src);
+    if (!srcInfo.isDir()) {
+        if (!QFile::rename(src, dst))
+            return HLErrors::cannotMoveFile(src, dst);
+        return AcqError();
+    }
+    // An empty destination is taken away so that a rename can put the whole tree in its place.
+    QDir dstDir(dst);
+    if (dstDir.exists() && dstDir.entryList(allEntries).isEmpty())
+        dstDir.rmdir(dstDir.absolutePath());
+    if (!QFileInfo::exists(dst)) {
+        if (!QDir().mkpath(QFileInfo(dst).absolutePath()))
+            return HLErrors::cannotCreateDir(QFileInfo(dst).absoluteFilePath());
+        if (QDir().rename(src, dst))
+            return AcqError();
+    }
+    // Another file system: copy everything first, and only then remove the source.
+    const bool dstExisted = QFileInfo::exists(dst);
+    const AcqError copyErr = copyTree(src, dst);
+    if (!copyErr.isSuccess()) {
+        // Roll back: what was copied goes again, the source stays whole.
+        if (!dstExisted) {
+            QDir(dst).removeRecursively();
+        } else {
+            const QStringList names = QDir(src).entryList(allEntries);
+            for (const QString &name : names) {
+                const QFileInfo copied(dst + QLatin1Char('/') + name);
+                if (copied.isDir() && !copied.isSymLink())
+                    QDir(copied.absoluteFilePath()).removeRecursively();
+                else
+                    QFile::remove(copied.absoluteFilePath());
+            }
+        }
+        return copyErr;
+    }
+    if (!QDir(src).removeRecursively()) {
+        // The copy is whole: the data lives at dst, what is left at src is only reported.
+        Acq::Log::instance()->warning(
+            tr("Cannot remove directory: %1").arg(srcInfo.absoluteFilePath()));
+    }
+    return AcqError();
+}

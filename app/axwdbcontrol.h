@@ -1,0 +1,92 @@
+#ifndef AXWDBCONTROL_H
+#define AXWDBCONTROL_H
+
+#include "acq/core/acqerror.h"
+#include "app/axwdbtask.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+
+class AXWDbExperiment;
+class AXWDbExperimentScript;
+class DbConnectionParams;
+class HLBgTaskLauncher;
+
+// The GUI side of the script database: keeps the loaded scripts (and their experiments once asked for), checks
+// names, and runs every request as one operation of the database task, waiting for it while the GUI thread keeps
+// processing events. GUI thread only. A request made while another one is waited for is not run: it fails with
+// "database busy".
+class AXWDbControl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AXWDbControl(QObject *parent = nullptr);
+    ~AXWDbControl() override;
+
+    // Once at start-up: starts the database task on the launcher's shared worker thread.
+    void setTaskLauncher(HLBgTaskLauncher *launcher);
+
+    void open(const DbConnectionParams &params, AcqError &err);
+    void close(AcqError &err);
+
+    void loadScripts(AcqError &err);
+    QList<AXWDbExperimentScript *> scripts() const;
+    QStringList scriptNames() const;
+    AXWDbExperimentScript *scriptByGuid(const QString &guid) const;
+    AXWDbExperimentScript *scriptByName(const QString &name) const;
+    AXWDbExperimentScript *addScript(const QString &name);
+    void saveScript(AXWDbExperimentScript *script, AcqError &err);
+    void removeScript(AXWDbExperimentScript *script, AcqError &err);
+
+    void loadExperiments(AXWDbExperimentScript *script, AcqError &err);
+    QList<AXWDbExperiment *> experiments(AXWDbExperimentScript *script);
+    AXWDbExperiment *addExperiment(AXWDbExperimentScript *script);
+    void saveExperiment(AXWDbExperiment *experiment, AcqError &err);
+    void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
+    void checkExperimentDataDir(const QString &dir, AcqError &err);
+    void moveExperimentData(AXWDbExperiment *experiment, const QString &dest, AcqError &err);
+
+    // Removes everything in dir (hidden entries too); success when dir does not exist.
+    static AcqError clearDirectory(const QString &dir);
+    // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
+    // failed copy is rolled back, so the data is whole at src or at dst, never split.
+    static AcqError moveDirectory(const QString &src, const QString &dst);
+
+signals:
+    void scriptAppend(AXWDbExperimentScript *script, int pos);
+    void scriptRemoved(AXWDbExperimentScript *script, int pos = 0);
+    void scriptAboutToRemove(AXWDbExperimentScript *script);
+    void scriptMoved(AXWDbExperimentScript *script, int from = 0, int to = 0);
+    void experimentAppend(AXWDbExperimentScript *script, AXWDbExperiment *experiment, int pos);
+    void experimentRemoved(AXWDbExperimentScript *script, AXWDbExperiment *experiment, int pos = 0);
+    void experimentAboutToRemove(AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    void experimentDataAboutToMove(AXWDbExperiment *experiment, QString dest);
+    void experimentDataMoved(AXWDbExperiment *experiment, QString dest);
+    void opRequest(AXWDbTask::DbOp *op);
+
+public slots:
+    void onOpDone(const AXWDbTask::DbOp *op, AcqError err);
+
+private:
+    struct Entry
+    {
+        AXWDbExperimentScript *script = nullptr;
+        bool experimentsLoaded = false;
+        QList<AXWDbExperiment *> experiments;
+    };
+
+    // Runs the operation and waits for it; false when it was not run (another one is current).
+    bool run(AXWDbTask::DbOp *op, AcqError &err);
+    int entryIndex(const AXWDbExperimentScript *script) const;
+    static void releaseEntry(Entry &entry);
+    void releaseAll();
+
+    AXWDbTask::DbOp *m_current = nullptr;
+    AXWDbTask *m_task = nullptr;
+    QMutex m_mutex;
+    QList<Entry> m_loaded;
+};
+
+#endif // AXWDBCONTROL_H

@@ -1,0 +1,3 @@
+#include "app/axwlog.h"
+
+Q_LOGGING_CATEGORY(lcAxw, "axw.app")

@@ -1,0 +1,310 @@
+#include "app/axwdbcontrol.h"
+#include "app/axwdbexperiment.h"
+#include "app/axwdbexperimentscript.h"
+#include "app/axwstderrors.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using namespace DbTest;
+
+namespace {
+const QString controlDb = QStringLiteral("axwtapp_control");
+
+void touch(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+} // namespace
+
+// The facade with its database task on a worker thread, against the test server.
+class TestAXWDbControl : public QObject
+{
+    Q_OBJECT
+    QSqlDatabase m_admin;
+    std::unique_ptr<HLBgTaskLauncher> m_launcher;
+    std::unique_ptr<AXWDbControl> m_control;
+    QStringList m_signals;
+
+    QVariant admin(const QString &sql) { return adminValue(m_admin, sql); }
+
+    void startControl()
+    {
+        m_control.reset(new AXWDbControl);
+        m_control->setTaskLauncher(m_launcher.get());
+        AcqError err;
+        m_control->open(mysqlParams(controlDb), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_control->loadScripts(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbControl *c = m_control.get();
+        connect(c, &AXWDbControl::scriptAppend, this, [this](AXWDbExperimentScript *s, int pos) {
+            m_signals << QStringLiteral("scriptAppend %1 %2").arg(s->name()).arg(pos);
+        });
+        connect(c, &AXWDbControl::experimentAppend, this, [this](AXWDbExperimentScript *, AXWDbExperiment *e, int pos) {
+            m_signals << QStringLiteral("experimentAppend %1 %2").arg(e->number()).arg(pos);
+        });
+        connect(c, &AXWDbControl::scriptAboutToRemove, this,
+                [this](AXWDbExperimentScript *s) { m_signals << QStringLiteral("scriptAboutToRemove ") + s->name(); });
+        connect(c, &AXWDbControl::scriptRemoved, this, [this](AXWDbExperimentScript *s, int pos) {
+            m_signals << QStringLiteral("scriptRemoved %1 %2").arg(s->name()).arg(pos);
+        });
+        connect(c, &AXWDbControl::experimentAboutToRemove, this, [this](AXWDbExperimentScript *, AXWDbExperiment *e) {
+            m_signals << QStringLiteral("experimentAboutToRemove %1").arg(e->number());
+        });
+        connect(c, &AXWDbControl::experimentRemoved, this, [this](AXWDbExperimentScript *, AXWDbExperiment *e, int pos) {
+            m_signals << QStringLiteral("experimentRemoved %1 %2").arg(e->number()).arg(pos);
+        });
+    }
+
+    void stopControl()
+    {
+        if (m_control) {
+            AcqError err;
+            m_control->close(err);
+        }
+        m_control.reset();
+        m_launcher->stopAll();
+        m_launcher->waitAll();
+    }
+
+    AXWDbExperimentScript *newScript(const QString &name, AcqError &err)
+    {
+        AXWDbExperimentScript *s = m_control->addScript(name);
+        if (s) {
+            s->generateGuid();
+            m_control->saveScript(s, err);
+        }
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DBTEST_REQUIRE_SERVER();
+        m_admin = adminDb(QStringLiteral("admin.control"));
+        QVERIFY2(m_admin.isOpen(), qPrintable(m_admin.lastError().text()));
+    }
+    void cleanupTestCase()
+    {
+        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(controlDb));
+        dropAdminDb(m_admin);
+    }
+    void init()
+    {
+        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(controlDb));
+        m_launcher.reset(new HLBgTaskLauncher);
+        m_signals.clear();
+        startControl();
+    }
+    void cleanup()
+    {
+        stopControl();
+        m_launcher.reset();
+    }
+
+    void scriptsStoredAndLoaded()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("Измерение"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(m_control->scripts(), QList<AXWDbExperimentScript *>{s});
+        const QByteArray config = QStringLiteral("{\"Name\":\"Датчик давления\"}").toUtf8();
+        s->setConfig(config);
+        m_control->saveScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(m_control->scripts().size(), 1);
+        const QString guid = s->guid();
+
+        AXWDbExperimentScript *other = m_control->addScript(QStringLiteral("измерение"));
+        other->generateGuid();
+        m_control->saveScript(other, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text())); // another letter case is another name
+
+        struct Refused
+        {
+            QString name;
+            QString guid;
+            int code;
+            QString text;
+        };
+        const QList<Refused> refused{
+            {QStringLiteral("Измерение"), QString(), -2, QStringLiteral("Script with name 'Измерение' already exist!")},
+            {QStringLiteral("  "), QString(), -1, QStringLiteral("Script name cannot be empty!")},
+            {QStringLiteral("Imported"), QStringLiteral("' OR 1=1 -- x"), -7, QString()}};
+        for (const Refused &r : refused) {
+            AXWDbExperimentScript *t = m_control->addScript(r.name);
+            if (r.guid.isEmpty())
+                t->generateGuid();
+            else
+                t->setGuid(r.guid);
+            AcqError refusedErr;
+            m_control->saveScript(t, refusedErr);
+            QCOMPARE(refusedErr.code(), r.code);
+            QCOMPARE(refusedErr.domain(), QStringLiteral("axw"));
+            if (!r.text.isEmpty())
+                QCOMPARE(refusedErr.text(), r.text);
+        }
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 2);
+
+        // A new facade loads what was stored, configuration text unchanged.
+        stopControl();
+        startControl();
+        AXWDbExperimentScript *loaded = m_control->scriptByGuid(guid);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->name(), QStringLiteral("Измерение"));
+        QCOMPARE(loaded->config(), config);
+        QCOMPARE(m_control->scriptByName(QStringLiteral("измерение"))->name(), QStringLiteral("измерение"));
+    }
+
+    void experimentsNumberedAndNamed()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        QVERIFY(m_control->experiments(nullptr).isEmpty());
+        QVERIFY(!m_control->addExperiment(nullptr));
+        for (int n = 1; n <= 3; ++n) {
+            AXWDbExperiment *e = m_control->addExperiment(s);
+            QVERIFY(e);
+            QCOMPARE(e->number(), qint64(n));
+            e->setName(QStringLiteral("Experiment %1").arg(n));
+            m_control->saveExperiment(e, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        AXWDbExperiment *dup = m_control->addExperiment(s);
+        dup->setName(QStringLiteral("Experiment 2"));
+        m_control->saveExperiment(dup, err);
+        QCOMPARE(err.code(), -3);
+        QCOMPARE(err.text(), QStringLiteral("Script S already has experiment with name 'Experiment 2'!"));
+
+        // Loaded again by a new facade: numbering goes on after the last stored number.
+        stopControl();
+        startControl();
+        AXWDbExperimentScript *loaded = m_control->scriptByName(QStringLiteral("S"));
+        QCOMPARE(m_control->experiments(loaded).size(), 3);
+        QCOMPARE(m_control->addExperiment(loaded)->number(), qint64(4));
+    }
+
+    void removeScriptAnnouncesAndDeletes()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("Gone"), err);
+        AXWDbExperimentScript *kept = newScript(QStringLiteral("Kept"), err);
+        QTemporaryDir tmp;
+        QStringList dirs;
+        for (int n = 1; n <= 3; ++n) {
+            AXWDbExperiment *e = m_control->addExperiment(s);
+            e->setName(QString::number(n));
+            const QString dir = tmp.path() + QStringLiteral("/%1").arg(n);
+            QVERIFY(QDir().mkpath(dir));
+            touch(dir + QStringLiteral("/storesession.hlinfo"), "{}");
+            e->setDataDir(dir);
+            dirs << dir;
+            m_control->saveExperiment(e, err);
+        }
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        // Saving a script made by addScript lists it once.
+        QCOMPARE(m_signals, QStringList({"scriptAppend Gone 0", "scriptAppend Kept 1", "experimentAppend 1 0",
+                                         "experimentAppend 2 1", "experimentAppend 3 2"}));
+        m_signals.clear();
+        m_control->removeScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(m_signals, QStringList({"scriptAboutToRemove Gone", "experimentAboutToRemove 1",
+                                         "experimentAboutToRemove 2", "experimentAboutToRemove 3", "scriptRemoved Gone 0",
+                                         "experimentRemoved 1 0", "experimentRemoved 2 1", "experimentRemoved 3 2"}));
+        QCOMPARE(m_control->scripts(), QList<AXWDbExperimentScript *>{kept});
+        for (const QString &dir : qAsConst(dirs))
+            QVERIFY(!QFileInfo::exists(dir));
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 0);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 1);
+    }
+
+    // A request made from a handler that runs while another request is waited for is refused, not run.
+    void nestedRequestRefused()
+    {
+        AcqError nestedErr;
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            m_control->checkExperimentDataDir(QStringLiteral("/nonexistent/axw"), nestedErr);
+        });
+        AcqError err;
+        m_control->loadScripts(err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(ran);
+        QCOMPARE(nestedErr.code(), -8);
+        QCOMPARE(nestedErr.domain(), QStringLiteral("axw"));
+    }
+
+    void moveExperimentData()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        AXWDbExperiment *e = m_control->addExperiment(s);
+        QTemporaryDir tmp;
+        const QString src = tmp.path() + QStringLiteral("/src");
+        QVERIFY(QDir().mkpath(src + QStringLiteral("/ch1")));
+        touch(src + QStringLiteral("/storesession.hlinfo"), "{}");
+        touch(src + QStringLiteral("/.hidden"), "h");
+        touch(src + QStringLiteral("/ch1/data.raw"), "0123456789");
+        e->setDataDir(src);
+        m_control->saveExperiment(e, err);
+        const QString dest = tmp.path() + QStringLiteral("/dest");
+        QVERIFY(QDir().mkpath(dest));
+        QStringList moved;
+        connect(m_control.get(), &AXWDbControl::experimentDataMoved, this,
+                [&](AXWDbExperiment *, const QString &d) { moved << d; });
+        m_control->moveExperimentData(e, dest, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(moved, QStringList{dest});
+        QVERIFY(!QFileInfo::exists(src));
+        QVERIFY(QFileInfo::exists(dest + QStringLiteral("/.hidden")));
+        QCOMPARE(QFileInfo(dest + QStringLiteral("/ch1/data.raw")).size(), qint64(10));
+        QCOMPARE(e->dataDir(), dest);
+        QCOMPARE(admin(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments").arg(controlDb)).toString(), dest);
+    }
+
+    // Where no rename can do it, the tree is copied and then the source removed; a failed copy is rolled back and
+    // leaves the source whole.
+    void moveDirectoryByCopy()
+    {
+        QTemporaryDir tmp;
+        const QString src = tmp.path() + QStringLiteral("/src");
+        QVERIFY(QDir().mkpath(src + QStringLiteral("/a")));
+        touch(src + QStringLiteral("/a/f"), "data");
+        touch(src + QStringLiteral("/.h"), "hidden");
+        // A destination that holds a clashing file: the copy fails part-way.
+        const QString clash = tmp.path() + QStringLiteral("/clash");
+        QVERIFY(QDir().mkpath(clash + QStringLiteral("/a")));
+        touch(clash + QStringLiteral("/a/f"), "other");
+        AcqError err = AXWDbControl::moveDirectory(src, clash);
+        QCOMPARE(err.code(), -204);
+        QVERIFY(QFileInfo::exists(src + QStringLiteral("/a/f")));
+        QVERIFY(QFileInfo::exists(src + QStringLiteral("/.h")));
+        QVERIFY(!QFileInfo::exists(clash + QStringLiteral("/.h")));
+
+        // Another file system, when there is one: everything arrives, the source goes.
+        QTemporaryDir other(QStringLiteral("/dev/shm/axwtmove-XXXXXX"));
+        if (!other.isValid())
+            return;
+        const QString dest = other.path() + QStringLiteral("/dest");
+        err = AXWDbControl::moveDirectory(src, dest);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(!QFileInfo::exists(src));
+        QCOMPARE(QFileInfo(dest + QStringLiteral("/a/f")).size(), qint64(4));
+        QVERIFY(QFileInfo::exists(dest + QStringLiteral("/.h")));
+    }
+};
+AXW_TEST_CLASS(TestAXWDbControl)
+
+#include "tst_axwdbcontrol.moc"
