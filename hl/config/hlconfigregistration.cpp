@@ -4,6 +4,8 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
@@ -12,10 +14,13 @@ void hlConfigRegister()
 {
     HLConfig::setModuleFactory(HLConfig::moduleChannels(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigChannelsCtl(root); });
+    HLConfig::setModuleFactory(HLConfig::moduleDevices(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigDevicesCtl(root); });
 
     HLTimeFormatPlugin::registerKinds();
     HLTimeDataProviderPlugin::registerKinds();
     HLChannelsFreqPlugin::registerKinds();
     HLConfigChannelsRefPlugins::registerKinds();
     HLDataSpecMeasModePlugin::registerKinds();
+    HLDevicePlugin::registerKinds();
 }

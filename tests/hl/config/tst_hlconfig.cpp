@@ -120,12 +120,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("loadsModules");
-        QTest::newRow("no version") << QByteArray(R"({"ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version 0") << QByteArray(R"({"Version": 0, "ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version text") << QByteArray(R"({"Version": "2", "ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version 1") << QByteArray(R"({"Version": 1, "ConfigDevicesCtl": {"A": 1}})") << true;
-        QTest::newRow("version -1") << QByteArray(R"({"Version": -1, "ConfigDevicesCtl": {"A": 1}})") << true;
-        QTest::newRow("version 2") << QByteArray(R"({"Version": 2, "ConfigDevicesCtl": {"A": 1}})") << true;
+        QTest::newRow("no version") << QByteArray(R"({"ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version 0") << QByteArray(R"({"Version": 0, "ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version text") << QByteArray(R"({"Version": "2", "ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version 1") << QByteArray(R"({"Version": 1, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
+        QTest::newRow("version -1") << QByteArray(R"({"Version": -1, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
+        QTest::newRow("version 2") << QByteArray(R"({"Version": 2, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
     }
     void versions()
     {
@@ -137,9 +137,9 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(cfg.version(), 2);
         QVERIFY(cfg.isSaveAllowed());
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
-        QVERIFY(devices);
-        QCOMPARE(devices->storedJson().isEmpty(), !loadsModules);
+        auto *udp = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigRemoteUdpCtl")));
+        QVERIFY(udp);
+        QCOMPARE(udp->storedJson().isEmpty(), !loadsModules);
         QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Version")).toInt(), 2);
     }
 
