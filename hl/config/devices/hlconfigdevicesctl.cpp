@@ -35,8 +35,10 @@ HLConfigDevicesCtl::HLConfigDevicesCtl(HLConfig *root)
 
 HLConfigDevicesCtl::~HLConfigDevicesCtl()
 {
-    while (!m_topLevel.isEmpty())
-        removeDevice(m_topLevel.first());
+    // The root goes: the id registry and the channels module may be gone already, so nothing is announced.
+    const QList<HLConfigDevice *> all = allDevices();
+    m_topLevel.clear();
+    qDeleteAll(all);
 }
 
 HLConfigDevicesCtl *HLConfigDevicesCtl::fromRoot(HLConfig *root)

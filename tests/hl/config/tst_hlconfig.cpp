@@ -157,7 +157,7 @@ private slots:
         const QJsonObject original = AxwTest::parseJson(doc);
         HLConfig cfg;
         AcqError first;
-        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigDevicesCtl": {"Old": true}})"), first);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigRemoteUdpCtl": {"Old": true}})"), first);
 
         AcqError err;
         cfg.load(original, err);
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(err.domain(), QStringLiteral("HL"));
         QVERIFY(!cfg.isSaveAllowed());
         QVERIFY(cfg.version() > 2);
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
-        QVERIFY(devices->storedJson().isEmpty());
+        auto *udp = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigRemoteUdpCtl")));
+        QVERIFY(udp->storedJson().isEmpty());
         // Saving writes the stored text back untouched, never an empty configuration.
         QCOMPARE(compact(AxwTest::saved(cfg)), compact(original));
 
@@ -220,7 +220,7 @@ private slots:
     {
         HLConfig cfg;
         auto *storage = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("HLConfigStorage")));
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
+        HLStoredObject *devices = cfg.module(QStringLiteral("ConfigDevicesCtl"))->storedObject();
         QSignalSpy spy(&cfg, &HLStoredObject::modified);
 
         // An edit made while the document loads is not one. The devices module has finished its own load when
