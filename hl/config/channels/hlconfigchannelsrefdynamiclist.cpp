@@ -58,13 +58,13 @@ void HLConfigChannelsRefDynamicList::init()
     }
 }
 
-void HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
+bool HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
 {
     // One connection per channel, however often it is announced. The channel is held weakly: the queued call
     // may arrive after the channel was deleted.
     auto it = m_watched.constFind(ch);
     if (it != m_watched.constEnd() && bool(it.value()))
-        return;
+        return false;
     QPointer<HLConfigChannel> weak(ch);
     m_watched.insert(ch, connect(
                              ch, &HLStoredObject::modified, this,
@@ -73,6 +73,7 @@ void HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
                                      channelCfgChanged(weak.data());
                              },
                              Qt::QueuedConnection));
+    return true;
 }
 
 void HLConfigChannelsRefDynamicList::unwatchChannel(HLConfigChannel *ch)
@@ -189,10 +190,11 @@ void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigCha
     if (chs.size() > 8)
         held = QSet<HLConfigChannel *>(m_channels.cbegin(), m_channels.cend());
     for (HLConfigChannel *ch : chs) {
-        watchChannel(ch);
+        // A channel not watched until now cannot be held yet.
+        const bool isNew = watchChannel(ch);
         if (!m_filters->accepts(ch))
             continue;
-        const bool isHeld = chs.size() > 8 ? held.contains(ch) : m_channels.contains(ch);
+        const bool isHeld = !isNew && (chs.size() > 8 ? held.contains(ch) : m_channels.contains(ch));
         if (isHeld || added.contains(ch))
             continue;
         added.append(ch);
