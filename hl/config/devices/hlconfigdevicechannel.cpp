@@ -78,6 +78,22 @@ void HLConfigDeviceChannel::setChannelNumber(int num)
     emit channelNumberChanged(num);
 }
 
+void HLConfigDeviceChannel::checkEnabled()
+{
+    const bool usable = isAvailable() && isEnabled();
+    if (usable == m_usable)
+        return;
+    m_usable = usable;
+    notifyEnableStateChanged();
+    setModified();
+}
+
+void HLConfigDeviceChannel::onDevChConfigChanged(int ch_num)
+{
+    if (ch_num < 0 || ch_num == m_chNumber)
+        setModified();
+}
+
 HLConfigDeviceChannelDataDescr::HLConfigDeviceChannelDataDescr(HLConfigDevice *device, int chNumber, QObject *parent)
     : HLConfigChannelDataDescr(device->root(), parent)
     , m_device(device)

@@ -50,10 +50,20 @@ signals:
 
 public slots:
     void setChannelNumber(int num);
+    // The cached usable flag (available and enabled) follows the device item: on a change the channels module
+    // is told and the channel is marked modified.
+    void checkEnabled();
+    // The device item changed the settings of this channel (or of all, negative).
+    void onDevChConfigChanged(int ch_num);
+
+protected:
+    // Sets the cached flag; called by the kinds that follow their item, once they are built.
+    void initUsable() { m_usable = isAvailable() && isEnabled(); }
 
 private:
     HLConfigDevice *m_device;
     int m_chNumber;
+    bool m_usable = false;
 };
 
 // The data of a device channel, derived from the device library's configuration.
@@ -64,6 +74,8 @@ public:
     HLConfigDeviceChannelDataDescr(HLConfigDevice *device, int chNumber, QObject *parent);
 
     const Acq::Unit &dxUnit() const override;
+    // The kept step.
+    double dx() const override { return m_dx; }
 
     HLConfigDevice *device() const { return m_device; }
     int chNumber() const { return m_chNumber; }

@@ -278,10 +278,10 @@ HLConfigChannelAdc::HLConfigChannelAdc(HLConfigDevice *device, int chNumber)
     m_chain->setParent(this);
     m_chain->setOwnerChannel(this);
     connect(m_chain, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
-    m_usable = isAvailable() && isEnabled();
+    initUsable();
     if (Acq::DevAdcConfig *adc = adcItem(device)) {
-        connect(adc, &Acq::DeviceConfigIface::configChanged, this, &HLConfigChannelAdc::checkEnabled);
-        connect(adc, &Acq::DevAdcConfig::adcChConfigChanged, this, &HLConfigChannelAdc::onAdcChConfigChanged);
+        connect(adc, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(adc, &Acq::DevAdcConfig::adcChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
     }
 }
 
@@ -335,22 +335,6 @@ bool HLConfigChannelAdc::isEnabled() const
 {
     Acq::DevAdcConfig *adc = adcItem(device());
     return adc && adc->adcChEnabled(chNumber());
-}
-
-void HLConfigChannelAdc::checkEnabled()
-{
-    const bool usable = isAvailable() && isEnabled();
-    if (usable == m_usable)
-        return;
-    m_usable = usable;
-    notifyEnableStateChanged();
-    setModified();
-}
-
-void HLConfigChannelAdc::onAdcChConfigChanged(int ch_num)
-{
-    if (ch_num < 0 || ch_num == chNumber())
-        setModified();
 }
 
 // --- outputs
@@ -521,10 +505,10 @@ HLConfigChannelDigIn::HLConfigChannelDigIn(HLConfigDevice *device, int chNumber)
     : HLConfigDeviceChannel(device, chNumber)
     , m_descr(new HLConfigChannelDigInDevDataDescr(device, chNumber, this))
 {
-    m_usable = isAvailable() && isEnabled();
+    initUsable();
     if (Acq::DevInDigConfig *dig = inDigItem(device)) {
-        connect(dig, &Acq::DeviceConfigIface::configChanged, this, &HLConfigChannelDigIn::checkEnabled);
-        connect(dig, &Acq::DevInDigConfig::inDigChConfigChanged, this, &HLConfigChannelDigIn::onDevChConfigChanged);
+        connect(dig, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(dig, &Acq::DevInDigConfig::inDigChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
     }
 }
 
@@ -565,30 +549,14 @@ void HLConfigChannelDigIn::setEnabled(bool en)
         dig->inDigSetChEnabled(chNumber(), en);
 }
 
-void HLConfigChannelDigIn::checkEnabled()
-{
-    const bool usable = isAvailable() && isEnabled();
-    if (usable == m_usable)
-        return;
-    m_usable = usable;
-    notifyEnableStateChanged();
-    setModified();
-}
-
-void HLConfigChannelDigIn::onDevChConfigChanged(int ch_num)
-{
-    if (ch_num < 0 || ch_num == chNumber())
-        setModified();
-}
-
 HLConfigChannelCntrIn::HLConfigChannelCntrIn(HLConfigDevice *device, int chNumber)
     : HLConfigDeviceChannel(device, chNumber)
     , m_descr(new HLConfigChannelCntrInDevDataDescr(device, chNumber, this))
 {
-    m_usable = isAvailable() && isEnabled();
+    initUsable();
     if (Acq::DevInCntrConfig *cntr = inCntrItem(device)) {
-        connect(cntr, &Acq::DeviceConfigIface::configChanged, this, &HLConfigChannelCntrIn::checkEnabled);
-        connect(cntr, &Acq::DevInCntrConfig::inCntrChConfigChanged, this, &HLConfigChannelCntrIn::onDevChConfigChanged);
+        connect(cntr, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(cntr, &Acq::DevInCntrConfig::inCntrChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
     }
 }
 
@@ -622,31 +590,15 @@ bool HLConfigChannelCntrIn::isEnabled() const
     return cntr && cntr->inCntrChEnabled(chNumber());
 }
 
-void HLConfigChannelCntrIn::checkEnabled()
-{
-    const bool usable = isAvailable() && isEnabled();
-    if (usable == m_usable)
-        return;
-    m_usable = usable;
-    notifyEnableStateChanged();
-    setModified();
-}
-
-void HLConfigChannelCntrIn::onDevChConfigChanged(int ch_num)
-{
-    if (ch_num < 0 || ch_num == chNumber())
-        setModified();
-}
-
 HLConfigChannelSyncMarks::HLConfigChannelSyncMarks(HLConfigDevice *device, int chNumber,
                                                    const Acq::DevSyncMarkType &type)
     : HLConfigDeviceChannel(device, chNumber)
     , m_type(&type)
     , m_descr(new HLConfigChannelSyncMarksDataDescr(device, chNumber, this))
 {
-    m_usable = isAvailable() && isEnabled();
+    initUsable();
     if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
-        connect(recv, &Acq::DeviceConfigIface::configChanged, this, &HLConfigChannelSyncMarks::checkEnabled);
+        connect(recv, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
 }
 
 const HLConfigChannelDirection &HLConfigChannelSyncMarks::direction() const
@@ -679,14 +631,4 @@ bool HLConfigChannelSyncMarks::isEnabled() const
 {
     Acq::DevSyncMarksRecvConfig *recv = recvItem(device());
     return recv && recv->markRecvEnabled(m_type);
-}
-
-void HLConfigChannelSyncMarks::checkEnabled()
-{
-    const bool usable = isAvailable() && isEnabled();
-    if (usable == m_usable)
-        return;
-    m_usable = usable;
-    notifyEnableStateChanged();
-    setModified();
 }

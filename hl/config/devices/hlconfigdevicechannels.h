@@ -28,7 +28,6 @@ public:
     double maxValue() const override { return m_max; }
     double minValue() const override { return m_min; }
     const Acq::Unit &valueUnit() const override;
-    double dx() const override { return m_dx; }
     const QList<HLConfigDataSpecMeasMode *> &specModes() const override { return m_specModes; }
     bool isFramed() const override { return m_framed; }
     const HLConfigChannelDataFrameDescr *frameDescr() const override { return &m_frame; }
@@ -81,7 +80,6 @@ public:
     double maxValue() const override { return 1; }
     double minValue() const override { return 0; }
     const Acq::Unit &valueUnit() const override;
-    double dx() const override { return m_dx; }
 
 public slots:
     void updateFreq();
@@ -97,7 +95,6 @@ public:
     double maxValue() const override { return 65535; }
     double minValue() const override { return 0; }
     const Acq::Unit &valueUnit() const override;
-    double dx() const override { return m_dx; }
 
 public slots:
     void updateFreq();
@@ -113,7 +110,6 @@ public:
     double maxValue() const override { return 65535; }
     double minValue() const override { return 0; }
     const Acq::Unit &valueUnit() const override;
-    double dx() const override { return m_dx; }
 
 public slots:
     void updateFreq();
@@ -139,15 +135,10 @@ public:
     HLConfigChannelAdcDevDataDescr *devDataDescr() const { return m_descr; }
     HLConfigChannelDataConvertersChain *converterChain() const { return m_chain; }
 
-public slots:
-    void checkEnabled();
-    void onAdcChConfigChanged(int ch_num);
-
 private:
     HLConfigChannelAdcDevDataDescr *m_descr;
     std::unique_ptr<HLConfigChannelDataConverterContext> m_context;
     HLConfigChannelDataConvertersChain *m_chain;
-    bool m_usable = false;
 };
 
 // Shared part of the DAC and digital output channels: synchronous participation and the stored signal.
@@ -249,13 +240,8 @@ public:
     bool isEnabled() const override;
     void setEnabled(bool en);
 
-public slots:
-    void checkEnabled();
-    void onDevChConfigChanged(int ch_num);
-
 private:
     HLConfigChannelDigInDevDataDescr *m_descr;
-    bool m_usable = false;
 };
 
 // A counter input.
@@ -272,13 +258,8 @@ public:
     bool isAvailable() const override;
     bool isEnabled() const override;
 
-public slots:
-    void checkEnabled();
-    void onDevChConfigChanged(int ch_num);
-
 private:
     HLConfigChannelCntrInDevDataDescr *m_descr;
-    bool m_usable = false;
 };
 
 // The received marks of one sync mark type; numbered by the type's id.
@@ -299,13 +280,9 @@ public:
 
     const Acq::DevSyncMarkType &markType() const { return *m_type; }
 
-public slots:
-    void checkEnabled();
-
 private:
     const Acq::DevSyncMarkType *m_type;
     HLConfigChannelSyncMarksDataDescr *m_descr;
-    bool m_usable = false;
 };
 
 #endif // HLCONFIGDEVICECHANNELS_H
