@@ -43,6 +43,52 @@ public:
     }
 };
 
+// The test model with an ADC and a synchronous output that both end up at a frequency of 0.
+class ZeroAdcConfig : public TestModel::AdcConfig
+{
+public:
+    using TestModel::AdcConfig::AdcConfig;
+    void adcAdjustFreq(double *adcFreq, double *chFreq) const override { *adcFreq = *chFreq = 0; }
+};
+
+class ZeroOutConfig : public TestModel::OutConfig
+{
+public:
+    using TestModel::OutConfig::OutConfig;
+    double outSyncGenFreq() const override { return 0; }
+};
+
+class ZeroFreqConfig : public Acq::DeviceConfig
+{
+public:
+    ZeroFreqConfig()
+        : m_adc(&TestModel::TypeInfo::m1())
+        , m_out(&TestModel::TypeInfo::m1())
+    {
+        init();
+    }
+    Acq::DevAdcConfig *adcConfig() const override { return const_cast<ZeroAdcConfig *>(&m_adc); }
+    Acq::DevOutConfig *outConfig() const override { return const_cast<ZeroOutConfig *>(&m_out); }
+    Acq::DevOutSyncConfig *outSyncConfig() const override { return const_cast<ZeroOutConfig *>(&m_out); }
+    QString typeName() const override { return QStringLiteral("TESTDEV"); }
+    Acq::DeviceConfig *clone() const override { return new ZeroFreqConfig; }
+
+private:
+    ZeroAdcConfig m_adc;
+    ZeroOutConfig m_out;
+};
+
+class TstZeroFreqPlugin final : public HLDevicePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TESTZERO"); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &TestModel::TypeInfo::m1(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
+    Acq::DevicesResolver *devicesResolver() const override { return nullptr; }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new ZeroFreqConfig; }
+    Acq::DeviceRef *loadRef(const QJsonObject &) const override { return nullptr; }
+};
+
 Acq::MBXServiceRef *serverRef(quint32 addr = Acq::MBXServiceRef::localAddr)
 {
     return new Acq::MBXServiceRef(addr);
@@ -326,6 +372,23 @@ private slots:
         QCOMPARE(enabled.count(), 1);
         QCOMPARE(ch->isUsable(), !wasUsable);
         QCOMPARE(range.count(), 1);
+    }
+
+    void zeroFrequencyGivesZeroStep()
+    {
+        HLConfig cfg;
+        AcqError err;
+        const TstZeroFreqPlugin kind;
+        HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&kind, TstDevicePlugin::makeRef("0"), err);
+        QVERIFY(dev);
+        QCOMPARE(dev->adcChannels().size(), 8);
+        QCOMPARE(dev->digOutChannels().size(), 8);
+        QList<HLConfigChannel *> channels{dev->adcChannels().first(), dev->dacChannels().first(),
+                                          dev->digOutChannels().first()};
+        for (HLConfigChannel *ch : channels) {
+            const double dx = ch->dataDescr()->dx();
+            QVERIFY2(dx == 0.0, qPrintable(ch->typeKey() + QStringLiteral(": ") + QString::number(dx)));
+        }
     }
 
 private:
