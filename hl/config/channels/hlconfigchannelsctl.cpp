@@ -133,10 +133,10 @@ int HLConfigChannelsCtl::sourceBase(const HLConfigChannelsSource *src) const
     return base;
 }
 
-void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch)
+void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
 {
     HLConfigChannelsSource *src = ch->source();
-    int pos = sourceBase(src);
+    int pos = base >= 0 ? base : sourceBase(src);
     const int own = src ? src->channels().indexOf(ch) : -1;
     pos = own < 0 ? m_channels.size() : pos + own;
     if (pos > m_channels.size())
@@ -149,13 +149,20 @@ void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch)
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
     Q_UNUSED(src)
+    const HLConfigChannelsSource *baseSrc = nullptr;
+    int base = 0;
     QList<HLConfigChannel *> added;
     QList<HLConfigChannel *> usable;
     for (HLConfigChannel *ch : chs) {
         // A channel already in the list is not taken twice.
         if (m_chConnections.contains(ch))
             continue;
-        insertAtSourcePos(ch);
+        // Channels of one source share its base: found once (it walks every source before it).
+        if (ch->source() != baseSrc) {
+            baseSrc = ch->source();
+            base = sourceBase(baseSrc);
+        }
+        insertAtSourcePos(ch, base);
         m_chConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
                                            [this, ch](bool) { onChEnableStateChanged(ch); }));
         added.append(ch);

@@ -76,7 +76,8 @@ private:
     void addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
     void removeChannels(const QList<HLConfigChannel *> &chs);
     void moveChannels(const QList<HLConfigChannel *> &chs);
-    void insertAtSourcePos(HLConfigChannel *ch);
+    // base: the source's first position when known, else -1.
+    void insertAtSourcePos(HLConfigChannel *ch, int base = -1);
 
     QList<HLConfigChannel *> m_channels;
     // The connection of each channel in the list (also the quick test whether a channel is in it).

@@ -27,14 +27,15 @@ QString HLConfigChannelDataConverterContext::key()
 }
 
 HLConfigChannelDataConverter::HLConfigChannelDataConverter(HLConfigChannelDataDescr *input,
-                                                           HLConfigDataConverterContext *context)
-    : HLConfigObject(input->root())
+                                                           HLConfigDataConverterContext *context, QObject *parent)
+    : HLConfigObject(input->root(), parent)
     , m_input(new HLConfigChannelDataDescrPointer(input, this))
     , m_context(context)
 {}
 
-HLConfigChannelDataConverter::HLConfigChannelDataConverter(HLConfig *root, HLConfigDataConverterContext *context)
-    : HLConfigObject(root)
+HLConfigChannelDataConverter::HLConfigChannelDataConverter(HLConfig *root, HLConfigDataConverterContext *context,
+                                                           QObject *parent)
+    : HLConfigObject(root, parent)
     , m_input(new HLConfigChannelDataDescrPointer(root, this))
     , m_context(context)
 {}

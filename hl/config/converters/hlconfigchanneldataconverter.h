@@ -45,8 +45,10 @@ class HLConfigChannelDataConverter : public HLConfigObject
 {
     Q_OBJECT
 public:
-    HLConfigChannelDataConverter(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context);
-    HLConfigChannelDataConverter(HLConfig *root, HLConfigDataConverterContext *context);
+    // parent: the root when none is given.
+    HLConfigChannelDataConverter(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context,
+                                 QObject *parent = nullptr);
+    HLConfigChannelDataConverter(HLConfig *root, HLConfigDataConverterContext *context, QObject *parent = nullptr);
     ~HLConfigChannelDataConverter() override;
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;

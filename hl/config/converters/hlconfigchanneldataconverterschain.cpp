@@ -56,14 +56,16 @@ private:
 } // namespace
 
 HLConfigChannelDataConvertersChain::HLConfigChannelDataConvertersChain(HLConfig *root,
-                                                                       HLConfigDataConverterContext *context)
-    : HLConfigChannelDataConverter(root, context)
+                                                                       HLConfigDataConverterContext *context,
+                                                                       QObject *parent)
+    : HLConfigChannelDataConverter(root, context, parent)
     , m_out(new HLConfigChannelDataDescrPointer(input(), this))
 {}
 
 HLConfigChannelDataConvertersChain::HLConfigChannelDataConvertersChain(HLConfigChannelDataDescr *in,
-                                                                       HLConfigDataConverterContext *context)
-    : HLConfigChannelDataConverter(in, context)
+                                                                       HLConfigDataConverterContext *context,
+                                                                       QObject *parent)
+    : HLConfigChannelDataConverter(in, context, parent)
     , m_out(new HLConfigChannelDataDescrPointer(input(), this))
 {}
 

@@ -11,8 +11,10 @@ class HLConfigChannelDataConvertersChain : public HLConfigChannelDataConverter
 {
     Q_OBJECT
 public:
-    HLConfigChannelDataConvertersChain(HLConfig *root, HLConfigDataConverterContext *context);
-    HLConfigChannelDataConvertersChain(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context);
+    HLConfigChannelDataConvertersChain(HLConfig *root, HLConfigDataConverterContext *context,
+                                       QObject *parent = nullptr);
+    HLConfigChannelDataConvertersChain(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context,
+                                       QObject *parent = nullptr);
     ~HLConfigChannelDataConvertersChain() override;
 
     QString typeKey() const override;

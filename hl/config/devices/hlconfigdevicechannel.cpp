@@ -44,7 +44,8 @@ QString HLConfigDeviceChannelSource::name() const
 }
 
 HLConfigDeviceChannel::HLConfigDeviceChannel(HLConfigDevice *device, int chNumber)
-    : HLConfigChannel(device->channelSource())
+    // A child of its source: a few siblings, not every object of the root.
+    : HLConfigChannel(device->channelSource(), device->channelSource())
     , m_device(device)
     , m_chNumber(chNumber)
 {}

@@ -273,9 +273,8 @@ HLConfigChannelAdc::HLConfigChannelAdc(HLConfigDevice *device, int chNumber)
     : HLConfigDeviceChannel(device, chNumber)
     , m_descr(new HLConfigChannelAdcDevDataDescr(device, chNumber, this))
     , m_context(new HLConfigChannelDataConverterContext(this))
-    , m_chain(new HLConfigChannelDataConvertersChain(m_descr, m_context.get()))
+    , m_chain(new HLConfigChannelDataConvertersChain(m_descr, m_context.get(), this))
 {
-    m_chain->setParent(this);
     m_chain->setOwnerChannel(this);
     connect(m_chain, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     initUsable();
