@@ -290,6 +290,40 @@ private slots:
         QCOMPARE(t1->ref()->serial(), QStringLiteral("3"));
     }
 
+    void crateReferenceChange()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        devices->addDevice(plugin("mbxd"), serverRef(), err);
+        HLConfigDevice *crate = devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err);
+        HLConfigDevice *mod = devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "A"), err);
+        HLConfigDevice *high = devices->addDevice(plugin("MBX310"), moduleRef("C1", 5, "B"), err);
+        QVERIFY(err.isSuccess());
+        const std::unique_ptr<Acq::MBXServiceRef> server(serverRef());
+        auto smallCrate = [&server](const QString &serial) {
+            return new Acq::MBXCrateRef(Acq::MBXCrateInfo(Acq::MBXCrateTypeInfo::cn2(), serial),
+                                        Acq::DeviceInterfaces::ethernet(), *server);
+        };
+
+        // A crate of two slots cannot hold the module of slot 5: nothing changes.
+        devices->changeDeviceRef(crate, smallCrate("C2"), err);
+        QCOMPARE(err.code(), HLErrors::notEnoughSlots().code());
+        QCOMPARE(crate->ref()->serial(), QStringLiteral("C1"));
+
+        // Without it, the modules follow their crate to its new reference.
+        devices->removeDevice(high);
+        err = AcqError();
+        QSignalSpy changed(devices, &HLConfigDevicesCtl::deviceRefChanged);
+        devices->changeDeviceRef(crate, smallCrate("C2"), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(crate->ref()->serial(), QStringLiteral("C2"));
+        QCOMPARE(mod->ref()->parentRef()->serial(), QStringLiteral("C2"));
+        QCOMPARE(devices->allDevices(), (QList<HLConfigDevice *>{devices->topLevelDevices().first(), crate, mod}));
+        QCOMPARE(devices->sourceList().sources().at(2), mod->channelSource());
+    }
+
     void channelsFromCapabilitiesAndKeys()
     {
         HLConfig cfg;
