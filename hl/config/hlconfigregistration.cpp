@@ -4,6 +4,8 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/proc/hlconfigframeselectorsctl.h"
@@ -17,19 +19,21 @@ void hlConfigRegister()
 {
     HLConfig::setModuleFactory(HLConfig::moduleChannels(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigChannelsCtl(root); });
-
-    HLTimeFormatPlugin::registerKinds();
-    HLTimeDataProviderPlugin::registerKinds();
-    HLChannelsFreqPlugin::registerKinds();
-    HLConfigChannelsRefPlugins::registerKinds();
-    HLDataSpecMeasModePlugin::registerKinds();
-    HLFrameSelectorPlugin::registerKinds();
-    HLProcChModulePlugin::registerKinds();
-
+    HLConfig::setModuleFactory(HLConfig::moduleDevices(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigDevicesCtl(root); });
     HLConfig::setModuleFactory(HLConfig::moduleEvents(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigEventsCtl(root); });
     HLConfig::setModuleFactory(HLConfig::moduleFrameSelectors(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigFrameSelectorsCtl(root); });
     HLConfig::setModuleFactory(HLConfig::moduleProcModules(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigProcChModuleCtl(root); });
+
+    HLTimeFormatPlugin::registerKinds();
+    HLTimeDataProviderPlugin::registerKinds();
+    HLChannelsFreqPlugin::registerKinds();
+    HLConfigChannelsRefPlugins::registerKinds();
+    HLDataSpecMeasModePlugin::registerKinds();
+    HLDevicePlugin::registerKinds();
+    HLFrameSelectorPlugin::registerKinds();
+    HLProcChModulePlugin::registerKinds();
 }

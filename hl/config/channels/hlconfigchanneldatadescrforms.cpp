@@ -84,6 +84,9 @@ void HLConfigChannelDataDescrPointer::link(HLConfigChannelDataDescr *t, bool on)
         connect(t, &HLConfigChannelDataDescr::valueRangeChanged, this, &HLConfigChannelDataDescr::valueRangeChanged);
         connect(t, &HLConfigChannelDataDescr::specModesParamsChanged, this,
                 &HLConfigChannelDataDescr::specModesParamsChanged);
+        connect(t, &HLConfigChannelDataDescr::dxChanged, this, &HLConfigChannelDataDescr::dxChanged);
+        connect(t, &HLConfigChannelDataDescr::frameParamsChanged, this, &HLConfigChannelDataDescr::frameParamsChanged);
+        connect(t, &HLConfigChannelDataDescr::valueParamsChanged, this, &HLConfigChannelDataDescr::valueParamsChanged);
     } else {
         disconnect(t, nullptr, this, nullptr);
     }

@@ -133,10 +133,10 @@ int HLConfigChannelsCtl::sourceBase(const HLConfigChannelsSource *src) const
     return base;
 }
 
-void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch)
+void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
 {
     HLConfigChannelsSource *src = ch->source();
-    int pos = sourceBase(src);
+    int pos = base >= 0 ? base : sourceBase(src);
     const int own = src ? src->channels().indexOf(ch) : -1;
     pos = own < 0 ? m_channels.size() : pos + own;
     if (pos > m_channels.size())
@@ -149,15 +149,22 @@ void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch)
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
     Q_UNUSED(src)
+    const HLConfigChannelsSource *baseSrc = nullptr;
+    int base = 0;
     QList<HLConfigChannel *> added;
     QList<HLConfigChannel *> usable;
     for (HLConfigChannel *ch : chs) {
         // A channel already in the list is not taken twice.
-        if (m_channels.contains(ch))
+        if (m_chConnections.contains(ch))
             continue;
-        insertAtSourcePos(ch);
-        connect(ch, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelsCtl::onChEnableStateChanged,
-                Qt::UniqueConnection);
+        // Channels of one source share its base: found once (it walks every source before it).
+        if (ch->source() != baseSrc) {
+            baseSrc = ch->source();
+            base = sourceBase(baseSrc);
+        }
+        insertAtSourcePos(ch, base);
+        m_chConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
+                                           [this, ch](bool) { onChEnableStateChanged(ch); }));
         added.append(ch);
         if (ch->isUsable())
             usable.append(ch);
@@ -170,16 +177,17 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
 
 void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
 {
-    QSet<HLConfigChannel *> inList(m_channels.cbegin(), m_channels.cend());
     QList<HLConfigChannel *> removed;
     QList<HLConfigChannel *> usable;
     for (HLConfigChannel *ch : chs) {
-        if (!inList.remove(ch))
+        const auto conn = m_chConnections.find(ch);
+        if (conn == m_chConnections.end())
             continue;
+        disconnect(*conn);
+        m_chConnections.erase(conn);
         removed.append(ch);
         if (ch->isUsable())
             usable.append(ch);
-        disconnect(ch, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelsCtl::onChEnableStateChanged);
         int &n = m_perSource[ch->source()];
         if (--n <= 0)
             m_perSource.remove(ch->source());
@@ -229,13 +237,21 @@ void HLConfigChannelsCtl::onSrcAppend(HLConfigChannelsSource *src)
 {
     if (!src)
         return;
-    connect(src, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelsCtl::onChsAppend,
-            Qt::UniqueConnection);
-    connect(src, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelsCtl::onChsRemoved,
-            Qt::UniqueConnection);
-    connect(src, &HLConfigChannelsSource::channelsMoved, this, &HLConfigChannelsCtl::onChsMoved, Qt::UniqueConnection);
-    connect(src, &HLConfigChannelsSource::enabledStateChanged, this, &HLConfigChannelsCtl::onSrcEnableStateChanged,
-            Qt::UniqueConnection);
+    // Connected once however often it is announced.
+    QList<QMetaObject::Connection> &conns = m_srcConnections[src];
+    for (const QMetaObject::Connection &conn : qAsConst(conns))
+        disconnect(conn);
+    {
+        conns = {connect(src, &HLConfigChannelsSource::channelsAppend, this,
+                         [this, src](const QList<HLConfigChannel *> &chs) { onChsAppend(src, chs); }),
+                 // A channel that is in the list goes, whatever its source's state now.
+                 connect(src, &HLConfigChannelsSource::channelsRemoved, this,
+                         [this](const QList<HLConfigChannel *> &chs) { removeChannels(chs); }),
+                 connect(src, &HLConfigChannelsSource::channelsMoved, this,
+                         [this, src](const QList<HLConfigChannel *> &chs) { onChsMoved(src, chs); }),
+                 connect(src, &HLConfigChannelsSource::enabledStateChanged, this,
+                         [this, src](bool en) { onSrcEnableStateChanged(src, en); })};
+    }
     if (src->isEnabled())
         addChannels(src, src->channels());
 }
@@ -244,10 +260,9 @@ void HLConfigChannelsCtl::onSrcRemoved(HLConfigChannelsSource *src)
 {
     if (!src)
         return;
-    disconnect(src, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelsCtl::onChsAppend);
-    disconnect(src, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelsCtl::onChsRemoved);
-    disconnect(src, &HLConfigChannelsSource::channelsMoved, this, &HLConfigChannelsCtl::onChsMoved);
-    disconnect(src, &HLConfigChannelsSource::enabledStateChanged, this, &HLConfigChannelsCtl::onSrcEnableStateChanged);
+    const QList<QMetaObject::Connection> conns = m_srcConnections.take(src);
+    for (const QMetaObject::Connection &conn : conns)
+        disconnect(conn);
     // Whatever its state now, none of its channels may stay behind.
     removeChannels(src->channels());
 }
@@ -262,41 +277,29 @@ void HLConfigChannelsCtl::onSrcMoved(const QList<HLConfigChannelsSource *> &srcs
     moveChannels(chs);
 }
 
-void HLConfigChannelsCtl::onSrcEnableStateChanged(bool en)
+void HLConfigChannelsCtl::onSrcEnableStateChanged(HLConfigChannelsSource *src, bool en)
 {
-    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
-    if (!src)
-        return;
     if (en)
         addChannels(src, src->channels());
     else
         removeChannels(src->channels());
 }
 
-void HLConfigChannelsCtl::onChsAppend(const QList<HLConfigChannel *> &chs)
+void HLConfigChannelsCtl::onChsAppend(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
-    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
-    if (src && src->isEnabled())
+    if (src->isEnabled())
         addChannels(src, chs);
 }
 
-void HLConfigChannelsCtl::onChsRemoved(const QList<HLConfigChannel *> &chs)
+void HLConfigChannelsCtl::onChsMoved(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
-    // A channel that is in the list goes, whatever its source's state now.
-    removeChannels(chs);
-}
-
-void HLConfigChannelsCtl::onChsMoved(const QList<HLConfigChannel *> &chs)
-{
-    auto *src = qobject_cast<HLConfigChannelsSource *>(sender());
-    if (src && src->isEnabled())
+    if (src->isEnabled())
         moveChannels(chs);
 }
 
-void HLConfigChannelsCtl::onChEnableStateChanged(bool)
+void HLConfigChannelsCtl::onChEnableStateChanged(HLConfigChannel *ch)
 {
-    auto *ch = qobject_cast<HLConfigChannel *>(sender());
-    if (!ch || !m_channels.contains(ch))
+    if (!m_chConnections.contains(ch))
         return;
     m_enabledDirty = true;
     if (ch->isUsable())

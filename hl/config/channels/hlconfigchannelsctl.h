@@ -60,23 +60,29 @@ signals:
     void enabledChannelsMoved(const QList<HLConfigChannel *> &chs);
 
 public slots:
-    void onChEnableStateChanged(bool en);
     void onSrcAppend(HLConfigChannelsSource *src);
     void onSrcRemoved(HLConfigChannelsSource *src);
     void onSrcMoved(const QList<HLConfigChannelsSource *> &srcs);
-    void onSrcEnableStateChanged(bool en);
-    void onChsAppend(const QList<HLConfigChannel *> &chs);
-    void onChsRemoved(const QList<HLConfigChannel *> &chs);
-    void onChsMoved(const QList<HLConfigChannel *> &chs);
 
 private:
+    // Reactions to one source's and one channel's signals; connected with the sender bound, since
+    // QObject::sender() walks every connection into this object (one per channel).
+    void onSrcEnableStateChanged(HLConfigChannelsSource *src, bool en);
+    void onChsAppend(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
+    void onChsMoved(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
+    void onChEnableStateChanged(HLConfigChannel *ch);
+
     int sourceBase(const HLConfigChannelsSource *src) const;
     void addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
     void removeChannels(const QList<HLConfigChannel *> &chs);
     void moveChannels(const QList<HLConfigChannel *> &chs);
-    void insertAtSourcePos(HLConfigChannel *ch);
+    // base: the source's first position when known, else -1.
+    void insertAtSourcePos(HLConfigChannel *ch, int base = -1);
 
     QList<HLConfigChannel *> m_channels;
+    // The connection of each channel in the list (also the quick test whether a channel is in it).
+    QHash<HLConfigChannel *, QMetaObject::Connection> m_chConnections;
+    QHash<HLConfigChannelsSource *, QList<QMetaObject::Connection>> m_srcConnections;
     // The usable channels, rebuilt on the first call after a change of the list or of a channel's usability.
     mutable QList<HLConfigChannel *> m_enabledCache;
     mutable bool m_enabledDirty = true;

@@ -120,12 +120,15 @@ void HLConfigChannelsFilterExcludeRef::follow(bool on)
 {
     if (!m_ref)
         return;
+    m_dirty = true;
     if (on) {
+        // Invalidated first, so that whoever follows the filter sees the new list.
+        connect(m_ref, &HLConfigChannelsRef::channelsAppend, this, [this]() { m_dirty = true; });
+        connect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, [this]() { m_dirty = true; });
         connect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsFilter::setModified);
         connect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelsFilter::setModified);
     } else {
-        disconnect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsFilter::setModified);
-        disconnect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelsFilter::setModified);
+        disconnect(m_ref, nullptr, this, nullptr);
     }
 }
 
@@ -143,7 +146,12 @@ bool HLConfigChannelsFilterExcludeRef::accepts(HLConfigChannel *ch) const
 {
     if (!m_ref)
         return true;
-    const QList<HLConfigChannel *> excluded = m_ref->channels();
+    if (m_dirty) {
+        const QList<HLConfigChannel *> chs = m_ref->channels();
+        m_excluded = QSet<HLConfigChannel *>(chs.cbegin(), chs.cend());
+        m_dirty = false;
+    }
+    const QSet<HLConfigChannel *> &excluded = m_excluded;
     if (excluded.isEmpty())
         return true;
     // The reference's own test: a source's list answers for other sources' channels at once.

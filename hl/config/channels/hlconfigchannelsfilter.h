@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class HLChannelDataType;
 class HLConfigChannelDirection;
@@ -132,6 +133,9 @@ private:
 
     QPointer<HLConfigChannelsRef> m_ref;
     bool m_deep;
+    // The reference's channels, rebuilt on the first call after the reference or its list changed.
+    mutable QSet<HLConfigChannel *> m_excluded;
+    mutable bool m_dirty = true;
 };
 
 // Rejects the current channel of a channel pointer (a copy kept by the filter).

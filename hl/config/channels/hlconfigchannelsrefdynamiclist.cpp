@@ -58,13 +58,13 @@ void HLConfigChannelsRefDynamicList::init()
     }
 }
 
-void HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
+bool HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
 {
     // One connection per channel, however often it is announced. The channel is held weakly: the queued call
     // may arrive after the channel was deleted.
     auto it = m_watched.constFind(ch);
     if (it != m_watched.constEnd() && bool(it.value()))
-        return;
+        return false;
     QPointer<HLConfigChannel> weak(ch);
     m_watched.insert(ch, connect(
                              ch, &HLStoredObject::modified, this,
@@ -73,6 +73,7 @@ void HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
                                      channelCfgChanged(weak.data());
                              },
                              Qt::QueuedConnection));
+    return true;
 }
 
 void HLConfigChannelsRefDynamicList::unwatchChannel(HLConfigChannel *ch)
@@ -133,7 +134,8 @@ void HLConfigChannelsRefDynamicList::insertInSourceOrder(const QList<HLConfigCha
         insertOneInSourceOrder(src, chs.first());
         return;
     }
-    // The kept list is a subsequence of the source, so one merge walk finds every insertion point.
+    // The kept list is a subsequence of the source, so one merge walk finds every insertion point. It walks
+    // from the end: a load announces channels at the end of the source, and the walk stops once all are in.
     const bool few = chs.size() <= 8;
     QSet<HLConfigChannel *> pendingSet;
     QList<HLConfigChannel *> pendingList;
@@ -141,14 +143,15 @@ void HLConfigChannelsRefDynamicList::insertInSourceOrder(const QList<HLConfigCha
         pendingList = chs;
     else
         pendingSet = QSet<HLConfigChannel *>(chs.cbegin(), chs.cend());
-    int idx = 0;
-    for (HLConfigChannel *s : src) {
+    int idx = m_channels.size();
+    for (auto it = src.crbegin(); it != src.crend(); ++it) {
+        HLConfigChannel *s = *it;
         if (few ? pendingList.removeOne(s) : pendingSet.remove(s)) {
-            m_channels.insert(idx++, s);
+            m_channels.insert(idx, s);
             if (few ? pendingList.isEmpty() : pendingSet.isEmpty())
                 break;
-        } else if (idx < m_channels.size() && m_channels.at(idx) == s) {
-            ++idx;
+        } else if (idx > 0 && m_channels.at(idx - 1) == s) {
+            --idx;
         }
     }
 }
@@ -186,13 +189,17 @@ void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigCha
     // A channel may be announced again (the channels module re-sends usable channels): it is taken once.
     QList<HLConfigChannel *> added;
     QSet<HLConfigChannel *> held;
-    if (chs.size() > 8)
-        held = QSet<HLConfigChannel *>(m_channels.cbegin(), m_channels.cend());
+    bool heldBuilt = false;
     for (HLConfigChannel *ch : chs) {
-        watchChannel(ch);
+        // A channel not watched until now cannot be held yet; the held set is built only when needed.
+        const bool isNew = watchChannel(ch);
         if (!m_filters->accepts(ch))
             continue;
-        const bool isHeld = chs.size() > 8 ? held.contains(ch) : m_channels.contains(ch);
+        if (!isNew && !heldBuilt && chs.size() > 8) {
+            held = QSet<HLConfigChannel *>(m_channels.cbegin(), m_channels.cend());
+            heldBuilt = true;
+        }
+        const bool isHeld = !isNew && (chs.size() > 8 ? held.contains(ch) : m_channels.contains(ch));
         if (isHeld || added.contains(ch))
             continue;
         added.append(ch);

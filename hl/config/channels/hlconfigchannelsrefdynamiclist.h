@@ -56,7 +56,8 @@ protected:
 private:
     void init();
     void insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch);
-    void watchChannel(HLConfigChannel *ch);
+    // True when the channel was not watched before.
+    bool watchChannel(HLConfigChannel *ch);
     void unwatchChannel(HLConfigChannel *ch);
     void channelCfgChanged(HLConfigChannel *ch);
 

@@ -123,12 +123,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("loadsModules");
-        QTest::newRow("no version") << QByteArray(R"({"ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version 0") << QByteArray(R"({"Version": 0, "ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version text") << QByteArray(R"({"Version": "2", "ConfigDevicesCtl": {"A": 1}})") << false;
-        QTest::newRow("version 1") << QByteArray(R"({"Version": 1, "ConfigDevicesCtl": {"A": 1}})") << true;
-        QTest::newRow("version -1") << QByteArray(R"({"Version": -1, "ConfigDevicesCtl": {"A": 1}})") << true;
-        QTest::newRow("version 2") << QByteArray(R"({"Version": 2, "ConfigDevicesCtl": {"A": 1}})") << true;
+        QTest::newRow("no version") << QByteArray(R"({"ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version 0") << QByteArray(R"({"Version": 0, "ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version text") << QByteArray(R"({"Version": "2", "ConfigRemoteUdpCtl": {"A": 1}})") << false;
+        QTest::newRow("version 1") << QByteArray(R"({"Version": 1, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
+        QTest::newRow("version -1") << QByteArray(R"({"Version": -1, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
+        QTest::newRow("version 2") << QByteArray(R"({"Version": 2, "ConfigRemoteUdpCtl": {"A": 1}})") << true;
     }
     void versions()
     {
@@ -140,9 +140,9 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(cfg.version(), 2);
         QVERIFY(cfg.isSaveAllowed());
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
-        QVERIFY(devices);
-        QCOMPARE(devices->storedJson().isEmpty(), !loadsModules);
+        auto *udp = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigRemoteUdpCtl")));
+        QVERIFY(udp);
+        QCOMPARE(udp->storedJson().isEmpty(), !loadsModules);
         QCOMPARE(AxwTest::saved(cfg).value(QStringLiteral("Version")).toInt(), 2);
     }
 
@@ -160,7 +160,7 @@ private slots:
         const QJsonObject original = AxwTest::parseJson(doc);
         HLConfig cfg;
         AcqError first;
-        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigDevicesCtl": {"Old": true}})"), first);
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigRemoteUdpCtl": {"Old": true}})"), first);
 
         AcqError err;
         cfg.load(original, err);
@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(err.domain(), QStringLiteral("HL"));
         QVERIFY(!cfg.isSaveAllowed());
         QVERIFY(cfg.version() > 2);
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
-        QVERIFY(devices->storedJson().isEmpty());
+        auto *udp = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigRemoteUdpCtl")));
+        QVERIFY(udp->storedJson().isEmpty());
         // Saving writes the stored text back untouched, never an empty configuration.
         QCOMPARE(compact(AxwTest::saved(cfg)), compact(original));
 
@@ -223,7 +223,7 @@ private slots:
     {
         HLConfig cfg;
         auto *storage = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("HLConfigStorage")));
-        auto *devices = dynamic_cast<HLConfigPassThroughModule *>(cfg.module(QStringLiteral("ConfigDevicesCtl")));
+        HLStoredObject *devices = cfg.module(QStringLiteral("ConfigDevicesCtl"))->storedObject();
         QSignalSpy spy(&cfg, &HLStoredObject::modified);
 
         // An edit made while the document loads is not one. The devices module has finished its own load when

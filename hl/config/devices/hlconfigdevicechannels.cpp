@@ -1,0 +1,633 @@
+#include "hl/config/devices/hlconfigdevicechannels.h"
+
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqunits.h"
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/devices/acqdevincntrconfig.h"
+#include "acq/devices/acqdevincntrinfo.h"
+#include "acq/devices/acqdevindigconfig.h"
+#include "acq/devices/acqdevindiginfo.h"
+#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/acqdevsyncmarks.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/config/hlconfigkeys.h"
+
+namespace {
+
+Acq::DeviceConfig *devConfig(HLConfigDevice *device)
+{
+    return device->devConfig().data();
+}
+
+Acq::DevAdcConfig *adcItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->adcConfig() : nullptr;
+}
+
+Acq::DevOutConfig *outItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->outConfig() : nullptr;
+}
+
+Acq::DevOutSyncConfig *outSyncItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->outSyncConfig() : nullptr;
+}
+
+Acq::DevInDigConfig *inDigItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->inDigConfig() : nullptr;
+}
+
+Acq::DevInCntrConfig *inCntrItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->inCntrConfig() : nullptr;
+}
+
+Acq::DevSyncMarksRecvConfig *recvItem(HLConfigDevice *device)
+{
+    Acq::DeviceConfig *cfg = devConfig(device);
+    return cfg ? cfg->syncMarksRecvConfig() : nullptr;
+}
+
+const QLatin1String &asyncInitKey()
+{
+    return HLConfigKeys::initValue();
+}
+
+} // namespace
+
+// --- descriptors
+
+HLConfigChannelAdcDevDataDescr::HLConfigChannelAdcDevDataDescr(HLConfigDevice *device, int chNumber, QObject *parent)
+    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
+{
+    updateOutParams();
+    if (Acq::DeviceConfig *cfg = devConfig(device))
+        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigChannelAdcDevDataDescr::updateOutParams);
+}
+
+HLConfigChannelAdcDevDataDescr::~HLConfigChannelAdcDevDataDescr()
+{
+    delete m_icp;
+}
+
+const HLChannelDataType &HLConfigChannelAdcDevDataDescr::dataType() const
+{
+    return HLChannelDataTypes::analog();
+}
+
+const Acq::Unit &HLConfigChannelAdcDevDataDescr::valueUnit() const
+{
+    return m_unit ? *m_unit : Acq::Units::Special::unitless();
+}
+
+void HLConfigChannelAdcDevDataDescr::updateOutParams()
+{
+    Acq::DevAdcConfig *adc = adcItem(device());
+    if (!adc)
+        return;
+    const int ch = chNumber();
+    const Acq::Unit &unit = adc->adcChDataUnit(ch);
+    if (&unit != m_unit) {
+        m_unit = &unit;
+        emit valueUnitChanged(&unit);
+    }
+    const double k = adc->adcChUnit(ch).multiplier() / unit.multiplier();
+    const double min = adc->adcChRangeMinVal(ch) * k;
+    const double max = adc->adcChRangeMaxVal(ch) * k;
+    if (!Acq::fuzzyEqual(min, m_min) || !Acq::fuzzyEqual(max, m_max)) {
+        m_min = min;
+        m_max = max;
+        emit valueRangeChanged(min, max);
+    }
+    keepDx(stepFromFreq(adc->adcChFreq()));
+
+    Acq::DevAdcICPConfig *icp = devConfig(device())->adcICPConfig();
+    if (icp && ch < icp->adcICPChannelsCnt() && icp->adcICPChICPSupport(ch)) {
+        const bool created = !m_icp;
+        if (created)
+            m_icp = new HLDataMeasModeICPConfig(root());
+        m_icp->setTedsSupported(icp->adcICPChExtSupport(ch));
+        m_icp->setMaxAmplitude(max);
+        if (created) {
+            connect(m_icp, &HLStoredObject::modified, this, &HLConfigChannelDataDescr::specModesParamsChanged);
+            m_specModes.append(m_icp);
+            emit specModesParamsChanged();
+        }
+    } else if (m_icp) {
+        m_specModes.removeAll(m_icp);
+        delete m_icp;
+        m_icp = nullptr;
+        emit specModesParamsChanged();
+    }
+
+    if (adc->adcFrameMode()) {
+        const int points = adc->adcFrameSize();
+        const HLRelTime length = HLRelTime::fromSecs(points * m_dx);
+        const double fps = adc->adcFrameFreq();
+        const HLRelTime period = fps > 0 ? HLRelTime::fromSecs(1.0 / fps) : HLRelTime::invalid();
+        const HLConfigChannelDataFrameDescrManual frame(points, length, period);
+        if (m_framed && !m_frame.differs(frame))
+            return;
+        m_framed = true;
+        m_frame.assign(frame);
+        emit frameParamsChanged();
+    } else if (m_framed) {
+        m_framed = false;
+        emit frameParamsChanged();
+    }
+}
+
+const HLChannelDataType &HLConfigChannelDacDevDataDescr::dataType() const
+{
+    return HLChannelDataTypes::analog();
+}
+
+double HLConfigChannelDacDevDataDescr::maxValue() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out ? out->outDacChRangeMaxVal(chNumber()) : 0;
+}
+
+double HLConfigChannelDacDevDataDescr::minValue() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out ? out->outDacChRangeMinVal(chNumber()) : 0;
+}
+
+const Acq::Unit &HLConfigChannelDacDevDataDescr::valueUnit() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out ? out->outDacChUnit(chNumber()) : Acq::Units::Special::unitless();
+}
+
+double HLConfigChannelDacDevDataDescr::dx() const
+{
+    Acq::DevOutSyncConfig *sync = outSyncItem(device());
+    return sync ? stepFromFreq(sync->outSyncGenFreq()) : 0;
+}
+
+const HLChannelDataType &HLConfigChannelDigOutDevDataDescr::dataType() const
+{
+    return HLChannelDataTypes::discrete();
+}
+
+const Acq::Unit &HLConfigChannelDigOutDevDataDescr::valueUnit() const
+{
+    return Acq::Units::Discrete::logicalLevel();
+}
+
+HLConfigChannelDigInDevDataDescr::HLConfigChannelDigInDevDataDescr(HLConfigDevice *device, int chNumber,
+                                                                   QObject *parent)
+    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
+{
+    updateFreq();
+    if (Acq::DeviceConfig *cfg = devConfig(device))
+        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigChannelDigInDevDataDescr::updateFreq);
+}
+
+const HLChannelDataType &HLConfigChannelDigInDevDataDescr::dataType() const
+{
+    return HLChannelDataTypes::discrete();
+}
+
+const Acq::Unit &HLConfigChannelDigInDevDataDescr::valueUnit() const
+{
+    return Acq::Units::Discrete::logicalLevel();
+}
+
+void HLConfigChannelDigInDevDataDescr::updateFreq()
+{
+    Acq::DevInDigConfig *dig = inDigItem(device());
+    keepDx(dig ? stepFromFreq(dig->inDigFreq()) : 0);
+}
+
+HLConfigChannelCntrInDevDataDescr::HLConfigChannelCntrInDevDataDescr(HLConfigDevice *device, int chNumber,
+                                                                     QObject *parent)
+    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
+{
+    updateFreq();
+    if (Acq::DeviceConfig *cfg = devConfig(device))
+        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigChannelCntrInDevDataDescr::updateFreq);
+}
+
+const HLChannelDataType &HLConfigChannelCntrInDevDataDescr::dataType() const
+{
+    return HLChannelDataTypes::counters();
+}
+
+const Acq::Unit &HLConfigChannelCntrInDevDataDescr::valueUnit() const
+{
+    return Acq::Units::Special::unitless();
+}
+
+void HLConfigChannelCntrInDevDataDescr::updateFreq()
+{
+    Acq::DevInCntrConfig *cntr = inCntrItem(device());
+    keepDx(cntr ? stepFromFreq(cntr->inCntrFreq()) : 0);
+}
+
+HLConfigChannelSyncMarksDataDescr::HLConfigChannelSyncMarksDataDescr(HLConfigDevice *device, int chNumber,
+                                                                     QObject *parent)
+    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
+{
+    updateFreq();
+    if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
+        connect(recv, &Acq::DevSyncMarksRecvConfig::syncMarksRecvFreqChanged, this,
+                &HLConfigChannelSyncMarksDataDescr::updateFreq);
+}
+
+const HLChannelDataType &HLConfigChannelSyncMarksDataDescr::dataType() const
+{
+    return HLChannelDataTypes::syncMarks();
+}
+
+const Acq::Unit &HLConfigChannelSyncMarksDataDescr::valueUnit() const
+{
+    return Acq::Units::Special::unitless();
+}
+
+void HLConfigChannelSyncMarksDataDescr::updateFreq()
+{
+    Acq::DevSyncMarksRecvConfig *recv = recvItem(device());
+    keepDx(recv ? stepFromFreq(recv->recvFreq()) : 0);
+}
+
+// --- ADC
+
+HLConfigChannelAdc::HLConfigChannelAdc(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceChannel(device, chNumber)
+    , m_descr(new HLConfigChannelAdcDevDataDescr(device, chNumber, this))
+    , m_context(new HLConfigChannelDataConverterContext(this))
+    , m_chain(new HLConfigChannelDataConvertersChain(m_descr, m_context.get(), this))
+{
+    m_chain->setOwnerChannel(this);
+    connect(m_chain, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    initUsable();
+    if (Acq::DevAdcConfig *adc = adcItem(device)) {
+        connect(adc, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(adc, &Acq::DevAdcConfig::adcChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
+    }
+}
+
+HLConfigChannelAdc::~HLConfigChannelAdc()
+{
+    delete m_chain;
+}
+
+void HLConfigChannelAdc::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    HLConfigDeviceChannel::loadConfig(json, err);
+    if (err.isSuccess())
+        m_chain->load(json.value(HLConfigKeys::converter()).toObject(), err);
+}
+
+void HLConfigChannelAdc::saveConfig(QJsonObject &json)
+{
+    HLConfigDeviceChannel::saveConfig(json);
+    QJsonObject chain;
+    m_chain->save(chain);
+    json.insert(HLConfigKeys::converter(), chain);
+}
+
+const HLConfigChannelDirection &HLConfigChannelAdc::direction() const
+{
+    return HLConfigChannelDirections::input();
+}
+
+HLConfigChannelDataDescr *HLConfigChannelAdc::dataDescr() const
+{
+    return m_chain->outDataDescr();
+}
+
+QString HLConfigChannelAdc::typeKey() const
+{
+    return QStringLiteral("AdcCh");
+}
+
+QString HLConfigChannelAdc::defaultName() const
+{
+    return QStringLiteral("%1 %2").arg(tr("Channel")).arg(chNumber() + 1);
+}
+
+bool HLConfigChannelAdc::isAvailable() const
+{
+    Acq::DevAdcConfig *adc = adcItem(device());
+    return adc && adc->adcChAvailable(chNumber());
+}
+
+bool HLConfigChannelAdc::isEnabled() const
+{
+    Acq::DevAdcConfig *adc = adcItem(device());
+    return adc && adc->adcChEnabled(chNumber());
+}
+
+// --- outputs
+
+HLConfigDeviceOutChannel::HLConfigDeviceOutChannel(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceChannel(device, chNumber)
+{}
+
+const HLConfigChannelDirection &HLConfigDeviceOutChannel::direction() const
+{
+    return HLConfigChannelDirections::output();
+}
+
+void HLConfigDeviceOutChannel::pushSyncEnabled()
+{
+    Acq::DevOutSyncConfig *sync = outSyncItem(device());
+    if (!sync)
+        return;
+    if (isDac())
+        sync->outSyncDacChSetEnabled(chNumber(), m_syncEnabled);
+    else
+        sync->outSyncDigChSetEnabled(chNumber(), m_syncEnabled);
+}
+
+void HLConfigDeviceOutChannel::setEnabled(bool en)
+{
+    if (en == m_syncEnabled)
+        return;
+    m_syncEnabled = en;
+    pushSyncEnabled();
+    notifyEnableStateChanged();
+    setModified();
+}
+
+void HLConfigDeviceOutChannel::setSyncSignal(const QJsonObject &signal)
+{
+    if (signal == m_signal)
+        return;
+    m_signal = signal;
+    setModified();
+}
+
+void HLConfigDeviceOutChannel::loadOutConfig(const QJsonObject &json, AcqError &err)
+{
+    HLConfigDeviceChannel::loadConfig(json, err);
+    setEnabled(json.value(HLConfigKeys::enabled()).toBool(false));
+    m_signal = json.value(HLConfigKeys::syncSignal()).toObject();
+    pushSyncEnabled();
+}
+
+void HLConfigDeviceOutChannel::saveOutConfig(QJsonObject &json)
+{
+    HLConfigDeviceChannel::saveConfig(json);
+    json.insert(HLConfigKeys::enabled(), m_syncEnabled);
+    if (!m_signal.isEmpty())
+        json.insert(HLConfigKeys::syncSignal(), m_signal);
+}
+
+HLConfigChannelDac::HLConfigChannelDac(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceOutChannel(device, chNumber)
+    , m_descr(new HLConfigChannelDacDevDataDescr(device, chNumber, this))
+{
+    pushSyncEnabled();
+}
+
+void HLConfigChannelDac::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadOutConfig(json, err);
+    m_initValue = json.value(HLConfigKeys::async()).toObject().value(asyncInitKey()).toDouble(0);
+}
+
+void HLConfigChannelDac::saveConfig(QJsonObject &json)
+{
+    saveOutConfig(json);
+    json.insert(HLConfigKeys::async(), QJsonObject{{asyncInitKey(), m_initValue}});
+}
+
+QString HLConfigChannelDac::typeKey() const
+{
+    return QStringLiteral("DacCh");
+}
+
+QString HLConfigChannelDac::defaultName() const
+{
+    return tr("DAC") + QLatin1Char(' ') + QString::number(chNumber() + 1);
+}
+
+bool HLConfigChannelDac::isAvailable() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out && out->outDacChAvailable(chNumber());
+}
+
+void HLConfigChannelDac::setInitAsyncValue(double value)
+{
+    m_initValue = qBound(m_descr->minValue(), value, m_descr->maxValue());
+}
+
+bool HLConfigChannelDac::isCyclicOutputOnly() const
+{
+    Acq::DevOutSyncConfig *sync = outSyncItem(device());
+    return sync && sync->outSyncRamMode() == Acq::DevOutSyncConfig::RamModeCycle;
+}
+
+bool HLConfigChannelDac::isSyncMode() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out && out->outDacChSyncModeEnabled(chNumber());
+}
+
+HLConfigChannelDigOut::HLConfigChannelDigOut(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceOutChannel(device, chNumber)
+    , m_descr(new HLConfigChannelDigOutDevDataDescr(device, chNumber, this))
+{
+    HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(root());
+    if (channels && channels->stateEventSourcesRef()) {
+        m_asyncInput = new HLConfigInputSingleChannel(channels->stateEventSourcesRef(), this);
+        connect(m_asyncInput, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    }
+    pushSyncEnabled();
+}
+
+HLConfigChannelDigOut::~HLConfigChannelDigOut() = default;
+
+void HLConfigChannelDigOut::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadOutConfig(json, err);
+    const QJsonObject async = json.value(HLConfigKeys::async()).toObject();
+    m_initValue = async.value(asyncInitKey()).toBool(false);
+    if (m_asyncInput)
+        HLStoredItem::loadChild(async, m_asyncInput, HLConfigKeys::input(), err);
+}
+
+void HLConfigChannelDigOut::saveConfig(QJsonObject &json)
+{
+    saveOutConfig(json);
+    QJsonObject async{{asyncInitKey(), m_initValue}};
+    if (m_asyncInput)
+        HLStoredItem::saveChild(async, m_asyncInput, HLConfigKeys::input());
+    json.insert(HLConfigKeys::async(), async);
+}
+
+QString HLConfigChannelDigOut::typeKey() const
+{
+    return QStringLiteral("DigOutCh");
+}
+
+QString HLConfigChannelDigOut::defaultName() const
+{
+    return tr("DOUT") + QLatin1Char(' ') + QString::number(chNumber() + 1);
+}
+
+bool HLConfigChannelDigOut::isAvailable() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out && out->outDigChAvailable(chNumber());
+}
+
+bool HLConfigChannelDigOut::isSyncMode() const
+{
+    Acq::DevOutConfig *out = outItem(device());
+    return out && out->outDigChSyncModeEnabled(chNumber());
+}
+
+// --- digital inputs, counters, sync marks
+
+HLConfigChannelDigIn::HLConfigChannelDigIn(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceChannel(device, chNumber)
+    , m_descr(new HLConfigChannelDigInDevDataDescr(device, chNumber, this))
+{
+    initUsable();
+    if (Acq::DevInDigConfig *dig = inDigItem(device)) {
+        connect(dig, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(dig, &Acq::DevInDigConfig::inDigChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
+    }
+}
+
+const HLConfigChannelDirection &HLConfigChannelDigIn::direction() const
+{
+    return HLConfigChannelDirections::input();
+}
+
+QString HLConfigChannelDigIn::typeKey() const
+{
+    return QStringLiteral("DigInCh");
+}
+
+QString HLConfigChannelDigIn::defaultName() const
+{
+    Acq::DevInDigConfig *dig = inDigItem(device());
+    if (dig && dig->inDigInfo())
+        return dig->inDigInfo()->inDigChName(chNumber());
+    return QStringLiteral("DI ") + QString::number(chNumber() + 1);
+}
+
+bool HLConfigChannelDigIn::isAvailable() const
+{
+    Acq::DevInDigConfig *dig = inDigItem(device());
+    return dig && dig->inDigChAvailable(chNumber());
+}
+
+bool HLConfigChannelDigIn::isEnabled() const
+{
+    Acq::DevInDigConfig *dig = inDigItem(device());
+    return dig && dig->inDigChEnabled(chNumber());
+}
+
+void HLConfigChannelDigIn::setEnabled(bool en)
+{
+    Acq::DevInDigConfig *dig = inDigItem(device());
+    if (dig && (isAvailable() && isEnabled()) != en)
+        dig->inDigSetChEnabled(chNumber(), en);
+}
+
+HLConfigChannelCntrIn::HLConfigChannelCntrIn(HLConfigDevice *device, int chNumber)
+    : HLConfigDeviceChannel(device, chNumber)
+    , m_descr(new HLConfigChannelCntrInDevDataDescr(device, chNumber, this))
+{
+    initUsable();
+    if (Acq::DevInCntrConfig *cntr = inCntrItem(device)) {
+        connect(cntr, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+        connect(cntr, &Acq::DevInCntrConfig::inCntrChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
+    }
+}
+
+const HLConfigChannelDirection &HLConfigChannelCntrIn::direction() const
+{
+    return HLConfigChannelDirections::input();
+}
+
+QString HLConfigChannelCntrIn::typeKey() const
+{
+    return QStringLiteral("CntrInCh");
+}
+
+QString HLConfigChannelCntrIn::defaultName() const
+{
+    Acq::DevInCntrConfig *cntr = inCntrItem(device());
+    if (cntr && cntr->inCntrInfo())
+        return cntr->inCntrInfo()->inCntrChName(chNumber());
+    return tr("Counter ") + QString::number(chNumber() + 1);
+}
+
+bool HLConfigChannelCntrIn::isAvailable() const
+{
+    Acq::DevInCntrConfig *cntr = inCntrItem(device());
+    return cntr && cntr->inCntrChAvailable(chNumber());
+}
+
+bool HLConfigChannelCntrIn::isEnabled() const
+{
+    Acq::DevInCntrConfig *cntr = inCntrItem(device());
+    return cntr && cntr->inCntrChEnabled(chNumber());
+}
+
+HLConfigChannelSyncMarks::HLConfigChannelSyncMarks(HLConfigDevice *device, int chNumber,
+                                                   const Acq::DevSyncMarkType &type)
+    : HLConfigDeviceChannel(device, chNumber)
+    , m_type(&type)
+    , m_descr(new HLConfigChannelSyncMarksDataDescr(device, chNumber, this))
+{
+    initUsable();
+    if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
+        connect(recv, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+}
+
+const HLConfigChannelDirection &HLConfigChannelSyncMarks::direction() const
+{
+    return HLConfigChannelDirections::input();
+}
+
+QString HLConfigChannelSyncMarks::typeKey() const
+{
+    return QStringLiteral("SyncMarks");
+}
+
+QString HLConfigChannelSyncMarks::defaultName() const
+{
+    return tr("Marks %1").arg(m_type->displayName());
+}
+
+QString HLConfigChannelSyncMarks::chNumberText() const
+{
+    return QLatin1Char('_') + m_type->id();
+}
+
+bool HLConfigChannelSyncMarks::isAvailable() const
+{
+    Acq::DevSyncMarksRecvConfig *recv = recvItem(device());
+    return recv && recv->markRecvAvailable(m_type);
+}
+
+bool HLConfigChannelSyncMarks::isEnabled() const
+{
+    Acq::DevSyncMarksRecvConfig *recv = recvItem(device());
+    return recv && recv->markRecvEnabled(m_type);
+}

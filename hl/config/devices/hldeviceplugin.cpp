@@ -1,0 +1,190 @@
+#include "hl/config/devices/hldeviceplugin.h"
+
+#include "acq/core/acqstdconfigkeys.h"
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxcrateinfo.h"
+#include "acq/mbx/acqmbxcrateref.h"
+#include "acq/mbx/acqmbxcratetypeinfo.h"
+#include "acq/mbx/acqmbxmoduleref.h"
+#include "acq/mbx/acqmbxresolver.h"
+#include "acq/mbx/acqmbxserviceconfig.h"
+#include "acq/mbx/acqmbxserviceinfo.h"
+#include "acq/mbx/acqmbxserviceref.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
+#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "hl/config/devices/hldeviceclass.h"
+
+#include <memory>
+
+QString HLDevicePlugin::displayName() const
+{
+    const TypeInfoList list = typeInfoList();
+    return list.isEmpty() || !list.first() ? QString() : list.first()->typeName();
+}
+
+QString HLDevicePlugin::typeId() const
+{
+    return displayName();
+}
+
+HLDevicePlugin::TypeInfoList HLDevicePlugin::typeInfoList() const
+{
+    const Acq::DeviceTypeInfo *info = typeInfo();
+    return info ? info->modificationList() : TypeInfoList();
+}
+
+HLDevicePlugin::TypeInfoList HLDevicePlugin::baseTypeInfoList() const
+{
+    const Acq::DeviceTypeInfo *info = typeInfo();
+    return info ? info->visibleModificationList() : TypeInfoList();
+}
+
+Acq::DeviceRef *HLDevicePlugin::makeConfigRef(const Acq::DeviceRef *detected, HLConfigDevicesCtl *) const
+{
+    if (!detected)
+        return nullptr;
+    Acq::DeviceRef *ref = detected->clone();
+    if (!ref->serialBased())
+        ref->setSerial(QString());
+    return ref;
+}
+
+void HLDevicePlugin::saveRef(QJsonObject &out, const Acq::DeviceRef *ref) const
+{
+    if (ref)
+        ref->save(out);
+}
+
+QString HLDevicePlugin::refDisplayName(const QSharedPointer<const Acq::DeviceRef> &ref) const
+{
+    return refDisplayText(ref.data());
+}
+
+Acq::DeviceRef *HLDevicePlugin::loadRefAndInfo(const QJsonObject &saved) const
+{
+    Acq::DeviceRef *ref = loadRef(saved);
+    if (ref)
+        ref->load(saved);
+    return ref;
+}
+
+QString HLDevicePlugin::refDisplayText(const Acq::DeviceRef *ref) const
+{
+    return ref ? ref->displayText() : QString();
+}
+
+const HLDevicePlugin::Family::List &HLDevicePlugin::plugins()
+{
+    return Family::instance().plugins();
+}
+
+const HLDevicePlugin *HLDevicePlugin::findByTypeName(const QString &modName, const Acq::DeviceTypeInfo **typeInfo)
+{
+    if (modName.isEmpty())
+        return nullptr;
+    for (const HLDevicePlugin *plugin : plugins()) {
+        const TypeInfoList list = plugin->typeInfoList();
+        for (const Acq::DeviceTypeInfo *info : list) {
+            if (info && info->modificationName() == modName) {
+                if (typeInfo)
+                    *typeInfo = info;
+                return plugin;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const HLDevicePlugin *HLDevicePlugin::findByRef(const Acq::DeviceRef *ref)
+{
+    return ref ? findByTypeName(ref->devInfo().modificationName()) : nullptr;
+}
+
+QString HLDevicePlugin::refTypeName(const QJsonObject &saved)
+{
+    return Acq::DeviceRef::modNameFromJson(saved);
+}
+
+namespace {
+
+// The saved parent of a saved reference, read by the parent's own kind; null when it cannot be read.
+std::unique_ptr<Acq::DeviceRef> loadParentRef(const QJsonObject &saved)
+{
+    const QJsonObject parent = Acq::DeviceRef::parentFromJson(saved);
+    const HLDevicePlugin *plugin = HLDevicePlugin::findByTypeName(HLDevicePlugin::refTypeName(parent));
+    return std::unique_ptr<Acq::DeviceRef>(plugin ? plugin->loadRefAndInfo(parent) : nullptr);
+}
+
+class MBXServiceDevicePlugin final : public HLDevicePlugin
+{
+    HL_PLUGIN_SINGLETON(MBXServiceDevicePlugin)
+public:
+    QString displayName() const override { return tr("mbxd Service"); }
+    QString typeId() const override { return QStringLiteral("mbxd"); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &Acq::MBXServiceTypeInfo::defaultTypeInfo(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxService(); }
+    Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::MBXServiceConfig; }
+    Acq::DeviceRef *loadRef(const QJsonObject &) const override { return new Acq::MBXServiceRef; }
+};
+
+class MBXCrateDevicePlugin final : public HLDevicePlugin
+{
+    HL_PLUGIN_SINGLETON(MBXCrateDevicePlugin)
+public:
+    QString displayName() const override { return tr("MBX Crate"); }
+    QString typeId() const override { return QStringLiteral("MBXCrate"); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &Acq::MBXCrateTypeInfo::cn16(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxCrate(); }
+    Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::MBXCrateConfig; }
+    Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
+    {
+        const std::unique_ptr<Acq::DeviceRef> parent = loadParentRef(saved);
+        const auto *server = dynamic_cast<const Acq::MBXServiceRef *>(parent.get());
+        if (!server)
+            return nullptr;
+        const Acq::MBXCrateInfo info(Acq::MBXCrateTypeInfo::cn16(), QString());
+        return new Acq::MBXCrateRef(info, Acq::DeviceInterfaces::ethernet(), *server);
+    }
+};
+
+// A crate module model: TypeInfo has defaultTypeInfo(), Config and Info default constructors.
+template <class TypeInfo, class Config, class Info> class MBXModuleDevicePlugin final : public HLDevicePlugin
+{
+    HL_PLUGIN_SINGLETON(MBXModuleDevicePlugin)
+public:
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &TypeInfo::defaultTypeInfo(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxModule(); }
+    Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new Config; }
+    // A module below a readable crate, in a slot of that crate (from 1).
+    Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
+    {
+        const int slot = Acq::MBXModuleRef::slotFromJson(saved);
+        if (slot < 1)
+            return nullptr;
+        const std::unique_ptr<Acq::DeviceRef> crate = loadParentRef(saved);
+        if (!dynamic_cast<const Acq::MBXCrateRef *>(crate.get()))
+            return nullptr;
+        const Acq::DeviceTypeInfo *crateType = crate->devInfo().typeInfo();
+        if (crateType && slot > crateType->maxChildCount())
+            return nullptr;
+        const Info info;
+        return new Acq::MBXModuleRef(info, *crate, slot);
+    }
+};
+
+} // namespace
+
+void HLDevicePlugin::registerKinds()
+{
+    Family &family = Family::instance();
+    family.add(MBXServiceDevicePlugin::instance());
+    family.add(MBXCrateDevicePlugin::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX310TypeInfo, Acq::MBX310Config, Acq::MBX310Info>::instance());
+}
