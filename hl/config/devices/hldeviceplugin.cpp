@@ -16,6 +16,16 @@
 #include "acq/mbx/acqmbxserviceref.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/mbx320/acqmbx320config.h"
+#include "acq/mbx/mbx320/acqmbx320typeinfo.h"
+#include "acq/mbx/mbx330/acqmbx330config.h"
+#include "acq/mbx/mbx330/acqmbx330typeinfo.h"
+#include "acq/mbx/mbx340/acqmbx340config.h"
+#include "acq/mbx/mbx340/acqmbx340typeinfo.h"
+#include "acq/mbx/mbx350/acqmbx350config.h"
+#include "acq/mbx/mbx350/acqmbx350typeinfo.h"
+#include "acq/mbx/mbx610/acqmbx610config.h"
+#include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "hl/config/devices/hldeviceclass.h"
 
 #include <memory>
@@ -187,4 +197,11 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXServiceDevicePlugin::instance());
     family.add(MBXCrateDevicePlugin::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX310TypeInfo, Acq::MBX310Config, Acq::MBX310Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX320TypeInfo, Acq::MBX320Config, Acq::MBX320Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX330TypeInfo, Acq::MBX330Config, Acq::MBX330Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX340TypeInfo, Acq::MBX340Config, Acq::MBX340Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX350TypeInfo, Acq::MBX350Config, Acq::MBX350Info>::instance());
+    // MBX360, MBX410, MBX420, MBX510, MBX520, MBX530 come here as they land.
+    family.add(MBXModuleDevicePlugin<Acq::MBX610TypeInfo, Acq::MBX610Config, Acq::MBX610Info>::instance());
+    // Then MBX370, MBX380, MBX390, MBX395, and the Z780 family last.
 }

@@ -144,6 +144,16 @@ private slots:
         QCOMPARE(list.at(2)->displayName(), QStringLiteral("MBX310"));
         QCOMPARE(list.at(1)->deviceClass().id(), QStringLiteral("devcl_mbxcrate"));
         QCOMPARE(&HLDevicePlugin::plugins(), &list);
+        // The crate modules built so far, in the registry's fixed order.
+        int last = 2;
+        for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX610"}) {
+            const HLDevicePlugin *p = HLPluginFamily<HLDevicePlugin>::instance().find(QString::fromLatin1(model));
+            QVERIFY2(p, model);
+            QVERIFY2(list.indexOf(p) > last, model);
+            last = list.indexOf(p);
+        }
+        QCOMPARE(HLDevicePlugin::findByTypeName(QStringLiteral("MBX340-2")),
+                 HLPluginFamily<HLDevicePlugin>::instance().find(QStringLiteral("MBX340")));
 
         // A later modification of a kind finds that kind and hands out that modification.
         const Acq::DeviceTypeInfo *type = nullptr;
