@@ -1,9 +1,19 @@
 #include "hl/dsp/dspfft.h"
 
+#include "hl/dsp/dspsimd.h"
 #include "platform/dspkern/dspkern.h"
 
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+// a[k] = |X[k]|·factor for k = first..end-1 of the interleaved (re, im) bins x.
+DSP_VECTOR_CLONES void magnitudes(const double *x, double *a, int first, int end, double factor)
+{
+    for (int k = first; k < end; ++k)
+        a[k] = std::sqrt(x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1]) * factor;
+}
+} // namespace
 
 extern "C" {
 
@@ -57,11 +67,10 @@ int dsp_fft_compute(DspFft *f, int phaseMode, double *ampOut, double *phaseOut)
         const double inner = 2.0 / f->size;
         // Only the Nyquist bin of an even size is single; the last bin of an odd size has its mirror.
         const int innerEnd = (f->size % 2 == 0) ? bins - 1 : bins;
-        ampOut[0] = std::sqrt(x[0] * x[0] + x[1] * x[1]) * edge;
-        for (int k = 1; k < innerEnd; ++k)
-            ampOut[k] = std::sqrt(x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1]) * inner;
-        if (innerEnd < bins && bins > 1)
-            ampOut[bins - 1] = std::sqrt(x[2 * bins - 2] * x[2 * bins - 2] + x[2 * bins - 1] * x[2 * bins - 1]) * edge;
+        magnitudes(x, ampOut, 0, 1, edge);
+        magnitudes(x, ampOut, 1, innerEnd, inner);
+        if (innerEnd < bins)
+            magnitudes(x, ampOut, bins - 1, bins, edge);
     }
     if (phaseOut) {
         for (int k = 0; k < bins; ++k)

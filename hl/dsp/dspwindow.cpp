@@ -1,5 +1,7 @@
 #include "hl/dsp/dspwindow.h"
 
+#include "hl/dsp/dspsimd.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -90,6 +92,12 @@ bool overlaps(const double *a, const double *b, int n)
     const auto pb = reinterpret_cast<std::uintptr_t>(b);
     const std::uintptr_t bytes = std::uintptr_t(n) * sizeof(double);
     return pa < pb + bytes && pb < pa + bytes;
+}
+
+DSP_VECTOR_CLONES void scale(const double *c, const double *src, double factor, double *dst, int n)
+{
+    for (int i = 0; i < n; ++i)
+        dst[i] = c[i] * src[i] * factor;
 }
 
 // Sum and sum of squares in four lanes.
@@ -184,10 +192,7 @@ int dsp_window_apply(const double *src, const DspWindow *w, double *dst)
 {
     if (!src || !w || !dst)
         return DSP_ERR_BAD_ARG;
-    const double *c = w->coefficients;
-    const int n = w->size;
-    for (int i = 0; i < n; ++i)
-        dst[i] = c[i] * src[i];
+    scale(w->coefficients, src, 1.0, dst, w->size);
     return 0;
 }
 
@@ -195,11 +200,7 @@ int dsp_window_apply_norm(const double *src, const DspWindow *w, double *dst)
 {
     if (!src || !w || !dst)
         return DSP_ERR_BAD_ARG;
-    const double *c = w->coefficients;
-    const double scale = w->invMean;
-    const int n = w->size;
-    for (int i = 0; i < n; ++i)
-        dst[i] = c[i] * src[i] * scale;
+    scale(w->coefficients, src, w->invMean, dst, w->size);
     return 0;
 }
 
