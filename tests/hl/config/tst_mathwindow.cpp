@@ -1,20 +1,10 @@
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/values/hlconfigedgetypes.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QSignalSpy>
-
-namespace {
-const HLConfigMathWindowType *typeById(const QString &id)
-{
-    for (const HLConfigMathWindowType *t : HLConfigMathWindowTypes::all()) {
-        if (t->id() == id)
-            return t;
-    }
-    return nullptr;
-}
-} // namespace
 
 class TestMathWindow : public QObject
 {
@@ -96,7 +86,7 @@ private slots:
         w.setType(HLConfigMathWindowTypes::bh4term());
         QCOMPARE(spy.count(), 0);
         QVERIFY(!w.isModified());
-        w.setType(*typeById("win_rect"));
+        w.setType(*findEnumValue(QStringLiteral("win_rect"), HLConfigMathWindowTypes::all()));
         QCOMPARE(spy.count(), 1);
         QVERIFY(w.isModified());
     }

@@ -4,7 +4,6 @@
 #include "tests/common/axwtest.h"
 #include "tests/hl/dsp/dsptestpython.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -17,18 +16,6 @@ FftPtr makeFft(int n)
 {
     return FftPtr(dsp_fft_create(n), &dsp_fft_free);
 }
-
-// Single-sided amplitudes (c = 1 only for bin 0 and the Nyquist bin of an even size) and phases atan2(im, re).
-const char *const rfftScript = R"(
-x = inp
-n = len(x)
-X = np.fft.rfft(x)
-c = np.full(len(X), 2.0)
-c[0] = 1.0
-if n % 2 == 0:
-    c[-1] = 1.0
-out(np.concatenate([np.abs(X) * c / n, np.arctan2(X.imag, X.real)]))
-)";
 } // namespace
 
 class TestDspFft : public QObject
@@ -53,10 +40,9 @@ private slots:
         QFETCH(int, n);
         const QVector<double> x = DspTest::noise(n, quint32(n));
         QString error;
-        const QVector<double> ref = DspTest::python(QString::fromUtf8(rfftScript), {}, x, &error);
+        const QVector<double> ref = DspTest::numpySpectrum(x, QStringLiteral("boxcar"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const int bins = n / 2 + 1;
-        QCOMPARE(ref.size(), 2 * bins);
 
         const FftPtr f = makeFft(n);
         QVERIFY(f);
@@ -65,20 +51,8 @@ private slots:
         QVector<double> amp(bins, -1.0);
         QVector<double> phase(bins, -9.0);
         QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), phase.data()), 0);
-
-        const double peak = *std::max_element(ref.constBegin(), ref.constBegin() + bins);
-        for (int k = 0; k < bins; ++k) {
-            QVERIFY2(std::abs(amp[k] - ref[k]) < 1e-9 * peak,
-                     qPrintable(QStringLiteral("bin %1: %2, numpy %3").arg(k).arg(amp[k]).arg(ref[k])));
-            if (ref[k] > 1e-6 * peak) {
-                double d = std::abs(phase[k] - ref[bins + k]);
-                d = std::min(d, 2 * M_PI - d);
-                QVERIFY2(d < 1e-6, qPrintable(QStringLiteral("phase %1: %2, numpy %3")
-                                                  .arg(k)
-                                                  .arg(phase[k])
-                                                  .arg(ref[bins + k])));
-            }
-        }
+        const QString mismatch = DspTest::compareSpectrum(amp, phase, ref);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // Through the coherent-gain correction a sine on bin k shows its amplitude there, whatever the window; for an

@@ -1,5 +1,6 @@
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/values/hlconfigedgetypes.h"
 #include "hl/dsp/hlfftframeaccumulator.h"
 #include "hl/dsp/hlfftplan.h"
 #include "platform/dspkern/dspkern.h"
@@ -13,20 +14,11 @@
 #include <memory>
 
 namespace {
-const HLConfigMathWindowType *typeById(const QString &id)
-{
-    for (const HLConfigMathWindowType *t : HLConfigMathWindowTypes::all()) {
-        if (t->id() == id)
-            return t;
-    }
-    return nullptr;
-}
-
 std::unique_ptr<HLFFTPlan> makePlan(const QString &typeId, int n)
 {
     HLConfig cfg;
     HLConfigMathWindow window(&cfg);
-    window.setType(*typeById(typeId));
+    window.setType(*findEnumValue(typeId, HLConfigMathWindowTypes::all()));
     return std::make_unique<HLFFTPlan>(window, n);
 }
 
@@ -34,18 +26,6 @@ HLRelTime ms(qint64 v)
 {
     return HLRelTime::fromMs(v);
 }
-
-// The frame windowed by scipy's periodic window divided by its mean, then numpy's rfft: single-sided amplitudes
-// and phases.
-const char *const spectrumScript = R"(
-w = scipy.signal.get_window(sys.argv[1], len(inp), fftbins=True)
-X = np.fft.rfft(inp * w / np.mean(w))
-c = np.full(len(X), 2.0)
-c[0] = 1.0
-if len(inp) % 2 == 0:
-    c[-1] = 1.0
-out(np.concatenate([np.abs(X) * c / len(inp), np.arctan2(X.imag, X.real)]))
-)";
 } // namespace
 
 class TestHLFFTPlan : public QObject
@@ -75,31 +55,18 @@ private slots:
         QFETCH(int, n);
         const QVector<double> x = DspTest::noise(n, 11);
         QString error;
-        const QVector<double> ref = DspTest::python(QString::fromUtf8(spectrumScript), {scipyName}, x, &error);
+        const QVector<double> ref = DspTest::numpySpectrum(x, scipyName, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const auto plan = makePlan(typeId, n);
         QVERIFY(plan->isValid());
-        const int bins = n / 2 + 1;
-        QCOMPARE(plan->binCount(), bins);
-        QCOMPARE(ref.size(), 2 * bins);
+        QCOMPARE(plan->binCount(), n / 2 + 1);
         QVector<double> amp;
         QVector<double> phase;
         AcqError err;
         QCOMPARE(plan->compute(x, amp, phase, err), 0);
         QVERIFY(err.isSuccess());
-        QCOMPARE(amp.size(), bins);
-        QCOMPARE(phase.size(), bins);
-        double peak = 0;
-        for (int k = 0; k < bins; ++k)
-            peak = std::max(peak, ref[k]);
-        for (int k = 0; k < bins; ++k) {
-            QVERIFY2(std::abs(amp[k] - ref[k]) < 1e-9 * peak, qPrintable(QString::number(k)));
-            if (ref[k] > 1e-6 * peak) {
-                double d = std::abs(phase[k] - ref[bins + k]);
-                d = std::min(d, 2 * M_PI - d);
-                QVERIFY2(d < 1e-6, qPrintable(QString::number(k)));
-            }
-        }
+        const QString mismatch = DspTest::compareSpectrum(amp, phase, ref);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // Every window type makes a plan over its own window of the table.
