@@ -62,8 +62,8 @@ double blackmanHarris4(int i, int n)
 
 double blackmanHarris7(int i, int n)
 {
-    static const double a[] = {0.27105140069342415,  -0.43329793923448606,  0.21812299954311062,
-                               -0.0659254463880309,  0.010811742098372268, -0.0007765848252250934,
+    static const double a[] = {0.27105140069342415,    -0.43329793923448606, 0.21812299954311062,
+                               -0.0659254463880309,    0.010811742098372268, -0.0007765848252250934,
                                0.000013887217350903198};
     return cosineSum(a, i, n);
 }
@@ -80,9 +80,20 @@ struct Slot
     double (*function)(int i, int n);
 };
 
+// Indexed by the window code.
 const Slot windowTable[DSP_WINDOW_TABLE_SIZE] = {
-    {9, rectangle},     {3, hann},          {3, hamming}, {0, nullptr},        {5, exactBlackman}, {5, blackman},
-    {0, nullptr},       {7, blackmanHarris4}, {13, blackmanHarris7}, {0, nullptr}, {0, nullptr},   {7, blackmanNuttall},
+    {9, rectangle},        // 0
+    {3, hann},             // 1
+    {3, hamming},          // 2
+    {0, nullptr},          // 3
+    {5, exactBlackman},    // 4
+    {5, blackman},         // 5
+    {0, nullptr},          // 6
+    {7, blackmanHarris4},  // 7
+    {13, blackmanHarris7}, // 8
+    {0, nullptr},          // 9
+    {0, nullptr},          // 10
+    {7, blackmanNuttall},  // 11
 };
 
 // Whether the n doubles at a and at b share memory.

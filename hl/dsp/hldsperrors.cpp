@@ -5,8 +5,8 @@
 
 AcqError HLDspErrors::fftPlanRefused(int frameSize, const QString &windowName)
 {
-    return HLErrors::error(DSP_ERR_BAD_ARG,
-                           tr("Cannot prepare an FFT of %1 points with the window '%2'").arg(frameSize).arg(windowName));
+    return HLErrors::error(
+        DSP_ERR_BAD_ARG, tr("Cannot prepare an FFT of %1 points with the window '%2'").arg(frameSize).arg(windowName));
 }
 
 AcqError HLDspErrors::fftFrameTooShort(int sampleCount, int frameSize)

@@ -13,9 +13,8 @@ HLFFTFrameAccumulator::HLFFTFrameAccumulator(HLFFTPlan *plan, double df)
 
 HLFFTFrameAccumulator::~HLFFTFrameAccumulator() = default;
 
-std::unique_ptr<HLFFTSpectrum> HLFFTFrameAccumulator::addSamples(const double *samples, int count,
-                                                                 HLRelTime firstTime, HLRelTime lastTime,
-                                                                 HLRelTime endTime)
+std::unique_ptr<HLFFTSpectrum> HLFFTFrameAccumulator::addSamples(const double *samples, int count, HLRelTime firstTime,
+                                                                 HLRelTime lastTime, HLRelTime endTime)
 {
     const int frameSize = m_samples.size();
     if (frameSize == 0)

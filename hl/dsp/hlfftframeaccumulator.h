@@ -38,8 +38,8 @@ public:
     // Adds one block of count samples with its first-sample, last-sample and end times. Returns the spectrum
     // when the block completes a frame, else null; a frame whose transform fails (or an invalid plan) gives
     // none and is dropped.
-    std::unique_ptr<HLFFTSpectrum> addSamples(const double *samples, int count, HLRelTime firstTime,
-                                              HLRelTime lastTime, HLRelTime endTime);
+    std::unique_ptr<HLFFTSpectrum> addSamples(const double *samples, int count, HLRelTime firstTime, HLRelTime lastTime,
+                                              HLRelTime endTime);
     // Forgets the samples collected so far (a segment break, a reload).
     void reset() { m_count = 0; }
     int count() const { return m_count; }

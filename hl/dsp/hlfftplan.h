@@ -35,8 +35,7 @@ public:
     // Windows the first frameSize() samples with the coherent gain corrected, transforms them and writes
     // binCount() amplitudes and phases (phases atan2(im, re)). 0 on success; otherwise the status, err gets the
     // error (first error wins) and the outputs are unspecified. Any thread; holds the plan's mutex.
-    int compute(const QVector<double> &samples, QVector<double> &amplitudes, QVector<double> &phases,
-                AcqError &err);
+    int compute(const QVector<double> &samples, QVector<double> &amplitudes, QVector<double> &phases, AcqError &err);
 
 private:
     std::unique_ptr<HLConfigMathWindow> m_window;

@@ -42,8 +42,7 @@ DspKernFft *dspkern_fft_create(int n)
     if (fft->buffer) {
         std::lock_guard<std::mutex> lock(plannerMutex());
         // Measuring overwrites the buffer; it holds no samples yet. Wisdom makes later plans of a size cheap.
-        fft->plan = fftw_plan_dft_r2c_1d(n, fft->buffer, reinterpret_cast<fftw_complex *>(fft->buffer),
-                                         FFTW_MEASURE);
+        fft->plan = fftw_plan_dft_r2c_1d(n, fft->buffer, reinterpret_cast<fftw_complex *>(fft->buffer), FFTW_MEASURE);
     }
     if (!fft->plan) {
         qCWarning(lcDspKern) << "cannot plan a real FFT of size" << n;

@@ -3,8 +3,7 @@
 
 /* Codes of the window table of the DSP routines (hl/dsp), as the window settings name them. The table has
  * DSP_WINDOW_TABLE_SIZE slots; slots 3, 6, 9 and 10 hold no window. Plain C: the DSP routines' header uses it. */
-enum DspWindowCode
-{
+enum DspWindowCode {
     DSP_WINDOW_RECTANGLE = 0,
     DSP_WINDOW_HANN = 1,
     DSP_WINDOW_HAMMING = 2,

@@ -87,7 +87,8 @@ const HLConfigMathWindowType &HLConfigMathWindowTypes::bh7term()
 
 const QList<const HLConfigMathWindowType *> &HLConfigMathWindowTypes::all()
 {
-    static const QList<const HLConfigMathWindowType *> list{&rectangle(), &hanning(),  &hamming(), &exact_blackman(),
-                                                            &blackman_nuttal(), &blackman(), &bh4term(), &bh7term()};
+    static const QList<const HLConfigMathWindowType *> list{&rectangle(),      &hanning(),         &hamming(),
+                                                            &exact_blackman(), &blackman_nuttal(), &blackman(),
+                                                            &bh4term(),        &bh7term()};
     return list;
 }

@@ -16,12 +16,18 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");
-        QTest::newRow("rectangle") << 0 << "win_rect" << "Ractangle" << 0;
-        QTest::newRow("hanning") << 1 << "win_hanning" << "Hann (Hanning)" << 1;
-        QTest::newRow("hamming") << 2 << "win_hamming" << "Hamming" << 2;
-        QTest::newRow("exact_blackman") << 3 << "win_exact_blkmn" << "Exact Blackman" << 4;
-        QTest::newRow("blackman_nuttal") << 4 << "win_blkmn_nuttal" << "Blackman-Nuttall" << 11;
-        QTest::newRow("blackman") << 5 << "win_blkmn" << "Blackman" << 5;
+        QTest::newRow("rectangle") << 0 << "win_rect"
+                                   << "Ractangle" << 0;
+        QTest::newRow("hanning") << 1 << "win_hanning"
+                                 << "Hann (Hanning)" << 1;
+        QTest::newRow("hamming") << 2 << "win_hamming"
+                                 << "Hamming" << 2;
+        QTest::newRow("exact_blackman") << 3 << "win_exact_blkmn"
+                                        << "Exact Blackman" << 4;
+        QTest::newRow("blackman_nuttal") << 4 << "win_blkmn_nuttal"
+                                         << "Blackman-Nuttall" << 11;
+        QTest::newRow("blackman") << 5 << "win_blkmn"
+                                  << "Blackman" << 5;
         QTest::newRow("bh4term") << 6 << "win_bh4term" << QString::fromUtf8("4-Term Blackman\u2013Harris") << 7;
         QTest::newRow("bh7term") << 7 << "win_bh7term" << QString::fromUtf8("7-Term Blackman\u2013Harris") << 8;
     }

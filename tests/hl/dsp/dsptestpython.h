@@ -30,13 +30,12 @@ inline QString python3()
 inline QVector<double> python(const QString &script, const QStringList &args, const QVector<double> &input,
                               QString *error)
 {
-    const QString prologue = QStringLiteral(
-        "import sys\n"
-        "import numpy as np\n"
-        "import scipy.signal\n"
-        "inp = np.frombuffer(sys.stdin.buffer.read(), dtype='<f8')\n"
-        "def out(a):\n"
-        "    sys.stdout.buffer.write(np.asarray(a, dtype='<f8').tobytes())\n");
+    const QString prologue = QStringLiteral("import sys\n"
+                                            "import numpy as np\n"
+                                            "import scipy.signal\n"
+                                            "inp = np.frombuffer(sys.stdin.buffer.read(), dtype='<f8')\n"
+                                            "def out(a):\n"
+                                            "    sys.stdout.buffer.write(np.asarray(a, dtype='<f8').tobytes())\n");
     const QString exe = python3();
     if (exe.isEmpty()) {
         *error = QStringLiteral("python3 not found (scripts/install-deps installs it)");
@@ -83,11 +82,17 @@ inline QString compareSpectrum(const QVector<double> &amp, const QVector<double>
 {
     const int bins = amp.size();
     if (phase.size() != bins || ref.size() != 2 * bins)
-        return QStringLiteral("%1 amplitudes, %2 phases, %3 reference values").arg(bins).arg(phase.size()).arg(ref.size());
+        return QStringLiteral("%1 amplitudes, %2 phases, %3 reference values")
+            .arg(bins)
+            .arg(phase.size())
+            .arg(ref.size());
     const double peak = *std::max_element(ref.constBegin(), ref.constBegin() + bins);
     for (int k = 0; k < bins; ++k) {
         if (!(std::abs(amp[k] - ref[k]) < 1e-9 * peak))
-            return QStringLiteral("bin %1: amplitude %2, numpy %3").arg(k).arg(amp[k], 0, 'g', 17).arg(ref[k], 0, 'g', 17);
+            return QStringLiteral("bin %1: amplitude %2, numpy %3")
+                .arg(k)
+                .arg(amp[k], 0, 'g', 17)
+                .arg(ref[k], 0, 'g', 17);
         if (ref[k] > 1e-6 * peak) {
             double d = std::abs(phase[k] - ref[bins + k]);
             d = std::min(d, 2 * M_PI - d);

@@ -191,9 +191,9 @@ private slots:
         const DspWindowParams p = params(width);
         double freq = 0;
         for (int bin : {0, n - 1}) {
-            QCOMPARE(dsp_peak_find(nullA ? nullptr : s.data(), n, df, &p, bin, bin, noOutput ? nullptr : &freq,
-                                   nullptr),
-                     status);
+            QCOMPARE(
+                dsp_peak_find(nullA ? nullptr : s.data(), n, df, &p, bin, bin, noOutput ? nullptr : &freq, nullptr),
+                status);
         }
         QCOMPARE(dsp_peak_find(s.data(), 64, 1.0, nullptr, 0, 0, &freq, nullptr), DSP_ERR_BAD_ARG);
     }
@@ -301,8 +301,8 @@ private slots:
             if (a < 1e-9)
                 a = 0.0;
         }
-        const int all = DSP_HARMONICS_SNR | DSP_HARMONICS_THD | DSP_HARMONICS_SINAD | DSP_HARMONICS_SFDR |
-                        DSP_HARMONICS_ENOB;
+        const int all =
+            DSP_HARMONICS_SNR | DSP_HARMONICS_THD | DSP_HARMONICS_SINAD | DSP_HARMONICS_SFDR | DSP_HARMONICS_ENOB;
         DspHarmonicsResult r;
         QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 2.0, &p, 100.0, 5, all, &r), 0);
         QVERIFY(std::abs(r.fundPower - 1.0) < 1e-12);

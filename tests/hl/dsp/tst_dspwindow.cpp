@@ -35,14 +35,11 @@ for spec in sys.argv[1:]:
 )";
 
 const int sizes[] = {8, 1001, 1024};
-const QPair<const char *, int> references[] = {{"boxcar", DSP_WINDOW_RECTANGLE},
-                                               {"hann", DSP_WINDOW_HANN},
-                                               {"hamming", DSP_WINDOW_HAMMING},
-                                               {"exact", DSP_WINDOW_EXACT_BLACKMAN},
-                                               {"blackman", DSP_WINDOW_BLACKMAN},
-                                               {"blackmanharris", DSP_WINDOW_BLACKMAN_HARRIS_4},
-                                               {"bh7", DSP_WINDOW_BLACKMAN_HARRIS_7},
-                                               {"nuttall", DSP_WINDOW_BLACKMAN_NUTTALL}};
+const QPair<const char *, int> references[] = {
+    {"boxcar", DSP_WINDOW_RECTANGLE},      {"hann", DSP_WINDOW_HANN},
+    {"hamming", DSP_WINDOW_HAMMING},       {"exact", DSP_WINDOW_EXACT_BLACKMAN},
+    {"blackman", DSP_WINDOW_BLACKMAN},     {"blackmanharris", DSP_WINDOW_BLACKMAN_HARRIS_4},
+    {"bh7", DSP_WINDOW_BLACKMAN_HARRIS_7}, {"nuttall", DSP_WINDOW_BLACKMAN_NUTTALL}};
 } // namespace
 
 class TestDspWindow : public QObject
@@ -122,8 +119,8 @@ private slots:
         QTest::newRow("rectangle") << int(DSP_WINDOW_RECTANGLE) << 5 << 9 << 1.0 << 1.0 << 1.0 << 1e-15;
         QTest::newRow("hann 8") << int(DSP_WINDOW_HANN) << 8 << 3 << 0.5 << 0.375 << 1.5 << 1e-15;
         QTest::newRow("hamming") << int(DSP_WINDOW_HAMMING) << 1024 << 3 << 0.54 << 0.3974 << 1.3628 << 1e-4;
-        QTest::newRow("exact blackman") << int(DSP_WINDOW_EXACT_BLACKMAN) << 1024 << 5 << 7938.0 / 18608 << -1.0
-                                        << -1.0 << 0.0;
+        QTest::newRow("exact blackman") << int(DSP_WINDOW_EXACT_BLACKMAN) << 1024 << 5 << 7938.0 / 18608 << -1.0 << -1.0
+                                        << 0.0;
         QTest::newRow("blackman") << int(DSP_WINDOW_BLACKMAN) << 1024 << 5 << 0.42 << -1.0 << -1.0 << 0.0;
         QTest::newRow("4-term") << int(DSP_WINDOW_BLACKMAN_HARRIS_4) << 1024 << 7 << 0.35875 << -1.0 << 2.0044 << 1e-4;
         QTest::newRow("7-term") << int(DSP_WINDOW_BLACKMAN_HARRIS_7) << 1024 << 13 << 0.27105140069342415 << -1.0

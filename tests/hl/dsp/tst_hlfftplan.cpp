@@ -43,9 +43,12 @@ private slots:
         QTest::addColumn<QString>("typeId");
         QTest::addColumn<QString>("scipyName");
         QTest::addColumn<int>("n");
-        QTest::newRow("hann 1024") << "win_hanning" << "hann" << 1024;
-        QTest::newRow("4-term 1001") << "win_bh4term" << "blackmanharris" << 1001;
-        QTest::newRow("rectangle 7") << "win_rect" << "boxcar" << 7;
+        QTest::newRow("hann 1024") << "win_hanning"
+                                   << "hann" << 1024;
+        QTest::newRow("4-term 1001") << "win_bh4term"
+                                     << "blackmanharris" << 1001;
+        QTest::newRow("rectangle 7") << "win_rect"
+                                     << "boxcar" << 7;
     }
 
     void againstNumpy()
