@@ -1,13 +1,16 @@
-// Spectral processing per frame against a bare FFTW transform of the same size, window creation and the peak
-// search. "Window + FFT + amplitude" should stay within 1.3 times "bare FFTW" for N = 1024 ... 65536.
+// Spectral processing per frame against the bare transform of the same plan, FFTW planning, window creation and
+// the peak search. BM_WindowFftSpectrum/N/0 (window + FFT + amplitudes) should stay within 1.3 times BM_BareFft/N
+// for N = 1024 ... 65536; phases and the prime size 10007 are reported apart.
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/dsp/dspfft.h"
 #include "hl/dsp/dspharmonics.h"
 #include "hl/dsp/dspwindow.h"
 #include "hl/dsp/hlfftplan.h"
+#include "platform/dspkern/dspkern.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -29,24 +32,56 @@ void sizes(benchmark::internal::Benchmark *b)
         b->Arg(n);
 }
 
-// The transform alone, as the kernel plans it (flags 0: measured) or estimated (flags 1).
-void BM_BareFftw(benchmark::State &state)
+// The transform alone with the kernel's own plan: fftw_execute and nothing else.
+void BM_BareFft(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    const unsigned flags = state.range(1) == 0 ? FFTW_MEASURE : FFTW_ESTIMATE;
-    auto *buffer = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
-    fftw_plan plan = fftw_plan_dft_r2c_1d(n, buffer, reinterpret_cast<fftw_complex *>(buffer), flags);
+    DspKernFft *kernel = dspkern_fft_create(n);
+    double *buffer = dspkern_fft_buffer(kernel);
     const std::vector<double> x = signal(n);
     std::memcpy(buffer, x.data(), sizeof(double) * std::size_t(n));
     for (auto _ : state) {
-        fftw_execute(plan);
+        dspkern_fft_forward(kernel);
         benchmark::DoNotOptimize(buffer[0]);
     }
-    state.SetLabel(state.range(1) == 0 ? "measure" : "estimate");
+    dspkern_fft_free(kernel);
+}
+BENCHMARK(BM_BareFft)->Apply(sizes);
+
+// Planning a size for the first time (no wisdom) as the kernel does (0: measured within its time limit) against
+// estimated (1), and the transform each plan gives. The process's wisdom is kept aside meanwhile.
+void BM_FftwPlanning(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const bool measure = state.range(1) == 0;
+    char *wisdom = fftw_export_wisdom_to_string();
+    fftw_set_timelimit(0.1);
+    auto *buffer = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
+    fftw_plan plan = nullptr;
+    for (auto _ : state) {
+        fftw_forget_wisdom();
+        if (plan)
+            fftw_destroy_plan(plan);
+        plan = fftw_plan_dft_r2c_1d(n, buffer, reinterpret_cast<fftw_complex *>(buffer),
+                                    measure ? FFTW_MEASURE : FFTW_ESTIMATE);
+        benchmark::DoNotOptimize(plan);
+    }
+    const std::vector<double> x = signal(n);
+    std::memcpy(buffer, x.data(), sizeof(double) * std::size_t(n));
+    const auto start = std::chrono::steady_clock::now();
+    const int runs = 200;
+    for (int i = 0; i < runs; ++i)
+        fftw_execute(plan);
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.counters["transform_us"] = us / runs;
+    state.SetLabel(measure ? "measure" : "estimate");
     fftw_destroy_plan(plan);
     fftw_free(buffer);
+    fftw_forget_wisdom();
+    fftw_import_wisdom_from_string(wisdom);
+    fftw_free(wisdom);
 }
-BENCHMARK(BM_BareFftw)->ArgsProduct({{1024, 4096, 16384, 65536, 10007}, {0, 1}});
+BENCHMARK(BM_FftwPlanning)->ArgsProduct({{1024, 16384, 65536, 10007}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Window with coherent-gain correction into the buffer, transform, amplitudes (and phases when range(1) is 1).
 void BM_WindowFftSpectrum(benchmark::State &state)

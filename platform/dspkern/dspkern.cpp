@@ -22,6 +22,10 @@ std::mutex &plannerMutex()
     return m;
 }
 
+// Measuring a size the first time takes up to seconds unbounded (0.25 s at 1024, 2 s at 65536 points); the
+// limit keeps it near this while the plans stay measured (bench_dsp, BM_FftwPlanning).
+constexpr double planningLimitSeconds = 0.1;
+
 std::atomic<int> failCreateSize{0};
 std::atomic<int> failNextForward{0};
 } // namespace
@@ -41,6 +45,11 @@ DspKernFft *dspkern_fft_create(int n)
     fft->plan = nullptr;
     if (fft->buffer) {
         std::lock_guard<std::mutex> lock(plannerMutex());
+        static bool limited = false;
+        if (!limited) {
+            fftw_set_timelimit(planningLimitSeconds);
+            limited = true;
+        }
         // Measuring overwrites the buffer; it holds no samples yet. Wisdom makes later plans of a size cheap.
         fft->plan = fftw_plan_dft_r2c_1d(n, fft->buffer, reinterpret_cast<fftw_complex *>(fft->buffer), FFTW_MEASURE);
     }
