@@ -1,0 +1,3 @@
+#include "platform/dspkern/dspkernlog.h"
+
+Q_LOGGING_CATEGORY(lcDspKern, "axw.platform.dspkern")

@@ -1,0 +1,165 @@
+#include "hl/dsp/dspfft.h"
+#include "hl/dsp/dspwindow.h"
+#include "platform/dspkern/dspkern.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/dsp/dsptestpython.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+using FftPtr = std::unique_ptr<DspFft, decltype(&dsp_fft_free)>;
+using WindowPtr = std::unique_ptr<DspWindow, decltype(&dsp_window_free)>;
+
+FftPtr makeFft(int n)
+{
+    return FftPtr(dsp_fft_create(n), &dsp_fft_free);
+}
+} // namespace
+
+class TestDspFft : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        dspkern_test_fail_create(0);
+        dspkern_test_fail_next_forward(0);
+    }
+
+    void againstNumpy_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {1, 2, 7, 8, 1001, 1024, 10007})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void againstNumpy()
+    {
+        QFETCH(int, n);
+        const QVector<double> x = DspTest::noise(n, quint32(n));
+        QString error;
+        const QVector<double> ref = DspTest::numpySpectrum(x, QStringLiteral("boxcar"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const int bins = n / 2 + 1;
+
+        const FftPtr f = makeFft(n);
+        QVERIFY(f);
+        QCOMPARE(dsp_fft_bin_count(f.get()), bins);
+        std::memcpy(dsp_fft_buffer(f.get()), x.constData(), sizeof(double) * std::size_t(n));
+        QVector<double> amp(bins, -1.0);
+        QVector<double> phase(bins, -9.0);
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), phase.data()), 0);
+        const QString mismatch = DspTest::compareSpectrum(amp, phase, ref);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // Through the coherent-gain correction a sine on bin k shows its amplitude there, whatever the window; for an
+    // odd size the last bin is an ordinary one and shows it too.
+    void onBinSine_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("bin");
+        for (int code : {0, 1, 2, 4, 5, 7, 8, 11})
+            QTest::addRow("code %d", code) << code << 1024 << 100;
+        QTest::newRow("odd size, last bin") << int(DSP_WINDOW_RECTANGLE) << 7 << 3;
+        QTest::newRow("odd size, last bin of 1001") << int(DSP_WINDOW_RECTANGLE) << 1001 << 500;
+    }
+
+    void onBinSine()
+    {
+        QFETCH(int, code);
+        QFETCH(int, n);
+        QFETCH(int, bin);
+        const double a = 2.5;
+        QVector<double> x(n);
+        for (int i = 0; i < n; ++i)
+            x[i] = a * std::sin(2 * M_PI * bin * i / n + 0.3);
+        const WindowPtr w(dsp_window_create(code, n), &dsp_window_free);
+        const FftPtr f = makeFft(n);
+        QCOMPARE(dsp_window_apply_norm(x.constData(), w.get(), dsp_fft_buffer(f.get())), 0);
+        QVector<double> amp(dsp_fft_bin_count(f.get()));
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), nullptr), 0);
+        QVERIFY2(std::abs(amp[bin] - a) < 1e-9, qPrintable(QString::number(amp[bin], 'g', 17)));
+    }
+
+    void constant_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("bin1");
+        QTest::newRow("rectangle, positive") << int(DSP_WINDOW_RECTANGLE) << 1.5 << 0.0;
+        QTest::newRow("rectangle, negative") << int(DSP_WINDOW_RECTANGLE) << -1.5 << 0.0;
+        QTest::newRow("hann, positive") << int(DSP_WINDOW_HANN) << 1.5 << 1.5;
+        QTest::newRow("hann, negative") << int(DSP_WINDOW_HANN) << -1.5 << 1.5;
+    }
+
+    void constant()
+    {
+        QFETCH(int, code);
+        QFETCH(double, c);
+        QFETCH(double, bin1);
+        const int n = 64;
+        const QVector<double> x(n, c);
+        const WindowPtr w(dsp_window_create(code, n), &dsp_window_free);
+        const FftPtr f = makeFft(n);
+        dsp_window_apply_norm(x.constData(), w.get(), dsp_fft_buffer(f.get()));
+        QVector<double> amp(33);
+        QVector<double> phase(33);
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), phase.data()), 0);
+        QVERIFY(std::abs(amp[0] - std::abs(c)) < 1e-12);
+        QVERIFY(std::abs(amp[1] - bin1) < 1e-12);
+        for (int k = 2; k < 33; ++k)
+            QVERIFY(std::abs(amp[k]) < 1e-12);
+        if (c > 0)
+            QCOMPARE(phase[0], 0.0);
+        else
+            QVERIFY(std::abs(std::abs(phase[0]) - M_PI) < 1e-12);
+    }
+
+    void phaseModes()
+    {
+        // A sine of zero phase on bin 4 reads 0 as a sine (mode 1) and -π/2 as a cosine (mode 0).
+        const int n = 32;
+        const FftPtr f = makeFft(n);
+        QVector<double> phase(17);
+        for (int mode : {1, 0}) {
+            double *x = dsp_fft_buffer(f.get());
+            for (int i = 0; i < n; ++i)
+                x[i] = std::sin(2 * M_PI * 4 * i / n);
+            QCOMPARE(dsp_fft_compute(f.get(), mode, nullptr, phase.data()), 0);
+            QVERIFY2(std::abs(phase[4] - (mode == 1 ? 0.0 : -M_PI / 2)) < 1e-12, qPrintable(QString::number(phase[4])));
+        }
+        QCOMPARE(dsp_phase(0.0, -1.0, 1), 0.0);
+        QCOMPARE(dsp_phase(-1.0, 0.0, 0), M_PI);
+        QCOMPARE(dsp_phase(1.0, 1.0, 7), M_PI / 4);
+    }
+
+    void kernelFailures()
+    {
+        QVERIFY(!dsp_fft_create(0));
+        dspkern_test_fail_create(48);
+        QVERIFY(!dsp_fft_create(48));
+        QVERIFY(makeFft(49));
+        dspkern_test_fail_create(0);
+        QVERIFY(makeFft(48));
+
+        // A failed transform reports the kernel's status and leaves the outputs alone; the next one works.
+        const FftPtr f = makeFft(16);
+        for (int i = 0; i < 16; ++i)
+            dsp_fft_buffer(f.get())[i] = 1.0;
+        QVector<double> amp(9, -1.0);
+        dspkern_test_fail_next_forward(-7);
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), nullptr), -7);
+        QCOMPARE(amp, QVector<double>(9, -1.0));
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), nullptr), 0);
+        QCOMPARE(amp[0], 1.0);
+        QCOMPARE(dsp_fft_compute(nullptr, 0, amp.data(), nullptr), DSP_ERR_BAD_ARG);
+        dsp_fft_free(nullptr);
+    }
+};
+
+AXW_TEST_CLASS(TestDspFft)
+#include "tst_dspfft.moc"
