@@ -1,6 +1,9 @@
 #include "acq/mbx/acqmbxmodulefactory.h"
 
 #include "acq/mbx/mbx310/acqmbx310.h"
+#include "acq/mbx/mbx510/acqmbx510.h"
+#include "acq/mbx/mbx520/acqmbx520.h"
+#include "acq/mbx/mbx530/acqmbx530.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -10,6 +13,12 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
     switch (moduleId) {
     case MBX_MODULE_MBX310:
         return QSharedPointer<MBXModule>(new MBX310(crate, slot));
+    case MBX_MODULE_MBX510:
+        return QSharedPointer<MBXModule>(new MBX510(crate, slot));
+    case MBX_MODULE_MBX520:
+        return QSharedPointer<MBXModule>(new MBX520(crate, slot));
+    case MBX_MODULE_MBX530:
+        return QSharedPointer<MBXModule>(new MBX530(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }
