@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimmodule.h"
 
+#include "platform/hwsim/hwsimdacmodule.h"
 #include "platform/hwsim/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
 #include "platform/hwsim/mbx310api.h"
@@ -60,6 +61,12 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
 {
     if (id == MBX_MODULE_MBX310) {
         auto m = std::make_unique<Mbx310Module>(crate, slot);
+        if (!m->load(json, error))
+            return nullptr;
+        return m;
+    }
+    if (id == MBX_MODULE_MBX410) {
+        auto m = std::make_unique<Mbx410Module>(crate, slot);
         if (!m->load(json, error))
             return nullptr;
         return m;

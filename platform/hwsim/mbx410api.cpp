@@ -1,0 +1,365 @@
+#include "platform/hwsim/mbx410api.h"
+
+#include "platform/hwsim/hwsimdacmodule.h"
+#include "platform/hwsim/hwsimdigapi.h"
+#include "platform/hwsim/hwsimstate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace HwSim;
+
+namespace {
+
+const double kRangeVolts[2] = {10.0, 1.0};
+
+bool handleOk(const MBX410_HANDLE *h)
+{
+    return h && h->size == sizeof(MBX410_HANDLE);
+}
+
+int moduleOf(Call &call, MBX410_HANDLE *h, Mbx410Module **m)
+{
+    if (!handleOk(h)) {
+        call.check();
+        return MBX_ERR_PARAM;
+    }
+    Connection *c = nullptr;
+    if (int code = call.use(&h->channel, &c))
+        return code;
+    int code = 0;
+    if (call.failed(&code, c))
+        return code;
+    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx410Module *>(c->module) : nullptr;
+    return *m ? 0 : MBX_ERR_PARAM;
+}
+
+int chMode(int channels)
+{
+    if (channels <= 1)
+        return 1;
+    if (channels <= 2)
+        return 2;
+    if (channels <= 4)
+        return 4;
+    return 8;
+}
+
+int minDivisor(int mode)
+{
+    return (MBX410_BASE_CLOCK_HZ / MBX410_MAX_FREQ_HZ + mode - 1) / mode;
+}
+
+double pointFreq(int divisor, int mode)
+{
+    return double(MBX410_BASE_CLOCK_HZ) / (double(divisor) * mode);
+}
+
+void fillText(char *dst, size_t size, const QByteArray &text)
+{
+    std::memset(dst, 0, size);
+    std::memcpy(dst, text.constData(), std::min(size_t(text.size()), size - 1));
+}
+
+void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
+{
+    h->dacRunning = m->running ? 1 : 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int MBX410_Init(MBX410_HANDLE *h)
+{
+    Call call("MBX410_Init");
+    if (!h)
+        return call.ret(MBX_ERR_PARAM);
+    std::memset(h, 0, sizeof(*h));
+    h->size = sizeof(MBX410_HANDLE);
+    h->channel.address = 0x7F000001;
+    h->channel.port = MBX_DEFAULT_PORT;
+    h->flag = 1;
+    h->freqDivisor = uint16_t(minDivisor(8));
+    h->lchCount = MBX410_MAX_CHANNELS;
+    for (int i = 0; i < MBX410_MAX_CHANNELS; ++i)
+        h->lchTable[i] = uint32_t(i + 1);
+    return call.ret(MBX_OK);
+}
+
+const char *MBX410_GetErrorString(int code)
+{
+    return MBX_GetErrorString(code);
+}
+
+int MBX410_Open(MBX410_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
+{
+    Call call("MBX410_Open");
+    call.args = QStringLiteral("slot=%1").arg(slot);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    const int code =
+        openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX410);
+    if (code == 0) {
+        auto *m = static_cast<Mbx410Module *>(call.s.connection(&h->channel)->module);
+        fillText(h->serial, sizeof h->serial, call.s.encode(m->serial));
+        fillText(h->fpgaVersion, sizeof h->fpgaVersion, call.s.encode(m->fpga));
+        h->dacCount = uint8_t(m->dacCount);
+        h->dacRunning = 0;
+        if (h->lchCount > m->dacCount) {
+            h->lchCount = uint8_t(m->dacCount);
+            for (int i = 0; i < m->dacCount; ++i)
+                h->lchTable[i] = uint32_t(i + 1);
+        }
+    }
+    return call.ret(code);
+}
+
+int MBX410_IsOpened(MBX410_HANDLE *h)
+{
+    Call call("MBX410_IsOpened");
+    Mbx410Module *m = nullptr;
+    return call.ret(moduleOf(call, h, &m));
+}
+
+int MBX410_Close(MBX410_HANDLE *h)
+{
+    if (handleOk(h))
+        h->dacRunning = 0;
+    return digClose("MBX410_Close", h);
+}
+
+int MBX410_TestEEPROM(MBX410_HANDLE *h)
+{
+    Call call("MBX410_TestEEPROM");
+    Mbx410Module *m = nullptr;
+    return call.ret(moduleOf(call, h, &m));
+}
+
+int MBX410_FindDacFreqDivisor(double freq, int mode, uint16_t *divisor, double *result)
+{
+    Call call("MBX410_FindDacFreqDivisor");
+    call.args = QStringLiteral("freq=%1 mode=%2").arg(freq, 0, 'g', 12).arg(mode);
+    call.check();
+    int code = 0;
+    if (call.failed(&code))
+        return call.ret(code);
+    const int m = chMode(mode);
+    int d = 65535;
+    if (freq > 0 && std::isfinite(freq)) {
+        const double exact = double(MBX410_BASE_CLOCK_HZ) / (freq * m);
+        const int lo = int(std::max<double>(minDivisor(m), std::min<double>(65535, std::floor(exact))));
+        const int hi = int(std::max<double>(minDivisor(m), std::min<double>(65535, std::ceil(exact))));
+        d = std::fabs(pointFreq(lo, m) - freq) <= std::fabs(pointFreq(hi, m) - freq) ? lo : hi;
+    } else if (freq > 0) {
+        d = minDivisor(m);
+    }
+    if (divisor)
+        *divisor = uint16_t(d);
+    if (result)
+        *result = pointFreq(d, m);
+    call.args += QStringLiteral(" -> %1 %2").arg(d).arg(pointFreq(d, m), 0, 'g', 12);
+    return call.ret(MBX_OK);
+}
+
+uint32_t MBX410_CreateLChannel(int channel, int range)
+{
+    Call call("MBX410_CreateLChannel");
+    call.args = QStringLiteral("channel=%1 range=%2").arg(channel).arg(range);
+    const uint32_t entry = uint32_t(channel & 0xF) | (uint32_t(range & 1) << 8);
+    call.ret(int(entry));
+    return entry;
+}
+
+int MBX410_Reset(MBX410_HANDLE *h)
+{
+    Call call("MBX410_Reset");
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    // Words waiting in the stream buffer stay: they play at the next start.
+    if (m->running)
+        m->stop();
+    m->clearCycle();
+    m->ringMode = false;
+    m->configured = false;
+    syncRunning(h, m);
+    return call.ret(MBX_OK);
+}
+
+int MBX410_Config(MBX410_HANDLE *h)
+{
+    Call call("MBX410_Config");
+    if (handleOk(h)) {
+        QString table;
+        for (int i = 0; i < std::min<int>(h->lchCount, MBX410_MAX_CHANNELS); ++i)
+            table += (i ? QStringLiteral(",") : QString()) + QString::number(h->lchTable[i], 16);
+        call.args = QStringLiteral("div=%1 lch=[%2] flag=%3 echo=%4 ext=%5 ring=%6")
+                        .arg(h->freqDivisor)
+                        .arg(table)
+                        .arg(h->flag)
+                        .arg(h->echo)
+                        .arg(h->extStart)
+                        .arg(h->ringMode);
+    }
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    if (m->running)
+        return call.ret(MBX_ERR_STATE);
+    const int n = h->lchCount;
+    if (h->flag != 1 || n < 1 || n > m->dacCount || h->freqDivisor < minDivisor(chMode(n)))
+        return call.ret(MBX410_ERR_CONFIG);
+    for (int i = 0; i < n; ++i) {
+        const int ch = int(h->lchTable[i] & 0xF);
+        if (ch < 1 || ch > m->dacCount || (h->lchTable[i] & ~0x10Fu))
+            return call.ret(MBX410_ERR_CONFIG);
+    }
+    m->configured = true;
+    m->divisor = h->freqDivisor;
+    m->table.assign(h->lchTable, h->lchTable + n);
+    m->ringMode = h->ringMode != 0;
+    m->echo = h->echo != 0;
+    m->echoStride = 1;
+    m->echoOffset = 0;
+    m->extStart = h->extStart != 0;
+    return call.ret(MBX_OK);
+}
+
+int MBX410_DACStart(MBX410_HANDLE *h)
+{
+    Call call("MBX410_DACStart");
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    if (m->running)
+        return call.ret(MBX_ERR_STATE);
+    if (!m->configured)
+        return call.ret(MBX410_ERR_CONFIG);
+    const int n = int(m->table.size());
+    m->startDac(call.s.now(), pointFreq(m->divisor, chMode(n)) * n);
+    syncRunning(h, m);
+    call.s.cv.notify_all();
+    return call.ret(MBX_OK);
+}
+
+int MBX410_DACStop(MBX410_HANDLE *h)
+{
+    Call call("MBX410_DACStop");
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    m->update(call.s.now());
+    m->stopDac();
+    syncRunning(h, m);
+    call.s.cv.notify_all();
+    return call.ret(MBX_OK);
+}
+
+int MBX410_DACStopRequest(MBX410_HANDLE *h)
+{
+    Call call("MBX410_DACStopRequest");
+    Mbx410Module *m = nullptr;
+    return call.ret(moduleOf(call, h, &m));
+}
+
+int MBX410_DACStopResponseWait(MBX410_HANDLE *h, int timeoutMs)
+{
+    Call call("MBX410_DACStopResponseWait");
+    call.args = QStringLiteral("timeout=%1").arg(timeoutMs);
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    m->update(call.s.now());
+    m->stopDac();
+    syncRunning(h, m);
+    call.s.cv.notify_all();
+    return call.ret(MBX_OK);
+}
+
+int MBX410_ProcessData(MBX410_HANDLE *h, const double *values, uint32_t *words, int count, int flag)
+{
+    Call call("MBX410_ProcessData");
+    call.args = QStringLiteral("count=%1 flag=%2").arg(count).arg(flag);
+    if (handleOk(h)) {
+        if (Connection *c = call.s.connection(&h->channel))
+            call.target = c->path;
+    }
+    call.check();
+    int code = 0;
+    if (call.failed(&code))
+        return call.ret(code);
+    if (!handleOk(h) || count < 0 || (count > 0 && (!values || !words)))
+        return call.ret(MBX_ERR_PARAM);
+    const int n = h->lchCount;
+    if (n < 1 || n > MBX410_MAX_CHANNELS)
+        return call.ret(MBX410_ERR_CONFIG);
+    call.lock.unlock();
+    int pos = 0;
+    for (int i = 0; i < count; ++i) {
+        const double v = values[i];
+        if (std::isnan(v)) {
+            call.lock.lock();
+            return call.ret(MBX410_ERR_DATA);
+        }
+        const double range = kRangeVolts[(h->lchTable[pos] >> 8) & 1];
+        const long c = std::lround(std::max(-32768.0, std::min(32767.0, v / range * 32767.0)));
+        words[i] = (uint32_t(pos) << 16) | (uint32_t(c) & 0xFFFFu);
+        if (++pos == n)
+            pos = 0;
+    }
+    call.lock.lock();
+    return call.ret(MBX_OK);
+}
+
+int MBX410_Send(MBX410_HANDLE *h, const uint32_t *words, int count, int timeoutMs)
+{
+    Call call("MBX410_Send");
+    call.args = QStringLiteral("count=%1 timeout=%2").arg(count).arg(timeoutMs);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    State &s = call.s;
+    Connection *c = nullptr;
+    int code = 0;
+    if (call.stopsTransfer(&h->channel, &c, count, words, timeoutMs, &code))
+        return call.ret(code);
+    int want = count;
+    if (call.fault.hit && call.fault.fault.kind == FaultKind::Partial)
+        want = std::min(want, std::max(0, call.fault.fault.words));
+    // Words go in as room frees, up to the time-out.
+    const quint32 id = c->id;
+    const qint64 deadline = s.now() + qint64(timeoutMs) * 1000000;
+    int n = 0;
+    for (;;) {
+        c = s.connectionById(id);
+        if (!c)
+            return call.ret(MBX_ERR_NOT_OPEN);
+        if (c->lost)
+            return call.ret(MBX_ERR_CONN_LOST);
+        auto *m = static_cast<DacModule *>(c->module);
+        const qint64 now = s.now();
+        const int take = std::max(0, std::min(m->room(now), want - n));
+        m->push(words + n, take);
+        m->sent.insert(m->sent.end(), words + n, words + n + take);
+        constexpr size_t kKept = 1u << 20;
+        if (m->sent.size() > 2 * kKept)
+            m->sent.erase(m->sent.begin(), m->sent.end() - std::ptrdiff_t(kKept));
+        n += take;
+        if (n >= want || now >= deadline)
+            break;
+        s.waitUntil(call.lock, std::min(deadline, m->timeForRoom(std::min(want - n, m->sinkWords))));
+    }
+    return call.ret(n);
+}
+
+int MBX410_Recv(MBX410_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
+{
+    return digRecv("MBX410_Recv", h, words, timeWords, count, timeoutMs);
+}
+
+} // extern "C"
