@@ -2,6 +2,7 @@
 
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx410/acqmbx410.h"
+#include "acq/mbx/mbx420/acqmbx420.h"
 #include "acq/mbx/mbx510/acqmbx510.h"
 #include "acq/mbx/mbx520/acqmbx520.h"
 #include "acq/mbx/mbx530/acqmbx530.h"
@@ -16,6 +17,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX310(crate, slot));
     case MBX_MODULE_MBX410:
         return QSharedPointer<MBXModule>(new MBX410(crate, slot));
+    case MBX_MODULE_MBX420:
+        return QSharedPointer<MBXModule>(new MBX420(crate, slot));
     case MBX_MODULE_MBX510:
         return QSharedPointer<MBXModule>(new MBX510(crate, slot));
     case MBX_MODULE_MBX520:

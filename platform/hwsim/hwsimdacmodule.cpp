@@ -2,6 +2,7 @@
 
 #include "platform/hwsim/hwsimstate.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 #include <cmath>
@@ -181,6 +182,105 @@ void Mbx410Module::reset()
     divisor = 0;
     table.clear();
     extStart = false;
+}
+
+Mbx420Module::Mbx420Module(Crate *crate, int slot)
+    : DacModule(crate, slot, MBX_MODULE_MBX420)
+{
+    di[0].type = BitPattern::Walking;
+    di[0].bits = 3;
+    di[1].type = BitPattern::Counter;
+}
+
+bool Mbx420Module::load(const QJsonObject &json, QString *error)
+{
+    modification = json.value(QLatin1String("modification")).toInt(1);
+    dacCount = json.value(QLatin1String("dacChannels")).toInt(modification == 3 ? 0 : 8);
+    if (modification < 1 || modification > 3 || (dacCount != 8 && dacCount != 4 && dacCount != 0)) {
+        *error = QStringLiteral("module: bad MBX420 \"modification\" or \"dacChannels\"");
+        return false;
+    }
+    fpgaVersion = json.value(QLatin1String("fpgaVersion")).toInt(fpgaVersion);
+    pldVersion = json.value(QLatin1String("pldVersion")).toInt(pldVersion);
+    startPending = json.value(QLatin1String("startPending")).toInt(0);
+    const QJsonArray dis = json.value(QLatin1String("di")).toArray();
+    for (int i = 0; i < 2 && i < dis.size(); ++i)
+        if (!BitPattern::fromJson(dis.at(i).toObject(), &di[i], error))
+            return false;
+    return loadSink(json, error);
+}
+
+void Mbx420Module::reset()
+{
+    DacModule::reset();
+    configured = false;
+    config = MBX420_CONFIG();
+    for (int i = 0; i < MBX420_MAX_DAC; ++i)
+        arithAmp[i] = arithOffset[i] = 0;
+    pendingLeft = 0;
+    startRequested = false;
+    wordsPerPoint = 1;
+}
+
+quint64 Mbx420Module::accrued(qint64 now) const
+{
+    if (config.inMode == MBX420_IN_DI)
+        return Module::accrued(now);
+    return DacModule::accrued(now);
+}
+
+qint64 Mbx420Module::timeForWords(quint64 total) const
+{
+    if (config.inMode == MBX420_IN_DI)
+        return Module::timeForWords(total);
+    return DacModule::timeForWords(total);
+}
+
+int Mbx420Module::samplesPerDiWord() const
+{
+    return config.diMode == 3 ? 12 : 24;
+}
+
+quint8 Mbx420Module::diNow(qint64 now) const
+{
+    const double diFreq = config.diDivisor ? double(MBX420_DI_BASE_HZ) / config.diDivisor : 9216000.0;
+    const quint64 k = now > 0 ? quint64(double(now) * 1e-9 * diFreq) : 0;
+    return quint8((di[0].value(k) & 1u) | ((di[1].value(k) & 1u) << 1));
+}
+
+double Mbx420Module::arithValue(int ch, quint64 n) const
+{
+    if (ch < 0 || ch >= MBX420_MAX_DAC || config.dacSource[ch] == 0)
+        return 0;
+    const int g = (config.dacSource[ch] - 1) / 2;
+    const bool cosine = config.dacSource[ch] % 2 == 0;
+    const quint32 phase = quint32(config.arithInitPhase[g] + quint64(config.arithPhaseStep[g]) * n);
+    const double rad = double(phase) / 4294967296.0 * 2 * M_PI;
+    return arithOffset[ch] + arithAmp[ch] * (cosine ? std::cos(rad) : std::sin(rad));
+}
+
+void Mbx420Module::fill(quint32 *words, quint64 first, int n)
+{
+    if (config.inMode != MBX420_IN_DI) {
+        DacModule::fill(words, first, n);
+        return;
+    }
+    const int spw = samplesPerDiWord();
+    for (int i = 0; i < n; ++i) {
+        const quint64 k0 = (first + quint64(i)) * quint64(spw);
+        quint32 w = 0;
+        if (config.diMode == 3) {
+            for (int s = 0; s < 12; ++s) {
+                w |= (di[0].value(k0 / 1 + quint64(s)) & 1u) << (11 - s);
+                w |= (di[1].value(k0 / 1 + quint64(s)) & 1u) << (23 - s);
+            }
+        } else {
+            const BitPattern &p = config.diMode == 2 ? di[1] : di[0];
+            for (int s = 0; s < 24; ++s)
+                w |= (p.value(k0 + quint64(s)) & 1u) << (23 - s);
+        }
+        words[i] = w;
+    }
 }
 
 } // namespace HwSim

@@ -1,7 +1,9 @@
 #ifndef HWSIMDACMODULE_H
 #define HWSIMDACMODULE_H
 
+#include "platform/hwsim/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimmodule.h"
+#include "platform/hwsim/mbx420api.h"
 #include "platform/hwsim/mbxapi.h"
 
 #include <deque>
@@ -83,6 +85,44 @@ public:
     int divisor = 0;
     std::vector<quint32> table;
     bool extStart = false;
+};
+
+// The MBX420: modification 1/2/3 ("modification") with 8, 4 or 0 DACs ("dacChannels"), its two digital inputs
+// from bit patterns ("di": [pattern, pattern], bit 0 of a pattern value per sample), "fpgaVersion",
+// "pldVersion", and "startPending": how many start or page-switch checks answer "not done" before one is.
+class Mbx420Module : public DacModule
+{
+public:
+    Mbx420Module(Crate *crate, int slot);
+    bool load(const QJsonObject &json, QString *error);
+    void reset() override;
+
+    quint64 accrued(qint64 now) const override;
+    qint64 timeForWords(quint64 total) const override;
+
+    int samplesPerDiWord() const;
+    quint8 diNow(qint64 now) const;
+    // Value of DAC channel ch at output point n of a generator-driven channel (volts).
+    double arithValue(int ch, quint64 n) const;
+
+    int modification = 1;
+    int dacCount = 8;
+    int fpgaVersion = 12;
+    int pldVersion = 3;
+    BitPattern di[2];
+    int startPending = 0;
+
+    // Configuration and state.
+    bool configured = false;
+    MBX420_CONFIG config = {};
+    double arithAmp[MBX420_MAX_DAC] = {};
+    double arithOffset[MBX420_MAX_DAC] = {};
+    int pendingLeft = 0;
+    bool startRequested = false;
+    int wordsPerPoint = 1;
+
+protected:
+    void fill(quint32 *words, quint64 first, int n) override;
 };
 
 } // namespace HwSim

@@ -55,4 +55,20 @@ bool dacRunning(const QString &crateSerial, int slot)
     return m && m->running;
 }
 
+double mbx420ArithValue(const QString &crateSerial, int slot, int ch, quint64 n)
+{
+    State &s = State::instance();
+    Lock lock(s.mutex);
+    const auto *m = dynamic_cast<const Mbx420Module *>(s.findModule(crateSerial, slot));
+    return m ? m->arithValue(ch, n) : 0;
+}
+
+double mbx420OutFreq(const QString &crateSerial, int slot)
+{
+    State &s = State::instance();
+    Lock lock(s.mutex);
+    const auto *m = dynamic_cast<const Mbx420Module *>(s.findModule(crateSerial, slot));
+    return m && m->config.outDivisor ? double(MBX420_OUT_BASE_HZ) / m->config.outDivisor : 0;
+}
+
 } // namespace HwSim

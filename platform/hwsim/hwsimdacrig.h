@@ -15,6 +15,11 @@ bool setDacSinkWords(const QString &crateSerial, int slot, int words);
 quint64 dacConsumedTotal(const QString &crateSerial, int slot);
 QVector<quint32> dacConsumedWords(const QString &crateSerial, int slot);
 bool dacRunning(const QString &crateSerial, int slot);
+// MBX420: the value (volts) a generator-driven DAC channel outputs at point n of its output clock; 0 for a
+// channel that plays data.
+double mbx420ArithValue(const QString &crateSerial, int slot, int ch, quint64 n);
+// MBX420: output clock (Hz) and the written input mode as MBX420_Configure took them.
+double mbx420OutFreq(const QString &crateSerial, int slot);
 
 } // namespace HwSim
 

@@ -71,6 +71,12 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
             return nullptr;
         return m;
     }
+    if (id == MBX_MODULE_MBX420) {
+        auto m = std::make_unique<Mbx420Module>(crate, slot);
+        if (!m->load(json, error))
+            return nullptr;
+        return m;
+    }
     if (id == MBX_MODULE_MBX510 || id == MBX_MODULE_MBX520 || id == MBX_MODULE_MBX530) {
         auto m = std::make_unique<DigModule>(crate, slot, id);
         if (!m->load(json, error))
