@@ -331,6 +331,7 @@ MBX420Config::MBX420Config(QObject *parent)
     m_in->setParent(this);
     m_sync->setParent(this);
     init();
+    initSync();
 }
 
 MBX420Config::MBX420Config(const MBX420Config &other)
@@ -345,6 +346,28 @@ MBX420Config::MBX420Config(const MBX420Config &other)
     m_sync->setParent(this);
     m_syncRecv->setParent(this);
     init();
+    initSync();
+}
+
+void MBX420Config::initSync()
+{
+    m_sync->setConfig(this);
+    connect(m_sync, &DeviceConfigItem::configChanged, this, [this] {
+        if (!isLoading())
+            emit configChanged();
+    });
+}
+
+void MBX420Config::protSave(QJsonObject &obj) const
+{
+    QJsonObject sync;
+    m_sync->save(sync);
+    obj[m_sync->key()] = sync;
+}
+
+void MBX420Config::protLoad(const QJsonObject &obj)
+{
+    m_sync->load(obj.value(m_sync->key()).toObject());
 }
 
 DevOutConfig *MBX420Config::outConfig() const

@@ -156,8 +156,13 @@ public:
 
 protected:
     void protUpdate() override;
+    // The synchronisation item is no standard item: stored here under its key.
+    void protSave(QJsonObject &obj) const override;
+    void protLoad(const QJsonObject &obj) override;
 
 private:
+    void initSync();
+
     MBX420OutConfig *m_out;
     MBX420InConfig *m_in;
     MBX420SyncConfig *m_sync;
