@@ -283,4 +283,42 @@ void Mbx420Module::fill(quint32 *words, quint64 first, int n)
     }
 }
 
+int sendToDac(Call &call, const MBX_CHANNEL *ch, const quint32 *words, int count, int timeoutMs)
+{
+    State &s = call.s;
+    call.args = QStringLiteral("count=%1 timeout=%2").arg(count).arg(timeoutMs);
+    Connection *c = nullptr;
+    int code = 0;
+    if (call.stopsTransfer(ch, &c, count, words, timeoutMs, &code))
+        return code;
+    int want = count;
+    if (call.fault.hit && call.fault.fault.kind == FaultKind::Partial)
+        want = std::min(want, std::max(0, call.fault.fault.words));
+    const quint32 id = c->id;
+    const qint64 deadline = s.now() + qint64(timeoutMs) * 1000000;
+    int n = 0;
+    for (;;) {
+        c = s.connectionById(id);
+        if (!c)
+            return MBX_ERR_NOT_OPEN;
+        if (c->lost)
+            return MBX_ERR_CONN_LOST;
+        auto *m = dynamic_cast<DacModule *>(c->module);
+        if (!m)
+            return MBX_ERR_PARAM;
+        const qint64 now = s.now();
+        const int take = std::max(0, std::min(m->room(now), want - n));
+        m->push(words + n, take);
+        m->sent.insert(m->sent.end(), words + n, words + n + take);
+        constexpr size_t kKept = 1u << 20;
+        if (m->sent.size() > 2 * kKept)
+            m->sent.erase(m->sent.begin(), m->sent.end() - std::ptrdiff_t(kKept));
+        n += take;
+        if (n >= want || now >= deadline)
+            break;
+        s.waitUntil(call.lock, std::min(deadline, m->timeForRoom(std::min(want - n, m->sinkWords))));
+    }
+    return n;
+}
+
 } // namespace HwSim

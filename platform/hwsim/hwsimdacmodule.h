@@ -125,6 +125,12 @@ protected:
     void fill(quint32 *words, quint64 first, int n) override;
 };
 
+class Call;
+
+// A send to a DAC module's buffer on a module data connection (call's arguments and faults applied): words go
+// in as room frees, up to the time-out. Words taken or a negative code.
+int sendToDac(Call &call, const MBX_CHANNEL *ch, const quint32 *words, int count, int timeoutMs);
+
 } // namespace HwSim
 
 #endif // HWSIMDACMODULE_H

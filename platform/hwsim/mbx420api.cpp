@@ -420,49 +420,21 @@ int MBX420_PrepareData(MBX420_HANDLE *h, const double *dacValues, int dacCount, 
 int MBX420_Send(MBX420_HANDLE *h, const uint32_t *words, int count, int timeoutMs)
 {
     Call call("MBX420_Send");
-    call.args = QStringLiteral("count=%1 timeout=%2").arg(count).arg(timeoutMs);
     if (!handleOk(h)) {
         call.check();
         return call.ret(MBX_ERR_PARAM);
     }
-    State &s = call.s;
-    Connection *c = nullptr;
-    int code = 0;
-    if (call.stopsTransfer(&h->channel, &c, count, words, timeoutMs, &code))
-        return call.ret(code);
-    int want = count;
-    if (call.fault.hit && call.fault.fault.kind == FaultKind::Partial)
-        want = std::min(want, std::max(0, call.fault.fault.words));
-    auto *m = static_cast<Mbx420Module *>(c->module);
     // A lone page start word begins a new cycle page.
-    if (m->ringMode && count >= 1 && (words[0] & 0xF7FFFFu) == (0xF00000u | 0x30000u) && count <= 2) {
+    Connection *c = call.s.connection(&h->channel);
+    auto *m = c && !c->lost ? dynamic_cast<Mbx420Module *>(c->module) : nullptr;
+    if (m && m->ringMode && words && count >= 1 && count <= 2 && (words[0] & 0xF7FFFFu) == (0xF00000u | 0x30000u)) {
+        call.target = c->path;
+        call.args = QStringLiteral("count=%1 timeout=%2 page start").arg(count).arg(timeoutMs);
         m->clearCycle();
         m->sent.insert(m->sent.end(), words, words + count);
         return call.ret(count);
     }
-    const quint32 id = c->id;
-    const qint64 deadline = s.now() + qint64(timeoutMs) * 1000000;
-    int n = 0;
-    for (;;) {
-        c = s.connectionById(id);
-        if (!c)
-            return call.ret(MBX_ERR_NOT_OPEN);
-        if (c->lost)
-            return call.ret(MBX_ERR_CONN_LOST);
-        m = static_cast<Mbx420Module *>(c->module);
-        const qint64 now = s.now();
-        const int take = std::max(0, std::min(m->room(now), want - n));
-        m->push(words + n, take);
-        m->sent.insert(m->sent.end(), words + n, words + n + take);
-        constexpr size_t kKept = 1u << 20;
-        if (m->sent.size() > 2 * kKept)
-            m->sent.erase(m->sent.begin(), m->sent.end() - std::ptrdiff_t(kKept));
-        n += take;
-        if (n >= want || now >= deadline)
-            break;
-        s.waitUntil(call.lock, std::min(deadline, m->timeForRoom(std::min(want - n, m->sinkWords))));
-    }
-    return call.ret(n);
+    return call.ret(sendToDac(call, &h->channel, words, count, timeoutMs));
 }
 
 int MBX420_RecvInStreamData(MBX420_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
