@@ -41,6 +41,7 @@ void DacModule::reset()
 void DacModule::clearData()
 {
     m_fifo.clear();
+    m_fifoPos = 0;
     m_cycle.clear();
     m_cyclePos = 0;
     m_echo.clear();
@@ -48,14 +49,18 @@ void DacModule::clearData()
     consumed = 0;
 }
 
-void DacModule::consume(quint32 w) const
+void DacModule::consume(const quint32 *words, size_t n) const
 {
-    if (echo && (consumedTotal % quint64(echoStride)) == quint64(echoOffset)) {
-        m_echo.push_back(w);
-        ++m_echoTotal;
+    if (echo) {
+        for (size_t i = 0; i < n; ++i) {
+            if ((consumedTotal + i) % quint64(echoStride) == quint64(echoOffset)) {
+                m_echo.push_back(words[i]);
+                ++m_echoTotal;
+            }
+        }
     }
-    ++consumedTotal;
-    consumedWords.push_back(w);
+    consumedTotal += n;
+    consumedWords.insert(consumedWords.end(), words, words + n);
     if (consumedWords.size() > 2 * kConsumedKept)
         consumedWords.erase(consumedWords.begin(), consumedWords.end() - std::ptrdiff_t(kConsumedKept));
 }
@@ -73,21 +78,21 @@ void DacModule::update(qint64 now) const
     if (ringMode) {
         if (m_cycle.empty())
             return;
-        for (quint64 i = 0; i < possible; ++i) {
-            consume(m_cycle[m_cyclePos]);
-            if (++m_cyclePos == m_cycle.size())
-                m_cyclePos = 0;
+        while (possible > 0) {
+            const size_t n = size_t(std::min<quint64>(possible, m_cycle.size() - m_cyclePos));
+            consume(m_cycle.data() + m_cyclePos, n);
+            m_cyclePos = (m_cyclePos + n) % m_cycle.size();
+            possible -= n;
         }
         return;
     }
-    if (possible > m_fifo.size()) {
-        possible = m_fifo.size();
+    const size_t waiting = m_fifo.size() - m_fifoPos;
+    if (possible >= waiting) {
+        possible = waiting;
         m_frac = 0; // the output stalls until new words come
     }
-    for (quint64 i = 0; i < possible; ++i) {
-        consume(m_fifo.front());
-        m_fifo.pop_front();
-    }
+    consume(m_fifo.data() + m_fifoPos, size_t(possible));
+    m_fifoPos += size_t(possible);
 }
 
 quint64 DacModule::accrued(qint64 now) const
@@ -101,7 +106,7 @@ qint64 DacModule::timeForWords(quint64 total) const
     if (!running || wordRate <= 0 || !echo || total <= m_echoTotal)
         return total <= m_echoTotal ? m_last : kNever;
     const quint64 words = (total - m_echoTotal) * quint64(echoStride);
-    if (!ringMode && words > m_fifo.size())
+    if (!ringMode && words > m_fifo.size() - m_fifoPos)
         return kNever;
     return m_last + qint64(std::ceil((double(words) - m_frac) / wordRate * 1e9));
 }
@@ -111,14 +116,14 @@ int DacModule::room(qint64 now)
     update(now);
     if (ringMode)
         return cycleWords - int(m_cycle.size());
-    return sinkWords - int(m_fifo.size());
+    return sinkWords - int(m_fifo.size() - m_fifoPos);
 }
 
 qint64 DacModule::timeForRoom(int count) const
 {
     if (ringMode || !running || wordRate <= 0)
         return kNever;
-    const qint64 missing = qint64(m_fifo.size()) + count - sinkWords;
+    const qint64 missing = qint64(m_fifo.size() - m_fifoPos) + count - sinkWords;
     if (missing <= 0)
         return m_last;
     return m_last + qint64(std::ceil((double(missing) - m_frac) / wordRate * 1e9));
@@ -128,8 +133,13 @@ void DacModule::push(const quint32 *words, int n)
 {
     if (ringMode)
         m_cycle.insert(m_cycle.end(), words, words + n);
-    else
+    else {
+        if (m_fifoPos > 0 && m_fifoPos >= m_fifo.size() / 2) {
+            m_fifo.erase(m_fifo.begin(), m_fifo.begin() + std::ptrdiff_t(m_fifoPos));
+            m_fifoPos = 0;
+        }
         m_fifo.insert(m_fifo.end(), words, words + n);
+    }
 }
 
 void DacModule::startDac(qint64 now, double rate)
@@ -147,6 +157,7 @@ void DacModule::stopDac()
 {
     stop();
     m_fifo.clear();
+    m_fifoPos = 0;
     m_echo.clear();
     m_echoTotal = 0;
 }
@@ -245,7 +256,7 @@ quint8 Mbx420Module::diNow(qint64 now) const
 {
     const double diFreq = config.diDivisor ? double(MBX420_DI_BASE_HZ) / config.diDivisor : 9216000.0;
     const quint64 k = now > 0 ? quint64(double(now) * 1e-9 * diFreq) : 0;
-    return quint8((di[0].value(k) & 1u) | ((di[1].value(k) & 1u) << 1));
+    return quint8(((di[0].value(k >> 5) >> (k & 31)) & 1u) | (((di[1].value(k >> 5) >> (k & 31)) & 1u) << 1));
 }
 
 double Mbx420Module::arithValue(int ch, quint64 n) const
@@ -265,21 +276,38 @@ void Mbx420Module::fill(quint32 *words, quint64 first, int n)
         DacModule::fill(words, first, n);
         return;
     }
+    // Sample k of an input is bit k % 32 of its pattern's value k / 32; a word holds its first sample in its
+    // highest bit of each group.
+    static const std::vector<quint16> rev12 = [] {
+        std::vector<quint16> t(4096);
+        for (quint32 v = 0; v < 4096; ++v) {
+            quint32 r = 0;
+            for (int b = 0; b < 12; ++b)
+                r |= ((v >> b) & 1u) << (11 - b);
+            t[v] = quint16(r);
+        }
+        return t;
+    }();
+    quint64 cachedIndex[2] = {~0ull, ~0ull};
+    quint64 cachedValue[2] = {0, 0};
+    // 12 samples of an input from sample k on, sample k in bit 0.
+    auto bits12 = [&](int in, quint64 k) {
+        const quint64 index = k >> 5;
+        if (cachedIndex[in] != index) {
+            cachedIndex[in] = index;
+            cachedValue[in] = quint64(di[in].value(index)) | (quint64(di[in].value(index + 1)) << 32);
+        }
+        return quint32(cachedValue[in] >> (k & 31)) & 0xFFFu;
+    };
     const int spw = samplesPerDiWord();
     for (int i = 0; i < n; ++i) {
         const quint64 k0 = (first + quint64(i)) * quint64(spw);
-        quint32 w = 0;
         if (config.diMode == 3) {
-            for (int s = 0; s < 12; ++s) {
-                w |= (di[0].value(k0 / 1 + quint64(s)) & 1u) << (11 - s);
-                w |= (di[1].value(k0 / 1 + quint64(s)) & 1u) << (23 - s);
-            }
+            words[i] = rev12[bits12(0, k0)] | (quint32(rev12[bits12(1, k0)]) << 12);
         } else {
-            const BitPattern &p = config.diMode == 2 ? di[1] : di[0];
-            for (int s = 0; s < 24; ++s)
-                w |= (p.value(k0 + quint64(s)) & 1u) << (23 - s);
+            const int in = config.diMode == 2 ? 1 : 0;
+            words[i] = (quint32(rev12[bits12(in, k0)]) << 12) | rev12[bits12(in, k0 + 12)];
         }
-        words[i] = w;
     }
 }
 

@@ -59,9 +59,11 @@ protected:
     void fill(quint32 *words, quint64 first, int n) override;
 
 private:
-    void consume(quint32 w) const;
+    void consume(const quint32 *words, size_t n) const;
 
-    mutable std::deque<quint32> m_fifo;
+    // Words waiting in the stream buffer: m_fifo from m_fifoPos on.
+    std::vector<quint32> m_fifo;
+    mutable size_t m_fifoPos = 0;
     std::vector<quint32> m_cycle;
     mutable size_t m_cyclePos = 0;
     mutable std::deque<quint32> m_echo;

@@ -297,16 +297,19 @@ int MBX410_ProcessData(MBX410_HANDLE *h, const double *values, uint32_t *words, 
     const int n = h->lchCount;
     if (n < 1 || n > MBX410_MAX_CHANNELS)
         return call.ret(MBX410_ERR_CONFIG);
+    double scale[MBX410_MAX_CHANNELS];
+    for (int i = 0; i < n; ++i)
+        scale[i] = 32767.0 / kRangeVolts[(h->lchTable[i] >> 8) & 1];
     call.lock.unlock();
     int pos = 0;
     for (int i = 0; i < count; ++i) {
-        const double v = values[i];
-        if (std::isnan(v)) {
+        double x = values[i] * scale[pos];
+        if (std::isnan(x)) {
             call.lock.lock();
             return call.ret(MBX410_ERR_DATA);
         }
-        const double range = kRangeVolts[(h->lchTable[pos] >> 8) & 1];
-        const long c = std::lround(std::max(-32768.0, std::min(32767.0, v / range * 32767.0)));
+        x = x < -32768.0 ? -32768.0 : x > 32767.0 ? 32767.0 : x;
+        const int c = int(x < 0 ? x - 0.5 : x + 0.5);
         words[i] = (uint32_t(pos) << 16) | (uint32_t(c) & 0xFFFFu);
         if (++pos == n)
             pos = 0;

@@ -388,16 +388,21 @@ int MBX420_PrepareData(MBX420_HANDLE *h, const double *dacValues, int dacCount, 
     if (points > 0 && perPoint * points != dacCount)
         return call.ret(MBX_ERR_PARAM);
     const int fullScale = w == 1 ? int(kDataFullScale) : int(kDataFullScale) * 16 + 15;
+    double scale[MBX420_MAX_DAC];
+    for (int k = 0; k < MBX420_MAX_DAC; ++k)
+        scale[k] = physical ? fullScale / rangeMax(m, h->config.dacRange[k]) : 1.0;
+    call.lock.unlock();
     int out = 0;
     int dacPos = 0;
     for (int p = 0; p < std::max(points, doutCount ? 1 : 0); ++p) {
         for (int k = 0; k < perPoint; ++k) {
-            const double v = dacValues[dacPos++];
-            if (std::isnan(v))
+            double x = dacValues[dacPos++] * scale[k % MBX420_MAX_DAC];
+            if (std::isnan(x)) {
+                call.lock.lock();
                 return call.ret(MBX_ERR_PARAM);
-            const double range = rangeMax(m, h->config.dacRange[k % MBX420_MAX_DAC]);
-            const long c = std::lround(physical ? std::max(-1.0, std::min(1.0, v / range)) * fullScale
-                                                : std::max(double(-fullScale), std::min(double(fullScale), v)));
+            }
+            x = x < -fullScale ? -fullScale : x > fullScale ? fullScale : x;
+            const int c = int(x < 0 ? x - 0.5 : x + 0.5);
             const quint32 tag = quint32(k) << 20;
             if (w == 1) {
                 words[out++] = tag | (quint32(c) & 0xFFFFFu);
@@ -412,8 +417,15 @@ int MBX420_PrepareData(MBX420_HANDLE *h, const double *dacValues, int dacCount, 
                 words[out++] = 0xF80000u;
         }
     }
-    if (m)
+    call.lock.lock();
+    if (m && points > 0) {
+        // The module plays points of this size from now on.
+        m->update(call.s.now());
         m->wordsPerPoint = std::max(1, (perPoint + (doutCount ? 1 : 0)) * w);
+        m->echoStride = m->wordsPerPoint;
+        if (m->running)
+            m->wordRate = double(MBX420_OUT_BASE_HZ) / std::max<quint32>(256, m->config.outDivisor) * m->wordsPerPoint;
+    }
     return call.ret(MBX_OK);
 }
 

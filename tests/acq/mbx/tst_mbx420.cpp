@@ -28,7 +28,7 @@ const char *const rig420Json = R"({
     "crates": [ { "serial": "CRF", "type": 30, "interface": "usb",
       "modules": [
         { "slot": 1, "type": "MBX420", "serial": "420-A", "fpgaVersion": 21, "pldVersion": 4,
-          "di": [ { "type": "random", "seed": 5 }, { "type": "counter" } ] },
+          "di": [ { "type": "random", "seed": 5 }, { "type": "counter", "start": 2863311530, "step": 0 } ] },
         { "slot": 2, "type": "MBX420", "serial": "420-B", "modification": 2, "dacChannels": 4 },
         { "slot": 3, "type": "MBX420", "serial": "420-C", "startPending": 1000000 }
       ] } ] } ]
@@ -406,7 +406,7 @@ private slots:
             got += received;
         }
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        // DI2 counts: bit 0 of the counter alternates 0, 1.
+        // DI2 alternates 0, 1 (every pattern value is 0xAAAAAAAA, lowest bit first).
         for (int w = 0; w < words.size(); ++w)
             QCOMPARE((words.at(w) >> 12) & 0xFFFu, 0x555u);
 
