@@ -1,11 +1,22 @@
 #include "acq/mbx/acqmbxmodulesender.h"
 
 #include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxmodule.h"
 
 #include <QCoreApplication>
 
 namespace Acq {
+
+bool MBXModuleSender::pushBeforeNew(int timeoutMs, AcqError &err)
+{
+    if (m_unsent.isEmpty())
+        return err.isSuccess();
+    send(nullptr, 0, timeoutMs, err);
+    if (err.isSuccess() && !m_unsent.isEmpty())
+        err.keepFirst(StdErrors::sendBufferFull());
+    return err.isSuccess();
+}
 
 void MBXModuleSender::setFrameSize(int words)
 {

@@ -22,6 +22,9 @@ public:
     // Pushes unsent words first; new words go only once nothing is left. Failures are logged as
     // "Data send error".
     void send(const quint32 *words, int count, int timeoutMs, AcqError &err);
+    // Before a new block: pushes unsent words; false (with sendBufferFull when they stay) when the new block
+    // must not go.
+    bool pushBeforeNew(int timeoutMs, AcqError &err);
     void setFrameSize(int words);
     bool hasUnsent() const { return !m_unsent.isEmpty(); }
     int unsentCount() const { return m_unsent.size(); }

@@ -1,7 +1,7 @@
 #include "platform/hwsim/mbx410api.h"
 
 #include "platform/hwsim/hwsimdacmodule.h"
-#include "platform/hwsim/hwsimdigapi.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 #include "platform/hwsim/hwsimstate.h"
 
 #include <algorithm>
@@ -21,18 +21,7 @@ bool handleOk(const MBX410_HANDLE *h)
 
 int moduleOf(Call &call, MBX410_HANDLE *h, Mbx410Module **m)
 {
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx410Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
+    return modelOf(call, h, m);
 }
 
 int chMode(int channels)
@@ -65,6 +54,19 @@ void fillText(char *dst, size_t size, const QByteArray &text)
 void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
 {
     h->dacRunning = m->running ? 1 : 0;
+}
+
+// The DAC stops at once; what waits in the stream buffer is dropped.
+int stopNow(Call &call, MBX410_HANDLE *h)
+{
+    Mbx410Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return code;
+    m->update(call.s.now());
+    m->stopDac();
+    syncRunning(h, m);
+    call.s.cv.notify_all();
+    return MBX_OK;
 }
 
 } // namespace
@@ -249,14 +251,7 @@ int MBX410_DACStart(MBX410_HANDLE *h)
 int MBX410_DACStop(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStop");
-    Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    m->update(call.s.now());
-    m->stopDac();
-    syncRunning(h, m);
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return call.ret(stopNow(call, h));
 }
 
 int MBX410_DACStopRequest(MBX410_HANDLE *h)
@@ -270,14 +265,7 @@ int MBX410_DACStopResponseWait(MBX410_HANDLE *h, int timeoutMs)
 {
     Call call("MBX410_DACStopResponseWait");
     call.args = QStringLiteral("timeout=%1").arg(timeoutMs);
-    Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    m->update(call.s.now());
-    m->stopDac();
-    syncRunning(h, m);
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return call.ret(stopNow(call, h));
 }
 
 int MBX410_ProcessData(MBX410_HANDLE *h, const double *values, uint32_t *words, int count, int flag)

@@ -1,7 +1,7 @@
 #include "platform/hwsim/mbx420api.h"
 
 #include "platform/hwsim/hwsimdacmodule.h"
-#include "platform/hwsim/hwsimdigapi.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 #include "platform/hwsim/hwsimstate.h"
 
 #include <algorithm>
@@ -21,18 +21,7 @@ bool handleOk(const MBX420_HANDLE *h)
 
 int moduleOf(Call &call, MBX420_HANDLE *h, Mbx420Module **m)
 {
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx420Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
+    return modelOf(call, h, m);
 }
 
 int nearestDivisor(double base, double freq, int minDiv)
@@ -52,13 +41,17 @@ double rangeMax(const Mbx420Module *m, int range)
     return range == 1 ? 1.0 : 10.0;
 }
 
-void stopStream(Call &call, MBX420_HANDLE *h, Mbx420Module *m)
+int stopStream(Call &call, MBX420_HANDLE *h)
 {
+    Mbx420Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return code;
     m->update(call.s.now());
     m->stopDac();
     m->startRequested = false;
     h->streamRunning = 0;
     call.s.cv.notify_all();
+    return MBX_OK;
 }
 
 int requestStart(Call &call, MBX420_HANDLE *h, Mbx420Module *m)
@@ -286,22 +279,14 @@ int MBX420_Stop(MBX420_HANDLE *h, int flags)
 {
     Call call("MBX420_Stop");
     call.args = QStringLiteral("flags=%1").arg(flags);
-    Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    stopStream(call, h, m);
-    return call.ret(MBX_OK);
+    return call.ret(stopStream(call, h));
 }
 
 int MBX420_StopWithTout(MBX420_HANDLE *h, int flags, int timeoutMs)
 {
     Call call("MBX420_StopWithTout");
     call.args = QStringLiteral("flags=%1 timeout=%2").arg(flags).arg(timeoutMs);
-    Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    stopStream(call, h, m);
-    return call.ret(MBX_OK);
+    return call.ret(stopStream(call, h));
 }
 
 int MBX420_StreamStart(MBX420_HANDLE *h, int flags)

@@ -1,6 +1,6 @@
 #include "platform/hwsim/mbx520api.h"
 
-#include "platform/hwsim/hwsimdigapi.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 using namespace HwSim;
 

@@ -154,15 +154,8 @@ void MBX410::stop(int timeoutMs, AcqError &err)
 void MBX410::outSyncSendData(const double *dacValues, int dacCount, const quint32 *, int, int timeoutMs,
                              AcqError &err)
 {
-    if (m_sender.hasUnsent()) {
-        m_sender.send(nullptr, 0, timeoutMs, err);
-        if (!err.isSuccess())
-            return;
-        if (m_sender.hasUnsent()) {
-            err.keepFirst(StdErrors::sendBufferFull());
-            return;
-        }
-    }
+    if (!m_sender.pushBeforeNew(timeoutMs, err))
+        return;
     if (m_words.size() < size_t(dacCount))
         m_words.resize(size_t(dacCount));
     const int code = MBX410_ProcessData(&m_handle, dacValues, m_words.data(), dacCount, 1);

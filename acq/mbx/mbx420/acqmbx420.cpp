@@ -343,15 +343,8 @@ void MBX420::stop(int timeoutMs, bool *flag, AcqError &err)
 void MBX420::outSyncSendData(const double *dacValues, int dacCount, const quint32 *digWords, int digCount,
                              int timeoutMs, AcqError &err)
 {
-    if (m_sender.hasUnsent()) {
-        m_sender.send(nullptr, 0, timeoutMs, err);
-        if (!err.isSuccess())
-            return;
-        if (m_sender.hasUnsent()) {
-            err.keepFirst(StdErrors::sendBufferFull());
-            return;
-        }
-    }
+    if (!m_sender.pushBeforeNew(timeoutMs, err))
+        return;
     const int w = m_handle.config.dataFormat == 1 ? 1 : 2;
     const int count = (dacCount + digCount) * w;
     if (m_words.size() < size_t(count))

@@ -1,7 +1,7 @@
-#ifndef HWSIMDIGAPI_H
-#define HWSIMDIGAPI_H
+#ifndef HWSIMMODELAPI_H
+#define HWSIMMODELAPI_H
 
-// The calls the libraries of the digital modules share, over their handle types.
+// The calls the module libraries share, over their handle types (each begins with size and channel).
 
 #include "platform/hwsim/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
@@ -15,8 +15,8 @@ template <class H> bool digHandleOk(const H *h)
     return h && h->size == sizeof(H);
 }
 
-// The module of a usable data connection of the handle, or the code to return.
-template <class H> int digModuleOf(Call &call, H *h, DigModule **m)
+// The model's module of a usable data connection of the handle, or the code to return.
+template <class Model, class H> int modelOf(Call &call, H *h, Model **m)
 {
     if (!digHandleOk(h)) {
         call.check();
@@ -28,8 +28,13 @@ template <class H> int digModuleOf(Call &call, H *h, DigModule **m)
     int code = 0;
     if (call.failed(&code, c))
         return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<DigModule *>(c->module) : nullptr;
+    *m = c->kind == Connection::ModuleData ? dynamic_cast<Model *>(c->module) : nullptr;
     return *m ? 0 : MBX_ERR_PARAM;
+}
+
+template <class H> int digModuleOf(Call &call, H *h, DigModule **m)
+{
+    return modelOf(call, h, m);
 }
 
 template <class H> int digInit(const char *name, H *h)
@@ -157,4 +162,4 @@ template <class H> int digWritePort(const char *name, H *h, quint32 value)
 
 } // namespace HwSim
 
-#endif // HWSIMDIGAPI_H
+#endif // HWSIMMODELAPI_H
