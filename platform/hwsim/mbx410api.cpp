@@ -92,6 +92,15 @@ int MBX410_Init(MBX410_HANDLE *h)
 
 const char *MBX410_GetErrorString(int code)
 {
+    static const bool textsSet = [] {
+        State &s = State::instance();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.setErrorText(MBX410_ERR_EEPROM, QString::fromUtf8("Ошибка проверки памяти модуля"));
+        s.setErrorText(MBX410_ERR_CONFIG, QString::fromUtf8("Неверный список каналов или делитель частоты"));
+        s.setErrorText(MBX410_ERR_DATA, QString::fromUtf8("Значение не является числом"));
+        return true;
+    }();
+    Q_UNUSED(textsSet);
     return MBX_GetErrorString(code);
 }
 

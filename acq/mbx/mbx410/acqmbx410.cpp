@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QTextCodec>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Acq {
 
 namespace {
@@ -95,6 +98,8 @@ void MBX410::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         makeError(MBX410_DACStop(&m_handle), err);
     if (!err.isSuccess())
         return;
+    // A failed configure leaves the handle with the settings it had.
+    const MBX410_HANDLE old = m_handle;
     const bool sync = out->syncModeEnabled();
     m_handle.ringMode = sync && out->outSyncRamMode() == DevOutSyncConfig::RamModeCycle ? 1 : 0;
     m_handle.extStart = out->extStartEnabled() && sync ? 1 : 0;
@@ -112,8 +117,18 @@ void MBX410::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         makeError(MBX410_Reset(&m_handle), err);
     if (err.isSuccess())
         makeError(MBX410_Config(&m_handle), err);
-    if (err.isSuccess())
+    if (err.isSuccess()) {
         m_configured = true;
+        return;
+    }
+    m_configured = false;
+    m_handle.freqDivisor = old.freqDivisor;
+    m_handle.lchCount = old.lchCount;
+    m_handle.flag = old.flag;
+    m_handle.echo = old.echo;
+    m_handle.extStart = old.extStart;
+    m_handle.ringMode = old.ringMode;
+    std::copy(std::begin(old.lchTable), std::end(old.lchTable), std::begin(m_handle.lchTable));
 }
 
 void MBX410::resetAndConfigure(AcqError &err)

@@ -69,8 +69,12 @@ void MBX510::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         err.keepFirst(StdErrors::invalidConfigType());
         return;
     }
+    const double oldFreq = m_handle.streamReadFreq;
     m_handle.streamReadFreq = mcfg->mbx510InConfig()->inDigFreq();
-    makeError(MBX510_Config(&m_handle), err);
+    const int code = MBX510_Config(&m_handle);
+    makeError(code, err);
+    if (code != 0)
+        m_handle.streamReadFreq = oldFreq; // the handle keeps the settings the module still has
 }
 
 void MBX510::inAsyncDig(unsigned *word, AcqError &err)

@@ -8,6 +8,9 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Acq {
 
 MBX530::MBX530(MBXCrate *crate, int slot, QObject *parent)
@@ -77,10 +80,17 @@ void MBX530::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         return;
     }
     QMutexLocker lock(&m_mutex);
+    const MBX530_HANDLE old = m_handle;
     for (int p = 0; p < MBX530Config::portCount; ++p)
         m_handle.portOut[p] = mcfg->portDirOfPort(p) == MBX530Config::DirOut ? 1 : 0;
     m_handle.streamReadFreq = mcfg->mbx530InConfig()->inDigFreq();
-    makeError(MBX530_Config(&m_handle), err);
+    const int code = MBX530_Config(&m_handle);
+    makeError(code, err);
+    if (code != 0) {
+        // The handle keeps the settings the module still has.
+        std::copy(std::begin(old.portOut), std::end(old.portOut), std::begin(m_handle.portOut));
+        m_handle.streamReadFreq = old.streamReadFreq;
+    }
 }
 
 void MBX530::inAsyncDig(unsigned *word, AcqError &err)

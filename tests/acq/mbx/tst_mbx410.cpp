@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(HwSim::callCount("MBX410_Config"), configs);
     }
 
+    // A failed configure keeps the old channel list in the handle: later points still have its size.
+    void failedConfigureKeepsTheOldSettings()
+    {
+        setup([](MBX410OutConfig &out) {
+            out.outSetSyncModeEnabled(true);
+            out.outSyncDacChSetEnabled(3, true);
+        });
+        HwSim::Fault f;
+        f.call = "MBX410_Config";
+        f.code = -41;
+        HwSim::injectFault(f);
+        QSharedPointer<MBX410Config> cfg(new MBX410Config());
+        cfg->update();
+        AcqError err;
+        m_mod->configure(cfg, err);
+        QCOMPARE(err.code(), -41);
+        AcqError asyncErr;
+        m_mod->outAsyncDac(3, 1.0, asyncErr);
+        QVERIFY2(asyncErr.isSuccess(), qPrintable(asyncErr.text()));
+        QCOMPARE(HwSim::sentWords("CRO", 1), QVector<quint32>{code10(1.0)});
+    }
+
     void everyStartConfiguresAgain()
     {
         setup([](MBX410OutConfig &) {});
