@@ -6,6 +6,11 @@
 #include "acq/mbx/mbx340/acqmbx340.h"
 #include "acq/mbx/mbx350/acqmbx350.h"
 #include "acq/mbx/mbx610/acqmbx610.h"
+#include "acq/mbx/mbx410/acqmbx410.h"
+#include "acq/mbx/mbx420/acqmbx420.h"
+#include "acq/mbx/mbx510/acqmbx510.h"
+#include "acq/mbx/mbx520/acqmbx520.h"
+#include "acq/mbx/mbx530/acqmbx530.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -25,6 +30,16 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX350(crate, slot));
     case MBX_MODULE_MBX610:
         return QSharedPointer<MBXModule>(new MBX610(crate, slot));
+    case MBX_MODULE_MBX410:
+        return QSharedPointer<MBXModule>(new MBX410(crate, slot));
+    case MBX_MODULE_MBX420:
+        return QSharedPointer<MBXModule>(new MBX420(crate, slot));
+    case MBX_MODULE_MBX510:
+        return QSharedPointer<MBXModule>(new MBX510(crate, slot));
+    case MBX_MODULE_MBX520:
+        return QSharedPointer<MBXModule>(new MBX520(crate, slot));
+    case MBX_MODULE_MBX530:
+        return QSharedPointer<MBXModule>(new MBX530(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }

@@ -1,6 +1,8 @@
 #include "platform/hwsim/hwsimmodule.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimdacmodule.h"
+#include "platform/hwsim/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
 #include "platform/hwsim/mbx310api.h"
 
@@ -65,6 +67,24 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
         return nullptr;
     if (id == MBX_MODULE_MBX310) {
         auto m = std::make_unique<Mbx310Module>(crate, slot);
+        if (!m->load(json, error))
+            return nullptr;
+        return m;
+    }
+    if (id == MBX_MODULE_MBX410) {
+        auto m = std::make_unique<Mbx410Module>(crate, slot);
+        if (!m->load(json, error))
+            return nullptr;
+        return m;
+    }
+    if (id == MBX_MODULE_MBX420) {
+        auto m = std::make_unique<Mbx420Module>(crate, slot);
+        if (!m->load(json, error))
+            return nullptr;
+        return m;
+    }
+    if (id == MBX_MODULE_MBX510 || id == MBX_MODULE_MBX520 || id == MBX_MODULE_MBX530) {
+        auto m = std::make_unique<DigModule>(crate, slot, id);
         if (!m->load(json, error))
             return nullptr;
         return m;

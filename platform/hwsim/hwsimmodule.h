@@ -41,8 +41,9 @@ public:
     void start(qint64 now, Rate rate, int startEdge, quint64 bufferWords);
     void stop();
     bool startEdge(qint64 now, bool rising);
-    quint64 accrued(qint64 now) const;
-    qint64 timeForWords(quint64 total) const; // INT64_MAX when no word will come
+    // Words of the module's stream by time now; models whose words do not come at a fixed rate override both.
+    virtual quint64 accrued(qint64 now) const;
+    virtual qint64 timeForWords(quint64 total) const; // INT64_MAX when no word will come
     // Moves n accrued words (and their time words when time is not null) out of the stream.
     void read(quint32 *words, quint32 *time, int n);
 

@@ -24,6 +24,16 @@
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx350/acqmbx350typeinfo.h"
+#include "acq/mbx/mbx410/acqmbx410config.h"
+#include "acq/mbx/mbx410/acqmbx410typeinfo.h"
+#include "acq/mbx/mbx420/acqmbx420config.h"
+#include "acq/mbx/mbx420/acqmbx420typeinfo.h"
+#include "acq/mbx/mbx510/acqmbx510config.h"
+#include "acq/mbx/mbx510/acqmbx510typeinfo.h"
+#include "acq/mbx/mbx520/acqmbx520config.h"
+#include "acq/mbx/mbx520/acqmbx520typeinfo.h"
+#include "acq/mbx/mbx530/acqmbx530config.h"
+#include "acq/mbx/mbx530/acqmbx530typeinfo.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "hl/config/devices/hldeviceclass.h"
@@ -201,7 +211,12 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXModuleDevicePlugin<Acq::MBX330TypeInfo, Acq::MBX330Config, Acq::MBX330Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX340TypeInfo, Acq::MBX340Config, Acq::MBX340Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX350TypeInfo, Acq::MBX350Config, Acq::MBX350Info>::instance());
-    // MBX360, MBX410, MBX420, MBX510, MBX520, MBX530 come here as they land.
+    // MBX360 comes here.
+    family.add(MBXModuleDevicePlugin<Acq::MBX410TypeInfo, Acq::MBX410Config, Acq::MBX410Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX420TypeInfo, Acq::MBX420Config, Acq::MBX420Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX510TypeInfo, Acq::MBX510Config, Acq::MBX510Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX520TypeInfo, Acq::MBX520Config, Acq::MBX520Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX530TypeInfo, Acq::MBX530Config, Acq::MBX530Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX610TypeInfo, Acq::MBX610Config, Acq::MBX610Info>::instance());
     // Then MBX370, MBX380, MBX390, MBX395, and the Z780 family last.
 }

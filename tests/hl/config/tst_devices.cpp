@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(&HLDevicePlugin::plugins(), &list);
         // The crate modules built so far, in the registry's fixed order.
         int last = 2;
-        for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX610"}) {
+        for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX410", "MBX420", "MBX510", "MBX520", "MBX530",
+                                  "MBX610"}) {
             const HLDevicePlugin *p = HLPluginFamily<HLDevicePlugin>::instance().find(QString::fromLatin1(model));
             QVERIFY2(p, model);
             QVERIFY2(list.indexOf(p) > last, model);
