@@ -1,5 +1,6 @@
 #include "platform/hwsim/hwsimstate.h"
 
+#include "platform/hwsim/hwsimz780.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QFile>
@@ -382,8 +383,12 @@ bool State::loadJson(const QByteArray &json, QString *error)
         }
         loaded.push_back(std::move(srv));
     }
+    std::shared_ptr<Z780Rig> z780 = z780ParseRig(doc.object(), error);
+    if (!z780)
+        return false;
     resetConnections();
     servers = std::move(loaded);
+    z780InstallRig(std::move(z780));
     m_faults.clear();
     clearLog();
     m_fastNow = 0;
