@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <cstring>
+#include <memory>
 
 namespace Acq {
 
@@ -47,6 +48,14 @@ Z780_DEV_RECORD recordFromIp(const z780DeviceRefIPAddr &ref)
         record = emptyRecord();
     record.iface = Z780_IFACE_ETH;
     return record;
+}
+
+// Information objects clone the type they are given.
+template <class Info, class Type>
+Info *newInfo(quint32 flags, const QString &serial, quint16 fpga = 0, quint8 plda = 0, quint32 mcu = 0)
+{
+    const Type type(flags, true);
+    return new Info(&type, serial, fpga, plda, mcu);
 }
 
 QHostAddress hostAddr(uint32_t a)
@@ -180,19 +189,20 @@ void z780NetDevice::ifaceSettingsWrite(const z780IfaceSettings &settings, const 
 // P780 -----------------------------------------------------------------------------------------------------
 
 P780::P780(const Z780_DEV_RECORD &record)
-    : z780(record, P780Info(new P780TypeInfo(record.devFlags, true), recordSerial(record)))
+    : z780(record, *std::unique_ptr<P780Info>(newInfo<P780Info, P780TypeInfo>(record.devFlags, recordSerial(record))))
 {}
 
 z780Info *P780::createDevInfo(const Z780_DEV_INFO &info) const
 {
-    return new P780Info(new P780TypeInfo(info.devFlags, true), infoSerial(info), info.fpgaVersion, info.pldaVersion, 0);
+    return newInfo<P780Info, P780TypeInfo>(info.devFlags, infoSerial(info), info.fpgaVersion, info.pldaVersion, 0);
 }
 
 // U780 -----------------------------------------------------------------------------------------------------
 
 U780::U780(const Z780_DEV_RECORD &record)
     : z780NetDevice(record, record.iface == Z780_IFACE_USB
-                                ? U780Info(new U780TypeInfo(record.devFlags, true), recordSerial(record))
+                                ? *std::unique_ptr<U780Info>(newInfo<U780Info, U780TypeInfo>(record.devFlags,
+                                                                                              recordSerial(record)))
                                 : U780Info(&U780TypeInfo::defaultTypeInfo(), recordSerial(record)))
 {}
 
@@ -210,8 +220,8 @@ U780::U780(const z780DeviceRefIPAddr &ref)
 
 z780Info *U780::createDevInfo(const Z780_DEV_INFO &info) const
 {
-    return new U780Info(new U780TypeInfo(info.devFlags, true), infoSerial(info), info.fpgaVersion, info.pldaVersion,
-                        info.mcuVersion);
+    return newInfo<U780Info, U780TypeInfo>(info.devFlags, infoSerial(info), info.fpgaVersion, info.pldaVersion,
+                                           info.mcuVersion);
 }
 
 // U240 -----------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QTextCodec>
 
 #include <algorithm>
 #include <array>
@@ -260,7 +261,9 @@ std::unique_ptr<Dev> parseDev(const QJsonObject &o, QString *error)
         return nullptr;
     }
     d->serial = o.value(QLatin1String("serial")).toString();
-    if (d->serial.isEmpty() || !State::instance().encodable(d->serial, 31)) {
+    // Parsed while the state itself is being built: no State::instance() here.
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
+    if (d->serial.isEmpty() || !codec->canEncode(d->serial) || codec->fromUnicode(d->serial).size() > 31) {
         *error = QStringLiteral("z780: serial \"%1\" empty or longer than 31 Windows-1251 bytes").arg(d->serial);
         return nullptr;
     }
