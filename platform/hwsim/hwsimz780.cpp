@@ -87,6 +87,7 @@ struct Dev
 {
     quint32 id = 0;
     QString model; // "U780", "U240", "P780"
+    enum Kind { KindU780, KindU240, KindP780 } kind = KindU780;
     QString serial;
     quint32 flags = 0;
     quint16 fpga = 0x0201;
@@ -105,7 +106,8 @@ struct Dev
     quint32 enabled = 0;
     bool running = false;
     qint64 adcT0 = 0, dinT0 = 0, outT0 = 0;
-    quint64 adcIndex = 0, dinIndex = 0;
+    quint64 adcFrame = 0, dinIndex = 0; // next ADC word: frame and position in it
+    int adcPos = 0;
     std::deque<quint32> fifo;
     std::vector<quint32> cycleLoad;
     quint32 cycleExpect = 0;
@@ -119,8 +121,8 @@ struct Dev
     std::array<double, 2> asyncDac = {};
     quint32 asyncDout = 0;
 
-    bool isU240() const { return model == QLatin1String("U240"); }
-    bool isP780() const { return model == QLatin1String("P780"); }
+    bool isU240() const { return kind == KindU240; }
+    bool isP780() const { return kind == KindP780; }
     double rangeMax(int range) const
     {
         static const double wide[] = {10, 5, 2, 1, 0.5, 0.2};
@@ -260,6 +262,8 @@ std::unique_ptr<Dev> parseDev(const QJsonObject &o, QString *error)
         *error = QStringLiteral("z780: model must be \"U780\", \"U240\" or \"P780\"");
         return nullptr;
     }
+    d->kind = d->model == QLatin1String("U240") ? Dev::KindU240
+                                                : d->model == QLatin1String("P780") ? Dev::KindP780 : Dev::KindU780;
     d->serial = o.value(QLatin1String("serial")).toString();
     // Parsed while the state itself is being built: no State::instance() here.
     QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
@@ -398,31 +402,18 @@ void playOutput(Dev *d, qint64 now)
     }
 }
 
-// Time of the next input word of each stream (seconds since its start), and the word itself.
-double adcWordTime(const Dev *d, quint64 i)
+// ADC word of logical position li in frame, converted at t seconds after the start.
+quint32 adcWord(const Dev *d, int li, quint64 frame, double t, double codesPerVolt)
 {
-    const DevConfig &c = d->applied;
-    const quint64 n = quint64(std::max(1, c.lchCount));
-    return double(i / n) / c.frameFreq + double(i % n) / c.adcFreq;
-}
-
-quint32 adcWord(const Dev *d, quint64 i)
-{
-    const DevConfig &c = d->applied;
-    const quint64 n = quint64(std::max(1, c.lchCount));
-    const int li = int(i % n);
-    const LChannel &lc = c.lch[size_t(li)];
-    const double t = adcWordTime(d, i);
-    const quint64 frame = i / n;
+    const LChannel &lc = d->applied.lch[size_t(li)];
     double v = 0;
     if (lc.mode == 0)
         v = d->inputs[size_t(lc.channel)].value(t, frame);
     else if (lc.mode == 1)
         v = d->inputs[size_t(lc.channel)].value(t, frame) -
             (lc.channel < 16 ? d->inputs[size_t(lc.channel + 16)].value(t, frame) : 0.0);
-    const double max = d->rangeMax(lc.range);
-    const double code = std::round(v / max * Z780_ADC_FULL_SCALE);
-    const qint32 clamped = qint32(std::max(-8388607.0, std::min(8388607.0, code)));
+    const double code = std::max(-8388607.0, std::min(8388607.0, v * codesPerVolt));
+    const qint32 clamped = qint32(code >= 0 ? code + 0.5 : code - 0.5);
     return (quint32(li) << 24) | (quint32(clamped) & 0xFFFFFFu);
 }
 
@@ -1087,7 +1078,8 @@ int Z780_StreamsEnable(Z780_HANDLE h, uint32_t mask)
         playOutput(d, now);
         if ((mask & Z780_STREAM_ADC) && !(d->enabled & Z780_STREAM_ADC)) {
             d->adcT0 = now;
-            d->adcIndex = 0;
+            d->adcFrame = 0;
+            d->adcPos = 0;
         }
         if ((mask & Z780_STREAM_DIN) && !(d->enabled & Z780_STREAM_DIN)) {
             d->dinT0 = now;
@@ -1136,7 +1128,8 @@ int Z780_StreamsStart(Z780_HANDLE h)
     const qint64 now = c.call.s.now();
     d->running = true;
     d->adcT0 = d->dinT0 = d->outT0 = now;
-    d->adcIndex = d->dinIndex = 0;
+    d->adcFrame = d->dinIndex = 0;
+    d->adcPos = 0;
     d->playedPoints = 0;
     d->played.clear();
     d->status = 0;
@@ -1187,19 +1180,43 @@ int Z780_Recv(Z780_HANDLE h, uint32_t *words, uint32_t count, uint32_t timeoutMs
         const bool din = d->enabled & Z780_STREAM_DIN;
         const bool fast = s.clock() == Clock::Fast;
         const qint64 limit = fast ? deadline : s.now();
+        const int lchCount = std::max(1, d->applied.lchCount);
+        const double framePeriod = 1.0 / d->applied.frameFreq;
+        const double adcPeriod = 1.0 / d->applied.adcFreq;
+        const double dinPeriod = 1.0 / d->applied.dinFreq;
+        std::array<double, 32> codesPerVolt;
+        for (int li = 0; li < lchCount; ++li)
+            codesPerVolt[size_t(li)] = Z780_ADC_FULL_SCALE / d->rangeMax(d->applied.lch[size_t(li)].range);
         qint64 last = 0;
+        quint64 frame = d->adcFrame, dinIndex = d->dinIndex;
+        int pos = d->adcPos;
+        const qint64 adcT0 = d->adcT0, dinT0 = d->dinT0;
+        auto adcSec = [&] { return double(frame) * framePeriod + pos * adcPeriod; };
+        auto dinTime = [&] { return din ? dinT0 + qint64(double(dinIndex) * dinPeriod * kSecondNs) : kNever; };
+        double sa = adcSec();
+        qint64 ta = adc ? adcT0 + qint64(sa * kSecondNs) : kNever;
+        qint64 td = dinTime();
         while (n < want && (adc || din)) {
-            const qint64 ta = adc ? d->adcT0 + qint64(adcWordTime(d, d->adcIndex) * kSecondNs) : kNever;
-            const qint64 td = din ? d->dinT0 + qint64(double(d->dinIndex) / d->applied.dinFreq * kSecondNs) : kNever;
             const qint64 t = std::min(ta, td);
             if (t > limit)
                 break;
-            if (ta <= td)
-                words[n++] = adcWord(d, d->adcIndex++);
-            else
-                words[n++] = 0x80000000u | (quint32(d->dinIndex++) & 0x3FFFFu);
+            if (ta <= td) {
+                words[n++] = adcWord(d, pos, frame, sa, codesPerVolt[size_t(pos)]);
+                if (++pos == lchCount) {
+                    pos = 0;
+                    ++frame;
+                }
+                sa = adcSec();
+                ta = adcT0 + qint64(sa * kSecondNs);
+            } else {
+                words[n++] = 0x80000000u | (quint32(dinIndex++) & 0x3FFFFu);
+                td = dinTime();
+            }
             last = t;
         }
+        d->adcFrame = frame;
+        d->adcPos = pos;
+        d->dinIndex = dinIndex;
         if (fast && last > s.now())
             s.advance(last - s.now());
         if (n >= want || s.now() >= deadline || !(adc || din))
@@ -1218,6 +1235,9 @@ int Z780_ProcessData(Z780_HANDLE h, const uint32_t *words, uint32_t count, uint3
     if ((count && !words) || !adcCount || !dinCount)
         return c.ret(Z780_ERR_PARAM);
     const DevConfig &cfg = c.dev->applied;
+    std::array<double, 64> scale = {};
+    for (int li = 0; li < cfg.lchCount; ++li)
+        scale[size_t(li)] = (flags & 1) ? c.dev->rangeMax(cfg.lch[size_t(li)].range) / Z780_ADC_FULL_SCALE : 1.0;
     uint32_t na = 0, nd = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const quint32 w = words[i];
@@ -1231,8 +1251,7 @@ int Z780_ProcessData(Z780_HANDLE h, const uint32_t *words, uint32_t count, uint3
             return c.ret(Z780_ERR_DATA);
         if (na < *adcCount && adcData) {
             const qint32 code = qint32(w << 8) >> 8;
-            adcData[na++] = (flags & 1) ? double(code) * c.dev->rangeMax(cfg.lch[size_t(li)].range) / Z780_ADC_FULL_SCALE
-                                        : double(code);
+            adcData[na++] = double(code) * scale[size_t(li)];
         }
     }
     *adcCount = na;
