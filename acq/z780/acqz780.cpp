@@ -222,22 +222,23 @@ void z780::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 
 // Streams --------------------------------------------------------------------------------------------------
 
-void z780::protAdcPreStart(AcqError &err)
+void z780::switchInStream(quint32 mask, bool enable, bool &flag, AcqError &err)
 {
-    const int code = Z780_StreamsEnable(m_handle, Z780_STREAM_ADC);
+    const int code = enable ? Z780_StreamsEnable(m_handle, mask) : Z780_StreamsDisable(m_handle, mask);
     if (code == 0)
-        m_adcEnabled = true;
+        flag = enable;
     else
         err.keepFirst(libError(code));
 }
 
+void z780::protAdcPreStart(AcqError &err)
+{
+    switchInStream(Z780_STREAM_ADC, true, m_adcEnabled, err);
+}
+
 void z780::protAdcPreStop(AcqError &err)
 {
-    const int code = Z780_StreamsDisable(m_handle, Z780_STREAM_ADC);
-    if (code == 0)
-        m_adcEnabled = false;
-    else
-        err.keepFirst(libError(code));
+    switchInStream(Z780_STREAM_ADC, false, m_adcEnabled, err);
 }
 
 void z780::protAdcStart(AcqError &err)
@@ -255,20 +256,12 @@ void z780::protAdcStop(AcqError &err)
 
 void z780::protInDigPreStart(AcqError &err)
 {
-    const int code = Z780_StreamsEnable(m_handle, Z780_STREAM_DIN);
-    if (code == 0)
-        m_dinEnabled = true;
-    else
-        err.keepFirst(libError(code));
+    switchInStream(Z780_STREAM_DIN, true, m_dinEnabled, err);
 }
 
 void z780::protInDigPreStop(AcqError &err)
 {
-    const int code = Z780_StreamsDisable(m_handle, Z780_STREAM_DIN);
-    if (code == 0)
-        m_dinEnabled = false;
-    else
-        err.keepFirst(libError(code));
+    switchInStream(Z780_STREAM_DIN, false, m_dinEnabled, err);
 }
 
 void z780::protInDigStart(AcqError &err)

@@ -117,6 +117,7 @@ private:
     enum User { UserAdc = 1, UserDin = 2, UserOut = 4 };
 
     const z780TypeInfo &typeInfo() const;
+    void switchInStream(quint32 mask, bool enable, bool &flag, AcqError &err);
     void startStreams(User user, AcqError &err);
     void stopStreams(User user, AcqError &err);
     void setupOutStreams(AcqError &err);

@@ -49,6 +49,8 @@ const ErrorText kErrorTexts[] = {
     {MBX310_ERR_DATA, "Нарушен порядок отсчётов в данных"},
 };
 
+} // namespace
+
 bool parseAddress(const QString &text, quint32 *address)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
@@ -65,6 +67,8 @@ bool parseAddress(const QString &text, quint32 *address)
     *address = a;
     return true;
 }
+
+namespace {
 
 bool parseVersion(const QString &text, quint32 *version)
 {

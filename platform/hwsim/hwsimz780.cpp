@@ -217,23 +217,6 @@ Dev *devBySerial(const QString &serial)
     return nullptr;
 }
 
-bool parseIp(const QString &text, quint32 *ip)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    quint32 a = 0;
-    for (const QString &p : parts) {
-        bool ok = false;
-        const uint n = p.toUInt(&ok);
-        if (!ok || n > 255)
-            return false;
-        a = (a << 8) | n;
-    }
-    *ip = a;
-    return true;
-}
-
 bool parseMac(const QString &text, std::array<quint8, 6> *mac)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -301,7 +284,7 @@ std::unique_ptr<Dev> parseDev(const QJsonObject &o, QString *error)
     const QString ip = eth.value(QLatin1String("address")).toString(QStringLiteral("192.168.0.1"));
     const QString mask = eth.value(QLatin1String("mask")).toString(QStringLiteral("255.255.255.0"));
     const QString gate = eth.value(QLatin1String("gateway")).toString(QStringLiteral("0.0.0.0"));
-    if (!parseIp(ip, &d->eth.ip) || !parseIp(mask, &d->eth.mask) || !parseIp(gate, &d->eth.gate)) {
+    if (!parseAddress(ip, &d->eth.ip) || !parseAddress(mask, &d->eth.mask) || !parseAddress(gate, &d->eth.gate)) {
         *error = QStringLiteral("z780 %1: bad \"eth\" address").arg(d->serial);
         return nullptr;
     }
@@ -918,28 +901,30 @@ int Z780_SetLChannelCount(Z780_HANDLE h, int count)
     return c.ret(0);
 }
 
-int Z780_SetSyncMode(Z780_HANDLE h, int mode)
+namespace {
+
+int setSync(const char *name, Z780_HANDLE h, int mode, int DevConfig::*field)
 {
-    DevCall c("Z780_SetSyncMode", h);
+    DevCall c(name, h);
     c.call.args = QStringLiteral("mode=%1").arg(mode);
     if (const int e = notRunning(c))
         return c.ret(e);
     if (mode < 0 || mode > 11)
         return c.ret(Z780_ERR_PARAM);
-    c.dev->pending.syncMode = mode;
+    c.dev->pending.*field = mode;
     return c.ret(0);
+}
+
+} // namespace
+
+int Z780_SetSyncMode(Z780_HANDLE h, int mode)
+{
+    return setSync("Z780_SetSyncMode", h, mode, &DevConfig::syncMode);
 }
 
 int Z780_SetSyncStartMode(Z780_HANDLE h, int mode)
 {
-    DevCall c("Z780_SetSyncStartMode", h);
-    c.call.args = QStringLiteral("mode=%1").arg(mode);
-    if (const int e = notRunning(c))
-        return c.ret(e);
-    if (mode < 0 || mode > 11)
-        return c.ret(Z780_ERR_PARAM);
-    c.dev->pending.startMode = mode;
-    return c.ret(0);
+    return setSync("Z780_SetSyncStartMode", h, mode, &DevConfig::startMode);
 }
 
 int Z780_SetRefFreq(Z780_HANDLE h, double freq)

@@ -72,14 +72,12 @@ QSharedPointer<z780Config> adcConfig(const z780TypeInfo &type)
     return cfg;
 }
 
-} // namespace
-
-// Open, the configure sequence and the shared input stream of one U780 on USB.
-class TestZ780Device : public QObject
+// Loads the rig and opens the USB U780 "U1" for each test.
+class OpenedU780Test : public QObject
 {
     Q_OBJECT
-private slots:
-    void init()
+protected:
+    void openU1()
     {
         loadRig();
         m_dev.reset(new U780(usbRecord("U1")));
@@ -87,12 +85,25 @@ private slots:
         m_dev->open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
-    void cleanup()
+    void closeU1()
     {
         m_dev->close();
         m_dev.reset();
         HwSim::clearFaults();
     }
+
+    std::unique_ptr<U780> m_dev;
+};
+
+} // namespace
+
+// Open, the configure sequence and the shared input stream of one U780 on USB.
+class TestZ780Device : public OpenedU780Test
+{
+    Q_OBJECT
+private slots:
+    void init() { openU1(); }
+    void cleanup() { closeU1(); }
 
     void openReadsInformation()
     {
@@ -228,30 +239,16 @@ private slots:
         QCOMPARE(HwSim::z780AsyncDigOut("U1"), 0x00F0u);
         QCOMPARE(in, 0x1234u);
     }
-
-private:
-    std::unique_ptr<U780> m_dev;
 };
 AXW_TEST_CLASS(TestZ780Device)
 
 // Streamed and cyclic output through the output engine, and the cycle size limit.
-class TestZ780Output : public QObject
+class TestZ780Output : public OpenedU780Test
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        loadRig();
-        m_dev.reset(new U780(usbRecord("U1")));
-        AcqError err;
-        m_dev->open(err);
-        QVERIFY(err.isSuccess());
-    }
-    void cleanup()
-    {
-        m_dev->close();
-        m_dev.reset();
-    }
+    void init() { openU1(); }
+    void cleanup() { closeU1(); }
 
     void modes_data()
     {
@@ -323,8 +320,6 @@ private:
         dev.configure(cfg, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
-
-    std::unique_ptr<U780> m_dev;
 };
 AXW_TEST_CLASS(TestZ780Output)
 
