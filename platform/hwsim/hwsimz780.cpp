@@ -121,6 +121,8 @@ struct Dev
     std::array<double, 2> asyncDac = {};
     quint32 asyncDout = 0;
 
+    double adcMaxHz = 2000000.0; // by model, set when parsed
+    double outMaxHz = 1000000.0;
     bool isU240() const { return kind == KindU240; }
     bool isP780() const { return kind == KindP780; }
     double rangeMax(int range) const
@@ -133,8 +135,6 @@ struct Dev
     }
     int rangeCount() const { return isU240() ? 4 : 6; }
     double dacMax() const { return isU240() ? 10.0 : 5.0; }
-    double adcMax() const { return isU240() ? 1000000.0 : 2000000.0; }
-    double outMax() const { return isU240() ? 800000.0 : 1000000.0; }
     unsigned adcDivMax() const { return isU240() ? 16000000u : 1048576u; }
     unsigned outDivMax() const { return isU240() ? 2048u : 1024u; }
     unsigned frameDelayMax() const { return isU240() ? 65535u : 2097151u; }
@@ -245,6 +245,8 @@ std::unique_ptr<Dev> parseDev(const QJsonObject &o, QString *error)
         *error = QStringLiteral("z780: model must be \"U780\", \"U240\" or \"P780\"");
         return nullptr;
     }
+    d->adcMaxHz = d->model == QLatin1String("U240") ? 1000000.0 : 2000000.0;
+    d->outMaxHz = d->model == QLatin1String("U240") ? 800000.0 : 1000000.0;
     d->kind = d->model == QLatin1String("U240") ? Dev::KindU240
                                                 : d->model == QLatin1String("P780") ? Dev::KindP780 : Dev::KindU780;
     d->serial = o.value(QLatin1String("serial")).toString();
@@ -980,7 +982,7 @@ int Z780_SetAdcFreq(Z780_HANDLE h, double *adcFreq, double *frameFreq)
     Dev *d = c.dev;
     DevConfig &p = d->pending;
     const double ref = d->effectiveRef(p);
-    const unsigned div = divider(ref, *adcFreq, unsigned(std::ceil(ref / d->adcMax() - 1e-9)), d->adcDivMax());
+    const unsigned div = divider(ref, *adcFreq, unsigned(std::ceil(ref / d->adcMaxHz - 1e-9)), d->adcDivMax());
     const double adc = ref / div;
     const double n = std::max(1, p.lchCount);
     double delay = *frameFreq > 0 ? std::round(ref / *frameFreq - n * ref / adc) : 0;
@@ -990,9 +992,13 @@ int Z780_SetAdcFreq(Z780_HANDLE h, double *adcFreq, double *frameFreq)
     return c.ret(0);
 }
 
-int Z780_SetDinFreq(Z780_HANDLE h, double *freq)
+namespace {
+
+// One frequency from the reference by a whole divider, at most max.
+int setDividedFreq(const char *name, Z780_HANDLE h, double *freq, double Dev::*max, unsigned (Dev::*divMax)() const,
+                   double DevConfig::*field)
 {
-    DevCall c("Z780_SetDinFreq", h);
+    DevCall c(name, h);
     if (freq)
         c.call.args = QStringLiteral("freq=%1").arg(*freq, 0, 'g', 12);
     if (const int e = notRunning(c))
@@ -1001,25 +1007,21 @@ int Z780_SetDinFreq(Z780_HANDLE h, double *freq)
         return c.ret(Z780_ERR_PARAM);
     Dev *d = c.dev;
     const double ref = d->effectiveRef(d->pending);
-    const unsigned div = divider(ref, *freq, unsigned(std::ceil(ref / d->adcMax() - 1e-9)), d->adcDivMax());
-    d->pending.dinFreq = *freq = ref / div;
+    const unsigned div = divider(ref, *freq, unsigned(std::ceil(ref / (d->*max) - 1e-9)), (d->*divMax)());
+    d->pending.*field = *freq = ref / div;
     return c.ret(0);
+}
+
+} // namespace
+
+int Z780_SetDinFreq(Z780_HANDLE h, double *freq)
+{
+    return setDividedFreq("Z780_SetDinFreq", h, freq, &Dev::adcMaxHz, &Dev::adcDivMax, &DevConfig::dinFreq);
 }
 
 int Z780_SetOutFreq(Z780_HANDLE h, double *freq)
 {
-    DevCall c("Z780_SetOutFreq", h);
-    if (freq)
-        c.call.args = QStringLiteral("freq=%1").arg(*freq, 0, 'g', 12);
-    if (const int e = notRunning(c))
-        return c.ret(e);
-    if (!freq)
-        return c.ret(Z780_ERR_PARAM);
-    Dev *d = c.dev;
-    const double ref = d->effectiveRef(d->pending);
-    const unsigned div = divider(ref, *freq, unsigned(std::ceil(ref / d->outMax() - 1e-9)), d->outDivMax());
-    d->pending.outFreq = *freq = ref / div;
-    return c.ret(0);
+    return setDividedFreq("Z780_SetOutFreq", h, freq, &Dev::outMaxHz, &Dev::outDivMax, &DevConfig::outFreq);
 }
 
 int Z780_SetDigInPullup(Z780_HANDLE h, uint32_t flags)
