@@ -1,6 +1,7 @@
 #include "acq/z780/acqz780resolver.h"
 
 #include "acq/devices/acqdeviceinterface.h"
+#include "acq/z780/acqz780log.h"
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
 #include "platform/hwsim/p780api.h"
@@ -76,8 +77,10 @@ DeviceList z780Resolver::getDevList(const DeviceRefList &refs, int)
             result.append(QSharedPointer<Device>(new U240(rec)));
         else if (name == QLatin1String("P-780"))
             result.append(QSharedPointer<Device>(new P780(rec)));
-        else
+        else {
+            qCDebug(lcAcqZ780) << "record of an unknown device left out:" << name << serial;
             Z780_FreeDevRecordList(&records[size_t(r)], 1);
+        }
     }
 
     // 2. Browsed services.
