@@ -362,6 +362,24 @@ private slots:
         (*u2)->close();
     }
 
+    void ipDeviceLearnsOnOpen()
+    {
+        z780DeviceRefIPAddr ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
+                                QHostAddress(QStringLiteral("10.1.0.50")), 3000);
+        U780 dev(ref);
+        QCOMPARE(dev.devTypeInfo()->modificationName(), QStringLiteral("U-780-P-EU-D"));
+        QVERIFY(dev.serial().isEmpty());
+        AcqError err;
+        dev.open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(dev.serial(), QStringLiteral("U1"));
+        QCOMPARE(dev.iface(), DeviceInterfaces::ethernet());
+        std::unique_ptr<DeviceRef> made(dev.createRef());
+        QCOMPARE(made->refType(), z780DeviceRefIPAddr::refTypeName());
+        QCOMPARE(made->devInfo().serial(), QStringLiteral("U1"));
+        dev.close();
+    }
+
     void ipReference()
     {
         z780DeviceRefIPAddr ref(U240Info(&U240TypeInfo::defaultTypeInfo(), QString()),
