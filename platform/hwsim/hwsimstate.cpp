@@ -1,6 +1,7 @@
 #include "platform/hwsim/hwsimstate.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimz780.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QFile>
@@ -49,6 +50,8 @@ const ErrorText kErrorTexts[] = {
     {MBX310_ERR_DATA, "Нарушен порядок отсчётов в данных"},
 };
 
+} // namespace
+
 bool parseAddress(const QString &text, quint32 *address)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
@@ -65,6 +68,8 @@ bool parseAddress(const QString &text, quint32 *address)
     *address = a;
     return true;
 }
+
+namespace {
 
 bool parseVersion(const QString &text, quint32 *version)
 {
@@ -385,8 +390,12 @@ bool State::loadJson(const QByteArray &json, QString *error)
         }
         loaded.push_back(std::move(srv));
     }
+    std::shared_ptr<Z780Rig> z780 = z780ParseRig(doc.object(), error);
+    if (!z780)
+        return false;
     resetConnections();
     servers = std::move(loaded);
+    z780InstallRig(std::move(z780));
     m_faults.clear();
     clearLog();
     m_fastNow = 0;

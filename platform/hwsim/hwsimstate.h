@@ -225,6 +225,8 @@ int openOnRecord(Call &call, MBX_CHANNEL *ch, quint32 address, quint16 port, int
 int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *time, int count, int timeoutMs);
 
 QString addressText(quint32 address);
+// "a.b.c.d" in host order; false for anything else.
+bool parseAddress(const QString &text, quint32 *address);
 QString hexBytes(const quint8 *data, int n);
 
 } // namespace HwSim
