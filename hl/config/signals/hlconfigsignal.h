@@ -26,6 +26,7 @@ public:
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
 
+    // The virtuals below are called in the main thread (editors, summaries) and must not change the item.
     // A new item with the same root and kind and a copy of the parameters, owned by the caller.
     virtual HLConfigSignal *clone() const;
     // The kind's display name, ": " and its summary of the parameters.
