@@ -12,6 +12,7 @@
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "hl/config/signals/hlsignalplugin.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
 
@@ -36,4 +37,5 @@ void hlConfigRegister()
     HLDevicePlugin::registerKinds();
     HLFrameSelectorPlugin::registerKinds();
     HLProcChModulePlugin::registerKinds();
+    HLSignalPlugin::registerKinds();
 }

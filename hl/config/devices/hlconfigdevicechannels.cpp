@@ -19,6 +19,9 @@
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/hlconfigkeys.h"
+#include "hl/config/hlconfiglog.h"
+#include "hl/config/signals/hlconfigsignal.h"
+#include "hl/config/signals/hlsignalplugin.h"
 
 namespace {
 
@@ -342,6 +345,8 @@ HLConfigDeviceOutChannel::HLConfigDeviceOutChannel(HLConfigDevice *device, int c
     : HLConfigDeviceChannel(device, chNumber)
 {}
 
+HLConfigDeviceOutChannel::~HLConfigDeviceOutChannel() = default;
+
 const HLConfigChannelDirection &HLConfigDeviceOutChannel::direction() const
 {
     return HLConfigChannelDirections::output();
@@ -368,11 +373,19 @@ void HLConfigDeviceOutChannel::setEnabled(bool en)
     setModified();
 }
 
-void HLConfigDeviceOutChannel::setSyncSignal(const QJsonObject &signal)
+void HLConfigDeviceOutChannel::setSignal(const QJsonObject &json, AcqError &err)
 {
-    if (signal == m_signal)
+    std::unique_ptr<HLConfigSignal> signal(
+        HLSignalPlugin::createFromJson(HLSignalPlugin::plugins(), json, root(), err));
+    QJsonObject kept;
+    if (!signal && !json.isEmpty()) {
+        qCDebug(lcHlConfig) << "generator signal kept unloaded:" << HLConfigSignal::typeKeyFromJson(json);
+        kept = json;
+    }
+    if (!signal && !m_signal && kept == m_keptSignal)
         return;
-    m_signal = signal;
+    m_signal = std::move(signal);
+    m_keptSignal = kept;
     setModified();
 }
 
@@ -380,7 +393,7 @@ void HLConfigDeviceOutChannel::loadOutConfig(const QJsonObject &json, AcqError &
 {
     HLConfigDeviceChannel::loadConfig(json, err);
     setEnabled(json.value(HLConfigKeys::enabled()).toBool(false));
-    m_signal = json.value(HLConfigKeys::syncSignal()).toObject();
+    setSignal(json.value(HLConfigKeys::syncSignal()).toObject(), err);
     pushSyncEnabled();
 }
 
@@ -388,8 +401,13 @@ void HLConfigDeviceOutChannel::saveOutConfig(QJsonObject &json)
 {
     HLConfigDeviceChannel::saveConfig(json);
     json.insert(HLConfigKeys::enabled(), m_syncEnabled);
-    if (!m_signal.isEmpty())
-        json.insert(HLConfigKeys::syncSignal(), m_signal);
+    if (m_signal) {
+        QJsonObject signal;
+        m_signal->save(signal);
+        json.insert(HLConfigKeys::syncSignal(), signal);
+    } else if (!m_keptSignal.isEmpty()) {
+        json.insert(HLConfigKeys::syncSignal(), m_keptSignal);
+    }
 }
 
 HLConfigChannelDac::HLConfigChannelDac(HLConfigDevice *device, int chNumber)

@@ -14,6 +14,7 @@ class DevSyncMarkType;
 class HLConfigChannelDataConvertersChain;
 class HLConfigChannelDataConverterContext;
 class HLConfigInputSingleChannel;
+class HLConfigSignal;
 class HLDataMeasModeICPConfig;
 
 // ADC data: range, unit and step of the ADC item, ICP mode and frames; kept and signalled on real changes.
@@ -141,20 +142,25 @@ private:
     HLConfigChannelDataConvertersChain *m_chain;
 };
 
-// Shared part of the DAC and digital output channels: synchronous participation and the stored signal.
-// The generator signal is kept in its stored form until the signal kinds are registered.
+// Shared part of the DAC and digital output channels: synchronous participation and the generator signal.
+// A stored signal of a kind this program has no plugin for leaves the channel without a signal; its stored
+// form is kept and written back unchanged until another signal is set.
 class HLConfigDeviceOutChannel : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
     HLConfigDeviceOutChannel(HLConfigDevice *device, int chNumber);
+    ~HLConfigDeviceOutChannel() override;
 
     const HLConfigChannelDirection &direction() const override;
     bool isEnabled() const override { return m_syncEnabled; }
     bool syncEnabled() const { return m_syncEnabled; }
     void setEnabled(bool en);
-    const QJsonObject &syncSignal() const { return m_signal; }
-    void setSyncSignal(const QJsonObject &signal);
+    // The generated signal for synchronous output; null when there is none.
+    HLConfigSignal *signal() const { return m_signal.get(); }
+    // Replaces the signal by the one json stores (none for an empty or unknown one) and marks the channel
+    // modified, unless both old and new are none. The old signal is deleted at once.
+    void setSignal(const QJsonObject &json, AcqError &err);
 
 protected:
     // Whether this channel is a DAC channel (else a digital line): which output-item entries it uses.
@@ -165,7 +171,9 @@ protected:
 
 private:
     bool m_syncEnabled = false;
-    QJsonObject m_signal;
+    std::unique_ptr<HLConfigSignal> m_signal;
+    // The stored form of a signal without a plugin.
+    QJsonObject m_keptSignal;
 };
 
 // A DAC output: stored "Enabled", "Async" {"InitValue"}, "SyncSignal".

@@ -4,6 +4,7 @@
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqdevicetypeinfo.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
 #include "acq/mbx/acqmbxcrateinfo.h"
@@ -36,9 +37,14 @@
 #include "acq/mbx/mbx530/acqmbx530typeinfo.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
+#include "acq/z780/acqz780config.h"
+#include "acq/z780/acqz780netref.h"
+#include "acq/z780/acqz780resolver.h"
+#include "acq/z780/acqz780typeinfo.h"
 #include "hl/config/devices/hldeviceclass.h"
 
 #include <memory>
+#include <type_traits>
 
 QString HLDevicePlugin::displayName() const
 {
@@ -199,6 +205,37 @@ public:
     }
 };
 
+// A Z780 family model (U780, U240: external modules; P780: a PCI Express board). A reference by IP address or
+// network service is read by its own class; USB and PCI Express devices are found by serial.
+template <class TypeInfo> class Z780DevicePlugin final : public HLDevicePlugin
+{
+    HL_PLUGIN_SINGLETON(Z780DevicePlugin)
+public:
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &TypeInfo::defaultTypeInfo(); }
+    const HLDeviceClass &deviceClass() const override
+    {
+        return std::is_same<TypeInfo, Acq::P780TypeInfo>::value ? HLDeviceStdClasses::pciModule()
+                                                                 : HLDeviceStdClasses::extModule();
+    }
+    Acq::DevicesResolver *devicesResolver() const override { return &Acq::z780Resolver::instance(); }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::z780Config(&TypeInfo::defaultTypeInfo()); }
+    Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
+    {
+        const QString refType = Acq::DeviceRef::refTypeFromJson(saved);
+        if (refType == Acq::z780DeviceRefIPAddr::refTypeName())
+            return new Acq::z780DeviceRefIPAddr(saved);
+        if (refType == Acq::z780DeviceRefNetSvc::refTypeName())
+            return new Acq::z780DeviceRefNetSvc(saved);
+        if (refType != Acq::DeviceRef::defaultRefType())
+            return nullptr;
+        const Acq::z780Info info(&TypeInfo::defaultTypeInfo(), QString());
+        const Acq::DeviceInterface &iface = std::is_same<TypeInfo, Acq::P780TypeInfo>::value
+                                                ? Acq::DeviceInterfaces::pcie()
+                                                : Acq::DeviceInterfaces::usb();
+        return new Acq::DeviceRef(info, iface, Acq::DeviceRefMethods::serialNumber());
+    }
+};
+
 } // namespace
 
 void HLDevicePlugin::registerKinds()
@@ -218,5 +255,8 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXModuleDevicePlugin<Acq::MBX520TypeInfo, Acq::MBX520Config, Acq::MBX520Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX530TypeInfo, Acq::MBX530Config, Acq::MBX530Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX610TypeInfo, Acq::MBX610Config, Acq::MBX610Info>::instance());
-    // Then MBX370, MBX380, MBX390, MBX395, and the Z780 family last.
+    // MBX370, MBX380, MBX390, MBX395 come here.
+    family.add(Z780DevicePlugin<Acq::U780TypeInfo>::instance());
+    family.add(Z780DevicePlugin<Acq::U240TypeInfo>::instance());
+    family.add(Z780DevicePlugin<Acq::P780TypeInfo>::instance());
 }

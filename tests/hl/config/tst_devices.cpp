@@ -7,6 +7,8 @@
 #include "acq/mbx/acqmbxmoduleref.h"
 #include "acq/mbx/acqmbxserviceref.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/z780/acqz780netref.h"
+#include "acq/z780/acqz780typeinfo.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/devices/hlconfigdevice.h"
@@ -15,11 +17,13 @@
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/signals/hlconfigsignal.h"
 #include "hl/core/hlerrors.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestjson.h"
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QSignalSpy>
 
@@ -125,6 +129,28 @@ QJsonArray storedDevices(HLConfig &cfg)
     return AxwTest::saved(cfg).value(QStringLiteral("ConfigDevicesCtl")).toObject().value(QStringLiteral("Devices")).toArray();
 }
 
+// doc with member key of channel index of the first device's channel list (e.g. "Dac") set to value.
+QJsonObject withChannelMember(QJsonObject doc, const QString &list, int index, const QString &key,
+                              const QJsonValue &value)
+{
+    QJsonObject module = doc.value("ConfigDevicesCtl").toObject();
+    QJsonArray devices = module.value("Devices").toArray();
+    QJsonObject element = devices.at(0).toObject();
+    QJsonObject config = element.value("Config").toObject();
+    QJsonObject channels = config.value("Channels").toObject();
+    QJsonArray chList = channels.value(list).toArray();
+    QJsonObject ch = chList.at(index).toObject();
+    ch.insert(key, value);
+    chList.replace(index, ch);
+    channels.insert(list, chList);
+    config.insert("Channels", channels);
+    element.insert("Config", config);
+    devices.replace(0, element);
+    module.insert("Devices", devices);
+    doc.insert("ConfigDevicesCtl", module);
+    return doc;
+}
+
 } // namespace
 
 class TestDevices : public QObject
@@ -133,6 +159,31 @@ class TestDevices : public QObject
 private slots:
     void init() { HLPluginFamily<HLDevicePlugin>::instance().add(m_testKind); }
     void cleanup() { HLPluginFamily<HLDevicePlugin>::instance().remove(m_testKind); }
+
+    // Z780 references of every kind come back through their device kind as they were saved.
+    void z780RefsRoundTrip()
+    {
+        const Acq::z780Info u780(&Acq::U780TypeInfo::defaultTypeInfo(), QStringLiteral("1234"));
+        const Acq::z780Info p780(&Acq::P780TypeInfo::defaultTypeInfo(), QStringLiteral("77"));
+        const Acq::DeviceRef usb(u780, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber());
+        const Acq::DeviceRef pcie(p780, Acq::DeviceInterfaces::pcie(), Acq::DeviceRefMethods::serialNumber());
+        const Acq::z780DeviceRefIPAddr byAddr(u780, QHostAddress(QStringLiteral("127.0.0.5")), 3000);
+        const Acq::z780DeviceRefNetSvc bySvc(u780, QStringLiteral("U780 lab 2"), 3000);
+        for (const Acq::DeviceRef *ref : std::initializer_list<const Acq::DeviceRef *>{&usb, &pcie, &byAddr, &bySvc}) {
+            QJsonObject saved;
+            ref->save(saved);
+            const HLDevicePlugin *kind = HLDevicePlugin::findByRef(ref);
+            QVERIFY(kind);
+            const std::unique_ptr<Acq::DeviceRef> loaded(kind->loadRefAndInfo(saved));
+            QVERIFY(loaded);
+            QCOMPARE(loaded->refType(), ref->refType());
+            QVERIFY(loaded->isSameDevice(*ref));
+            QCOMPARE(loaded->iface().id(), ref->iface().id());
+            QCOMPARE(loaded->key(), ref->key());
+        }
+        QCOMPARE(HLDevicePlugin::findByRef(&pcie)->deviceClass().id(), HLDeviceStdClasses::pciModule().id());
+        QCOMPARE(HLDevicePlugin::findByRef(&usb)->deviceClass().id(), HLDeviceStdClasses::extModule().id());
+    }
 
     void registryOrderAndLookups()
     {
@@ -147,7 +198,7 @@ private slots:
         // The crate modules built so far, in the registry's fixed order.
         int last = 2;
         for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX410", "MBX420", "MBX510", "MBX520", "MBX530",
-                                  "MBX610"}) {
+                                  "MBX610", "U-780", "U240", "P-780"}) {
             const HLDevicePlugin *p = HLPluginFamily<HLDevicePlugin>::instance().find(QString::fromLatin1(model));
             QVERIFY2(p, model);
             QVERIFY2(list.indexOf(p) > last, model);
@@ -434,6 +485,90 @@ private slots:
             const double dx = ch->dataDescr()->dx();
             QVERIFY2(dx == 0.0, qPrintable(ch->typeKey() + QStringLiteral(": ") + QString::number(dx)));
         }
+    }
+
+    // A stored generator signal of a DAC channel or digital line, of a known kind or not, saves back as read.
+    void outputSignalsSaveBack_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QByteArray>("signal"); // empty: none stored
+        QTest::addColumn<QString>("typeKey");   // of the channel's signal; empty: none
+        QTest::newRow("dac sine") << "Dac" << QByteArray(R"({"TypeKey": "Analog_Sinus", "BaseSignal": {
+            "Class": "Analog", "SignalType": "Sinus", "PeriodicMode": true, "Amp": 1.5, "Offs": 0.25, "Freq": 50,
+            "Pha": 90}})") << "Analog_Sinus";
+        QTest::newRow("dac time sequence") << "Dac" << QByteArray(R"({"TypeKey": "Analog_TimeSeq", "BaseSignal": {
+            "Class": "Analog", "SignalType": "TimeSeq", "PeriodicMode": false, "Steps": [
+            {"TimeMS": 100, "Signal": {"Class": "Analog", "SignalType": "Const", "PeriodicMode": true, "Amp": 1}}]}})")
+                                           << "Analog_TimeSeq";
+        QTest::newRow("dout pulse") << "DigOut" << QByteArray(R"({"TypeKey": "Discrete_Pulse", "BaseSignal": {
+            "Class": "Discrete", "SignalType": "Pulse", "PeriodicMode": true, "Freq": 20, "DutyPerc": 0.5}})")
+                                    << "Discrete_Pulse";
+        QTest::newRow("dout multipoint") << "DigOut" << QByteArray(R"({"TypeKey": "Discrete_MultiPoint",
+            "BaseSignal": {"Class": "Discrete", "SignalType": "MultiPoint", "PeriodicMode": true, "Points": [
+            {"TimeMS": 0, "Value": true}, {"TimeMS": 5, "Value": false}]}})") << "Discrete_MultiPoint";
+        QTest::newRow("dac unknown kind") << "Dac" << QByteArray(R"({"TypeKey": "Analog_Noise", "BaseSignal": {
+            "Class": "Analog", "SignalType": "Noise", "Sigma": 0.1}, "Extra": [1, 2]})") << QString();
+        QTest::newRow("dout burst, no kind") << "DigOut" << QByteArray(R"({"TypeKey": "Discrete_SinglePulseBurst",
+            "BaseSignal": {"Class": "Discrete", "SignalType": "SinglePulseBurst", "Freq": 10}})") << QString();
+        QTest::newRow("dac none") << "Dac" << QByteArray() << QString();
+        QTest::newRow("dout none") << "DigOut" << QByteArray() << QString();
+    }
+
+    void outputSignalsSaveBack()
+    {
+        QFETCH(QString, list);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, typeKey);
+        HLConfig cfg;
+        AcqError err;
+        QVERIFY(HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err));
+        QJsonObject doc = AxwTest::saved(cfg);
+        if (!signal.isEmpty())
+            doc = withChannelMember(doc, list, 1, "SyncSignal", AxwTest::parseJson(signal));
+
+        HLConfig loaded;
+        loaded.load(doc, err);
+        QVERIFY(err.isSuccess());
+        HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&loaded)->allDevices().value(0);
+        QVERIFY(dev);
+        HLConfigDeviceOutChannel *ch = list == "Dac" ? static_cast<HLConfigDeviceOutChannel *>(dev->dacChannels().at(1))
+                                                     : dev->digOutChannels().at(1);
+        QCOMPARE(ch->signal() ? ch->signal()->typeKey() : QString(), typeKey);
+        QVERIFY(!ch->isModified());
+        QCOMPARE(AxwTest::saved(loaded), doc);
+    }
+
+    void settingASignal()
+    {
+        HLConfig cfg;
+        AcqError err;
+        HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
+        HLConfigChannelDac *ch = dev->dacChannels().at(0);
+        QSignalSpy modified(ch, &HLStoredObject::modified);
+
+        ch->setSignal(QJsonObject(), err); // none for none
+        QCOMPARE(modified.count(), 0);
+
+        const QJsonObject sine = AxwTest::parseJson(R"({"TypeKey": "Analog_Sinus", "BaseSignal": {"Class": "Analog",
+            "SignalType": "Sinus", "PeriodicMode": true, "Amp": 2, "Offs": 0, "Freq": 10, "Pha": 0}})");
+        ch->setSignal(sine, err);
+        QCOMPARE(modified.count(), 1);
+        QVERIFY(ch->signal());
+        QCOMPARE(ch->signal()->root(), &cfg);
+        QCOMPARE(AxwTest::saved(*ch).value("SyncSignal").toObject(), sine);
+
+        const QJsonObject unknown{{"TypeKey", "Analog_Noise"}, {"BaseSignal", QJsonObject{{"Sigma", 1}}}};
+        ch->setSignal(unknown, err);
+        QCOMPARE(modified.count(), 2);
+        QVERIFY(!ch->signal());
+        QCOMPARE(AxwTest::saved(*ch).value("SyncSignal").toObject(), unknown);
+        ch->setSignal(unknown, err); // the same stored form again
+        QCOMPARE(modified.count(), 2);
+
+        ch->setSignal(QJsonObject(), err);
+        QCOMPARE(modified.count(), 3);
+        QVERIFY(!AxwTest::saved(*ch).contains("SyncSignal"));
+        QVERIFY(err.isSuccess());
     }
 
 private:
