@@ -1,6 +1,7 @@
 #include "platform/hwsim/hwsimmodule.h"
 
 #include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmbx380module.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QJsonArray>
@@ -62,6 +63,10 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
         if (!m->load(json, error))
             return nullptr;
         return m;
+    }
+    if (id == MBX_MODULE_MBX380) {
+        auto m = std::make_unique<Mbx380Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
     }
     return std::make_unique<Module>(crate, slot, id);
 }
