@@ -1,6 +1,7 @@
 #include "acq/mbx/acqmbxmodulefactory.h"
 
 #include "acq/mbx/mbx310/acqmbx310.h"
+#include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "platform/hwsim/mbxapi.h"
 
@@ -11,6 +12,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
     switch (moduleId) {
     case MBX_MODULE_MBX310:
         return QSharedPointer<MBXModule>(new MBX310(crate, slot));
+    case MBX_MODULE_MBX370:
+        return QSharedPointer<MBXModule>(new MBX370(crate, slot));
     case MBX_MODULE_MBX380:
         return QSharedPointer<MBXModule>(new MBX380(crate, slot));
     default:

@@ -91,6 +91,7 @@ void MBX380::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     }
     const MBX380AdcConfig *adc = mcfg->mbx380AdcConfig();
     MBX380_CONFIG &c = m_handle.cfg;
+    const MBX380_CONFIG old = c;
     makeError(MBX380_FillAdcFreq(&c, adc->adcFreq(), 0, nullptr), err);
     makeError(MBX380_FillFrameFreq(&c, adc->effectiveFrameFreq(), nullptr), err);
     c.frameSize = quint32(adc->adcFrameSize());
@@ -113,7 +114,10 @@ void MBX380::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         c.ch[ch].syncLow = adc->adcChSyncThresholdLow(ch);
         c.ch[ch].syncHigh = adc->adcChSyncThresholdHigh(ch);
     }
-    makeError(MBX380_SetADC(&m_handle), err);
+    const int code = MBX380_SetADC(&m_handle);
+    makeError(code, err);
+    if (code != 0)
+        c = old; // the library keeps what it had: so does the handle
 }
 
 void MBX380::protAdcStart(AcqError &err)
