@@ -3,6 +3,7 @@
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
+#include "acq/mbx/mbx390/acqmbx390.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -16,6 +17,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX370(crate, slot));
     case MBX_MODULE_MBX380:
         return QSharedPointer<MBXModule>(new MBX380(crate, slot));
+    case MBX_MODULE_MBX390:
+        return QSharedPointer<MBXModule>(new MBX390(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }

@@ -3,6 +3,7 @@
 #include "platform/hwsim/hwsimstate.h"
 #include "platform/hwsim/hwsimmbx370module.h"
 #include "platform/hwsim/hwsimmbx380module.h"
+#include "platform/hwsim/hwsimmbx390module.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QJsonArray>
@@ -67,6 +68,10 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
     }
     if (id == MBX_MODULE_MBX370) {
         auto m = std::make_unique<Mbx370Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX390) {
+        auto m = std::make_unique<Mbx390Module>(crate, slot);
         return m->load(json, error) ? std::move(m) : nullptr;
     }
     if (id == MBX_MODULE_MBX380) {
