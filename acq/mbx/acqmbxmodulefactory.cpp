@@ -4,6 +4,7 @@
 #include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx390/acqmbx390.h"
+#include "acq/mbx/mbx395/acqmbx395.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -19,6 +20,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX380(crate, slot));
     case MBX_MODULE_MBX390:
         return QSharedPointer<MBXModule>(new MBX390(crate, slot));
+    case MBX_MODULE_MBX395:
+        return QSharedPointer<MBXModule>(new MBX395(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }

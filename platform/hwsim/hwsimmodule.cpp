@@ -4,6 +4,7 @@
 #include "platform/hwsim/hwsimmbx370module.h"
 #include "platform/hwsim/hwsimmbx380module.h"
 #include "platform/hwsim/hwsimmbx390module.h"
+#include "platform/hwsim/hwsimmbx395module.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QJsonArray>
@@ -72,6 +73,10 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
     }
     if (id == MBX_MODULE_MBX390) {
         auto m = std::make_unique<Mbx390Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX395) {
+        auto m = std::make_unique<Mbx395Module>(crate, slot);
         return m->load(json, error) ? std::move(m) : nullptr;
     }
     if (id == MBX_MODULE_MBX380) {
