@@ -1,6 +1,7 @@
 #include "acq/mbx/acqmbxmodulefactory.h"
 
 #include "acq/mbx/mbx310/acqmbx310.h"
+#include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx390/acqmbx390.h"
@@ -14,6 +15,8 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
     switch (moduleId) {
     case MBX_MODULE_MBX310:
         return QSharedPointer<MBXModule>(new MBX310(crate, slot));
+    case MBX_MODULE_MBX360:
+        return QSharedPointer<MBXModule>(new MBX360(crate, slot));
     case MBX_MODULE_MBX370:
         return QSharedPointer<MBXModule>(new MBX370(crate, slot));
     case MBX_MODULE_MBX380:

@@ -1,6 +1,7 @@
 #include "platform/hwsim/hwsimmodule.h"
 
 #include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmbx360module.h"
 #include "platform/hwsim/hwsimmbx370module.h"
 #include "platform/hwsim/hwsimmbx380module.h"
 #include "platform/hwsim/hwsimmbx390module.h"
@@ -66,6 +67,10 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
         if (!m->load(json, error))
             return nullptr;
         return m;
+    }
+    if (id == MBX_MODULE_MBX360) {
+        auto m = std::make_unique<Mbx360Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
     }
     if (id == MBX_MODULE_MBX370) {
         auto m = std::make_unique<Mbx370Module>(crate, slot);
