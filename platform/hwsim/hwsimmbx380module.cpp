@@ -76,6 +76,12 @@ void Mbx380Module::startAcq(qint64 now, quint64 buffer)
     m_searchFrom = now;
     m_noMore = false;
     announced = 0;
+    m_allConst = true;
+    for (int pos = 0; pos < std::max(1, enabledCount()); ++pos) {
+        const int ch = pos == 0 ? (cfg.ch[0].enabled ? 0 : 1) : 1;
+        m_allConst = m_allConst && signal[size_t(ch)].type == Signal::Const;
+        m_constWord[pos] = word(pos, 0, 0);
+    }
     if (frameMode()) {
         Module::start(now, Rate(), 0, buffer); // no stream: frames move the words
         return;
@@ -114,14 +120,9 @@ void Mbx380Module::frameRequest(qint64 now)
 
 quint32 Mbx380Module::word(int pos, double t, quint64 index) const
 {
-    int ch = -1;
-    for (int c = 0, k = 0; c < MBX380_CHANNELS; ++c) {
-        if (cfg.ch[c].enabled && k++ == pos) {
-            ch = c;
-            break;
-        }
-    }
-    if (ch < 0)
+    // Position 0 is the first enabled channel, position 1 the second one.
+    const int ch = pos == 0 ? (cfg.ch[0].enabled ? 0 : 1) : 1;
+    if (!cfg.ch[ch].enabled)
         return 0;
     const MBX380_CH_CONFIG &c = cfg.ch[ch];
     const Signal &sig = signal[size_t(ch)];
@@ -248,20 +249,52 @@ qint64 Mbx380Module::timeForReadyWords(quint64 total)
 
 void Mbx380Module::readFrames(quint32 *words, quint32 *time, int n)
 {
+    if (n <= 0)
+        return;
     const quint64 fw = frameWords();
-    const int cnt = std::max(1, enabledCount());
+    const quint64 cnt = quint64(std::max(1, enabledCount()));
     const double f = adcFreq();
+    const quint64 first = m_frameConsumed;
+    size_t k = size_t(first / fw);
+    quint64 inFrame = first % fw;
+    int pos = int(inFrame % cnt);
+    quint64 sample = inFrame / cnt;
+    qint64 next = kNever;
+    if (m_allConst) {
+        // Constant signals: the channel pattern, with one counter value per frame.
+        for (int i = 0; i < n;) {
+            const int seg = int(std::min<quint64>(quint64(n - i), fw - inFrame));
+            for (int j = 0; j < seg; ++j) {
+                words[i + j] = m_constWord[pos];
+                if (++pos == int(cnt))
+                    pos = 0;
+            }
+            if (time)
+                std::fill(time + i, time + i + seg, crate->counters(m_frames[k].trigger, &next));
+            i += seg;
+            inFrame = 0;
+            ++k;
+        }
+        m_frameConsumed += quint64(n);
+        return;
+    }
+    quint32 timeValue = time ? crate->counters(m_frames[k].trigger, &next) : 0;
+    double t0 = double(m_frames[k].trigger - m_t0) * 1e-9 - double(cfg.histSize) / f;
     for (int i = 0; i < n; ++i) {
-        const quint64 w = m_frameConsumed + quint64(i);
-        const size_t k = size_t(w / fw);
-        const quint64 inFrame = w % fw;
-        const quint64 sample = inFrame / quint64(cnt);
-        const qint64 trigger = m_frames[k].trigger;
-        const double t = double(trigger - m_t0) * 1e-9 + (double(sample) - double(cfg.histSize)) / f;
-        words[i] = word(int(inFrame % quint64(cnt)), t, quint64(k) * cfg.frameSize + sample);
-        if (time) {
-            qint64 next = kNever;
-            time[i] = crate->counters(trigger, &next);
+        words[i] = m_allConst ? m_constWord[pos] : word(pos, t0 + double(sample) / f, quint64(k) * cfg.frameSize + sample);
+        if (time)
+            time[i] = timeValue; // one counter value per frame: the crate's counters at its trigger
+        if (++pos == int(cnt)) {
+            pos = 0;
+            ++sample;
+        }
+        if (++inFrame == fw && i + 1 < n) {
+            inFrame = 0;
+            sample = 0;
+            ++k;
+            if (time)
+                timeValue = crate->counters(m_frames[k].trigger, &next);
+            t0 = double(m_frames[k].trigger - m_t0) * 1e-9 - double(cfg.histSize) / f;
         }
     }
     m_frameConsumed += quint64(n);

@@ -61,6 +61,9 @@ private:
     qint64 nextTrigger(qint64 after);
     bool generateNext();
 
+    // Words of constant signals per position, computed at the start (0 where the signal varies).
+    quint32 m_constWord[MBX380_CHANNELS] = {};
+    bool m_allConst = false;
     qint64 m_t0 = 0;
     std::vector<Frame> m_frames;
     qint64 m_searchFrom = 0; // the module is armed again from here

@@ -432,19 +432,28 @@ int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, 
     const bool frames = (flags & MBX380_PROC_FRAMES) && h->state.frameMode;
     call.lock.unlock();
     uint32_t pos = frames ? h->state.framePos % uint32_t(n) : h->state.chPos;
+    double scale[MBX380_CHANNELS];
+    for (int i = 0; i < n; ++i)
+        scale[i] = (flags & MBX380_PROC_VOLTS)
+                       ? kRangeVolts[std::min<int>(h->cfg.ch[order[i]].range, MBX380_RANGES - 1)] / MBX380_FULL_SCALE_CODE
+                       : 1.0;
+    uint32_t tag[MBX380_CHANNELS] = {};
+    uint32_t nextPos[MBX380_CHANNELS] = {};
+    for (int i = 0; i < n; ++i) {
+        tag[i] = uint32_t(order[i]) << 16;
+        nextPos[i] = uint32_t(i + 1 == n ? 0 : i + 1);
+    }
+    uint32_t bad = 0;
     for (int i = 0; i < *count; ++i) {
         const uint32_t w = words[i];
-        const int ch = order[pos];
-        if (int((w >> 16) & 3) != ch) {
-            *count = 0;
-            call.lock.lock();
-            return call.ret(MBX380_ERR_DATA);
-        }
-        double v = double(qint16(quint16(w & 0xFFFF)));
-        if (flags & MBX380_PROC_VOLTS)
-            v = v * kRangeVolts[std::min<int>(h->cfg.ch[ch].range, MBX380_RANGES - 1)] / MBX380_FULL_SCALE_CODE;
-        values[i] = v;
-        pos = (pos + 1) % uint32_t(n);
+        bad |= (w & 0x30000u) ^ tag[pos];
+        values[i] = double(qint16(quint16(w & 0xFFFF))) * scale[pos];
+        pos = nextPos[pos];
+    }
+    if (bad) {
+        *count = 0;
+        call.lock.lock();
+        return call.ret(MBX380_ERR_DATA);
     }
     call.lock.lock();
     if (frames) {
