@@ -1,52 +1,20 @@
 #include "platform/hwsim/mbx360api.h"
 
 #include "platform/hwsim/hwsimmbx360module.h"
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodellib.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
+using namespace HwSim::ModelLib;
 
 namespace {
 
-struct Text
-{
-    int code;
-    const char *utf8;
-};
-
-const Text kTexts[] = {
+const ErrorText kTexts[] = {
     {MBX360_ERR_DATA, "Нарушен порядок позиций каналов в данных"},
 };
-
-bool handleOk(const MBX360_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX360_HANDLE);
-}
-
-int moduleOf(Call &call, MBX360_HANDLE *h, Mbx360Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx360Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
-void copyText(char *to, int size, const QByteArray &text)
-{
-    std::memset(to, 0, size_t(size));
-    std::memcpy(to, text.constData(), size_t(std::min(text.size(), size - 1)));
-}
 
 } // namespace
 
@@ -55,12 +23,8 @@ extern "C" {
 int MBX360_Init(MBX360_HANDLE *h)
 {
     Call call("MBX360_Init");
-    if (!h)
+    if (!initRecord(h))
         return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX360_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
     h->divider = 100;
     for (MBX360_SLOT_CONFIG &s : h->mezz)
         copyText(s.name, sizeof s.name, "EMPTY");
@@ -69,14 +33,7 @@ int MBX360_Init(MBX360_HANDLE *h)
 
 const char *MBX360_GetErrorString(int code)
 {
-    State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.hasErrorText(code)) {
-        for (const Text &t : kTexts)
-            if (t.code == code)
-                s.setErrorText(code, QString::fromUtf8(t.utf8));
-    }
-    return s.errorString(code);
+    return ModelLib::errorString(code, kTexts);
 }
 
 int MBX360_Open(MBX360_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
@@ -101,18 +58,7 @@ int MBX360_IsOpened(MBX360_HANDLE *h)
 int MBX360_Close(MBX360_HANDLE *h)
 {
     Call call("MBX360_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    return call.ret(fail ? code : MBX_OK);
+    return call.ret(closeRecord(call, h));
 }
 
 int MBX360_GetConfig(MBX360_HANDLE *h)
@@ -236,10 +182,7 @@ int MBX360_ProcessDataEx(MBX360_HANDLE *h, const uint32_t *words, double *values
 {
     Call call("MBX360_ProcessDataEx");
     call.args = QStringLiteral("count=%1 flags=%2 mask=0x%3").arg(count ? *count : -1).arg(flags).arg(chMask, 0, 16);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
+    targetOf(call, h);
     call.check();
     int code = 0;
     if (call.failed(&code))

@@ -1,59 +1,25 @@
 #include "platform/hwsim/mbx370api.h"
 
 #include "platform/hwsim/hwsimmbx370module.h"
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodellib.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
+using namespace HwSim::ModelLib;
 
 namespace {
 
-const double kVolts[MBX370_RANGES] = {10.0, 2.0, 0.4};
-const double kOhms[MBX370_RANGES] = {400.0, 1200.0, 4000.0};
-
-struct Text
-{
-    int code;
-    const char *utf8;
-};
-
-const Text kTexts[] = {
+const ErrorText kTexts[] = {
     {MBX370_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
     {MBX370_ERR_CALIBRATION, "Ошибка самокалибровки модуля"},
     {MBX370_ERR_DATA, "Нарушен порядок логических каналов в данных"},
 };
 
-bool handleOk(const MBX370_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX370_HANDLE);
-}
-
-int moduleOf(Call &call, MBX370_HANDLE *h, Mbx370Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx370Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
-int plainCall(Call &call)
-{
-    call.check();
-    int code = 0;
-    call.failed(&code);
-    return code;
-}
+const double kVolts[MBX370_RANGES] = {10.0, 2.0, 0.4};
+const double kOhms[MBX370_RANGES] = {400.0, 1200.0, 4000.0};
 
 bool entryOk(quint32 e, bool first)
 {
@@ -69,12 +35,8 @@ extern "C" {
 int MBX370_Init(MBX370_HANDLE *h)
 {
     Call call("MBX370_Init");
-    if (!h)
+    if (!initRecord(h))
         return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX370_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
     h->divider = 1;
     h->interval = 1;
     h->syncMode = MBX370_SYNC_INT;
@@ -83,14 +45,7 @@ int MBX370_Init(MBX370_HANDLE *h)
 
 const char *MBX370_GetErrorString(int code)
 {
-    State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.hasErrorText(code)) {
-        for (const Text &t : kTexts)
-            if (t.code == code)
-                s.setErrorText(code, QString::fromUtf8(t.utf8));
-    }
-    return s.errorString(code);
+    return ModelLib::errorString(code, kTexts);
 }
 
 int MBX370_Open(MBX370_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
@@ -116,19 +71,10 @@ int MBX370_IsOpened(MBX370_HANDLE *h)
 int MBX370_Close(MBX370_HANDLE *h)
 {
     Call call("MBX370_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->state.running = 0;
-    return call.ret(fail ? code : MBX_OK);
+    const int code = closeRecord(call, h);
+    if (handleOk(h))
+        h->state.running = 0;
+    return call.ret(code);
 }
 
 int MBX370_GetConfig(MBX370_HANDLE *h)
@@ -137,9 +83,7 @@ int MBX370_GetConfig(MBX370_HANDLE *h)
     Mbx370Module *m = nullptr;
     if (int code = moduleOf(call, h, &m))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->serial, 0, sizeof(h->serial));
-    std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->serial) - 1)));
+    copyText(h->serial, sizeof h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcuVersion;
     h->pldVersion = m->pldVersion;
     return call.ret(MBX_OK);
@@ -290,10 +234,7 @@ int MBX370_ProcessData(MBX370_HANDLE *h, const uint32_t *words, double *values, 
 {
     Call call("MBX370_ProcessData");
     call.args = QStringLiteral("count=%1 k=%2 flags=%3").arg(count ? *count : -1).arg(k).arg(flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
+    targetOf(call, h);
     if (int code = plainCall(call))
         return call.ret(code);
     if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)) || (k != 1 && k != 2))

@@ -1,7 +1,7 @@
 #include "platform/hwsim/mbx380api.h"
 
 #include "platform/hwsim/hwsimmbx380module.h"
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodellib.h"
 
 #include <QFileInfo>
 
@@ -10,18 +10,11 @@
 #include <cstring>
 
 using namespace HwSim;
+using namespace HwSim::ModelLib;
 
 namespace {
 
-const double kRangeVolts[MBX380_RANGES] = {10.0, 5.0, 2.0, 1.0, 0.5};
-
-struct Text
-{
-    int code;
-    const char *utf8;
-};
-
-const Text kTexts[] = {
+const ErrorText kTexts[] = {
     {MBX380_ERR_FPGA_NOT_LOADED, "ПЛИС модуля не загружена"},
     {MBX380_ERR_FPGA_FILE, "Файл прошивки ПЛИС не найден или пуст"},
     {MBX380_ERR_RATE, "Частота АЦП превышает скорость передачи"},
@@ -29,36 +22,9 @@ const Text kTexts[] = {
     {MBX380_ERR_KEEPALIVE, "Потеряна связь с модулем (нет слов поддержки соединения)"},
 };
 
-bool handleOk(const MBX380_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX380_HANDLE);
-}
-
-int moduleOf(Call &call, MBX380_HANDLE *h, Mbx380Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx380Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
+const double kRangeVolts[MBX380_RANGES] = {10.0, 5.0, 2.0, 1.0, 0.5};
 
 // Fault check of a call on no connection.
-int plainCall(Call &call)
-{
-    call.check();
-    int code = 0;
-    call.failed(&code);
-    return code;
-}
-
 uint32_t divider(double freq)
 {
     if (!(freq > 0) || !std::isfinite(freq))
@@ -74,25 +40,14 @@ extern "C" {
 int MBX380_Init(MBX380_HANDLE *h)
 {
     Call call("MBX380_Init");
-    if (!h)
+    if (!initRecord(h))
         return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX380_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
     return call.ret(MBX_OK);
 }
 
 const char *MBX380_GetErrorString(int code)
 {
-    State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.hasErrorText(code)) {
-        for (const Text &t : kTexts)
-            if (t.code == code)
-                s.setErrorText(code, QString::fromUtf8(t.utf8));
-    }
-    return s.errorString(code);
+    return ModelLib::errorString(code, kTexts);
 }
 
 int MBX380_Open(MBX380_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
@@ -112,8 +67,7 @@ int MBX380_Open(MBX380_HANDLE *h, uint32_t address, uint16_t port, const char *c
     std::memset(&h->info, 0, sizeof(h->info));
     std::memset(&h->state, 0, sizeof(h->state));
     if (m) {
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memcpy(h->info.serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->info.serial) - 1)));
+        copyText(h->info.serial, sizeof h->info.serial, call.s.encode(m->serial));
         h->info.pldVersion = m->pldVersion;
     }
     return call.ret(MBX_OK);
@@ -129,23 +83,16 @@ int MBX380_IsOpened(MBX380_HANDLE *h)
 int MBX380_Close(MBX380_HANDLE *h)
 {
     Call call("MBX380_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
+    if (handleOk(h)) {
+        if (Connection *c = call.s.connection(&h->channel)) {
+            if (auto *m = dynamic_cast<Mbx380Module *>(c->module))
+                m->stopAcq();
+        }
     }
-    if (Connection *c = call.s.connection(&h->channel)) {
-        call.target = c->path;
-        if (auto *m = dynamic_cast<Mbx380Module *>(c->module))
-            m->stopAcq();
-    }
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->state.running = 0;
-    call.s.cv.notify_all();
-    return call.ret(fail ? code : MBX_OK);
+    const int code = closeRecord(call, h);
+    if (handleOk(h))
+        h->state.running = 0;
+    return call.ret(code);
 }
 
 int MBX380_FPGAIsLoaded(MBX380_HANDLE *h)
@@ -412,10 +359,7 @@ int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, 
 {
     Call call("MBX380_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
+    targetOf(call, h);
     call.check();
     int code = 0;
     if (call.failed(&code))

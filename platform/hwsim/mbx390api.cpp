@@ -1,57 +1,25 @@
 #include "platform/hwsim/mbx390api.h"
 
 #include "platform/hwsim/hwsimmbx390module.h"
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodellib.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
+using namespace HwSim::ModelLib;
 
 namespace {
 
-const double kScaleVolts[8] = {0.010, 0.020, 0.040, 0.080, 0.010, 0.020, 0.040, 0.080};
-
-struct Text
-{
-    int code;
-    const char *utf8;
-};
-
-const Text kTexts[] = {
+const ErrorText kTexts[] = {
     {MBX390_ERR_EEPROM, "Ошибка проверки EEPROM модуля"},
     {MBX390_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
     {MBX390_ERR_DATA, "Нарушен порядок логических каналов в данных"},
     {MBX390_ERR_PARTIAL_CBR, "Калибровка выполнена не для всех каналов"},
 };
 
-bool handleOk(const MBX390_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX390_HANDLE);
-}
-
-int moduleOf(Call &call, MBX390_HANDLE *h, Mbx390Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx390Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
-void copyText(char *to, int size, const QByteArray &text)
-{
-    std::memset(to, 0, size_t(size));
-    std::memcpy(to, text.constData(), size_t(std::min(text.size(), size - 1)));
-}
+const double kScaleVolts[8] = {0.010, 0.020, 0.040, 0.080, 0.010, 0.020, 0.040, 0.080};
 
 bool filterOk(const MBX390_FILTER *f)
 {
@@ -65,25 +33,14 @@ extern "C" {
 int MBX390_Init(MBX390_HANDLE *h)
 {
     Call call("MBX390_Init");
-    if (!h)
+    if (!initRecord(h))
         return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX390_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
     return call.ret(MBX_OK);
 }
 
 const char *MBX390_GetErrorString(int code)
 {
-    State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.hasErrorText(code)) {
-        for (const Text &t : kTexts)
-            if (t.code == code)
-                s.setErrorText(code, QString::fromUtf8(t.utf8));
-    }
-    return s.errorString(code);
+    return ModelLib::errorString(code, kTexts);
 }
 
 int MBX390_Open(MBX390_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot, int flags)
@@ -118,19 +75,10 @@ int MBX390_IsOpened(MBX390_HANDLE *h)
 int MBX390_Close(MBX390_HANDLE *h)
 {
     Call call("MBX390_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->running = 0;
-    return call.ret(fail ? code : MBX_OK);
+    const int code = closeRecord(call, h);
+    if (handleOk(h))
+        h->running = 0;
+    return call.ret(code);
 }
 
 int MBX390_TestEEPROM(MBX390_HANDLE *h)
@@ -313,10 +261,7 @@ int MBX390_ProcessData(MBX390_HANDLE *h, const uint32_t *words, double *values, 
 {
     Call call("MBX390_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
+    targetOf(call, h);
     call.check();
     int code = 0;
     if (call.failed(&code))

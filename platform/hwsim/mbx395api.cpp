@@ -1,59 +1,25 @@
 #include "platform/hwsim/mbx395api.h"
 
 #include "platform/hwsim/hwsimmbx395module.h"
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodellib.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
+using namespace HwSim::ModelLib;
 
 namespace {
 
-const double kRangeVolts[MBX395_RANGES] = {0.035, 0.070};
-constexpr double kTareLimit = 0.03; // volts an offset tare can take out
-
-struct Text
-{
-    int code;
-    const char *utf8;
-};
-
-const Text kTexts[] = {
+const ErrorText kTexts[] = {
     {MBX395_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
     {MBX395_ERR_DATA, "Нарушен порядок логических каналов в данных"},
     {MBX395_ERR_TARE, "Тарировка невозможна: сигнал вне диапазона коррекции"},
 };
 
-bool handleOk(const MBX395_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX395_HANDLE);
-}
-
-int moduleOf(Call &call, MBX395_HANDLE *h, Mbx395Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx395Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
-int plainCall(Call &call)
-{
-    call.check();
-    int code = 0;
-    call.failed(&code);
-    return code;
-}
+const double kRangeVolts[MBX395_RANGES] = {0.035, 0.070};
+constexpr double kTareLimit = 0.03; // volts an offset tare can take out
 
 quint32 cycleLength(const MBX395_CONFIG &cfg)
 {
@@ -118,26 +84,15 @@ void MBX395_InitDefaultModuleInfo(MBX395_MODULE_INFO *info)
 int MBX395_Init(MBX395_HANDLE *h)
 {
     Call call("MBX395_Init");
-    if (!h)
+    if (!initRecord(h))
         return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX395_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
     MBX395_InitDefaultModuleInfo(&h->info);
     return call.ret(MBX_OK);
 }
 
 const char *MBX395_GetErrorString(int code)
 {
-    State &s = State::instance();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.hasErrorText(code)) {
-        for (const Text &t : kTexts)
-            if (t.code == code)
-                s.setErrorText(code, QString::fromUtf8(t.utf8));
-    }
-    return s.errorString(code);
+    return ModelLib::errorString(code, kTexts);
 }
 
 int MBX395_Open(MBX395_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
@@ -155,9 +110,7 @@ int MBX395_Open(MBX395_HANDLE *h, uint32_t address, uint16_t port, const char *c
     Connection *c = call.s.connection(&h->channel);
     if (const auto *m = c ? dynamic_cast<const Mbx395Module *>(c->module) : nullptr) {
         h->info = m->info;
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memset(h->info.serial, 0, sizeof h->info.serial);
-        std::memcpy(h->info.serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof h->info.serial - 1)));
+        copyText(h->info.serial, sizeof h->info.serial, call.s.encode(m->serial));
     }
     h->state = MBX395_STATE();
     return call.ret(MBX_OK);
@@ -173,19 +126,10 @@ int MBX395_IsOpened(MBX395_HANDLE *h)
 int MBX395_Close(MBX395_HANDLE *h)
 {
     Call call("MBX395_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    h->state.running = 0;
-    return call.ret(fail ? code : MBX_OK);
+    const int code = closeRecord(call, h);
+    if (handleOk(h))
+        h->state.running = 0;
+    return call.ret(code);
 }
 
 int MBX395_FindISrcCode(const MBX395_ISRC_INFO *isrc, double current, uint16_t *code, double *real)
@@ -424,10 +368,7 @@ int MBX395_ProcessData(MBX395_HANDLE *h, const uint32_t *words, double *values, 
 {
     Call call("MBX395_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
+    targetOf(call, h);
     if (int code = plainCall(call))
         return call.ret(code);
     if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))

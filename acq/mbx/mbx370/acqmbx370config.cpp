@@ -1,6 +1,7 @@
 #include "acq/mbx/mbx370/acqmbx370config.h"
 
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
+#include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqstdconfigkeys.h"
 #include "platform/hwsim/mbx370api.h"
@@ -12,21 +13,6 @@ namespace {
 const char *const syncModeIds[] = {"int", "master", "extslave"};
 const char *const cbrModeIds[] = {"start", "op"};
 const char *const chModeIds[] = {"diff", "r", "ravg"};
-
-template <int N> QString idOf(const char *const (&ids)[N], int value)
-{
-    return value >= 0 && value < N ? QString::fromLatin1(ids[value]) : QString();
-}
-
-// 0 for an unknown id.
-template <int N> int valueOf(const char *const (&ids)[N], const QString &id)
-{
-    for (int i = 0; i < N; ++i) {
-        if (id == QLatin1String(ids[i]))
-            return i;
-    }
-    return 0;
-}
 
 const QLatin1String autoCbrModeKey("AutoCbrMode");
 
@@ -75,17 +61,17 @@ void MBX370AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const
 
 QString MBX370AdcConfig::syncModeId(SyncMode mode)
 {
-    return idOf(syncModeIds, mode);
+    return MBXIdTable::idOf(syncModeIds, mode);
 }
 
 QString MBX370AdcConfig::autoCbrModeId(AutoCbrMode mode)
 {
-    return idOf(cbrModeIds, mode);
+    return MBXIdTable::idOf(cbrModeIds, mode);
 }
 
 QString MBX370AdcConfig::chModeId(AdcChMode mode)
 {
-    return idOf(chModeIds, mode);
+    return MBXIdTable::idOf(chModeIds, mode);
 }
 
 void MBX370AdcConfig::setSyncMode(SyncMode mode)
@@ -136,8 +122,8 @@ void MBX370AdcConfig::protSave(QJsonObject &obj) const
 void MBX370AdcConfig::protLoad(const QJsonObject &obj)
 {
     DevAdcSeqBaseConfig::protLoad(obj);
-    m_syncMode = SyncMode(valueOf(syncModeIds, obj.value(StdConfigKeys::syncMode()).toString()));
-    m_cbrMode = AutoCbrMode(valueOf(cbrModeIds, obj.value(autoCbrModeKey).toString()));
+    m_syncMode = SyncMode(MBXIdTable::valueOf(syncModeIds, obj.value(StdConfigKeys::syncMode()).toString()));
+    m_cbrMode = AutoCbrMode(MBXIdTable::valueOf(cbrModeIds, obj.value(autoCbrModeKey).toString()));
 }
 
 void MBX370AdcConfig::protChSave(int ch, QJsonObject &obj) const
@@ -151,7 +137,7 @@ void MBX370AdcConfig::protChLoad(int ch, const QJsonObject &obj)
     if (!validCh(ch))
         return;
     Channel &c = m_chs[ch];
-    c.mode = AdcChMode(valueOf(chModeIds, obj.value(StdConfigKeys::mode()).toString()));
+    c.mode = AdcChMode(MBXIdTable::valueOf(chModeIds, obj.value(StdConfigKeys::mode()).toString()));
     const int range = obj.value(StdConfigKeys::rangeNum()).toInt(0);
     const DevAdcInfo *info = adcInfo();
     c.rangeNum = info && range >= 0 && range < info->adcRangesCnt(ch, adcChMeasMode(ch)) ? range : 0;

@@ -1,6 +1,7 @@
 #include "acq/mbx/mbx380/acqmbx380config.h"
 
 #include "acq/mbx/mbx380/acqmbx380typeinfo.h"
+#include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
@@ -18,21 +19,6 @@ const char *const syncModeIds[] = {"Internal", "Ch1Rise", "Ch1Fall", "Ch2Rise", 
 const char *const groupModeIds[] = {"Indiv", "Master", "Slave"};
 const char *const transfRateIds[] = {"500K", "200K", "100K", "50K", "25K", "10K"};
 const int transfRates[] = {500000, 200000, 100000, 50000, 25000, 10000};
-
-template <int N> QString idOf(const char *const (&ids)[N], int value)
-{
-    return value >= 0 && value < N ? QString::fromLatin1(ids[value]) : QString();
-}
-
-// 0 for an unknown id.
-template <int N> int valueOf(const char *const (&ids)[N], const QString &id)
-{
-    for (int i = 0; i < N; ++i) {
-        if (id == QLatin1String(ids[i]))
-            return i;
-    }
-    return 0;
-}
 
 const QLatin1String groupModeKey("GroupMode");
 const QLatin1String histSizeKey("HistSize");
@@ -110,22 +96,22 @@ int MBX380AdcConfig::transfRateValue(IfaceTransfRate rate)
 
 QString MBX380AdcConfig::chModeId(ChMode mode)
 {
-    return idOf(chModeIds, mode);
+    return MBXIdTable::idOf(chModeIds, mode);
 }
 
 QString MBX380AdcConfig::syncModeId(SyncMode mode)
 {
-    return idOf(syncModeIds, mode);
+    return MBXIdTable::idOf(syncModeIds, mode);
 }
 
 QString MBX380AdcConfig::groupModeId(GroupMode mode)
 {
-    return idOf(groupModeIds, mode);
+    return MBXIdTable::idOf(groupModeIds, mode);
 }
 
 QString MBX380AdcConfig::transfRateId(IfaceTransfRate rate)
 {
-    return idOf(transfRateIds, rate);
+    return MBXIdTable::idOf(transfRateIds, rate);
 }
 
 int MBX380AdcConfig::enabledCount() const
@@ -312,13 +298,13 @@ void MBX380AdcConfig::protSave(QJsonObject &obj) const
 
 void MBX380AdcConfig::protLoad(const QJsonObject &obj)
 {
-    m_syncMode = SyncMode(valueOf(syncModeIds, obj.value(StdConfigKeys::syncMode()).toString()));
-    m_groupMode = GroupMode(valueOf(groupModeIds, obj.value(groupModeKey).toString()));
+    m_syncMode = SyncMode(MBXIdTable::valueOf(syncModeIds, obj.value(StdConfigKeys::syncMode()).toString()));
+    m_groupMode = GroupMode(MBXIdTable::valueOf(groupModeIds, obj.value(groupModeKey).toString()));
     m_reqAdcFreq = obj.value(StdConfigKeys::adcFreq()).toDouble(adcFreqDefault());
     m_reqFrameFreq = obj.value(StdConfigKeys::frameFreq()).toDouble(1.0);
     m_frameSize = qBound(1, obj.value(StdConfigKeys::frameSize()).toInt(1000000), maxFramePoints);
     m_histSize = qBound(0, obj.value(histSizeKey).toInt(0), maxFramePoints);
-    m_transfRate = IfaceTransfRate(valueOf(transfRateIds, obj.value(transfRateKey).toString()));
+    m_transfRate = IfaceTransfRate(MBXIdTable::valueOf(transfRateIds, obj.value(transfRateKey).toString()));
     m_keepAlive = obj.value(keepAliveKey).toBool(true);
     m_wrAutoSusp = obj.value(wrAutoSuspKey).toBool(true);
     const QJsonArray chArray = obj.value(StdConfigKeys::channels()).toArray();
@@ -336,7 +322,7 @@ void MBX380AdcConfig::protLoad(const QJsonObject &obj)
         const int range = chObj.value(StdConfigKeys::rangeNum()).toInt(0);
         const DevAdcInfo *info = adcInfo();
         c.rangeNum = info && range >= 0 && range < info->adcRangesCnt(ch, 0) ? range : 0;
-        c.mode = ChMode(valueOf(chModeIds, chObj.value(StdConfigKeys::mode()).toString()));
+        c.mode = ChMode(MBXIdTable::valueOf(chModeIds, chObj.value(StdConfigKeys::mode()).toString()));
         const QJsonObject threshold = chObj.value(StdConfigKeys::threshold()).toObject();
         c.thresholdHigh = threshold.value(StdConfigKeys::high()).toDouble(c.thresholdHigh);
         c.thresholdLow = threshold.value(StdConfigKeys::low()).toDouble(c.thresholdLow);

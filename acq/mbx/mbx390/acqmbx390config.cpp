@@ -1,6 +1,7 @@
 #include "acq/mbx/mbx390/acqmbx390config.h"
 
 #include "acq/mbx/mbx390/acqmbx390typeinfo.h"
+#include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqstdconfigkeys.h"
 
@@ -20,21 +21,6 @@ const char *const cbrIds[] = {"none", "fabric", "tare"};
 const char *const qbIds[] = {"200", "350", "custom"};
 const char *const bridgeIds[] = {"fh", "q", "qu"};
 const char *const rangeIds[] = {"b80", "b40", "b20", "b10", "u80", "u40", "u20", "u10"};
-
-template <int N> QString idOf(const char *const (&ids)[N], int value)
-{
-    return value >= 0 && value < N ? QString::fromLatin1(ids[value]) : QString();
-}
-
-// 0 for an unknown id.
-template <int N> int valueOf(const char *const (&ids)[N], const QString &id)
-{
-    for (int i = 0; i < N; ++i) {
-        if (id == QLatin1String(ids[i]))
-            return i;
-    }
-    return 0;
-}
 
 const QLatin1String acqModeKey("AcqMode");
 const QLatin1String refKey("RefVal");
@@ -160,12 +146,12 @@ bool MBX390AdcConfig::adcHasQuarterBridgeCh() const
 
 QString MBX390AdcConfig::rangeId(AdcChRange range)
 {
-    return idOf(rangeIds, range);
+    return MBXIdTable::idOf(rangeIds, range);
 }
 
 QString MBX390AdcConfig::bridgeTypeId(BridgeType type)
 {
-    return idOf(bridgeIds, type);
+    return MBXIdTable::idOf(bridgeIds, type);
 }
 
 void MBX390AdcConfig::adcSetChEnabled(int ch, bool en)
@@ -274,10 +260,10 @@ void MBX390AdcConfig::protUpdate()
 
 void MBX390AdcConfig::protSave(QJsonObject &obj) const
 {
-    obj[acqModeKey] = idOf(acqModeIds, m_acqMode);
-    obj[refKey] = idOf(refIds, m_ref);
-    obj[cbrKey] = idOf(cbrIds, m_cbr);
-    obj[qbKey] = idOf(qbIds, m_qbRes);
+    obj[acqModeKey] = MBXIdTable::idOf(acqModeIds, m_acqMode);
+    obj[refKey] = MBXIdTable::idOf(refIds, m_ref);
+    obj[cbrKey] = MBXIdTable::idOf(cbrIds, m_cbr);
+    obj[qbKey] = MBXIdTable::idOf(qbIds, m_qbRes);
     obj[altRefKey] = m_altRef;
     for (const auto &entry : {qMakePair(&firKey, m_fir), qMakePair(&iirKey, m_iir)}) {
         QJsonObject f;
@@ -299,10 +285,10 @@ void MBX390AdcConfig::protSave(QJsonObject &obj) const
 
 void MBX390AdcConfig::protLoad(const QJsonObject &obj)
 {
-    m_acqMode = AcqMode(valueOf(acqModeIds, obj.value(acqModeKey).toString()));
-    m_ref = RefValue(valueOf(refIds, obj.value(refKey).toString()));
-    m_cbr = CbrMode(valueOf(cbrIds, obj.value(cbrKey).toString()));
-    m_qbRes = QuarterBridgeResistor(valueOf(qbIds, obj.value(qbKey).toString()));
+    m_acqMode = AcqMode(MBXIdTable::valueOf(acqModeIds, obj.value(acqModeKey).toString()));
+    m_ref = RefValue(MBXIdTable::valueOf(refIds, obj.value(refKey).toString()));
+    m_cbr = CbrMode(MBXIdTable::valueOf(cbrIds, obj.value(cbrKey).toString()));
+    m_qbRes = QuarterBridgeResistor(MBXIdTable::valueOf(qbIds, obj.value(qbKey).toString()));
     m_altRef = obj.value(altRefKey).toBool(false);
     const QJsonObject fir = obj.value(firKey).toObject();
     m_fir = fir.value(StdConfigKeys::enabled()).toBool(false)
@@ -322,8 +308,8 @@ void MBX390AdcConfig::protLoad(const QJsonObject &obj)
         const QJsonObject chObj = chs.at(ch).toObject();
         // Kept as it stands: without "Enabled" only the first channel is on.
         c.enabled = chObj.value(StdConfigKeys::enabled()).toBool(ch == 0);
-        c.range = AdcChRange(valueOf(rangeIds, chObj.value(StdConfigKeys::range()).toString()));
-        c.bridge = BridgeType(valueOf(bridgeIds, chObj.value(bridgeKey).toString()));
+        c.range = AdcChRange(MBXIdTable::valueOf(rangeIds, chObj.value(StdConfigKeys::range()).toString()));
+        c.bridge = BridgeType(MBXIdTable::valueOf(bridgeIds, chObj.value(bridgeKey).toString()));
     }
 }
 

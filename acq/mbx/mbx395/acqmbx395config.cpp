@@ -2,6 +2,7 @@
 
 #include "acq/mbx/mbx395/acqmbx395.h"
 #include "acq/mbx/mbx395/acqmbx395typeinfo.h"
+#include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqstdconfigkeys.h"
 
@@ -281,7 +282,7 @@ void MBX395AdcConfig::protSave(QJsonObject &obj) const
     obj[shortKey] = m_shortR;
     obj[cableKey] = QJsonObject{{lengthKey, m_cableLen}, {capacityKey, m_cableCap}};
     obj[manualKey] = QJsonObject{
-        {enKey, m_manualEn}, {StdConfigKeys::type(), QString::fromLatin1(filterIds[m_manualType])}, {odrKey, m_manualOdr}};
+        {enKey, m_manualEn}, {StdConfigKeys::type(), MBXIdTable::idOf(filterIds, m_manualType)}, {odrKey, m_manualOdr}};
 }
 
 void MBX395AdcConfig::protLoad(const QJsonObject &obj)
@@ -301,12 +302,7 @@ void MBX395AdcConfig::protLoad(const QJsonObject &obj)
     m_cableCap = cable.value(capacityKey).toDouble(0);
     const QJsonObject manual = obj.value(manualKey).toObject();
     m_manualEn = manual.value(enKey).toBool(false);
-    m_manualType = FilterSinc5_1;
-    const QString type = manual.value(StdConfigKeys::type()).toString();
-    for (int i = 0; i < 3; ++i) {
-        if (type == QLatin1String(filterIds[i]))
-            m_manualType = FilterType(i);
-    }
+    m_manualType = FilterType(MBXIdTable::valueOf(filterIds, manual.value(StdConfigKeys::type()).toString()));
     m_manualOdr = manual.value(odrKey).toInt(0);
 }
 

@@ -40,6 +40,44 @@ template <class Model> QSharedPointer<Model> module(const QSharedPointer<Acq::MB
     return c ? qSharedPointerObjectCast<Model>(c->module(slot)) : QSharedPointer<Model>();
 }
 
+// A rig's crate and one of its modules for a test class: set up in init(), torn down in cleanup().
+template <class Model> struct ModuleFixture
+{
+    QSharedPointer<Acq::MBXCrate> crate;
+    QSharedPointer<Model> mod;
+
+    // Loads the rig and opens the crate; takes the module of slot (when above 0) and opens it when open is set.
+    bool setUp(const char *json, const QString &crateSerial, int slot, bool open)
+    {
+        if (!loadRig(json))
+            return false;
+        crate = MbxModuleTest::crate(crateSerial);
+        if (!crate)
+            return false;
+        AcqError err;
+        crate->open(err);
+        if (slot > 0)
+            mod = module<Model>(crate, slot);
+        if (mod && open)
+            mod->open(err);
+        return err.isSuccess() && (slot <= 0 || mod);
+    }
+    // Stops a running acquisition and closes the module and the crate.
+    void tearDown()
+    {
+        if (mod && mod->adcIsRunning()) {
+            AcqError err;
+            mod->adcStop(err);
+        }
+        if (mod)
+            mod->close();
+        if (crate)
+            crate->close();
+        mod.reset();
+        crate.reset();
+    }
+};
+
 inline QString lastLogLine(const QString &call)
 {
     const QStringList lines = HwSim::callLogLines(call);

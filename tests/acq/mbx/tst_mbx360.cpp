@@ -32,40 +32,18 @@ class TestMBX360 : public QObject
 {
     Q_OBJECT
 
-    QSharedPointer<MBXCrate> m_crate;
-    QSharedPointer<MBX360> m_mod;
+    ModuleFixture<MBX360> m_fx;
 
 private slots:
-    void init()
-    {
-        QVERIFY(loadRig(rig360));
-        m_crate = crate(QStringLiteral("C360"));
-        QVERIFY(m_crate);
-        m_mod = module<MBX360>(m_crate, 10);
-        QVERIFY(m_mod);
-        AcqError err;
-        m_crate->open(err);
-    }
-    void cleanup()
-    {
-        if (m_mod && m_mod->adcIsRunning()) {
-            AcqError err;
-            m_mod->adcStop(err);
-        }
-        if (m_mod)
-            m_mod->close();
-        if (m_crate)
-            m_crate->close();
-        m_mod.reset();
-        m_crate.reset();
-    }
+    void init() { QVERIFY(m_fx.setUp(rig360, QStringLiteral("C360"), 10, false)); }
+    void cleanup() { m_fx.tearDown(); }
 
     void mezzaninesMakeTheType()
     {
         AcqError err;
-        m_mod->open(err);
+        m_fx.mod->open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        const auto info = m_mod->devInfo().dynamicCast<const MBX360Info>();
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX360Info>();
         QVERIFY(info);
         QCOMPARE(info->mcuVerStr(), QStringLiteral("1.2.3.4"));
         QCOMPARE(info->pldVer(), 3);
@@ -75,7 +53,7 @@ private slots:
         QVERIFY(!info->mezzanines()[5].type); // unknown name: empty
         QVERIFY(info->typeInfo()->isDynamic());
 
-        const DevAdcConfig *adc = m_mod->config()->adcConfig();
+        const DevAdcConfig *adc = m_fx.mod->config()->adcConfig();
         QVERIFY(adc->adcChAvailable(0));
         QVERIFY(adc->adcChAvailable(1));
         QVERIFY(adc->adcChAvailable(2));
@@ -124,36 +102,36 @@ private slots:
     void failingDescriptionKeepsTheInformation()
     {
         AcqError err;
-        m_mod->open(err);
-        const auto before = m_mod->devInfo();
-        m_mod->close();
+        m_fx.mod->open(err);
+        const auto before = m_fx.mod->devInfo();
+        m_fx.mod->close();
         HwSim::Fault f;
         f.call = QStringLiteral("MBX360_GetDescription");
         f.code = MBX_ERR_FAILED;
         f.nth = 3; // the module, slot 0, then slot 1
         HwSim::injectFault(f);
-        m_mod->open(err);
+        m_fx.mod->open(err);
         QCOMPARE(err.code(), int(MBX_ERR_FAILED));
-        QCOMPARE(m_mod->devInfo(), before);
+        QCOMPARE(m_fx.mod->devInfo(), before);
         QVERIFY(lastLogLine("MBX360_GetDescription").contains(QStringLiteral("which=4")));
     }
 
     void readsEnabledChannels()
     {
         AcqError err;
-        m_mod->open(err);
+        m_fx.mod->open(err);
         MBX360Config cfg;
         cfg.mbx360AdcConfig()->adcSetChEnabled(1, true);
         cfg.mbx360AdcConfig()->adcSetChEnabled(2, true);
         cfg.mbx360AdcConfig()->adcSetFreq(50);
         cfg.update();
         QCOMPARE(cfg.inputDataRate(), 4 * 50.0 * 16);
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVector<double> buf(41);
         int received = 0;
-        m_mod->adcGetData(buf.data(), buf.size(), 0, 2000, &received, err);
+        m_fx.mod->adcGetData(buf.data(), buf.size(), 0, 2000, &received, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(received, 40);
         for (int i = 0; i < 40; i += 2) {

@@ -204,8 +204,7 @@ class TestMBX370Device : public QObject
 {
     Q_OBJECT
 
-    QSharedPointer<MBXCrate> m_crate;
-    QSharedPointer<MBX370> m_mod;
+    ModuleFixture<MBX370> m_fx;
 
     void configure(MBX370AdcConfig::AutoCbrMode cbr, AcqError &err)
     {
@@ -214,7 +213,7 @@ class TestMBX370Device : public QObject
         cfg.mbx370AdcConfig()->setAutoCbrMode(cbr);
         cfg.mbx370AdcConfig()->adcSetFreq(4000);
         cfg.update();
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
     }
 
     QVector<double> read(int values)
@@ -224,7 +223,7 @@ class TestMBX370Device : public QObject
         for (int i = 0; i < 100 && all.size() < values; ++i) {
             int received = 0;
             AcqError err;
-            m_mod->adcGetData(buf.data(), buf.size(), 0, 500, &received, err);
+            m_fx.mod->adcGetData(buf.data(), buf.size(), 0, 500, &received, err);
             if (!err.isSuccess()) {
                 qWarning("%s", qPrintable(err.text()));
                 break;
@@ -235,35 +234,12 @@ class TestMBX370Device : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(loadRig(rig370));
-        m_crate = crate(QStringLiteral("C370"));
-        QVERIFY(m_crate);
-        m_mod = module<MBX370>(m_crate, 6);
-        QVERIFY(m_mod);
-        AcqError err;
-        m_crate->open(err);
-        m_mod->open(err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-    }
-    void cleanup()
-    {
-        if (m_mod && m_mod->adcIsRunning()) {
-            AcqError err;
-            m_mod->adcStop(err);
-        }
-        if (m_mod)
-            m_mod->close();
-        if (m_crate)
-            m_crate->close();
-        m_mod.reset();
-        m_crate.reset();
-    }
+    void init() { QVERIFY(m_fx.setUp(rig370, QStringLiteral("C370"), 6, true)); }
+    void cleanup() { m_fx.tearDown(); }
 
     void openReadsInformation()
     {
-        const auto info = m_mod->devInfo().dynamicCast<const MBX370Info>();
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX370Info>();
         QVERIFY(info);
         QCOMPARE(info->serial(), QStringLiteral("370-3"));
         QCOMPARE(info->mcuVer(), 772);
@@ -283,7 +259,7 @@ private slots:
         // 0 diff range code 1; 3 r range 2 -> code 0; 5 r and reversed, range 0 -> code 2.
         QVERIFY2(line.contains(QStringLiteral("div=1 interval=8 sync=1 lch=[10000 2003 22005 22805]")), qPrintable(line));
 
-        m_mod->configure(QSharedPointer<const DeviceConfig>(new MBX380Config()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(new MBX380Config()), err);
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());
     }
 
@@ -291,8 +267,8 @@ private slots:
     {
         AcqError err;
         configure(MBX370AdcConfig::CbrOp, err);
-        m_mod->adcPrepare(err);
-        m_mod->adcStart(err);
+        m_fx.mod->adcPrepare(err);
+        m_fx.mod->adcStart(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         const QVector<double> v = read(3 * 600);
         QCOMPARE(v.size(), 3 * 600);
@@ -309,12 +285,12 @@ private slots:
     {
         AcqError err;
         configure(MBX370AdcConfig::CbrStart, err);
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVERIFY(err.isSuccess());
         MBX370Config other;
         other.mbx370AdcConfig()->adcSetChEnabled(9, true);
         other.update();
-        m_mod->configure(QSharedPointer<const DeviceConfig>(other.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(other.clone()), err);
         QCOMPARE(err.code(), int(MBX_ERR_STATE));
         const QVector<double> v = read(300);
         QCOMPARE(v.size(), 300);
@@ -329,7 +305,7 @@ private slots:
         f.call = QStringLiteral("MBX370_Calibrate");
         f.code = MBX370_ERR_CALIBRATION;
         HwSim::injectFault(f);
-        m_mod->adcPrepare(err);
+        m_fx.mod->adcPrepare(err);
         QCOMPARE(err.code(), int(MBX370_ERR_CALIBRATION));
         QCOMPARE(err.domain(), QStringLiteral("mbx"));
         QCOMPARE(err.text(), QStringLiteral("Ошибка самокалибровки модуля"));
@@ -339,18 +315,18 @@ private slots:
     {
         AcqError err;
         configure(MBX370AdcConfig::CbrStart, err);
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         MBX370Config none;
         none.update();
         AcqError stopErr;
-        m_mod->adcStop(stopErr);
-        m_mod->configure(QSharedPointer<const DeviceConfig>(none.clone()), err);
+        m_fx.mod->adcStop(stopErr);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(none.clone()), err);
         QCOMPARE(err.code(), int(MBX370_ERR_NO_CHANNELS));
         // The device keeps its configuration; a configuration without channels reads nothing.
         QVector<double> buf(10);
         int received = -1;
         AcqError readErr;
-        QSharedPointer<MBX370> bare(new MBX370(m_crate.data(), 6));
+        QSharedPointer<MBX370> bare(new MBX370(m_fx.crate.data(), 6));
         bare->adcGetData(buf.data(), buf.size(), 0, 10, &received, readErr);
         QVERIFY(readErr.isSuccess());
         QCOMPARE(received, 0);

@@ -256,22 +256,21 @@ class TestMBX380Device : public QObject
 {
     Q_OBJECT
 
-    QSharedPointer<MBXCrate> m_crate;
-    QSharedPointer<MBX380> m_mod;
+    ModuleFixture<MBX380> m_fx;
 
     void openSlot(int slot)
     {
-        m_mod = module<MBX380>(m_crate, slot);
-        QVERIFY(m_mod);
+        m_fx.mod = module<MBX380>(m_fx.crate, slot);
+        QVERIFY(m_fx.mod);
         AcqError err;
-        m_mod->open(err);
+        m_fx.mod->open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
     void loadFpga()
     {
         AcqError err;
-        m_mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QString(), nullptr, err);
+        m_fx.mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QString(), nullptr, err);
         QVERIFY(err.isSuccess());
     }
 
@@ -292,7 +291,7 @@ class TestMBX380Device : public QObject
         adc->adcSetHistorySize(hist);
         cfg.update();
         AcqError err;
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
@@ -306,84 +305,64 @@ class TestMBX380Device : public QObject
     Read readOnce(QVector<double> &buf, unsigned timeoutMs = 200)
     {
         Read r;
-        m_mod->adcGetData(buf.data(), buf.size(), 0, timeoutMs, &r.received, r.err);
-        r.finished = m_mod->adcRecvStatus().frameFinished;
+        m_fx.mod->adcGetData(buf.data(), buf.size(), 0, timeoutMs, &r.received, r.err);
+        r.finished = m_fx.mod->adcRecvStatus().frameFinished;
         return r;
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(loadRig(rig380));
-        m_crate = crate(QStringLiteral("C380"));
-        QVERIFY(m_crate);
-        AcqError err;
-        m_crate->open(err);
-        QVERIFY(err.isSuccess());
-    }
-    void cleanup()
-    {
-        if (m_mod && m_mod->adcIsRunning()) {
-            AcqError err;
-            m_mod->adcStop(err);
-        }
-        if (m_mod)
-            m_mod->close();
-        if (m_crate)
-            m_crate->close();
-        m_mod.reset();
-        m_crate.reset();
-    }
+    void init() { QVERIFY(m_fx.setUp(rig380, QStringLiteral("C380"), 0, false)); }
+    void cleanup() { m_fx.tearDown(); }
 
     void openReadsInformation()
     {
         openSlot(3);
-        const auto info = m_mod->devInfo().dynamicCast<const MBX380Info>();
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX380Info>();
         QVERIFY(info);
         QCOMPARE(info->serial(), QStringLiteral("380-7"));
         QCOMPARE(info->pldVer(), 9);
-        QCOMPARE(m_mod->devInFrameReq(), static_cast<DevInFrameReq *>(m_mod.data()));
-        QCOMPARE(m_mod->devSyncMarksRecv(), static_cast<DevSyncMarksRecv *>(m_mod->frameReceiver()));
-        QCOMPARE(m_mod->fwTypes(), QStringList{QStringLiteral("FPGA")});
+        QCOMPARE(m_fx.mod->devInFrameReq(), static_cast<DevInFrameReq *>(m_fx.mod.data()));
+        QCOMPARE(m_fx.mod->devSyncMarksRecv(), static_cast<DevSyncMarksRecv *>(m_fx.mod->frameReceiver()));
+        QCOMPARE(m_fx.mod->fwTypes(), QStringList{QStringLiteral("FPGA")});
     }
 
     void firmwareOnDemand()
     {
         openSlot(3);
         AcqError err;
-        QVERIFY(!m_mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
+        QVERIFY(!m_fx.mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
         QVERIFY(err.isSuccess());
 
         // Nothing runs before the FPGA is there.
         MBX380Config cfg;
         cfg.mbx380AdcConfig()->adcSetChEnabled(0, true);
         cfg.update();
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QCOMPARE(err.code(), int(MBX380_ERR_FPGA_NOT_LOADED));
         QCOMPARE(err.text(), QStringLiteral("ПЛИС модуля не загружена"));
 
         err = AcqError();
         Progress progress;
-        m_mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QString(), &progress, err);
+        m_fx.mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QString(), &progress, err);
         QVERIFY(err.isSuccess());
         QVERIFY(progress.steps.size() > 1);
         QCOMPARE(progress.steps.last(), progress.totals.last());
         QVERIFY(std::is_sorted(progress.steps.begin(), progress.steps.end()));
-        QCOMPARE(progress.devices.first(), static_cast<Device *>(m_mod.data()));
+        QCOMPARE(progress.devices.first(), static_cast<Device *>(m_fx.mod.data()));
         QVERIFY(progress.texts.first().isEmpty());
         QVERIFY(lastLogLine("MBX380_LoadFPGA").contains(QStringLiteral("default")));
-        QVERIFY(m_mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
+        QVERIFY(m_fx.mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
 
         HwSim::Fault f;
         f.call = QStringLiteral("MBX380_FPGAIsLoaded");
         f.code = MBX_ERR_FAILED;
         HwSim::injectFault(f);
-        QVERIFY(!m_mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
+        QVERIFY(!m_fx.mod->fwIsLoaded(DevFwLoader::fpgaFwTypeName(), err));
         QCOMPARE(err.code(), int(MBX_ERR_FAILED));
         QCOMPARE(err.domain(), QStringLiteral("mbx"));
 
         err = AcqError();
-        m_mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QStringLiteral("/nonexistent/прошивка.bin"), nullptr, err);
+        m_fx.mod->fwLoad(DevFwLoader::fpgaFwTypeName(), QStringLiteral("/nonexistent/прошивка.bin"), nullptr, err);
         QCOMPARE(err.code(), int(MBX380_ERR_FPGA_FILE));
     }
 
@@ -401,7 +380,7 @@ private slots:
                  qPrintable(lastLogLine("MBX380_SetADC")));
 
         AcqError err;
-        m_mod->configure(QSharedPointer<const DeviceConfig>(new MBX310Config()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(new MBX310Config()), err);
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());
     }
 
@@ -410,9 +389,9 @@ private slots:
         openSlot(3);
         loadFpga();
         configure(MBX380AdcConfig::Cont, 1000, 0, MBX380AdcConfig::Indiv, 2e5);
-        QCOMPARE(m_mod->config()->adcConfig()->adcFreq(), 200000.0);
+        QCOMPARE(m_fx.mod->config()->adcConfig()->adcFreq(), 200000.0);
         AcqError err;
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVERIFY(err.isSuccess());
         QVector<double> all;
         QVector<double> buf(999); // odd: the channel order runs on across reads
@@ -435,7 +414,7 @@ private slots:
         loadFpga();
         configure(MBX380AdcConfig::Periodic, 1000, 250);
         AcqError err;
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVERIFY(err.isSuccess());
         QVector<double> buf(700);
         for (int frame = 0; frame < 3; ++frame) {
@@ -452,7 +431,7 @@ private slots:
             }
             QCOMPARE(values.size(), 2000);
             QCOMPARE(finished, (QVector<bool>{false, false, true}));
-            QVERIFY(m_mod->adcRecvStatus().frameValid);
+            QVERIFY(m_fx.mod->adcRecvStatus().frameValid);
             // Frame k starts at k / 100 s; 250 points come before the trigger.
             for (int i = 0; i < 1000; i += 97) {
                 const double t = frame / 100.0 + (i - 250) / 1e6;
@@ -466,14 +445,14 @@ private slots:
         openSlot(3);
         loadFpga();
         configure(MBX380AdcConfig::Internal, 500);
-        QVERIFY(m_mod->config()->adcConfig()->adcFrameReqUsed());
+        QVERIFY(m_fx.mod->config()->adcConfig()->adcFrameReqUsed());
         AcqError err;
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVector<double> buf(4000);
         Read r = readOnce(buf, 50);
         QVERIFY(r.err.isSuccess());
         QCOMPARE(r.received, 0);
-        m_mod->frameRequest(err);
+        m_fx.mod->frameRequest(err);
         QVERIFY(err.isSuccess());
         r = readOnce(buf);
         QVERIFY2(r.err.isSuccess(), qPrintable(r.err.text()));
@@ -489,7 +468,7 @@ private slots:
         openSlot(4);
         configure(MBX380AdcConfig::Internal, 500);
         AcqError err;
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVector<double> buf(100);
         Read r;
         for (int i = 0; i < 1000 && r.err.isSuccess(); ++i) {

@@ -238,15 +238,14 @@ class TestMBX390Device : public QObject
 {
     Q_OBJECT
 
-    QSharedPointer<MBXCrate> m_crate;
-    QSharedPointer<MBX390> m_mod;
+    ModuleFixture<MBX390> m_fx;
 
     void openSlot(int slot)
     {
-        m_mod = module<MBX390>(m_crate, slot);
-        QVERIFY(m_mod);
+        m_fx.mod = module<MBX390>(m_fx.crate, slot);
+        QVERIFY(m_fx.mod);
         AcqError err;
-        m_mod->open(err);
+        m_fx.mod->open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
@@ -266,47 +265,28 @@ class TestMBX390Device : public QObject
         adc->adcSetRefValue(ref);
         cfg.update();
         AcqError err;
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
     quint32 tare(const DevAdcTareOp &op, const DevAdcTarePoint &point, quint32 mask, AcqError &err)
     {
         quint32 done = 0xDEAD;
-        m_mod->adcTareExec(&op, &point, mask, &done, err);
+        m_fx.mod->adcTareExec(&op, &point, mask, &done, err);
         return done;
     }
 
     double coef(int ch, const DevAdcTareCoefType &type)
     {
         DevAdcTareCoefs coefs;
-        m_mod->adcTareChCoefs(ch, coefs);
+        m_fx.mod->adcTareChCoefs(ch, coefs);
         const DevAdcTareCoef c = DevAdcTare::coef(coefs, &type);
         return c.valid ? c.value : std::nan("");
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(loadRig(rig390));
-        m_crate = crate(QStringLiteral("C390"));
-        QVERIFY(m_crate);
-        AcqError err;
-        m_crate->open(err);
-    }
-    void cleanup()
-    {
-        if (m_mod && m_mod->adcIsRunning()) {
-            AcqError err;
-            m_mod->adcStop(err);
-        }
-        if (m_mod)
-            m_mod->close();
-        if (m_crate)
-            m_crate->close();
-        m_mod.reset();
-        m_crate.reset();
-    }
+    void init() { QVERIFY(m_fx.setUp(rig390, QStringLiteral("C390"), 0, false)); }
+    void cleanup() { m_fx.tearDown(); }
 
     void openChoosesTheModification_data()
     {
@@ -320,7 +300,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, modification);
         openSlot(slot);
-        const auto info = m_mod->devInfo().dynamicCast<const MBX390Info>();
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX390Info>();
         QVERIFY(info);
         QCOMPARE(info->typeInfo()->modificationName(), modification);
         QJsonObject obj;
@@ -330,18 +310,18 @@ private slots:
 
     void openStopsAtTheFirstFailure()
     {
-        m_mod = module<MBX390>(m_crate, 7);
-        const auto before = m_mod->devInfo();
+        m_fx.mod = module<MBX390>(m_fx.crate, 7);
+        const auto before = m_fx.mod->devInfo();
         HwSim::Fault f;
         f.call = QStringLiteral("MBX390_TestEEPROM");
         f.code = MBX390_ERR_EEPROM;
         HwSim::injectFault(f);
         AcqError err;
-        m_mod->open(err);
+        m_fx.mod->open(err);
         QCOMPARE(err.code(), int(MBX390_ERR_EEPROM));
         QCOMPARE(err.text(), QStringLiteral("Ошибка проверки EEPROM модуля"));
         QCOMPARE(HwSim::callCount(QStringLiteral("MBX390_ReadUSR_Clb")), 0);
-        QCOMPARE(m_mod->devInfo(), before);
+        QCOMPARE(m_fx.mod->devInfo(), before);
     }
 
     void configureAndRead()
@@ -352,11 +332,11 @@ private slots:
         QVERIFY2(line.contains(QStringLiteral("acq=0 ref=1 cbr=2 alt=0 lch=[1 213] fir=1/11/217 iir=0/0")),
                  qPrintable(line));
         AcqError err;
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVERIFY(err.isSuccess());
         QVector<double> buf(100);
         int received = 0;
-        m_mod->adcGetData(buf.data(), buf.size(), 0, 1000, &received, err);
+        m_fx.mod->adcGetData(buf.data(), buf.size(), 0, 1000, &received, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(received, 100);
         for (int i = 0; i < 100; i += 2) {
@@ -377,7 +357,7 @@ private slots:
         cfg.mbx390AdcConfig()->adcSetDspIIR(QStringLiteral("iir_default"));
         cfg.update();
         AcqError err;
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY(err.isSuccess());
         QVERIFY(lastLogLine("MBX390_SetADCExpFlt").contains(QStringLiteral("acq=2 ref=1 cbr=0 alt=0 lch=[37] fir=0/0/0 iir=0/0")));
     }
@@ -388,7 +368,7 @@ private slots:
         configure(MBX390AdcConfig::Ref2p5);
         auto ids = [this](const DevAdcTarePoint &p) {
             QStringList l;
-            for (const DevAdcTareOp *op : m_mod->adcTareOps(&p))
+            for (const DevAdcTareOp *op : m_fx.mod->adcTareOps(&p))
                 l << op->id();
             return l;
         };
@@ -451,7 +431,7 @@ private slots:
     {
         openSlot(7);
         AcqError err;
-        m_mod->configure(QSharedPointer<const DeviceConfig>(new MBX370Config()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(new MBX370Config()), err);
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());
 
         configure();

@@ -167,8 +167,7 @@ class TestMBX395Device : public QObject
 {
     Q_OBJECT
 
-    QSharedPointer<MBXCrate> m_crate;
-    QSharedPointer<MBX395> m_mod;
+    ModuleFixture<MBX395> m_fx;
 
     void configure(std::initializer_list<int> chs, AcqError &err)
     {
@@ -177,53 +176,30 @@ class TestMBX395Device : public QObject
             cfg.mbx395AdcConfig()->adcSetChEnabled(ch, true);
         cfg.mbx395AdcConfig()->adcSetChRangeNum(4, 1);
         cfg.update();
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
     }
 
     quint32 tare(const DevAdcTareOp &op, const DevAdcTarePoint &point, quint32 mask, AcqError &err)
     {
         quint32 done = 0xDEAD;
-        m_mod->adcTareExec(&op, &point, mask, &done, err);
+        m_fx.mod->adcTareExec(&op, &point, mask, &done, err);
         return done;
     }
 
     DevAdcTareCoef coef(int ch, const DevAdcTareCoefType &type)
     {
         DevAdcTareCoefs coefs;
-        m_mod->adcTareChCoefs(ch, coefs);
+        m_fx.mod->adcTareChCoefs(ch, coefs);
         return DevAdcTare::coef(coefs, &type);
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(loadRig(rig395));
-        m_crate = crate(QStringLiteral("C395"));
-        QVERIFY(m_crate);
-        m_mod = module<MBX395>(m_crate, 9);
-        QVERIFY(m_mod);
-        AcqError err;
-        m_crate->open(err);
-        m_mod->open(err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-    }
-    void cleanup()
-    {
-        if (m_mod && m_mod->adcIsRunning()) {
-            AcqError err;
-            m_mod->adcStop(err);
-        }
-        if (m_mod)
-            m_mod->close();
-        if (m_crate)
-            m_crate->close();
-        m_mod.reset();
-        m_crate.reset();
-    }
+    void init() { QVERIFY(m_fx.setUp(rig395, QStringLiteral("C395"), 9, true)); }
+    void cleanup() { m_fx.tearDown(); }
 
     void openAndConfigure()
     {
-        const auto info = m_mod->devInfo().dynamicCast<const MBX395Info>();
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX395Info>();
         QVERIFY(info);
         QCOMPARE(info->fpgaVer(), 517);
         AcqError err;
@@ -234,10 +210,10 @@ private slots:
                      line.contains(QStringLiteral("lch=[1/0 4/1]")),
                  qPrintable(line));
         // The configuration bound to the module computes with its current source.
-        const auto *adc = qobject_cast<const MBX395AdcConfig *>(m_mod->config()->adcConfig());
+        const auto *adc = qobject_cast<const MBX395AdcConfig *>(m_fx.mod->config()->adcConfig());
         QCOMPARE(adc->realISrc(), 2.5 * 1.002);
 
-        m_mod->configure(QSharedPointer<const DeviceConfig>(new MBX390Config()), err);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(new MBX390Config()), err);
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());
     }
 
@@ -245,13 +221,13 @@ private slots:
     {
         AcqError err;
         configure({1, 4, 7}, err);
-        m_mod->adcPrepare(err);
+        m_fx.mod->adcPrepare(err);
         QVERIFY(lastLogLine("MBX395_InitMeasParams").contains(QStringLiteral("mode=3")));
-        m_mod->adcStart(err);
+        m_fx.mod->adcStart(err);
         QVERIFY(err.isSuccess());
         QVector<double> buf(301);
         int received = 0;
-        m_mod->adcGetData(buf.data(), buf.size(), 0, 1000, &received, err);
+        m_fx.mod->adcGetData(buf.data(), buf.size(), 0, 1000, &received, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(received, 300);
         for (int i = 0; i < 300; i += 3) {
