@@ -2,13 +2,13 @@
 // largest size read through 65536-value buffers, and the MBX395 at 250 kHz. Reports CPU seconds per second of
 // data and the peak resident memory (which must not grow with the frame size).
 #include "acq/devices/acqdeviceinterface.h"
+#include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxresolver.h"
+#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
 #include "acq/mbx/mbx395/acqmbx395.h"
 #include "acq/mbx/mbx395/acqmbx395config.h"
-#include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "platform/hwsim/hwsimrig.h"
 
 #include <QCoreApplication>

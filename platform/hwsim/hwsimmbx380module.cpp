@@ -206,8 +206,7 @@ bool Mbx380Module::generateNext()
         m_requests.erase(m_requests.begin());
     const double f = adcFreq();
     const quint64 words = frameWords();
-    const qint64 captured =
-        trigger + secondsToNs(double(cfg.frameSize - std::min(cfg.histSize, cfg.frameSize)) / f);
+    const qint64 captured = trigger + secondsToNs(double(cfg.frameSize - std::min(cfg.histSize, cfg.frameSize)) / f);
     qint64 ready = captured;
     if (!m_frames.empty()) {
         const double rate = kTransfRate[std::min<int>(cfg.transfRate, 5)];
@@ -281,7 +280,8 @@ void Mbx380Module::readFrames(quint32 *words, quint32 *time, int n)
     quint32 timeValue = time ? crate->counters(m_frames[k].trigger, &next) : 0;
     double t0 = double(m_frames[k].trigger - m_t0) * 1e-9 - double(cfg.histSize) / f;
     for (int i = 0; i < n; ++i) {
-        words[i] = m_allConst ? m_constWord[pos] : word(pos, t0 + double(sample) / f, quint64(k) * cfg.frameSize + sample);
+        words[i] =
+            m_allConst ? m_constWord[pos] : word(pos, t0 + double(sample) / f, quint64(k) * cfg.frameSize + sample);
         if (time)
             time[i] = timeValue; // one counter value per frame: the crate's counters at its trigger
         if (++pos == int(cnt)) {

@@ -14,7 +14,7 @@ extern "C" {
 #define MBX360_SLOTS 8
 #define MBX360_BASE_CLOCK_HZ 1000 /* ADC frequency = MBX360_BASE_CLOCK_HZ / divider */
 #define MBX360_MAX_DIVIDER 10000
-#define MBX360_DESCR_MODULE 1     /* MBX360_GetDescription: the module; 2 << i: mezzanine slot i */
+#define MBX360_DESCR_MODULE 1 /* MBX360_GetDescription: the module; 2 << i: mezzanine slot i */
 
 #define MBX360_ERR_DATA (-55) /* words out of position order */
 

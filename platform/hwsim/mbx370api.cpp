@@ -25,7 +25,8 @@ bool entryOk(quint32 e, bool first)
 {
     const int mode = int((e >> 8) & 0xFF);
     return int(e & 0xFF) < MBX370_CHANNELS && int((e >> 16) & 0xFF) < MBX370_RANGES && (e >> 24) == 0 &&
-           (mode == MBX370_LCH_VOLTAGE || mode == MBX370_LCH_RESISTANCE || (mode == MBX370_LCH_RESISTANCE_REV && !first));
+           (mode == MBX370_LCH_VOLTAGE || mode == MBX370_LCH_RESISTANCE ||
+            (mode == MBX370_LCH_RESISTANCE_REV && !first));
 }
 
 } // namespace
@@ -108,7 +109,8 @@ int MBX370_FindFreqDivider(double freq, uint16_t *divider, double *result)
 int MBX370_FindInterval(double chFreq, double adcFreq, int lchCount, int k, uint32_t *interval, double *result)
 {
     Call call("MBX370_FindInterval");
-    call.args = QStringLiteral("ch=%1 adc=%2 n=%3 k=%4").arg(chFreq, 0, 'g', 12).arg(adcFreq, 0, 'g', 12).arg(lchCount).arg(k);
+    call.args =
+        QStringLiteral("ch=%1 adc=%2 n=%3 k=%4").arg(chFreq, 0, 'g', 12).arg(adcFreq, 0, 'g', 12).arg(lchCount).arg(k);
     if (int code = plainCall(call))
         return call.ret(code);
     if (!(adcFreq > 0) || !std::isfinite(adcFreq))

@@ -171,21 +171,23 @@ int MBX380_SetADC(MBX380_HANDLE *h)
     Call call("MBX380_SetADC");
     if (handleOk(h)) {
         const MBX380_CONFIG &c = h->cfg;
-        call.args = QStringLiteral("div=%1 period=%2 frame=%3 hist=%4 group=%5 sync=%6 rate=%7 flags=%8 ch=[%9,%10,%11 %12,%13,%14]")
-                        .arg(c.adcDivider)
-                        .arg(c.framePeriodUs)
-                        .arg(c.frameSize)
-                        .arg(c.histSize)
-                        .arg(c.groupMode)
-                        .arg(c.syncMode)
-                        .arg(c.transfRate)
-                        .arg(c.flags)
-                        .arg(c.ch[0].enabled)
-                        .arg(c.ch[0].range)
-                        .arg(c.ch[0].mode)
-                        .arg(c.ch[1].enabled)
-                        .arg(c.ch[1].range)
-                        .arg(c.ch[1].mode);
+        call.args =
+            QStringLiteral(
+                "div=%1 period=%2 frame=%3 hist=%4 group=%5 sync=%6 rate=%7 flags=%8 ch=[%9,%10,%11 %12,%13,%14]")
+                .arg(c.adcDivider)
+                .arg(c.framePeriodUs)
+                .arg(c.frameSize)
+                .arg(c.histSize)
+                .arg(c.groupMode)
+                .arg(c.syncMode)
+                .arg(c.transfRate)
+                .arg(c.flags)
+                .arg(c.ch[0].enabled)
+                .arg(c.ch[0].range)
+                .arg(c.ch[0].mode)
+                .arg(c.ch[1].enabled)
+                .arg(c.ch[1].range)
+                .arg(c.ch[1].mode);
     }
     Mbx380Module *m = nullptr;
     if (int code = moduleOf(call, h, &m))
@@ -205,8 +207,8 @@ int MBX380_SetADC(MBX380_HANDLE *h)
         c.groupMode > MBX380_GROUP_SLAVE || c.transfRate > 5 || c.framePeriodUs < 10)
         return call.ret(MBX_ERR_PARAM);
     const bool frames = c.syncMode != MBX380_SYNC_CONT || c.groupMode == MBX380_GROUP_SLAVE;
-    if (frames && (c.frameSize < 1 || quint64(c.frameSize) * quint64(n) > MBX380_MAX_FRAME_POINTS ||
-                   c.histSize > c.frameSize))
+    if (frames &&
+        (c.frameSize < 1 || quint64(c.frameSize) * quint64(n) > MBX380_MAX_FRAME_POINTS || c.histSize > c.frameSize))
         return call.ret(MBX_ERR_PARAM);
     if (!frames && double(MBX380_BASE_CLOCK_HZ) / c.adcDivider * n > MBX380_CONT_WORD_RATE * (1 + 1e-9))
         return call.ret(MBX380_ERR_RATE);
@@ -354,8 +356,8 @@ int MBX380_Recv(MBX380_HANDLE *h, uint32_t *words, uint32_t *timeWords, int coun
     return call.ret(n);
 }
 
-int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, int *count, int flags,
-                       int *frameStatus, void *)
+int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, int *count, int flags, int *frameStatus,
+                       void *)
 {
     Call call("MBX380_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
@@ -378,9 +380,10 @@ int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, 
     uint32_t pos = frames ? h->state.framePos % uint32_t(n) : h->state.chPos;
     double scale[MBX380_CHANNELS];
     for (int i = 0; i < n; ++i)
-        scale[i] = (flags & MBX380_PROC_VOLTS)
-                       ? kRangeVolts[std::min<int>(h->cfg.ch[order[i]].range, MBX380_RANGES - 1)] / MBX380_FULL_SCALE_CODE
-                       : 1.0;
+        scale[i] =
+            (flags & MBX380_PROC_VOLTS)
+                ? kRangeVolts[std::min<int>(h->cfg.ch[order[i]].range, MBX380_RANGES - 1)] / MBX380_FULL_SCALE_CODE
+                : 1.0;
     uint32_t tag[MBX380_CHANNELS] = {};
     uint32_t nextPos[MBX380_CHANNELS] = {};
     for (int i = 0; i < n; ++i) {

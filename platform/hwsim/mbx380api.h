@@ -20,9 +20,9 @@ extern "C" {
 #define MBX380_CONT_WORD_RATE 500000     /* words per second outside frame mode */
 
 #define MBX380_ERR_FPGA_NOT_LOADED (-59)
-#define MBX380_ERR_FPGA_FILE (-60)   /* firmware file missing or empty */
-#define MBX380_ERR_RATE (-61)        /* continuous word rate above MBX380_CONT_WORD_RATE */
-#define MBX380_ERR_DATA (-62)        /* words out of channel order */
+#define MBX380_ERR_FPGA_FILE (-60)    /* firmware file missing or empty */
+#define MBX380_ERR_RATE (-61)         /* continuous word rate above MBX380_CONT_WORD_RATE */
+#define MBX380_ERR_DATA (-62)         /* words out of channel order */
 #define MBX380_ERR_KEEPALIVE (-10523) /* the module's keep-alive words stopped */
 
 /* Sync modes. */
@@ -65,7 +65,7 @@ typedef struct MBX380_CH_CONFIG
     uint8_t range; /* 0 +-10 V, 1 +-5 V, 2 +-2 V, 3 +-1 V, 4 +-0.5 V */
     uint8_t mode;  /* 0 AC+DC, 1 AC only, 2 input on zero */
     uint8_t reserved;
-    double syncLow;  /* volts: level trigger thresholds */
+    double syncLow; /* volts: level trigger thresholds */
     double syncHigh;
 } MBX380_CH_CONFIG;
 
@@ -138,8 +138,8 @@ int MBX380_GetLastWordInterval(MBX380_HANDLE *h, uint32_t *intervalMs);
 /* Each data word holds the channel in bits 16-17 and the signed code in bits 0-15. */
 int MBX380_Recv(MBX380_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs);
 /* *count words in, values out; frameStatus (may be null) gets MBX380_FRAME_... with MBX380_PROC_FRAMES. */
-int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, int *count, int flags,
-                       int *frameStatus, void *reserved);
+int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, int *count, int flags, int *frameStatus,
+                       void *reserved);
 
 #ifdef __cplusplus
 }

@@ -14,10 +14,10 @@ extern "C" {
 #define MBX390_CHANNELS 8
 #define MBX390_MAX_COEFS 255
 
-#define MBX390_ERR_EEPROM (-40)          /* the module's EEPROM test failed */
-#define MBX390_ERR_NO_CHANNELS (-41)     /* empty or bad logical channel table */
-#define MBX390_ERR_DATA (-42)            /* words out of table order */
-#define MBX390_ERR_PARTIAL_CBR (-2020)   /* calibration done for part of the channels only */
+#define MBX390_ERR_EEPROM (-40)        /* the module's EEPROM test failed */
+#define MBX390_ERR_NO_CHANNELS (-41)   /* empty or bad logical channel table */
+#define MBX390_ERR_DATA (-42)          /* words out of table order */
+#define MBX390_ERR_PARTIAL_CBR (-2020) /* calibration done for part of the channels only */
 
 /* Module types reported in the handle. */
 #define MBX390_TYPE_BASE 0
@@ -69,13 +69,13 @@ typedef struct MBX390_HANDLE
     MBX_CHANNEL channel;
 
     /* Filled by MBX390_Open. */
-    char serial[16];     /* zero-terminated Windows-1251 */
+    char serial[16];      /* zero-terminated Windows-1251 */
     char biosVersion[16]; /* zero-terminated Windows-1251 */
-    uint8_t moduleType;  /* MBX390_TYPE_... */
+    uint8_t moduleType;   /* MBX390_TYPE_... */
 
     /* ADC settings. */
-    uint8_t acqMode; /* MBX390_ACQ_... */
-    uint8_t refCode; /* 1: 5 V, 0: 2.5 V */
+    uint8_t acqMode;  /* MBX390_ACQ_... */
+    uint8_t refCode;  /* 1: 5 V, 0: 2.5 V */
     uint8_t cbrFlags; /* MBX390_CBR_... */
     uint8_t altRef;
     uint8_t lchCount;

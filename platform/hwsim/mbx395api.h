@@ -157,8 +157,8 @@ int MBX395_WriteTareInfo(MBX395_HANDLE *h, uint32_t mask);
  * the signed code (full scale 8388607 = the range) in the second. */
 int MBX395_Recv(MBX395_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs);
 /* Whole cycles of *count words in, one value (volts) per table entry out; background slots are dropped. */
-int MBX395_ProcessData(MBX395_HANDLE *h, const uint32_t *words, double *values, int *count, int flags,
-                       void *reserved1, void *reserved2);
+int MBX395_ProcessData(MBX395_HANDLE *h, const uint32_t *words, double *values, int *count, int flags, void *reserved1,
+                       void *reserved2);
 
 #ifdef __cplusplus
 }

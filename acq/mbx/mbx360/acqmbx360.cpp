@@ -1,11 +1,11 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 
-#include "acq/mbx/mbx360/acqmbx360config.h"
-#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
-#include "acq/mbx/acqmbxapi.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx360/acqmbx360config.h"
+#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
 
 #include <QTextCodec>
 
@@ -56,8 +56,7 @@ int MBX360::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
         std::memcpy(m_handle.mezz[i].values, d.values, sizeof d.values);
         if (!d.present)
             continue;
-        const MBX360MezzanineTypeInfo *type =
-            MBX360MezzanineTypeInfo::fromId(MBXApi::text(d.name, sizeof d.name));
+        const MBX360MezzanineTypeInfo *type = MBX360MezzanineTypeInfo::fromId(MBXApi::text(d.name, sizeof d.name));
         if (!type)
             continue;
         mezzanines[size_t(i)].type = type;

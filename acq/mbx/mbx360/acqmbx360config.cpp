@@ -1,9 +1,9 @@
 #include "acq/mbx/mbx360/acqmbx360config.h"
 
-#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
 #include "platform/hwsim/mbx360api.h"
 
 #include <QJsonArray>

@@ -36,7 +36,6 @@ private:
     double m_max;
 };
 
-
 MBX360MezzanineTypes typesOf(const MBX360Info::Mezzanines &m)
 {
     MBX360MezzanineTypes types = {};
@@ -47,7 +46,7 @@ MBX360MezzanineTypes typesOf(const MBX360Info::Mezzanines &m)
 
 } // namespace
 
-#define MBX360_MEZZANINE(fn, id, name, ch, unit, lo, hi)                                                              \
+#define MBX360_MEZZANINE(fn, id, name, ch, unit, lo, hi)                                                               \
     const MBX360MezzanineTypeInfo &MBX360MezzanineTypeInfo::fn()                                                       \
     {                                                                                                                  \
         static const Mezzanine m(id, name, ch, unit, lo, hi);                                                          \

@@ -1,11 +1,11 @@
 #include "acq/mbx/mbx370/acqmbx370.h"
 
-#include "acq/mbx/mbx370/acqmbx370config.h"
-#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
-#include "acq/mbx/acqmbxapi.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx370/acqmbx370config.h"
+#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 
 #include <QTextCodec>
 

@@ -1,9 +1,9 @@
 #include "acq/mbx/mbx370/acqmbx370config.h"
 
-#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 #include "platform/hwsim/mbx370api.h"
 
 namespace Acq {

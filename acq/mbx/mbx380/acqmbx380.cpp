@@ -1,11 +1,11 @@
 #include "acq/mbx/mbx380/acqmbx380.h"
 
-#include "acq/mbx/mbx380/acqmbx380config.h"
-#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
-#include "acq/mbx/acqmbxapi.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx380/acqmbx380config.h"
+#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
 
 #include <QElapsedTimer>
 #include <QTextCodec>
@@ -61,8 +61,8 @@ int MBX380::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 {
     const int code = MBX380_Open(&m_handle, addr, port, crateSerial.constData(), slot);
     if (code == 0)
-        setDevInfo(MBX380Info(MBXApi::text(m_handle.info.serial, sizeof m_handle.info.serial),
-                              m_handle.info.pldVersion));
+        setDevInfo(
+            MBX380Info(MBXApi::text(m_handle.info.serial, sizeof m_handle.info.serial), m_handle.info.pldVersion));
     return code;
 }
 

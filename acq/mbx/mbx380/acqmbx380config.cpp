@@ -1,10 +1,10 @@
 #include "acq/mbx/mbx380/acqmbx380config.h"
 
-#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
-#include "acq/mbx/acqmbxidtable.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/acqmbxidtable.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
 #include "platform/hwsim/mbx380api.h"
 
 #include <QJsonArray>
@@ -14,7 +14,7 @@ namespace Acq {
 namespace {
 
 const char *const chModeIds[] = {"AcDc", "AcOnly", "Zero"};
-const char *const syncModeIds[] = {"Internal", "Ch1Rise", "Ch1Fall", "Ch2Rise", "Ch2Fall",
+const char *const syncModeIds[] = {"Internal", "Ch1Rise",  "Ch1Fall",  "Ch2Rise", "Ch2Fall",
                                    "SyncRise", "SyncFall", "Periodic", "Cont"};
 const char *const groupModeIds[] = {"Indiv", "Master", "Slave"};
 const char *const transfRateIds[] = {"500K", "200K", "100K", "50K", "25K", "10K"};
@@ -258,8 +258,8 @@ void MBX380AdcConfig::protUpdate()
     double frameFreq = m_reqFrameFreq;
     MBX380_FillFrameFreq(nullptr, m_reqFrameFreq, &frameFreq);
 
-    if (!fuzzyEqual(adcFreq, m_effAdcFreq) || !fuzzyEqual(frameFreq, m_effFrameFreq) ||
-        frameSize != m_effFrameSize || histSize != m_effHistSize) {
+    if (!fuzzyEqual(adcFreq, m_effAdcFreq) || !fuzzyEqual(frameFreq, m_effFrameFreq) || frameSize != m_effFrameSize ||
+        histSize != m_effHistSize) {
         m_effAdcFreq = adcFreq;
         m_effFrameFreq = frameFreq;
         m_effFrameSize = frameSize;

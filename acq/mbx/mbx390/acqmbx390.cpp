@@ -1,11 +1,11 @@
 #include "acq/mbx/mbx390/acqmbx390.h"
 
-#include "acq/mbx/mbx390/acqmbx390config.h"
-#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
-#include "acq/mbx/acqmbxapi.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx390/acqmbx390config.h"
+#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
 
 #include <QTextCodec>
 

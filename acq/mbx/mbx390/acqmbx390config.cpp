@@ -1,9 +1,9 @@
 #include "acq/mbx/mbx390/acqmbx390config.h"
 
-#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
 
 #include <QJsonArray>
 
@@ -74,8 +74,8 @@ QList<const MBX390Filter *> MBX390Filter::firList()
 
 const MBX390Filter &MBX390Filter::iirDefault()
 {
-    static const MBX390Filter f{QStringLiteral("iir_default"), 1, {21634, 23447, 5756, -11884, -6169}, -1.0, true,
-                                designRate};
+    static const MBX390Filter f{
+        QStringLiteral("iir_default"), 1, {21634, 23447, 5756, -11884, -6169}, -1.0, true, designRate};
     return f;
 }
 

@@ -1,7 +1,7 @@
 #include "acq/mbx/mbx390/acqmbx390typeinfo.h"
 
-#include "acq/mbx/acqmbxadctareop.h"
 #include "acq/core/acqunits.h"
+#include "acq/mbx/acqmbxadctareop.h"
 
 namespace Acq {
 
@@ -41,17 +41,15 @@ const DevAdcTareCoefType &MBX390AdcTareCoefs::dacValue()
 
 const DevAdcTareCoefType &MBX390AdcTareCoefs::offsetCoef()
 {
-    static const MBXAdcTareCoefType c("offsetCoef", tareContext,
-                                      QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Offset Code"),
-                                      Units::Digital::codes());
+    static const MBXAdcTareCoefType c(
+        "offsetCoef", tareContext, QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Offset Code"), Units::Digital::codes());
     return c;
 }
 
 const DevAdcTareCoefType &MBX390AdcTareCoefs::scaleCoef()
 {
-    static const MBXAdcTareCoefType c("scaleCoef", tareContext,
-                                      QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Scale Ceof"),
-                                      Units::Relative::ratio());
+    static const MBXAdcTareCoefType c(
+        "scaleCoef", tareContext, QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Scale Ceof"), Units::Relative::ratio());
     return c;
 }
 

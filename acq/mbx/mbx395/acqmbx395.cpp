@@ -1,11 +1,11 @@
 #include "acq/mbx/mbx395/acqmbx395.h"
 
-#include "acq/mbx/mbx395/acqmbx395config.h"
-#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
-#include "acq/mbx/acqmbxapi.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx395/acqmbx395config.h"
+#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 
 #include <QTextCodec>
 
@@ -39,8 +39,8 @@ int MBX395::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 {
     const int code = MBX395_Open(&m_handle, addr, port, crateSerial.constData(), slot);
     if (code == 0)
-        setDevInfo(MBX395Info(MBXApi::text(m_handle.info.serial, sizeof m_handle.info.serial),
-                              m_handle.info.fpgaVersion));
+        setDevInfo(
+            MBX395Info(MBXApi::text(m_handle.info.serial, sizeof m_handle.info.serial), m_handle.info.fpgaVersion));
     return code;
 }
 
@@ -153,8 +153,8 @@ void MBX395::adcTareExec(const DevAdcTareOp *op, const DevAdcTarePoint *point, q
             *doneMask |= 1u << ch;
         }
     } else {
-        const bool knownOp = op && (op->id() == MBX395AdcTareOps::externalTare().id() ||
-                                    op->id() == MBX395AdcTareOps::reset().id());
+        const bool knownOp =
+            op && (op->id() == MBX395AdcTareOps::externalTare().id() || op->id() == MBX395AdcTareOps::reset().id());
         err.keepFirst(knownOp ? StdErrors::invalidTarePoint() : StdErrors::invalidTareOp());
         return;
     }

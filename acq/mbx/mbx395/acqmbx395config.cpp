@@ -1,10 +1,10 @@
 #include "acq/mbx/mbx395/acqmbx395config.h"
 
-#include "acq/mbx/mbx395/acqmbx395.h"
-#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstdconfigkeys.h"
+#include "acq/mbx/mbx395/acqmbx395.h"
+#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 
 #include <QCoreApplication>
 
@@ -31,10 +31,10 @@ const QLatin1String enKey("En");
 const QLatin1String odrKey("Odr");
 
 const MBX395AdcConfig::BgMeasGroup groupAll("all", QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "All measurements"), 4095);
-const MBX395AdcConfig::BgMeasGroup groupNoOpen(
-    "noopen", QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "Without open circuit check"), 3391);
-const MBX395AdcConfig::BgMeasGroup groupNoBgTable(
-    "nobgtable", QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "Without background table"), 1);
+const MBX395AdcConfig::BgMeasGroup
+    groupNoOpen("noopen", QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "Without open circuit check"), 3391);
+const MBX395AdcConfig::BgMeasGroup
+    groupNoBgTable("nobgtable", QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "Without background table"), 1);
 const MBX395AdcConfig::BgMeasGroup groupUnbalance("unbalance",
                                                   QT_TRANSLATE_NOOP("Acq::MBX395AdcConfig", "Unbalance only"), 0);
 

@@ -1,8 +1,8 @@
 #include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 
-#include "acq/mbx/acqmbxadctareop.h"
 #include "acq/core/acqstdconfigkeys.h"
 #include "acq/core/acqunits.h"
+#include "acq/mbx/acqmbxadctareop.h"
 
 namespace Acq {
 
@@ -41,9 +41,8 @@ const DevAdcTareCoefType &MBX395AdcTareCoefs::offsetCoef()
 
 const DevAdcTareCoefType &MBX395AdcTareCoefs::scaleCoef()
 {
-    static const MBXAdcTareCoefType c("scaleCoef", tareContext,
-                                      QT_TRANSLATE_NOOP("Acq::MBX395AdcTareOps", "Scale Ceof"),
-                                      Units::Relative::ratio());
+    static const MBXAdcTareCoefType c(
+        "scaleCoef", tareContext, QT_TRANSLATE_NOOP("Acq::MBX395AdcTareOps", "Scale Ceof"), Units::Relative::ratio());
     return c;
 }
 

@@ -1,8 +1,8 @@
+#include "acq/core/acqunits.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqunits.h"
 #include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 

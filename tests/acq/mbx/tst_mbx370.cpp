@@ -1,10 +1,10 @@
+#include "acq/core/acqstderrors.h"
+#include "acq/core/acqunits.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx370/acqmbx370config.h"
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstderrors.h"
-#include "acq/core/acqunits.h"
 #include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 
@@ -257,7 +257,8 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         const QString line = lastLogLine("MBX370_SetADC");
         // 0 diff range code 1; 3 r range 2 -> code 0; 5 r and reversed, range 0 -> code 2.
-        QVERIFY2(line.contains(QStringLiteral("div=1 interval=8 sync=1 lch=[10000 2003 22005 22805]")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("div=1 interval=8 sync=1 lch=[10000 2003 22005 22805]")),
+                 qPrintable(line));
 
         m_fx.mod->configure(QSharedPointer<const DeviceConfig>(new MBX380Config()), err);
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());

@@ -1,10 +1,10 @@
+#include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
 #include "acq/mbx/mbx380/acqmbx380typeinfo.h"
-#include "acq/mbx/mbx310/acqmbx310config.h"
-#include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstderrors.h"
 #include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 
@@ -103,11 +103,16 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::addColumn<double>("requested");
         QTest::addColumn<double>("asked");
-        QTest::newRow("Cont, two channels") << "Cont" << "Indiv" << 2 << 1e7 << 250000.0;
-        QTest::newRow("Cont, one channel") << "Cont" << "Indiv" << 1 << 1e7 << 500000.0;
-        QTest::newRow("Cont as slave is frame mode") << "Cont" << "Slave" << 2 << 1e7 << 1e7;
-        QTest::newRow("Periodic") << "Periodic" << "Indiv" << 2 << 1e7 << 1e7;
-        QTest::newRow("Periodic, slower") << "Periodic" << "Indiv" << 2 << 1e6 << 1e6;
+        QTest::newRow("Cont, two channels") << "Cont"
+                                            << "Indiv" << 2 << 1e7 << 250000.0;
+        QTest::newRow("Cont, one channel") << "Cont"
+                                           << "Indiv" << 1 << 1e7 << 500000.0;
+        QTest::newRow("Cont as slave is frame mode") << "Cont"
+                                                     << "Slave" << 2 << 1e7 << 1e7;
+        QTest::newRow("Periodic") << "Periodic"
+                                  << "Indiv" << 2 << 1e7 << 1e7;
+        QTest::newRow("Periodic, slower") << "Periodic"
+                                          << "Indiv" << 2 << 1e6 << 1e6;
     }
     void frequencyLimits()
     {
@@ -435,7 +440,8 @@ private slots:
             // Frame k starts at k / 100 s; 250 points come before the trigger.
             for (int i = 0; i < 1000; i += 97) {
                 const double t = frame / 100.0 + (i - 250) / 1e6;
-                QVERIFY2(std::fabs(values[2 * i] - std::sin(2 * M_PI * 1000 * t)) < 1e-3, qPrintable(QString::number(i)));
+                QVERIFY2(std::fabs(values[2 * i] - std::sin(2 * M_PI * 1000 * t)) < 1e-3,
+                         qPrintable(QString::number(i)));
             }
         }
     }

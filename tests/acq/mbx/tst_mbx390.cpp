@@ -1,10 +1,10 @@
+#include "acq/core/acqstderrors.h"
+#include "acq/core/acqunits.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/mbx370/acqmbx370config.h"
 #include "acq/mbx/mbx390/acqmbx390.h"
 #include "acq/mbx/mbx390/acqmbx390config.h"
 #include "acq/mbx/mbx390/acqmbx390typeinfo.h"
-#include "acq/mbx/mbx370/acqmbx370config.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstderrors.h"
-#include "acq/core/acqunits.h"
 #include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 
@@ -53,11 +53,16 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("fir");
         QTest::addColumn<double>("freq");
-        QTest::newRow("med4ch") << "med4ch" << "" << 7680.0;
-        QTest::newRow("med4ch fir d11") << "med4ch" << "fir_d11_f258" << 7680.0 / 11;
-        QTest::newRow("med4ch fir d40") << "med4ch" << "fir_d40_f25" << 192.0;
-        QTest::newRow("high4ch ignores filters") << "high4ch" << "fir_d5_f675" << 150.15;
-        QTest::newRow("high8ch ignores filters") << "high8ch" << "fir_d11_f258" << 3.4;
+        QTest::newRow("med4ch") << "med4ch"
+                                << "" << 7680.0;
+        QTest::newRow("med4ch fir d11") << "med4ch"
+                                        << "fir_d11_f258" << 7680.0 / 11;
+        QTest::newRow("med4ch fir d40") << "med4ch"
+                                        << "fir_d40_f25" << 192.0;
+        QTest::newRow("high4ch ignores filters") << "high4ch"
+                                                 << "fir_d5_f675" << 150.15;
+        QTest::newRow("high8ch ignores filters") << "high8ch"
+                                                 << "fir_d11_f258" << 3.4;
     }
     void effectiveFrequency()
     {
@@ -145,13 +150,13 @@ private slots:
     void storedChannels()
     {
         MBX390AdcConfig adc;
-        adc.load(QJsonObject{{"AcqMode", "high8ch"},
-                             {"RefVal", "2.5"},
-                             {"CbrVal", "tare"},
-                             {"QbResistor", "custom"},
-                             {"Channels", QJsonArray{QJsonObject{{"Range", "u20"}, {"BridgeType", "qu"}},
-                                                     QJsonObject{{"Range", "b10"}},
-                                                     QJsonObject{{"Enabled", true}, {"Range", "zz"}, {"BridgeType", "?"}}}}});
+        adc.load(QJsonObject{
+            {"AcqMode", "high8ch"},
+            {"RefVal", "2.5"},
+            {"CbrVal", "tare"},
+            {"QbResistor", "custom"},
+            {"Channels", QJsonArray{QJsonObject{{"Range", "u20"}, {"BridgeType", "qu"}}, QJsonObject{{"Range", "b10"}},
+                                    QJsonObject{{"Enabled", true}, {"Range", "zz"}, {"BridgeType", "?"}}}}});
         QCOMPARE(adc.adcAcqMode(), MBX390AdcConfig::High8Ch);
         QCOMPARE(adc.adcRefValue(), MBX390AdcConfig::Ref2p5);
         QCOMPARE(adc.adcCbrMode(), MBX390AdcConfig::CbrTare);
@@ -359,7 +364,8 @@ private slots:
         AcqError err;
         m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY(err.isSuccess());
-        QVERIFY(lastLogLine("MBX390_SetADCExpFlt").contains(QStringLiteral("acq=2 ref=1 cbr=0 alt=0 lch=[37] fir=0/0/0 iir=0/0")));
+        QVERIFY(lastLogLine("MBX390_SetADCExpFlt")
+                    .contains(QStringLiteral("acq=2 ref=1 cbr=0 alt=0 lch=[37] fir=0/0/0 iir=0/0")));
     }
 
     void tareOperationsPerPoint()

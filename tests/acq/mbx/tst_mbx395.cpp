@@ -1,9 +1,9 @@
+#include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/mbx390/acqmbx390config.h"
 #include "acq/mbx/mbx395/acqmbx395.h"
 #include "acq/mbx/mbx395/acqmbx395config.h"
 #include "acq/mbx/mbx395/acqmbx395typeinfo.h"
-#include "acq/mbx/mbx390/acqmbx390config.h"
-#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
-#include "acq/core/acqstderrors.h"
 #include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 
