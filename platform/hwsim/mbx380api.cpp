@@ -385,17 +385,32 @@ int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, 
                 ? kRangeVolts[std::min<int>(h->cfg.ch[order[i]].range, MBX380_RANGES - 1)] / MBX380_FULL_SCALE_CODE
                 : 1.0;
     uint32_t tag[MBX380_CHANNELS] = {};
-    uint32_t nextPos[MBX380_CHANNELS] = {};
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         tag[i] = uint32_t(order[i]) << 16;
-        nextPos[i] = uint32_t(i + 1 == n ? 0 : i + 1);
-    }
     uint32_t bad = 0;
-    for (int i = 0; i < *count; ++i) {
-        const uint32_t w = words[i];
-        bad |= (w & 0x30000u) ^ tag[pos];
-        values[i] = double(qint16(quint16(w & 0xFFFF))) * scale[pos];
-        pos = nextPos[pos];
+    const int total = *count;
+    int i = 0;
+    auto one = [&](int at, uint32_t p) {
+        const uint32_t w = words[at];
+        bad |= (w & 0x30000u) ^ tag[p];
+        values[at] = double(qint16(quint16(w & 0xFFFF))) * scale[p];
+    };
+    if (n == 1) {
+        for (; i < total; ++i)
+            one(i, 0);
+    } else {
+        // Two channels: whole pairs from the next channel-0 word on.
+        if (pos == 1 && i < total)
+            one(i++, 1);
+        for (; i + 1 < total; i += 2) {
+            one(i, 0);
+            one(i + 1, 1);
+        }
+        pos = 0;
+        if (i < total) {
+            one(i, 0);
+            pos = 1;
+        }
     }
     if (bad) {
         *count = 0;
