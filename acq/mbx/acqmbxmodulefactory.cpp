@@ -11,6 +11,11 @@
 #include "acq/mbx/mbx510/acqmbx510.h"
 #include "acq/mbx/mbx520/acqmbx520.h"
 #include "acq/mbx/mbx530/acqmbx530.h"
+#include "acq/mbx/mbx360/acqmbx360.h"
+#include "acq/mbx/mbx370/acqmbx370.h"
+#include "acq/mbx/mbx380/acqmbx380.h"
+#include "acq/mbx/mbx390/acqmbx390.h"
+#include "acq/mbx/mbx395/acqmbx395.h"
 #include "platform/hwsim/mbxapi.h"
 
 namespace Acq {
@@ -40,6 +45,16 @@ QSharedPointer<MBXModule> MBXModuleFactory::createModule(MBXCrate *crate, int sl
         return QSharedPointer<MBXModule>(new MBX520(crate, slot));
     case MBX_MODULE_MBX530:
         return QSharedPointer<MBXModule>(new MBX530(crate, slot));
+    case MBX_MODULE_MBX360:
+        return QSharedPointer<MBXModule>(new MBX360(crate, slot));
+    case MBX_MODULE_MBX370:
+        return QSharedPointer<MBXModule>(new MBX370(crate, slot));
+    case MBX_MODULE_MBX380:
+        return QSharedPointer<MBXModule>(new MBX380(crate, slot));
+    case MBX_MODULE_MBX390:
+        return QSharedPointer<MBXModule>(new MBX390(crate, slot));
+    case MBX_MODULE_MBX395:
+        return QSharedPointer<MBXModule>(new MBX395(crate, slot));
     default:
         return QSharedPointer<MBXModule>();
     }

@@ -4,6 +4,11 @@
 #include "platform/hwsim/hwsimdacmodule.h"
 #include "platform/hwsim/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmbx360module.h"
+#include "platform/hwsim/hwsimmbx370module.h"
+#include "platform/hwsim/hwsimmbx380module.h"
+#include "platform/hwsim/hwsimmbx390module.h"
+#include "platform/hwsim/hwsimmbx395module.h"
 #include "platform/hwsim/mbx310api.h"
 
 #include <QJsonArray>
@@ -88,6 +93,26 @@ std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const
         if (!m->load(json, error))
             return nullptr;
         return m;
+    }
+    if (id == MBX_MODULE_MBX360) {
+        auto m = std::make_unique<Mbx360Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX370) {
+        auto m = std::make_unique<Mbx370Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX390) {
+        auto m = std::make_unique<Mbx390Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX395) {
+        auto m = std::make_unique<Mbx395Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
+    }
+    if (id == MBX_MODULE_MBX380) {
+        auto m = std::make_unique<Mbx380Module>(crate, slot);
+        return m->load(json, error) ? std::move(m) : nullptr;
     }
     return std::make_unique<Module>(crate, slot, id);
 }

@@ -40,7 +40,8 @@ public:
     // Acquisition. startEdge 0 starts at once, 1 / 2 waits for a rising / falling start edge.
     void start(qint64 now, Rate rate, int startEdge, quint64 bufferWords);
     void stop();
-    bool startEdge(qint64 now, bool rising);
+    // The module's external start input; true when the edge started something.
+    virtual bool startEdge(qint64 now, bool rising);
     // Words of the module's stream by time now; models whose words do not come at a fixed rate override both.
     virtual quint64 accrued(qint64 now) const;
     virtual qint64 timeForWords(quint64 total) const; // INT64_MAX when no word will come

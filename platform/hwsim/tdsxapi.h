@@ -11,9 +11,9 @@ extern "C" {
 #endif
 
 #define TDSX_MAX_IMAGE 512
-#define TDSX_ERR_SHORT (-60) /* fewer than 8 bytes */
-#define TDSX_ERR_BLANK (-61) /* erased memory */
-#define TDSX_ERR_PARAM (-62)
+#define TDSX_ERR_SHORT (-66) /* fewer than 8 bytes */
+#define TDSX_ERR_BLANK (-67) /* erased memory */
+#define TDSX_ERR_PARAM (-68)
 
 typedef struct TDSX_BASIC_INFO
 {

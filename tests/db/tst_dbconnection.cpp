@@ -204,8 +204,9 @@ private slots:
         QVERIFY(m_admin.exec(QStringLiteral("KILL %1").arg(first)).lastError().type() == QSqlError::NoError);
         connectionId(con, err);
         QVERIFY2(err.code() == 2006 || err.code() == 2013, qPrintable(err.text()));
-        // Nobody holds the lock now: the failure was reported instead of going on unlocked.
-        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1);
+        // Nobody holds the lock now (the server ends a killed session on its own time): the failure was
+        // reported instead of going on unlocked.
+        QTRY_COMPARE(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1);
         AcqError unlockErr;
         DbTypeAdapterMySQL::instance()->unlock(&con, lock, unlockErr);
         QVERIFY(!con.hasSessionState());

@@ -1,0 +1,161 @@
+#include "acq/mbx/mbx370/acqmbx370.h"
+
+#include "acq/core/acqlog.h"
+#include "acq/core/acqstderrors.h"
+#include "acq/mbx/acqmbxapi.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx370/acqmbx370config.h"
+#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
+
+#include <QTextCodec>
+
+namespace Acq {
+
+MBX370::MBX370(MBXCrate *crate, int slot, QObject *parent)
+    : MBXModule(crate, slot, MBX_MODULE_MBX370, new MBX370Config(), MBX370Info(), parent)
+    , DevAdc(this, MBX370_CHANNELS)
+    , m_receiver(new MBXModuleFrameReceiver(this))
+{
+    MBX370_Init(&m_handle);
+}
+
+MBX370::~MBX370()
+{
+    MBX370_Close(&m_handle);
+}
+
+bool MBX370::isOpened() const
+{
+    return MBX370_IsOpened(&m_handle) == 0;
+}
+
+DevSyncMarksRecv *MBX370::devSyncMarksRecv()
+{
+    return m_receiver.get();
+}
+
+int MBX370::libRangeCode(int chMode, int rangeNum)
+{
+    // Voltage codes run from the widest range, resistance codes from the narrowest.
+    static const int voltage[] = {0, 1, 2};
+    static const int resistance[] = {2, 1, 0};
+    const int r = rangeNum >= 0 && rangeNum < 3 ? rangeNum : 0;
+    return chMode == MBX370AdcConfig::ChDiff ? voltage[r] : resistance[r];
+}
+
+int MBX370::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
+{
+    int code = MBX370_Open(&m_handle, addr, port, crateSerial.constData(), slot);
+    if (code != 0)
+        return code;
+    code = MBX370_GetConfig(&m_handle);
+    if (code == 0)
+        setDevInfo(MBX370Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial), m_handle.mcuVersion,
+                              m_handle.pldVersion));
+    return code;
+}
+
+void MBX370::protClose(AcqError &err)
+{
+    makeError(MBX370_Close(&m_handle), err);
+}
+
+int MBX370::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
+{
+    return MBX370_Recv(&m_handle, data, time, count, int(timeoutMs));
+}
+
+QString MBX370::moduleErrorString(int code) const
+{
+    const char *s = MBX370_GetErrorString(code);
+    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+}
+
+void MBX370::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
+{
+    const MBX370Config *mcfg = qobject_cast<const MBX370Config *>(cfg.data());
+    if (!mcfg) {
+        err.keepFirst(StdErrors::invalidConfigType());
+        return;
+    }
+    const MBX370AdcConfig *adc = mcfg->mbx370AdcConfig();
+    const MBX370_HANDLE old = m_handle;
+    const int oldMultiplier = m_cbrMultiplier;
+
+    m_cbrMultiplier = adc->cbrMultiplier();
+    int n = 0;
+    for (int ch = 0; ch < MBX370AdcConfig::channels && n < MBX370_MAX_LCH; ++ch) {
+        if (!adc->adcChEnabled(ch))
+            continue;
+        const MBX370AdcConfig::AdcChMode mode = adc->adcChMode(ch);
+        const int range = libRangeCode(mode, adc->adcChRangeNum(ch));
+        const int libMode = mode == MBX370AdcConfig::ChDiff ? MBX370_LCH_VOLTAGE : MBX370_LCH_RESISTANCE;
+        m_handle.lchTable[n++] = MBX370_CreateLChannel(libMode, ch, range);
+        if (mode == MBX370AdcConfig::ChRAvg && n < MBX370_MAX_LCH)
+            m_handle.lchTable[n++] = MBX370_CreateLChannel(MBX370_LCH_RESISTANCE_REV, ch, range);
+    }
+    m_handle.lchCount = quint32(n);
+    makeError(MBX370_FindFreqDivider(adc->adcFreq(), &m_handle.divider, nullptr), err);
+    makeError(MBX370_FindInterval(adc->adcChFreq(), adc->adcFreq(), n, m_cbrMultiplier, &m_handle.interval, nullptr),
+              err);
+    static const quint16 syncCodes[] = {MBX370_SYNC_INT, MBX370_SYNC_MASTER, MBX370_SYNC_EXTSLAVE};
+    m_handle.syncMode = syncCodes[adc->syncMode()];
+    const int code = MBX370_SetADC(&m_handle);
+    makeError(code, err);
+    if (code != 0) {
+        // The library keeps what it had: so does the handle.
+        const MBX_CHANNEL channel = m_handle.channel;
+        const MBX370_STATE state = m_handle.state;
+        m_handle = old;
+        m_handle.channel = channel;
+        m_handle.state = state;
+        m_cbrMultiplier = oldMultiplier;
+    }
+}
+
+void MBX370::protAdcPrepare(AcqError &err)
+{
+    makeError(MBX370_Calibrate(&m_handle), err);
+}
+
+void MBX370::protAdcStart(AcqError &err)
+{
+    const int code = MBX370_Start(&m_handle);
+    makeError(code, err);
+    if (code != 0)
+        return;
+    m_receiver->start(int(m_handle.state.wordsPerFrame), 2);
+}
+
+void MBX370::protAdcStop(AcqError &err)
+{
+    makeError(MBX370_Stop(&m_handle), err);
+    m_receiver->clear();
+}
+
+void MBX370::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
+{
+    const DevAdcConfig *adc = adcConfig();
+    const int enabled = adc ? adc->adcEnabledChCnt() : 0;
+    if (enabled <= 0) {
+        if (err.isSuccess())
+            *received = 0;
+        return;
+    }
+    const quint32 *words = nullptr;
+    int count = 0;
+    m_receiver->recvFrames((size / enabled) * int(m_handle.state.wordsPerFrame), timeoutMs, &words, &count, err);
+    int processed = 0;
+    if (err.isSuccess() && count > 0) {
+        processed = count;
+        const int code = MBX370_ProcessData(&m_handle, words, buf, &processed, m_cbrMultiplier, 3);
+        if (code != 0) {
+            makeError(code, err);
+            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
+        }
+    }
+    if (err.isSuccess())
+        *received = processed;
+}
+
+} // namespace Acq

@@ -1,0 +1,212 @@
+#include "platform/hwsim/mbx360api.h"
+
+#include "platform/hwsim/hwsimmbx360module.h"
+#include "platform/hwsim/hwsimmodellib.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace HwSim;
+using namespace HwSim::ModelLib;
+
+namespace {
+
+const ErrorText kTexts[] = {
+    {MBX360_ERR_DATA, "Нарушен порядок позиций каналов в данных"},
+};
+
+} // namespace
+
+extern "C" {
+
+int MBX360_Init(MBX360_HANDLE *h)
+{
+    Call call("MBX360_Init");
+    if (!initRecord(h))
+        return call.ret(MBX_ERR_PARAM);
+    h->divider = 100;
+    for (MBX360_SLOT_CONFIG &s : h->mezz)
+        copyText(s.name, sizeof s.name, "EMPTY");
+    return call.ret(MBX_OK);
+}
+
+const char *MBX360_GetErrorString(int code)
+{
+    return ModelLib::errorString(code, kTexts);
+}
+
+int MBX360_Open(MBX360_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
+{
+    Call call("MBX360_Open");
+    call.args = QStringLiteral("slot=%1").arg(slot);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
+                                 MBX_MODULE_MBX360));
+}
+
+int MBX360_IsOpened(MBX360_HANDLE *h)
+{
+    Call call("MBX360_IsOpened");
+    Mbx360Module *m = nullptr;
+    return call.ret(moduleOf(call, h, &m));
+}
+
+int MBX360_Close(MBX360_HANDLE *h)
+{
+    Call call("MBX360_Close");
+    return call.ret(closeRecord(call, h));
+}
+
+int MBX360_GetConfig(MBX360_HANDLE *h)
+{
+    Call call("MBX360_GetConfig");
+    Mbx360Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    copyText(h->serial, sizeof h->serial, call.s.encode(m->serial));
+    h->mcuVersion = m->mcu32;
+    h->pldVersion = m->pldVersion;
+    for (int i = 0; i < MBX360_SLOTS; ++i) {
+        const Mbx360Module::Mezzanine &z = m->mezzanines[size_t(i)];
+        copyText(h->mezz[i].name, sizeof h->mezz[i].name, z.present ? call.s.encode(z.name) : QByteArray("EMPTY"));
+        std::memset(h->mezz[i].values, 0, sizeof h->mezz[i].values);
+    }
+    return call.ret(MBX_OK);
+}
+
+int MBX360_GetDescription(MBX360_HANDLE *h, int which)
+{
+    Call call("MBX360_GetDescription");
+    call.args = QStringLiteral("which=%1").arg(which);
+    Mbx360Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    if (which == MBX360_DESCR_MODULE) {
+        copyText(h->moduleDescr, sizeof h->moduleDescr, "MBX360 carrier");
+        return call.ret(MBX_OK);
+    }
+    for (int i = 0; i < MBX360_SLOTS; ++i) {
+        if (which != (2 << i))
+            continue;
+        const Mbx360Module::Mezzanine &z = m->mezzanines[size_t(i)];
+        MBX360_SLOT_DESCR &d = h->descr[i];
+        std::memset(&d, 0, sizeof d);
+        d.present = z.present ? 1 : 0;
+        if (z.present) {
+            std::copy(std::begin(z.values), std::end(z.values), d.values);
+            d.revision = z.revision;
+            copyText(d.name, sizeof d.name, call.s.encode(z.name));
+            copyText(d.serial, sizeof d.serial, call.s.encode(z.serial));
+        }
+        return call.ret(MBX_OK);
+    }
+    return call.ret(MBX_ERR_PARAM);
+}
+
+int MBX360_FindAdcFreqParams(double freq, uint16_t *divider, double *result)
+{
+    Call call("MBX360_FindAdcFreqParams");
+    call.args = QStringLiteral("freq=%1").arg(freq, 0, 'g', 12);
+    call.check();
+    int code = 0;
+    if (call.failed(&code))
+        return call.ret(code);
+    double d = (freq > 0 && std::isfinite(freq)) ? std::round(MBX360_BASE_CLOCK_HZ / freq) : MBX360_MAX_DIVIDER;
+    d = std::max(1.0, std::min(double(MBX360_MAX_DIVIDER), d));
+    if (divider)
+        *divider = uint16_t(d);
+    if (result)
+        *result = MBX360_BASE_CLOCK_HZ / d;
+    return call.ret(MBX_OK);
+}
+
+int MBX360_SetConfig(MBX360_HANDLE *h)
+{
+    Call call("MBX360_SetConfig");
+    if (handleOk(h))
+        call.args = QStringLiteral("div=%1").arg(h->divider);
+    Mbx360Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    if (m->running)
+        return call.ret(MBX_ERR_STATE);
+    if (h->divider < 1 || h->divider > MBX360_MAX_DIVIDER)
+        return call.ret(MBX_ERR_PARAM);
+    m->divider = h->divider;
+    m->configured = true;
+    return call.ret(MBX_OK);
+}
+
+int MBX360_ADCStart(MBX360_HANDLE *h)
+{
+    Call call("MBX360_ADCStart");
+    Mbx360Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    if (m->running || !m->configured)
+        return call.ret(MBX_ERR_STATE);
+    Rate rate; // 16 words per frame
+    rate.num = qint64(m->divider) * (1000000000 / MBX360_BASE_CLOCK_HZ);
+    rate.den = MBX360_CHANNELS;
+    m->start(call.s.now(), rate, 0, m->crate->server->recvBufferWords());
+    return call.ret(MBX_OK);
+}
+
+int MBX360_ADCStop(MBX360_HANDLE *h)
+{
+    Call call("MBX360_ADCStop");
+    Mbx360Module *m = nullptr;
+    if (int code = moduleOf(call, h, &m))
+        return call.ret(code);
+    m->stop();
+    call.s.cv.notify_all();
+    return call.ret(MBX_OK);
+}
+
+int MBX360_Recv(MBX360_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
+{
+    Call call("MBX360_Recv");
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+}
+
+int MBX360_ProcessDataEx(MBX360_HANDLE *h, const uint32_t *words, double *values, int *count, int flags,
+                         uint32_t chMask, void *)
+{
+    Call call("MBX360_ProcessDataEx");
+    call.args = QStringLiteral("count=%1 flags=%2 mask=0x%3").arg(count ? *count : -1).arg(flags).arg(chMask, 0, 16);
+    targetOf(call, h);
+    call.check();
+    int code = 0;
+    if (call.failed(&code))
+        return call.ret(code);
+    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)) || *count % MBX360_CHANNELS)
+        return call.ret(MBX_ERR_PARAM);
+    call.lock.unlock();
+    int out = 0;
+    for (int i = 0; i < *count; ++i) {
+        const int pos = i % MBX360_CHANNELS;
+        if (int(words[i] >> 24) != pos) {
+            *count = 0;
+            call.lock.lock();
+            return call.ret(MBX360_ERR_DATA);
+        }
+        if (!(chMask & (1u << pos)))
+            continue;
+        const double raw = double(qint32(words[i] << 8) >> 8);
+        const MBX360_SLOT_CONFIG &s = h->mezz[pos / 2];
+        values[out++] = (flags & 1) ? raw * s.values[0] + s.values[1] : raw;
+    }
+    *count = out;
+    call.lock.lock();
+    return call.ret(MBX_OK);
+}
+
+} // extern "C"
