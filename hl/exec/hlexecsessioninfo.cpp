@@ -251,61 +251,45 @@ QDateTime HLExecSessionInfo::nextWholeSecond(const QDateTime &now)
     return t.addSecs(1);
 }
 
-void HLExecSessionInfo::setNumber(qlonglong number)
+template <class T> bool HLExecSessionInfo::setField(T &field, const T &value)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_number == number)
-        return;
-    m_number = number;
+    if (field == value)
+        return false;
+    field = value;
     setModified();
+    return true;
+}
+
+void HLExecSessionInfo::setNumber(qlonglong number)
+{
+    setField(m_number, qint64(number));
 }
 
 void HLExecSessionInfo::setName(const QString &name)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_name == name)
-            return;
-        m_name = name;
-        setModified();
-    }
-    emit nameChanged(name);
+    if (setField(m_name, name))
+        emit nameChanged(name);
 }
 
 void HLExecSessionInfo::setDescription(const QString &descr)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_description == descr)
-        return;
-    m_description = descr;
-    setModified();
+    setField(m_description, descr);
 }
 
 void HLExecSessionInfo::setStorageDir(const QString &dir)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_storageDir == dir)
-        return;
-    m_storageDir = dir;
-    setModified();
+    setField(m_storageDir, dir);
 }
 
 void HLExecSessionInfo::setStorageEnable(bool en)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_storageEn == en)
-        return;
-    m_storageEn = en;
-    setModified();
+    setField(m_storageEn, en);
 }
 
 void HLExecSessionInfo::setCompleted(bool cmpl)
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_completed == cmpl)
-        return;
-    m_completed = cmpl;
-    setModified();
+    setField(m_completed, cmpl);
 }
 
 void HLExecSessionInfo::start()

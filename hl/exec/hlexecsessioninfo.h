@@ -121,6 +121,8 @@ protected:
 
 private:
     void copyFields(const HLExecSessionInfo &other);
+    // Stores value under the mutex and marks the object modified when it differs; true then.
+    template <class T> bool setField(T &field, const T &value);
 
     mutable QRecursiveMutex m_mutex;
     QJsonObject m_config;

@@ -89,6 +89,28 @@ private:
     QString m_name;
 };
 
+// A channel with converter chains over its input; the list built owns its converters.
+struct Fixture
+{
+    TstChGraph g;
+    TstChannel *ch = g.source(g.dev, QStringLiteral("dev1"), {QStringLiteral("ai0")})->ch(0);
+    TstContext ctx;
+    std::vector<std::unique_ptr<HLChannelDataConverter>> owned;
+
+    void build(HLChannelDataConverterList &list, const HLConfigChannelDataConvertersChain &chain)
+    {
+        list.appendChain(&chain);
+        for (HLChannelDataConverter *c : list.converters())
+            owned.emplace_back(c);
+    }
+    void process(HLChannelAnalogData &block)
+    {
+        HLErrorStdTracker errors;
+        for (const auto &c : owned)
+            c->process(block, &errors);
+    }
+};
+
 } // namespace
 
 class TestConverterList : public QObject
@@ -129,15 +151,14 @@ private slots:
     // nothing; converters of the item take the channel being built as owner.
     void flattenAndRun()
     {
-        TstChGraph g;
-        TstChannel *ch = g.source(g.dev, QStringLiteral("dev1"), {QStringLiteral("ai0")})->ch(0);
-        TstContext ctx;
-        HLConfigChannelDataConvertersChain item(&ch->descr, &ctx);
+        Fixture f;
+        TstChannel *ch = f.ch;
+        HLConfigChannelDataConvertersChain item(&ch->descr, &f.ctx);
         AcqError err;
         HLConfigChannelDataConverter *itemAdd = item.insertConverter(&m_add1, -1, err);
         HLConfigChannelDataConverter *itemMul = item.insertConverter(&m_mul2, -1, err);
 
-        HLConfigChannelDataConvertersChain chain(&ch->descr, &ctx);
+        HLConfigChannelDataConvertersChain chain(&ch->descr, &f.ctx);
         chain.setOwnerChannel(ch);
         HLConfigChannelDataConverter *mul = chain.insertConverter(&m_mul2, -1, err);
         chain.insertConverter(&m_bare, -1, err);
@@ -147,8 +168,7 @@ private slots:
         QVERIFY(err.isSuccess());
 
         HLChannelDataConverterList list(ch);
-        list.appendChain(&chain);
-        std::vector<std::unique_ptr<HLChannelDataConverter>> owned(list.converters().begin(), list.converters().end());
+        f.build(list, chain);
         QCOMPARE(list.converters().size(), 4);
         QCOMPARE(list.byConfig().value(mul), list.converters().at(0));
         QCOMPARE(list.byConfig().value(itemAdd), list.converters().at(1));
@@ -161,9 +181,7 @@ private slots:
 
         // ((x * 2) + 1) * 2 + 1 over [0.5, -1.2]
         HLChannelAnalogData block(HLRelTime(), HLRelTime::fromMs(1), QVector<double>{0.5, -1.2});
-        HLErrorStdTracker errors;
-        for (HLChannelDataConverter *c : list.converters())
-            c->process(block, &errors);
+        f.process(block);
         QCOMPARE(block.samples().at(0), 5.0);
         QCOMPARE(block.samples().at(1), -1.8);
 
@@ -176,31 +194,25 @@ private slots:
     // shared one is copied once and the other holder keeps its values.
     void inPlaceDetach()
     {
-        TstChGraph g;
-        TstChannel *ch = g.source(g.dev, QStringLiteral("dev1"), {QStringLiteral("ai0")})->ch(0);
-        TstContext ctx;
-        HLConfigChannelDataConvertersChain chain(&ch->descr, &ctx);
+        Fixture f;
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.ctx);
         AcqError err;
         chain.insertConverter(&m_mul2, -1, err);
         chain.insertConverter(&m_add1, -1, err);
         HLChannelDataConverterList list;
-        list.appendChain(&chain);
-        std::vector<std::unique_ptr<HLChannelDataConverter>> owned(list.converters().begin(), list.converters().end());
+        f.build(list, chain);
         QCOMPARE(list.converters().size(), 2);
         QCOMPARE(list.converters().at(0)->ownerName(), HLChannelDataConverter::tr("<no channel>"));
-        HLErrorStdTracker errors;
 
         HLChannelAnalogData unshared(HLRelTime(), HLRelTime::fromMs(1), QVector<double>{0.5, -1.2});
         const double *before = unshared.samples().constData();
-        for (HLChannelDataConverter *c : list.converters())
-            c->process(unshared, &errors);
+        f.process(unshared);
         QCOMPARE(unshared.samples().constData(), before);
         QCOMPARE(unshared.samples(), QVector<double>({2.0, -1.4}));
 
         const QVector<double> raw{0.5, -1.2};
         HLChannelAnalogData shared(HLRelTime(), HLRelTime::fromMs(1), raw);
-        for (HLChannelDataConverter *c : list.converters())
-            c->process(shared, &errors);
+        f.process(shared);
         QVERIFY(shared.samples().constData() != raw.constData());
         QCOMPARE(shared.samples(), QVector<double>({2.0, -1.4}));
         QCOMPARE(raw, QVector<double>({0.5, -1.2}));
@@ -208,11 +220,9 @@ private slots:
 
     void emptyChainPassesBlocks()
     {
-        TstChGraph g;
-        TstChannel *ch = g.source(g.dev, QStringLiteral("dev1"), {QStringLiteral("ai0")})->ch(0);
-        TstContext ctx;
-        HLConfigChannelDataConvertersChain chain(&ch->descr, &ctx);
-        HLChannelDataConverterList list(ch);
+        Fixture f;
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.ctx);
+        HLChannelDataConverterList list(f.ch);
         list.appendChain(&chain);
         list.appendChain(nullptr);
         list.appendConverters(nullptr);
