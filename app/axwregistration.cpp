@@ -1,6 +1,7 @@
 #include "app/axwregistration.h"
 
 #include "hl/config/hlconfigregistration.h"
+#include "hl/exec/hlexecregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
 void axwRegisterAll()
@@ -12,4 +13,5 @@ void axwRegisterAll()
     // One line per folder that registers anything, in the build's folder order.
     hlConfigRegister();
     hlWidgetsRegister();
+    hlExecRegister();
 }

@@ -12,6 +12,9 @@ struct DevInCntrData
 {
     quint16 hi = 0;
     quint16 lo = 0;
+
+    // The value every reader of a counter sample uses.
+    quint16 count() const { return hi; }
 };
 
 // Counter function, always a base of the device object (hence no virtual destructor).

@@ -1,0 +1,73 @@
+#include "hl/exec/hlchanneldataconnector.h"
+
+#include "hl/exec/hlchannelsdatasource.h"
+#include "hl/exec/hlexeclog.h"
+
+HLChannelDataConnector::HLChannelDataConnector(HLChannelsDataSource *source, QObject *parent)
+    : QObject(parent)
+    , m_consumers(size_t(qMax(0, source->channelCount())))
+    , m_source(source)
+{
+    connect(source, &HLChannelsDataSource::chDataReceived, this, &HLChannelDataConnector::processData);
+    connect(source, &HLChannelsDataSource::chDataSegmentBreak, this, &HLChannelDataConnector::processSegmentBreak);
+}
+
+HLChannelDataConnector::HLChannelDataConnector(int channelCount, QObject *parent)
+    : QObject(parent)
+    , m_consumers(size_t(qMax(0, channelCount)))
+{
+    HLChannelDataMeta::registerTypes();
+}
+
+HLChannelDataConnector::~HLChannelDataConnector() = default;
+
+void HLChannelDataConnector::addConsumer(int channel, const HLMapIndex &key, HLChannelDataConsumer *consumer)
+{
+    if (channel < 0 || channel >= channelCount() || !consumer) {
+        qCWarning(lcHlExec) << "consumer refused for channel" << channel << "of" << channelCount();
+        return;
+    }
+    m_consumers[size_t(channel)].push_back(Registration{consumer, std::unique_ptr<HLMapIndex>(key.clone())});
+}
+
+void HLChannelDataConnector::processData(const HLChannelDataConstList &dataList)
+{
+    const int n = qMin(dataList.size(), channelCount());
+    for (int i = 0; i < n; ++i) {
+        const HLChannelDataConstPtr &block = dataList.at(i);
+        for (const Registration &r : m_consumers[size_t(i)])
+            r.consumer->processData(*r.key, block);
+    }
+}
+
+void HLChannelDataConnector::processDataFlush()
+{
+    for (const auto &channel : m_consumers) {
+        for (const Registration &r : channel)
+            r.consumer->processDataFlush(*r.key);
+    }
+}
+
+void HLChannelDataConnector::processSegmentBreak()
+{
+    for (const auto &channel : m_consumers) {
+        for (const Registration &r : channel)
+            r.consumer->processSegmentBreak(*r.key);
+    }
+}
+
+HLChannelSourceBinding::HLChannelSourceBinding(int channel, HLChannelsDataSource *source, ConnectorMap &connectors,
+                                               QObject *connectorParent)
+    : m_channel(channel)
+    , m_connector(connectors.value(source))
+{
+    if (!m_connector) {
+        m_connector = new HLChannelDataConnector(source, connectorParent);
+        connectors.insert(source, m_connector);
+    }
+}
+
+void HLChannelSourceBinding::addConsumer(HLChannelDataConsumer *consumer, const HLMapIndex &key)
+{
+    m_connector->addConsumer(m_channel, key, consumer);
+}

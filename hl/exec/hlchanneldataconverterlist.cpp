@@ -1,0 +1,50 @@
+#include "hl/exec/hlchanneldataconverterlist.h"
+
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/exec/hlchanneldataconverter.h"
+
+HLChannelDataConverterList::HLChannelDataConverterList(HLConfigChannel *owner)
+    : m_owner(owner)
+{}
+
+void HLChannelDataConverterList::append(HLConfigChannelDataConverter *config, HLChannelDataConverter *converter)
+{
+    if (!converter)
+        return;
+    if (!converter->m_owner)
+        converter->m_owner = m_owner;
+    m_converters.append(converter);
+    m_byConfig.insert(config, converter);
+}
+
+void HLChannelDataConverterList::appendChain(const HLConfigChannelDataConvertersChain *chain)
+{
+    if (!chain)
+        return;
+    for (HLConfigChannelDataConverter *config : chain->converters())
+        appendConverters(config);
+}
+
+void HLChannelDataConverterList::appendConverters(HLConfigChannelDataConverter *config)
+{
+    const HLDataConverterPlugin *plugin = config ? config->plugin() : nullptr;
+    const auto append = HLDataConverterPlugin::Family::instance().hook<HLDataConverterAppendHook>(plugin);
+    if (append)
+        append(config, *this);
+}
+
+HLDataConverterAppendHook::Factory HLChannelDataConverterList::simpleKind(CreateConverter createConverter)
+{
+    return [createConverter](HLConfigChannelDataConverter *config, HLChannelDataConverterList &list) {
+        if (HLChannelDataConverter *converter = createConverter(config))
+            list.append(config, converter);
+    };
+}
+
+HLDataConverterAppendHook::Factory HLChannelDataConverterList::chainKind(ItemChain itemChain)
+{
+    return [itemChain](HLConfigChannelDataConverter *config, HLChannelDataConverterList &list) {
+        list.appendChain(itemChain(config));
+    };
+}

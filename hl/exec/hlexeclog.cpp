@@ -1,0 +1,3 @@
+#include "hl/exec/hlexeclog.h"
+
+Q_LOGGING_CATEGORY(lcHlExec, "axw.hl.exec")

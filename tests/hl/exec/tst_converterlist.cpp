@@ -1,0 +1,243 @@
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/hlconfig.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/hlchanneldataconverter.h"
+#include "hl/exec/hlchanneldataconverterlist.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
+
+#include <memory>
+
+namespace {
+
+class TstContext : public HLConfigDataConverterContext
+{
+public:
+    QString contextKey() const override { return QStringLiteral("ctx_test"); }
+    const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::input(); }
+};
+
+// A converter configuration of a test kind; the item kind names a chain of its own (a dictionary item's).
+class TstConv : public HLConfigChannelDataConverter
+{
+public:
+    TstConv(const HLDataConverterPlugin *plugin, HLConfigChannelDataDescr *in, HLConfigDataConverterContext *ctx)
+        : HLConfigChannelDataConverter(in, ctx)
+        , m_plugin(plugin)
+    {}
+    const HLDataConverterPlugin *plugin() const override { return m_plugin; }
+    HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *in, HLConfigDataConverterContext *ctx) const override
+    {
+        return new TstConv(m_plugin, in, ctx);
+    }
+    HLConfigChannelDataDescr *outDataDescr() const override { return input(); }
+    void loadConvConfig(const QJsonObject &, AcqError &) override {}
+    void saveConvConfig(QJsonObject &) override {}
+    bool isEqual(const HLConfigChannelDataConverter &) const override { return true; }
+    QString defaultName() const override { return typeKey(); }
+
+    HLConfigChannelDataConvertersChain *item = nullptr;
+
+private:
+    const HLDataConverterPlugin *m_plugin;
+};
+
+class TstConvPlugin : public HLDataConverterPlugin
+{
+public:
+    explicit TstConvPlugin(const QString &id)
+        : m_id(id)
+    {}
+    QString typeId() const override { return m_id; }
+    QString displayName() const override { return m_id; }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *in,
+                                                        HLConfigDataConverterContext *ctx) const override
+    {
+        return new TstConv(this, in, ctx);
+    }
+
+private:
+    QString m_id;
+};
+
+// v * k + b in place; logs its breaks and the owners it was built for.
+class TstRunConv : public HLChannelDataConverter
+{
+public:
+    TstRunConv(const HLConfigChannelDataConverter *config, double k, double b, QStringList *log)
+        : HLChannelDataConverter(config)
+        , m_k(k)
+        , m_b(b)
+        , m_log(log)
+        , m_name(config->typeKey())
+    {}
+    void process(HLChannelData &block, HLErrorTracker *) override
+    {
+        for (double &v : static_cast<HLChannelAnalogData &>(block).samples())
+            v = v * m_k + m_b;
+    }
+    void segmentBreak() override { m_log->append(m_name + ":break"); }
+
+private:
+    double m_k;
+    double m_b;
+    QStringList *m_log;
+    QString m_name;
+};
+
+// A channel with converter chains over its input; the list built owns its converters.
+struct Fixture
+{
+    TstChGraph g;
+    TstChannel *ch = g.source(g.dev, QStringLiteral("dev1"), {QStringLiteral("ai0")})->ch(0);
+    TstContext ctx;
+    std::vector<std::unique_ptr<HLChannelDataConverter>> owned;
+
+    void build(HLChannelDataConverterList &list, const HLConfigChannelDataConvertersChain &chain)
+    {
+        list.appendChain(&chain);
+        for (HLChannelDataConverter *c : list.converters())
+            owned.emplace_back(c);
+    }
+    void process(HLChannelAnalogData &block)
+    {
+        HLErrorStdTracker errors;
+        for (const auto &c : owned)
+            c->process(block, &errors);
+    }
+};
+
+} // namespace
+
+class TestConverterList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        auto &family = HLDataConverterPlugin::Family::instance();
+        for (const TstConvPlugin *p : {&m_mul2, &m_add1, &m_item, &m_bare})
+            family.add(*p);
+        m_previous.append(family.attach<HLDataConverterAppendHook>(
+            m_mul2.typeId(), HLChannelDataConverterList::simpleKind([this](HLConfigChannelDataConverter *c) {
+                return new TstRunConv(c, 2, 0, &m_log);
+            })));
+        m_previous.append(family.attach<HLDataConverterAppendHook>(
+            m_add1.typeId(), HLChannelDataConverterList::simpleKind([this](HLConfigChannelDataConverter *c) {
+                return new TstRunConv(c, 1, 1, &m_log);
+            })));
+        m_previous.append(family.attach<HLDataConverterAppendHook>(
+            m_item.typeId(), HLChannelDataConverterList::chainKind([](HLConfigChannelDataConverter *c) {
+                return static_cast<TstConv *>(c)->item;
+            })));
+        m_log.clear();
+    }
+    void cleanup()
+    {
+        auto &family = HLDataConverterPlugin::Family::instance();
+        const QList<const TstConvPlugin *> hooked{&m_mul2, &m_add1, &m_item};
+        for (int i = 0; i < hooked.size(); ++i)
+            family.attach<HLDataConverterAppendHook>(hooked.at(i)->typeId(), m_previous.at(i));
+        m_previous.clear();
+        for (const TstConvPlugin *p : {&m_mul2, &m_add1, &m_item, &m_bare})
+            family.remove(*p);
+    }
+
+    // A chain kind expands into its item's converters in its place; a kind without a run-time side adds
+    // nothing; converters of the item take the channel being built as owner.
+    void flattenAndRun()
+    {
+        Fixture f;
+        TstChannel *ch = f.ch;
+        HLConfigChannelDataConvertersChain item(&ch->descr, &f.ctx);
+        AcqError err;
+        HLConfigChannelDataConverter *itemAdd = item.insertConverter(&m_add1, -1, err);
+        HLConfigChannelDataConverter *itemMul = item.insertConverter(&m_mul2, -1, err);
+
+        HLConfigChannelDataConvertersChain chain(&ch->descr, &f.ctx);
+        chain.setOwnerChannel(ch);
+        HLConfigChannelDataConverter *mul = chain.insertConverter(&m_mul2, -1, err);
+        chain.insertConverter(&m_bare, -1, err);
+        auto *dict = static_cast<TstConv *>(chain.insertConverter(&m_item, -1, err));
+        dict->item = &item;
+        HLConfigChannelDataConverter *add = chain.insertConverter(&m_add1, -1, err);
+        QVERIFY(err.isSuccess());
+
+        HLChannelDataConverterList list(ch);
+        f.build(list, chain);
+        QCOMPARE(list.converters().size(), 4);
+        QCOMPARE(list.byConfig().value(mul), list.converters().at(0));
+        QCOMPARE(list.byConfig().value(itemAdd), list.converters().at(1));
+        QCOMPARE(list.byConfig().value(itemMul), list.converters().at(2));
+        QCOMPARE(list.byConfig().value(add), list.converters().at(3));
+        QVERIFY(!list.byConfig().contains(dict));
+        for (HLChannelDataConverter *c : list.converters())
+            QCOMPARE(c->owner(), ch);
+        QCOMPARE(list.converters().at(1)->ownerName(), ch->displayFullName());
+
+        // ((x * 2) + 1) * 2 + 1 over [0.5, -1.2]
+        HLChannelAnalogData block(HLRelTime(), HLRelTime::fromMs(1), QVector<double>{0.5, -1.2});
+        f.process(block);
+        QCOMPARE(block.samples().at(0), 5.0);
+        QCOMPARE(block.samples().at(1), -1.8);
+
+        for (HLChannelDataConverter *c : list.converters())
+            c->segmentBreak();
+        QCOMPARE(m_log, QStringList({"tst_mul2:break", "tst_add1:break", "tst_mul2:break", "tst_add1:break"}));
+    }
+
+    // [0.5, -1.2] through x2 then +1 becomes [2, -1.4] in place: an unshared vector keeps its storage, a
+    // shared one is copied once and the other holder keeps its values.
+    void inPlaceDetach()
+    {
+        Fixture f;
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.ctx);
+        AcqError err;
+        chain.insertConverter(&m_mul2, -1, err);
+        chain.insertConverter(&m_add1, -1, err);
+        HLChannelDataConverterList list;
+        f.build(list, chain);
+        QCOMPARE(list.converters().size(), 2);
+        QCOMPARE(list.converters().at(0)->ownerName(), HLChannelDataConverter::tr("<no channel>"));
+
+        HLChannelAnalogData unshared(HLRelTime(), HLRelTime::fromMs(1), QVector<double>{0.5, -1.2});
+        const double *before = unshared.samples().constData();
+        f.process(unshared);
+        QCOMPARE(unshared.samples().constData(), before);
+        QCOMPARE(unshared.samples(), QVector<double>({2.0, -1.4}));
+
+        const QVector<double> raw{0.5, -1.2};
+        HLChannelAnalogData shared(HLRelTime(), HLRelTime::fromMs(1), raw);
+        f.process(shared);
+        QVERIFY(shared.samples().constData() != raw.constData());
+        QCOMPARE(shared.samples(), QVector<double>({2.0, -1.4}));
+        QCOMPARE(raw, QVector<double>({0.5, -1.2}));
+    }
+
+    void emptyChainPassesBlocks()
+    {
+        Fixture f;
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.ctx);
+        HLChannelDataConverterList list(f.ch);
+        list.appendChain(&chain);
+        list.appendChain(nullptr);
+        list.appendConverters(nullptr);
+        QVERIFY(list.converters().isEmpty());
+        QVERIFY(list.byConfig().isEmpty());
+    }
+
+private:
+    TstConvPlugin m_mul2{QStringLiteral("tst_mul2")};
+    TstConvPlugin m_add1{QStringLiteral("tst_add1")};
+    TstConvPlugin m_item{QStringLiteral("tst_item")};
+    TstConvPlugin m_bare{QStringLiteral("tst_bare")};
+    QList<HLDataConverterAppendHook::Factory> m_previous;
+    QStringList m_log;
+};
+
+AXW_TEST_CLASS(TestConverterList)
+#include "tst_converterlist.moc"
