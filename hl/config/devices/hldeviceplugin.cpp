@@ -25,6 +25,16 @@
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx350/acqmbx350typeinfo.h"
+#include "acq/mbx/mbx360/acqmbx360config.h"
+#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
+#include "acq/mbx/mbx370/acqmbx370config.h"
+#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
+#include "acq/mbx/mbx380/acqmbx380config.h"
+#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
+#include "acq/mbx/mbx390/acqmbx390config.h"
+#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
+#include "acq/mbx/mbx395/acqmbx395config.h"
+#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 #include "acq/mbx/mbx410/acqmbx410config.h"
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
 #include "acq/mbx/mbx420/acqmbx420config.h"
@@ -248,14 +258,17 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXModuleDevicePlugin<Acq::MBX330TypeInfo, Acq::MBX330Config, Acq::MBX330Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX340TypeInfo, Acq::MBX340Config, Acq::MBX340Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX350TypeInfo, Acq::MBX350Config, Acq::MBX350Info>::instance());
-    // MBX360 comes here.
+    family.add(MBXModuleDevicePlugin<Acq::MBX360TypeInfo, Acq::MBX360Config, Acq::MBX360Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX410TypeInfo, Acq::MBX410Config, Acq::MBX410Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX420TypeInfo, Acq::MBX420Config, Acq::MBX420Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX510TypeInfo, Acq::MBX510Config, Acq::MBX510Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX520TypeInfo, Acq::MBX520Config, Acq::MBX520Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX530TypeInfo, Acq::MBX530Config, Acq::MBX530Info>::instance());
     family.add(MBXModuleDevicePlugin<Acq::MBX610TypeInfo, Acq::MBX610Config, Acq::MBX610Info>::instance());
-    // MBX370, MBX380, MBX390, MBX395 come here.
+    family.add(MBXModuleDevicePlugin<Acq::MBX370TypeInfo, Acq::MBX370Config, Acq::MBX370Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX380TypeInfo, Acq::MBX380Config, Acq::MBX380Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX390TypeInfo, Acq::MBX390Config, Acq::MBX390Info>::instance());
+    family.add(MBXModuleDevicePlugin<Acq::MBX395TypeInfo, Acq::MBX395Config, Acq::MBX395Info>::instance());
     family.add(Z780DevicePlugin<Acq::U780TypeInfo>::instance());
     family.add(Z780DevicePlugin<Acq::U240TypeInfo>::instance());
     family.add(Z780DevicePlugin<Acq::P780TypeInfo>::instance());

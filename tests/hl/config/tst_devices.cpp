@@ -197,13 +197,15 @@ private slots:
         QCOMPARE(&HLDevicePlugin::plugins(), &list);
         // The crate modules built so far, in the registry's fixed order.
         int last = 2;
-        for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX410", "MBX420", "MBX510", "MBX520", "MBX530",
-                                  "MBX610", "U-780", "U240", "P-780"}) {
+        for (const char *model : {"MBX320", "MBX330", "MBX340", "MBX350", "MBX360", "MBX410", "MBX420", "MBX510",
+                                  "MBX520", "MBX530", "MBX610", "MBX370", "MBX380", "MBX390", "MBX395", "U-780",
+                                  "U240", "P-780"}) {
             const HLDevicePlugin *p = HLPluginFamily<HLDevicePlugin>::instance().find(QString::fromLatin1(model));
             QVERIFY2(p, model);
             QVERIFY2(list.indexOf(p) > last, model);
             last = list.indexOf(p);
         }
+        QCOMPARE(list.size(), 21 + 1); // the fixed 21 and this test's own kind
         QCOMPARE(HLDevicePlugin::findByTypeName(QStringLiteral("MBX340-2")),
                  HLPluginFamily<HLDevicePlugin>::instance().find(QStringLiteral("MBX340")));
 
