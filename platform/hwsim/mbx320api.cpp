@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx320api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,13 +193,7 @@ int MBX320_Start(MBX320_HANDLE *h)
 
 int MBX320_Stop(MBX320_HANDLE *h)
 {
-    Call call("MBX320_Stop");
-    Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx320Module>("MBX320_Stop", h);
 }
 
 int MBX320_Recv(MBX320_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx340api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <cmath>
 #include <cstring>
@@ -118,13 +119,7 @@ int MBX340_Start(MBX340_HANDLE *h)
 
 int MBX340_Stop(MBX340_HANDLE *h)
 {
-    Call call("MBX340_Stop");
-    IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<IcpModule>("MBX340_Stop", h, MBX_MODULE_MBX340);
 }
 
 int MBX340_Recv(MBX340_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

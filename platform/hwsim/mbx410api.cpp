@@ -14,16 +14,6 @@ namespace {
 
 const double kRangeVolts[2] = {10.0, 1.0};
 
-bool handleOk(const MBX410_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX410_HANDLE);
-}
-
-int moduleOf(Call &call, MBX410_HANDLE *h, Mbx410Module **m)
-{
-    return modelOf(call, h, m);
-}
-
 int chMode(int channels)
 {
     if (channels <= 1)
@@ -60,7 +50,7 @@ void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
 int stopNow(Call &call, MBX410_HANDLE *h)
 {
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return code;
     m->update(call.s.now());
     m->stopDac();
@@ -133,21 +123,21 @@ int MBX410_IsOpened(MBX410_HANDLE *h)
 {
     Call call("MBX410_IsOpened");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_Close(MBX410_HANDLE *h)
 {
     if (handleOk(h))
         h->dacRunning = 0;
-    return digClose("MBX410_Close", h);
+    return libClose("MBX410_Close", h);
 }
 
 int MBX410_TestEEPROM(MBX410_HANDLE *h)
 {
     Call call("MBX410_TestEEPROM");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_FindDacFreqDivisor(double freq, int mode, uint16_t *divisor, double *result)
@@ -189,7 +179,7 @@ int MBX410_Reset(MBX410_HANDLE *h)
 {
     Call call("MBX410_Reset");
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     // Words waiting in the stream buffer stay: they play at the next start.
     if (m->running)
@@ -217,7 +207,7 @@ int MBX410_Config(MBX410_HANDLE *h)
                         .arg(h->ringMode);
     }
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -244,7 +234,7 @@ int MBX410_DACStart(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStart");
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running)
         return call.ret(MBX_ERR_STATE);
@@ -267,7 +257,7 @@ int MBX410_DACStopRequest(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStopRequest");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_DACStopResponseWait(MBX410_HANDLE *h, int timeoutMs)
@@ -327,7 +317,7 @@ int MBX410_Send(MBX410_HANDLE *h, const uint32_t *words, int count, int timeoutM
 
 int MBX410_Recv(MBX410_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    return digRecv("MBX410_Recv", h, words, timeWords, count, timeoutMs);
+    return libRecv("MBX410_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 } // extern "C"

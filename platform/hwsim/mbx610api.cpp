@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx610api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
