@@ -48,6 +48,20 @@ protected:
     QString moduleErrorString(int code) const override { return MBXApi::libText(m_calls.errorString(code)); }
     MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
 
+    // Sends the filled handle to the device with apply (the library's configure call). When that fails, the
+    // device keeps its old configuration and so does the module: the handle gets old back, sent again when
+    // resend is true (not for a handle that was never configured). Returns true when err is a success.
+    bool applyHandle(int (*apply)(H *), const H &old, bool resend, AcqError &err)
+    {
+        makeError(apply(&m_handle), err);
+        if (err.isSuccess())
+            return true;
+        m_handle = old;
+        if (resend)
+            apply(&m_handle);
+        return false;
+    }
+
     mutable H m_handle;
     const MBXLibCalls<H> m_calls;
     const std::unique_ptr<MBXModuleFrameReceiver> m_receiver;

@@ -47,15 +47,8 @@ void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     m_handle.lchCount = quint8(n);
     m_handle.bgChCount = quint8(adc->bgChCnt());
     const quint32 flags = adc->procFlags();
-    makeError(MBX320_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    if (applyHandle(MBX320_SetADC, old, old.lchCount > 0, err))
         m_procFlags = flags;
-    } else {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.lchCount > 0)
-            MBX320_SetADC(&m_handle);
-    }
 }
 
 void MBX320::protAdcPrepare(AcqError &err)

@@ -43,13 +43,7 @@ void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         m_handle.rangeCode[ch] = quint8(MBX330AdcConfig::libRangeCode(adc->adcChRangeNum(ch)));
         m_handle.enabled[ch] = adc->adcChEnabled(ch) ? 1 : 0;
     }
-    makeError(MBX330_SetConfig(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.rateDivider != 0)
-            MBX330_SetConfig(&m_handle);
-    }
+    applyHandle(MBX330_SetConfig, old, old.rateDivider != 0, err);
 }
 
 void MBX330::protAdcStart(AcqError &err)

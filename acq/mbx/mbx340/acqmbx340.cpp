@@ -55,14 +55,8 @@ void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         c.icp = adc->chMode(ch) == MBX340AdcConfig::ChModeIcp ? 1 : 0;
         c.rOut = float(icp->adcICPChSensorROut(ch));
     }
-    makeError(MBX340_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    if (applyHandle(MBX340_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
-    } else {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        MBX340_SetADC(&m_handle);
-    }
 }
 
 void MBX340::protAdcStart(AcqError &err)

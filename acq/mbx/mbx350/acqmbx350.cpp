@@ -47,13 +47,8 @@ void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         m_handle.ch[ch].enabled = adc->adcChEnabled(ch) ? 1 : 0;
         m_handle.ch[ch].rOut = float(icp->adcICPChSensorROut(ch));
     }
-    makeError(MBX350_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    if (applyHandle(MBX350_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
-    } else {
-        m_handle = old;
-        MBX350_SetADC(&m_handle);
-    }
 }
 
 void MBX350::protAdcStart(AcqError &err)

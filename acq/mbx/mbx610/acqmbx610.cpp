@@ -88,13 +88,7 @@ void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         m_handle.fs = adc->effFs();
         m_handle.basePeriods = quint16(std::floor(adc->effBaseTime() * adc->effFs() / 1000 + 0.5));
     }
-    makeError(MBX610_Config(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.acqTimeMs != 0)
-            MBX610_Config(&m_handle);
-    }
+    applyHandle(MBX610_Config, old, old.acqTimeMs != 0, err);
 }
 
 void MBX610::protAdcPreStart(AcqError &)
