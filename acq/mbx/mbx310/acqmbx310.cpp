@@ -8,8 +8,6 @@
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/core/acqstderrors.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 namespace {
@@ -39,27 +37,10 @@ int libConvMode(int mode)
 } // namespace
 
 MBX310::MBX310(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX310, new MBX310Config(), MBX310Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX310, new MBX310Config(), MBX310Info(),
+                   {MBX310_Init, MBX310_IsOpened, MBX310_Close, MBX310_Recv, MBX310_GetErrorString}, parent)
     , DevAdc(this, MBX310_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX310_Init(&m_handle);
-}
-
-MBX310::~MBX310()
-{
-    MBX310_Close(&m_handle);
-}
-
-bool MBX310::isOpened() const
-{
-    return MBX310_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX310::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -70,22 +51,6 @@ int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     if (code == 0)
         setDevInfo(MBX310Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial), m_handle.mcuVersion));
     return code;
-}
-
-void MBX310::protClose(AcqError &err)
-{
-    makeError(MBX310_Close(&m_handle), err);
-}
-
-int MBX310::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX310_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX310::moduleErrorString(int code) const
-{
-    const char *s = MBX310_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
 }
 
 void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
@@ -107,13 +72,7 @@ void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
             m_handle.lchTable[n++] = MBX310_CreateLChannel(ch, libChMode(adc->adcChMode(ch)), adc->adcChRangeNum(ch));
     }
     m_handle.lchCount = quint8(n);
-    makeError(MBX310_SetADC(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.lchCount > 0)
-            MBX310_SetADC(&m_handle);
-    }
+    applyHandle(MBX310_SetADC, old, old.lchCount > 0, err);
 }
 
 void MBX310::protAdcStart(AcqError &err)
