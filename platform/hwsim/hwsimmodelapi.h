@@ -37,6 +37,14 @@ template <class M, class H> int handleModule(Call &call, H *h, M **m, quint16 id
     return !id || (*m)->id == id ? 0 : MBX_ERR_PARAM;
 }
 
+// The same for a module that must not be running (MBX_ERR_STATE when it is).
+template <class M, class H> int idleModule(Call &call, H *h, M **m, quint16 id = 0)
+{
+    if (int code = handleModule(call, h, m, id))
+        return code;
+    return (*m)->running ? MBX_ERR_STATE : 0;
+}
+
 template <class H> int libInit(const char *name, H *h)
 {
     Call call(name);
@@ -142,10 +150,8 @@ int digOpen(const char *name, H *h, quint32 address, quint16 port, const char *c
 // The start of a configure call: the module, not running, a stream frequency above 0; 0 or the code to return.
 template <class H> int digConfigModule(Call &call, H *h, DigModule **m)
 {
-    if (int code = handleModule(call, h, m))
+    if (int code = idleModule(call, h, m))
         return code;
-    if ((*m)->running)
-        return MBX_ERR_STATE;
     if (!(h->streamReadFreq > 0))
         return MBX_ERR_PARAM;
     return 0;
@@ -197,10 +203,8 @@ template <class H> int digStartStream(const char *name, H *h)
 {
     Call call(name);
     DigModule *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     Rate rate;
     rate.num = qint64(m->divider) * 500; // ns per sample
     rate.den = m->wordsPerSample();

@@ -147,10 +147,8 @@ int MBX310_SetADC(MBX310_HANDLE *h)
                         .arg(h->rateDivider)
                         .arg(hexBytes(h->lchTable, std::min<int>(h->lchCount, MBX310_CHANNELS)));
     Mbx310Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->startMode > MBX310_START_EXTFALL || h->convMode > MBX310_CONV_INT || h->adcMode != 0)
         return call.ret(MBX_ERR_PARAM);
     if (h->lchCount > MBX310_CHANNELS)
@@ -171,10 +169,8 @@ int MBX310_Start(MBX310_HANDLE *h)
 {
     Call call("MBX310_Start");
     Mbx310Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->table.empty())
         return call.ret(MBX310_ERR_NO_CHANNELS);
     Rate rate;

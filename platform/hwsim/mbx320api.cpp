@@ -137,10 +137,8 @@ int MBX320_SetADC(MBX320_HANDLE *h)
                         .arg(h->bgChCount)
                         .arg(hexBytes(h->lch, std::min<int>(h->lchCount, MBX320_CHANNELS)));
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->startMode > 2 || h->convMode > 2)
         return call.ret(MBX_ERR_PARAM);
     if (h->lchCount > MBX320_CHANNELS || h->bgChCount > MBX320_MAX_BG_CHANNELS)
@@ -165,10 +163,8 @@ int MBX320_MeasAdcZeroOffset(MBX320_HANDLE *h, int flags)
     Call call("MBX320_MeasAdcZeroOffset");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     h->zeroOffset = m->zeroOffset;
     return call.ret(MBX_OK);
 }
@@ -177,10 +173,8 @@ int MBX320_Start(MBX320_HANDLE *h)
 {
     Call call("MBX320_Start");
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBX320_ERR_NO_CHANNELS);
     if (m->bgChannels > 0)

@@ -137,10 +137,8 @@ int MBX330_StartADC(MBX330_HANDLE *h, int flags)
     Call call("MBX330_StartADC");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx330Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBX330_ERR_CONFIG);
     m->startScans(call.s.now(), double(MBX330_BASE_CLOCK_HZ) / h->rateDivider, 0, m->crate->server->recvBufferWords());

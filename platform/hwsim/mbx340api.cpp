@@ -83,10 +83,8 @@ int MBX340_SetADC(MBX340_HANDLE *h)
                              .arg(double(c.rOut));
     }
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX340))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->freqCode >= MBX340_FREQ_CODES)
         return call.ret(MBXICP_ERR_CONFIG);
     for (const MBX340_CH &c : h->ch) {
@@ -106,10 +104,8 @@ int MBX340_Start(MBX340_HANDLE *h)
 {
     Call call("MBX340_Start");
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX340))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBXICP_ERR_NO_CHANNELS);
     m->startScans(call.s.now(), 30000000.0 / 256 / std::pow(2.0, h->freqCode / 2) / (h->freqCode % 2 ? 1.5 : 1.0), 0,

@@ -207,10 +207,8 @@ int MBX410_Config(MBX410_HANDLE *h)
                         .arg(h->ringMode);
     }
     Mbx410Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const int n = h->lchCount;
     if (h->flag != 1 || n < 1 || n > m->dacCount || h->freqDivisor < minDivisor(chMode(n)))
         return call.ret(MBX410_ERR_CONFIG);
@@ -234,10 +232,8 @@ int MBX410_DACStart(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStart");
     Mbx410Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured)
         return call.ret(MBX410_ERR_CONFIG);
     const int n = int(m->table.size());

@@ -247,10 +247,8 @@ int MBX420_Configure(MBX420_HANDLE *h)
                         .arg(src);
     }
     Mbx420Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const MBX420_CONFIG &c = h->config;
     if (c.inMode > 2 || c.startMode > 2 || c.outDivisor < 256 || c.diDivisor < 4 ||
         (c.inMode == MBX420_IN_DI && (c.diMode == 0 || c.diMode > 3)))
