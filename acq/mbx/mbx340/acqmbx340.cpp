@@ -6,6 +6,7 @@
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx340/acqmbx340config.h"
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
+#include "acq/mbx/mbx340/acqmbxicphandle.h"
 
 namespace Acq {
 
@@ -43,17 +44,13 @@ void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     const MBX340_HANDLE old = m_handle;
     const MBX340AdcConfig *adc = mcfg->mbx340AdcConfig();
     const MBX340AdcICPConfig *icp = mcfg->mbx340ICPConfig();
-    m_handle.freqCode = quint8(adc->freqCode());
-    m_handle.fmt24 = adc->dataFormat() == MBXIcpAdcConfig::Fmt24 ? 1 : 0;
-    m_handle.isrc10mA = icp->iSrcValue() == MBX340AdcICPConfig::ISrc10 ? 1 : 0;
+    mbxIcpFillHandle(m_handle, *adc, *icp);
     m_handle.testMode = adc->testModesEnabled() ? 1 : 0;
     for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
         MBX340_CH &c = m_handle.ch[ch];
-        c.enabled = adc->adcChEnabled(ch) ? 1 : 0;
         c.range = quint8(adc->adcChRangeNum(ch));
         c.ac = adc->chAcMode(ch) == MBX340AdcConfig::AcModeAc ? 1 : 0;
         c.icp = adc->chMode(ch) == MBX340AdcConfig::ChModeIcp ? 1 : 0;
-        c.rOut = float(icp->adcICPChSensorROut(ch));
     }
     if (applyHandle(MBX340_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
@@ -65,11 +62,8 @@ void MBX340::protAdcStart(AcqError &err)
     makeError(code, err);
     if (code != 0)
         return;
-    int n = 0;
-    for (const MBX340_CH &c : m_handle.ch)
-        n += c.enabled ? 1 : 0;
-    const int w = m_handle.fmt24 ? 2 * n : n;
-    m_drop = m_handle.freqCode >= 3 ? 6 * n : 0;
+    const int w = mbxIcpScanWords(m_handle);
+    m_drop = m_handle.freqCode >= 3 ? 6 * mbxIcpEnabledCount(m_handle) : 0;
     m_receiver->start(w, w);
 }
 
@@ -110,9 +104,7 @@ void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received
         const int code = MBX340_ProcessData(&m_handle, data, buf, &values, flags, m_overload.data());
         if (code == 0) {
             int pos = 0;
-            int n = 0;
-            for (int ch = 0; ch < MBX340_CHANNELS; ++ch)
-                n += m_handle.ch[ch].enabled ? 1 : 0;
+            const int n = mbxIcpEnabledCount(m_handle);
             for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
                 if (!m_handle.ch[ch].enabled)
                     continue;

@@ -4,6 +4,7 @@
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx340/acqmbxicphandle.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx350/acqmbx350typeinfo.h"
 
@@ -40,13 +41,7 @@ void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     const MBX350_HANDLE old = m_handle;
     const MBX350AdcConfig *adc = mcfg->mbx350AdcConfig();
     const MBX350AdcICPConfig *icp = mcfg->mbx350ICPConfig();
-    m_handle.freqCode = quint8(adc->freqCode());
-    m_handle.fmt24 = adc->dataFormat() == MBXIcpAdcConfig::Fmt24 ? 1 : 0;
-    m_handle.isrc10mA = icp->iSrcValue() == MBX340AdcICPConfig::ISrc10 ? 1 : 0;
-    for (int ch = 0; ch < MBX350_CHANNELS; ++ch) {
-        m_handle.ch[ch].enabled = adc->adcChEnabled(ch) ? 1 : 0;
-        m_handle.ch[ch].rOut = float(icp->adcICPChSensorROut(ch));
-    }
+    mbxIcpFillHandle(m_handle, *adc, *icp);
     if (applyHandle(MBX350_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
 }
@@ -57,10 +52,7 @@ void MBX350::protAdcStart(AcqError &err)
     makeError(code, err);
     if (code != 0)
         return;
-    int n = 0;
-    for (const MBX350_CH &c : m_handle.ch)
-        n += c.enabled ? 1 : 0;
-    const int w = m_handle.fmt24 ? 2 * n : n;
+    const int w = mbxIcpScanWords(m_handle);
     m_receiver->start(w, w);
 }
 
