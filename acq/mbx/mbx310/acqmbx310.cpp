@@ -1,7 +1,6 @@
 #include "acq/mbx/mbx310/acqmbx310.h"
 
 #include "acq/devices/acqdevadcconfig.h"
-#include "acq/core/acqlog.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxapi.h"
@@ -95,20 +94,9 @@ void MBX310::protAdcStop(AcqError &err)
 
 void MBX310::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX310_ProcessData(&m_handle, words, buf, &processed, 1, 1);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX310_ProcessData(&m_handle, words, buf, count, 1, 1);
+    });
 }
 
 } // namespace Acq

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx320/acqmbx320.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -77,20 +76,9 @@ void MBX320::protAdcStop(AcqError &err)
 
 void MBX320::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX320_ProcessData(&m_handle, words, buf, &processed, m_procFlags);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX320_ProcessData(&m_handle, words, buf, count, m_procFlags);
+    });
 }
 
 } // namespace Acq

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx330/acqmbx330.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -69,26 +68,17 @@ void MBX330::protAdcStop(AcqError &err)
 
 void MBX330::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
         quint8 overload[MBX330_CHANNELS] = {};
-        const int code = MBX330_ProcessDataEx(&m_handle, words, buf, &processed, 3, overload, nullptr);
+        const int code = MBX330_ProcessDataEx(&m_handle, words, buf, count, 3, overload, nullptr);
         if (code == 0) {
             for (int ch = 0; ch < MBX330_CHANNELS; ++ch) {
                 if (m_handle.enabled[ch])
                     adcSetChStatus(ch, overload[ch] ? 5 : ChStatusOk);
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = processed;
+        return code;
+    });
 }
 
 } // namespace Acq

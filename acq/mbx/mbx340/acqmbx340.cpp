@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx340/acqmbx340.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -93,16 +92,12 @@ void MBX340::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *rec
 void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received, AcqError &err)
 {
     const int words = m_handle.fmt24 ? 2 * size : size;
-    const quint32 *data = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
-    int values = 0;
-    if (err.isSuccess() && count > 0) {
-        values = count;
-        m_overload.resize(count);
+    receiveValues(words, timeoutMs, received, err, [&](const quint32 *data, int *count) {
+        m_overload.resize(*count);
         const quint32 flags = m_phaseCor ? 27 : 11;
-        const int code = MBX340_ProcessData(&m_handle, data, buf, &values, flags, m_overload.data());
+        const int code = MBX340_ProcessData(&m_handle, data, buf, count, flags, m_overload.data());
         if (code == 0) {
+            const int values = *count;
             int pos = 0;
             const int n = mbxIcpEnabledCount(m_handle);
             for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
@@ -116,13 +111,9 @@ void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received
                 adcSetChStatus(ch, ovl ? 5 : ChStatusOk);
                 ++pos;
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = values;
+        return code;
+    });
 }
 
 } // namespace Acq

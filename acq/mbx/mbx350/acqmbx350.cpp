@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx350/acqmbx350.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -65,14 +64,9 @@ void MBX350::protAdcStop(AcqError &err)
 void MBX350::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
     const int words = m_handle.fmt24 ? 2 * size : size;
-    const quint32 *data = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
-    int values = 0;
-    if (err.isSuccess() && count > 0) {
-        values = count;
+    receiveValues(words, timeoutMs, received, err, [&](const quint32 *data, int *count) {
         quint8 status[MBX350_CHANNELS] = {};
-        const int code = MBX350_ProcessData(&m_handle, data, buf, &values, m_phaseCor ? 145 : 129, status);
+        const int code = MBX350_ProcessData(&m_handle, data, buf, count, m_phaseCor ? 145 : 129, status);
         if (code == 0) {
             for (int ch = 0; ch < MBX350_CHANNELS; ++ch) {
                 if (!m_handle.ch[ch].enabled)
@@ -80,13 +74,9 @@ void MBX350::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *rec
                 const int s = status[ch];
                 adcSetChStatus(ch, s == 0 ? ChStatusOk : s == 1 ? 4 : s == 2 ? 3 : 7);
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = values;
+        return code;
+    });
 }
 
 void MBX350::protTedsAccessEnable(quint32, AcqError &err)
