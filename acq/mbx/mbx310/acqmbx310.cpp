@@ -5,7 +5,6 @@
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/core/acqstderrors.h"
 
 namespace Acq {
 
@@ -54,11 +53,9 @@ int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX310Config *mcfg = qobject_cast<const MBX310Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX310Config *mcfg = configOf<MBX310Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX310_HANDLE old = m_handle;
     const MBX310AdcConfig *adc = mcfg->mbx310AdcConfig();
     makeError(MBX310_FindAdcFreqParams(adc->adcFreq(), &m_handle.ratePrescaler, &m_handle.rateDivider, nullptr), err);

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx320/acqmbx320.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx320/acqmbx320config.h"
@@ -24,11 +23,9 @@ int MBX320::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX320Config *mcfg = qobject_cast<const MBX320Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX320Config *mcfg = configOf<MBX320Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX320_HANDLE old = m_handle;
     const MBX320AdcConfig *adc = mcfg->mbx320AdcConfig();
     makeError(MBX320_FillAdcFreqParams(&m_handle, adc->adcFreq(), nullptr), err);

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx330/acqmbx330.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx330/acqmbx330config.h"
@@ -27,11 +26,9 @@ int MBX330::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX330Config *mcfg = qobject_cast<const MBX330Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX330Config *mcfg = configOf<MBX330Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX330_HANDLE old = m_handle;
     const MBX330AdcConfig *adc = mcfg->mbx330AdcConfig();
     makeError(MBX330_FindAdcFreqParams(adc->adcFreq(), &m_handle.rateDivider, &m_handle.rateMult, nullptr), err);

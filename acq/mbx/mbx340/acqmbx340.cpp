@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx340/acqmbx340.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx340/acqmbx340config.h"
@@ -35,11 +34,9 @@ int MBX340::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX340Config *mcfg = qobject_cast<const MBX340Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX340Config *mcfg = configOf<MBX340Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX340_HANDLE old = m_handle;
     const MBX340AdcConfig *adc = mcfg->mbx340AdcConfig();
     const MBX340AdcICPConfig *icp = mcfg->mbx340ICPConfig();

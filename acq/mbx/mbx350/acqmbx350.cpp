@@ -32,11 +32,9 @@ int MBX350::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX350Config *mcfg = qobject_cast<const MBX350Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX350Config *mcfg = configOf<MBX350Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX350_HANDLE old = m_handle;
     const MBX350AdcConfig *adc = mcfg->mbx350AdcConfig();
     const MBX350AdcICPConfig *icp = mcfg->mbx350ICPConfig();

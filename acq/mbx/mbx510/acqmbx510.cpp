@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx510/acqmbx510.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx510/acqmbx510config.h"
@@ -64,11 +63,9 @@ QString MBX510::moduleErrorString(int code) const
 
 void MBX510::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX510Config *mcfg = qobject_cast<const MBX510Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX510Config *mcfg = configOf<MBX510Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const double oldFreq = m_handle.streamReadFreq;
     m_handle.streamReadFreq = mcfg->mbx510InConfig()->inDigFreq();
     const int code = MBX510_Config(&m_handle);

@@ -1,7 +1,6 @@
 #include "acq/mbx/mbx610/acqmbx610.h"
 
 #include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
@@ -64,11 +63,9 @@ void MBX610::protClose(AcqError &err)
 
 void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX610Config *mcfg = qobject_cast<const MBX610Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX610Config *mcfg = configOf<MBX610Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     QMutexLocker lock(&m_mutex);
     const MBX610_HANDLE old = m_handle;
     const MBX610AdcConfig *adc = mcfg->mbx610AdcConfig();
