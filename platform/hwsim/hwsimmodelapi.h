@@ -137,12 +137,8 @@ int digOpen(const char *name, H *h, quint32 address, quint16 port, const char *c
     const int code = libOpen(call, h, address, port, crateSerial, slot, id);
     if (code == 0) {
         Module *m = call.s.connection(&h->channel)->module;
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memset(h->serial, 0, sizeof(h->serial));
-        std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->serial) - 1)));
-        const QByteArray mcu = QStringLiteral("%1.%2").arg(m->mcuVersion >> 8).arg(m->mcuVersion & 0xFF).toLatin1();
-        std::memset(h->mcuVersion, 0, sizeof(h->mcuVersion));
-        std::memcpy(h->mcuVersion, mcu.constData(), size_t(std::min<int>(mcu.size(), sizeof(h->mcuVersion) - 1)));
+        putText(h->serial, call.s.encode(m->serial));
+        putText(h->mcuVersion, QStringLiteral("%1.%2").arg(m->mcuVersion >> 8).arg(m->mcuVersion & 0xFF).toLatin1());
     }
     return call.ret(code);
 }

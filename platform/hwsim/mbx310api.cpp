@@ -73,9 +73,7 @@ int MBX310_GetConfig(MBX310_HANDLE *h)
     Mbx310Module *m = nullptr;
     if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->serial, 0, sizeof(h->serial));
-    std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->serial) - 1)));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcuVersion;
     for (int r = 0; r < MBX310_RANGES; ++r) {
         h->calOffset[r] = m->calOffset[r];

@@ -65,9 +65,7 @@ int MBX330_GetConfig(MBX330_HANDLE *h)
     Mbx330Module *m = nullptr;
     if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->serial, 0, sizeof(h->serial));
-    std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), 15)));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcu;
     return call.ret(MBX_OK);
 }

@@ -35,12 +35,6 @@ double pointFreq(int divisor, int mode)
     return double(MBX410_BASE_CLOCK_HZ) / (double(divisor) * mode);
 }
 
-void fillText(char *dst, size_t size, const QByteArray &text)
-{
-    std::memset(dst, 0, size);
-    std::memcpy(dst, text.constData(), std::min(size_t(text.size()), size - 1));
-}
-
 void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
 {
     h->dacRunning = m->running ? 1 : 0;
@@ -106,8 +100,8 @@ int MBX410_Open(MBX410_HANDLE *h, uint32_t address, uint16_t port, const char *c
         openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX410);
     if (code == 0) {
         auto *m = static_cast<Mbx410Module *>(call.s.connection(&h->channel)->module);
-        fillText(h->serial, sizeof h->serial, call.s.encode(m->serial));
-        fillText(h->fpgaVersion, sizeof h->fpgaVersion, call.s.encode(m->fpga));
+        putText(h->serial, call.s.encode(m->serial));
+        putText(h->fpgaVersion, call.s.encode(m->fpga));
         h->dacCount = uint8_t(m->dacCount);
         h->dacRunning = 0;
         if (h->lchCount > m->dacCount) {

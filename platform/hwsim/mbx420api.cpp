@@ -136,9 +136,7 @@ int MBX420_Open(MBX420_HANDLE *h, uint32_t address, uint16_t port, const char *c
         openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX420);
     if (code == 0) {
         auto *m = static_cast<Mbx420Module *>(call.s.connection(&h->channel)->module);
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memset(h->serial, 0, sizeof h->serial);
-        std::memcpy(h->serial, serial.constData(), std::min(sizeof h->serial - 1, size_t(serial.size())));
+        putText(h->serial, call.s.encode(m->serial));
         h->modification = uint8_t(m->modification);
         h->dacCount = uint8_t(m->dacCount);
         h->fpgaVersion = uint16_t(m->fpgaVersion);
