@@ -5,32 +5,13 @@
 #include "acq/mbx/mbx510/acqmbx510config.h"
 #include "acq/mbx/mbx510/acqmbx510typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX510::MBX510(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX510, new MBX510Config(), MBX510Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX510, new MBX510Config(), MBX510Info(),
+                   {MBX510_Init, MBX510_IsOpened, MBX510_Close, MBX510_Recv, MBX510_GetErrorString}, parent)
     , DevInSyncDig(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX510_Init(&m_handle);
-}
-
-MBX510::~MBX510()
-{
-    MBX510_Close(&m_handle);
-}
-
-bool MBX510::isOpened() const
-{
-    return MBX510_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX510::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX510::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -43,22 +24,11 @@ int MBX510::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return 0;
 }
 
-void MBX510::protClose(AcqError &err)
-{
-    makeError(MBX510_Close(&m_handle), err);
-}
-
 int MBX510::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
 {
     if (!m_streamRunning)
         return 0;
-    return MBX510_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX510::moduleErrorString(int code) const
-{
-    const char *s = MBX510_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXLibModule::moduleRecv(data, time, count, timeoutMs);
 }
 
 void MBX510::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
