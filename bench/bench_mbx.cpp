@@ -1,21 +1,15 @@
 // MBX310 data path at 400 kS/s: frame receiver plus processing over one simulated minute, with the simulated
 // crate clock running as fast as asked. Reports CPU seconds spent per second of data.
-#include "acq/devices/acqdeviceinterface.h"
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
-#include "acq/mbx/acqmbxcrate.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/acqmbxsyncmarktypes.h"
-#include "platform/hwsim/hwsimrig.h"
+#include "bench/benchmbx.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace {
 
@@ -26,35 +20,14 @@ const char *const rig = R"({ "servers": [ { "crates": [ { "serial": "BENCH", "ty
         { "channel": 2, "type": "sine", "amplitude": 1.0, "frequency": 30.0 },
         { "channel": 3, "type": "const", "value": -2.0 } ] } ] } ] } ] })";
 
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 // state.range(0): 1 to receive START and SECOND marks with the data.
 void BM_Mbx310Minute(benchmark::State &state)
 {
     const bool marks = state.range(0) != 0;
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(rig), &error)) {
-        state.SkipWithError(qPrintable(error));
+    QSharedPointer<Acq::MBX310> mod = openBenchModule<Acq::MBX310>(state, rig, 1);
+    if (!mod)
         return;
-    }
-    HwSim::setClock(HwSim::Clock::Fast);
-    HwSim::setCallLogLimit(0);
-
     AcqError err;
-    QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
-    svc->refreshCrates(err);
-    QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("BENCH"), Acq::DeviceInterfaces::unknown());
-    QSharedPointer<Acq::MBX310> mod = crate ? qSharedPointerObjectCast<Acq::MBX310>(crate->module(1)) : nullptr;
-    if (!mod) {
-        state.SkipWithError("no module");
-        return;
-    }
-    mod->open(err);
     Acq::MBX310Config cfg;
     for (int ch = 0; ch < 4; ++ch)
         cfg.mbx310AdcConfig()->adcSetChEnabled(ch, true);

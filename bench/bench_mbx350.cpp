@@ -1,21 +1,16 @@
 // MBX350 data path at 8 x 78125 Hz in 24-bit format: frame receiver, the module's processing and one SP40
 // correction per channel over ten simulated seconds, the simulated crate clock running as fast as asked.
 // Reports CPU seconds spent per second of data (the simulated module's word generation included).
-#include "acq/devices/acqdeviceinterface.h"
-#include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx350/acqmbx350.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/sp40/acqsp40.h"
 #include "acq/sp40/acqsp40typeinfo.h"
-#include "platform/hwsim/hwsimrig.h"
+#include "bench/benchmbx.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -32,33 +27,12 @@ const char *const rig = R"({ "servers": [ { "crates": [ { "serial": "BENCH", "ty
         { "channel": 6, "type": "ramp", "from": -1, "to": 1, "period": 0.5 },
         { "channel": 7, "type": "sine", "amplitude": 8.0, "frequency": 10000.0 } ] } ] } ] } ] })";
 
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
 void BM_Mbx350Sp40(benchmark::State &state)
 {
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(rig), &error)) {
-        state.SkipWithError(qPrintable(error));
+    QSharedPointer<Acq::MBX350> mod = openBenchModule<Acq::MBX350>(state, rig, 1);
+    if (!mod)
         return;
-    }
-    HwSim::setClock(HwSim::Clock::Fast);
-    HwSim::setCallLogLimit(0);
-
     AcqError err;
-    QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
-    svc->refreshCrates(err);
-    QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("BENCH"), Acq::DeviceInterfaces::unknown());
-    QSharedPointer<Acq::MBX350> mod = crate ? qSharedPointerObjectCast<Acq::MBX350>(crate->module(1)) : nullptr;
-    if (!mod) {
-        state.SkipWithError("no module");
-        return;
-    }
-    mod->open(err);
     Acq::MBX350Config cfg;
     for (int ch = 0; ch < 8; ++ch)
         cfg.mbx350AdcConfig()->adcSetChEnabled(ch, true);

@@ -2,22 +2,17 @@
 // 8 channels at 500 kHz, and MBX420 at 192 kHz with 8 DACs and DOUT while its two digital inputs stream at
 // 9.216 MHz. Each iteration moves ten simulated seconds (conversion, send, DI unpacking); reports CPU seconds
 // spent per second of data (1/20 or less is 20 times real time).
-#include "acq/devices/acqdeviceinterface.h"
-#include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx410/acqmbx410.h"
 #include "acq/mbx/mbx410/acqmbx410config.h"
 #include "acq/mbx/mbx420/acqmbx420.h"
 #include "acq/mbx/mbx420/acqmbx420config.h"
-#include "platform/hwsim/hwsimrig.h"
+#include "bench/benchmbx.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -28,39 +23,6 @@ const char *const rig = R"({ "servers": [ { "crates": [ { "serial": "BENCH", "ty
 
 constexpr double kSeconds = 10;
 constexpr double kBlockSeconds = 0.1;
-
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-template <class M> QSharedPointer<M> openModule(benchmark::State &state, int slot)
-{
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(rig), &error)) {
-        state.SkipWithError(qPrintable(error));
-        return nullptr;
-    }
-    HwSim::setClock(HwSim::Clock::Fast);
-    HwSim::setCallLogLimit(0);
-    AcqError err;
-    QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
-    svc->refreshCrates(err);
-    QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("BENCH"), Acq::DeviceInterfaces::unknown());
-    QSharedPointer<M> mod = crate ? qSharedPointerObjectCast<M>(crate->module(slot)) : nullptr;
-    if (!mod) {
-        state.SkipWithError("no module");
-        return nullptr;
-    }
-    mod->open(err);
-    if (!err.isSuccess()) {
-        state.SkipWithError(qPrintable(err.text()));
-        return nullptr;
-    }
-    return mod;
-}
 
 // One block of interleaved sine values for n channels.
 std::vector<double> sineBlock(int points, int channels, double freq)
@@ -83,7 +45,7 @@ void sendBlock(M &mod, const std::vector<double> &dac, const std::vector<quint32
 
 void BM_Mbx410Stream(benchmark::State &state)
 {
-    QSharedPointer<Acq::MBX410> mod = openModule<Acq::MBX410>(state, 1);
+    QSharedPointer<Acq::MBX410> mod = openBenchModule<Acq::MBX410>(state, rig, 1);
     if (!mod)
         return;
     Acq::MBX410Config cfg;
@@ -118,7 +80,7 @@ void BM_Mbx410Stream(benchmark::State &state)
 
 void BM_Mbx420StreamWithDi(benchmark::State &state)
 {
-    QSharedPointer<Acq::MBX420> mod = openModule<Acq::MBX420>(state, 2);
+    QSharedPointer<Acq::MBX420> mod = openBenchModule<Acq::MBX420>(state, rig, 2);
     if (!mod)
         return;
     Acq::MBX420Config cfg;

@@ -1,6 +1,7 @@
 #ifndef ACQMBXLIBMODULE_H
 #define ACQMBXLIBMODULE_H
 
+#include "acq/core/acqlog.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmodule.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -47,6 +48,42 @@ protected:
     }
     QString moduleErrorString(int code) const override { return MBXApi::libText(m_calls.errorString(code)); }
     MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
+
+    // Receives up to `words` words from the frame receiver and turns them into values with process, the
+    // library's processing call as int process(const quint32 *data, int *count) (count: the words in, the values
+    // out; 0 or the library code). A failure goes to the log too. *received gets the values when err is a success.
+    template <class Process>
+    void receiveValues(int words, unsigned timeoutMs, int *received, AcqError &err, Process process)
+    {
+        const quint32 *data = nullptr;
+        int count = 0;
+        m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
+        int values = 0;
+        if (err.isSuccess() && count > 0) {
+            values = count;
+            const int code = process(data, &values);
+            if (code != 0) {
+                makeError(code, err);
+                Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
+            }
+        }
+        if (err.isSuccess())
+            *received = values;
+    }
+
+    // Sends the filled handle to the device with apply (the library's configure call). When that fails, the
+    // device keeps its old configuration and so does the module: the handle gets old back, sent again when
+    // resend is true (not for a handle that was never configured). Returns true when err is a success.
+    bool applyHandle(int (*apply)(H *), const H &old, bool resend, AcqError &err)
+    {
+        makeError(apply(&m_handle), err);
+        if (err.isSuccess())
+            return true;
+        m_handle = old;
+        if (resend)
+            apply(&m_handle);
+        return false;
+    }
 
     mutable H m_handle;
     const MBXLibCalls<H> m_calls;

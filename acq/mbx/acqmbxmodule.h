@@ -1,6 +1,7 @@
 #ifndef ACQMBXMODULE_H
 #define ACQMBXMODULE_H
 
+#include "acq/core/acqstderrors.h"
 #include "acq/devices/acqdevice.h"
 #include "platform/hwsim/mbxapi.h"
 
@@ -46,6 +47,16 @@ public:
 
 protected:
     void protOpen(int flags, AcqError &err) override;
+
+    // The configuration protConfigure gets, as the model's own class C; null, with the error recorded, for
+    // another class.
+    template <class C> static const C *configOf(const QSharedPointer<DeviceConfig> &cfg, AcqError &err)
+    {
+        const C *c = qobject_cast<const C *>(cfg.data());
+        if (!c)
+            err.keepFirst(StdErrors::invalidConfigType());
+        return c;
+    }
 
     // Hooks of a module model; they run in the caller's thread with no device mutex held.
     //

@@ -432,9 +432,7 @@ int icpProcess(const quint32 *words, double *values, int *count, const std::vect
 
 void putSerial(Call &call, char *dest, const QString &text)
 {
-    const QByteArray bytes = call.s.encode(text);
-    std::memset(dest, 0, 16);
-    std::memcpy(dest, bytes.constData(), size_t(std::min<int>(bytes.size(), 15)));
+    putText(dest, 16, call.s.encode(text));
 }
 
 QString processArgs(const int *count, quint32 flags)

@@ -119,9 +119,6 @@ protected:
     void fill(quint32 *words, quint64 first, int n) override;
 };
 
-// The module of a usable data connection of a record, of the model M; 0 or the code to return.
-template <class M> int modelOf(Call &call, MBX_CHANNEL *ch, M **m);
-
 // Creates the rig module of one of the models above; null with handled false for other identifiers.
 std::unique_ptr<Module> createAdcModule(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error,
                                         bool *handled);
@@ -139,111 +136,6 @@ const std::vector<ModelErrorText> &modelErrorTexts();
 #include "platform/hwsim/hwsimstate.h"
 
 namespace HwSim {
-
-template <class M> int modelOf(Call &call, MBX_CHANNEL *ch, M **m)
-{
-    Connection *c = nullptr;
-    if (int code = call.use(ch, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<M *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
-} // namespace HwSim
-
-namespace HwSim {
-
-// Entry points shared by the model libraries; H is a handle record with size and channel fields.
-template <class H> bool handleOk(const H *h)
-{
-    return h && h->size == sizeof(H);
-}
-
-// The rig module of model M behind a usable data connection of the handle; 0 or the code to return.
-template <class M, class H> int handleModule(Call &call, H *h, M **m, quint16 id = 0)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    if (int code = modelOf(call, &h->channel, m))
-        return code;
-    return !id || (*m)->id == id ? 0 : MBX_ERR_PARAM;
-}
-
-template <class H> int libInit(const char *name, H *h)
-{
-    Call call(name);
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(H);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    return call.ret(MBX_OK);
-}
-
-template <class H>
-int libOpen(Call &call, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
-{
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    return openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, id);
-}
-
-template <class M, class H> int libIsOpened(const char *name, H *h, quint16 id = 0)
-{
-    Call call(name);
-    M *m = nullptr;
-    return call.ret(handleModule(call, h, &m, id));
-}
-
-template <class H> int libClose(const char *name, H *h)
-{
-    Call call(name);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    return call.ret(fail ? code : MBX_OK);
-}
-
-template <class H> int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)
-{
-    Call call(name);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
-}
-
-// A processing call on the caller's handle: sets the target, applies faults; true when it must return *code.
-template <class H> bool processFault(Call &call, H *h, int *code)
-{
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
-    call.check();
-    if (call.failed(code))
-        return true;
-    *code = handleOk(h) ? 0 : MBX_ERR_PARAM;
-    return *code != 0;
-}
 
 // The module's serial into a 16-byte zero-terminated Windows-1251 field.
 void putSerial(Call &call, char *dest, const QString &text);

@@ -10,15 +10,18 @@
 
 namespace HwSim {
 
-template <class H> bool digHandleOk(const H *h)
+// H is a handle record that begins with size and channel; M the rig model behind it.
+
+template <class H> bool handleOk(const H *h)
 {
     return h && h->size == sizeof(H);
 }
 
-// The model's module of a usable data connection of the handle, or the code to return.
-template <class Model, class H> int modelOf(Call &call, H *h, Model **m)
+// The rig module of model M (of identifier id when not 0) behind a usable data connection of the handle; 0 or
+// the code to return.
+template <class M, class H> int handleModule(Call &call, H *h, M **m, quint16 id = 0)
 {
-    if (!digHandleOk(h)) {
+    if (!handleOk(h)) {
         call.check();
         return MBX_ERR_PARAM;
     }
@@ -28,16 +31,21 @@ template <class Model, class H> int modelOf(Call &call, H *h, Model **m)
     int code = 0;
     if (call.failed(&code, c))
         return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Model *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
+    *m = c->kind == Connection::ModuleData ? dynamic_cast<M *>(c->module) : nullptr;
+    if (!*m)
+        return MBX_ERR_PARAM;
+    return !id || (*m)->id == id ? 0 : MBX_ERR_PARAM;
 }
 
-template <class H> int digModuleOf(Call &call, H *h, DigModule **m)
+// The same for a module that must not be running (MBX_ERR_STATE when it is).
+template <class M, class H> int idleModule(Call &call, H *h, M **m, quint16 id = 0)
 {
-    return modelOf(call, h, m);
+    if (int code = handleModule(call, h, m, id))
+        return code;
+    return (*m)->running ? MBX_ERR_STATE : 0;
 }
 
-template <class H> int digInit(const char *name, H *h)
+template <class H> int libInit(const char *name, H *h)
 {
     Call call(name);
     if (!h)
@@ -50,38 +58,27 @@ template <class H> int digInit(const char *name, H *h)
 }
 
 template <class H>
-int digOpen(const char *name, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
+int libOpen(Call &call, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
 {
-    Call call(name);
     call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!digHandleOk(h)) {
+    if (!handleOk(h)) {
         call.check();
-        return call.ret(MBX_ERR_PARAM);
+        return MBX_ERR_PARAM;
     }
-    const int code = openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, id);
-    if (code == 0) {
-        Module *m = call.s.connection(&h->channel)->module;
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memset(h->serial, 0, sizeof(h->serial));
-        std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->serial) - 1)));
-        const QByteArray mcu = QStringLiteral("%1.%2").arg(m->mcuVersion >> 8).arg(m->mcuVersion & 0xFF).toLatin1();
-        std::memset(h->mcuVersion, 0, sizeof(h->mcuVersion));
-        std::memcpy(h->mcuVersion, mcu.constData(), size_t(std::min<int>(mcu.size(), sizeof(h->mcuVersion) - 1)));
-    }
-    return call.ret(code);
+    return openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, id);
 }
 
-template <class H> int digIsOpened(const char *name, H *h)
+template <class M, class H> int libIsOpened(const char *name, H *h, quint16 id = 0)
 {
     Call call(name);
-    DigModule *m = nullptr;
-    return call.ret(digModuleOf(call, h, &m));
+    M *m = nullptr;
+    return call.ret(handleModule(call, h, &m, id));
 }
 
-template <class H> int digClose(const char *name, H *h)
+template <class H> int libClose(const char *name, H *h)
 {
     Call call(name);
-    if (!digHandleOk(h)) {
+    if (!handleOk(h)) {
         call.check();
         return call.ret(MBX_ERR_PARAM);
     }
@@ -93,6 +90,94 @@ template <class H> int digClose(const char *name, H *h)
     call.s.close(h->channel.handle);
     h->channel.handle = 0;
     return call.ret(fail ? code : MBX_OK);
+}
+
+// Stops the module's stream and wakes the receivers waiting for it.
+template <class M, class H> int libStop(const char *name, H *h, quint16 id = 0)
+{
+    Call call(name);
+    M *m = nullptr;
+    if (int code = handleModule(call, h, &m, id))
+        return call.ret(code);
+    m->stop();
+    call.s.cv.notify_all();
+    return call.ret(MBX_OK);
+}
+
+template <class H> int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)
+{
+    Call call(name);
+    if (!handleOk(h)) {
+        call.check();
+        return call.ret(MBX_ERR_PARAM);
+    }
+    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+}
+
+// A processing call on the caller's handle: sets the target, applies faults; true when it must return *code.
+template <class H> bool processFault(Call &call, H *h, int *code)
+{
+    if (handleOk(h)) {
+        if (Connection *c = call.s.connection(&h->channel))
+            call.target = c->path;
+    }
+    call.check();
+    if (call.failed(code))
+        return true;
+    *code = handleOk(h) ? 0 : MBX_ERR_PARAM;
+    return *code != 0;
+}
+
+// The digital modules (DigModule) of MBX510, MBX520 and MBX530.
+
+template <class H>
+int digOpen(const char *name, H *h, quint32 address, quint16 port, const char *crateSerial, int slot, quint16 id)
+{
+    Call call(name);
+    const int code = libOpen(call, h, address, port, crateSerial, slot, id);
+    if (code == 0) {
+        Module *m = call.s.connection(&h->channel)->module;
+        putText(h->serial, call.s.encode(m->serial));
+        putText(h->mcuVersion, QStringLiteral("%1.%2").arg(m->mcuVersion >> 8).arg(m->mcuVersion & 0xFF).toLatin1());
+    }
+    return call.ret(code);
+}
+
+// The start of a configure call: the module, not running, a stream frequency above 0; 0 or the code to return.
+template <class H> int digConfigModule(Call &call, H *h, DigModule **m)
+{
+    if (int code = idleModule(call, h, m))
+        return code;
+    if (!(h->streamReadFreq > 0))
+        return MBX_ERR_PARAM;
+    return 0;
+}
+
+// Reads the input lines as a word of T, logged with as many hex digits as T holds.
+template <class H, class T> int digReadPort(const char *name, H *h, T *value)
+{
+    Call call(name);
+    DigModule *m = nullptr;
+    if (int code = handleModule(call, h, &m))
+        return call.ret(code);
+    if (!value)
+        return call.ret(MBX_ERR_PARAM);
+    *value = T(m->readPort(call.s.now()));
+    call.args = QStringLiteral("-> 0x%1").arg(*value, int(2 * sizeof(T)), 16, QLatin1Char('0'));
+    return call.ret(MBX_OK);
+}
+
+// The checks of a processing call (count words in, samples out); 0 or the code to return.
+template <class H, class S> int digProcessCheck(Call &call, H *h, const quint32 *words, S *samples, const int *count)
+{
+    call.args = QStringLiteral("count=%1").arg(count ? *count : -1);
+    call.check();
+    int code = 0;
+    if (call.failed(&code))
+        return code;
+    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !samples)))
+        return MBX_ERR_PARAM;
+    return 0;
 }
 
 inline int digCalcFreq(const char *name, double freq, double *result)
@@ -114,36 +199,13 @@ template <class H> int digStartStream(const char *name, H *h)
 {
     Call call(name);
     DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     Rate rate;
     rate.num = qint64(m->divider) * 500; // ns per sample
     rate.den = m->wordsPerSample();
     m->start(call.s.now(), rate, 0, m->crate->server->recvBufferWords());
     return call.ret(MBX_OK);
-}
-
-template <class H> int digStopStream(const char *name, H *h)
-{
-    Call call(name);
-    DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
-}
-
-template <class H> int digRecv(const char *name, H *h, quint32 *words, quint32 *time, int count, int timeoutMs)
-{
-    Call call(name);
-    if (!digHandleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, time, count, timeoutMs);
 }
 
 // Writes the port word; only output lines change the outputs, the word is recorded whole.
@@ -152,7 +214,7 @@ template <class H> int digWritePort(const char *name, H *h, quint32 value)
     Call call(name);
     call.args = QStringLiteral("value=0x%1").arg(value, 8, 16, QLatin1Char('0'));
     DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     const quint32 out = ~m->inputMask();
     m->portWord = value & out;

@@ -734,6 +734,12 @@ QString addressText(quint32 address)
         .arg(address & 0xFF);
 }
 
+void putText(char *dest, size_t size, const QByteArray &text)
+{
+    std::memset(dest, 0, size);
+    std::memcpy(dest, text.constData(), std::min(size_t(text.size()), size - 1));
+}
+
 QString hexBytes(const quint8 *data, int n)
 {
     QString s;
@@ -807,9 +813,7 @@ int openOnRecord(Call &call, MBX_CHANNEL *ch, quint32 address, quint16 port, int
     ch->handle = s.open(c);
     ch->address = address;
     ch->port = port;
-    const QByteArray bytes = s.encode(serialText);
-    std::memset(ch->crateSerial, 0, sizeof(ch->crateSerial));
-    std::memcpy(ch->crateSerial, bytes.constData(), size_t(std::min<int>(bytes.size(), MBX_SERIAL_SIZE - 1)));
+    putText(ch->crateSerial, s.encode(serialText));
     return MBX_OK;
 }
 

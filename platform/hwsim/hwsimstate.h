@@ -230,6 +230,13 @@ QString addressText(quint32 address);
 bool parseAddress(const QString &text, quint32 *address);
 QString hexBytes(const quint8 *data, int n);
 
+// text into a zero-terminated field of size bytes, cut to size - 1, the rest zero.
+void putText(char *dest, size_t size, const QByteArray &text);
+template <size_t N> void putText(char (&dest)[N], const QByteArray &text)
+{
+    putText(dest, N, text);
+}
+
 } // namespace HwSim
 
 #endif // HWSIMSTATE_H

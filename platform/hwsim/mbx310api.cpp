@@ -1,6 +1,6 @@
 #include "platform/hwsim/mbx310api.h"
 
-#include "platform/hwsim/hwsimstate.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,28 +14,6 @@ const double kRangeVolts[MBX310_RANGES] = {10.0, 2.5, 0.625, 0.156};
 const int kPrescalers[] = {1, 8, 64, 256};
 constexpr int kMinTicks = MBX310_BASE_CLOCK_HZ / MBX310_MAX_FREQ_HZ; // prescaler * divider
 
-bool handleOk(const MBX310_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX310_HANDLE);
-}
-
-// The module of a usable data connection of the handle, or the code to return.
-int moduleOf(Call &call, MBX310_HANDLE *h, Mbx310Module **m)
-{
-    if (!handleOk(h)) {
-        call.check();
-        return MBX_ERR_PARAM;
-    }
-    Connection *c = nullptr;
-    if (int code = call.use(&h->channel, &c))
-        return code;
-    int code = 0;
-    if (call.failed(&code, c))
-        return code;
-    *m = c->kind == Connection::ModuleData ? dynamic_cast<Mbx310Module *>(c->module) : nullptr;
-    return *m ? 0 : MBX_ERR_PARAM;
-}
-
 bool rateOk(int prescaler, int divider)
 {
     return std::find(std::begin(kPrescalers), std::end(kPrescalers), prescaler) != std::end(kPrescalers) &&
@@ -48,17 +26,13 @@ extern "C" {
 
 int MBX310_Init(MBX310_HANDLE *h)
 {
-    Call call("MBX310_Init");
-    if (!h)
-        return call.ret(MBX_ERR_PARAM);
-    std::memset(h, 0, sizeof(*h));
-    h->size = sizeof(MBX310_HANDLE);
-    h->channel.address = 0x7F000001;
-    h->channel.port = MBX_DEFAULT_PORT;
-    for (int r = 0; r < MBX310_RANGES; ++r)
-        h->calGain[r] = 1.0;
-    h->convMode = MBX310_CONV_INT;
-    return call.ret(MBX_OK);
+    const int code = libInit("MBX310_Init", h);
+    if (code == 0) {
+        for (int r = 0; r < MBX310_RANGES; ++r)
+            h->calGain[r] = 1.0;
+        h->convMode = MBX310_CONV_INT;
+    }
+    return code;
 }
 
 const char *MBX310_GetErrorString(int code)
@@ -69,13 +43,7 @@ const char *MBX310_GetErrorString(int code)
 int MBX310_Open(MBX310_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX310_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                 MBX_MODULE_MBX310));
+    return call.ret(libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX310));
 }
 
 int MBX310_IsOpened(MBX310_HANDLE *h)
@@ -96,30 +64,16 @@ int MBX310_IsOpened(MBX310_HANDLE *h)
 
 int MBX310_Close(MBX310_HANDLE *h)
 {
-    Call call("MBX310_Close");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    if (Connection *c = call.s.connection(&h->channel))
-        call.target = c->path;
-    call.check();
-    int code = 0;
-    const bool fail = call.failed(&code);
-    call.s.close(h->channel.handle);
-    h->channel.handle = 0;
-    return call.ret(fail ? code : MBX_OK);
+    return libClose("MBX310_Close", h);
 }
 
 int MBX310_GetConfig(MBX310_HANDLE *h)
 {
     Call call("MBX310_GetConfig");
     Mbx310Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->serial, 0, sizeof(h->serial));
-    std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), sizeof(h->serial) - 1)));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcuVersion;
     for (int r = 0; r < MBX310_RANGES; ++r) {
         h->calOffset[r] = m->calOffset[r];
@@ -191,10 +145,8 @@ int MBX310_SetADC(MBX310_HANDLE *h)
                         .arg(h->rateDivider)
                         .arg(hexBytes(h->lchTable, std::min<int>(h->lchCount, MBX310_CHANNELS)));
     Mbx310Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->startMode > MBX310_START_EXTFALL || h->convMode > MBX310_CONV_INT || h->adcMode != 0)
         return call.ret(MBX_ERR_PARAM);
     if (h->lchCount > MBX310_CHANNELS)
@@ -215,10 +167,8 @@ int MBX310_Start(MBX310_HANDLE *h)
 {
     Call call("MBX310_Start");
     Mbx310Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->table.empty())
         return call.ret(MBX310_ERR_NO_CHANNELS);
     Rate rate;
@@ -237,38 +187,22 @@ int MBX310_Start(MBX310_HANDLE *h)
 
 int MBX310_Stop(MBX310_HANDLE *h)
 {
-    Call call("MBX310_Stop");
-    Mbx310Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx310Module>("MBX310_Stop", h);
 }
 
 int MBX310_Recv(MBX310_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX310_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX310_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX310_ProcessData(MBX310_HANDLE *h, const uint32_t *words, double *values, int *count, int calibrate, int toVolts)
 {
     Call call("MBX310_ProcessData");
     call.args = QStringLiteral("count=%1 cal=%2 volts=%3").arg(count ? *count : -1).arg(calibrate).arg(toVolts);
-    if (handleOk(h)) {
-        if (Connection *c = call.s.connection(&h->channel))
-            call.target = c->path;
-    }
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     const int lch = h->lchCount;
     if (lch == 0 || lch > MBX310_CHANNELS)

@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx320api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,10 +137,8 @@ int MBX320_SetADC(MBX320_HANDLE *h)
                         .arg(h->bgChCount)
                         .arg(hexBytes(h->lch, std::min<int>(h->lchCount, MBX320_CHANNELS)));
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->startMode > 2 || h->convMode > 2)
         return call.ret(MBX_ERR_PARAM);
     if (h->lchCount > MBX320_CHANNELS || h->bgChCount > MBX320_MAX_BG_CHANNELS)
@@ -164,10 +163,8 @@ int MBX320_MeasAdcZeroOffset(MBX320_HANDLE *h, int flags)
     Call call("MBX320_MeasAdcZeroOffset");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     h->zeroOffset = m->zeroOffset;
     return call.ret(MBX_OK);
 }
@@ -176,10 +173,8 @@ int MBX320_Start(MBX320_HANDLE *h)
 {
     Call call("MBX320_Start");
     Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBX320_ERR_NO_CHANNELS);
     if (m->bgChannels > 0)
@@ -192,13 +187,7 @@ int MBX320_Start(MBX320_HANDLE *h)
 
 int MBX320_Stop(MBX320_HANDLE *h)
 {
-    Call call("MBX320_Stop");
-    Mbx320Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx320Module>("MBX320_Stop", h);
 }
 
 int MBX320_Recv(MBX320_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

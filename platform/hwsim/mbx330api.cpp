@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx330api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +65,7 @@ int MBX330_GetConfig(MBX330_HANDLE *h)
     Mbx330Module *m = nullptr;
     if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    const QByteArray serial = call.s.encode(m->serial);
-    std::memset(h->serial, 0, sizeof(h->serial));
-    std::memcpy(h->serial, serial.constData(), size_t(std::min<int>(serial.size(), 15)));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcu;
     return call.ret(MBX_OK);
 }
@@ -136,10 +135,8 @@ int MBX330_StartADC(MBX330_HANDLE *h, int flags)
     Call call("MBX330_StartADC");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx330Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBX330_ERR_CONFIG);
     m->startScans(call.s.now(), double(MBX330_BASE_CLOCK_HZ) / h->rateDivider, 0, m->crate->server->recvBufferWords());

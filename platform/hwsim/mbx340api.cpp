@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx340api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <cmath>
 #include <cstring>
@@ -82,10 +83,8 @@ int MBX340_SetADC(MBX340_HANDLE *h)
                              .arg(double(c.rOut));
     }
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX340))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->freqCode >= MBX340_FREQ_CODES)
         return call.ret(MBXICP_ERR_CONFIG);
     for (const MBX340_CH &c : h->ch) {
@@ -105,10 +104,8 @@ int MBX340_Start(MBX340_HANDLE *h)
 {
     Call call("MBX340_Start");
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX340))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBXICP_ERR_NO_CHANNELS);
     m->startScans(call.s.now(), 30000000.0 / 256 / std::pow(2.0, h->freqCode / 2) / (h->freqCode % 2 ? 1.5 : 1.0), 0,
@@ -118,13 +115,7 @@ int MBX340_Start(MBX340_HANDLE *h)
 
 int MBX340_Stop(MBX340_HANDLE *h)
 {
-    Call call("MBX340_Stop");
-    IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX340))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<IcpModule>("MBX340_Stop", h, MBX_MODULE_MBX340);
 }
 
 int MBX340_Recv(MBX340_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

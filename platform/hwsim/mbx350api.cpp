@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx350api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,10 +77,8 @@ int MBX350_SetADC(MBX350_HANDLE *h)
             call.args += QStringLiteral(" [%1,%2]").arg(c.enabled).arg(double(c.rOut));
     }
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->freqCode >= MBX350_FREQ_CODES)
         return call.ret(MBXICP_ERR_CONFIG);
     m->configured = true;
@@ -93,10 +92,8 @@ int MBX350_Start(MBX350_HANDLE *h)
 {
     Call call("MBX350_Start");
     IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
+    if (int code = idleModule(call, h, &m, MBX_MODULE_MBX350))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->scanChannels.empty())
         return call.ret(MBXICP_ERR_NO_CHANNELS);
     m->startScans(call.s.now(), 78125.0 / double(1 << h->freqCode), 0, m->crate->server->recvBufferWords());

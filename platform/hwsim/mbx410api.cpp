@@ -14,16 +14,6 @@ namespace {
 
 const double kRangeVolts[2] = {10.0, 1.0};
 
-bool handleOk(const MBX410_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX410_HANDLE);
-}
-
-int moduleOf(Call &call, MBX410_HANDLE *h, Mbx410Module **m)
-{
-    return modelOf(call, h, m);
-}
-
 int chMode(int channels)
 {
     if (channels <= 1)
@@ -45,12 +35,6 @@ double pointFreq(int divisor, int mode)
     return double(MBX410_BASE_CLOCK_HZ) / (double(divisor) * mode);
 }
 
-void fillText(char *dst, size_t size, const QByteArray &text)
-{
-    std::memset(dst, 0, size);
-    std::memcpy(dst, text.constData(), std::min(size_t(text.size()), size - 1));
-}
-
 void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
 {
     h->dacRunning = m->running ? 1 : 0;
@@ -60,7 +44,7 @@ void syncRunning(MBX410_HANDLE *h, const Mbx410Module *m)
 int stopNow(Call &call, MBX410_HANDLE *h)
 {
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return code;
     m->update(call.s.now());
     m->stopDac();
@@ -116,8 +100,8 @@ int MBX410_Open(MBX410_HANDLE *h, uint32_t address, uint16_t port, const char *c
         openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX410);
     if (code == 0) {
         auto *m = static_cast<Mbx410Module *>(call.s.connection(&h->channel)->module);
-        fillText(h->serial, sizeof h->serial, call.s.encode(m->serial));
-        fillText(h->fpgaVersion, sizeof h->fpgaVersion, call.s.encode(m->fpga));
+        putText(h->serial, call.s.encode(m->serial));
+        putText(h->fpgaVersion, call.s.encode(m->fpga));
         h->dacCount = uint8_t(m->dacCount);
         h->dacRunning = 0;
         if (h->lchCount > m->dacCount) {
@@ -133,21 +117,21 @@ int MBX410_IsOpened(MBX410_HANDLE *h)
 {
     Call call("MBX410_IsOpened");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_Close(MBX410_HANDLE *h)
 {
     if (handleOk(h))
         h->dacRunning = 0;
-    return digClose("MBX410_Close", h);
+    return libClose("MBX410_Close", h);
 }
 
 int MBX410_TestEEPROM(MBX410_HANDLE *h)
 {
     Call call("MBX410_TestEEPROM");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_FindDacFreqDivisor(double freq, int mode, uint16_t *divisor, double *result)
@@ -189,7 +173,7 @@ int MBX410_Reset(MBX410_HANDLE *h)
 {
     Call call("MBX410_Reset");
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     // Words waiting in the stream buffer stay: they play at the next start.
     if (m->running)
@@ -217,10 +201,8 @@ int MBX410_Config(MBX410_HANDLE *h)
                         .arg(h->ringMode);
     }
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const int n = h->lchCount;
     if (h->flag != 1 || n < 1 || n > m->dacCount || h->freqDivisor < minDivisor(chMode(n)))
         return call.ret(MBX410_ERR_CONFIG);
@@ -244,10 +226,8 @@ int MBX410_DACStart(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStart");
     Mbx410Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured)
         return call.ret(MBX410_ERR_CONFIG);
     const int n = int(m->table.size());
@@ -267,7 +247,7 @@ int MBX410_DACStopRequest(MBX410_HANDLE *h)
 {
     Call call("MBX410_DACStopRequest");
     Mbx410Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX410_DACStopResponseWait(MBX410_HANDLE *h, int timeoutMs)
@@ -327,7 +307,7 @@ int MBX410_Send(MBX410_HANDLE *h, const uint32_t *words, int count, int timeoutM
 
 int MBX410_Recv(MBX410_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    return digRecv("MBX410_Recv", h, words, timeWords, count, timeoutMs);
+    return libRecv("MBX410_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 } // extern "C"

@@ -14,16 +14,6 @@ namespace {
 
 constexpr double kDataFullScale = 524287; // 20-bit codes; 24-bit values carry 4 more bits
 
-bool handleOk(const MBX420_HANDLE *h)
-{
-    return h && h->size == sizeof(MBX420_HANDLE);
-}
-
-int moduleOf(Call &call, MBX420_HANDLE *h, Mbx420Module **m)
-{
-    return modelOf(call, h, m);
-}
-
 int nearestDivisor(double base, double freq, int minDiv)
 {
     if (!(freq > 0) || std::isnan(freq))
@@ -44,7 +34,7 @@ double rangeMax(const Mbx420Module *m, int range)
 int stopStream(Call &call, MBX420_HANDLE *h)
 {
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return code;
     m->update(call.s.now());
     m->stopDac();
@@ -146,9 +136,7 @@ int MBX420_Open(MBX420_HANDLE *h, uint32_t address, uint16_t port, const char *c
         openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX420);
     if (code == 0) {
         auto *m = static_cast<Mbx420Module *>(call.s.connection(&h->channel)->module);
-        const QByteArray serial = call.s.encode(m->serial);
-        std::memset(h->serial, 0, sizeof h->serial);
-        std::memcpy(h->serial, serial.constData(), std::min(sizeof h->serial - 1, size_t(serial.size())));
+        putText(h->serial, call.s.encode(m->serial));
         h->modification = uint8_t(m->modification);
         h->dacCount = uint8_t(m->dacCount);
         h->fpgaVersion = uint16_t(m->fpgaVersion);
@@ -162,14 +150,14 @@ int MBX420_IsOpened(MBX420_HANDLE *h)
 {
     Call call("MBX420_IsOpened");
     Mbx420Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX420_Close(MBX420_HANDLE *h)
 {
     if (handleOk(h))
         h->streamRunning = 0;
-    return digClose("MBX420_Close", h);
+    return libClose("MBX420_Close", h);
 }
 
 int MBX420_FillOutFreq(MBX420_CONFIG *cfg, double freq, double *result)
@@ -224,7 +212,7 @@ int MBX420_SetArithAmp(MBX420_HANDLE *h, int channel, double amplitude, double o
     Call call("MBX420_SetArithAmp");
     call.args = QStringLiteral("ch=%1 amp=%2 offs=%3").arg(channel).arg(amplitude).arg(offset);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (channel < 0 || channel >= m->dacCount)
         return call.ret(MBX_ERR_PARAM);
@@ -257,10 +245,8 @@ int MBX420_Configure(MBX420_HANDLE *h)
                         .arg(src);
     }
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const MBX420_CONFIG &c = h->config;
     if (c.inMode > 2 || c.startMode > 2 || c.outDivisor < 256 || c.diDivisor < 4 ||
         (c.inMode == MBX420_IN_DI && (c.diMode == 0 || c.diMode > 3)))
@@ -294,7 +280,7 @@ int MBX420_StreamStart(MBX420_HANDLE *h, int flags)
     Call call("MBX420_StreamStart");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (int code = requestStart(call, h, m))
         return call.ret(code);
@@ -307,7 +293,7 @@ int MBX420_StreamStartRequest(MBX420_HANDLE *h, int flags)
     Call call("MBX420_StreamStartRequest");
     call.args = QStringLiteral("flags=%1").arg(flags);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     return call.ret(requestStart(call, h, m));
 }
@@ -317,7 +303,7 @@ int MBX420_StreamStartWaitDone(MBX420_HANDLE *h, int timeoutMs)
     Call call("MBX420_StreamStartWaitDone");
     call.args = QStringLiteral("timeout=%1").arg(timeoutMs);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     return call.ret(waitDone(call, h, m));
 }
@@ -327,7 +313,7 @@ int MBX420_SwitchCyclePageRequest(MBX420_HANDLE *h, int page)
     Call call("MBX420_SwitchCyclePageRequest");
     call.args = QStringLiteral("page=%1").arg(page);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running) // the new page plays from its start
         return call.ret(MBX_OK);
@@ -339,7 +325,7 @@ int MBX420_SwitchCyclePageWaitDone(MBX420_HANDLE *h, int timeoutMs)
     Call call("MBX420_SwitchCyclePageWaitDone");
     call.args = QStringLiteral("timeout=%1").arg(timeoutMs);
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     return call.ret(waitDone(call, h, m));
 }
@@ -436,14 +422,14 @@ int MBX420_Send(MBX420_HANDLE *h, const uint32_t *words, int count, int timeoutM
 
 int MBX420_RecvInStreamData(MBX420_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    return digRecv("MBX420_RecvInStreamData", h, words, timeWords, count, timeoutMs);
+    return libRecv("MBX420_RecvInStreamData", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX420_DIAsyncIn(MBX420_HANDLE *h, uint8_t *value)
 {
     Call call("MBX420_DIAsyncIn");
     Mbx420Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!value)
         return call.ret(MBX_ERR_PARAM);

@@ -8,7 +8,7 @@ extern "C" {
 
 int MBX520_Init(MBX520_HANDLE *h)
 {
-    return digInit("MBX520_Init", h);
+    return libInit("MBX520_Init", h);
 }
 
 const char *MBX520_GetErrorString(int code)
@@ -23,19 +23,19 @@ int MBX520_Open(MBX520_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX520_IsOpened(MBX520_HANDLE *h)
 {
-    return digIsOpened("MBX520_IsOpened", h);
+    return libIsOpened<DigModule>("MBX520_IsOpened", h);
 }
 
 int MBX520_Close(MBX520_HANDLE *h)
 {
-    return digClose("MBX520_Close", h);
+    return libClose("MBX520_Close", h);
 }
 
 int MBX520_Config(MBX520_HANDLE *h)
 {
     Call call("MBX520_Config");
     DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->configured = true;
     return call.ret(MBX_OK);

@@ -8,7 +8,7 @@ extern "C" {
 
 int MBX530_Init(MBX530_HANDLE *h)
 {
-    return digInit("MBX530_Init", h);
+    return libInit("MBX530_Init", h);
 }
 
 const char *MBX530_GetErrorString(int code)
@@ -23,18 +23,18 @@ int MBX530_Open(MBX530_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX530_IsOpened(MBX530_HANDLE *h)
 {
-    return digIsOpened("MBX530_IsOpened", h);
+    return libIsOpened<DigModule>("MBX530_IsOpened", h);
 }
 
 int MBX530_Close(MBX530_HANDLE *h)
 {
-    return digClose("MBX530_Close", h);
+    return libClose("MBX530_Close", h);
 }
 
 int MBX530_Config(MBX530_HANDLE *h)
 {
     Call call("MBX530_Config");
-    if (digHandleOk(h))
+    if (handleOk(h))
         call.args = QStringLiteral("dirs=%1%2%3%4 freq=%5")
                         .arg(h->portOut[0])
                         .arg(h->portOut[1])
@@ -42,12 +42,8 @@ int MBX530_Config(MBX530_HANDLE *h)
                         .arg(h->portOut[3])
                         .arg(h->streamReadFreq, 0, 'g', 12);
     DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
+    if (int code = digConfigModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
-    if (!(h->streamReadFreq > 0))
-        return call.ret(MBX_ERR_PARAM);
     for (int p = 0; p < 4; ++p) {
         if (h->portOut[p] > 1)
             return call.ret(MBX_ERR_PARAM);
@@ -62,15 +58,7 @@ int MBX530_Config(MBX530_HANDLE *h)
 
 int MBX530_ReadPort(MBX530_HANDLE *h, uint32_t *value)
 {
-    Call call("MBX530_ReadPort");
-    DigModule *m = nullptr;
-    if (int code = digModuleOf(call, h, &m))
-        return call.ret(code);
-    if (!value)
-        return call.ret(MBX_ERR_PARAM);
-    *value = m->readPort(call.s.now());
-    call.args = QStringLiteral("-> 0x%1").arg(*value, 8, 16, QLatin1Char('0'));
-    return call.ret(MBX_OK);
+    return digReadPort("MBX530_ReadPort", h, value);
 }
 
 int MBX530_WritePort(MBX530_HANDLE *h, uint32_t value)
@@ -90,24 +78,19 @@ int MBX530_StartStreamRead(MBX530_HANDLE *h)
 
 int MBX530_StopStreamRead(MBX530_HANDLE *h)
 {
-    return digStopStream("MBX530_StopStreamRead", h);
+    return libStop<DigModule>("MBX530_StopStreamRead", h);
 }
 
 int MBX530_Recv(MBX530_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    return digRecv("MBX530_Recv", h, words, timeWords, count, timeoutMs);
+    return libRecv("MBX530_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX530_ProcessData(MBX530_HANDLE *h, const uint32_t *words, uint32_t *samples, int *count)
 {
     Call call("MBX530_ProcessData");
-    call.args = QStringLiteral("count=%1").arg(count ? *count : -1);
-    call.check();
-    int code = 0;
-    if (call.failed(&code))
+    if (int code = digProcessCheck(call, h, words, samples, count))
         return call.ret(code);
-    if (!digHandleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !samples)))
-        return call.ret(MBX_ERR_PARAM);
     const int n = *count / 2;
     call.lock.unlock();
     for (int i = 0; i < n; ++i) {

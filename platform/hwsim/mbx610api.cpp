@@ -1,6 +1,7 @@
 #include "platform/hwsim/mbx610api.h"
 
 #include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,10 +116,8 @@ int MBX610_Config(MBX610_HANDLE *h)
                         .arg(h->basePeriods);
     }
     Mbx610Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const double fs = effectiveFs(h);
     const int periods = effectivePeriods(h);
     if (h->lchCount > MBX610_CHANNELS || !(fs > 0) || fs > MBX610_DEFAULT_FS || periods < 70 || h->acqTimeMs == 0)
@@ -140,10 +139,8 @@ int MBX610_Start(MBX610_HANDLE *h)
 {
     Call call("MBX610_Start");
     Mbx610Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured)
         return call.ret(MBX610_ERR_CONFIG);
     m->startIntervals(call.s.now(), effectiveFs(h), effectivePeriods(h), m->crate->server->recvBufferWords());

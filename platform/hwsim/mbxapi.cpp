@@ -15,12 +15,6 @@ static_assert(sizeof(MBX_CRATE_CONFIG) == 14, "crate configuration is seven 16-b
 
 namespace {
 
-void putText(char *dest, int size, const QByteArray &text)
-{
-    std::memset(dest, 0, size_t(size));
-    std::memcpy(dest, text.constData(), size_t(std::min(text.size(), size - 1)));
-}
-
 // The server of a usable service connection, or the code to return.
 int service(Call &call, const MBX_CHANNEL *ch, Server **srv, const char *serial = nullptr, int slot = 0)
 {
@@ -212,11 +206,11 @@ int MBX_GetCrateDescr(MBX_CHANNEL *ch, int iface, const char *serial, MBX_CRATE_
     if (int code = listedCrate(call, srv, iface, serial, &c))
         return call.ret(code);
     std::memset(descr, 0, sizeof(*descr));
-    putText(descr->serial, sizeof(descr->serial), call.s.encode(c->serial));
-    putText(descr->firmwareVer, sizeof(descr->firmwareVer), call.s.encode(c->firmware));
-    putText(descr->fpgaVer, sizeof(descr->fpgaVer), call.s.encode(c->fpga));
-    putText(descr->bootloaderVer, sizeof(descr->bootloaderVer), call.s.encode(c->bootloader));
-    putText(descr->boardRev, sizeof(descr->boardRev), call.s.encode(c->boardRev));
+    putText(descr->serial, call.s.encode(c->serial));
+    putText(descr->firmwareVer, call.s.encode(c->firmware));
+    putText(descr->fpgaVer, call.s.encode(c->fpga));
+    putText(descr->bootloaderVer, call.s.encode(c->bootloader));
+    putText(descr->boardRev, call.s.encode(c->boardRev));
     return call.ret(MBX_OK);
 }
 

@@ -156,10 +156,8 @@ AnalogSignalMultiPointConfig::AnalogSignalMultiPointConfig()
 
 AnalogSignalMultiPointConfig::AnalogSignalMultiPointConfig(const AnalogSignalMultiPointConfig &other)
     : SignalConfig(other)
-{
-    for (const Point *p : other.m_points)
-        m_points.append(new Point(*p));
-}
+    , m_points(signalPointsCopy(other.m_points))
+{}
 
 AnalogSignalMultiPointConfig::~AnalogSignalMultiPointConfig()
 {
@@ -176,9 +174,7 @@ const SignalType &AnalogSignalMultiPointConfig::staticType()
 
 double AnalogSignalMultiPointConfig::signalFreq() const
 {
-    if (m_points.isEmpty() || !(m_points.last()->time > 0))
-        return -1;
-    return 1000.0 / m_points.last()->time;
+    return signalPointsFreq(m_points);
 }
 
 int AnalogSignalMultiPointConfig::pointIndex(const Point *point) const
@@ -188,28 +184,25 @@ int AnalogSignalMultiPointConfig::pointIndex(const Point *point) const
 
 int AnalogSignalMultiPointConfig::addPoint(double time, double value, const AnalogSignalMultiPointConnector &connector)
 {
-    const int n = signalPointInsertIndex<Point>(m_points, time, nullptr);
     Point *p = new Point{time, value, &connector};
-    m_points.insert(n, p);
+    const int n = signalPointInsert(m_points, p);
     emit pointAppend(p, n);
     return n;
 }
 
 void AnalogSignalMultiPointConfig::removePoint(int index)
 {
-    if (index < 0 || index >= m_points.size())
+    Point *p = signalPointTake(m_points, index);
+    if (!p)
         return;
-    Point *p = m_points.takeAt(index);
     emit pointRemoved(p);
     delete p;
 }
 
 void AnalogSignalMultiPointConfig::setPointTime(int index, double time)
 {
-    if (index < 0 || index >= m_points.size())
-        return;
-    Point *p = m_points.at(index);
-    if (!signalPointSetTime(m_points, index, time))
+    Point *p = signalPointSetTime(m_points, index, time);
+    if (!p)
         return;
     emit pointMoved(p);
     emit pointConfigChanged(p);

@@ -118,7 +118,7 @@ class AnalogSignalPulseGenerator final : public AnalogSignalGenerator
 public:
     explicit AnalogSignalPulseGenerator(const AnalogSignalPulseConfig &cfg)
         : m_n(signalPeriodPoints(cfg.genFreq(), cfg.genSignalFreq()))
-        , m_p(m_n ? signalPoints(m_n * cfg.duty() + 0.5) : 0)
+        , m_p(signalPulsePoints(m_n, cfg.duty()))
         , m_s(startPosition(m_n, cfg.phase()))
         , m_pulse(cfg.ampPulse())
         , m_pause(cfg.ampPause())

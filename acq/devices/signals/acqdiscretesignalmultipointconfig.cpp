@@ -89,10 +89,8 @@ DiscreteSignalMultiPointConfig::DiscreteSignalMultiPointConfig()
 
 DiscreteSignalMultiPointConfig::DiscreteSignalMultiPointConfig(const DiscreteSignalMultiPointConfig &other)
     : SignalConfig(other)
-{
-    for (const Point *p : other.m_points)
-        m_points.append(new Point(*p));
-}
+    , m_points(signalPointsCopy(other.m_points))
+{}
 
 DiscreteSignalMultiPointConfig::~DiscreteSignalMultiPointConfig()
 {
@@ -109,35 +107,30 @@ const SignalType &DiscreteSignalMultiPointConfig::staticType()
 
 double DiscreteSignalMultiPointConfig::signalFreq() const
 {
-    if (m_points.isEmpty() || !(m_points.last()->time > 0))
-        return -1;
-    return 1000.0 / m_points.last()->time;
+    return signalPointsFreq(m_points);
 }
 
 int DiscreteSignalMultiPointConfig::addPoint(double time, bool value)
 {
-    const int n = signalPointInsertIndex<Point>(m_points, time, nullptr);
     Point *p = new Point{time, value};
-    m_points.insert(n, p);
+    const int n = signalPointInsert(m_points, p);
     emit pointAppend(p, n);
     return n;
 }
 
 void DiscreteSignalMultiPointConfig::removePoint(int index)
 {
-    if (index < 0 || index >= m_points.size())
+    Point *p = signalPointTake(m_points, index);
+    if (!p)
         return;
-    Point *p = m_points.takeAt(index);
     emit pointRemoved(p);
     delete p;
 }
 
 void DiscreteSignalMultiPointConfig::setPointTime(int index, double time)
 {
-    if (index < 0 || index >= m_points.size())
-        return;
-    Point *p = m_points.at(index);
-    if (!signalPointSetTime(m_points, index, time))
+    Point *p = signalPointSetTime(m_points, index, time);
+    if (!p)
         return;
     emit pointMoved(p);
     emit pointConfigChanged(p);

@@ -27,7 +27,7 @@ class DiscreteSignalPulseGenerator final : public DiscreteSignalGenerator
 public:
     explicit DiscreteSignalPulseGenerator(const DiscreteSignalPulseConfig &cfg)
         : m_n(signalPeriodPoints(cfg.genFreq(), cfg.genSignalFreq()))
-        , m_p(m_n ? signalPoints(m_n * cfg.duty() + 0.5) : 0)
+        , m_p(signalPulsePoints(m_n, cfg.duty()))
     {}
     void reset() override { m_pos = 0; }
     bool nextValue() override
@@ -50,7 +50,7 @@ class DiscreteSignalSinglePulseBurstGenerator final : public DiscreteSignalGener
 public:
     explicit DiscreteSignalSinglePulseBurstGenerator(const DiscreteSignalSinglePulseBurstConfig &cfg)
         : m_n(signalPeriodPoints(cfg.genFreq(), cfg.genSignalFreq()))
-        , m_p(m_n ? signalPoints(m_n * cfg.duty() + 0.5) : 0)
+        , m_p(signalPulsePoints(m_n, cfg.duty()))
         , m_c(m_n && cfg.pulsesCount() > 0 ? quint32(cfg.pulsesCount()) : 0)
     {}
     void reset() override

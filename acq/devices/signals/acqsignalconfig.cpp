@@ -81,4 +81,9 @@ quint32 signalPeriodPoints(double genFreq, double sigFreq)
     return signalPoints(genFreq / sigFreq + 0.5);
 }
 
+quint32 signalPulsePoints(quint32 n, double duty)
+{
+    return n ? signalPoints(n * duty + 0.5) : 0;
+}
+
 } // namespace Acq

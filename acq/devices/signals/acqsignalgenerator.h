@@ -42,6 +42,9 @@ quint32 signalPoints(double v);
 // either frequency is not above zero; a count beyond 32 bits is held at the largest one.
 quint32 signalPeriodPoints(double genFreq, double sigFreq);
 
+// Points of the high part of a period of n points with that duty cycle (rounded); 0 without a period.
+quint32 signalPulsePoints(quint32 n, double duty);
+
 } // namespace Acq
 
 #endif // ACQSIGNALGENERATOR_H

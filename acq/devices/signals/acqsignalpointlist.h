@@ -21,17 +21,53 @@ template <class Point> int signalPointInsertIndex(const QList<Point *> &points, 
     return n;
 }
 
-// Gives the point at index its new time and moves it where the time belongs; false when it stays in place.
-template <class Point> bool signalPointSetTime(QList<Point *> &points, int index, double time)
+// Inserts p before the points of equal or later time; returns its index.
+template <class Point> int signalPointInsert(QList<Point *> &points, Point *p)
 {
+    const int n = signalPointInsertIndex<Point>(points, p->time, nullptr);
+    points.insert(n, p);
+    return n;
+}
+
+// Takes the point at index out of the list; null when index is out of range.
+template <class Point> Point *signalPointTake(QList<Point *> &points, int index)
+{
+    if (index < 0 || index >= points.size())
+        return nullptr;
+    return points.takeAt(index);
+}
+
+// Gives the point at index its new time and moves it where the time belongs; returns the point when it moved,
+// null when it stays in place or index is out of range.
+template <class Point> Point *signalPointSetTime(QList<Point *> &points, int index, double time)
+{
+    if (index < 0 || index >= points.size())
+        return nullptr;
     Point *p = points.at(index);
     const int n = signalPointInsertIndex(points, time, p);
     p->time = time;
     if (n == index)
-        return false;
+        return nullptr;
     points.removeAt(index);
     points.insert(n, p);
-    return true;
+    return p;
+}
+
+// Copies of the points, in their order.
+template <class Point> QList<Point *> signalPointsCopy(const QList<Point *> &points)
+{
+    QList<Point *> copy;
+    for (const Point *p : points)
+        copy.append(new Point(*p));
+    return copy;
+}
+
+// 1000 / the last point's time; -1 without points or when the last point lies at 0 ms or before.
+template <class Point> double signalPointsFreq(const QList<Point *> &points)
+{
+    if (points.isEmpty() || !(points.last()->time > 0))
+        return -1;
+    return 1000.0 / points.last()->time;
 }
 
 template <class Point> void signalPointSort(QList<Point *> &points)

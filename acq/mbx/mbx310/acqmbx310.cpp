@@ -1,14 +1,10 @@
 #include "acq/mbx/mbx310/acqmbx310.h"
 
 #include "acq/devices/acqdevadcconfig.h"
-#include "acq/core/acqlog.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/core/acqstderrors.h"
-
-#include <QTextCodec>
 
 namespace Acq {
 
@@ -39,27 +35,10 @@ int libConvMode(int mode)
 } // namespace
 
 MBX310::MBX310(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX310, new MBX310Config(), MBX310Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX310, new MBX310Config(), MBX310Info(),
+                   {MBX310_Init, MBX310_IsOpened, MBX310_Close, MBX310_Recv, MBX310_GetErrorString}, parent)
     , DevAdc(this, MBX310_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX310_Init(&m_handle);
-}
-
-MBX310::~MBX310()
-{
-    MBX310_Close(&m_handle);
-}
-
-bool MBX310::isOpened() const
-{
-    return MBX310_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX310::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -72,29 +51,11 @@ int MBX310::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return code;
 }
 
-void MBX310::protClose(AcqError &err)
-{
-    makeError(MBX310_Close(&m_handle), err);
-}
-
-int MBX310::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX310_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX310::moduleErrorString(int code) const
-{
-    const char *s = MBX310_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
-}
-
 void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX310Config *mcfg = qobject_cast<const MBX310Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX310Config *mcfg = configOf<MBX310Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX310_HANDLE old = m_handle;
     const MBX310AdcConfig *adc = mcfg->mbx310AdcConfig();
     makeError(MBX310_FindAdcFreqParams(adc->adcFreq(), &m_handle.ratePrescaler, &m_handle.rateDivider, nullptr), err);
@@ -107,13 +68,7 @@ void MBX310::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
             m_handle.lchTable[n++] = MBX310_CreateLChannel(ch, libChMode(adc->adcChMode(ch)), adc->adcChRangeNum(ch));
     }
     m_handle.lchCount = quint8(n);
-    makeError(MBX310_SetADC(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.lchCount > 0)
-            MBX310_SetADC(&m_handle);
-    }
+    applyHandle(MBX310_SetADC, old, old.lchCount > 0, err);
 }
 
 void MBX310::protAdcStart(AcqError &err)
@@ -136,20 +91,9 @@ void MBX310::protAdcStop(AcqError &err)
 
 void MBX310::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX310_ProcessData(&m_handle, words, buf, &processed, 1, 1);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX310_ProcessData(&m_handle, words, buf, count, 1, 1);
+    });
 }
 
 } // namespace Acq

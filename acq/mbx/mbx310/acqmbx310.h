@@ -2,45 +2,30 @@
 #define ACQMBX310_H
 
 #include "acq/devices/acqdevadc.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "platform/hwsim/mbx310api.h"
-
-#include <memory>
 
 namespace Acq {
 
-class MBXModuleFrameReceiver;
-
 // The MBX310 crate module: a multiplexed ADC of 32 logical channels.
-class MBX310 : public MBXModule, public DevAdc
+class MBX310 : public MBXLibModule<MBX310_HANDLE>, public DevAdc
 {
     Q_OBJECT
 public:
     MBX310(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX310() override;
 
-    bool isOpened() const override;
     DevAdc *devAdc() override { return this; }
-    DevSyncMarksRecv *devSyncMarksRecv() override;
     bool adcIsRunning() const override { return m_running; }
-
-    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
 
     void adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err) override;
 
 protected:
-    void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
-    int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
     void protAdcStart(AcqError &err) override;
     void protAdcStop(AcqError &err) override;
 
 private:
-    mutable MBX310_HANDLE m_handle;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     bool m_running = false;
 };
 

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 
-#include "acq/core/acqstdconfigkeys.h"
 
 namespace Acq {
 
@@ -56,28 +55,12 @@ double MBX310TypeInfo::adcRangeMinVal(int ch, int rangeNum, int measMode) const
 }
 
 MBX310Info::MBX310Info(const QString &serial, quint16 mcuVer)
-    : DeviceInfo(&MBX310TypeInfo::defaultTypeInfo(), serial)
-    , m_mcuVer(mcuVer)
+    : MBXMcuCodeInfo(&MBX310TypeInfo::defaultTypeInfo(), serial, mcuVer)
 {}
 
 DeviceInfo *MBX310Info::clone() const
 {
     return new MBX310Info(*this);
-}
-
-QString MBX310Info::mcuVerStr() const
-{
-    return QStringLiteral("%1.%2").arg(m_mcuVer >> 8).arg(m_mcuVer & 0xFF);
-}
-
-void MBX310Info::protSave(QJsonObject &obj) const
-{
-    obj[StdConfigKeys::mcuVer()] = int(m_mcuVer);
-}
-
-void MBX310Info::protLoad(const QJsonObject &obj)
-{
-    m_mcuVer = quint16(obj.value(StdConfigKeys::mcuVer()).toInt(0));
 }
 
 } // namespace Acq

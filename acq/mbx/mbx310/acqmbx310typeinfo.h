@@ -3,6 +3,7 @@
 
 #include "acq/devices/acqdevadcinfo.h"
 #include "acq/devices/acqdeviceinfo.h"
+#include "acq/mbx/acqmbxmcucodeinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 
 namespace Acq {
@@ -30,25 +31,14 @@ private:
     MBX310TypeInfo() = default;
 };
 
-// An MBX310 with its firmware version (upper byte major, lower byte minor).
-class MBX310Info : public DeviceInfo
+// An MBX310 with its firmware version code.
+class MBX310Info : public MBXMcuCodeInfo
 {
 public:
     explicit MBX310Info(const QString &serial = QString(), quint16 mcuVer = 0);
     MBX310Info(const MBX310Info &other) = default;
 
     DeviceInfo *clone() const override;
-
-    quint16 mcuVer() const { return m_mcuVer; }
-    // "major.minor" in decimal.
-    QString mcuVerStr() const;
-
-protected:
-    void protSave(QJsonObject &obj) const override;
-    void protLoad(const QJsonObject &obj) override;
-
-private:
-    quint16 m_mcuVer;
 };
 
 } // namespace Acq

@@ -1,7 +1,5 @@
 #include "acq/mbx/mbx320/acqmbx320.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx320/acqmbx320config.h"
@@ -25,11 +23,9 @@ int MBX320::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX320Config *mcfg = qobject_cast<const MBX320Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX320Config *mcfg = configOf<MBX320Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX320_HANDLE old = m_handle;
     const MBX320AdcConfig *adc = mcfg->mbx320AdcConfig();
     makeError(MBX320_FillAdcFreqParams(&m_handle, adc->adcFreq(), nullptr), err);
@@ -47,15 +43,8 @@ void MBX320::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     m_handle.lchCount = quint8(n);
     m_handle.bgChCount = quint8(adc->bgChCnt());
     const quint32 flags = adc->procFlags();
-    makeError(MBX320_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    if (applyHandle(MBX320_SetADC, old, old.lchCount > 0, err))
         m_procFlags = flags;
-    } else {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.lchCount > 0)
-            MBX320_SetADC(&m_handle);
-    }
 }
 
 void MBX320::protAdcPrepare(AcqError &err)
@@ -84,20 +73,9 @@ void MBX320::protAdcStop(AcqError &err)
 
 void MBX320::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX320_ProcessData(&m_handle, words, buf, &processed, m_procFlags);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX320_ProcessData(&m_handle, words, buf, count, m_procFlags);
+    });
 }
 
 } // namespace Acq

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 
-#include "acq/core/acqstdconfigkeys.h"
 #include "acq/core/acqunits.h"
 
 namespace Acq {
@@ -37,28 +36,12 @@ const Unit &MBX320TypeInfo::adcChRangeUnit(int, int) const
 }
 
 MBX320Info::MBX320Info(const QString &serial, quint16 mcuVer)
-    : DeviceInfo(&MBX320TypeInfo::defaultTypeInfo(), serial)
-    , m_mcuVer(mcuVer)
+    : MBXMcuCodeInfo(&MBX320TypeInfo::defaultTypeInfo(), serial, mcuVer)
 {}
 
 DeviceInfo *MBX320Info::clone() const
 {
     return new MBX320Info(*this);
-}
-
-QString MBX320Info::mcuVerStr() const
-{
-    return QStringLiteral("%1.%2").arg(m_mcuVer >> 8).arg(m_mcuVer & 0xFF);
-}
-
-void MBX320Info::protSave(QJsonObject &obj) const
-{
-    obj[StdConfigKeys::mcuVer()] = int(m_mcuVer);
-}
-
-void MBX320Info::protLoad(const QJsonObject &obj)
-{
-    m_mcuVer = quint16(obj.value(StdConfigKeys::mcuVer()).toInt(0));
 }
 
 } // namespace Acq

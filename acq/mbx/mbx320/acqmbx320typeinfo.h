@@ -3,6 +3,7 @@
 
 #include "acq/devices/acqdevadcinfo.h"
 #include "acq/devices/acqdeviceinfo.h"
+#include "acq/mbx/acqmbxmcucodeinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 
 namespace Acq {
@@ -31,24 +32,14 @@ private:
     MBX320TypeInfo() = default;
 };
 
-// An MBX320 with its firmware version (upper byte major, lower byte minor).
-class MBX320Info : public DeviceInfo
+// An MBX320 with its firmware version code.
+class MBX320Info : public MBXMcuCodeInfo
 {
 public:
     explicit MBX320Info(const QString &serial = QString(), quint16 mcuVer = 0);
     MBX320Info(const MBX320Info &other) = default;
 
     DeviceInfo *clone() const override;
-
-    quint16 mcuVer() const { return m_mcuVer; }
-    QString mcuVerStr() const;
-
-protected:
-    void protSave(QJsonObject &obj) const override;
-    void protLoad(const QJsonObject &obj) override;
-
-private:
-    quint16 m_mcuVer;
 };
 
 } // namespace Acq

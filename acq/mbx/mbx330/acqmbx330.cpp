@@ -1,7 +1,5 @@
 #include "acq/mbx/mbx330/acqmbx330.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx330/acqmbx330config.h"
@@ -28,11 +26,9 @@ int MBX330::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX330Config *mcfg = qobject_cast<const MBX330Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX330Config *mcfg = configOf<MBX330Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX330_HANDLE old = m_handle;
     const MBX330AdcConfig *adc = mcfg->mbx330AdcConfig();
     makeError(MBX330_FindAdcFreqParams(adc->adcFreq(), &m_handle.rateDivider, &m_handle.rateMult, nullptr), err);
@@ -43,13 +39,7 @@ void MBX330::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         m_handle.rangeCode[ch] = quint8(MBX330AdcConfig::libRangeCode(adc->adcChRangeNum(ch)));
         m_handle.enabled[ch] = adc->adcChEnabled(ch) ? 1 : 0;
     }
-    makeError(MBX330_SetConfig(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.rateDivider != 0)
-            MBX330_SetConfig(&m_handle);
-    }
+    applyHandle(MBX330_SetConfig, old, old.rateDivider != 0, err);
 }
 
 void MBX330::protAdcStart(AcqError &err)
@@ -75,26 +65,17 @@ void MBX330::protAdcStop(AcqError &err)
 
 void MBX330::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
+    receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
         quint8 overload[MBX330_CHANNELS] = {};
-        const int code = MBX330_ProcessDataEx(&m_handle, words, buf, &processed, 3, overload, nullptr);
+        const int code = MBX330_ProcessDataEx(&m_handle, words, buf, count, 3, overload, nullptr);
         if (code == 0) {
             for (int ch = 0; ch < MBX330_CHANNELS; ++ch) {
                 if (m_handle.enabled[ch])
                     adcSetChStatus(ch, overload[ch] ? 5 : ChStatusOk);
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = processed;
+        return code;
+    });
 }
 
 } // namespace Acq

@@ -1,11 +1,10 @@
 #include "acq/mbx/mbx340/acqmbx340.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx340/acqmbx340config.h"
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
+#include "acq/mbx/mbx340/acqmbxicphandle.h"
 
 namespace Acq {
 
@@ -35,34 +34,22 @@ int MBX340::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX340::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX340Config *mcfg = qobject_cast<const MBX340Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX340Config *mcfg = configOf<MBX340Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX340_HANDLE old = m_handle;
     const MBX340AdcConfig *adc = mcfg->mbx340AdcConfig();
     const MBX340AdcICPConfig *icp = mcfg->mbx340ICPConfig();
-    m_handle.freqCode = quint8(adc->freqCode());
-    m_handle.fmt24 = adc->dataFormat() == MBXIcpAdcConfig::Fmt24 ? 1 : 0;
-    m_handle.isrc10mA = icp->iSrcValue() == MBX340AdcICPConfig::ISrc10 ? 1 : 0;
+    mbxIcpFillHandle(m_handle, *adc, *icp);
     m_handle.testMode = adc->testModesEnabled() ? 1 : 0;
     for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
         MBX340_CH &c = m_handle.ch[ch];
-        c.enabled = adc->adcChEnabled(ch) ? 1 : 0;
         c.range = quint8(adc->adcChRangeNum(ch));
         c.ac = adc->chAcMode(ch) == MBX340AdcConfig::AcModeAc ? 1 : 0;
         c.icp = adc->chMode(ch) == MBX340AdcConfig::ChModeIcp ? 1 : 0;
-        c.rOut = float(icp->adcICPChSensorROut(ch));
     }
-    makeError(MBX340_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    if (applyHandle(MBX340_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
-    } else {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        MBX340_SetADC(&m_handle);
-    }
 }
 
 void MBX340::protAdcStart(AcqError &err)
@@ -71,11 +58,8 @@ void MBX340::protAdcStart(AcqError &err)
     makeError(code, err);
     if (code != 0)
         return;
-    int n = 0;
-    for (const MBX340_CH &c : m_handle.ch)
-        n += c.enabled ? 1 : 0;
-    const int w = m_handle.fmt24 ? 2 * n : n;
-    m_drop = m_handle.freqCode >= 3 ? 6 * n : 0;
+    const int w = mbxIcpScanWords(m_handle);
+    m_drop = m_handle.freqCode >= 3 ? 6 * mbxIcpEnabledCount(m_handle) : 0;
     m_receiver->start(w, w);
 }
 
@@ -105,20 +89,14 @@ void MBX340::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *rec
 void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received, AcqError &err)
 {
     const int words = m_handle.fmt24 ? 2 * size : size;
-    const quint32 *data = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
-    int values = 0;
-    if (err.isSuccess() && count > 0) {
-        values = count;
-        m_overload.resize(count);
+    receiveValues(words, timeoutMs, received, err, [&](const quint32 *data, int *count) {
+        m_overload.resize(*count);
         const quint32 flags = m_phaseCor ? 27 : 11;
-        const int code = MBX340_ProcessData(&m_handle, data, buf, &values, flags, m_overload.data());
+        const int code = MBX340_ProcessData(&m_handle, data, buf, count, flags, m_overload.data());
         if (code == 0) {
+            const int values = *count;
             int pos = 0;
-            int n = 0;
-            for (int ch = 0; ch < MBX340_CHANNELS; ++ch)
-                n += m_handle.ch[ch].enabled ? 1 : 0;
+            const int n = mbxIcpEnabledCount(m_handle);
             for (int ch = 0; ch < MBX340_CHANNELS; ++ch) {
                 if (!m_handle.ch[ch].enabled)
                     continue;
@@ -130,13 +108,9 @@ void MBX340::readValues(double *buf, int size, unsigned timeoutMs, int *received
                 adcSetChStatus(ch, ovl ? 5 : ChStatusOk);
                 ++pos;
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = values;
+        return code;
+    });
 }
 
 } // namespace Acq

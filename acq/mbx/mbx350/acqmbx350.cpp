@@ -1,9 +1,9 @@
 #include "acq/mbx/mbx350/acqmbx350.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/mbx340/acqmbxicphandle.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx350/acqmbx350typeinfo.h"
 
@@ -32,28 +32,15 @@ int MBX350::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX350::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX350Config *mcfg = qobject_cast<const MBX350Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX350Config *mcfg = configOf<MBX350Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX350_HANDLE old = m_handle;
     const MBX350AdcConfig *adc = mcfg->mbx350AdcConfig();
     const MBX350AdcICPConfig *icp = mcfg->mbx350ICPConfig();
-    m_handle.freqCode = quint8(adc->freqCode());
-    m_handle.fmt24 = adc->dataFormat() == MBXIcpAdcConfig::Fmt24 ? 1 : 0;
-    m_handle.isrc10mA = icp->iSrcValue() == MBX340AdcICPConfig::ISrc10 ? 1 : 0;
-    for (int ch = 0; ch < MBX350_CHANNELS; ++ch) {
-        m_handle.ch[ch].enabled = adc->adcChEnabled(ch) ? 1 : 0;
-        m_handle.ch[ch].rOut = float(icp->adcICPChSensorROut(ch));
-    }
-    makeError(MBX350_SetADC(&m_handle), err);
-    if (err.isSuccess()) {
+    mbxIcpFillHandle(m_handle, *adc, *icp);
+    if (applyHandle(MBX350_SetADC, old, true, err))
         m_phaseCor = icp->phaseCorEnabled();
-    } else {
-        m_handle = old;
-        MBX350_SetADC(&m_handle);
-    }
 }
 
 void MBX350::protAdcStart(AcqError &err)
@@ -62,10 +49,7 @@ void MBX350::protAdcStart(AcqError &err)
     makeError(code, err);
     if (code != 0)
         return;
-    int n = 0;
-    for (const MBX350_CH &c : m_handle.ch)
-        n += c.enabled ? 1 : 0;
-    const int w = m_handle.fmt24 ? 2 * n : n;
+    const int w = mbxIcpScanWords(m_handle);
     m_receiver->start(w, w);
 }
 
@@ -78,14 +62,9 @@ void MBX350::protAdcStop(AcqError &err)
 void MBX350::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
     const int words = m_handle.fmt24 ? 2 * size : size;
-    const quint32 *data = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(words, timeoutMs, &data, &count, err);
-    int values = 0;
-    if (err.isSuccess() && count > 0) {
-        values = count;
+    receiveValues(words, timeoutMs, received, err, [&](const quint32 *data, int *count) {
         quint8 status[MBX350_CHANNELS] = {};
-        const int code = MBX350_ProcessData(&m_handle, data, buf, &values, m_phaseCor ? 145 : 129, status);
+        const int code = MBX350_ProcessData(&m_handle, data, buf, count, m_phaseCor ? 145 : 129, status);
         if (code == 0) {
             for (int ch = 0; ch < MBX350_CHANNELS; ++ch) {
                 if (!m_handle.ch[ch].enabled)
@@ -93,13 +72,9 @@ void MBX350::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *rec
                 const int s = status[ch];
                 adcSetChStatus(ch, s == 0 ? ChStatusOk : s == 1 ? 4 : s == 2 ? 3 : 7);
             }
-        } else {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
         }
-    }
-    if (err.isSuccess())
-        *received = values;
+        return code;
+    });
 }
 
 void MBX350::protTedsAccessEnable(quint32, AcqError &err)

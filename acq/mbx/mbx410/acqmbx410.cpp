@@ -88,11 +88,9 @@ QString MBX410::moduleErrorString(int code) const
 
 void MBX410::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX410Config *mcfg = qobject_cast<const MBX410Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX410Config *mcfg = configOf<MBX410Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX410OutConfig *out = mcfg->mbx410OutConfig();
     if (m_handle.dacRunning)
         makeError(MBX410_DACStop(&m_handle), err);

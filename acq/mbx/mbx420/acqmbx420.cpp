@@ -133,11 +133,9 @@ bool MBX420::hardParams(const QSharedPointer<SignalConfig> &sig, int ch, double 
 
 void MBX420::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX420Config *mcfg = qobject_cast<const MBX420Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX420Config *mcfg = configOf<MBX420Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     QMutexLocker lock(&m_mutex);
     const MBX420OutConfig *out = mcfg->mbx420OutConfig();
     const MBX420InConfig *in = mcfg->mbx420InConfig();

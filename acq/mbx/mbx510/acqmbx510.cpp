@@ -1,37 +1,17 @@
 #include "acq/mbx/mbx510/acqmbx510.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx510/acqmbx510config.h"
 #include "acq/mbx/mbx510/acqmbx510typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX510::MBX510(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX510, new MBX510Config(), MBX510Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX510, new MBX510Config(), MBX510Info(),
+                   {MBX510_Init, MBX510_IsOpened, MBX510_Close, MBX510_Recv, MBX510_GetErrorString}, parent)
     , DevInSyncDig(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX510_Init(&m_handle);
-}
-
-MBX510::~MBX510()
-{
-    MBX510_Close(&m_handle);
-}
-
-bool MBX510::isOpened() const
-{
-    return MBX510_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX510::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX510::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -44,31 +24,18 @@ int MBX510::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return 0;
 }
 
-void MBX510::protClose(AcqError &err)
-{
-    makeError(MBX510_Close(&m_handle), err);
-}
-
 int MBX510::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
 {
     if (!m_streamRunning)
         return 0;
-    return MBX510_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX510::moduleErrorString(int code) const
-{
-    const char *s = MBX510_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXLibModule::moduleRecv(data, time, count, timeoutMs);
 }
 
 void MBX510::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX510Config *mcfg = qobject_cast<const MBX510Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX510Config *mcfg = configOf<MBX510Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const double oldFreq = m_handle.streamReadFreq;
     m_handle.streamReadFreq = mcfg->mbx510InConfig()->inDigFreq();
     const int code = MBX510_Config(&m_handle);

@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx520/acqmbx520.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/mbx520/acqmbx520config.h"
 #include "acq/mbx/mbx520/acqmbx520typeinfo.h"
@@ -49,10 +48,8 @@ QString MBX520::moduleErrorString(int code) const
 
 void MBX520::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    if (!qobject_cast<const MBX520Config *>(cfg.data())) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    if (!configOf<MBX520Config>(cfg, err))
         return;
-    }
     makeError(MBX520_Config(&m_handle), err);
 }
 

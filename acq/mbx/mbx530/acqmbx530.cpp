@@ -1,6 +1,5 @@
 #include "acq/mbx/mbx530/acqmbx530.h"
 
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx530/acqmbx530config.h"
@@ -74,11 +73,9 @@ QString MBX530::moduleErrorString(int code) const
 
 void MBX530::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX530Config *mcfg = qobject_cast<const MBX530Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX530Config *mcfg = configOf<MBX530Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     QMutexLocker lock(&m_mutex);
     const MBX530_HANDLE old = m_handle;
     for (int p = 0; p < MBX530Config::portCount; ++p)

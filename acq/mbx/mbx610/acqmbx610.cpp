@@ -1,7 +1,6 @@
 #include "acq/mbx/mbx610/acqmbx610.h"
 
 #include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
@@ -64,11 +63,9 @@ void MBX610::protClose(AcqError &err)
 
 void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX610Config *mcfg = qobject_cast<const MBX610Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX610Config *mcfg = configOf<MBX610Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     QMutexLocker lock(&m_mutex);
     const MBX610_HANDLE old = m_handle;
     const MBX610AdcConfig *adc = mcfg->mbx610AdcConfig();
@@ -88,13 +85,7 @@ void MBX610::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         m_handle.fs = adc->effFs();
         m_handle.basePeriods = quint16(std::floor(adc->effBaseTime() * adc->effFs() / 1000 + 0.5));
     }
-    makeError(MBX610_Config(&m_handle), err);
-    if (!err.isSuccess()) {
-        // The device keeps its old configuration: so does the module.
-        m_handle = old;
-        if (old.acqTimeMs != 0)
-            MBX610_Config(&m_handle);
-    }
+    applyHandle(MBX610_Config, old, old.acqTimeMs != 0, err);
 }
 
 void MBX610::protAdcPreStart(AcqError &)
