@@ -1,6 +1,8 @@
 #ifndef DSPTESTPYTHON_H
 #define DSPTESTPYTHON_H
 
+#include "tests/common/axwtestdsp.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
@@ -103,17 +105,7 @@ inline QString compareSpectrum(const QVector<double> &amp, const QVector<double>
     return QString();
 }
 
-// Deterministic samples in [-1, 1) (a linear congruential generator).
-inline QVector<double> noise(int n, quint32 seed)
-{
-    QVector<double> v(n);
-    quint32 s = seed;
-    for (double &x : v) {
-        s = s * 1664525u + 1013904223u;
-        x = double(s) / 2147483648.0 - 1.0;
-    }
-    return v;
-}
+using AxwTest::noise;
 
 } // namespace DspTest
 

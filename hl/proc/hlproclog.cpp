@@ -1,0 +1,3 @@
+#include "hl/proc/hlproclog.h"
+
+Q_LOGGING_CATEGORY(lcHlProc, "axw.hl.proc")
