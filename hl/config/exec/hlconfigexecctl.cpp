@@ -44,8 +44,10 @@ public:
 
 HLConfigSysEvents::HLConfigSysEvents(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent)
-    , m_sessionRun(new HLConfigEventPtr(this, evtTypeRunning(), false))
-{}
+    , m_sessionRun(new HLConfigEventPtr(this, evtTypeRunning(), false, false))
+{
+    // No autoremove: these events live as long as the configuration, whose modules may go in any order.
+}
 
 HLConfigSysEvents::~HLConfigSysEvents() = default;
 
