@@ -55,6 +55,25 @@ QString HLDataConvDictionaryConfig::typeKey() const
     return m_typeId;
 }
 
+void HLDataConvDictionaryConfig::loadConvConfig(const QJsonObject &json, AcqError &err)
+{
+    HLStoredItem::loadChild(json, *dictionaryRef(), refKey(), err);
+    updateOutData();
+}
+
+void HLDataConvDictionaryConfig::saveConvConfig(QJsonObject &json)
+{
+    QJsonObject ref;
+    dictionaryRef()->save(ref);
+    json.insert(refKey(), ref);
+}
+
+bool HLDataConvDictionaryConfig::isEqual(const HLConfigChannelDataConverter &other) const
+{
+    const auto *o = qobject_cast<const HLDataConvDictionaryConfig *>(&other);
+    return o && o->typeKey() == typeKey() && dictionaryRef()->isEqual(*o->dictionaryRef());
+}
+
 QString HLDataConvDictionaryConfig::refKey()
 {
     return QStringLiteral("TransTypeRef");
@@ -154,23 +173,9 @@ void HLDataConvTransducerConfig::ownerChannelChanged(HLConfigChannel *channel)
         transducer->clearAssignedChannel();
 }
 
-void HLDataConvTransducerConfig::loadConvConfig(const QJsonObject &json, AcqError &err)
+HLConfigDictionaryRef *HLDataConvTransducerConfig::dictionaryRef() const
 {
-    HLStoredItem::loadChild(json, *m_ref, refKey(), err);
-    updateOutData();
-}
-
-void HLDataConvTransducerConfig::saveConvConfig(QJsonObject &json)
-{
-    QJsonObject ref;
-    m_ref->save(ref);
-    json.insert(refKey(), ref);
-}
-
-bool HLDataConvTransducerConfig::isEqual(const HLConfigChannelDataConverter &other) const
-{
-    const auto *o = qobject_cast<const HLDataConvTransducerConfig *>(&other);
-    return o && m_ref->isEqual(*o->m_ref);
+    return m_ref;
 }
 
 QString HLDataConvTransducerConfig::defaultName() const
@@ -230,23 +235,9 @@ HLConfigChannelDataConverter *HLDataConvTransducerTypeConfig::clone(HLConfigChan
     return copy;
 }
 
-void HLDataConvTransducerTypeConfig::loadConvConfig(const QJsonObject &json, AcqError &err)
+HLConfigDictionaryRef *HLDataConvTransducerTypeConfig::dictionaryRef() const
 {
-    HLStoredItem::loadChild(json, *m_ref, refKey(), err);
-    updateOutData();
-}
-
-void HLDataConvTransducerTypeConfig::saveConvConfig(QJsonObject &json)
-{
-    QJsonObject ref;
-    m_ref->save(ref);
-    json.insert(refKey(), ref);
-}
-
-bool HLDataConvTransducerTypeConfig::isEqual(const HLConfigChannelDataConverter &other) const
-{
-    const auto *o = qobject_cast<const HLDataConvTransducerTypeConfig *>(&other);
-    return o && m_ref->isEqual(*o->m_ref);
+    return m_ref;
 }
 
 QString HLDataConvTransducerTypeConfig::defaultName() const

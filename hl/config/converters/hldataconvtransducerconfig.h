@@ -7,6 +7,7 @@
 class HLConfigChannelDataConvertersChain;
 class HLConfigChannelDataDescrPointer;
 class HLConfigChannelDataDescrRangeOverride;
+class HLConfigDictionaryRef;
 class HLConfigTransducerRef;
 class HLConfigTransducerTypeRef;
 class HLDataConvTransducerConfig;
@@ -36,6 +37,13 @@ public:
     virtual HLConfigChannelDataConvertersChain *itemChain() const = 0;
     // Whether the kind may stand in a chain of that context.
     virtual bool isApplicableIn(const HLConfigDataConverterContext *context) const = 0;
+    // The reference to the item, stored under refKey().
+    virtual HLConfigDictionaryRef *dictionaryRef() const = 0;
+
+    void loadConvConfig(const QJsonObject &json, AcqError &err) override;
+    void saveConvConfig(QJsonObject &json) override;
+    // The same item reference.
+    bool isEqual(const HLConfigChannelDataConverter &other) const override;
 
     static QString refKey();
 
@@ -70,12 +78,10 @@ public:
     HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *input,
                                         HLConfigDataConverterContext *context) const override;
     void ownerChannelChanged(HLConfigChannel *channel) override;
-    void loadConvConfig(const QJsonObject &json, AcqError &err) override;
-    void saveConvConfig(QJsonObject &json) override;
-    bool isEqual(const HLConfigChannelDataConverter &other) const override;
     QString defaultName() const override;
     HLConfigChannelDataConvertersChain *itemChain() const override;
     bool isApplicableIn(const HLConfigDataConverterContext *context) const override;
+    HLConfigDictionaryRef *dictionaryRef() const override;
 
 private:
     void connectRef();
@@ -101,12 +107,10 @@ public:
     const HLDataConverterPlugin *plugin() const override;
     HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *input,
                                         HLConfigDataConverterContext *context) const override;
-    void loadConvConfig(const QJsonObject &json, AcqError &err) override;
-    void saveConvConfig(QJsonObject &json) override;
-    bool isEqual(const HLConfigChannelDataConverter &other) const override;
     QString defaultName() const override;
     HLConfigChannelDataConvertersChain *itemChain() const override;
     bool isApplicableIn(const HLConfigDataConverterContext *context) const override;
+    HLConfigDictionaryRef *dictionaryRef() const override;
 
 private:
     void connectRef();

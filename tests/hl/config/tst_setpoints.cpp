@@ -13,9 +13,13 @@
 #include <memory>
 
 namespace {
-const HLConfigSetpointConditionType &conditionType(const QString &id)
+// A condition of the type with that id.
+void setCondition(HLConfigSetpointCondition &c, const QString &typeId, double lower, double upper, double hyst)
 {
-    return HLConfigSetpointConditionTypes::fromJson(id, HLConfigSetpointConditionTypes::disabled());
+    c.setType(HLConfigSetpointConditionTypes::fromJson(typeId, HLConfigSetpointConditionTypes::disabled()));
+    c.setLowerThreshold(lower);
+    c.setUpperThreshold(upper);
+    c.setHyst(hyst);
 }
 } // namespace
 
@@ -76,10 +80,7 @@ private slots:
         QFETCH(QString, text);
         HLConfig cfg;
         HLConfigSetpointCondition c(&cfg);
-        c.setType(conditionType(type));
-        c.setLowerThreshold(lower);
-        c.setUpperThreshold(upper);
-        c.setHyst(hyst);
+        setCondition(c, type, lower, upper, hyst);
         if (activateMs >= 0) {
             c.activateDelay()->setEnabled(true);
             c.activateDelay()->setLenValue(HLRelTime::fromMs(activateMs).fractCnt());
@@ -201,10 +202,7 @@ private slots:
         QFETCH(QList<bool>, states);
         HLConfig cfg;
         HLConfigSetpointCondition c(&cfg);
-        c.setType(conditionType(type));
-        c.setLowerThreshold(lower);
-        c.setUpperThreshold(upper);
-        c.setHyst(hyst);
+        setCondition(c, type, lower, upper, hyst);
         const std::unique_ptr<HLDataSetpointConditionCheck> check(c.createCheck());
         bool active = false;
         QList<bool> got;
