@@ -256,11 +256,6 @@ QString HLConfigSetpointCondition::displayText() const
     return text;
 }
 
-HLDataSetpointConditionCheck *HLConfigSetpointCondition::createCheck() const
-{
-    return m_type->createCheck(m_lower, m_upper, m_hyst);
-}
-
 void HLConfigSetpointCondition::loadConfig(const QJsonObject &json, AcqError &err)
 {
     m_type = &HLConfigSetpointConditionTypes::fromJson(json.value(HLConfigKeys::type()),

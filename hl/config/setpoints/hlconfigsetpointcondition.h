@@ -66,8 +66,6 @@ public:
     bool isEqual(const HLConfigSetpointCondition &other) const;
     // For example "X > 5 ±0.1; ↑1 s", numbers in the locale of the user-interface language.
     QString displayText() const;
-    // A new run-time check of this condition; the caller owns it.
-    HLDataSetpointConditionCheck *createCheck() const;
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;

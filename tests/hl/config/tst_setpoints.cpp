@@ -203,7 +203,8 @@ private slots:
         HLConfig cfg;
         HLConfigSetpointCondition c(&cfg);
         setCondition(c, type, lower, upper, hyst);
-        const std::unique_ptr<HLDataSetpointConditionCheck> check(c.createCheck());
+        const std::unique_ptr<HLDataSetpointConditionCheck> check(
+            c.type().createCheck(c.lowerThreshold(), c.upperThreshold(), c.hyst()));
         bool active = false;
         QList<bool> got;
         for (double v : values) {

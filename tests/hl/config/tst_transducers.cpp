@@ -203,6 +203,34 @@ private slots:
         QCOMPARE(AxwTest::saved(again), AxwTest::saved(cfg));
     }
 
+    void directionFromStoredText_data()
+    {
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<bool>("output");
+        QTest::newRow("dir_out") << QJsonValue("dir_out") << true;
+        QTest::newRow("dir_in") << QJsonValue("dir_in") << false;
+        QTest::newRow("other text") << QJsonValue("out") << false;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void directionFromStoredText()
+    {
+        QFETCH(QJsonValue, stored);
+        QFETCH(bool, output);
+        HLConfig cfg;
+        HLConfigTransducerType *type = addType(cfg);
+        type->setDirection(HLConfigChannelDirections::output());
+        QJsonObject json = AxwTest::saved(*type);
+        json.remove("Direction");
+        if (!stored.isUndefined())
+            json.insert("Direction", stored);
+        AcqError err;
+        type->load(json, err);
+        QCOMPARE(&type->direction(),
+                 output ? &HLConfigChannelDirections::output() : &HLConfigChannelDirections::input());
+        // Its chain's context answers the type's direction.
+        QCOMPARE(&type->converterContext()->direction(), &type->direction());
+    }
+
     void applicability()
     {
         HLConfig cfg;
