@@ -128,6 +128,15 @@ void HLConfigChannelDataConvertersChain::loadConvConfig(const QJsonObject &json,
     HLConfigChannelDataDescr *prev = input();
     for (const QJsonValue &value : list) {
         const QJsonObject obj = value.toObject();
+        const auto *dictKind =
+            qobject_cast<const HLDataConverterPluginChain *>(HLDataConverterPlugin::findPlugin(typeKeyFromJson(obj)));
+        if (dictKind && !dictKind->isApplicable(prev, context())) {
+            // A dictionary converter where it may not stand (a type naming a type...) could nest without end.
+            qCWarning(lcHlConfig) << "data converter not usable here dropped:" << dictKind->typeId();
+            Acq::Log::instance()->warning(
+                tr("Data conversion function \"%1\" cannot be used here and was removed").arg(dictKind->displayName()));
+            continue;
+        }
         HLConfigChannelDataConverter *conv = HLDataConverterPlugin::createConfig(obj, prev, context(), err);
         if (!conv) {
             const QString type = typeKeyFromJson(obj);

@@ -2,6 +2,10 @@
 
 #include "acq/core/acqerror.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/converters/hldataconvtransducerconfig.h"
+
+#include <QCoreApplication>
 
 int HLDataConverterPlugin::positionRequirement() const
 {
@@ -51,9 +55,115 @@ HLConfigChannelDataConverter *HLDataConverterPlugin::createConfig(const QJsonObj
 const QStringList &HLDataConverterPlugin::definedTypeIds()
 {
     static const QStringList ids{QStringLiteral("units"),         QStringLiteral("linear"),
-                                 QStringLiteral("dc_exponential"), QStringLiteral("dc_transducer"),
-                                 QStringLiteral("dc_transducer_type"), QStringLiteral("current_shunt"),
+                                 QStringLiteral("dc_exponential"), transducerId(),
+                                 transducerTypeId(),              QStringLiteral("current_shunt"),
                                  QStringLiteral("rtd"),           QStringLiteral("TC"),
                                  QStringLiteral("sp40")};
     return ids;
+}
+
+QString HLDataConverterPlugin::transducerId()
+{
+    return QStringLiteral("dc_transducer");
+}
+
+QString HLDataConverterPlugin::transducerTypeId()
+{
+    return QStringLiteral("dc_transducer_type");
+}
+
+namespace {
+void appendFlat(const HLConfigChannelDataConvertersChain &chain, QList<HLConfigChannelDataConverter *> &list)
+{
+    for (HLConfigChannelDataConverter *conv : chain.converters()) {
+        const auto *kind = qobject_cast<const HLDataConverterPluginChain *>(conv->plugin());
+        if (!kind) {
+            list.append(conv);
+            continue;
+        }
+        // A dictionary converter answers no chain where its kind may not stand, so this ends.
+        if (const HLConfigChannelDataConvertersChain *item = kind->itemChain(conv))
+            appendFlat(*item, list);
+    }
+}
+
+class HLDataConvTransducerPlugin final : public HLDataConverterPluginChain
+{
+    HL_PLUGIN_SINGLETON(HLDataConvTransducerPlugin)
+public:
+    QString typeId() const override { return transducerId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConvTransducerPlugin", "Transducer from dictionary");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConvTransducerPlugin",
+                                           "Data conversion defined by specified transducer from dictionary");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *, const HLConfigDataConverterContext *context) const override
+    {
+        return HLDataConvTransducerConfig::applicableIn(context);
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConvTransducerConfig(input, context);
+    }
+    HLConfigChannelDataConvertersChain *itemChain(const HLConfigChannelDataConverter *config) const override
+    {
+        const auto *conv = qobject_cast<const HLDataConvTransducerConfig *>(config);
+        return conv ? conv->itemChain() : nullptr;
+    }
+
+private:
+    HLDataConvTransducerPlugin() = default;
+};
+
+class HLDataConvTransducerTypePlugin final : public HLDataConverterPluginChain
+{
+    HL_PLUGIN_SINGLETON(HLDataConvTransducerTypePlugin)
+public:
+    QString typeId() const override { return transducerTypeId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConvTransducerTypePlugin", "Transducer type from dictionary");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConvTransducerTypePlugin",
+                                           "Data conversion defined by specified transducer type from dictionary");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *, const HLConfigDataConverterContext *context) const override
+    {
+        return HLDataConvTransducerTypeConfig::applicableIn(context);
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConvTransducerTypeConfig(input, context);
+    }
+    HLConfigChannelDataConvertersChain *itemChain(const HLConfigChannelDataConverter *config) const override
+    {
+        const auto *conv = qobject_cast<const HLDataConvTransducerTypeConfig *>(config);
+        return conv ? conv->itemChain() : nullptr;
+    }
+
+private:
+    HLDataConvTransducerTypePlugin() = default;
+};
+} // namespace
+
+QList<HLConfigChannelDataConverter *> HLDataConverterPluginChain::flatten(const HLConfigChannelDataConvertersChain &chain)
+{
+    QList<HLConfigChannelDataConverter *> list;
+    appendFlat(chain, list);
+    return list;
+}
+
+void HLDataConverterPlugin::registerKinds()
+{
+    auto &family = Family::instance();
+    family.add(HLDataConvTransducerPlugin::instance());
+    family.add(HLDataConvTransducerTypePlugin::instance());
 }

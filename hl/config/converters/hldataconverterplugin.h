@@ -8,6 +8,7 @@
 
 class AcqError;
 class HLConfigChannelDataConverter;
+class HLConfigChannelDataConvertersChain;
 class HLConfigChannelDataDescr;
 class HLConfigDataConverterContext;
 
@@ -38,9 +39,32 @@ public:
                                                       HLConfigDataConverterContext *context, AcqError &err);
     // The type ids of every converter kind the program defines, registered or not yet.
     static const QStringList &definedTypeIds();
+    static QString transducerId();
+    static QString transducerTypeId();
+
+    // Adds the kinds defined here to the family; called from hlConfigRegister().
+    static void registerKinds();
 
 protected:
     HLDataConverterPlugin() = default;
+};
+
+// A kind that computes nothing itself but stands for the chain of a dictionary item. The run-time list of a
+// channel receives, in its place, the computing members of that chain (flatten()).
+class HLDataConverterPluginChain : public HLDataConverterPlugin
+{
+    Q_OBJECT
+public:
+    // The chain config stands for; null while its reference is unresolved. Main thread, or the thread that
+    // builds an experiment while the configuration is not edited; must not change anything.
+    virtual HLConfigChannelDataConvertersChain *itemChain(const HLConfigChannelDataConverter *config) const = 0;
+
+    // The computing converters of a chain in order: each member itself, or for a dictionary member the
+    // flattened chain of its item (nothing for an unresolved one). Nesting ends at channel, transducer, type.
+    static QList<HLConfigChannelDataConverter *> flatten(const HLConfigChannelDataConvertersChain &chain);
+
+protected:
+    HLDataConverterPluginChain() = default;
 };
 
 #endif // HLDATACONVERTERPLUGIN_H

@@ -1,5 +1,7 @@
 #include "hl/config/events/hlconfigeventtype.h"
 
+#include "hl/config/exec/hlconfigexecctl.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -76,7 +78,8 @@ QList<const HLConfigEventType *> HLConfigEventTypes::all()
             &HLVisPushButtonConfigEventTypes::clicked(),
             &HLProcChModuleFSMConfigEventTypes::state(),
             &HLProcChModuleDiscreteEventConfigEventTypes::discreteEdge(),
-            &HLProcChModuleDiscreteEventConfigEventTypes::discreteLevel()};
+            &HLProcChModuleDiscreteEventConfigEventTypes::discreteLevel(),
+            &HLConfigSysEvents::evtTypeRunning()};
 }
 
 const HLConfigEventType *HLConfigEventTypes::fromId(const QString &id)

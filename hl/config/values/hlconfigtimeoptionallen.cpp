@@ -3,6 +3,7 @@
 #include "acq/core/acqunits.h"
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
+#include "hl/core/qtranslationswitch.h"
 
 #include <QLocale>
 
@@ -101,7 +102,7 @@ QString HLConfigTimeOptionalLen::displayText() const
 {
     const Acq::Unit &unit = lenTimeUnit();
     const double v = double(m_len.fractCnt()) / (unit.multiplier() * double(HLRelTime::fractInSec));
-    return QLocale().toString(v, 'g', 6) + QLatin1Char(' ') + unit.symbol();
+    return QTranslationSwitch::instance()->locale().toString(v, 'g', 6) + QLatin1Char(' ') + unit.symbol();
 }
 
 void HLConfigTimeOptionalLen::loadConfig(const QJsonObject &json, AcqError &err)

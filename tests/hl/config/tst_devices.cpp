@@ -22,10 +22,13 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/hl/config/tstmbxrefs.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QSignalSpy>
+
+using namespace TstMbx;
 
 namespace {
 
@@ -92,29 +95,6 @@ public:
     Acq::DeviceConfig *createDeviceConfig() const override { return new ZeroFreqConfig; }
     Acq::DeviceRef *loadRef(const QJsonObject &) const override { return nullptr; }
 };
-
-Acq::MBXServiceRef *serverRef(quint32 addr = Acq::MBXServiceRef::localAddr)
-{
-    return new Acq::MBXServiceRef(addr);
-}
-
-Acq::DeviceRef *crateRef(const QString &serial)
-{
-    const std::unique_ptr<Acq::MBXServiceRef> server(serverRef());
-    return new Acq::MBXCrateRef(Acq::MBXCrateInfo(Acq::MBXCrateTypeInfo::cn16(), serial),
-                                Acq::DeviceInterfaces::ethernet(), *server);
-}
-
-Acq::DeviceRef *moduleRef(const QString &crateSerial, int slot, const QString &serial)
-{
-    const std::unique_ptr<Acq::DeviceRef> crate(crateRef(crateSerial));
-    return new Acq::MBXModuleRef(Acq::MBX310Info(serial), *crate, slot);
-}
-
-const HLDevicePlugin *plugin(const QString &typeId)
-{
-    return HLDevicePlugin::Family::instance().find(typeId);
-}
 
 QStringList treeNames(HLConfigDevicesCtl *devices)
 {

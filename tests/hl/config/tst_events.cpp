@@ -64,10 +64,11 @@ private slots:
             QVERIFY(!t->isContinuous());
         }
         QCOMPARE(ids, QStringList({"evttype_setpoint_alarm", "evttype_vis_sw_activated", "evttype_vis_btn_click",
-                                   "evttype_fsm_state", "evttype_discr_edge", "evttype_discr_lvl"}));
-        QCOMPARE(stateless, QList<bool>({false, false, true, false, true, false}));
+                                   "evttype_fsm_state", "evttype_discr_edge", "evttype_discr_lvl",
+                                   "evttype_session_run"}));
+        QCOMPARE(stateless, QList<bool>({false, false, true, false, true, false, false}));
         QCOMPARE(HLConfigEventTypes::fromId("evttype_fsm_state"), &HLProcChModuleFSMConfigEventTypes::state());
-        QCOMPARE(HLConfigEventTypes::fromId("evttype_session_run"), nullptr);
+        QCOMPARE(HLConfigEventTypes::fromId("evttype_none"), nullptr);
         QCOMPARE(HLVisPushButtonConfigEventTypes::clicked().displayName(), QStringLiteral("Push button click event"));
     }
 
@@ -119,7 +120,7 @@ private slots:
         TstChGraph g;
         AcqError err;
         g.cfg.load(QJsonDocument::fromJson(R"({"Version": 2, "ConfigEventsCtl": {"Objects": [
-            {"InstanceRef": {"ObjType": "Event_evttype_session_run", "InstanceID": "3"}, "TypeId": "evttype_session_run"},
+            {"InstanceRef": {"ObjType": "Event_evttype_none", "InstanceID": "3"}, "TypeId": "evttype_none"},
             {"InstanceRef": {"ObjType": "Event_x", "InstanceID": "4"}, "TypeId": "x"}]}})")
                        .object(),
                    err);

@@ -7,61 +7,11 @@
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/hl/config/tstprockinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-// A selector whose frames cover its length at the input's sample step.
-class TstSelector : public HLConfigFrameSelector
-{
-public:
-    TstSelector(HLConfig *root, const HLFrameSelectorPlugin &plugin)
-        : HLConfigFrameSelector(root, plugin)
-        , length(new HLConfigPointTimeParam(root, this))
-    {
-        connect(length, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
-    }
-    void frameDescrFor(HLConfigChannelDataFrameDescrManual &frame, HLConfigChannel *input) const override
-    {
-        const HLRelTime step = HLRelTime::fromSecs(input->dataDescr()->dx());
-        frame = HLConfigChannelDataFrameDescrManual(length->pointsFor(step), length->timeFor(step), HLRelTime());
-    }
-    void loadParams(const QJsonObject &json, AcqError &err) override { length->load(json, err); }
-    void saveParams(QJsonObject &json) override { length->save(json); }
-    void selectAll()
-    {
-        AcqError err;
-        input()->setChannelsRef(
-            HLConfigChannelsRefPlugins::configFromJson(input()->candidatesRef(), {{"TypeKey", "All"}}, err));
-    }
-
-    HLConfigPointTimeParam *length;
-};
-
-class TstSelectorKind : public HLFrameSelectorPlugin
-{
-public:
-    QString typeId() const override { return QStringLiteral("TstSel"); }
-    QString displayName() const override { return QStringLiteral("Test selector"); }
-    HLConfigFrameSelector *createConfig(HLConfig *root) const override { return new TstSelector(root, *this); }
-};
-
-const TstSelectorKind &tstSelectorKind()
-{
-    static const TstSelectorKind k;
-    return k;
-}
-
-TstSelector *addSelector(HLConfig &cfg)
-{
-    auto *s = static_cast<TstSelector *>(tstSelectorKind().createConfig(&cfg));
-    AcqError err;
-    HLConfigFrameSelectorsCtl::fromRoot(&cfg)->insertObject(s, err);
-    return err.isSuccess() ? s : nullptr;
-}
-} // namespace
 
 class TestFrameSelectors : public QObject
 {

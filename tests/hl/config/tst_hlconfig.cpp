@@ -22,11 +22,15 @@ const char *fullDocument = R"({
     "ObjectsIDRegister": {"Types": [{"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type"}]},
     "ConfigChannelsCtl": {"Ignored": true},
     "ConfigDictsCtl": {"TransducerTypes": {"Objects": [{"InstanceRef": {"ObjType": "transducer_type",
-        "InstanceID": "1", "Scope": "global_cfg"}, "CustomName": "Pt100", "Coefs": [0.1, 1e-7, -3.25e12]}]},
+        "InstanceID": "1", "Scope": "global_cfg"}, "CustomName": "Pt100", "Direction": "dir_in",
+        "ElecIface": {"ManualRange": {"MaxValue": 0.1, "MinValue": -3.25e12, "Unit": {"UnitID": "voltage_V"}},
+        "MaxSigFreq": {"BaseUnit": {"UnitID": "freq_hz"}, "BaseValue": 1000, "DispUnit": {"UnitID": "freq_hz"}}},
+        "Converter": {"Type": "Chain", "CustomName": "", "Converters": []}}]},
         "Transducers": {"Objects": []}},
     "ConfigDevicesCtl": {"Devices": [{"Type": "z780", "Enabled": true, "Nested": {"a": null, "b": [1, [2, {}]]}}]},
     "ConfigEventsCtl": {"Objects": []},
-    "ConfigExecCtl": {"SysEvents": {"Start": "1"}},
+    "ConfigExecCtl": {"Events": {"SessionRunEn": false},
+        "Stop": {"Request": {"Input": {"Ref": {"TypeKey": "ManualSingle", "ChannelPtr": {"ChKey": ""}}}}}},
     "ConfigFrameSelectorsCtl": {"FrameSelectors": []},
     "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "ProcmAvg", "InstanceID": "3",
         "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "Avg",
@@ -101,15 +105,16 @@ private slots:
         expected.remove(QStringLiteral("Extensions"));
         expected.insert(
             QStringLiteral("ObjectsIDRegister"),
-            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"}]})"));
+            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"},
+                {"Type": "transducer_type", "LastID": "1"}]})"));
         const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(out, expected);
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));
         QVERIFY(!out.contains(QStringLiteral("Extensions")));
 
         // Modules not built yet keep their text byte for byte.
-        for (const char *key : {"ConfigDictsCtl", "ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage",
-                                "ConfigDataviewCtl", "ConfigRemoteUdpCtl"}) {
+        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage", "ConfigDataviewCtl",
+                                "ConfigRemoteUdpCtl"}) {
             QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
         }
 
@@ -329,7 +334,7 @@ private slots:
         const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(compact(out.value(HLConfig::moduleStorage()).toObject()),
                  QByteArray(R"({"Dir":"C:\\data\\run 1","Own":true})"));
-        for (const char *key : {"ConfigDictsCtl", "ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigDataviewCtl",
+        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigDataviewCtl",
                                 "ConfigRemoteUdpCtl"}) {
             QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
         }

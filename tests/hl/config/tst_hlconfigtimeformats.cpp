@@ -9,6 +9,7 @@
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
 #include "hl/config/values/hlconfigsinvaluetypes.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
+#include "hl/core/qtranslationswitch.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 
@@ -79,6 +80,9 @@ private:
     }
 
 private slots:
+    // Texts format numbers in the chosen language's locale: the C locale here, whatever the machine's.
+    void init() { QTranslationSwitch::instance()->setLanguage(QStringLiteral("C")); }
+    void cleanup() { QTranslationSwitch::instance()->setLanguage(QString()); }
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void texts_data()

@@ -13,114 +13,13 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/core/hlerrors.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/hl/config/tstprockinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-class TstParamKind : public HLConfigProcChModuleCalcParamPlugin
-{
-public:
-    TstParamKind(const char *id, bool defaultEnabled, bool pair = false, bool optional = true)
-        : m_id(QLatin1String(id))
-        , m_default(defaultEnabled)
-        , m_pair(pair)
-        , m_optional(optional)
-    {}
-    QString paramId() const override { return m_id; }
-    QString displayName() const override { return QStringLiteral("Param ") + m_id; }
-    QString description() const override { return QString(); }
-    bool isDefaultEnabled() const override { return m_default; }
-    bool isOptional() const override { return m_optional; }
-    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override;
-
-    QString m_id;
-    bool m_default;
-    bool m_pair;
-    bool m_optional;
-};
-
-const TstParamKind kindP("P", true);
-const TstParamKind kindR("R", false);
-const TstParamKind kindQ("Q", true);
-const TstParamKind kindS("S", false, true);
-const TstParamKind kindFixed("F", false, false, false);
-
-// A test module kind: per channel, parameters [P, R, Q, S, F]; S is a pair kind whose second input is the
-// module's pointer.
-class TstModule : public HLConfigProcChModuleInstPerCh
-{
-public:
-    TstModule(HLConfig *root, const HLProcChModulePlugin &plugin)
-        : HLConfigProcChModuleInstPerCh(root, plugin)
-    {
-        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(root);
-        setInputRefs(new HLConfigProcChModuleInChannelParentRef(this, ctl->enabledChannelsRef()));
-        second = new HLConfigChannelPtr(ctl->allChannelsRef(), true);
-        second->setParent(this);
-        createDefaultCalcParams();
-    }
-    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
-    {
-        return {&kindP, &kindR, &kindQ, &kindS, &kindFixed};
-    }
-    void selectAll()
-    {
-        AcqError err;
-        input()->setChannelsRef(
-            HLConfigChannelsRefPlugins::configFromJson(input()->candidatesRef(), {{"TypeKey", "All"}}, err));
-    }
-
-    HLConfigChannelPtr *second = nullptr;
-};
-
-class TstParam : public HLConfigProcChModuleInstPerChCalcParam
-{
-public:
-    TstParam(HLConfigProcChModule *module, const TstParamKind *kind)
-        : HLConfigProcChModuleInstPerChCalcParam(module)
-        , m_kind(kind)
-    {}
-    const HLConfigProcChModuleCalcParamPlugin *plugin() const override { return m_kind; }
-    void loadConfig(const QJsonObject &json, AcqError &err) override
-    {
-        HLConfigProcChModuleCalcParam::loadConfig(json, err);
-        if (json.value("Bad").toBool())
-            err.keepFirst(HLErrors::invalidConfigFormat());
-    }
-    HLConfigChannel *createOutChannel(HLConfigChannel *in) override
-    {
-        auto *descr = new HLConfigChannelDataDescrInChannelCopy(in);
-        if (m_kind->m_pair)
-            return new HLConfigProcChannelPairIn(this, in, static_cast<TstModule *>(module())->second, descr);
-        return new HLConfigProcChannelSingleIn(this, in, descr);
-    }
-
-private:
-    const TstParamKind *m_kind;
-};
-
-HLConfigProcChModuleCalcParam *TstParamKind::createParam(HLConfigProcChModule *module) const
-{
-    return new TstParam(module, this);
-}
-
-class TstModuleKind : public HLProcChModulePlugin
-{
-public:
-    QString typeId() const override { return QStringLiteral("TstPerCh"); }
-    QString displayName() const override { return QStringLiteral("Test module"); }
-    QString shortName() const override { return QStringLiteral("Tst"); }
-    HLConfigProcChModule *createConfig(HLConfig *root) const override { return new TstModule(root, *this); }
-};
-
-const TstModuleKind &tstModuleKind()
-{
-    static const TstModuleKind k;
-    return k;
-}
-
 // A module that owns one event, as a setpoint module does.
 class TstEventModule : public HLConfigProcChModule
 {
