@@ -12,7 +12,7 @@ void HLChannelDataConverterList::append(HLConfigChannelDataConverter *config, HL
 {
     if (!converter)
         return;
-    if (!converter->m_owner)
+    if (m_owner && (m_itemDepth > 0 || !converter->m_owner))
         converter->m_owner = m_owner;
     m_converters.append(converter);
     m_byConfig.insert(config, converter);
@@ -45,6 +45,8 @@ HLDataConverterAppendHook::Factory HLChannelDataConverterList::simpleKind(Create
 HLDataConverterAppendHook::Factory HLChannelDataConverterList::chainKind(ItemChain itemChain)
 {
     return [itemChain](HLConfigChannelDataConverter *config, HLChannelDataConverterList &list) {
+        ++list.m_itemDepth;
         list.appendChain(itemChain(config));
+        --list.m_itemDepth;
     };
 }

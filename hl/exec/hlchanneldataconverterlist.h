@@ -25,7 +25,8 @@ struct HLDataConverterAppendHook
 class HLChannelDataConverterList
 {
 public:
-    // owner: the channel whose list is built; converters without an owner of their own take it.
+    // owner: the channel whose list is built. Converters without an owner of their own take it, and so do
+    // all converters reached through a dictionary item (a transducer may still name another channel).
     explicit HLChannelDataConverterList(HLConfigChannel *owner = nullptr);
 
     const QList<HLChannelDataConverter *> &converters() const { return m_converters; }
@@ -46,12 +47,14 @@ public:
     // appendConverters of a kind that makes one run-time converter per configuration.
     using CreateConverter = std::function<HLChannelDataConverter *(HLConfigChannelDataConverter *config)>;
     static HLDataConverterAppendHook::Factory simpleKind(CreateConverter createConverter);
-    // appendConverters of a kind whose configuration names a dictionary item: the item's chain in its place.
+    // appendConverters of a kind whose configuration names a dictionary item: the item's chain in its place
+    // (nothing while itemChain answers null).
     using ItemChain = std::function<HLConfigChannelDataConvertersChain *(HLConfigChannelDataConverter *config)>;
     static HLDataConverterAppendHook::Factory chainKind(ItemChain itemChain);
 
 private:
     HLConfigChannel *m_owner;
+    int m_itemDepth = 0; // how many dictionary items the converters now appended are reached through
     QList<HLChannelDataConverter *> m_converters;
     QHash<const HLConfigChannelDataConverter *, HLChannelDataConverter *> m_byConfig;
 };

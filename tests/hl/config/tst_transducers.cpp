@@ -19,6 +19,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdevicemodel.h"
+#include "tests/common/axwtestdicts.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/config/tstmbxrefs.h"
 
@@ -72,27 +73,6 @@ public:
     QString contextKey() const override { return QStringLiteral("ctx_ch"); }
     const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::input(); }
 };
-
-HLConfigDictionariesCtl *dicts(HLConfig &cfg)
-{
-    return HLConfigDictionariesCtl::fromRoot(&cfg);
-}
-
-HLConfigTransducerType *addType(HLConfig &cfg, const QString &name = QString())
-{
-    auto *type = new HLConfigTransducerType(dicts(cfg)->transducerTypes(), name);
-    AcqError err;
-    dicts(cfg)->transducerTypes()->insertObject(type, err);
-    return err.isSuccess() ? type : nullptr;
-}
-
-HLConfigTransducer *addTransducer(HLConfigTransducerType *type)
-{
-    auto *t = new HLConfigTransducer(type);
-    AcqError err;
-    type->types()->dictionaries()->transducers()->insertObject(t, err);
-    return err.isSuccess() ? t : nullptr;
-}
 
 HLConfigChannelDataConverter *append(HLConfigChannelDataConvertersChain *chain, const QString &typeId,
                                      const QString &name = QString())
@@ -171,7 +151,7 @@ private slots:
         QFETCH(double, min);
         QFETCH(double, max);
         HLConfig cfg;
-        HLConfigTransducerType *type = addType(cfg);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
         QVERIFY(type);
         HLConfigTransducerElectricalIface *iface = type->electricalIface();
         HLConfigChannelDataDescr *descr = iface->dataDescr();
@@ -197,7 +177,7 @@ private slots:
         AcqError err;
         again.load(AxwTest::saved(cfg), err);
         QVERIFY(err.isSuccess());
-        HLConfigTransducerType *loaded = dicts(again)->transducerTypes()->types().first();
+        HLConfigTransducerType *loaded = AxwTest::dicts(again)->transducerTypes()->types().first();
         QCOMPARE(loaded->electricalIface()->dataDescr()->dx(), dx);
         QCOMPARE(loaded->electricalIface()->dataDescr()->minValue(), min);
         QCOMPARE(AxwTest::saved(again), AxwTest::saved(cfg));
@@ -217,7 +197,7 @@ private slots:
         QFETCH(QJsonValue, stored);
         QFETCH(bool, output);
         HLConfig cfg;
-        HLConfigTransducerType *type = addType(cfg);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
         type->setDirection(HLConfigChannelDirections::output());
         QJsonObject json = AxwTest::saved(*type);
         json.remove("Direction");
@@ -234,8 +214,8 @@ private slots:
     void applicability()
     {
         HLConfig cfg;
-        HLConfigTransducerType *type = addType(cfg);
-        HLConfigTransducer *transducer = addTransducer(type);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
+        HLConfigTransducer *transducer = AxwTest::addTransducer(type);
         TstDescr volts(&cfg, HLChannelDataTypes::analog(), 0.001);
         TstChContext channelCtx;
 
@@ -256,7 +236,7 @@ private slots:
         type->electricalIface()->addSpecMode(HLDataSpecMeasModePlugin::createConfig(QJsonObject{{"TypeKey", "icp"}}, &cfg, err));
         QVERIFY(!type->isApplicable(&channelCtx, &volts));
         // An input that has the mode: another type's interface with ICP.
-        HLConfigTransducerType *icpType = addType(cfg);
+        HLConfigTransducerType *icpType = AxwTest::addTransducerType(cfg);
         icpType->electricalIface()->addSpecMode(
             HLDataSpecMeasModePlugin::createConfig(QJsonObject{{"TypeKey", "icp"}}, &cfg, err));
         QVERIFY(type->isApplicable(&channelCtx, icpType->electricalIface()->dataDescr()));
@@ -265,10 +245,10 @@ private slots:
     void flattening()
     {
         HLConfig cfg;
-        HLConfigTransducerType *type = addType(cfg);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
         append(type->converterChain(), "tst_pass", "B");
         append(type->converterChain(), "tst_pass", "C");
-        HLConfigTransducer *transducer = addTransducer(type);
+        HLConfigTransducer *transducer = AxwTest::addTransducer(type);
         QCOMPARE(transducer->typeChain()->converters().size(), 1);
         QCOMPARE(transducer->typeChain()->converters().first()->typeKey(), QStringLiteral("dc_transducer_type"));
 
@@ -320,9 +300,9 @@ private slots:
                 {"Type": "dc_transducer_type", "TransTypeRef": {"ObjType": "transducer_type", "InstanceID": "4"}}]}}}]}}})"),
                  err);
         QVERIFY(err.isSuccess());
-        HLConfigTransducerType *type = dicts(cfg)->transducerTypes()->types().first();
+        HLConfigTransducerType *type = AxwTest::dicts(cfg)->transducerTypes()->types().first();
         QCOMPARE(names(type->converterChain()->converters()), QStringList({"X"}));
-        HLConfigTransducer *transducer = dicts(cfg)->transducers()->transducers().first();
+        HLConfigTransducer *transducer = AxwTest::dicts(cfg)->transducers()->transducers().first();
         QCOMPARE(transducer->customChain()->converters().size(), 1);
         QCOMPARE(names(HLDataConverterPluginChain::flatten(*transducer->customChain())), QStringList({"X"}));
         int reports = 0;
@@ -335,9 +315,9 @@ private slots:
     void typeRemovalAndReinsertion()
     {
         HLConfig cfg;
-        HLConfigTransducerType *type = addType(cfg, "Pt100");
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg, "Pt100");
         type->electricalIface()->manualRange()->setMaxValue(5);
-        HLConfigTransducer *transducer = addTransducer(type);
+        HLConfigTransducer *transducer = AxwTest::addTransducer(type);
         QCOMPARE(transducer->customName(), QStringLiteral("Transducer 'Pt100'"));
         TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
         TstChContext ctx;
@@ -349,7 +329,7 @@ private slots:
         const QJsonObject stored = AxwTest::saved(*type);
 
         QSignalSpy text(conv, &HLConfigChannelDataConverter::displayTextChanged);
-        dicts(cfg)->transducerTypes()->removeObject(type);
+        AxwTest::dicts(cfg)->transducerTypes()->removeObject(type);
         QCOMPARE(conv->displayName(), QStringLiteral("Dictionary transducer type: <Not specified!>"));
         QCOMPARE(chain.outDataDescr()->maxValue(), 0.0);
         QVERIFY(text.count() >= 1);
@@ -358,8 +338,8 @@ private slots:
 
         // Inserted again with the same id (an undo): name and range come back, the converter untouched.
         AcqError err;
-        HLConfigInstanceIDNamedObject *back = dicts(cfg)->transducerTypes()->createObject(stored, err);
-        dicts(cfg)->transducerTypes()->insertObject(back, err);
+        HLConfigInstanceIDNamedObject *back = AxwTest::dicts(cfg)->transducerTypes()->createObject(stored, err);
+        AxwTest::dicts(cfg)->transducerTypes()->insertObject(back, err);
         QVERIFY(err.isSuccess());
         QCOMPARE(conv->displayName(), QStringLiteral("Dictionary transducer type: Pt100"));
         QCOMPARE(chain.outDataDescr()->maxValue(), 5.0);
@@ -390,14 +370,14 @@ private slots:
             {"TypeRef": {"ObjType": "transducer_type", "InstanceID": "8"}, "Serial": "S1"}]}}})"),
                  err);
         QVERIFY(err.isSuccess());
-        HLConfigTransducer *t = dicts(cfg)->transducers()->transducers().first();
+        HLConfigTransducer *t = AxwTest::dicts(cfg)->transducers()->transducers().first();
         QCOMPARE(t->customName(), QStringLiteral("Transducer '<Not specified!>'"));
         QCOMPARE(t->serial(), QStringLiteral("S1"));
         QVERIFY(t->typeChain()->converters().isEmpty());
 
-        HLConfigTransducerType *type = addType(cfg);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
         HLConfigTransducerRef ref(&cfg);
-        ref.setTransducer(addTransducer(type));
+        ref.setTransducer(AxwTest::addTransducer(type));
         QSignalSpy modified(&ref, &HLStoredObject::modified);
         ref.clear();
         QCOMPARE(modified.count(), 1);
@@ -409,8 +389,8 @@ private slots:
         HLConfig cfg;
         const QList<HLConfigChannelAdc *> chs = addModules(cfg, {"A", "B"});
         QCOMPARE(chs.size(), 2);
-        HLConfigTransducerType *type = addType(cfg);
-        HLConfigTransducer *transducer = addTransducer(type);
+        HLConfigTransducerType *type = AxwTest::addTransducerType(cfg);
+        HLConfigTransducer *transducer = AxwTest::addTransducer(type);
         auto *onA = static_cast<HLDataConvTransducerConfig *>(append(chs.at(0)->converterChain(), "dc_transducer"));
         auto *onB = static_cast<HLDataConvTransducerConfig *>(append(chs.at(1)->converterChain(), "dc_transducer"));
         QVERIFY(onA && onB);
@@ -452,7 +432,7 @@ private slots:
         HLConfig again;
         again.load(AxwTest::saved(cfg), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        HLConfigTransducer *loaded = dicts(again)->transducers()->transducers().first();
+        HLConfigTransducer *loaded = AxwTest::dicts(again)->transducers()->transducers().first();
         HLConfigChannelAdc *ch = HLConfigDevicesCtl::fromRoot(&again)->allDevices().at(2)->adcChannels().first();
         QCOMPARE(loaded->assignedChannel(), ch);
     }

@@ -2,6 +2,8 @@
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconvtransducerconfig.h"
+#include "hl/config/dicts/hlconfigtransducerref.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/hlchanneldata.h"
@@ -9,6 +11,8 @@
 #include "hl/exec/hlchanneldataconverterlist.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestdevicemodel.h"
+#include "tests/common/axwtestdicts.h"
 
 #include <memory>
 
@@ -108,6 +112,62 @@ struct Fixture
         HLErrorStdTracker errors;
         for (const auto &c : owned)
             c->process(block, &errors);
+    }
+    // The samples after the converters built last.
+    QVector<double> processed(const QVector<double> &samples)
+    {
+        HLChannelAnalogData block(HLRelTime(), HLRelTime::fromMs(1), samples);
+        process(block);
+        return block.samples();
+    }
+};
+
+// A type whose chain computes x * 2 + 1 and a transducer of it, in the fixture's script.
+struct DictFixture : Fixture
+{
+    HLConfigTransducerType *type = nullptr;
+    HLConfigTransducer *transducer = nullptr;
+    HLConfigChannelDataConverterContext chCtx{ch};
+
+    bool make(const HLDataConverterPlugin &mul2, const HLDataConverterPlugin &add1)
+    {
+        AcqError err;
+        type = AxwTest::addTransducerType(g.cfg, QStringLiteral("T"));
+        if (!type)
+            return false;
+        type->converterChain()->insertConverter(&mul2, -1, err);
+        type->converterChain()->insertConverter(&add1, -1, err);
+        transducer = AxwTest::addTransducer(type);
+        return transducer && err.isSuccess();
+    }
+    HLDataConvTransducerConfig *appendTransducer(HLConfigChannelDataConvertersChain &chain, HLConfigTransducer *item)
+    {
+        AcqError err;
+        auto *conv = qobject_cast<HLDataConvTransducerConfig *>(
+            chain.insertConverter(HLDataConverterPlugin::findPlugin(HLDataConverterPlugin::transducerId()), -1, err));
+        if (conv && item)
+            conv->ref()->setTransducer(item);
+        return conv;
+    }
+    HLDataConvTransducerTypeConfig *appendType(HLConfigChannelDataConvertersChain &chain, HLConfigTransducerType *item)
+    {
+        AcqError err;
+        auto *conv = qobject_cast<HLDataConvTransducerTypeConfig *>(chain.insertConverter(
+            HLDataConverterPlugin::findPlugin(HLDataConverterPlugin::transducerTypeId()), -1, err));
+        if (conv && item)
+            conv->ref()->setType(item);
+        return conv;
+    }
+    // The kinds of the converters built, by their segment breaks.
+    QStringList kinds(const HLChannelDataConverterList &list, QStringList &log)
+    {
+        log.clear();
+        for (HLChannelDataConverter *c : list.converters())
+            c->segmentBreak();
+        QStringList out;
+        for (const QString &entry : qAsConst(log))
+            out << entry.section(QLatin1Char(':'), 0, 0);
+        return out;
     }
 };
 
@@ -216,6 +276,115 @@ private slots:
         QVERIFY(shared.samples().constData() != raw.constData());
         QCOMPARE(shared.samples(), QVector<double>({2.0, -1.4}));
         QCOMPARE(raw, QVector<double>({0.5, -1.2}));
+    }
+
+    // A channel chain [+1, transducer, type, x2] whose transducer stands for its type's chain [x2, +1]: the
+    // dictionary converters give way to their items' converters, in order, and all of them take the channel
+    // whose list is built as owner, also when the transducer names another channel.
+    void dictionaryConvertersExpandInPlace()
+    {
+        DictFixture f;
+        QVERIFY(f.make(m_mul2, m_add1));
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
+        chain.setOwnerChannel(f.ch);
+        AcqError err;
+        chain.insertConverter(&m_add1, -1, err);
+        HLDataConvTransducerConfig *viaTransducer = f.appendTransducer(chain, f.transducer);
+        QVERIFY(viaTransducer);
+        QVERIFY(f.appendType(chain, f.type));
+        chain.insertConverter(&m_mul2, -1, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(f.transducer->assignedChannel(), f.ch);
+
+        {
+            HLChannelDataConverterList list(f.ch);
+            f.build(list, chain);
+            QCOMPARE(f.kinds(list, m_log),
+                     QStringList({"tst_add1", "tst_mul2", "tst_add1", "tst_mul2", "tst_add1", "tst_mul2"}));
+            QVERIFY(!list.byConfig().contains(viaTransducer));
+            QCOMPARE(list.byConfig().value(f.type->converterChain()->converters().first()), list.converters().at(3));
+            for (HLChannelDataConverter *c : list.converters())
+                QCOMPARE(c->owner(), f.ch);
+            // ((((0.5 + 1) * 2 + 1) * 2 + 1) * 2
+            QCOMPARE(f.processed({0.5, -1.0}), QVector<double>({18.0, 6.0}));
+        }
+
+        // The transducer's custom chain [x2] in place of its type, while it names a second channel.
+        TstChannel *other = f.g.source(f.g.dev, QStringLiteral("dev2"), {QStringLiteral("ai0")})->ch(0);
+        f.owned.clear();
+        f.transducer->customChain()->insertConverter(&m_mul2, -1, err);
+        f.transducer->setCustomDataConvertersEn(true);
+        f.transducer->setAssignedChannel(other);
+        QCOMPARE(f.transducer->customChain()->converters().first()->ownerChannel(), other);
+        HLChannelDataConverterList list(f.ch);
+        f.build(list, chain);
+        QCOMPARE(f.kinds(list, m_log), QStringList({"tst_add1", "tst_mul2", "tst_mul2", "tst_add1", "tst_mul2"}));
+        for (HLChannelDataConverter *c : list.converters())
+            QCOMPARE(c->owner(), f.ch);
+        QCOMPARE(list.converters().at(1)->ownerName(), f.ch->displayFullName());
+    }
+
+    // A dictionary converter naming nothing (or a transducer whose type is gone) adds no converter and no
+    // message: the values go on to the next converter of the channel.
+    void unresolvedDictionaryConvertersAddNothing()
+    {
+        DictFixture f;
+        QVERIFY(f.make(m_mul2, m_add1));
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
+        chain.setOwnerChannel(f.ch);
+        AcqError err;
+        chain.insertConverter(&m_add1, -1, err);
+        QVERIFY(f.appendTransducer(chain, nullptr));
+        QVERIFY(f.appendType(chain, nullptr));
+        QVERIFY(f.appendTransducer(chain, f.transducer));
+        chain.insertConverter(&m_mul2, -1, err);
+        QVERIFY(err.isSuccess());
+        AxwTest::dicts(f.g.cfg)->transducerTypes()->removeObject(f.type);
+        QVERIFY(!f.transducer->type());
+
+        TestModel::LogCapture log;
+        HLChannelDataConverterList list(f.ch);
+        f.build(list, chain);
+        QCOMPARE(f.kinds(list, m_log), QStringList({"tst_add1", "tst_mul2"}));
+        QCOMPARE(f.processed({0.5}), QVector<double>({3.0}));
+        QVERIFY(log.entries().isEmpty());
+        TstChGraph::flush();
+    }
+
+    // Nesting ends at channel, transducer, type: copied into a transducer's chain, a transducer converter
+    // stands for nothing; copied into a type's chain, neither kind does.
+    void nestingEndsAtType_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("channel") << "ctx_ch"
+                                 << QStringList({"tst_add1", "tst_mul2", "tst_add1", "tst_mul2", "tst_add1"});
+        QTest::newRow("transducer") << "ctx_transducer" << QStringList({"tst_add1", "tst_mul2", "tst_add1"});
+        QTest::newRow("transducer type") << "ctx_transducer_type" << QStringList({"tst_add1"});
+    }
+    void nestingEndsAtType()
+    {
+        QFETCH(QString, context);
+        QFETCH(QStringList, kinds);
+        DictFixture f;
+        QVERIFY(f.make(m_mul2, m_add1));
+        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
+        AcqError err;
+        chain.insertConverter(&m_add1, -1, err);
+        QVERIFY(f.appendTransducer(chain, f.transducer));
+        QVERIFY(f.appendType(chain, f.type));
+        QVERIFY(err.isSuccess());
+
+        HLConfigDataConverterContext *ctx = &f.chCtx;
+        if (context == f.transducer->converterContext()->contextKey())
+            ctx = f.transducer->converterContext();
+        else if (context == f.type->converterContext()->contextKey())
+            ctx = f.type->converterContext();
+        QCOMPARE(ctx->contextKey(), context);
+        std::unique_ptr<HLConfigChannelDataConverter> copy(chain.clone(&f.ch->descr, ctx));
+        HLChannelDataConverterList list(f.ch);
+        f.build(list, *static_cast<HLConfigChannelDataConvertersChain *>(copy.get()));
+        QCOMPARE(f.kinds(list, m_log), kinds);
     }
 
     void emptyChainPassesBlocks()
