@@ -4,6 +4,11 @@
 #include "platform/hwsim/mbx320api.h"
 #include "platform/hwsim/mbx330api.h"
 #include "platform/hwsim/mbx350api.h"
+#include "platform/hwsim/mbx360api.h"
+#include "platform/hwsim/mbx370api.h"
+#include "platform/hwsim/mbx380api.h"
+#include "platform/hwsim/mbx390api.h"
+#include "platform/hwsim/mbx395api.h"
 #include "platform/hwsim/mbx610api.h"
 #include "platform/hwsim/sp40api.h"
 #include "platform/hwsim/tdsxapi.h"
@@ -376,6 +381,22 @@ const std::vector<ModelErrorText> &modelErrorTexts()
         {MBX330_ERR_DATA, "Нарушен порядок отсчётов в данных"},
         {MBX610_ERR_CONFIG, "Неверные параметры модуля"},
         {MBX610_ERR_DATA, "Неверный размер кадра"},
+        {MBX360_ERR_DATA, "Нарушен порядок позиций каналов в данных"},
+        {MBX370_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
+        {MBX370_ERR_CALIBRATION, "Ошибка самокалибровки модуля"},
+        {MBX370_ERR_DATA, "Нарушен порядок логических каналов в данных"},
+        {MBX380_ERR_FPGA_NOT_LOADED, "ПЛИС модуля не загружена"},
+        {MBX380_ERR_FPGA_FILE, "Файл прошивки ПЛИС не найден или пуст"},
+        {MBX380_ERR_RATE, "Частота АЦП превышает скорость передачи"},
+        {MBX380_ERR_DATA, "Нарушен порядок каналов в данных"},
+        {MBX380_ERR_KEEPALIVE, "Потеряна связь с модулем (нет слов поддержки соединения)"},
+        {MBX390_ERR_EEPROM, "Ошибка проверки EEPROM модуля"},
+        {MBX390_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
+        {MBX390_ERR_DATA, "Нарушен порядок логических каналов в данных"},
+        {MBX390_ERR_PARTIAL_CBR, "Калибровка выполнена не для всех каналов"},
+        {MBX395_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
+        {MBX395_ERR_DATA, "Нарушен порядок логических каналов в данных"},
+        {MBX395_ERR_TARE, "Тарировка невозможна: сигнал вне диапазона коррекции"},
         {TDSX_ERR_SHORT, "Образ TEDS короче базовой части"},
         {TDSX_ERR_BLANK, "Память TEDS не записана"},
         {TDSX_ERR_PARAM, "Неверный параметр"},

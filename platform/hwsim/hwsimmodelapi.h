@@ -10,7 +10,17 @@
 
 namespace HwSim {
 
-// H is a handle record that begins with size and channel; M the rig model behind it.
+// H is a handle record that begins with size and channel; M the rig model behind it. A model library's own
+// error texts join the state's text table (modelErrorTexts()); its GetErrorString answers MBX_GetErrorString.
+
+// Fault check of a call that uses no connection: the code of an Error or Timeout hit, else 0.
+inline int plainCall(Call &call)
+{
+    call.check();
+    int code = 0;
+    call.failed(&code);
+    return code;
+}
 
 template <class H> bool handleOk(const H *h)
 {
@@ -75,12 +85,13 @@ template <class M, class H> int libIsOpened(const char *name, H *h, quint16 id =
     return call.ret(handleModule(call, h, &m, id));
 }
 
-template <class H> int libClose(const char *name, H *h)
+// Closes the handle's connection within call (for a close with more to do under the same call); the code for
+// call.ret().
+template <class H> int libClose(Call &call, H *h)
 {
-    Call call(name);
     if (!handleOk(h)) {
         call.check();
-        return call.ret(MBX_ERR_PARAM);
+        return MBX_ERR_PARAM;
     }
     if (Connection *c = call.s.connection(&h->channel))
         call.target = c->path;
@@ -89,7 +100,13 @@ template <class H> int libClose(const char *name, H *h)
     const bool fail = call.failed(&code);
     call.s.close(h->channel.handle);
     h->channel.handle = 0;
-    return call.ret(fail ? code : MBX_OK);
+    return fail ? code : MBX_OK;
+}
+
+template <class H> int libClose(const char *name, H *h)
+{
+    Call call(name);
+    return call.ret(libClose(call, h));
 }
 
 // Stops the module's stream and wakes the receivers waiting for it.
@@ -184,9 +201,7 @@ inline int digCalcFreq(const char *name, double freq, double *result)
 {
     Call call(name);
     call.args = QStringLiteral("freq=%1").arg(freq, 0, 'g', 12);
-    call.check();
-    int code = 0;
-    if (call.failed(&code))
+    if (int code = plainCall(call))
         return call.ret(code);
     const double f = kDigBaseHz / digDivider(freq);
     if (result)

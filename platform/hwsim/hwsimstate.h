@@ -150,7 +150,6 @@ public:
 
     const char *errorString(int code);
     void setErrorText(int code, const QString &text);
-    bool hasErrorText(int code) const { return m_texts.count(code) != 0; }
 
     // Windows-1251 texts.
     QByteArray encode(const QString &text) const;

@@ -1,78 +1,60 @@
 #include "platform/hwsim/mbx360api.h"
 
 #include "platform/hwsim/hwsimmbx360module.h"
-#include "platform/hwsim/hwsimmodellib.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
-using namespace HwSim::ModelLib;
-
-namespace {
-
-const ErrorText kTexts[] = {
-    {MBX360_ERR_DATA, "Нарушен порядок позиций каналов в данных"},
-};
-
-} // namespace
 
 extern "C" {
 
 int MBX360_Init(MBX360_HANDLE *h)
 {
-    Call call("MBX360_Init");
-    if (!initRecord(h))
-        return call.ret(MBX_ERR_PARAM);
-    h->divider = 100;
-    for (MBX360_SLOT_CONFIG &s : h->mezz)
-        copyText(s.name, sizeof s.name, "EMPTY");
-    return call.ret(MBX_OK);
+    const int code = libInit("MBX360_Init", h);
+    if (code == 0) {
+        h->divider = 100;
+        for (MBX360_SLOT_CONFIG &s : h->mezz)
+            putText(s.name, "EMPTY");
+    }
+    return code;
 }
 
 const char *MBX360_GetErrorString(int code)
 {
-    return ModelLib::errorString(code, kTexts);
+    return MBX_GetErrorString(code);
 }
 
 int MBX360_Open(MBX360_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX360_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                 MBX_MODULE_MBX360));
+    return call.ret(libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX360));
 }
 
 int MBX360_IsOpened(MBX360_HANDLE *h)
 {
-    Call call("MBX360_IsOpened");
-    Mbx360Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx360Module>("MBX360_IsOpened", h);
 }
 
 int MBX360_Close(MBX360_HANDLE *h)
 {
-    Call call("MBX360_Close");
-    return call.ret(closeRecord(call, h));
+    return libClose("MBX360_Close", h);
 }
 
 int MBX360_GetConfig(MBX360_HANDLE *h)
 {
     Call call("MBX360_GetConfig");
     Mbx360Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    copyText(h->serial, sizeof h->serial, call.s.encode(m->serial));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcu32;
     h->pldVersion = m->pldVersion;
     for (int i = 0; i < MBX360_SLOTS; ++i) {
         const Mbx360Module::Mezzanine &z = m->mezzanines[size_t(i)];
-        copyText(h->mezz[i].name, sizeof h->mezz[i].name, z.present ? call.s.encode(z.name) : QByteArray("EMPTY"));
+        putText(h->mezz[i].name, z.present ? call.s.encode(z.name) : QByteArray("EMPTY"));
         std::memset(h->mezz[i].values, 0, sizeof h->mezz[i].values);
     }
     return call.ret(MBX_OK);
@@ -83,10 +65,10 @@ int MBX360_GetDescription(MBX360_HANDLE *h, int which)
     Call call("MBX360_GetDescription");
     call.args = QStringLiteral("which=%1").arg(which);
     Mbx360Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (which == MBX360_DESCR_MODULE) {
-        copyText(h->moduleDescr, sizeof h->moduleDescr, "MBX360 carrier");
+        putText(h->moduleDescr, "MBX360 carrier");
         return call.ret(MBX_OK);
     }
     for (int i = 0; i < MBX360_SLOTS; ++i) {
@@ -99,8 +81,8 @@ int MBX360_GetDescription(MBX360_HANDLE *h, int which)
         if (z.present) {
             std::copy(std::begin(z.values), std::end(z.values), d.values);
             d.revision = z.revision;
-            copyText(d.name, sizeof d.name, call.s.encode(z.name));
-            copyText(d.serial, sizeof d.serial, call.s.encode(z.serial));
+            putText(d.name, call.s.encode(z.name));
+            putText(d.serial, call.s.encode(z.serial));
         }
         return call.ret(MBX_OK);
     }
@@ -130,10 +112,8 @@ int MBX360_SetConfig(MBX360_HANDLE *h)
     if (handleOk(h))
         call.args = QStringLiteral("div=%1").arg(h->divider);
     Mbx360Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->divider < 1 || h->divider > MBX360_MAX_DIVIDER)
         return call.ret(MBX_ERR_PARAM);
     m->divider = h->divider;
@@ -145,7 +125,7 @@ int MBX360_ADCStart(MBX360_HANDLE *h)
 {
     Call call("MBX360_ADCStart");
     Mbx360Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running || !m->configured)
         return call.ret(MBX_ERR_STATE);
@@ -158,23 +138,12 @@ int MBX360_ADCStart(MBX360_HANDLE *h)
 
 int MBX360_ADCStop(MBX360_HANDLE *h)
 {
-    Call call("MBX360_ADCStop");
-    Mbx360Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx360Module>("MBX360_ADCStop", h);
 }
 
 int MBX360_Recv(MBX360_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX360_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX360_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX360_ProcessDataEx(MBX360_HANDLE *h, const uint32_t *words, double *values, int *count, int flags,
@@ -182,12 +151,10 @@ int MBX360_ProcessDataEx(MBX360_HANDLE *h, const uint32_t *words, double *values
 {
     Call call("MBX360_ProcessDataEx");
     call.args = QStringLiteral("count=%1 flags=%2 mask=0x%3").arg(count ? *count : -1).arg(flags).arg(chMask, 0, 16);
-    targetOf(call, h);
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)) || *count % MBX360_CHANNELS)
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)) || *count % MBX360_CHANNELS)
         return call.ret(MBX_ERR_PARAM);
     call.lock.unlock();
     int out = 0;

@@ -1,22 +1,15 @@
 #include "platform/hwsim/mbx370api.h"
 
 #include "platform/hwsim/hwsimmbx370module.h"
-#include "platform/hwsim/hwsimmodellib.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
-using namespace HwSim::ModelLib;
 
 namespace {
-
-const ErrorText kTexts[] = {
-    {MBX370_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
-    {MBX370_ERR_CALIBRATION, "Ошибка самокалибровки модуля"},
-    {MBX370_ERR_DATA, "Нарушен порядок логических каналов в данных"},
-};
 
 const double kVolts[MBX370_RANGES] = {10.0, 2.0, 0.4};
 const double kOhms[MBX370_RANGES] = {400.0, 1200.0, 4000.0};
@@ -35,44 +28,37 @@ extern "C" {
 
 int MBX370_Init(MBX370_HANDLE *h)
 {
-    Call call("MBX370_Init");
-    if (!initRecord(h))
-        return call.ret(MBX_ERR_PARAM);
-    h->divider = 1;
-    h->interval = 1;
-    h->syncMode = MBX370_SYNC_INT;
-    return call.ret(MBX_OK);
+    const int code = libInit("MBX370_Init", h);
+    if (code == 0) {
+        h->divider = 1;
+        h->interval = 1;
+        h->syncMode = MBX370_SYNC_INT;
+    }
+    return code;
 }
 
 const char *MBX370_GetErrorString(int code)
 {
-    return ModelLib::errorString(code, kTexts);
+    return MBX_GetErrorString(code);
 }
 
 int MBX370_Open(MBX370_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX370_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    h->state = MBX370_STATE();
-    return call.ret(openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1,
-                                 MBX_MODULE_MBX370));
+    if (handleOk(h))
+        h->state = MBX370_STATE();
+    return call.ret(libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX370));
 }
 
 int MBX370_IsOpened(MBX370_HANDLE *h)
 {
-    Call call("MBX370_IsOpened");
-    Mbx370Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx370Module>("MBX370_IsOpened", h);
 }
 
 int MBX370_Close(MBX370_HANDLE *h)
 {
     Call call("MBX370_Close");
-    const int code = closeRecord(call, h);
+    const int code = libClose(call, h);
     if (handleOk(h))
         h->state.running = 0;
     return call.ret(code);
@@ -82,9 +68,9 @@ int MBX370_GetConfig(MBX370_HANDLE *h)
 {
     Call call("MBX370_GetConfig");
     Mbx370Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
-    copyText(h->serial, sizeof h->serial, call.s.encode(m->serial));
+    putText(h->serial, call.s.encode(m->serial));
     h->mcuVersion = m->mcuVersion;
     h->pldVersion = m->pldVersion;
     return call.ret(MBX_OK);
@@ -149,10 +135,8 @@ int MBX370_SetADC(MBX370_HANDLE *h)
                         .arg(entries.join(QLatin1Char(' ')));
     }
     Mbx370Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->lchCount == 0 || h->lchCount > MBX370_MAX_LCH)
         return call.ret(MBX370_ERR_NO_CHANNELS);
     for (uint32_t i = 0; i < h->lchCount; ++i) {
@@ -182,7 +166,7 @@ int MBX370_Calibrate(MBX370_HANDLE *h)
 {
     Call call("MBX370_Calibrate");
     Mbx370Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (m->running || !m->configured)
         return call.ret(MBX_ERR_STATE);
@@ -195,10 +179,8 @@ int MBX370_Start(MBX370_HANDLE *h)
 {
     Call call("MBX370_Start");
     Mbx370Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->table.empty())
         return call.ret(MBX370_ERR_NO_CHANNELS);
     Rate rate;
@@ -214,7 +196,7 @@ int MBX370_Stop(MBX370_HANDLE *h)
 {
     Call call("MBX370_Stop");
     Mbx370Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     h->state.running = 0;
@@ -224,22 +206,17 @@ int MBX370_Stop(MBX370_HANDLE *h)
 
 int MBX370_Recv(MBX370_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX370_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX370_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX370_ProcessData(MBX370_HANDLE *h, const uint32_t *words, double *values, int *count, int k, int flags)
 {
     Call call("MBX370_ProcessData");
     call.args = QStringLiteral("count=%1 k=%2 flags=%3").arg(count ? *count : -1).arg(k).arg(flags);
-    targetOf(call, h);
-    if (int code = plainCall(call))
+    int code = 0;
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)) || (k != 1 && k != 2))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)) || (k != 1 && k != 2))
         return call.ret(MBX_ERR_PARAM);
     const int wpf = int(h->lchCount) * 2;
     if (wpf == 0 || h->lchCount > MBX370_MAX_LCH)

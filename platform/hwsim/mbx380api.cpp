@@ -1,7 +1,7 @@
 #include "platform/hwsim/mbx380api.h"
 
 #include "platform/hwsim/hwsimmbx380module.h"
-#include "platform/hwsim/hwsimmodellib.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <QFileInfo>
 
@@ -10,17 +10,8 @@
 #include <cstring>
 
 using namespace HwSim;
-using namespace HwSim::ModelLib;
 
 namespace {
-
-const ErrorText kTexts[] = {
-    {MBX380_ERR_FPGA_NOT_LOADED, "ПЛИС модуля не загружена"},
-    {MBX380_ERR_FPGA_FILE, "Файл прошивки ПЛИС не найден или пуст"},
-    {MBX380_ERR_RATE, "Частота АЦП превышает скорость передачи"},
-    {MBX380_ERR_DATA, "Нарушен порядок каналов в данных"},
-    {MBX380_ERR_KEEPALIVE, "Потеряна связь с модулем (нет слов поддержки соединения)"},
-};
 
 const double kRangeVolts[MBX380_RANGES] = {10.0, 5.0, 2.0, 1.0, 0.5};
 
@@ -39,27 +30,18 @@ extern "C" {
 
 int MBX380_Init(MBX380_HANDLE *h)
 {
-    Call call("MBX380_Init");
-    if (!initRecord(h))
-        return call.ret(MBX_ERR_PARAM);
-    return call.ret(MBX_OK);
+    return libInit("MBX380_Init", h);
 }
 
 const char *MBX380_GetErrorString(int code)
 {
-    return ModelLib::errorString(code, kTexts);
+    return MBX_GetErrorString(code);
 }
 
 int MBX380_Open(MBX380_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX380_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    const int code =
-        openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX380);
+    const int code = libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX380);
     if (code)
         return call.ret(code);
     Connection *c = call.s.connection(&h->channel);
@@ -67,7 +49,7 @@ int MBX380_Open(MBX380_HANDLE *h, uint32_t address, uint16_t port, const char *c
     std::memset(&h->info, 0, sizeof(h->info));
     std::memset(&h->state, 0, sizeof(h->state));
     if (m) {
-        copyText(h->info.serial, sizeof h->info.serial, call.s.encode(m->serial));
+        putText(h->info.serial, call.s.encode(m->serial));
         h->info.pldVersion = m->pldVersion;
     }
     return call.ret(MBX_OK);
@@ -75,9 +57,7 @@ int MBX380_Open(MBX380_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX380_IsOpened(MBX380_HANDLE *h)
 {
-    Call call("MBX380_IsOpened");
-    Mbx380Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx380Module>("MBX380_IsOpened", h);
 }
 
 int MBX380_Close(MBX380_HANDLE *h)
@@ -89,7 +69,7 @@ int MBX380_Close(MBX380_HANDLE *h)
                 m->stopAcq();
         }
     }
-    const int code = closeRecord(call, h);
+    const int code = libClose(call, h);
     if (handleOk(h))
         h->state.running = 0;
     return call.ret(code);
@@ -99,7 +79,7 @@ int MBX380_FPGAIsLoaded(MBX380_HANDLE *h)
 {
     Call call("MBX380_FPGAIsLoaded");
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     return call.ret(m->fpgaLoaded ? MBX_OK : MBX380_ERR_FPGA_NOT_LOADED);
 }
@@ -110,10 +90,8 @@ int MBX380_LoadFPGA(MBX380_HANDLE *h, const char *fileName, MBX380_LOAD_PROGRESS
     const QString name = call.s.decode(fileName ? fileName : "", 1024);
     call.args = name.isEmpty() ? QStringLiteral("default") : name;
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     qint64 total = m->fpgaSize;
     if (!name.isEmpty()) {
         const QFileInfo fi(name);
@@ -190,7 +168,7 @@ int MBX380_SetADC(MBX380_HANDLE *h)
                 .arg(c.ch[1].mode);
     }
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!m->fpgaLoaded)
         return call.ret(MBX380_ERR_FPGA_NOT_LOADED);
@@ -221,7 +199,7 @@ int MBX380_Start(MBX380_HANDLE *h)
 {
     Call call("MBX380_Start");
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!m->fpgaLoaded)
         return call.ret(MBX380_ERR_FPGA_NOT_LOADED);
@@ -240,7 +218,7 @@ int MBX380_Stop(MBX380_HANDLE *h)
 {
     Call call("MBX380_Stop");
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stopAcq();
     h->state.running = 0;
@@ -252,7 +230,7 @@ int MBX380_FrameStart(MBX380_HANDLE *h)
 {
     Call call("MBX380_FrameStart");
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!m->running || !m->frameMode())
         return call.ret(MBX_ERR_STATE);
@@ -266,7 +244,7 @@ int MBX380_WaitEvent(MBX380_HANDLE *h, int *event, void *, int timeoutMs)
     Call call("MBX380_WaitEvent");
     call.args = QStringLiteral("timeout=%1").arg(timeoutMs);
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!event || timeoutMs < 0)
         return call.ret(MBX_ERR_PARAM);
@@ -305,7 +283,7 @@ int MBX380_GetLastWordInterval(MBX380_HANDLE *h, uint32_t *intervalMs)
 {
     Call call("MBX380_GetLastWordInterval");
     Mbx380Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!intervalMs)
         return call.ret(MBX_ERR_PARAM);
@@ -361,12 +339,10 @@ int MBX380_ProcessData(MBX380_HANDLE *h, const uint32_t *words, double *values, 
 {
     Call call("MBX380_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    targetOf(call, h);
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     int order[MBX380_CHANNELS];
     int n = 0;

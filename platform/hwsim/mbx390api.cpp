@@ -1,23 +1,15 @@
 #include "platform/hwsim/mbx390api.h"
 
 #include "platform/hwsim/hwsimmbx390module.h"
-#include "platform/hwsim/hwsimmodellib.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
-using namespace HwSim::ModelLib;
 
 namespace {
-
-const ErrorText kTexts[] = {
-    {MBX390_ERR_EEPROM, "Ошибка проверки EEPROM модуля"},
-    {MBX390_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
-    {MBX390_ERR_DATA, "Нарушен порядок логических каналов в данных"},
-    {MBX390_ERR_PARTIAL_CBR, "Калибровка выполнена не для всех каналов"},
-};
 
 const double kScaleVolts[8] = {0.010, 0.020, 0.040, 0.080, 0.010, 0.020, 0.040, 0.080};
 
@@ -32,33 +24,25 @@ extern "C" {
 
 int MBX390_Init(MBX390_HANDLE *h)
 {
-    Call call("MBX390_Init");
-    if (!initRecord(h))
-        return call.ret(MBX_ERR_PARAM);
-    return call.ret(MBX_OK);
+    return libInit("MBX390_Init", h);
 }
 
 const char *MBX390_GetErrorString(int code)
 {
-    return ModelLib::errorString(code, kTexts);
+    return MBX_GetErrorString(code);
 }
 
 int MBX390_Open(MBX390_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot, int flags)
 {
     Call call("MBX390_Open");
-    call.args = QStringLiteral("slot=%1 flags=%2").arg(slot).arg(flags);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    const int code =
-        openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX390);
+    const int code = libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX390);
+    call.args += QStringLiteral(" flags=%1").arg(flags);
     if (code)
         return call.ret(code);
     Connection *c = call.s.connection(&h->channel);
     if (const auto *m = c ? dynamic_cast<const Mbx390Module *>(c->module) : nullptr) {
-        copyText(h->serial, sizeof h->serial, call.s.encode(m->serial));
-        copyText(h->biosVersion, sizeof h->biosVersion, call.s.encode(m->biosVersion));
+        putText(h->serial, call.s.encode(m->serial));
+        putText(h->biosVersion, call.s.encode(m->biosVersion));
         h->moduleType = uint8_t(m->moduleType);
     }
     h->running = 0;
@@ -67,15 +51,13 @@ int MBX390_Open(MBX390_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX390_IsOpened(MBX390_HANDLE *h)
 {
-    Call call("MBX390_IsOpened");
-    Mbx390Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx390Module>("MBX390_IsOpened", h);
 }
 
 int MBX390_Close(MBX390_HANDLE *h)
 {
     Call call("MBX390_Close");
-    const int code = closeRecord(call, h);
+    const int code = libClose(call, h);
     if (handleOk(h))
         h->running = 0;
     return call.ret(code);
@@ -85,14 +67,14 @@ int MBX390_TestEEPROM(MBX390_HANDLE *h)
 {
     Call call("MBX390_TestEEPROM");
     Mbx390Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return call.ret(handleModule(call, h, &m));
 }
 
 int MBX390_ReadUSR_Clb(MBX390_HANDLE *h, MBX390_USR_CLB *clb)
 {
     Call call("MBX390_ReadUSR_Clb");
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!clb)
         return call.ret(MBX_ERR_PARAM);
@@ -104,7 +86,7 @@ int MBX390_WriteUSR_Clb(MBX390_HANDLE *h, const MBX390_USR_CLB *clb)
 {
     Call call("MBX390_WriteUSR_Clb");
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!clb)
         return call.ret(MBX_ERR_PARAM);
@@ -122,7 +104,7 @@ int MBX390_Load_Clb(MBX390_HANDLE *h)
 {
     Call call("MBX390_Load_Clb");
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     return call.ret(m->running ? MBX_ERR_STATE : MBX_OK);
 }
@@ -132,7 +114,7 @@ int MBX390_Calibrate(MBX390_HANDLE *h, uint32_t *mask, int mode, int flags)
     Call call("MBX390_Calibrate");
     call.args = QStringLiteral("mask=0x%1 mode=%2 flags=%3").arg(mask ? *mask : 0, 0, 16).arg(mode).arg(flags);
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (!mask || (mode != MBX390_CAL_FABRIC_ZERO && mode != MBX390_CAL_FABRIC_SCALE && mode != MBX390_CAL_EXT_SCALE &&
                   mode != MBX390_CAL_EXT_ZERO))
@@ -194,10 +176,8 @@ int MBX390_SetADCExpFlt(MBX390_HANDLE *h, const MBX390_FILTER *fir, const MBX390
                         .arg(iir ? iir->count : 0);
     }
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (h->acqMode > MBX390_ACQ_HIGH8CH || h->refCode > 1 || h->cbrFlags > 3 || !filterOk(fir) || !filterOk(iir))
         return call.ret(MBX_ERR_PARAM);
     const int maxCh = h->acqMode == MBX390_ACQ_HIGH8CH ? 8 : 4;
@@ -219,10 +199,8 @@ int MBX390_Start(MBX390_HANDLE *h)
 {
     Call call("MBX390_Start");
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->table.empty())
         return call.ret(MBX390_ERR_NO_CHANNELS);
     qint64 num = 1, den = 1;
@@ -239,7 +217,7 @@ int MBX390_Stop(MBX390_HANDLE *h)
 {
     Call call("MBX390_Stop");
     Mbx390Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     h->running = 0;
@@ -249,24 +227,17 @@ int MBX390_Stop(MBX390_HANDLE *h)
 
 int MBX390_Recv(MBX390_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX390_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX390_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX390_ProcessData(MBX390_HANDLE *h, const uint32_t *words, double *values, int *count, int flags)
 {
     Call call("MBX390_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    targetOf(call, h);
-    call.check();
     int code = 0;
-    if (call.failed(&code))
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     const int wps = int(h->lchCount) * 2;
     if (wps == 0 || h->lchCount > MBX390_CHANNELS)

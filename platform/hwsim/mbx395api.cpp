@@ -1,22 +1,15 @@
 #include "platform/hwsim/mbx395api.h"
 
 #include "platform/hwsim/hwsimmbx395module.h"
-#include "platform/hwsim/hwsimmodellib.h"
+#include "platform/hwsim/hwsimmodelapi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using namespace HwSim;
-using namespace HwSim::ModelLib;
 
 namespace {
-
-const ErrorText kTexts[] = {
-    {MBX395_ERR_NO_CHANNELS, "Неверная таблица логических каналов"},
-    {MBX395_ERR_DATA, "Нарушен порядок логических каналов в данных"},
-    {MBX395_ERR_TARE, "Тарировка невозможна: сигнал вне диапазона коррекции"},
-};
 
 const double kRangeVolts[MBX395_RANGES] = {0.035, 0.070};
 constexpr double kTareLimit = 0.03; // volts an offset tare can take out
@@ -33,7 +26,7 @@ quint32 cycleLength(const MBX395_CONFIG &cfg)
 int tare(Call &call, MBX395_HANDLE *h, uint32_t mask, uint32_t *done, bool offset)
 {
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return code;
     if (!done)
         return MBX_ERR_PARAM;
@@ -83,34 +76,27 @@ void MBX395_InitDefaultModuleInfo(MBX395_MODULE_INFO *info)
 
 int MBX395_Init(MBX395_HANDLE *h)
 {
-    Call call("MBX395_Init");
-    if (!initRecord(h))
-        return call.ret(MBX_ERR_PARAM);
-    MBX395_InitDefaultModuleInfo(&h->info);
-    return call.ret(MBX_OK);
+    const int code = libInit("MBX395_Init", h);
+    if (code == 0)
+        MBX395_InitDefaultModuleInfo(&h->info);
+    return code;
 }
 
 const char *MBX395_GetErrorString(int code)
 {
-    return ModelLib::errorString(code, kTexts);
+    return MBX_GetErrorString(code);
 }
 
 int MBX395_Open(MBX395_HANDLE *h, uint32_t address, uint16_t port, const char *crateSerial, int slot)
 {
     Call call("MBX395_Open");
-    call.args = QStringLiteral("slot=%1").arg(slot);
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    const int code =
-        openOnRecord(call, &h->channel, address, port, MBX_IFACE_ANY, crateSerial, slot ? slot : -1, MBX_MODULE_MBX395);
+    const int code = libOpen(call, h, address, port, crateSerial, slot, MBX_MODULE_MBX395);
     if (code)
         return call.ret(code);
     Connection *c = call.s.connection(&h->channel);
     if (const auto *m = c ? dynamic_cast<const Mbx395Module *>(c->module) : nullptr) {
         h->info = m->info;
-        copyText(h->info.serial, sizeof h->info.serial, call.s.encode(m->serial));
+        putText(h->info.serial, call.s.encode(m->serial));
     }
     h->state = MBX395_STATE();
     return call.ret(MBX_OK);
@@ -118,15 +104,13 @@ int MBX395_Open(MBX395_HANDLE *h, uint32_t address, uint16_t port, const char *c
 
 int MBX395_IsOpened(MBX395_HANDLE *h)
 {
-    Call call("MBX395_IsOpened");
-    Mbx395Module *m = nullptr;
-    return call.ret(moduleOf(call, h, &m));
+    return libIsOpened<Mbx395Module>("MBX395_IsOpened", h);
 }
 
 int MBX395_Close(MBX395_HANDLE *h)
 {
     Call call("MBX395_Close");
-    const int code = closeRecord(call, h);
+    const int code = libClose(call, h);
     if (handleOk(h))
         h->state.running = 0;
     return call.ret(code);
@@ -253,10 +237,8 @@ int MBX395_SetADC(MBX395_HANDLE *h)
                         .arg(entries.join(QLatin1Char(' ')));
     }
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     const MBX395_CONFIG &c = h->cfg;
     if (c.lchCount == 0 || c.lchCount > MBX395_CHANNELS || (c.singleCh && c.lchCount != 1))
         return call.ret(MBX395_ERR_NO_CHANNELS);
@@ -281,7 +263,7 @@ int MBX395_InitMeasParams(MBX395_HANDLE *h, int mode, int, int)
     Call call("MBX395_InitMeasParams");
     call.args = QStringLiteral("mode=%1").arg(mode);
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     if (mode < MBX395_MEAS_TARE_OFFSET || mode > MBX395_MEAS_ACQUISITION)
         return call.ret(MBX_ERR_PARAM);
@@ -295,10 +277,8 @@ int MBX395_Start(MBX395_HANDLE *h)
 {
     Call call("MBX395_Start");
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = idleModule(call, h, &m))
         return call.ret(code);
-    if (m->running)
-        return call.ret(MBX_ERR_STATE);
     if (!m->configured || m->cycleLength == 0)
         return call.ret(MBX395_ERR_NO_CHANNELS);
     Rate rate; // per word: half a conversion
@@ -320,7 +300,7 @@ int MBX395_Stop(MBX395_HANDLE *h)
 {
     Call call("MBX395_Stop");
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     m->stop();
     h->state.running = 0;
@@ -345,7 +325,7 @@ int MBX395_WriteTareInfo(MBX395_HANDLE *h, uint32_t mask)
     Call call("MBX395_WriteTareInfo");
     call.args = QStringLiteral("mask=0x%1").arg(mask, 0, 16);
     Mbx395Module *m = nullptr;
-    if (int code = moduleOf(call, h, &m))
+    if (int code = handleModule(call, h, &m))
         return call.ret(code);
     for (int ch = 0; ch < MBX395_CHANNELS; ++ch) {
         if (mask & (1u << ch))
@@ -356,22 +336,17 @@ int MBX395_WriteTareInfo(MBX395_HANDLE *h, uint32_t mask)
 
 int MBX395_Recv(MBX395_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)
 {
-    Call call("MBX395_Recv");
-    if (!handleOk(h)) {
-        call.check();
-        return call.ret(MBX_ERR_PARAM);
-    }
-    return receiveWords(call, &h->channel, words, timeWords, count, timeoutMs);
+    return libRecv("MBX395_Recv", h, words, timeWords, count, timeoutMs);
 }
 
 int MBX395_ProcessData(MBX395_HANDLE *h, const uint32_t *words, double *values, int *count, int flags, void *, void *)
 {
     Call call("MBX395_ProcessData");
     call.args = QStringLiteral("count=%1 flags=%2").arg(count ? *count : -1).arg(flags);
-    targetOf(call, h);
-    if (int code = plainCall(call))
+    int code = 0;
+    if (processFault(call, h, &code))
         return call.ret(code);
-    if (!handleOk(h) || !count || *count < 0 || (*count > 0 && (!words || !values)))
+    if (!count || *count < 0 || (*count > 0 && (!words || !values)))
         return call.ret(MBX_ERR_PARAM);
     const int wpc = int(cycleLength(h->cfg)) * 2;
     if (wpc == 0 || h->cfg.lchCount > MBX395_CHANNELS)

@@ -1,8 +1,15 @@
 #include "platform/hwsim/mbx320api.h"
 #include "platform/hwsim/mbx330api.h"
+#include "platform/hwsim/mbx360api.h"
+#include "platform/hwsim/mbx370api.h"
+#include "platform/hwsim/mbx380api.h"
+#include "platform/hwsim/mbx390api.h"
+#include "platform/hwsim/mbx395api.h"
 #include "platform/hwsim/tdsxapi.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
+
+#include <QMap>
 
 #include <limits>
 
@@ -61,6 +68,40 @@ private slots:
         QCOMPARE(TDSX_DecodeInit(&ctx, blank, 8, 0), 0);
         QCOMPARE(TDSX_GetBasicInfo(&ctx, &out), int(TDSX_ERR_BLANK));
         QCOMPARE(errorText(TDSX_ERR_BLANK), QStringLiteral("Память TEDS не записана"));
+    }
+
+    // A model library's own codes have their texts in the shared table: its GetErrorString and
+    // MBX_GetErrorString answer the same text, and a text given to a fault replaces it.
+    void modelErrorTexts_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("MBX360") << "MBX360" << int(MBX360_ERR_DATA) << "Нарушен порядок позиций каналов в данных";
+        QTest::newRow("MBX370") << "MBX370" << int(MBX370_ERR_CALIBRATION) << "Ошибка самокалибровки модуля";
+        QTest::newRow("MBX380") << "MBX380" << int(MBX380_ERR_KEEPALIVE)
+                                << "Потеряна связь с модулем (нет слов поддержки соединения)";
+        QTest::newRow("MBX390") << "MBX390" << int(MBX390_ERR_PARTIAL_CBR) << "Калибровка выполнена не для всех каналов";
+        QTest::newRow("MBX395") << "MBX395" << int(MBX395_ERR_TARE)
+                                << "Тарировка невозможна: сигнал вне диапазона коррекции";
+    }
+    void modelErrorTexts()
+    {
+        QFETCH(QString, library);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const QMap<QString, const char *(*)(int)> libraries{{"MBX360", MBX360_GetErrorString},
+                                                           {"MBX370", MBX370_GetErrorString},
+                                                           {"MBX380", MBX380_GetErrorString},
+                                                           {"MBX390", MBX390_GetErrorString},
+                                                           {"MBX395", MBX395_GetErrorString}};
+        const auto getErrorString = libraries.value(library);
+        QVERIFY(getErrorString);
+        QCOMPARE(errorText(code), text);
+        QCOMPARE(QTextCodec::codecForName("Windows-1251")->toUnicode(getErrorString(code)), text);
+        HwSim::setErrorText(code, "Сбой");
+        QCOMPARE(QTextCodec::codecForName("Windows-1251")->toUnicode(getErrorString(code)), QStringLiteral("Сбой"));
+        HwSim::setErrorText(code, text);
     }
 };
 AXW_TEST_CLASS(TestHwSimModels)
