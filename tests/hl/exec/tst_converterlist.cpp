@@ -122,12 +122,14 @@ struct Fixture
     }
 };
 
-// A type whose chain computes x * 2 + 1 and a transducer of it, in the fixture's script.
+// A type whose chain computes x * 2 + 1 and a transducer of it, in the fixture's script, and the channel's
+// own chain, which starts with +1.
 struct DictFixture : Fixture
 {
     HLConfigTransducerType *type = nullptr;
     HLConfigTransducer *transducer = nullptr;
     HLConfigChannelDataConverterContext chCtx{ch};
+    HLConfigChannelDataConvertersChain chain{&ch->descr, &chCtx};
 
     bool make(const HLDataConverterPlugin &mul2, const HLDataConverterPlugin &add1)
     {
@@ -138,6 +140,8 @@ struct DictFixture : Fixture
         type->converterChain()->insertConverter(&mul2, -1, err);
         type->converterChain()->insertConverter(&add1, -1, err);
         transducer = AxwTest::addTransducer(type);
+        chain.setOwnerChannel(ch);
+        chain.insertConverter(&add1, -1, err);
         return transducer && err.isSuccess();
     }
     HLDataConvTransducerConfig *appendTransducer(HLConfigChannelDataConvertersChain &chain, HLConfigTransducer *item)
@@ -285,10 +289,8 @@ private slots:
     {
         DictFixture f;
         QVERIFY(f.make(m_mul2, m_add1));
-        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
-        chain.setOwnerChannel(f.ch);
+        HLConfigChannelDataConvertersChain &chain = f.chain;
         AcqError err;
-        chain.insertConverter(&m_add1, -1, err);
         HLDataConvTransducerConfig *viaTransducer = f.appendTransducer(chain, f.transducer);
         QVERIFY(viaTransducer);
         QVERIFY(f.appendType(chain, f.type));
@@ -330,10 +332,8 @@ private slots:
     {
         DictFixture f;
         QVERIFY(f.make(m_mul2, m_add1));
-        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
-        chain.setOwnerChannel(f.ch);
+        HLConfigChannelDataConvertersChain &chain = f.chain;
         AcqError err;
-        chain.insertConverter(&m_add1, -1, err);
         QVERIFY(f.appendTransducer(chain, nullptr));
         QVERIFY(f.appendType(chain, nullptr));
         QVERIFY(f.appendTransducer(chain, f.transducer));
@@ -368,12 +368,8 @@ private slots:
         QFETCH(QStringList, kinds);
         DictFixture f;
         QVERIFY(f.make(m_mul2, m_add1));
-        HLConfigChannelDataConvertersChain chain(&f.ch->descr, &f.chCtx);
-        AcqError err;
-        chain.insertConverter(&m_add1, -1, err);
-        QVERIFY(f.appendTransducer(chain, f.transducer));
-        QVERIFY(f.appendType(chain, f.type));
-        QVERIFY(err.isSuccess());
+        QVERIFY(f.appendTransducer(f.chain, f.transducer));
+        QVERIFY(f.appendType(f.chain, f.type));
 
         HLConfigDataConverterContext *ctx = &f.chCtx;
         if (context == f.transducer->converterContext()->contextKey())
@@ -381,7 +377,7 @@ private slots:
         else if (context == f.type->converterContext()->contextKey())
             ctx = f.type->converterContext();
         QCOMPARE(ctx->contextKey(), context);
-        std::unique_ptr<HLConfigChannelDataConverter> copy(chain.clone(&f.ch->descr, ctx));
+        std::unique_ptr<HLConfigChannelDataConverter> copy(f.chain.clone(&f.ch->descr, ctx));
         HLChannelDataConverterList list(f.ch);
         f.build(list, *static_cast<HLConfigChannelDataConvertersChain *>(copy.get()));
         QCOMPARE(f.kinds(list, m_log), kinds);
