@@ -38,7 +38,8 @@ void HLStorageFileAccessSingleFile::open(bool readOnly, AcqError &err)
         m_file.close();
     if (m_file.isOpen())
         return;
-    if (!m_file.open(readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
+    // Reads go straight to the file: chunks are large, and a buffer would only copy them once more.
+    if (!m_file.open(readOnly ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadWrite)) {
         err = HLErrors::cannotOpenFile(m_file.fileName());
         return;
     }
