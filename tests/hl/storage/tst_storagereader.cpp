@@ -2,6 +2,7 @@
 #include "hl/storage/hlstoragechannelreader.h"
 #include "hl/storage/hlstoragedatareader.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
 #include "tests/hl/storage/storagetestconfig.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
@@ -42,11 +43,6 @@ struct ReaderFixture
     bool ok = false;
 };
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 // The reading side of another program: Python with numpy. moc does not read raw strings.
 #ifndef Q_MOC_RUN
 const char *crossCheckScript()
@@ -214,7 +210,7 @@ private slots:
                 unreadable = false;
                 break;
             }
-            QVERIFY(writeBytes(info, json));
+            QVERIFY(AxwTest::writeFile(info, json));
             AcqError err;
             rf.reader->loadSegments(err);
             QCOMPARE(rf.reader->segmentCount(), unreadable ? 2 : 3);

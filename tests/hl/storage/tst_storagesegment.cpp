@@ -1,32 +1,18 @@
 #include "hl/storage/hlstoragediscretedataaccess.h"
 #include "hl/storage/hlstoragesamplesserializer.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <cmath>
-#include <csignal>
 
 using namespace StorageTest;
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 QByteArray bitsOf(const QString &pattern, int offset)
 {
     QByteArray bytes((offset + pattern.size() + 7) / 8, '\0');
@@ -39,14 +25,14 @@ QByteArray bitsOf(const QString &pattern, int offset)
 
 QJsonObject infoBody(const QString &dir)
 {
-    return QJsonDocument::fromJson(readAll(dir + "/seginfo.hlinfo")).object().value("HLStorageDataSegmentInfo").toObject();
+    return QJsonDocument::fromJson(AxwTest::readFile(dir + "/seginfo.hlinfo")).object().value("HLStorageDataSegmentInfo").toObject();
 }
 
 void setInfoBody(const QString &dir, const QJsonObject &body)
 {
     QJsonObject root;
     root.insert("HLStorageDataSegmentInfo", body);
-    QVERIFY(writeAll(dir + "/seginfo.hlinfo", QJsonDocument(root).toJson(QJsonDocument::Compact)));
+    QVERIFY(AxwTest::writeFile(dir + "/seginfo.hlinfo", QJsonDocument(root).toJson(QJsonDocument::Compact)));
 }
 
 QJsonObject offsetTime(qint64 ticks)
@@ -116,7 +102,7 @@ private slots:
         AcqError err;
         writeAnalog(dir.path(), "AnalogUInt16", {value}, 0, 1000, err, min, max);
         QVERIFY(err.isSuccess());
-        const QByteArray bytes = readAll(dir.path() + "/segdata.dat");
+        const QByteArray bytes = AxwTest::readFile(dir.path() + "/segdata.dat");
         QCOMPARE(bytes.size(), 2);
         QCOMPARE(int(quint8(bytes[0]) | (quint8(bytes[1]) << 8)), code);
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
@@ -151,7 +137,7 @@ private slots:
                       err);
         seg.close(err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").toHex(), QByteArray("8dfd"));
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").toHex(), QByteArray("8dfd"));
 
         Reader r;
         HLStorageSegment rd(params("DiscretePackedBits"), dir.path());
@@ -170,10 +156,10 @@ private slots:
         const HLChannelDiscreteData first(HLRelTime(0), HLRelTime(10), bits, 5, 0);
         seg.openWrite(first, HLRelTime::invalid(), nullptr, err);
         seg.write(first, err);
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").size(), 0);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 0);
         seg.write(HLChannelDiscreteData(HLRelTime(50), HLRelTime(10), bits, 5, 5), err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").size(), 1);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 1);
         QCOMPARE(static_cast<HLStorageDiscreteDataAccessPacked *>(seg.access())->pendingBits(), 2);
     }
 
@@ -208,8 +194,8 @@ private slots:
         seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
         seg.write(block, err);
         seg.close(err);
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").toHex(), QByteArray("010001"));
-        QVERIFY(writeAll(dir.path() + "/segdata.dat", QByteArray::fromHex("020001")));
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").toHex(), QByteArray("010001"));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", QByteArray::fromHex("020001")));
         Reader r;
         HLStorageSegment rd(params("DiscreteByte"), dir.path());
         rd.openRead(err);
@@ -223,7 +209,7 @@ private slots:
         ms.write(mb, err);
         ms.close(err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(readAll(marks.path() + "/segdata.dat").toHex(), QByteArray("34120700"));
+        QCOMPARE(AxwTest::readFile(marks.path() + "/segdata.dat").toHex(), QByteArray("34120700"));
     }
 };
 AXW_TEST_CLASS(TestStorageEncodings)
@@ -324,7 +310,7 @@ private slots:
         dt.insert("TimeValue", dtv);
         body.insert("dt", dt);
         setInfoBody(dir.path(), body);
-        QVERIFY(writeAll(dir.path() + "/segdata.dat", bytes));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", bytes));
         AcqError err;
         HLStorageSegment seg(params(encoding), dir.path());
         seg.openRead(err);
@@ -358,8 +344,8 @@ private slots:
         QFETCH(bool, readable);
         QFETCH(qint64, start);
         QTemporaryDir dir;
-        QVERIFY(writeAll(dir.path() + "/seginfo.hlinfo", json));
-        QVERIFY(writeAll(dir.path() + "/segdata.dat", QByteArray(16, '\0')));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/seginfo.hlinfo", json));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", QByteArray(16, '\0')));
         AcqError err;
         HLStorageSegment seg(params("AnalogDouble"), dir.path());
         seg.openRead(err);
@@ -383,7 +369,7 @@ private slots:
         seg.write(block, err);
         QVERIFY(err.isSuccess());
         QVERIFY(!seg.isOpened());
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").size(), 9 * 8);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 9 * 8);
         HLStorageSegment rd(params("AnalogDouble"), dir.path());
         rd.openRead(err);
         QCOMPARE(rd.endTime(), HLRelTime(7500));
@@ -399,11 +385,11 @@ private slots:
         seg.openWrite(block, HLRelTime(3500), nullptr, err); // first sample at or after: 4000
         seg.write(block, err);
         seg.write(block, err); // overlaps what is written: nothing new
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").size(), 21 * 8);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 21 * 8);
         seg.stopAt(HLRelTime(24000 - 19500), err);
         QVERIFY(err.isSuccess());
         QVERIFY(!seg.isOpened());
-        QCOMPARE(readAll(dir.path() + "/segdata.dat").size(), 2 * 8);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 2 * 8);
         HLStorageSegment rd(params("AnalogDouble"), dir.path());
         rd.openRead(err);
         QCOMPARE(rd.startTime(), HLRelTime(4000));
@@ -450,22 +436,18 @@ private slots:
         seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
         seg.write(block, err);
         QVERIFY(err.isSuccess());
-        const QByteArray before = readAll(dir.path() + "/seginfo.hlinfo");
+        const QByteArray before = AxwTest::readFile(dir.path() + "/seginfo.hlinfo");
 
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit small = old;
-        small.rlim_cur = 16;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        seg.close(err);
-        const bool stillOpen = seg.isOpened();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-
+        bool stillOpen = false;
+        {
+            AxwTest::FileSizeLimit limit(16);
+            QVERIFY(limit.isSet());
+            seg.close(err);
+            stillOpen = seg.isOpened();
+        }
         QCOMPARE(err.code(), -202);
         QVERIFY(stillOpen);
-        QCOMPARE(readAll(dir.path() + "/seginfo.hlinfo"), before);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/seginfo.hlinfo"), before);
         AcqError rerr;
         HLStorageSegment rd(params("AnalogDouble"), dir.path());
         rd.openRead(rerr);
