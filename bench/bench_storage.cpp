@@ -152,10 +152,22 @@ void plainRead(benchmark::State &state, Tree &tree)
     state.SetBytesProcessed(state.iterations() * tree.paths.size() * tree.perSegment * 8);
 }
 
-void BM_ReadOneSegment(benchmark::State &state) { readSegments(state, oneSegment()); }
-void BM_PlainReadOneSegment(benchmark::State &state) { plainRead(state, oneSegment()); }
-void BM_ReadManySegments(benchmark::State &state) { readSegments(state, manySegments()); }
-void BM_PlainReadManySegments(benchmark::State &state) { plainRead(state, manySegments()); }
+void BM_ReadOneSegment(benchmark::State &state)
+{
+    readSegments(state, oneSegment());
+}
+void BM_PlainReadOneSegment(benchmark::State &state)
+{
+    plainRead(state, oneSegment());
+}
+void BM_ReadManySegments(benchmark::State &state)
+{
+    readSegments(state, manySegments());
+}
+void BM_PlainReadManySegments(benchmark::State &state)
+{
+    plainRead(state, manySegments());
+}
 } // namespace
 
 BENCHMARK(BM_ReadOneSegment)->Unit(benchmark::kMillisecond);

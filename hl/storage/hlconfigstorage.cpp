@@ -10,10 +10,22 @@
 #include <QStandardPaths>
 
 namespace {
-QString keyStorePath() { return QStringLiteral("StorePath"); }
-QString keyGroups() { return QStringLiteral("Groups"); }
-QString keyWriteCtrl() { return QStringLiteral("WriteCtrl"); }
-QString keyRamPreserveTime() { return QStringLiteral("RamPreserveTimeS"); }
+QString keyStorePath()
+{
+    return QStringLiteral("StorePath");
+}
+QString keyGroups()
+{
+    return QStringLiteral("Groups");
+}
+QString keyWriteCtrl()
+{
+    return QStringLiteral("WriteCtrl");
+}
+QString keyRamPreserveTime()
+{
+    return QStringLiteral("RamPreserveTimeS");
+}
 } // namespace
 
 HLConfigStorage::HLConfigStorage(HLConfig *root)

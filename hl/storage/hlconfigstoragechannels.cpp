@@ -17,13 +17,34 @@
 #include <QDir>
 
 namespace {
-QString keyStorageConfig() { return QStringLiteral("StorageConfig"); }
-QString keySubDir() { return QStringLiteral("SubDir"); }
-QString keyChDataType() { return QStringLiteral("ChDataType"); }
-QString keyGroup() { return QStringLiteral("Group"); }
-QString keyFileDataAccess() { return QStringLiteral("FileDataAccess"); }
-QString keySampleSerializer() { return QStringLiteral("SampleSerializer"); }
-QString keyChannels() { return QStringLiteral("Channels"); }
+QString keyStorageConfig()
+{
+    return QStringLiteral("StorageConfig");
+}
+QString keySubDir()
+{
+    return QStringLiteral("SubDir");
+}
+QString keyChDataType()
+{
+    return QStringLiteral("ChDataType");
+}
+QString keyGroup()
+{
+    return QStringLiteral("Group");
+}
+QString keyFileDataAccess()
+{
+    return QStringLiteral("FileDataAccess");
+}
+QString keySampleSerializer()
+{
+    return QStringLiteral("SampleSerializer");
+}
+QString keyChannels()
+{
+    return QStringLiteral("Channels");
+}
 
 // Input channels of the data types the storage can write.
 class HLConfigStorageChannelFilter final : public HLConfigChannelsFilter

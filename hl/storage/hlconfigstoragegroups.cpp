@@ -6,11 +6,26 @@
 #include "hl/storage/hlstoragedataaccessplugin.h"
 
 namespace {
-QString keySubdirPrefix() { return QStringLiteral("SubdirPrefix"); }
-QString keyDataTypesAcc() { return QStringLiteral("DataTypesAcc"); }
-QString keyGroupList() { return QStringLiteral("GroupList"); }
-QString keyDefaultGroupRef() { return QStringLiteral("DefaultGroupRef"); }
-QString keyGroupRef() { return QStringLiteral("GroupRef"); }
+QString keySubdirPrefix()
+{
+    return QStringLiteral("SubdirPrefix");
+}
+QString keyDataTypesAcc()
+{
+    return QStringLiteral("DataTypesAcc");
+}
+QString keyGroupList()
+{
+    return QStringLiteral("GroupList");
+}
+QString keyDefaultGroupRef()
+{
+    return QStringLiteral("DefaultGroupRef");
+}
+QString keyGroupRef()
+{
+    return QStringLiteral("GroupRef");
+}
 
 HLObjectInstanceRef groupRefTemplate()
 {

@@ -4,11 +4,26 @@
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 
 namespace {
-QString keyWriteOnStart() { return QStringLiteral("WriteOnStart"); }
-QString keyDelay() { return QStringLiteral("Delay"); }
-QString keyMaxBlockLen() { return QStringLiteral("MaxBlockLen"); }
-QString keyMaxSessionLen() { return QStringLiteral("MaxSessionLen"); }
-QString keyOldEnabledOnStart() { return QStringLiteral("IsEnabledOnStart"); }
+QString keyWriteOnStart()
+{
+    return QStringLiteral("WriteOnStart");
+}
+QString keyDelay()
+{
+    return QStringLiteral("Delay");
+}
+QString keyMaxBlockLen()
+{
+    return QStringLiteral("MaxBlockLen");
+}
+QString keyMaxSessionLen()
+{
+    return QStringLiteral("MaxSessionLen");
+}
+QString keyOldEnabledOnStart()
+{
+    return QStringLiteral("IsEnabledOnStart");
+}
 } // namespace
 
 HLConfigStorageWriteCtrl::HLConfigStorageWriteCtrl(HLConfig *root, QObject *parent)

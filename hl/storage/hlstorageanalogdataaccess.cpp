@@ -2,37 +2,6 @@
 
 #include "hl/storage/hlstoragefileaccess.h"
 
-HLStorageAnalogDataAccess::HLStorageAnalogDataAccess(const QString &encodingId,
-                                                     std::unique_ptr<HLStorageAnalogSamplesSerializer> ser)
-    : HLStorageTimeDataAccess(encodingId)
-    , m_serializer(std::move(ser))
-{}
-
-HLStorageAnalogDataAccess::~HLStorageAnalogDataAccess() = default;
-
-void HLStorageAnalogDataAccess::writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block,
-                                             qint64 first, qint64 count, AcqError &err)
-{
-    const auto *analog = dynamic_cast<const HLChannelAnalogData *>(&block);
-    if (!analog || first < 0 || first + count > analog->count())
-        return;
-    m_serializer->write(file, analog->samples().constData() + first, count, err);
-}
-
-void HLStorageAnalogDataAccess::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
-                                            qint64 first, qint64 &count, AcqError &err)
-{
-    out.reset();
-    QVector<double> values(int(qMax<qint64>(0, count)));
-    m_serializer->read(file, first, values.data(), count, err);
-    if (!err.isSuccess() || count <= 0) {
-        count = 0;
-        return;
-    }
-    values.resize(int(count));
-    out = QSharedPointer<HLChannelAnalogData>::create(timeAtIndex(first), dt(), values, 1);
-}
-
 void HLStorageAnalogDataAccess::readLastValue(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
                                               qint64 index, HLRelTime atTime, AcqError &err)
 {
@@ -44,7 +13,7 @@ void HLStorageAnalogDataAccess::readLastValue(HLStorageFileAccess &file, QShared
     }
     double values[2];
     qint64 count = 2;
-    m_serializer->read(file, index - 1, values, count, err);
+    serializer().read(file, index - 1, values, count, err);
     if (!err.isSuccess() || count != 2)
         return;
     const HLRelTime t0 = timeAtIndex(index - 1);

@@ -1,31 +1,17 @@
 #ifndef HLSTORAGEANALOGDATAACCESS_H
 #define HLSTORAGEANALOGDATAACCESS_H
 
-#include "hl/storage/hlstoragedataaccess.h"
-#include "hl/storage/hlstoragesamplesserializer.h"
+#include "hl/storage/hlstorageserializeddataaccess.h"
 
-// Analog samples through a serializer (owned); the end of a segment is interpolated between its last two
-// samples, a segment of one sample ends with that sample.
-class HLStorageAnalogDataAccess : public HLStorageTimeDataAccess
+// Analog samples through a serializer; the end of a segment is interpolated between its last two samples, a
+// segment of one sample ends with that sample.
+class HLStorageAnalogDataAccess : public HLStorageSerializedDataAccess<double, HLChannelAnalogData>
 {
-public:
-    ~HLStorageAnalogDataAccess() override;
-
 protected:
-    HLStorageAnalogDataAccess(const QString &encodingId, std::unique_ptr<HLStorageAnalogSamplesSerializer> ser);
+    using HLStorageSerializedDataAccess::HLStorageSerializedDataAccess;
 
-    qint64 bytesPerUnit() const override { return m_serializer->bytesPerSample(); }
-    void writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block, qint64 first, qint64 count,
-                      AcqError &err) override;
-    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first,
-                     qint64 &count, AcqError &err) override;
     void readLastValue(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 index,
                        HLRelTime atTime, AcqError &err) override;
-
-    HLStorageAnalogSamplesSerializer &serializer() const { return *m_serializer; }
-
-private:
-    std::unique_ptr<HLStorageAnalogSamplesSerializer> m_serializer;
 };
 
 class HLStorageAnalogDataAccessDouble final : public HLStorageAnalogDataAccess

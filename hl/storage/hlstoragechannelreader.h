@@ -32,8 +32,8 @@ public:
     int segmentCount() const { return int(m_segments.size()); }
     const HLStorageSegment &segment(int i) const { return *m_segments[size_t(i)]; }
 
-    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector,
-                   const HLStorageReadOptions &options, const HLCancelIndicator *cancel, AcqError &err) override;
+    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
+                   const HLCancelIndicator *cancel, AcqError &err) override;
     int channelCount() const override { return 1; }
 
 private:
@@ -51,8 +51,8 @@ public:
     ~HLStorageChannel() override;
 
     // The reader's read, then a flush of the connector.
-    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector,
-                   const HLStorageReadOptions &options, const HLCancelIndicator *cancel, AcqError &err) override;
+    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
+                   const HLCancelIndicator *cancel, AcqError &err) override;
     int channelCount() const override { return 1; }
 
     // setSession and loadSegments; errors are left out (the channel then reads nothing or fewer segments).

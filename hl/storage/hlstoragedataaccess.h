@@ -69,8 +69,8 @@ public:
     // Loads the information (refused when it has no start or a sample interval that is not positive) and
     // opens the sample file read-only.
     void openRead(AcqError &err) override;
-    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector,
-                   const HLStorageReadOptions &options, const HLCancelIndicator *cancel, AcqError &err) override;
+    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
+                   const HLCancelIndicator *cancel, AcqError &err) override;
     HLRelTime startTime() const override;
     HLRelTime endTime() const override;
     void closeFile() override;
@@ -93,8 +93,8 @@ protected:
     virtual qint64 bytesPerUnit() const = 0;
     virtual qint64 samplesPerUnit() const { return 1; }
     // Writes samples first ... first + count - 1 of block (count > 0).
-    virtual void writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block, qint64 first,
-                              qint64 count, AcqError &err) = 0;
+    virtual void writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block, qint64 first, qint64 count,
+                              AcqError &err) = 0;
     // Writes what is held back (a partial byte of packed bits).
     virtual void flushPending(HLStorageFileAccess &file, AcqError &err);
     // Removes the last count written samples.

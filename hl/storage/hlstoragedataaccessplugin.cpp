@@ -85,12 +85,30 @@ public:
 };
 } // namespace
 
-QString HLStorageDataAccessPlugin::analogDoubleId() { return QStringLiteral("AnalogDouble"); }
-QString HLStorageDataAccessPlugin::analogFloatId() { return QStringLiteral("AnalogFloat"); }
-QString HLStorageDataAccessPlugin::analogUInt16Id() { return QStringLiteral("AnalogUInt16"); }
-QString HLStorageDataAccessPlugin::discretePackedBitsId() { return QStringLiteral("DiscretePackedBits"); }
-QString HLStorageDataAccessPlugin::discreteByteId() { return QStringLiteral("DiscreteByte"); }
-QString HLStorageDataAccessPlugin::syncMarksUInt16Id() { return QStringLiteral("SyncMarksUInt16"); }
+QString HLStorageDataAccessPlugin::analogDoubleId()
+{
+    return QStringLiteral("AnalogDouble");
+}
+QString HLStorageDataAccessPlugin::analogFloatId()
+{
+    return QStringLiteral("AnalogFloat");
+}
+QString HLStorageDataAccessPlugin::analogUInt16Id()
+{
+    return QStringLiteral("AnalogUInt16");
+}
+QString HLStorageDataAccessPlugin::discretePackedBitsId()
+{
+    return QStringLiteral("DiscretePackedBits");
+}
+QString HLStorageDataAccessPlugin::discreteByteId()
+{
+    return QStringLiteral("DiscreteByte");
+}
+QString HLStorageDataAccessPlugin::syncMarksUInt16Id()
+{
+    return QStringLiteral("SyncMarksUInt16");
+}
 
 QList<const HLChannelDataType *> HLStorageDataAccessPlugin::storableTypes()
 {

@@ -44,8 +44,8 @@ public:
     void readRange(HLRelTime from, HLRelTime to, const HLStorageReadOptions &options, const HLCancelIndicator *cancel,
                    AcqError &err);
     // A load task on the launcher's shared worker thread, with tracker (may be null) added.
-    HLBgTask *startLoadTask(HLRelTime from, HLRelTime to, const HLStorageReadOptions &options,
-                            HLBgTaskTracker *tracker, qint64 requestNumber);
+    HLBgTask *startLoadTask(HLRelTime from, HLRelTime to, const HLStorageReadOptions &options, HLBgTaskTracker *tracker,
+                            qint64 requestNumber);
 
 private:
     QHash<HLStorageDataSource *, HLChannelDataConnector *> m_connectors;

@@ -5,19 +5,58 @@
 #include <QJsonObject>
 
 namespace {
-QString keyStartTime() { return QStringLiteral("StartTime"); }
-QString keyEndTime() { return QStringLiteral("EndTime"); }
-QString keyTimeOffsetValue() { return QStringLiteral("TimeOffsetValue"); }
-QString keyTimeOffsetSecs() { return QStringLiteral("TimeOffsetSecs"); }
-QString keyOldTimeOffset() { return QStringLiteral("TimeOffset"); }
-QString keyDt() { return QStringLiteral("dt"); }
-QString keyOldDx() { return QStringLiteral("dx"); }
-QString keyTimeValue() { return QStringLiteral("TimeValue"); }
-QString keySecs() { return QStringLiteral("Secs"); }
-QString keyFileDataAccess() { return QStringLiteral("FileDataAccess"); }
-QString keyValueRange() { return QStringLiteral("ValueRange"); }
-QString keyMin() { return QStringLiteral("Min"); }
-QString keyMax() { return QStringLiteral("Max"); }
+QString keyStartTime()
+{
+    return QStringLiteral("StartTime");
+}
+QString keyEndTime()
+{
+    return QStringLiteral("EndTime");
+}
+QString keyTimeOffsetValue()
+{
+    return QStringLiteral("TimeOffsetValue");
+}
+QString keyTimeOffsetSecs()
+{
+    return QStringLiteral("TimeOffsetSecs");
+}
+QString keyOldTimeOffset()
+{
+    return QStringLiteral("TimeOffset");
+}
+QString keyDt()
+{
+    return QStringLiteral("dt");
+}
+QString keyOldDx()
+{
+    return QStringLiteral("dx");
+}
+QString keyTimeValue()
+{
+    return QStringLiteral("TimeValue");
+}
+QString keySecs()
+{
+    return QStringLiteral("Secs");
+}
+QString keyFileDataAccess()
+{
+    return QStringLiteral("FileDataAccess");
+}
+QString keyValueRange()
+{
+    return QStringLiteral("ValueRange");
+}
+QString keyMin()
+{
+    return QStringLiteral("Min");
+}
+QString keyMax()
+{
+    return QStringLiteral("Max");
+}
 
 HLRelTime loadTime(const QJsonObject &obj)
 {

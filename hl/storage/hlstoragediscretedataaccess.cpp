@@ -103,9 +103,8 @@ void HLStorageDiscreteDataAccessPacked::dropSamples(HLStorageFileAccess &file, q
     }
 }
 
-void HLStorageDiscreteDataAccessPacked::readSamples(HLStorageFileAccess &file,
-                                                    QSharedPointer<HLChannelTimeData> &out, qint64 first,
-                                                    qint64 &count, AcqError &err)
+void HLStorageDiscreteDataAccessPacked::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
+                                                    qint64 first, qint64 &count, AcqError &err)
 {
     out.reset();
     if (count <= 0 || first < 0) {

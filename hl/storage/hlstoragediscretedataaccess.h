@@ -19,8 +19,8 @@ protected:
                       AcqError &err) override;
     void flushPending(HLStorageFileAccess &file, AcqError &err) override;
     void dropSamples(HLStorageFileAccess &file, qint64 count, AcqError &err) override;
-    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first,
-                     qint64 &count, AcqError &err) override;
+    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first, qint64 &count,
+                     AcqError &err) override;
 
 private:
     quint8 m_pendingByte = 0;
@@ -37,8 +37,8 @@ protected:
     qint64 bytesPerUnit() const override { return 1; }
     void writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block, qint64 first, qint64 count,
                       AcqError &err) override;
-    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first,
-                     qint64 &count, AcqError &err) override;
+    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first, qint64 &count,
+                     AcqError &err) override;
 };
 
 #endif // HLSTORAGEDISCRETEDATAACCESS_H

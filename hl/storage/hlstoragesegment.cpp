@@ -30,8 +30,8 @@ void HLStorageSegment::makeAccess(const HLStorageDataAccessPlugin *encoding, con
     m_access->setFiles(fileAccess->createFileAccess(m_dir), infoPath());
 }
 
-void HLStorageSegment::openWrite(const HLChannelTimeData &block, HLRelTime writeStart,
-                                 const HLTimeConverter *converter, AcqError &err)
+void HLStorageSegment::openWrite(const HLChannelTimeData &block, HLRelTime writeStart, const HLTimeConverter *converter,
+                                 AcqError &err)
 {
     if (!err.isSuccess())
         return;

@@ -41,8 +41,8 @@ public:
 
     // Reading: the encoding (and range) recorded with the segment win over the channel's current ones.
     void openRead(AcqError &err);
-    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector,
-                   const HLStorageReadOptions &options, const HLCancelIndicator *cancel, AcqError &err);
+    void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
+                   const HLCancelIndicator *cancel, AcqError &err);
     HLRelTime startTime() const;
     HLRelTime endTime() const;
 

@@ -1,26 +1,13 @@
 #ifndef HLSTORAGESYNCMARKSDATAACCESS_H
 #define HLSTORAGESYNCMARKSDATAACCESS_H
 
-#include "hl/storage/hlstoragedataaccess.h"
-#include "hl/storage/hlstoragesamplesserializer.h"
+#include "hl/storage/hlstorageserializeddataaccess.h"
 
-// Sync marks through a serializer (owned).
-class HLStorageSyncMarksDataAccess : public HLStorageTimeDataAccess
+// Sync marks through a serializer.
+class HLStorageSyncMarksDataAccess : public HLStorageSerializedDataAccess<quint16, HLChannelSyncMarksData>
 {
-public:
-    ~HLStorageSyncMarksDataAccess() override;
-
 protected:
-    HLStorageSyncMarksDataAccess(const QString &encodingId, std::unique_ptr<HLStorageSyncMarksSamplesSerializer> ser);
-
-    qint64 bytesPerUnit() const override { return m_serializer->bytesPerSample(); }
-    void writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block, qint64 first, qint64 count,
-                      AcqError &err) override;
-    void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first,
-                     qint64 &count, AcqError &err) override;
-
-private:
-    std::unique_ptr<HLStorageSyncMarksSamplesSerializer> m_serializer;
+    using HLStorageSerializedDataAccess::HLStorageSerializedDataAccess;
 };
 
 class HLStorageSyncMarksDataAccessUInt16 final : public HLStorageSyncMarksDataAccess

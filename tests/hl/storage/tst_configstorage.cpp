@@ -13,7 +13,6 @@
 
 using namespace StorageTest;
 
-
 class TestConfigStorage : public QObject
 {
     Q_OBJECT
@@ -43,10 +42,10 @@ private slots:
         QTest::addColumn<bool>("explicitOne");
         QTest::newRow("old uint16") << QJsonObject{{"SampleSerializer", QJsonObject{{"Type", "uint16"}}}}
                                     << "AnalogUInt16" << true;
-        QTest::newRow("other type's id")
-            << QJsonObject{{"FileDataAccess", QJsonObject{{"Type", "DiscreteByte"}}}} << "AnalogDouble" << false;
-        QTest::newRow("float") << QJsonObject{{"FileDataAccess", QJsonObject{{"Type", "AnalogFloat"}}}}
-                               << "AnalogFloat" << true;
+        QTest::newRow("other type's id") << QJsonObject{{"FileDataAccess", QJsonObject{{"Type", "DiscreteByte"}}}}
+                                         << "AnalogDouble" << false;
+        QTest::newRow("float") << QJsonObject{{"FileDataAccess", QJsonObject{{"Type", "AnalogFloat"}}}} << "AnalogFloat"
+                               << true;
         QTest::newRow("none") << QJsonObject() << "AnalogDouble" << false;
     }
     void channelEncodings()
@@ -105,15 +104,23 @@ private slots:
         QTest::addColumn<QString>("subDir");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<bool>("safe");
-        QTest::newRow("plain") << "x" << "" << true;
-        QTest::newRow("parent") << "../x" << "" << false;
-        QTest::newRow("dot dot") << ".." << "" << false;
-        QTest::newRow("dot") << "." << "" << false;
-        QTest::newRow("slash") << "a/b" << "" << false;
-        QTest::newRow("backslash") << "a\\b" << "" << false;
+        QTest::newRow("plain") << "x"
+                               << "" << true;
+        QTest::newRow("parent") << "../x"
+                                << "" << false;
+        QTest::newRow("dot dot") << ".."
+                                 << "" << false;
+        QTest::newRow("dot") << "."
+                             << "" << false;
+        QTest::newRow("slash") << "a/b"
+                               << "" << false;
+        QTest::newRow("backslash") << "a\\b"
+                                   << "" << false;
         QTest::newRow("nul") << QString("a") + QChar(0) << "" << false;
-        QTest::newRow("prefix slash") << "x" << "p/" << false;
-        QTest::newRow("prefix dots") << "." << "." << false;
+        QTest::newRow("prefix slash") << "x"
+                                      << "p/" << false;
+        QTest::newRow("prefix dots") << "."
+                                     << "." << false;
     }
     void unsafeDirNames()
     {
@@ -136,7 +143,13 @@ private slots:
         // The stored text stays as it was.
         QJsonObject saved;
         f.storage->save(saved);
-        QCOMPARE(saved.value("Channels").toArray().at(0).toObject().value("StorageConfig").toObject().value("SubDir")
+        QCOMPARE(saved.value("Channels")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("StorageConfig")
+                     .toObject()
+                     .value("SubDir")
                      .toString(),
                  subDir);
     }
@@ -201,14 +214,14 @@ private slots:
         HLRelTime(0).save(zero);
         QJsonObject two;
         HLRelTime::fromMs(2000).save(two);
-        QTest::newRow("delay 0 s") << QJsonObject{{"WriteOnStart", QJsonObject{{"Enabled", true},
-                                                                               {"Delay", QJsonObject{{"Enabled", true},
-                                                                                                     {"TimeLen", zero}}}}}}
-                                   << true << true;
-        QTest::newRow("delay 2 s") << QJsonObject{{"WriteOnStart", QJsonObject{{"Enabled", true},
-                                                                               {"Delay", QJsonObject{{"Enabled", true},
-                                                                                                     {"TimeLen", two}}}}}}
-                                   << false << true;
+        QTest::newRow("delay 0 s")
+            << QJsonObject{{"WriteOnStart", QJsonObject{{"Enabled", true},
+                                                        {"Delay", QJsonObject{{"Enabled", true}, {"TimeLen", zero}}}}}}
+            << true << true;
+        QTest::newRow("delay 2 s")
+            << QJsonObject{{"WriteOnStart", QJsonObject{{"Enabled", true},
+                                                        {"Delay", QJsonObject{{"Enabled", true}, {"TimeLen", two}}}}}}
+            << false << true;
         QTest::newRow("older key off") << QJsonObject{{"IsEnabledOnStart", false}} << false << false;
     }
     void writeCtrl()
@@ -232,9 +245,9 @@ private slots:
         auto *g1 = new HLConfigStorageGroup(&f.g.cfg, "g1");
         f.storage->groups()->insertObject(g1, err);
         g1->setSubdirPrefix("g1_");
-        g1->dataTypesAccess()->setPlugin(HLChannelDataTypes::analog(),
-                                         HLStorageDataAccessPlugin::findPlugin("AnalogFloat",
-                                                                               HLChannelDataTypes::analog()));
+        g1->dataTypesAccess()->setPlugin(
+            HLChannelDataTypes::analog(),
+            HLStorageDataAccessPlugin::findPlugin("AnalogFloat", HLChannelDataTypes::analog()));
         f.storage->groups()->setDefaultGroup(g1);
         f.storage->setStoreDir("/x");
         f.storage->setRamPreserveTime(3.5);

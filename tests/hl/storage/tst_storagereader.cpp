@@ -33,7 +33,10 @@ struct ReaderFixture
         }
         ok = err.isSuccess();
     }
-    QString segDir(int s) const { return QDir(reader->segmentsDir()).filePath(QString("%1").arg(s, 9, 10, QChar('0'))); }
+    QString segDir(int s) const
+    {
+        return QDir(reader->segmentsDir()).filePath(QString("%1").arg(s, 9, 10, QChar('0')));
+    }
 
     QTemporaryDir tmp;
     StorageFixture f;
@@ -92,11 +95,10 @@ private slots:
             << 12000LL << 15000LL << QStringList{"prevSegment", "prevSegmentLastOnly"} << "";
         QTest::newRow("gap nextSegment") << 12000LL << 15000LL << QStringList{"nextSegment"} << "";
         QTest::newRow("gap nextSegment near") << 12000LL << 19500LL << QStringList{"nextSegment"} << "100";
-        QTest::newRow("gap nextSegment whole")
-            << 12000LL << 15000LL << QStringList{"nextSegment", "wholeSegments"}
-            << "100 101 102 103 104 105 106 107 108 109 |";
-        QTest::newRow("after the last")
-            << 60000LL << 70000LL << QStringList{"prevSegment", "prevSegmentLastOnly"} << "209 |";
+        QTest::newRow("gap nextSegment whole") << 12000LL << 15000LL << QStringList{"nextSegment", "wholeSegments"}
+                                               << "100 101 102 103 104 105 106 107 108 109 |";
+        QTest::newRow("after the last") << 60000LL << 70000LL << QStringList{"prevSegment", "prevSegmentLastOnly"}
+                                        << "209 |";
         QTest::newRow("firstSegmentOnly")
             << 0LL << 50000LL << QStringList{"firstSegmentOnly"} << "0 1 2 3 4 5 6 7 8 9 |";
     }

@@ -25,7 +25,10 @@ QByteArray bitsOf(const QString &pattern, int offset)
 
 QJsonObject infoBody(const QString &dir)
 {
-    return QJsonDocument::fromJson(AxwTest::readFile(dir + "/seginfo.hlinfo")).object().value("HLStorageDataSegmentInfo").toObject();
+    return QJsonDocument::fromJson(AxwTest::readFile(dir + "/seginfo.hlinfo"))
+        .object()
+        .value("HLStorageDataSegmentInfo")
+        .toObject();
 }
 
 void setInfoBody(const QString &dir, const QJsonObject &body)
@@ -48,9 +51,11 @@ QJsonObject offsetTime(qint64 ticks)
 QByteArray infoJson(int which)
 {
     static const char *const forms[] = {
-        "{\"HLStorageDataSegmentInfo\":{\"TimeOffset\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"500\"},\"dx\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"100\"}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"TimeOffset\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"500\"},\"dx\":{"
+        "\"FractInSec\":\"100000000000\",\"FractCnt\":\"100\"}}}",
         "{\"HLStorageDataSegmentInfo\":{\"TimeOffset\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"500\"}}}",
-        "{\"HLStorageDataSegmentInfo\":{\"StartTime\":{\"TimeOffsetValue\":{\"FractCnt\":\"0\"}},\"dt\":{\"TimeValue\":{\"FractCnt\":\"-5\"}}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"StartTime\":{\"TimeOffsetValue\":{\"FractCnt\":\"0\"}},\"dt\":{\"TimeValue\":"
+        "{\"FractCnt\":\"-5\"}}}}",
         "{\"HLStorageDataSegmentInfo\":{\"dt\":{\"TimeValue\":{\"FractCnt\":\"5\"}}}}",
         "{\"HLStorageDataSegmentInfo\":{\"dt\":{\"Time",
     };
@@ -226,15 +231,24 @@ private slots:
         QTest::addColumn<QString>("flags");
         QTest::addColumn<QString>("trace");
         // Ten samples 0..9 at 0, 1000, ... 9000.
-        QTest::newRow("exact") << 2000LL << 5000LL << "" << "2 3 4 5";
-        QTest::newRow("excludeEnd") << 2000LL << 5000LL << "excludeEnd" << "2 3 4";
-        QTest::newRow("from between") << 2500LL << 5000LL << "" << "3 4 5";
-        QTest::newRow("prevSample") << 2500LL << 5000LL << "prevSample" << "2 3 4 5";
-        QTest::newRow("to between") << 2000LL << 4500LL << "" << "2 3 4";
-        QTest::newRow("nextSample") << 2000LL << 4500LL << "nextSample" << "2 3 4 5";
-        QTest::newRow("wholeSegments") << 2000LL << 3000LL << "wholeSegments" << "0 1 2 3 4 5 6 7 8 9 |";
-        QTest::newRow("past the end") << 7000LL << 20000LL << "" << "7 8 9 |";
-        QTest::newRow("before the start") << -5000LL << -2000LL << "" << "";
+        QTest::newRow("exact") << 2000LL << 5000LL << ""
+                               << "2 3 4 5";
+        QTest::newRow("excludeEnd") << 2000LL << 5000LL << "excludeEnd"
+                                    << "2 3 4";
+        QTest::newRow("from between") << 2500LL << 5000LL << ""
+                                      << "3 4 5";
+        QTest::newRow("prevSample") << 2500LL << 5000LL << "prevSample"
+                                    << "2 3 4 5";
+        QTest::newRow("to between") << 2000LL << 4500LL << ""
+                                    << "2 3 4";
+        QTest::newRow("nextSample") << 2000LL << 4500LL << "nextSample"
+                                    << "2 3 4 5";
+        QTest::newRow("wholeSegments") << 2000LL << 3000LL << "wholeSegments"
+                                       << "0 1 2 3 4 5 6 7 8 9 |";
+        QTest::newRow("past the end") << 7000LL << 20000LL << ""
+                                      << "7 8 9 |";
+        QTest::newRow("before the start") << -5000LL << -2000LL << ""
+                                          << "";
     }
     void readRange()
     {
