@@ -2,6 +2,7 @@
 
 #include "hl/config/hlconfigregistration.h"
 #include "hl/exec/hlexecregistration.h"
+#include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
 void axwRegisterAll()
@@ -14,4 +15,5 @@ void axwRegisterAll()
     hlConfigRegister();
     hlWidgetsRegister();
     hlExecRegister();
+    hlStorageRegister();
 }

@@ -23,7 +23,8 @@ void HLStoredItem::saveFile(const QString &path, AcqError &err)
         QDir().mkpath(dir);
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write cut short shows at write() instead of vanishing in the buffer flush of commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         err = HLErrors::cannotCreateFile(path);
         return;
     }

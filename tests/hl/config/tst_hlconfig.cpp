@@ -72,7 +72,13 @@ public:
 class TestHLConfig : public QObject
 {
     Q_OBJECT
+    HLConfig::ModuleFactory m_storage;
+
 private slots:
+    // The root's own tests take the storage slot as one nobody built: its text passes through.
+    void init() { m_storage = HLConfig::setModuleFactory(HLConfig::moduleStorage(), {}); }
+    void cleanup() { HLConfig::setModuleFactory(HLConfig::moduleStorage(), m_storage); }
+
     void modulesInFixedOrder()
     {
         HLConfig cfg;

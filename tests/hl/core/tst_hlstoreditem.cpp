@@ -1,4 +1,5 @@
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlstoreditem.h"
 
@@ -7,8 +8,6 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 // Records what protLoad saw; can report an error or try to mark itself modified while loading.
@@ -230,10 +229,20 @@ private slots:
         QCOMPARE(readFile(kept), QByteArray("old"));
     }
 
-    // A write cut short (here by the file size limit, which binds root too) keeps the previous file whole.
+    // A write cut short (here by the file size limit, which binds root too) keeps the previous file whole,
+    // also when the whole document is smaller than a write buffer.
+    void saveShortWrite_data()
+    {
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("large") << 200000 << 4096;
+        QTest::newRow("small") << 20 << 24;
+    }
     void saveShortWrite()
     {
-        const QString dir = freshDir("short");
+        QFETCH(int, textSize);
+        QFETCH(int, limit);
+        const QString dir = freshDir(textSize > 1000 ? "short" : "short-small");
         const QString path = dir + QStringLiteral("/item.json");
         Item item;
         item.num = 1;
@@ -242,18 +251,13 @@ private slots:
         QVERIFY(err.isSuccess());
         const QByteArray before = readFile(path);
 
-        item.text = QString(200000, QLatin1Char('z'));
+        item.text = QString(textSize, QLatin1Char('z'));
         item.setModified();
-
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        item.saveFile(path, err);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            AxwTest::FileSizeLimit small{rlim_t(limit)};
+            QVERIFY(small.isSet());
+            item.saveFile(path, err);
+        }
 
         QCOMPARE(err.code(), -202);
         QCOMPARE(err.domain(), QStringLiteral("HL"));
@@ -267,7 +271,7 @@ private slots:
         item.saveFile(path, err);
         QVERIFY(err.isSuccess());
         QVERIFY(!item.isModified());
-        QCOMPARE(readFile(path).size(), 200000 + int(sizeof(R"({"Num":1,"Text":""})")) - 1);
+        QCOMPARE(readFile(path).size(), textSize + int(sizeof(R"({"Num":1,"Text":""})")) - 1);
     }
 };
 

@@ -1,0 +1,172 @@
+#include "hl/storage/hlstoragediscretedataaccess.h"
+
+#include "hl/storage/hlstoragefileaccess.h"
+
+namespace {
+// The discrete block of block when it covers samples first ... first + count - 1, else null.
+const HLChannelDiscreteData *discreteRun(const HLChannelTimeData &block, qint64 first, qint64 count)
+{
+    const auto *d = dynamic_cast<const HLChannelDiscreteData *>(&block);
+    if (!d || first < 0 || count < 0 || first + count > d->count())
+        return nullptr;
+    if ((qint64(d->bitOffset()) + first + count + 7) / 8 > d->bits().size())
+        return nullptr;
+    return d;
+}
+} // namespace
+
+HLStorageDiscreteDataAccessPacked::HLStorageDiscreteDataAccessPacked(const QString &encodingId)
+    : HLStorageTimeDataAccess(encodingId)
+{}
+
+void HLStorageDiscreteDataAccessPacked::writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block,
+                                                     qint64 first, qint64 count, AcqError &err)
+{
+    const HLChannelDiscreteData *d = discreteRun(block, first, count);
+    if (!d)
+        return;
+    QByteArray out;
+    qint64 cur = first;
+    qint64 remaining = count;
+    if (m_pendingCount > 0) {
+        while (m_pendingCount < 8 && remaining > 0) {
+            if (d->bit(int(cur)))
+                m_pendingByte |= quint8(1u << m_pendingCount);
+            ++m_pendingCount;
+            ++cur;
+            --remaining;
+        }
+        if (m_pendingCount == 8) {
+            out.append(char(m_pendingByte));
+            m_pendingByte = 0;
+            m_pendingCount = 0;
+        }
+    }
+    if (remaining == 0) {
+        if (!out.isEmpty())
+            file.write(out.constData(), out.size(), err);
+        return;
+    }
+    const qint64 whole = remaining / 8;
+    const qint64 pos = d->bitOffset() + cur;
+    if (whole > 0 && pos % 8 == 0) {
+        if (!out.isEmpty())
+            file.write(out.constData(), out.size(), err);
+        file.write(d->bits().constData() + pos / 8, whole, err);
+    } else {
+        for (qint64 b = 0; b < whole; ++b) {
+            quint8 byte = 0;
+            for (int j = 0; j < 8; ++j) {
+                if (d->bit(int(cur + b * 8 + j)))
+                    byte |= quint8(1u << j);
+            }
+            out.append(char(byte));
+        }
+        if (!out.isEmpty())
+            file.write(out.constData(), out.size(), err);
+    }
+    cur += whole * 8;
+    remaining -= whole * 8;
+    for (; remaining > 0; --remaining, ++cur) {
+        if (d->bit(int(cur)))
+            m_pendingByte |= quint8(1u << m_pendingCount);
+        ++m_pendingCount;
+    }
+}
+
+void HLStorageDiscreteDataAccessPacked::flushPending(HLStorageFileAccess &file, AcqError &err)
+{
+    if (m_pendingCount <= 0)
+        return;
+    quint8 byte = m_pendingByte;
+    if (byte & (1u << (m_pendingCount - 1)))
+        byte |= quint8(0xFFu << m_pendingCount);
+    const char c = char(byte);
+    file.write(&c, 1, err);
+    if (err.isSuccess()) {
+        m_pendingByte = 0;
+        m_pendingCount = 0;
+    }
+}
+
+void HLStorageDiscreteDataAccessPacked::dropSamples(HLStorageFileAccess &file, qint64 count, AcqError &)
+{
+    if (count > m_pendingCount) {
+        const qint64 bytes = (count - m_pendingCount) / 8;
+        m_pendingCount = 0;
+        m_pendingByte = 0;
+        if (bytes > 0)
+            file.truncate(bytes);
+    } else {
+        m_pendingCount -= int(count);
+        m_pendingByte &= quint8((1u << m_pendingCount) - 1);
+    }
+}
+
+void HLStorageDiscreteDataAccessPacked::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
+                                                    qint64 first, qint64 &count, AcqError &err)
+{
+    out.reset();
+    if (count <= 0 || first < 0) {
+        count = 0;
+        return;
+    }
+    const qint64 byteOffset = first / 8;
+    const int bitOffset = int(first % 8);
+    const qint64 bytes = (count + bitOffset + 7) / 8;
+    QByteArray buf(int(bytes), Qt::Uninitialized);
+    qint64 got = bytes;
+    file.read(byteOffset, buf.data(), got, err);
+    if (!err.isSuccess()) {
+        count = 0;
+        return;
+    }
+    if (got < bytes)
+        count = qMax<qint64>(0, qMin(count, got * 8 - bitOffset));
+    if (count <= 0) {
+        count = 0;
+        return;
+    }
+    buf.resize(int(got));
+    out = QSharedPointer<HLChannelDiscreteData>::create(timeAtIndex(first), dt(), buf, qint32(count), bitOffset, 1);
+}
+
+HLStorageDiscreteDataAccessByte::HLStorageDiscreteDataAccessByte(const QString &encodingId)
+    : HLStorageTimeDataAccess(encodingId)
+{}
+
+void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, const HLChannelTimeData &block,
+                                                   qint64 first, qint64 count, AcqError &err)
+{
+    const HLChannelDiscreteData *d = discreteRun(block, first, count);
+    if (!d)
+        return;
+    QByteArray out(int(count), Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        out[int(i)] = d->bit(int(first + i)) ? 1 : 0;
+    file.write(out.constData(), out.size(), err);
+}
+
+void HLStorageDiscreteDataAccessByte::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
+                                                  qint64 first, qint64 &count, AcqError &err)
+{
+    out.reset();
+    if (count <= 0 || first < 0) {
+        count = 0;
+        return;
+    }
+    QByteArray buf(int(count), Qt::Uninitialized);
+    qint64 got = count;
+    file.read(first, buf.data(), got, err);
+    if (!err.isSuccess() || got <= 0) {
+        count = 0;
+        return;
+    }
+    count = got;
+    QByteArray bits(int((count + 7) / 8), '\0');
+    for (qint64 i = 0; i < count; ++i) {
+        if (buf.at(int(i)) != 0)
+            bits[int(i / 8)] = char(quint8(bits.at(int(i / 8))) | quint8(1u << (i % 8)));
+    }
+    out = QSharedPointer<HLChannelDiscreteData>::create(timeAtIndex(first), dt(), bits, qint32(count), 0, 1);
+}

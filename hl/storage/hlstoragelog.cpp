@@ -1,0 +1,3 @@
+#include "hl/storage/hlstoragelog.h"
+
+Q_LOGGING_CATEGORY(lcHlStorage, "axw.hl.storage")

@@ -1,0 +1,14 @@
+#include "hl/storage/hlstorageregistration.h"
+
+#include "hl/config/hlconfig.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlstoragedataaccessplugin.h"
+#include "hl/storage/hlstoragefileaccess.h"
+
+void hlStorageRegister()
+{
+    HLStorageDataAccessPlugin::registerKinds();
+    HLStorageFileAccessPlugin::registerKinds();
+    HLConfig::setModuleFactory(HLConfig::moduleStorage(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigStorage(root); });
+}

@@ -1,0 +1,141 @@
+#include "hl/storage/hlstoragesamplesserializer.h"
+
+#include "hl/storage/hlstoragefileaccess.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+// Reads up to count samples of size bytes at sample index firstIndex into a scratch buffer; count becomes
+// the whole samples read.
+QByteArray readRaw(HLStorageFileAccess &file, qint64 firstIndex, qint64 size, qint64 &count, AcqError &err)
+{
+    QByteArray buf;
+    if (count <= 0 || firstIndex < 0) {
+        count = 0;
+        return buf;
+    }
+    buf.resize(int(count * size));
+    qint64 got = buf.size();
+    file.read(firstIndex * size, buf.data(), got, err);
+    count = err.isSuccess() ? got / size : 0;
+    return buf;
+}
+} // namespace
+
+void HLStorageAnalogSamplesSerializerDouble::write(HLStorageFileAccess &file, const double *values, qint64 count,
+                                                   AcqError &err)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    file.write(reinterpret_cast<const char *>(values), count * 8, err);
+#else
+    QByteArray buf(int(count * 8), Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i) {
+        quint64 bits;
+        std::memcpy(&bits, values + i, 8);
+        qToLittleEndian(bits, buf.data() + i * 8);
+    }
+    file.write(buf.constData(), buf.size(), err);
+#endif
+}
+
+void HLStorageAnalogSamplesSerializerDouble::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,
+                                                  qint64 &count, AcqError &err)
+{
+    if (count <= 0 || firstIndex < 0) {
+        count = 0;
+        return;
+    }
+    qint64 got = count * 8;
+    file.read(firstIndex * 8, reinterpret_cast<char *>(values), got, err);
+    count = err.isSuccess() ? got / 8 : 0;
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+    for (qint64 i = 0; i < count; ++i) {
+        const quint64 bits = qFromLittleEndian<quint64>(values + i);
+        std::memcpy(values + i, &bits, 8);
+    }
+#endif
+}
+
+void HLStorageAnalogSamplesSerializerFloat::write(HLStorageFileAccess &file, const double *values, qint64 count,
+                                                  AcqError &err)
+{
+    QByteArray buf(int(count * 4), Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i) {
+        const float f = float(values[i]);
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        qToLittleEndian(bits, buf.data() + i * 4);
+    }
+    file.write(buf.constData(), buf.size(), err);
+}
+
+void HLStorageAnalogSamplesSerializerFloat::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,
+                                                 qint64 &count, AcqError &err)
+{
+    const QByteArray buf = readRaw(file, firstIndex, 4, count, err);
+    for (qint64 i = 0; i < count; ++i) {
+        const quint32 bits = qFromLittleEndian<quint32>(buf.constData() + i * 4);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        values[i] = double(f);
+    }
+}
+
+HLStorageAnalogSamplesSerializerUInt16::HLStorageAnalogSamplesSerializerUInt16(double min, double max)
+    : m_min(min)
+    , m_max(max)
+    , m_scale(min < max ? 65535.0 / (max - min) : 0.0)
+{}
+
+quint16 HLStorageAnalogSamplesSerializerUInt16::encode(double x) const
+{
+    if (std::isnan(x) || x < m_min)
+        return 0;
+    if (x >= m_max)
+        return 0xFFFF;
+    const double code = (x - m_min) * m_scale;
+    return code >= 65535.0 ? quint16(0xFFFF) : quint16(code);
+}
+
+double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
+{
+    return m_scale > 0 ? double(code) / m_scale + m_min : 0.0;
+}
+
+void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, const double *values, qint64 count,
+                                                   AcqError &err)
+{
+    QByteArray buf(int(count * 2), Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        qToLittleEndian(encode(values[i]), buf.data() + i * 2);
+    file.write(buf.constData(), buf.size(), err);
+}
+
+void HLStorageAnalogSamplesSerializerUInt16::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,
+                                                  qint64 &count, AcqError &err)
+{
+    const QByteArray buf = readRaw(file, firstIndex, 2, count, err);
+    for (qint64 i = 0; i < count; ++i)
+        values[i] = decode(qFromLittleEndian<quint16>(buf.constData() + i * 2));
+}
+
+void HLStorageSyncMarksSamplesSerializerUInt16::write(HLStorageFileAccess &file, const unsigned short *values,
+                                                      qint64 count, AcqError &err)
+{
+    QByteArray buf(int(count * 2), Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        qToLittleEndian(quint16(values[i]), buf.data() + i * 2);
+    file.write(buf.constData(), buf.size(), err);
+}
+
+void HLStorageSyncMarksSamplesSerializerUInt16::read(HLStorageFileAccess &file, qint64 firstIndex,
+                                                     unsigned short *values, qint64 &count, AcqError &err)
+{
+    const QByteArray buf = readRaw(file, firstIndex, 2, count, err);
+    for (qint64 i = 0; i < count; ++i)
+        values[i] = qFromLittleEndian<quint16>(buf.constData() + i * 2);
+}

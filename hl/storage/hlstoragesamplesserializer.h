@@ -1,0 +1,73 @@
+#ifndef HLSTORAGESAMPLESSERIALIZER_H
+#define HLSTORAGESAMPLESSERIALIZER_H
+
+#include "acq/core/acqerror.h"
+
+#include <QtGlobal>
+
+class HLStorageFileAccess;
+
+// Byte form of fixed-size samples of value type T in a sample file (little-endian).
+template <class T> class HLStorageSamplesSerializer
+{
+public:
+    virtual ~HLStorageSamplesSerializer() = default;
+    virtual qint64 bytesPerSample() const = 0;
+    // Appends count values at the file's position.
+    virtual void write(HLStorageFileAccess &file, const T *values, qint64 count, AcqError &err) = 0;
+    // Reads up to count values from sample index firstIndex; count becomes the values read.
+    virtual void read(HLStorageFileAccess &file, qint64 firstIndex, T *values, qint64 &count, AcqError &err) = 0;
+};
+
+using HLStorageAnalogSamplesSerializer = HLStorageSamplesSerializer<double>;
+using HLStorageSyncMarksSamplesSerializer = HLStorageSamplesSerializer<unsigned short>;
+
+// IEEE 754 double, 8 bytes.
+class HLStorageAnalogSamplesSerializerDouble final : public HLStorageAnalogSamplesSerializer
+{
+public:
+    qint64 bytesPerSample() const override { return 8; }
+    void write(HLStorageFileAccess &file, const double *values, qint64 count, AcqError &err) override;
+    void read(HLStorageFileAccess &file, qint64 firstIndex, double *values, qint64 &count, AcqError &err) override;
+};
+
+// IEEE 754 single (rounded to nearest), 4 bytes.
+class HLStorageAnalogSamplesSerializerFloat final : public HLStorageAnalogSamplesSerializer
+{
+public:
+    qint64 bytesPerSample() const override { return 4; }
+    void write(HLStorageFileAccess &file, const double *values, qint64 count, AcqError &err) override;
+    void read(HLStorageFileAccess &file, qint64 firstIndex, double *values, qint64 &count, AcqError &err) override;
+};
+
+// Unsigned 16-bit codes scaled over [min, max]: below min (and NaN) 0, at or above max 65535.
+class HLStorageAnalogSamplesSerializerUInt16 final : public HLStorageAnalogSamplesSerializer
+{
+public:
+    HLStorageAnalogSamplesSerializerUInt16(double min, double max);
+
+    double minValue() const { return m_min; }
+    double maxValue() const { return m_max; }
+    quint16 encode(double x) const;
+    double decode(quint16 code) const;
+
+    qint64 bytesPerSample() const override { return 2; }
+    void write(HLStorageFileAccess &file, const double *values, qint64 count, AcqError &err) override;
+    void read(HLStorageFileAccess &file, qint64 firstIndex, double *values, qint64 &count, AcqError &err) override;
+
+private:
+    double m_min;
+    double m_max;
+    double m_scale;
+};
+
+class HLStorageSyncMarksSamplesSerializerUInt16 final : public HLStorageSyncMarksSamplesSerializer
+{
+public:
+    qint64 bytesPerSample() const override { return 2; }
+    void write(HLStorageFileAccess &file, const unsigned short *values, qint64 count, AcqError &err) override;
+    void read(HLStorageFileAccess &file, qint64 firstIndex, unsigned short *values, qint64 &count,
+              AcqError &err) override;
+};
+
+#endif // HLSTORAGESAMPLESSERIALIZER_H

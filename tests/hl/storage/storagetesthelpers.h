@@ -1,0 +1,82 @@
+#ifndef STORAGETESTHELPERS_H
+#define STORAGETESTHELPERS_H
+
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/storage/hlstoragedataaccessplugin.h"
+#include "hl/storage/hlstoragesegment.h"
+
+#include <QDir>
+#include <QString>
+#include <QVector>
+
+namespace StorageTest {
+
+// Records what a read delivers: every block, and a break as a null entry.
+class Collector : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &block) override { items.append(block); }
+    void processSegmentBreak(const HLMapIndex &) override { items.append(HLChannelDataConstPtr()); }
+
+    // Values of the analog blocks in order, a break as "|".
+    QString trace() const
+    {
+        QStringList out;
+        for (const auto &b : items) {
+            if (!b) {
+                out << "|";
+                continue;
+            }
+            const auto *t = static_cast<const HLChannelTimeData *>(b.data());
+            for (int i = 0; i < t->count(); ++i)
+                out << QString::number(t->value(i).toDouble());
+        }
+        return out.join(' ');
+    }
+    QVector<HLChannelDataConstPtr> items;
+};
+
+struct Reader
+{
+    Reader()
+        : connector(1)
+    {
+        connector.addConsumer(0, HLMapIndex(0), &collector);
+    }
+    HLChannelDataConnector connector;
+    Collector collector;
+};
+
+inline HLStorageSegmentParams params(const QString &encodingId, double min = 0.0, double max = 0.0)
+{
+    HLStorageSegmentParams p;
+    p.encoding = HLStorageDataAccessPlugin::Family::instance().find(encodingId);
+    p.dataType = p.encoding ? p.encoding->dataTypes().first() : nullptr;
+    p.access.minValue = min;
+    p.access.maxValue = max;
+    return p;
+}
+
+// Writes one finished segment of analog samples i * step... at start, dt ticks apart.
+inline void writeAnalog(const QString &dir, const QString &encodingId, const QVector<double> &values, qint64 start,
+                        qint64 dt, AcqError &err, double min = 0.0, double max = 0.0)
+{
+    HLStorageSegment seg(params(encodingId, min, max), dir);
+    const HLChannelAnalogData block{HLRelTime(start), HLRelTime(dt), values};
+    seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+    seg.write(block, err);
+    seg.close(err);
+}
+
+inline QVector<double> ramp(int n)
+{
+    QVector<double> v;
+    for (int i = 0; i < n; ++i)
+        v << double(i);
+    return v;
+}
+
+} // namespace StorageTest
+
+#endif // STORAGETESTHELPERS_H

@@ -1,0 +1,273 @@
+#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/storage/hlstoragechannelreader.h"
+#include "hl/storage/hlstoragedatareader.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
+#include "tests/hl/storage/storagetestconfig.h"
+#include "tests/hl/storage/storagetesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace StorageTest;
+
+namespace {
+// Three segments of ten samples (dt 1000): values 0.., 100.., 200.. at 0, 20000 and 40000.
+struct ReaderFixture
+{
+    ReaderFixture()
+    {
+        session.setStorageDir(tmp.path());
+        settings = f.of(0);
+        AcqError err;
+        reader = std::make_unique<HLStorageChannelReader>(settings);
+        reader->setSession(session, err);
+        for (int s = 0; s < 3; ++s) {
+            QVector<double> v;
+            for (int i = 0; i < 10; ++i)
+                v << double(100 * s + i);
+            writeAnalog(segDir(s), "AnalogDouble", v, 20000 * s, 1000, err);
+        }
+        ok = err.isSuccess();
+    }
+    QString segDir(int s) const
+    {
+        return QDir(reader->segmentsDir()).filePath(QString("%1").arg(s, 9, 10, QChar('0')));
+    }
+
+    QTemporaryDir tmp;
+    StorageFixture f;
+    HLExecSessionInfo session;
+    HLConfigStorageChannel *settings;
+    std::unique_ptr<HLStorageChannelReader> reader;
+    bool ok = false;
+};
+
+// The reading side of another program: Python with numpy. moc does not read raw strings.
+#ifndef Q_MOC_RUN
+const char *crossCheckScript()
+{
+    return R"PY(
+import json, sys, numpy as np
+root = sys.argv[1]
+def info(d):
+    raw = open(f"{root}/{d}/seginfo.hlinfo").read()
+    assert raw == json.dumps(json.loads(raw), separators=(",", ":")), "not compact"
+    body = json.loads(raw)["HLStorageDataSegmentInfo"]
+    assert body["StartTime"]["TimeOffsetValue"]["FractCnt"] == "500"
+    assert body["dt"]["TimeValue"]["FractCnt"] == "100"
+    assert abs(body["dt"]["Secs"] - 1e-9) < 1e-20
+    assert "EndTime" in body
+    return body
+def data(d, t): return np.fromfile(f"{root}/{d}/segdata.dat", dtype=t)
+info("double"); assert list(data("double", "<f8")) == [1.5, -2.25, 3e10]
+info("float"); assert np.allclose(data("float", "<f4"), [1.5, -2.25, 0.1]) and data("float", "<f4")[2] == np.float32(0.1)
+b = info("uint16"); assert b["ValueRange"] == {"Min": 0, "Max": 10}; assert list(data("uint16", "<u2")) == [0, 32767, 65535]
+info("DiscretePackedBits")
+bits = np.unpackbits(data("DiscretePackedBits", "u1"), bitorder="little")[:11]
+assert list(bits) == [1,0,1,1,0,0,0,1,1,0,1], bits
+info("DiscreteByte"); assert list(data("DiscreteByte", "u1")) == [1,0,1,1,0,0,0,1,1,0,1]
+info("marks"); assert list(data("marks", "<u2")) == [1, 65535, 300]
+print("ok")
+)PY";
+}
+#endif
+} // namespace
+
+class TestStorageReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readRange_data()
+    {
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("inside one") << 2000LL << 5000LL << QStringList() << "2 3 4 5";
+        QTest::newRow("across two") << 7000LL << 22000LL << QStringList() << "7 8 9 | 100 101 102";
+        QTest::newRow("gap") << 12000LL << 15000LL << QStringList() << "";
+        QTest::newRow("gap prevSegment") << 12000LL << 15000LL << QStringList{"prevSegment"} << "9 |";
+        QTest::newRow("gap prevSegmentLastOnly")
+            << 12000LL << 15000LL << QStringList{"prevSegment", "prevSegmentLastOnly"} << "";
+        QTest::newRow("gap nextSegment") << 12000LL << 15000LL << QStringList{"nextSegment"} << "";
+        QTest::newRow("gap nextSegment near") << 12000LL << 19500LL << QStringList{"nextSegment"} << "100";
+        QTest::newRow("gap nextSegment whole") << 12000LL << 15000LL << QStringList{"nextSegment", "wholeSegments"}
+                                               << "100 101 102 103 104 105 106 107 108 109 |";
+        QTest::newRow("after the last") << 60000LL << 70000LL << QStringList{"prevSegment", "prevSegmentLastOnly"}
+                                        << "209 |";
+        QTest::newRow("firstSegmentOnly")
+            << 0LL << 50000LL << QStringList{"firstSegmentOnly"} << "0 1 2 3 4 5 6 7 8 9 |";
+    }
+    void readRange()
+    {
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(QStringList, flags);
+        QFETCH(QString, trace);
+        ReaderFixture rf;
+        QVERIFY(rf.ok);
+        AcqError err;
+        rf.reader->loadSegments(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(rf.reader->segmentCount(), 3);
+        HLStorageReadOptions o;
+        o.prevSegment = flags.contains("prevSegment");
+        o.prevSegmentLastOnly = flags.contains("prevSegmentLastOnly");
+        o.nextSegment = flags.contains("nextSegment");
+        o.wholeSegments = flags.contains("wholeSegments");
+        o.firstSegmentOnly = flags.contains("firstSegmentOnly");
+        Reader r;
+        rf.reader->readRange(HLRelTime(from), HLRelTime(to), r.connector, o, nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace(), trace);
+    }
+
+    void noSegmentsDirectory()
+    {
+        QTemporaryDir tmp;
+        StorageFixture f;
+        HLExecSessionInfo session;
+        session.setStorageDir(tmp.path());
+        HLStorageChannel ch(f.of(0));
+        ch.open(session);
+        QCOMPARE(ch.reader().segmentCount(), 0);
+        Reader r;
+        AcqError err;
+        ch.readRange(HLRelTime(0), HLRelTime(100000), r.connector, HLStorageReadOptions(), nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace(), QString());
+    }
+
+    // The stored-data reader and its load task deliver on the worker thread.
+    void dataReaderTask()
+    {
+        ReaderFixture rf;
+        QVERIFY(rf.ok);
+        HLStorageChannel ch(rf.settings);
+        ch.open(rf.session);
+        HLStorageSourceTable table;
+        table.insert("k", HLStorageSourceEntry{&ch, 0});
+        HLStorageDataReader reader;
+        Collector c1;
+        Collector c2;
+        reader.addChannel(table, "k", HLMapIndex(0), &c1);
+        reader.addChannel(table, "k", HLMapIndex(1), &c2);
+        reader.addChannel(table, "unknown", HLMapIndex(2), &c2);
+        QCOMPARE(reader.sourceCount(), 1);
+        HLStorageReadOptions o;
+        HLBgTask *task = reader.startLoadTask(HLRelTime(2000), HLRelTime(4000), o, nullptr, 7);
+        QSignalSpy stopped(task, &HLBgTask::stopped);
+        QTRY_COMPARE(stopped.count(), 1);
+        QCOMPARE(c1.trace(), QString("2 3 4"));
+        QCOMPARE(c2.trace(), QString("2 3 4"));
+    }
+
+    // A directory name that leaves the tree is refused; nothing is read.
+    void unsafeSubDir()
+    {
+        ReaderFixture rf;
+        rf.settings->setSubDir("../x");
+        HLStorageChannelReader reader(rf.settings);
+        AcqError err;
+        reader.setSession(rf.session, err);
+        QCOMPARE(err.code(), -105);
+        QVERIFY(reader.segmentsDir().isEmpty());
+        reader.loadSegments(err);
+        QCOMPARE(reader.segmentCount(), 0);
+    }
+
+    // Broken segments are left out, the others read; nothing crashes.
+    void corruptedTrees()
+    {
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            QRandomGenerator rnd(seed);
+            ReaderFixture rf;
+            QVERIFY(rf.ok);
+            const int victim = rnd.bounded(3);
+            const QString info = rf.segDir(victim) + "/seginfo.hlinfo";
+            const QString data = rf.segDir(victim) + "/segdata.dat";
+            QFile infoFile(info);
+            QVERIFY(infoFile.open(QIODevice::ReadOnly));
+            QByteArray json = infoFile.readAll();
+            infoFile.close();
+            const int kind = rnd.bounded(5);
+            bool unreadable = true;
+            switch (kind) {
+            case 0: // truncated information
+                json.truncate(rnd.bounded(json.size()));
+                break;
+            case 1: // wrong types
+                json.replace("\"StartTime\":{", "\"StartTime\":3,\"x\":{");
+                json.replace("\"dt\":{", "\"dt\":\"a\",\"y\":{");
+                break;
+            case 2: // interval not positive
+                json.replace("\"FractCnt\":\"1000\"", rnd.bounded(2) ? "\"FractCnt\":\"0\"" : "\"FractCnt\":\"-7\"");
+                break;
+            default: // sample file cut short, even mid-sample
+                QVERIFY(QFile::resize(data, rnd.bounded(80)));
+                unreadable = false;
+                break;
+            }
+            QVERIFY(AxwTest::writeFile(info, json));
+            AcqError err;
+            rf.reader->loadSegments(err);
+            QCOMPARE(rf.reader->segmentCount(), unreadable ? 2 : 3);
+            QCOMPARE(err.isSuccess(), !unreadable);
+            // A sample file shortened while open ends the read of that segment.
+            if (rnd.bounded(2))
+                QVERIFY(QFile::resize(rf.segDir((victim + 1) % 3) + "/segdata.dat", 3));
+            Reader r;
+            HLStorageReadOptions o;
+            o.wholeSegments = true;
+            AcqError rerr;
+            rf.reader->readRange(HLRelTime(-100000), HLRelTime(100000), r.connector, o, nullptr, rerr);
+            QVERIFY(rerr.isSuccess());
+            const QString trace = r.collector.trace();
+            for (int s = 0; s < 3; ++s) {
+                if (s == victim || s == (victim + 1) % 3)
+                    continue;
+                QVERIFY2(trace.contains(QString::number(100 * s + 5)), qPrintable(trace));
+            }
+        }
+    }
+
+    // Another program reads the tree with the documented layout.
+    void pythonCrossCheck()
+    {
+        QTemporaryDir tmp;
+        AcqError err;
+        const QString root = tmp.path();
+        writeAnalog(root + "/double", "AnalogDouble", {1.5, -2.25, 3e10}, 500, 100, err);
+        writeAnalog(root + "/float", "AnalogFloat", {1.5, -2.25, 0.1}, 500, 100, err);
+        writeAnalog(root + "/uint16", "AnalogUInt16", {0.0, 5.0, 10.0}, 500, 100, err, 0.0, 10.0);
+        const QByteArray bits = QByteArray::fromHex("8d05");
+        for (const QString &enc : {QString("DiscretePackedBits"), QString("DiscreteByte")}) {
+            HLStorageSegment seg(params(enc), root + "/" + enc);
+            const HLChannelDiscreteData b(HLRelTime(500), HLRelTime(100), bits, 11, 0);
+            seg.openWrite(b, HLRelTime::invalid(), nullptr, err);
+            seg.write(b, err);
+            seg.close(err);
+        }
+        HLStorageSegment marks(params("SyncMarksUInt16"), root + "/marks");
+        const HLChannelSyncMarksData mb(HLRelTime(500), HLRelTime(100), QVector<quint16>{1, 65535, 300});
+        marks.openWrite(mb, HLRelTime::invalid(), nullptr, err);
+        marks.write(mb, err);
+        marks.close(err);
+        QVERIFY(err.isSuccess());
+
+        const QString script = QString::fromUtf8(crossCheckScript());
+        QProcess py;
+        // The Debian interpreter: numpy comes from the Debian package.
+        py.start("/usr/bin/python3", {"-c", script, root});
+        QVERIFY(py.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(py.readAllStandardError()), QString());
+        QCOMPARE(py.readAllStandardOutput().trimmed(), QByteArray("ok"));
+    }
+};
+AXW_TEST_CLASS(TestStorageReader)
+
+#include "tst_storagereader.moc"

@@ -1,0 +1,474 @@
+#include "hl/storage/hlstoragediscretedataaccess.h"
+#include "hl/storage/hlstoragesamplesserializer.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
+#include "tests/hl/storage/storagetesthelpers.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace StorageTest;
+
+namespace {
+QByteArray bitsOf(const QString &pattern, int offset)
+{
+    QByteArray bytes((offset + pattern.size() + 7) / 8, '\0');
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == QLatin1Char('1'))
+            bytes[(offset + i) / 8] = char(quint8(bytes.at((offset + i) / 8)) | (1u << ((offset + i) % 8)));
+    }
+    return bytes;
+}
+
+QJsonObject infoBody(const QString &dir)
+{
+    return QJsonDocument::fromJson(AxwTest::readFile(dir + "/seginfo.hlinfo"))
+        .object()
+        .value("HLStorageDataSegmentInfo")
+        .toObject();
+}
+
+void setInfoBody(const QString &dir, const QJsonObject &body)
+{
+    QJsonObject root;
+    root.insert("HLStorageDataSegmentInfo", body);
+    QVERIFY(AxwTest::writeFile(dir + "/seginfo.hlinfo", QJsonDocument(root).toJson(QJsonDocument::Compact)));
+}
+
+QJsonObject offsetTime(qint64 ticks)
+{
+    QJsonObject t;
+    HLRelTime(ticks).save(t);
+    QJsonObject o;
+    o.insert("TimeOffsetValue", t);
+    return o;
+}
+
+// Segment information files of older, broken and odd forms.
+QByteArray infoJson(int which)
+{
+    static const char *const forms[] = {
+        "{\"HLStorageDataSegmentInfo\":{\"TimeOffset\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"500\"},\"dx\":{"
+        "\"FractInSec\":\"100000000000\",\"FractCnt\":\"100\"}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"TimeOffset\":{\"FractInSec\":\"100000000000\",\"FractCnt\":\"500\"}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"StartTime\":{\"TimeOffsetValue\":{\"FractCnt\":\"0\"}},\"dt\":{\"TimeValue\":"
+        "{\"FractCnt\":\"-5\"}}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"dt\":{\"TimeValue\":{\"FractCnt\":\"5\"}}}}",
+        "{\"HLStorageDataSegmentInfo\":{\"dt\":{\"Time",
+    };
+    return QByteArray(forms[which]);
+}
+} // namespace
+
+// Byte forms of the encodings.
+class TestStorageEncodings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registry()
+    {
+        QCOMPARE(HLStorageDataAccessPlugin::defaultPlugin(HLChannelDataTypes::analog())->typeId(), "AnalogDouble");
+        QCOMPARE(HLStorageDataAccessPlugin::defaultPlugin(HLChannelDataTypes::discrete())->typeId(),
+                 "DiscretePackedBits");
+        QCOMPARE(HLStorageDataAccessPlugin::defaultPlugin(HLChannelDataTypes::syncMarks())->typeId(),
+                 "SyncMarksUInt16");
+        QVERIFY(!HLStorageDataAccessPlugin::defaultPlugin(HLChannelDataTypes::events()));
+        QVERIFY(!HLStorageDataAccessPlugin::findPlugin("DiscreteByte", HLChannelDataTypes::analog()));
+        QVERIFY(HLStorageDataAccessPlugin::findPlugin("DiscreteByte", HLChannelDataTypes::discrete()));
+        QCOMPARE(HLStorageDataAccessPlugin::plugins(HLChannelDataTypes::analog()).size(), 3);
+    }
+
+    void uint16Codes_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("decoded");
+        QTest::newRow("middle") << 0.0 << 10.0 << 5.0 << 32767 << 32767 / 6553.5;
+        QTest::newRow("max") << 0.0 << 10.0 << 10.0 << 65535 << 10.0;
+        QTest::newRow("above") << 0.0 << 10.0 << 11.0 << 65535 << 10.0;
+        QTest::newRow("below") << 0.0 << 10.0 << -1.0 << 0 << 0.0;
+        QTest::newRow("nan") << 0.0 << 10.0 << qQNaN() << 0 << 0.0;
+        QTest::newRow("flat below") << 3.0 << 3.0 << 2.0 << 0 << 0.0;
+        QTest::newRow("flat at") << 3.0 << 3.0 << 3.0 << 65535 << 0.0;
+    }
+    void uint16Codes()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, value);
+        QFETCH(int, code);
+        QFETCH(double, decoded);
+        QTemporaryDir dir;
+        AcqError err;
+        writeAnalog(dir.path(), "AnalogUInt16", {value}, 0, 1000, err, min, max);
+        QVERIFY(err.isSuccess());
+        const QByteArray bytes = AxwTest::readFile(dir.path() + "/segdata.dat");
+        QCOMPARE(bytes.size(), 2);
+        QCOMPARE(int(quint8(bytes[0]) | (quint8(bytes[1]) << 8)), code);
+        QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
+    }
+
+    // Split writes and unaligned blocks give the same bytes; the last byte repeats the last sample.
+    void packedBits_data()
+    {
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("bitOffset");
+        QTest::newRow("one block") << 11 << 0;
+        QTest::newRow("5 + 6") << 5 << 0;
+        QTest::newRow("unaligned") << 11 << 3;
+        QTest::newRow("unaligned 3 + 8") << 3 << 5;
+    }
+    void packedBits()
+    {
+        QFETCH(int, split);
+        QFETCH(int, bitOffset);
+        const QString pattern = "10110001101";
+        const QByteArray bits = bitsOf(pattern, bitOffset);
+        QTemporaryDir dir;
+        HLStorageSegment seg(params("DiscretePackedBits"), dir.path());
+        const HLChannelDiscreteData whole(HLRelTime(0), HLRelTime(10), bits, pattern.size(), bitOffset);
+        AcqError err;
+        seg.openWrite(whole, HLRelTime::invalid(), nullptr, err);
+        // Two blocks cut from the same bits: samples [0, split) and [split, 11).
+        seg.write(HLChannelDiscreteData(HLRelTime(0), HLRelTime(10), bits, split, bitOffset), err);
+        if (split < pattern.size())
+            seg.write(HLChannelDiscreteData(HLRelTime(10 * split), HLRelTime(10), bits, pattern.size() - split,
+                                            bitOffset + split),
+                      err);
+        seg.close(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").toHex(), QByteArray("8dfd"));
+
+        Reader r;
+        HLStorageSegment rd(params("DiscretePackedBits"), dir.path());
+        rd.openRead(err);
+        rd.readRange(HLRelTime(0), HLRelTime(1000), r.connector, HLStorageReadOptions(), nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace().remove(' '), pattern + "|");
+    }
+
+    void packedPending()
+    {
+        QTemporaryDir dir;
+        HLStorageSegment seg(params("DiscretePackedBits"), dir.path());
+        const QByteArray bits = bitsOf("1111111111", 0);
+        AcqError err;
+        const HLChannelDiscreteData first(HLRelTime(0), HLRelTime(10), bits, 5, 0);
+        seg.openWrite(first, HLRelTime::invalid(), nullptr, err);
+        seg.write(first, err);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 0);
+        seg.write(HLChannelDiscreteData(HLRelTime(50), HLRelTime(10), bits, 5, 5), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 1);
+        QCOMPARE(static_cast<HLStorageDiscreteDataAccessPacked *>(seg.access())->pendingBits(), 2);
+    }
+
+    // Reading from index 13 starts in byte 1 at bit 5.
+    void packedReadOffset()
+    {
+        QTemporaryDir dir;
+        const QString pattern = "0000000000000101100000";
+        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf(pattern, 0), pattern.size(), 0);
+        AcqError err;
+        HLStorageSegment seg(params("DiscretePackedBits"), dir.path());
+        seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+        seg.write(block, err);
+        seg.close(err);
+        Reader r;
+        HLStorageSegment rd(params("DiscretePackedBits"), dir.path());
+        rd.openRead(err);
+        rd.readRange(HLRelTime(130), HLRelTime(170), r.connector, HLStorageReadOptions(), nullptr, err);
+        QVERIFY(err.isSuccess());
+        const auto *d = static_cast<const HLChannelDiscreteData *>(r.collector.items.first().data());
+        QCOMPARE(d->bitOffset(), 5);
+        QCOMPARE(d->firstTime(), HLRelTime(130));
+        QCOMPARE(r.collector.trace(), QString("1 0 1 1 0"));
+    }
+
+    void discreteByteAndSyncMarks()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        HLStorageSegment seg(params("DiscreteByte"), dir.path());
+        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf("101", 0), 3, 0);
+        seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+        seg.write(block, err);
+        seg.close(err);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").toHex(), QByteArray("010001"));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", QByteArray::fromHex("020001")));
+        Reader r;
+        HLStorageSegment rd(params("DiscreteByte"), dir.path());
+        rd.openRead(err);
+        rd.readRange(HLRelTime(0), HLRelTime(10), r.connector, HLStorageReadOptions(), nullptr, err);
+        QCOMPARE(r.collector.trace(), QString("1 0"));
+
+        QTemporaryDir marks;
+        HLStorageSegment ms(params("SyncMarksUInt16"), marks.path());
+        const HLChannelSyncMarksData mb(HLRelTime(0), HLRelTime(10), QVector<quint16>{0x1234, 7});
+        ms.openWrite(mb, HLRelTime::invalid(), nullptr, err);
+        ms.write(mb, err);
+        ms.close(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::readFile(marks.path() + "/segdata.dat").toHex(), QByteArray("34120700"));
+    }
+};
+AXW_TEST_CLASS(TestStorageEncodings)
+
+// Time and index arithmetic of a segment, writing and reading.
+class TestStorageSegment : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readRange_data()
+    {
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("trace");
+        // Ten samples 0..9 at 0, 1000, ... 9000.
+        QTest::newRow("exact") << 2000LL << 5000LL << ""
+                               << "2 3 4 5";
+        QTest::newRow("excludeEnd") << 2000LL << 5000LL << "excludeEnd"
+                                    << "2 3 4";
+        QTest::newRow("from between") << 2500LL << 5000LL << ""
+                                      << "3 4 5";
+        QTest::newRow("prevSample") << 2500LL << 5000LL << "prevSample"
+                                    << "2 3 4 5";
+        QTest::newRow("to between") << 2000LL << 4500LL << ""
+                                    << "2 3 4";
+        QTest::newRow("nextSample") << 2000LL << 4500LL << "nextSample"
+                                    << "2 3 4 5";
+        QTest::newRow("wholeSegments") << 2000LL << 3000LL << "wholeSegments"
+                                       << "0 1 2 3 4 5 6 7 8 9 |";
+        QTest::newRow("past the end") << 7000LL << 20000LL << ""
+                                      << "7 8 9 |";
+        QTest::newRow("before the start") << -5000LL << -2000LL << ""
+                                          << "";
+    }
+    void readRange()
+    {
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(QString, flags);
+        QFETCH(QString, trace);
+        QTemporaryDir dir;
+        AcqError err;
+        writeAnalog(dir.path(), "AnalogDouble", ramp(10), 0, 1000, err);
+        HLStorageReadOptions o;
+        o.excludeEnd = flags == "excludeEnd";
+        o.prevSample = flags == "prevSample";
+        o.nextSample = flags == "nextSample";
+        o.wholeSegments = flags == "wholeSegments";
+        Reader r;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        seg.readRange(HLRelTime(from), HLRelTime(to), r.connector, o, nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace(), trace);
+        for (const auto &b : r.collector.items)
+            QVERIFY(!b || b->flags() == 1);
+        if (trace.endsWith('|')) // the last value stands one tick after the end
+            QCOMPARE(r.collector.items.at(r.collector.items.size() - 2)->firstTime(), HLRelTime(9001));
+    }
+
+    // EndTime 7.5 dt: nine samples, the last value interpolated at the end.
+    void countRuleEndTime()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        writeAnalog(dir.path(), "AnalogDouble", ramp(10), 0, 1000, err);
+        QJsonObject body = infoBody(dir.path());
+        body.insert("EndTime", offsetTime(7500));
+        setInfoBody(dir.path(), body);
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(seg.access()->sampleCount(), 9);
+        QCOMPARE(seg.endTime(), HLRelTime(7500));
+        Reader r;
+        HLStorageReadOptions o;
+        o.wholeSegments = true;
+        seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+        QCOMPARE(r.collector.trace(), QString("0 1 2 3 4 5 6 7 7.5 |"));
+    }
+
+    // No whole sample: no sample at all; one analog sample: delivered as the tail.
+    void shortFiles_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("empty") << "AnalogDouble" << QByteArray() << 0LL << "|";
+        QTest::newRow("partial sample") << "AnalogDouble" << QByteArray(5, '\1') << 0LL << "|";
+        QTest::newRow("one analog sample") << "AnalogFloat" << QByteArray::fromHex("0000c03f") << 1LL << "1.5 |";
+        QTest::newRow("one byte sample") << "DiscreteByte" << QByteArray::fromHex("01") << 1LL << "1 |";
+    }
+    void shortFiles()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, count);
+        QFETCH(QString, trace);
+        QTemporaryDir dir;
+        QJsonObject body;
+        body.insert("StartTime", offsetTime(1000));
+        QJsonObject dt;
+        QJsonObject dtv;
+        HLRelTime(100).save(dtv);
+        dt.insert("TimeValue", dtv);
+        body.insert("dt", dt);
+        setInfoBody(dir.path(), body);
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", bytes));
+        AcqError err;
+        HLStorageSegment seg(params(encoding), dir.path());
+        seg.openRead(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(seg.access()->sampleCount(), count);
+        Reader r;
+        HLStorageReadOptions o;
+        o.wholeSegments = true;
+        seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace(), trace);
+        if (count == 1)
+            QCOMPARE(r.collector.items.first()->firstTime(), HLRelTime(1001));
+    }
+
+    // Older files: "TimeOffset" and "dx", no end; a missing or bad interval makes the segment unreadable.
+    void segmentInfoForms_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<qint64>("start");
+        QTest::newRow("old keys") << infoJson(0) << true << 500LL;
+        QTest::newRow("no interval") << infoJson(1) << false << 0LL;
+        QTest::newRow("negative dt") << infoJson(2) << false << 0LL;
+        QTest::newRow("no start") << infoJson(3) << false << 0LL;
+        QTest::newRow("truncated") << infoJson(4) << false << 0LL;
+    }
+    void segmentInfoForms()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, readable);
+        QFETCH(qint64, start);
+        QTemporaryDir dir;
+        QVERIFY(AxwTest::writeFile(dir.path() + "/seginfo.hlinfo", json));
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", QByteArray(16, '\0')));
+        AcqError err;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        QCOMPARE(err.isSuccess(), readable);
+        if (!readable)
+            return;
+        QCOMPARE(seg.startTime(), HLRelTime(start));
+        QCOMPARE(seg.endTime(), HLRelTime(start + 100)); // no end: the last sample in the file
+        QCOMPARE(seg.access()->sampleCount(), 2);
+    }
+
+    // A stop 7.5 dt after the first sample: nine samples, end = the stop.
+    void writeStop()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        const HLChannelAnalogData block(HLRelTime(0), HLRelTime(1000), ramp(10));
+        seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+        seg.stopAt(HLRelTime(7500), err);
+        seg.write(block, err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!seg.isOpened());
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 9 * 8);
+        HLStorageSegment rd(params("AnalogDouble"), dir.path());
+        rd.openRead(err);
+        QCOMPARE(rd.endTime(), HLRelTime(7500));
+    }
+
+    // A stop 19.5 dt before the last written sample cuts 19 samples; writing starts at writeStart.
+    void writeCutAndStart()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        const HLChannelAnalogData block(HLRelTime(0), HLRelTime(1000), ramp(25));
+        seg.openWrite(block, HLRelTime(3500), nullptr, err); // first sample at or after: 4000
+        seg.write(block, err);
+        seg.write(block, err); // overlaps what is written: nothing new
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 21 * 8);
+        seg.stopAt(HLRelTime(24000 - 19500), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!seg.isOpened());
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat").size(), 2 * 8);
+        HLStorageSegment rd(params("AnalogDouble"), dir.path());
+        rd.openRead(err);
+        QCOMPARE(rd.startTime(), HLRelTime(4000));
+        QCOMPARE(rd.endTime(), HLRelTime(4500));
+        QCOMPARE(rd.access()->sampleCount(), 2);
+    }
+
+    // The recorded encoding and range decode the bytes, whatever the channel says today.
+    void recordedEncodingWins()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        writeAnalog(dir.path(), "AnalogUInt16", {5.0, 10.0}, 0, 1000, err, 0.0, 10.0);
+        QCOMPARE(infoBody(dir.path()).value("FileDataAccess").toObject().value("Type").toString(), "AnalogUInt16");
+        HLStorageReadOptions o;
+        o.wholeSegments = true;
+        {
+            Reader r;
+            HLStorageSegment seg(params("AnalogDouble"), dir.path()); // the channel changed since
+            seg.openRead(err);
+            seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(r.collector.trace(), QString("4.99992 10 |"));
+        }
+        // Without the added keys (an older tree) the channel's settings decode.
+        QJsonObject body = infoBody(dir.path());
+        body.remove("FileDataAccess");
+        body.remove("ValueRange");
+        setInfoBody(dir.path(), body);
+        Reader r;
+        HLStorageSegment seg(params("AnalogUInt16", 0.0, 20.0), dir.path());
+        seg.openRead(err);
+        seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+        QCOMPARE(r.collector.trace(), QString("9.99985 20 |"));
+    }
+
+    // A failed save of the information keeps the previous file readable and the segment open.
+    void failedInfoSave()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        const HLChannelAnalogData block(HLRelTime(0), HLRelTime(1000), ramp(4));
+        seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+        seg.write(block, err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = AxwTest::readFile(dir.path() + "/seginfo.hlinfo");
+
+        bool stillOpen = false;
+        {
+            AxwTest::FileSizeLimit limit(16);
+            QVERIFY(limit.isSet());
+            seg.close(err);
+            stillOpen = seg.isOpened();
+        }
+        QCOMPARE(err.code(), -202);
+        QVERIFY(stillOpen);
+        QCOMPARE(AxwTest::readFile(dir.path() + "/seginfo.hlinfo"), before);
+        AcqError rerr;
+        HLStorageSegment rd(params("AnalogDouble"), dir.path());
+        rd.openRead(rerr);
+        QVERIFY(rerr.isSuccess());
+        QCOMPARE(rd.access()->sampleCount(), 4);
+    }
+};
+AXW_TEST_CLASS(TestStorageSegment)
+
+#include "tst_storagesegment.moc"
