@@ -4,9 +4,11 @@
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
+#include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
 #include <QVBoxLayout>
 
@@ -52,4 +54,11 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::exponentialId(),
         manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+
+    HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
+        HLDataSpecMeasModePlugin::icpId(),
+        [](HLConfigDataSpecMeasMode *config, bool editEnabled) -> HLDataSpecMeasModeConfigWidget * {
+            auto *icp = qobject_cast<HLDataMeasModeICPConfig *>(config);
+            return icp ? new HLDataMeasModeICPConfigWidget(nullptr, icp, editEnabled) : nullptr;
+        });
 }
