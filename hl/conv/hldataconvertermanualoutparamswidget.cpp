@@ -45,76 +45,57 @@ HLConfigChannelDataConverterManualOut &HLDataConverterManualOutConfigOp::manualO
     return static_cast<HLConfigChannelDataConverterManualOut &>(config);
 }
 
-HLDataConverterManualOutConfigOpMaxVal::HLDataConverterManualOutConfigOpMaxVal(
-    const HLConfigChannelDataConverterManualOut &config, double newValue)
-    : m_old(config.manualOutMax())
+HLDataConverterManualOutConfigOpRangeVal::HLDataConverterManualOutConfigOpRangeVal(
+    const HLConfigChannelDataConverterManualOut &config, bool isMax, double newValue)
+    : m_isMax(isMax)
+    , m_old(isMax ? config.manualOutMax() : config.manualOutMin())
     , m_new(newValue)
     , m_unit(&config.outUnit())
 {}
 
-QString HLDataConverterManualOutConfigOpMaxVal::description(const QString &parentName) const
+QString HLDataConverterManualOutConfigOpRangeVal::mergeKey() const
 {
-    return tr("Change %1 result range maximum value from %2 to %3 %4")
-        .arg(parentName, QString::number(m_old, 'g', QLocale::FloatingPointShortest),
-             QString::number(m_new, 'g', QLocale::FloatingPointShortest), m_unit->symbol());
+    return m_isMax ? QStringLiteral("mout_max_value") : QStringLiteral("mout_min_value");
 }
 
-bool HLDataConverterManualOutConfigOpMaxVal::hasEffect() const
+QString HLDataConverterManualOutConfigOpRangeVal::description(const QString &parentName) const
+{
+    const QString text = m_isMax ? tr("Change %1 result range maximum value from %2 to %3 %4")
+                                 : tr("Change %1 result range minumum value from %2 to %3 %4");
+    return text.arg(parentName, QString::number(m_old, 'g', QLocale::FloatingPointShortest),
+                    QString::number(m_new, 'g', QLocale::FloatingPointShortest), m_unit->symbol());
+}
+
+bool HLDataConverterManualOutConfigOpRangeVal::hasEffect() const
 {
     return !Acq::fuzzyEqual(m_old, m_new);
 }
 
-void HLDataConverterManualOutConfigOpMaxVal::exec(HLConfigChannelDataConverter &config, AcqError &)
+void HLDataConverterManualOutConfigOpRangeVal::apply(HLConfigChannelDataConverter &config, double value) const
 {
-    manualOut(config).setManualOutMaxValue(m_new);
+    if (m_isMax)
+        manualOut(config).setManualOutMaxValue(value);
+    else
+        manualOut(config).setManualOutMinValue(value);
 }
 
-void HLDataConverterManualOutConfigOpMaxVal::undo(HLConfigChannelDataConverter &config, AcqError &)
+void HLDataConverterManualOutConfigOpRangeVal::exec(HLConfigChannelDataConverter &config, AcqError &)
 {
-    manualOut(config).setManualOutMaxValue(m_old);
+    apply(config, m_new);
 }
 
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpMaxVal::wgtUpdater() const
+void HLDataConverterManualOutConfigOpRangeVal::undo(HLConfigChannelDataConverter &config, AcqError &)
 {
-    static const HLDataConverterManualOutFocus updater(
+    apply(config, m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpRangeVal::wgtUpdater() const
+{
+    static const HLDataConverterManualOutFocus max(
         [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->maxBox(); });
-    return updater;
-}
-
-HLDataConverterManualOutConfigOpMinVal::HLDataConverterManualOutConfigOpMinVal(
-    const HLConfigChannelDataConverterManualOut &config, double newValue)
-    : m_old(config.manualOutMin())
-    , m_new(newValue)
-    , m_unit(&config.outUnit())
-{}
-
-QString HLDataConverterManualOutConfigOpMinVal::description(const QString &parentName) const
-{
-    return tr("Change %1 result range minumum value from %2 to %3 %4")
-        .arg(parentName, QString::number(m_old, 'g', QLocale::FloatingPointShortest),
-             QString::number(m_new, 'g', QLocale::FloatingPointShortest), m_unit->symbol());
-}
-
-bool HLDataConverterManualOutConfigOpMinVal::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConverterManualOutConfigOpMinVal::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setManualOutMinValue(m_new);
-}
-
-void HLDataConverterManualOutConfigOpMinVal::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setManualOutMinValue(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpMinVal::wgtUpdater() const
-{
-    static const HLDataConverterManualOutFocus updater(
+    static const HLDataConverterManualOutFocus min(
         [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->minBox(); });
-    return updater;
+    return m_isMax ? max : min;
 }
 
 HLDataConverterManualOutConfigOpUnit::HLDataConverterManualOutConfigOpUnit(

@@ -24,11 +24,13 @@ protected:
     static HLConfigChannelDataConverterManualOut &manualOut(HLConfigChannelDataConverter &config);
 };
 
-class HLDataConverterManualOutConfigOpMaxVal final : public HLDataConverterManualOutConfigOp
+// A manual output range end: the maximum or the minimum.
+class HLDataConverterManualOutConfigOpRangeVal : public HLDataConverterManualOutConfigOp
 {
 public:
-    HLDataConverterManualOutConfigOpMaxVal(const HLConfigChannelDataConverterManualOut &config, double newValue);
-    QString mergeKey() const override { return QStringLiteral("mout_max_value"); }
+    HLDataConverterManualOutConfigOpRangeVal(const HLConfigChannelDataConverterManualOut &config, bool isMax,
+                                             double newValue);
+    QString mergeKey() const override;
     QString description(const QString &parentName) const override;
     bool hasEffect() const override;
     void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
@@ -36,26 +38,28 @@ public:
     const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
 
 private:
+    void apply(HLConfigChannelDataConverter &config, double value) const;
+
+    bool m_isMax;
     double m_old;
     double m_new;
     const Acq::Unit *m_unit;
 };
 
-class HLDataConverterManualOutConfigOpMinVal final : public HLDataConverterManualOutConfigOp
+class HLDataConverterManualOutConfigOpMaxVal final : public HLDataConverterManualOutConfigOpRangeVal
 {
 public:
-    HLDataConverterManualOutConfigOpMinVal(const HLConfigChannelDataConverterManualOut &config, double newValue);
-    QString mergeKey() const override { return QStringLiteral("mout_min_value"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
+    HLDataConverterManualOutConfigOpMaxVal(const HLConfigChannelDataConverterManualOut &config, double newValue)
+        : HLDataConverterManualOutConfigOpRangeVal(config, true, newValue)
+    {}
+};
 
-private:
-    double m_old;
-    double m_new;
-    const Acq::Unit *m_unit;
+class HLDataConverterManualOutConfigOpMinVal final : public HLDataConverterManualOutConfigOpRangeVal
+{
+public:
+    HLDataConverterManualOutConfigOpMinVal(const HLConfigChannelDataConverterManualOut &config, double newValue)
+        : HLDataConverterManualOutConfigOpRangeVal(config, false, newValue)
+    {}
 };
 
 class HLDataConverterManualOutConfigOpUnit final : public HLDataConverterManualOutConfigOp

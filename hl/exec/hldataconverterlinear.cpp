@@ -26,11 +26,15 @@ template <class Op> void forEachSample(HLChannelData &block, Op op)
 } // namespace
 
 HLDataConverterLinear::HLDataConverterLinear(const HLDataConverterLinearConfig *config)
-    : HLChannelDataConverter(config)
+    : HLDataConverterLinear(config, config->effectiveCoefs().first, config->effectiveCoefs().second)
 {
-    const QPair<double, double> kb = config->effectiveCoefs();
-    m_k = kb.first;
-    m_b = kb.second;
+}
+
+HLDataConverterLinear::HLDataConverterLinear(const HLConfigChannelDataConverter *config, double k, double b)
+    : HLChannelDataConverter(config)
+    , m_k(k)
+    , m_b(b)
+{
 }
 
 void HLDataConverterLinear::process(HLChannelData &block, HLErrorTracker *)
@@ -40,19 +44,16 @@ void HLDataConverterLinear::process(HLChannelData &block, HLErrorTracker *)
     forEachSample(block, [k, b](double v) { return k * v + b; });
 }
 
-HLDataConverterUnits::HLDataConverterUnits(const HLDataConverterUnitsConfig *config)
-    : HLChannelDataConverter(config)
+namespace {
+Acq::UnitConverter unitsLine(const HLDataConverterUnitsConfig *config)
 {
-    const Acq::UnitConverter conv(config->input()->valueUnit(), config->outDataDescr()->valueUnit());
-    m_k = conv.mul;
-    m_b = conv.add;
+    return Acq::UnitConverter(config->input()->valueUnit(), config->outDataDescr()->valueUnit());
 }
+} // namespace
 
-void HLDataConverterUnits::process(HLChannelData &block, HLErrorTracker *)
+HLDataConverterUnits::HLDataConverterUnits(const HLDataConverterUnitsConfig *config)
+    : HLDataConverterLinear(config, unitsLine(config).mul, unitsLine(config).add)
 {
-    const double k = m_k;
-    const double b = m_b;
-    forEachSample(block, [k, b](double v) { return k * v + b; });
 }
 
 HLDataConvExponential::HLDataConvExponential(const HLDataConvExponentialConfig *config)

@@ -3,6 +3,7 @@
 
 #include "hl/exec/hlchanneldataconverter.h"
 
+class HLConfigChannelDataConverter;
 class HLDataConverterLinearConfig;
 class HLDataConverterUnitsConfig;
 class HLDataConvExponentialConfig;
@@ -17,25 +18,20 @@ public:
     double k() const { return m_k; }
     double b() const { return m_b; }
 
+protected:
+    HLDataConverterLinear(const HLConfigChannelDataConverter *config, double k, double b);
+
 private:
     double m_k;
     double m_b;
 };
 
-// Run-time "units": the conversion from the input unit to the output unit, fixed when made (identity for
-// units of different quantities).
-class HLDataConverterUnits : public HLChannelDataConverter
+// Run-time "units": the line from the input unit to the output unit, fixed when made (identity for units of
+// different quantities).
+class HLDataConverterUnits : public HLDataConverterLinear
 {
 public:
     explicit HLDataConverterUnits(const HLDataConverterUnitsConfig *config);
-    void process(HLChannelData &block, HLErrorTracker *errors) override;
-
-    double k() const { return m_k; }
-    double b() const { return m_b; }
-
-private:
-    double m_k;
-    double m_b;
 };
 
 // Run-time "dc_exponential": v := base ^ v (pow's results for odd bases flow on unchanged).
