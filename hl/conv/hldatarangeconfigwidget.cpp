@@ -1,10 +1,13 @@
 #include "hl/conv/hldatarangeconfigwidget.h"
 
+#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunit.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/widgets/hldoublespinbox.h"
 #include "hl/widgets/hlunitselectionwidget.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -17,7 +20,109 @@ void setupBox(HLDoubleSpinBox *box, const QString &name)
     box->setMinimum(-99999);
     box->setMaximum(99999.999);
 }
+
+QString rangeTr(const char *text)
+{
+    return QCoreApplication::translate("HLDataRangeConfigWidget", text);
+}
+
+class HLDataRangeFocus final : public HLDataRangeConfigWidgetFinishUpdater
+{
+public:
+    explicit HLDataRangeFocus(const char *control)
+        : m_control(control)
+    {}
+    void update(HLDataRangeConfigWidget &widget, const HLDataRangeConfigSubOp &,
+                const HLConfigModificationOpAction &) const override
+    {
+        if (auto *w = widget.findChild<QWidget *>(QLatin1String(m_control)))
+            w->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    const char *m_control;
+};
 } // namespace
+
+HLDataRangeConfigSubOpSetValue::HLDataRangeConfigSubOpSetValue(const HLConfigDataManualValueRange &range, bool isMax,
+                                                               double newValue, const Acq::Unit *unit)
+    : m_isMax(isMax)
+    , m_old(isMax ? range.maxValue() : range.minValue())
+    , m_new(newValue)
+    , m_unit(unit)
+{}
+
+QString HLDataRangeConfigSubOpSetValue::mergeKey() const
+{
+    return m_isMax ? QStringLiteral("mrange_max_val") : QStringLiteral("mrange_min_val");
+}
+
+QString HLDataRangeConfigSubOpSetValue::description(const QString &parentName) const
+{
+    const QLocale locale = QTranslationSwitch::instance()->locale();
+    const QString text = m_isMax ? rangeTr("Change %1 maximum value from %2 to %3 %4")
+                                 : rangeTr("Change %1 minimum value from %2 to %3 %4");
+    return text.arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6),
+                    m_unit ? m_unit->symbol() : QString());
+}
+
+bool HLDataRangeConfigSubOpSetValue::hasEffect() const
+{
+    return !Acq::fuzzyEqual(m_old, m_new);
+}
+
+void HLDataRangeConfigSubOpSetValue::apply(HLConfigDataManualValueRange &range, double value) const
+{
+    if (m_isMax)
+        range.setMaxValue(value);
+    else
+        range.setMinValue(value);
+}
+
+void HLDataRangeConfigSubOpSetValue::exec(HLConfigDataManualValueRange &range, AcqError &)
+{
+    apply(range, m_new);
+}
+
+void HLDataRangeConfigSubOpSetValue::undo(HLConfigDataManualValueRange &range, AcqError &)
+{
+    apply(range, m_old);
+}
+
+const HLDataRangeConfigWidgetFinishUpdater &HLDataRangeConfigSubOpSetValue::wgtUpdater() const
+{
+    static const HLDataRangeFocus max("max");
+    static const HLDataRangeFocus min("min");
+    return m_isMax ? max : min;
+}
+
+HLDataRangeConfigSubOpSetUnit::HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range,
+                                                             const Acq::Unit *newUnit)
+    : m_old(range.unit())
+    , m_new(newUnit)
+{}
+
+QString HLDataRangeConfigSubOpSetUnit::description(const QString &parentName) const
+{
+    return rangeTr("Change %1 unit from '%2' to '%3'")
+        .arg(parentName, m_old ? m_old->pluralName() : QString(), m_new ? m_new->pluralName() : QString());
+}
+
+void HLDataRangeConfigSubOpSetUnit::exec(HLConfigDataManualValueRange &range, AcqError &)
+{
+    range.setUnit(m_new);
+}
+
+void HLDataRangeConfigSubOpSetUnit::undo(HLConfigDataManualValueRange &range, AcqError &)
+{
+    range.setUnit(m_old);
+}
+
+const HLDataRangeConfigWidgetFinishUpdater &HLDataRangeConfigSubOpSetUnit::wgtUpdater() const
+{
+    static const HLDataRangeFocus unit("unit");
+    return unit;
+}
 
 HLDataRangeConfigWidget::HLDataRangeConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
@@ -49,6 +154,34 @@ void HLDataRangeConfigWidget::retranslateUi()
     m_unitLabel->setText(tr("Units"));
     m_maxLabel->setText(tr("Maximum value"));
     m_minLabel->setText(tr("Minimum value"));
+}
+
+void HLDataRangeConfigWidget::setRange(HLConfigDataManualValueRange *range)
+{
+    setConfig(range, isEditEnabled(), false);
+    if (range)
+        setUnitList(range->root(), range->supportedUnits());
+    updateManualRange();
+}
+
+HLConfigDataManualValueRange *HLDataRangeConfigWidget::range() const
+{
+    return qobject_cast<HLConfigDataManualValueRange *>(config());
+}
+
+void HLDataRangeConfigWidget::updateFromConfig()
+{
+    updateManualRange();
+}
+
+void HLDataRangeConfigWidget::updateManualRange()
+{
+    HLConfigDataManualValueRange *bound = range();
+    if (m_guard || !bound)
+        return;
+    setValues(bound->minValue(), bound->maxValue());
+    if (bound->unit())
+        setUnit(*bound->unit());
 }
 
 void HLDataRangeConfigWidget::showDataDescr(HLConfigChannelDataDescr *descr)
@@ -117,6 +250,8 @@ void HLDataRangeConfigWidget::onUiMaxValueChanged()
 {
     if (m_guard || m_readOnly)
         return;
+    if (HLConfigDataManualValueRange *bound = range())
+        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetMaxValue(*bound, m_max->value(), m_unit->unit()));
     emit maxValueChanged(m_max->value());
 }
 
@@ -124,6 +259,8 @@ void HLDataRangeConfigWidget::onUiMinValueChanged()
 {
     if (m_guard || m_readOnly)
         return;
+    if (HLConfigDataManualValueRange *bound = range())
+        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetMinValue(*bound, m_min->value(), m_unit->unit()));
     emit minValueChanged(m_min->value());
 }
 
@@ -131,5 +268,7 @@ void HLDataRangeConfigWidget::onUiUnitChanged()
 {
     if (m_guard || m_readOnly || !m_unit->unit())
         return;
+    if (HLConfigDataManualValueRange *bound = range())
+        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetUnit(*bound, m_unit->unit()));
     emit unitChanged(m_unit->unit());
 }

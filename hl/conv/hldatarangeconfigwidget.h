@@ -1,7 +1,9 @@
 #ifndef HLDATARANGECONFIGWIDGET_H
 #define HLDATARANGECONFIGWIDGET_H
 
+#include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,13 +19,90 @@ namespace Acq {
 class Unit;
 }
 
-// A value range as unit, maximum and minimum: shows a data descriptor and follows it, and reports the user's
-// edits by signals (never while it fills its own controls).
+class HLDataRangeConfigSubOp;
+class HLDataRangeConfigWidget;
+
+using HLDataRangeConfigWidgetFinishUpdater =
+    HLConfigModificationSubOpWgtUpdater<HLDataRangeConfigSubOp, HLDataRangeConfigWidget>;
+
+// An undoable edit of a manual value range.
+class HLDataRangeConfigSubOp
+    : public HLConfigModificationSubOp<HLConfigDataManualValueRange, HLDataRangeConfigWidgetFinishUpdater,
+                                       HLDataRangeConfigSubOp>
+{};
+
+using HLDataRangeConfigSubOpExecutor =
+    HLConfigModificationSubOpExecutor<HLDataRangeConfigSubOp, HLConfigDataManualValueRange>;
+using HLDataRangeConfigSubOpExecutorPtr =
+    HLConfigModificationSubOpExecutorPtr<HLDataRangeConfigSubOp, HLConfigDataManualValueRange>;
+
+// The maximum or the minimum of a range; numbers in the chosen language's locale, 6 significant digits.
+class HLDataRangeConfigSubOpSetValue : public HLDataRangeConfigSubOp
+{
+public:
+    HLDataRangeConfigSubOpSetValue(const HLConfigDataManualValueRange &range, bool isMax, double newValue,
+                                   const Acq::Unit *unit);
+    QString mergeKey() const override;
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override;
+    void exec(HLConfigDataManualValueRange &range, AcqError &err) override;
+    void undo(HLConfigDataManualValueRange &range, AcqError &err) override;
+    const HLDataRangeConfigWidgetFinishUpdater &wgtUpdater() const override;
+
+private:
+    void apply(HLConfigDataManualValueRange &range, double value) const;
+
+    bool m_isMax;
+    double m_old;
+    double m_new;
+    const Acq::Unit *m_unit;
+};
+
+class HLDataRangeConfigSubOpSetMaxValue final : public HLDataRangeConfigSubOpSetValue
+{
+public:
+    HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit)
+        : HLDataRangeConfigSubOpSetValue(range, true, value, unit)
+    {}
+};
+
+class HLDataRangeConfigSubOpSetMinValue final : public HLDataRangeConfigSubOpSetValue
+{
+public:
+    HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit)
+        : HLDataRangeConfigSubOpSetValue(range, false, value, unit)
+    {}
+};
+
+class HLDataRangeConfigSubOpSetUnit final : public HLDataRangeConfigSubOp
+{
+public:
+    HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range, const Acq::Unit *newUnit);
+    QString mergeKey() const override { return QStringLiteral("mrange_unit"); }
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override { return m_old != m_new; }
+    void exec(HLConfigDataManualValueRange &range, AcqError &err) override;
+    void undo(HLConfigDataManualValueRange &range, AcqError &err) override;
+    const HLDataRangeConfigWidgetFinishUpdater &wgtUpdater() const override;
+
+private:
+    const Acq::Unit *m_old;
+    const Acq::Unit *m_new;
+};
+
+// A value range as unit, maximum and minimum. Either edits a bound HLConfigDataManualValueRange through
+// sub-operations, or shows a data descriptor and follows it; in both cases it reports the user's edits by
+// signals (never while it fills its own controls).
 class HLDataRangeConfigWidget : public HLBaseConfigWidget
 {
     Q_OBJECT
 public:
     explicit HLDataRangeConfigWidget(QWidget *parent = nullptr);
+
+    // Binds range (its own unit list) and shows it.
+    void setRange(HLConfigDataManualValueRange *range);
+    HLConfigDataManualValueRange *range() const;
+    void setExecutor(HLDataRangeConfigSubOpExecutor *executor) { m_executor.setExecutor(executor); }
 
     // Shows descr's range and unit and follows it; a previously shown descriptor is no longer followed.
     void showDataDescr(HLConfigChannelDataDescr *descr);
@@ -41,6 +120,7 @@ public:
     HLDoubleSpinBox *minBox() const { return m_min; }
     HLUnitSelectionWidget *unitBox() const { return m_unit; }
 
+    void updateFromConfig() override;
     void retranslateUi() override;
 
 signals:
@@ -52,6 +132,8 @@ public slots:
     void onUiMaxValueChanged();
     void onUiMinValueChanged();
     void onUiUnitChanged();
+    // Shows the bound range's values and unit.
+    void updateManualRange();
 
 private:
     QFormLayout *m_form;
@@ -65,6 +147,7 @@ private:
     bool m_guard = false;
     QPointer<HLConfigChannelDataDescr> m_descr;
     QList<QMetaObject::Connection> m_descrConnections;
+    HLDataRangeConfigSubOpExecutorPtr m_executor;
 };
 
 #endif // HLDATARANGECONFIGWIDGET_H
