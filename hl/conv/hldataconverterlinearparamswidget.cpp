@@ -111,10 +111,13 @@ QString HLDataConverterLinearConfigOpFlag::valueText(Flag flag, bool value)
 
 QString HLDataConverterLinearConfigOpFlag::description(const QString &parentName) const
 {
-    const char *text = m_flag == Flag::Method   ? "Change %1 linear conversion  method from '%2' to '%3'"
-                       : m_flag == Flag::BPlace ? "Change %1 linear conversion B coefficient apply place from '%2' to '%3'"
-                                                : "Change %1 linear conversion K coefficient apply mode from '%2' to '%3'";
-    return tr(text).arg(parentName, valueText(m_flag, m_old), valueText(m_flag, m_new));
+    static const char *const texts[] = {
+        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion  method from '%2' to '%3'"),
+        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                          "Change %1 linear conversion B coefficient apply place from '%2' to '%3'"),
+        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                          "Change %1 linear conversion K coefficient apply mode from '%2' to '%3'")};
+    return tr(texts[static_cast<int>(m_flag)]).arg(parentName, valueText(m_flag, m_old), valueText(m_flag, m_new));
 }
 
 void HLDataConverterLinearConfigOpFlag::apply(HLDataConverterLinearConfig &config, bool value) const
@@ -173,8 +176,10 @@ QString HLDataConverterLinearConfigOpCoef::mergeKey() const
 
 QString HLDataConverterLinearConfigOpCoef::description(const QString &parentName) const
 {
-    return tr(m_isK ? "Change %1 linear conversion K coefficient from %2 to %3"
-                    : "Change %1 linear conversion B coefficient from %2 to %3")
+    static const char *const texts[] = {
+        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion B coefficient from %2 to %3"),
+        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion K coefficient from %2 to %3")};
+    return tr(texts[m_isK ? 1 : 0])
         .arg(parentName)
         .arg(m_old)
         .arg(m_new);

@@ -27,7 +27,7 @@ protected:
 class HLDataConverterLinearConfigOpFlag : public HLDataConverterLinearConfigOp
 {
 public:
-    enum class Flag { Method, BPlace, KMode };
+    enum class Flag { Method, BPlace, KMode }; // in this order: indexes of the description texts
     HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config, Flag flag, bool newValue);
     QString mergeKey() const override;
     QString description(const QString &parentName) const override;
