@@ -1,6 +1,7 @@
 #include "app/axwregistration.h"
 
 #include "hl/config/hlconfigregistration.h"
+#include "hl/conv/hlconvregistration.h"
 #include "hl/exec/hlexecregistration.h"
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
@@ -14,6 +15,7 @@ void axwRegisterAll()
     // One line per folder that registers anything, in the build's folder order.
     hlConfigRegister();
     hlWidgetsRegister();
+    hlConvRegister();
     hlExecRegister();
     hlStorageRegister();
 }

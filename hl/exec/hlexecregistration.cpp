@@ -1,9 +1,13 @@
 #include "hl/exec/hlexecregistration.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/exec/hlchanneldata.h"
 #include "hl/exec/hlchanneldataconverterlist.h"
+#include "hl/exec/hldataconverterlinear.h"
 
 namespace {
 // The dictionary kinds append their item's chain; an unresolved one appends nothing and says nothing.
@@ -24,4 +28,24 @@ void hlExecRegister()
     HLChannelDataMeta::registerTypes();
     HLRelTime::registerMetaType();
     attachDictionaryConverters();
+
+    auto &converters = HLDataConverterPlugin::Family::instance();
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::unitsId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *units = qobject_cast<const HLDataConverterUnitsConfig *>(config);
+            return units ? new HLDataConverterUnits(units) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::linearId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *linear = qobject_cast<const HLDataConverterLinearConfig *>(config);
+            return linear ? new HLDataConverterLinear(linear) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::exponentialId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *exp = qobject_cast<const HLDataConvExponentialConfig *>(config);
+            return exp ? new HLDataConvExponential(exp) : nullptr;
+        }));
 }

@@ -12,6 +12,7 @@
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/events/hlconfigeventdescr.h"
 #include "hl/config/events/hlconfigeventtype.h"
 #include "hl/config/hlconfig.h"
@@ -81,6 +82,14 @@ public:
     bool framed = false;
     const HLConfigChannelDataFrameDescr *frame = nullptr;
     HLConfigEventDescr *event = nullptr;
+};
+
+// A converter context of an input channel's chain.
+class TstConvContext : public HLConfigDataConverterContext
+{
+public:
+    QString contextKey() const override { return QStringLiteral("ctx_test"); }
+    const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::input(); }
 };
 
 class TstChannel : public HLConfigChannel

@@ -95,7 +95,7 @@ class HLDataMeasModeICPPlugin final : public HLDataSpecMeasModePlugin
 {
     HL_PLUGIN_SINGLETON(HLDataMeasModeICPPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("icp"); }
+    QString typeId() const override { return icpId(); }
     QString displayName() const override { return tr("ICP"); }
     HLConfigDataSpecMeasMode *createModeConfig(HLConfig *root) const override
     {
@@ -158,4 +158,9 @@ void HLDataMeasModeICPConfig::setMaxAmplitude(double value)
         return;
     m_maxAmplitude = value;
     setModified();
+}
+
+QString HLDataSpecMeasModePlugin::icpId()
+{
+    return QStringLiteral("icp");
 }

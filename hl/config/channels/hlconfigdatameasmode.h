@@ -61,6 +61,8 @@ public:
 
     // Adds the built-in kinds to the family; called from hlConfigRegister().
     static void registerKinds();
+    // Type id of the ICP mode.
+    static QString icpId();
 
 protected:
     HLDataSpecMeasModePlugin() = default;

@@ -3,7 +3,12 @@
 #include "acq/core/acqerror.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/converters/hldataconvtransducerconfig.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
 
 #include <QCoreApplication>
 
@@ -54,12 +59,27 @@ HLConfigChannelDataConverter *HLDataConverterPlugin::createConfig(const QJsonObj
 
 const QStringList &HLDataConverterPlugin::definedTypeIds()
 {
-    static const QStringList ids{QStringLiteral("units"),         QStringLiteral("linear"),
-                                 QStringLiteral("dc_exponential"), transducerId(),
+    static const QStringList ids{unitsId(),                        linearId(),
+                                 exponentialId(),                  transducerId(),
                                  transducerTypeId(),              QStringLiteral("current_shunt"),
                                  QStringLiteral("rtd"),           QStringLiteral("TC"),
                                  QStringLiteral("sp40")};
     return ids;
+}
+
+QString HLDataConverterPlugin::unitsId()
+{
+    return QStringLiteral("units");
+}
+
+QString HLDataConverterPlugin::linearId()
+{
+    return QStringLiteral("linear");
+}
+
+QString HLDataConverterPlugin::exponentialId()
+{
+    return QStringLiteral("dc_exponential");
 }
 
 QString HLDataConverterPlugin::transducerId()
@@ -73,6 +93,95 @@ QString HLDataConverterPlugin::transducerTypeId()
 }
 
 namespace {
+bool isAnalog(const HLConfigChannelDataDescr *input)
+{
+    return input && &input->dataType() == &HLChannelDataTypes::analog();
+}
+
+class HLDataConverterUnitsPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterUnitsPlugin)
+public:
+    QString typeId() const override { return unitsId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConverterUnitsPlugin", "Units Conversion");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConverterUnitsPlugin", "Automatic conversion to specified units");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *) const override
+    {
+        return isAnalog(input);
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterUnitsConfig(input, context);
+    }
+
+private:
+    HLDataConverterUnitsPlugin() = default;
+};
+
+class HLDataConverterLinearPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterLinearPlugin)
+public:
+    QString typeId() const override { return linearId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConverterLinearPlugin", "Linear Conversion");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConverterLinearPlugin",
+                                           "Linear conversion by formula %1 or %2 or by two points")
+            .arg(QStringLiteral("'y = k * x + b'"), QStringLiteral("'y = k * (x + b)'"));
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *) const override
+    {
+        return isAnalog(input);
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterLinearConfig(input, context);
+    }
+
+private:
+    HLDataConverterLinearPlugin() = default;
+};
+
+class HLDataConvExponentialPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConvExponentialPlugin)
+public:
+    QString typeId() const override { return exponentialId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConvExponentialPlugin", "Exponential function");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConvExponentialPlugin", "Exponential conversion by formula %1")
+            .arg(QStringLiteral("'y = b ^ x'"));
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *) const override
+    {
+        return isAnalog(input);
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConvExponentialConfig(input, context);
+    }
+
+private:
+    HLDataConvExponentialPlugin() = default;
+};
+
 void appendFlat(const HLConfigChannelDataConvertersChain &chain, QList<HLConfigChannelDataConverter *> &list)
 {
     for (HLConfigChannelDataConverter *conv : chain.converters()) {
@@ -164,6 +273,9 @@ QList<HLConfigChannelDataConverter *> HLDataConverterPluginChain::flatten(const 
 void HLDataConverterPlugin::registerKinds()
 {
     auto &family = Family::instance();
+    family.add(HLDataConverterUnitsPlugin::instance());
+    family.add(HLDataConverterLinearPlugin::instance());
+    family.add(HLDataConvExponentialPlugin::instance());
     family.add(HLDataConvTransducerPlugin::instance());
     family.add(HLDataConvTransducerTypePlugin::instance());
 }

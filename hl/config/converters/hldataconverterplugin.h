@@ -39,6 +39,9 @@ public:
                                                       HLConfigDataConverterContext *context, AcqError &err);
     // The type ids of every converter kind the program defines, registered or not yet.
     static const QStringList &definedTypeIds();
+    static QString unitsId();
+    static QString linearId();
+    static QString exponentialId();
     static QString transducerId();
     static QString transducerTypeId();
 

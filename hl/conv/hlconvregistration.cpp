@@ -1,0 +1,64 @@
+#include "hl/conv/hlconvregistration.h"
+
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/conv/hldataconverterlinearparamswidget.h"
+#include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconvexponentialparamswidget.h"
+#include "hl/conv/hldatameasmodeicpconfigwidget.h"
+
+#include <QVBoxLayout>
+
+namespace {
+// "units" has nothing of its own beyond the output range page.
+class HLDataConverterUnitsParamsWidget final : public HLDataConverterParamsWidget
+{
+public:
+    HLDataConverterUnitsParamsWidget(HLConfigChannelDataConverter *config, bool editEnabled)
+        : HLDataConverterParamsWidget(nullptr, config, editEnabled)
+    {
+        resize(400, 300);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addItem(new QSpacerItem(20, 297, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
+};
+
+template <class Config, class Page> HLDataConverterParamsWidgetHook::Factory manualOutPage()
+{
+    return [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+        auto *conv = qobject_cast<Config *>(config);
+        if (!conv)
+            return nullptr;
+        return new HLDataConverterManualOutParamsWidget(new Page(nullptr, conv, editEnabled));
+    };
+}
+} // namespace
+
+void hlConvRegister()
+{
+    auto &converters = HLDataConverterPlugin::Family::instance();
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::unitsId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            if (!qobject_cast<HLDataConverterUnitsConfig *>(config))
+                return nullptr;
+            return new HLDataConverterManualOutParamsWidget(new HLDataConverterUnitsParamsWidget(config, editEnabled));
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::linearId(),
+        manualOutPage<HLDataConverterLinearConfig, HLDataConverterLinearParamsWidget>());
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::exponentialId(),
+        manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+
+    HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
+        HLDataSpecMeasModePlugin::icpId(),
+        [](HLConfigDataSpecMeasMode *config, bool editEnabled) -> HLDataSpecMeasModeConfigWidget * {
+            auto *icp = qobject_cast<HLDataMeasModeICPConfig *>(config);
+            return icp ? new HLDataMeasModeICPConfigWidget(nullptr, icp, editEnabled) : nullptr;
+        });
+}

@@ -1,0 +1,179 @@
+#ifndef HLDATACONVERTERLINEARPARAMSWIDGET_H
+#define HLDATACONVERTERLINEARPARAMSWIDGET_H
+
+#include "hl/conv/hldataconverterparamswidget.h"
+
+class HLComboBox;
+class HLDataConverterLinearConfig;
+class HLDoubleSpinBox;
+class HLUnitValueEdit;
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+
+namespace Acq {
+class Unit;
+}
+
+// The sub-operations of the linear page. Descriptions use the page's translation context.
+class HLDataConverterLinearConfigOp : public HLDataConverterConfigSubOp
+{
+protected:
+    static HLDataConverterLinearConfig &linear(HLConfigChannelDataConverter &config);
+    static QString tr(const char *text);
+};
+
+// A bool setting of the linear converter: the method, the place of B or the mode of K.
+class HLDataConverterLinearConfigOpFlag : public HLDataConverterLinearConfigOp
+{
+public:
+    enum class Flag { Method, BPlace, KMode }; // in this order: indexes of the description texts
+    HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config, Flag flag, bool newValue);
+    QString mergeKey() const override;
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override { return m_old != m_new; }
+    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
+    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
+    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
+
+    // The text of a value of the flag as the page shows it.
+    static QString valueText(Flag flag, bool value);
+
+private:
+    void apply(HLDataConverterLinearConfig &config, bool value) const;
+
+    Flag m_flag;
+    bool m_old;
+    bool m_new;
+};
+
+class HLDataConverterLinearConfigOpSetMethod final : public HLDataConverterLinearConfigOpFlag
+{
+public:
+    HLDataConverterLinearConfigOpSetMethod(const HLDataConverterLinearConfig &config, bool pointsMethod)
+        : HLDataConverterLinearConfigOpFlag(config, Flag::Method, pointsMethod)
+    {}
+};
+
+class HLDataConverterLinearConfigOpSetManualBPlace final : public HLDataConverterLinearConfigOpFlag
+{
+public:
+    HLDataConverterLinearConfigOpSetManualBPlace(const HLDataConverterLinearConfig &config, bool bToInput)
+        : HLDataConverterLinearConfigOpFlag(config, Flag::BPlace, bToInput)
+    {}
+};
+
+class HLDataConverterLinearConfigOpSetManualKMode final : public HLDataConverterLinearConfigOpFlag
+{
+public:
+    HLDataConverterLinearConfigOpSetManualKMode(const HLDataConverterLinearConfig &config, bool kDivisor)
+        : HLDataConverterLinearConfigOpFlag(config, Flag::KMode, kDivisor)
+    {}
+};
+
+// A coefficient of the linear converter: K or B.
+class HLDataConverterLinearConfigOpCoef : public HLDataConverterLinearConfigOp
+{
+public:
+    HLDataConverterLinearConfigOpCoef(const HLDataConverterLinearConfig &config, bool isK, double newValue);
+    QString mergeKey() const override;
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override;
+    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
+    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
+    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
+
+private:
+    bool m_isK;
+    double m_old;
+    double m_new;
+};
+
+class HLDataConverterLinearConfigOpSetManualK final : public HLDataConverterLinearConfigOpCoef
+{
+public:
+    HLDataConverterLinearConfigOpSetManualK(const HLDataConverterLinearConfig &config, double k)
+        : HLDataConverterLinearConfigOpCoef(config, true, k)
+    {}
+};
+
+class HLDataConverterLinearConfigOpSetManualB final : public HLDataConverterLinearConfigOpCoef
+{
+public:
+    HLDataConverterLinearConfigOpSetManualB(const HLDataConverterLinearConfig &config, double b)
+        : HLDataConverterLinearConfigOpCoef(config, false, b)
+    {}
+};
+
+class HLDataConverterLinearConfigOpSetPoint final : public HLDataConverterLinearConfigOp
+{
+public:
+    HLDataConverterLinearConfigOpSetPoint(const HLDataConverterLinearConfig &config, bool isResult, int index,
+                                          double newValue);
+    QString mergeKey() const override { return QStringLiteral("linconv_manual_point_val"); }
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override;
+    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
+    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
+    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
+
+    bool isResult() const { return m_isResult; }
+    int index() const { return m_index; }
+
+private:
+    bool m_isResult;
+    int m_index;
+    const Acq::Unit *m_unit;
+    double m_old;
+    double m_new;
+};
+
+// The page of "linear": the method, then the coefficients or the two calibration points.
+class HLDataConverterLinearParamsWidget : public HLDataConverterParamsWidget
+{
+    Q_OBJECT
+public:
+    HLDataConverterLinearParamsWidget(QWidget *parent, HLDataConverterLinearConfig *config, bool editEnabled);
+
+    // The value edit of a point ("pt1in", "pt2in", "pt1out", "pt2out").
+    HLUnitValueEdit *pointEdit(bool isResult, int index) const;
+
+    void updateFromConfig() override;
+    void retranslateUi() override;
+
+public slots:
+    void setManualK();
+    void setManualB();
+    void setMethod();
+    void setBPlace();
+    void setKMode();
+    void uiStateUpdate();
+
+private:
+    void setPoint(bool isResult, int index);
+    void retranslateItems();
+
+    HLDataConverterLinearConfig *m_conv;
+    QLabel *m_methodLabel;
+    HLComboBox *m_method;
+    QStackedWidget *m_pages;
+    QWidget *m_coefsPage;
+    QWidget *m_pointsPage;
+    QGroupBox *m_coefsGroup;
+    QGroupBox *m_pointsGroup;
+    QLabel *m_kLabel;
+    QLabel *m_kOpLabel;
+    QLabel *m_bLabel;
+    QLabel *m_bPlaceLabel;
+    QLabel *m_origHeader;
+    QLabel *m_resultHeader;
+    QLabel *m_pt1Label;
+    QLabel *m_pt2Label;
+    HLDoubleSpinBox *m_k;
+    HLComboBox *m_kOp;
+    HLUnitValueEdit *m_b;
+    HLComboBox *m_bPlace;
+    HLUnitValueEdit *m_pt[2][2]; // [isResult][index]
+};
+
+#endif // HLDATACONVERTERLINEARPARAMSWIDGET_H

@@ -1,0 +1,301 @@
+#include "hl/conv/hldataconvertermanualoutparamswidget.h"
+
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqunit.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
+#include "hl/config/hlconfig.h"
+#include "hl/conv/hldatarangeconfigwidget.h"
+#include "hl/edit/hlconfigmodificationopstexthelpers.h"
+#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/hlunitselectionwidget.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+// A finish updater that focuses one control of the output range page.
+class HLDataConverterManualOutFocus final : public HLDataConverterParamsBgWgtUpdater
+{
+public:
+    using Pick = std::function<QWidget *(HLDataConverterManualOutParamsWidget &)>;
+    explicit HLDataConverterManualOutFocus(Pick pick)
+        : m_pick(std::move(pick))
+    {}
+    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
+                const HLConfigModificationOpAction &) const override
+    {
+        auto *page = qobject_cast<HLDataConverterManualOutParamsWidget *>(&widget);
+        if (QWidget *control = page ? m_pick(*page) : nullptr)
+            control->setFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    Pick m_pick;
+};
+} // namespace
+
+HLConfigChannelDataConverterManualOut &HLDataConverterManualOutConfigOp::manualOut(HLConfigChannelDataConverter &config)
+{
+    return static_cast<HLConfigChannelDataConverterManualOut &>(config);
+}
+
+HLDataConverterManualOutConfigOpRangeVal::HLDataConverterManualOutConfigOpRangeVal(
+    const HLConfigChannelDataConverterManualOut &config, bool isMax, double newValue)
+    : m_isMax(isMax)
+    , m_old(isMax ? config.manualOutMax() : config.manualOutMin())
+    , m_new(newValue)
+    , m_unit(&config.outUnit())
+{}
+
+QString HLDataConverterManualOutConfigOpRangeVal::mergeKey() const
+{
+    return m_isMax ? QStringLiteral("mout_max_value") : QStringLiteral("mout_min_value");
+}
+
+QString HLDataConverterManualOutConfigOpRangeVal::description(const QString &parentName) const
+{
+    const QString text = m_isMax ? tr("Change %1 result range maximum value from %2 to %3 %4")
+                                 : tr("Change %1 result range minumum value from %2 to %3 %4");
+    return text.arg(parentName, QString::number(m_old, 'g', QLocale::FloatingPointShortest),
+                    QString::number(m_new, 'g', QLocale::FloatingPointShortest), m_unit->symbol());
+}
+
+bool HLDataConverterManualOutConfigOpRangeVal::hasEffect() const
+{
+    return !Acq::fuzzyEqual(m_old, m_new);
+}
+
+void HLDataConverterManualOutConfigOpRangeVal::apply(HLConfigChannelDataConverter &config, double value) const
+{
+    if (m_isMax)
+        manualOut(config).setManualOutMaxValue(value);
+    else
+        manualOut(config).setManualOutMinValue(value);
+}
+
+void HLDataConverterManualOutConfigOpRangeVal::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    apply(config, m_new);
+}
+
+void HLDataConverterManualOutConfigOpRangeVal::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    apply(config, m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpRangeVal::wgtUpdater() const
+{
+    static const HLDataConverterManualOutFocus max(
+        [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->maxBox(); });
+    static const HLDataConverterManualOutFocus min(
+        [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->minBox(); });
+    return m_isMax ? max : min;
+}
+
+HLDataConverterManualOutConfigOpUnit::HLDataConverterManualOutConfigOpUnit(
+    const HLConfigChannelDataConverterManualOut &config, const Acq::Unit &newUnit)
+    : m_old(&config.outUnit())
+    , m_new(&newUnit)
+{}
+
+QString HLDataConverterManualOutConfigOpUnit::description(const QString &parentName) const
+{
+    return tr("Change %1 result range units from '%2' to '%3'")
+        .arg(parentName, m_old->pluralName(), m_new->pluralName());
+}
+
+void HLDataConverterManualOutConfigOpUnit::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    manualOut(config).setManualOutUnit(m_new);
+}
+
+void HLDataConverterManualOutConfigOpUnit::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    manualOut(config).setManualOutUnit(m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpUnit::wgtUpdater() const
+{
+    static const HLDataConverterManualOutFocus updater(
+        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->unitBox(); });
+    return updater;
+}
+
+HLDataConverterManualOutConfigOpAutoRangeEn::HLDataConverterManualOutConfigOpAutoRangeEn(
+    const HLConfigChannelDataConverterManualOut &config, bool enable)
+    : m_old(config.isAutoOutRange())
+    , m_new(enable)
+{}
+
+QString HLDataConverterManualOutConfigOpAutoRangeEn::description(const QString &parentName) const
+{
+    return tr("%2 %1 result range automatic calculation")
+        .arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
+}
+
+void HLDataConverterManualOutConfigOpAutoRangeEn::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    manualOut(config).setAutoOutRangeEnabled(m_new);
+}
+
+void HLDataConverterManualOutConfigOpAutoRangeEn::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    manualOut(config).setAutoOutRangeEnabled(m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpAutoRangeEn::wgtUpdater() const
+{
+    static const HLDataConverterManualOutFocus updater(
+        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.autoRangeBox(); });
+    return updater;
+}
+
+HLDataConverterManualOutParamsWidget::HLDataConverterManualOutParamsWidget(HLDataConverterParamsWidget *inner)
+    : HLDataConverterParamsWidget(inner->parentWidget(), inner->converterConfig(), inner->isEditEnabled())
+    , m_conv(qobject_cast<HLConfigChannelDataConverterManualOut *>(inner->converterConfig()))
+    , m_inner(inner)
+    , m_inGroup(new QGroupBox(this))
+    , m_outGroup(new QGroupBox(this))
+    , m_inRange(new HLDataRangeConfigWidget(m_inGroup))
+    , m_outRange(new HLDataRangeConfigWidget(m_outGroup))
+{
+    resize(450, 357);
+    setMinimumWidth(450);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto *hdr = new QHBoxLayout;
+    hdr->setObjectName(QStringLiteral("hdr"));
+    hdr->setContentsMargins(0, 0, 0, 0);
+    m_inRange->setObjectName(QStringLiteral("inRange"));
+    m_outRange->setObjectName(QStringLiteral("outRange"));
+    (new QVBoxLayout(m_inGroup))->addWidget(m_inRange);
+    (new QVBoxLayout(m_outGroup))->addWidget(m_outRange);
+    hdr->addWidget(m_inGroup);
+    hdr->addWidget(m_outGroup);
+    outer->addLayout(hdr);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    central->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    inner->setParent(central);
+    centralLayout->addWidget(inner);
+    outer->addWidget(central);
+    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    const bool edit = isEditEnabled();
+    m_inRange->setReadOnly(true);
+    m_outRange->setReadOnly(!edit);
+    if (m_conv) {
+        m_outRange->setUnitList(m_conv->root(), m_conv->supportedOutUnits());
+        m_outRange->showDataDescr(m_conv->outDataDescr());
+        m_inRange->showDataDescr(m_conv->input());
+        if (m_conv->autoOutRangeSupported()) {
+            if (m_conv->autoOutRangeSwitchable()) {
+                m_autoRange = new QCheckBox(m_outRange);
+                m_autoRange->setObjectName(QStringLiteral("autoRange"));
+                m_autoRangeLabel = new QLabel(m_outRange);
+                m_outRange->addRow(m_autoRangeLabel, m_autoRange);
+                m_autoRange->setChecked(m_conv->isAutoOutRange());
+                if (edit)
+                    connect(m_autoRange, &QCheckBox::stateChanged, this,
+                            &HLDataConverterManualOutParamsWidget::setAutoRange);
+                else
+                    m_autoRange->setEnabled(false);
+            }
+            connect(m_conv, &HLConfigChannelDataConverterManualOut::outAutoRangeEnableChanged, this,
+                    &HLDataConverterManualOutParamsWidget::updateAutoRangeUiState);
+        }
+        if (edit) {
+            connect(m_outRange, &HLDataRangeConfigWidget::maxValueChanged, this,
+                    &HLDataConverterManualOutParamsWidget::setManualOutMaxValue);
+            connect(m_outRange, &HLDataRangeConfigWidget::minValueChanged, this,
+                    &HLDataConverterManualOutParamsWidget::setManualOutMinValue);
+            connect(m_outRange, &HLDataRangeConfigWidget::unitChanged, this,
+                    &HLDataConverterManualOutParamsWidget::setManualOutUnit);
+        }
+        connect(m_conv, &HLConfigChannelDataConverterManualOut::outSupportedUnitListChanged, this,
+                &HLDataConverterManualOutParamsWidget::updateUiUnitList);
+        updateAutoRangeUiState();
+    }
+    retranslateUi();
+    uiUpdate();
+}
+
+void HLDataConverterManualOutParamsWidget::setExecutor(HLDataConverterConfigSubOpExecutor *executor)
+{
+    HLDataConverterParamsWidget::setExecutor(executor);
+    m_inner->setExecutor(executor);
+}
+
+void HLDataConverterManualOutParamsWidget::saveUiState()
+{
+    m_inner->saveUiState();
+}
+
+void HLDataConverterManualOutParamsWidget::restoreUiState()
+{
+    m_inner->restoreUiState();
+}
+
+void HLDataConverterManualOutParamsWidget::updateFromConfig()
+{
+    if (m_autoRange && m_conv)
+        m_autoRange->setChecked(m_conv->isAutoOutRange());
+    m_inner->uiUpdate();
+}
+
+void HLDataConverterManualOutParamsWidget::retranslateUi()
+{
+    m_inGroup->setTitle(tr("Original Range"));
+    m_outGroup->setTitle(tr("Result Range"));
+    if (m_autoRangeLabel)
+        m_autoRangeLabel->setText(tr("Autorange"));
+}
+
+void HLDataConverterManualOutParamsWidget::setManualOutMaxValue()
+{
+    if (modifyAllowed() && m_conv)
+        execSubOp(new HLDataConverterManualOutConfigOpMaxVal(*m_conv, m_outRange->maxBox()->value()));
+}
+
+void HLDataConverterManualOutParamsWidget::setManualOutMinValue()
+{
+    if (modifyAllowed() && m_conv)
+        execSubOp(new HLDataConverterManualOutConfigOpMinVal(*m_conv, m_outRange->minBox()->value()));
+}
+
+void HLDataConverterManualOutParamsWidget::setManualOutUnit()
+{
+    const Acq::Unit *unit = m_outRange->unitBox()->unit();
+    if (modifyAllowed() && m_conv && unit)
+        execSubOp(new HLDataConverterManualOutConfigOpUnit(*m_conv, *unit));
+}
+
+void HLDataConverterManualOutParamsWidget::setAutoRange()
+{
+    if (!modifyAllowed() || !m_conv || !m_autoRange)
+        return;
+    execSubOp(new HLDataConverterManualOutConfigOpAutoRangeEn(*m_conv, m_autoRange->isChecked()));
+    m_outRange->setValuesEnabled(!m_conv->isAutoOutRange());
+}
+
+void HLDataConverterManualOutParamsWidget::updateAutoRangeUiState()
+{
+    if (m_conv)
+        m_outRange->setValuesEnabled(!m_conv->isAutoOutRange());
+}
+
+void HLDataConverterManualOutParamsWidget::updateUiUnitList()
+{
+    if (!m_conv)
+        return;
+    m_outRange->setUnitList(m_conv->root(), m_conv->supportedOutUnits());
+    m_outRange->showDataDescr(m_conv->outDataDescr());
+}

@@ -1,0 +1,55 @@
+#ifndef HLDATASPECMEASMODECONFIGWIDGET_H
+#define HLDATASPECMEASMODECONFIGWIDGET_H
+
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
+
+#include <functional>
+
+class HLDataSpecMeasModeConfigSubOp;
+class HLDataSpecMeasModeConfigWidget;
+
+using HLDataSpecMeasModeConfigOpBgWgtUpdater =
+    HLConfigModificationSubOpWgtUpdater<HLDataSpecMeasModeConfigSubOp, HLDataSpecMeasModeConfigWidget>;
+
+// An undoable edit of one special measurement mode.
+class HLDataSpecMeasModeConfigSubOp
+    : public HLConfigModificationSubOp<HLConfigDataSpecMeasMode, HLDataSpecMeasModeConfigOpBgWgtUpdater,
+                                       HLDataSpecMeasModeConfigSubOp>
+{};
+
+using HLDataSpecMeasModeConfigSubOpExecutor =
+    HLConfigModificationSubOpExecutor<HLDataSpecMeasModeConfigSubOp, HLConfigDataSpecMeasMode>;
+
+// Parameter editor of a measurement mode kind, attached by type id to HLPluginFamily<HLDataSpecMeasModePlugin>
+// from hlConvRegister(): a new editor without parent (the caller owns it). GUI thread.
+struct HLDataSpecMeasModeConfigWidgetHook
+{
+    using Factory = std::function<HLDataSpecMeasModeConfigWidget *(HLConfigDataSpecMeasMode *config, bool editEnabled)>;
+};
+
+// Base of a measurement mode's editor: runs its sub-operations through the owner's executor.
+class HLDataSpecMeasModeConfigWidget : public HLBaseConfigWidget
+{
+    Q_OBJECT
+public:
+    HLDataSpecMeasModeConfigWidget(QWidget *parent, HLConfigDataSpecMeasMode *config, bool editEnabled);
+
+    HLConfigDataSpecMeasMode *modeConfig() const { return m_mode; }
+    // Installed by the owning editor; not owned.
+    void setExecutor(HLDataSpecMeasModeConfigSubOpExecutor *executor) { m_executor = executor; }
+    HLDataSpecMeasModeConfigSubOpExecutor *executor() const { return m_executor; }
+
+    // Takes ownership of subOp: to the executor, or without one applied at once and not recorded.
+    void execOp(HLDataSpecMeasModeConfigSubOp *subOp);
+
+    // The editor of config's kind (null when the kind has none).
+    static HLDataSpecMeasModeConfigWidget *create(HLConfigDataSpecMeasMode *config, bool editEnabled);
+
+private:
+    HLConfigDataSpecMeasMode *m_mode;
+    HLDataSpecMeasModeConfigSubOpExecutor *m_executor = nullptr;
+};
+
+#endif // HLDATASPECMEASMODECONFIGWIDGET_H

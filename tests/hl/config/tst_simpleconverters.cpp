@@ -1,0 +1,300 @@
+#include "acq/core/acqerror.h"
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/config/hlconfig.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestjson.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+template <class Config> std::unique_ptr<Config> make(const QString &id, TstDescr &in, TstConvContext &ctx)
+{
+    const HLDataConverterPlugin *plugin = HLDataConverterPlugin::findPlugin(id);
+    if (!plugin)
+        return nullptr;
+    return std::unique_ptr<Config>(qobject_cast<Config *>(plugin->createConverterConfig(&in, &ctx)));
+}
+
+QPair<double, double> outRange(const HLConfigChannelDataConverter &conv)
+{
+    return {conv.outDataDescr()->minValue(), conv.outDataDescr()->maxValue()};
+}
+} // namespace
+
+class TestSimpleConverters : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registryOrderAndApplicability()
+    {
+        const auto &plugins = HLDataConverterPlugin::plugins();
+        QVERIFY(plugins.size() >= 3);
+        QCOMPARE(plugins.at(0)->typeId(), QStringLiteral("units"));
+        QCOMPARE(plugins.at(1)->typeId(), QStringLiteral("linear"));
+        QCOMPARE(plugins.at(2)->typeId(), QStringLiteral("dc_exponential"));
+        QCOMPARE(plugins.at(1)->description(),
+                 QStringLiteral("Linear conversion by formula 'y = k * x + b' or 'y = k * (x + b)' or by two points"));
+
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr analog(&cfg, HLChannelDataTypes::analog(), 0.001);
+        TstDescr discrete(&cfg, HLChannelDataTypes::discrete(), 0.001);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(plugins.at(i)->isApplicable(&analog, &ctx));
+            QVERIFY(!plugins.at(i)->isApplicable(&discrete, &ctx));
+        }
+    }
+
+    void unitsConvertRangeAndFollowInput()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterUnitsConfig>("units", in, ctx);
+        QVERIFY(conv);
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Voltage::V());
+        QVERIFY(conv->supportedOutUnits().contains(&Acq::Units::Voltage::mV()));
+        QVERIFY(!conv->supportedOutUnits().contains(&Acq::Units::Current::A()));
+        QCOMPARE(conv->defaultName(), QStringLiteral("V -> V"));
+
+        conv->setManualOutUnit(&Acq::Units::Voltage::mV());
+        QCOMPARE(outRange(*conv), qMakePair(-10000.0, 10000.0));
+        QCOMPARE(conv->defaultName(), QStringLiteral("V -> mV"));
+
+        // Another unit of the same quantity keeps the list.
+        QSignalSpy listChanged(conv.get(), &HLConfigChannelDataConverterManualOut::outSupportedUnitListChanged);
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        in.unit = &Acq::Units::Voltage::kV();
+        in.notifyValueUnitChange();
+        QCOMPARE(listChanged.count(), 0);
+        QVERIFY(text.count() >= 1);
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Voltage::mV());
+
+        // Another quantity: the output takes the input's unit, the list changes once.
+        in.unit = &Acq::Units::Current::A();
+        in.notifyValueUnitChange();
+        QCOMPARE(listChanged.count(), 1);
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Current::A());
+        QVERIFY(!conv->supportedOutUnits().contains(&Acq::Units::Voltage::V()));
+        QVERIFY(conv->supportedOutUnits().contains(&Acq::Units::Current::mA()));
+
+        // Stored form: only the base's members; a clone is the same converter.
+        const QJsonObject out = AxwTest::saved(*conv);
+        QCOMPARE(out.value("Type").toString(), QStringLiteral("units"));
+        QVERIFY(out.contains("ManualOut"));
+        QVERIFY(out.value("AutoOut").toObject().value("Enabled").toBool());
+        std::unique_ptr<HLConfigChannelDataConverter> copy(conv->clone(&in, &ctx));
+        QVERIFY(copy->isSame(*conv));
+    }
+
+    void temperatureUnitsShiftByOffset()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        in.unit = &Acq::Units::Temperature::degreeC();
+        in.min = 0;
+        in.max = 100;
+        auto conv = make<HLDataConverterUnitsConfig>("units", in, ctx);
+        conv->setManualOutUnit(&Acq::Units::Temperature::K());
+        QCOMPARE(outRange(*conv), qMakePair(273.15, 373.15));
+    }
+
+    void linearCoefs_data()
+    {
+        QTest::addColumn<bool>("kDivisor");
+        QTest::addColumn<bool>("bToInput");
+        QTest::addColumn<double>("converted"); // of 5 with K 2, B -3
+        QTest::addColumn<QString>("name");
+        QTest::newRow("factor, B on original") << false << true << 4.0 << "2 * (x - 3)";
+        QTest::newRow("factor, B on result") << false << false << 7.0 << "2 * x - 3";
+        QTest::newRow("divisor, B on original") << true << true << 1.0 << "(x - 3)/2";
+        QTest::newRow("divisor, B on result") << true << false << -0.5 << "x/2 - 3";
+    }
+    void linearCoefs()
+    {
+        QFETCH(bool, kDivisor);
+        QFETCH(bool, bToInput);
+        QFETCH(double, converted);
+        QFETCH(QString, name);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterLinearConfig>("linear", in, ctx);
+        QCOMPARE(conv->defaultName(), QStringLiteral("1 * x"));
+        QCOMPARE(outRange(*conv), qMakePair(-10.0, 10.0));
+
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        conv->setCoefK(2);
+        conv->setCoefB(-3);
+        conv->setKDivisor(kDivisor);
+        conv->setBToInput(bToInput);
+        const QPair<double, double> kb = conv->effectiveCoefs();
+        QCOMPARE(kb.first * 5 + kb.second, converted);
+        QCOMPARE(conv->defaultName(), name);
+        QVERIFY(text.count() >= 2);
+        QVERIFY(conv->isModified());
+    }
+
+    void linearDegenerateLines_data()
+    {
+        QTest::addColumn<bool>("bToInput");
+        QTest::addColumn<double>("b");
+        QTest::newRow("zero divisor, B on original") << true << 0.0;
+        QTest::newRow("zero divisor, B on result") << false << 4.0;
+    }
+    void linearDegenerateLines()
+    {
+        QFETCH(bool, bToInput);
+        QFETCH(double, b);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterLinearConfig>("linear", in, ctx);
+        conv->setCoefB(4);
+        conv->setCoefK(0);
+        conv->setKDivisor(true);
+        conv->setBToInput(bToInput);
+        QCOMPARE(conv->effectiveCoefs(), qMakePair(0.0, b));
+    }
+
+    void linearPointsAndRange()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        in.min = 0;
+        auto conv = make<HLDataConverterLinearConfig>("linear", in, ctx);
+        conv->setManualOutUnit(&Acq::Units::Current::A());
+
+        // Switching to points that are still (0, 0): a flat line.
+        conv->setPointsMethod(true);
+        QCOMPARE(conv->defaultName(), QStringLiteral("0 V -> 0 A, 0 V -> 0 A"));
+        QCOMPARE(outRange(*conv), qMakePair(0.0, 0.0));
+
+        conv->setPointValue(false, 0, 1);
+        conv->setPointValue(true, 0, 0);
+        conv->setPointValue(false, 1, 5);
+        conv->setPointValue(true, 1, 20);
+        QCOMPARE(conv->effectiveCoefs(), qMakePair(5.0, -5.0));
+        QCOMPARE(outRange(*conv), qMakePair(-5.0, 45.0));
+        QCOMPARE(conv->defaultName(), QStringLiteral("1 V -> 0 A, 5 V -> 20 A"));
+
+        // The input's unit is in the name of the points method only.
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        in.unit = &Acq::Units::Voltage::mV();
+        in.notifyValueUnitChange();
+        QCOMPARE(text.count(), 1);
+        conv->setPointsMethod(false);
+        text.clear();
+        in.unit = &Acq::Units::Voltage::V();
+        in.notifyValueUnitChange();
+        QCOMPARE(text.count(), 0);
+
+        // Equal originals: nothing but zeros.
+        conv->setPointsMethod(true);
+        conv->setPointValue(false, 1, 1);
+        QCOMPARE(conv->effectiveCoefs(), qMakePair(0.0, 0.0));
+        QCOMPARE(outRange(*conv), qMakePair(0.0, 0.0));
+
+        // A negative factor swaps the ends.
+        conv->setPointsMethod(false);
+        conv->setCoefK(-1);
+        in.min = -2;
+        in.max = 8;
+        in.notifyValueRangeChange();
+        QCOMPARE(outRange(*conv), qMakePair(-8.0, 2.0));
+    }
+
+    void linearStoredForm()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        AcqError err;
+        std::unique_ptr<HLConfigChannelDataConverter> loaded(HLDataConverterPlugin::createConfig(
+            AxwTest::parseJson(R"({"Type": "linear", "Mode": "coefs", "Coefs": {"K": 3}})"), &in, &ctx, err));
+        QVERIFY(err.isSuccess());
+        auto *conv = qobject_cast<HLDataConverterLinearConfig *>(loaded.get());
+        QVERIFY(conv);
+        QCOMPARE(conv->coefK(), 3.0);
+        QCOMPARE(conv->coefB(), 0.0);
+        QVERIFY(conv->bToInput());
+        QVERIFY(!conv->kDivisor());
+        QVERIFY(!conv->isModified());
+
+        conv->load(AxwTest::parseJson(R"({"Type": "linear", "Mode": "coefs"})"), err);
+        QCOMPARE(conv->coefK(), 1.0);
+        QVERIFY(!AxwTest::saved(*conv).contains("Points"));
+
+        conv->load(AxwTest::parseJson(R"({"Type": "linear", "Mode": "points",
+                                          "Points": [{"Phy": 0, "El": 1}, {"Phy": 20, "El": 5}, {"Phy": 9}]})"),
+                   err);
+        QVERIFY(conv->pointsMethod());
+        QCOMPARE(conv->effectiveCoefs(), qMakePair(5.0, -5.0));
+        const QJsonObject out = AxwTest::saved(*conv);
+        QCOMPARE(out.value("Mode").toString(), QStringLiteral("points"));
+        QCOMPARE(out.value("Points").toArray().size(), 2);
+        QCOMPARE(out.value("Points").toArray().at(1).toObject().value("Phy").toDouble(), 20.0);
+        QCOMPARE(out.value("Coefs").toObject().value("K").toDouble(), 1.0);
+
+        // Only the active method's values are compared.
+        std::unique_ptr<HLConfigChannelDataConverter> copy(conv->clone(&in, &ctx));
+        auto *other = qobject_cast<HLDataConverterLinearConfig *>(copy.get());
+        QVERIFY(other->isSame(*conv));
+        other->setPointValue(true, 1, 30);
+        QVERIFY(!other->isSame(*conv));
+        other->setPointsMethod(false);
+        conv->setPointsMethod(false);
+        QVERIFY(other->isSame(*conv));
+    }
+
+    void exponential()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        in.min = -1;
+        in.max = 3;
+        auto conv = make<HLDataConvExponentialConfig>("dc_exponential", in, ctx);
+        QCOMPARE(conv->base(), 10.0);
+        QCOMPARE(conv->defaultName(), QStringLiteral("10 ^ x"));
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Voltage::V());
+        const QPair<double, double> range = outRange(*conv);
+        QVERIFY(qFuzzyCompare(range.first, 0.1));
+        QCOMPARE(range.second, 1000.0);
+
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        conv->setBaseValue(2.5);
+        QCOMPARE(text.count(), 1);
+        QCOMPARE(conv->defaultName(), QStringLiteral("2.5 ^ x"));
+        conv->setBaseValue(2.5 + 1e-14);
+        QCOMPARE(text.count(), 1);
+
+        // A base below 1 gives the ends as computed.
+        in.min = 0;
+        in.max = 2;
+        in.notifyValueRangeChange();
+        conv->setBaseValue(0.5);
+        QCOMPARE(outRange(*conv), qMakePair(1.0, 0.25));
+
+        AcqError err;
+        conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential"})"), err);
+        QCOMPARE(conv->base(), 10.0);
+        conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential", "BaseVal": -2})"), err);
+        QCOMPARE(conv->base(), -2.0);
+        QCOMPARE(AxwTest::saved(*conv).value("BaseVal").toDouble(), -2.0);
+    }
+};
+
+AXW_TEST_CLASS(TestSimpleConverters)
+#include "tst_simpleconverters.moc"

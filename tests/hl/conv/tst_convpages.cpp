@@ -1,0 +1,223 @@
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/config/hlconfig.h"
+#include "hl/conv/hldataconverterlinearparamswidget.h"
+#include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconvexponentialparamswidget.h"
+#include "hl/conv/hldatarangeconfigwidget.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/widgets/hlcombobox.h"
+#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/hlunitselectionwidget.h"
+#include "hl/widgets/hlunitvalueedit.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestsubop.h"
+
+#include <QCheckBox>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+using Page = AxwTestSubOpPage<HLDataConverterConfigSubOp, HLConfigChannelDataConverter, HLDataConverterParamsWidget>;
+
+// A converter of one kind over a volt input, its page as the chain editor shows it, and the page's owner.
+struct PageFixture
+{
+    PageFixture(const QString &type, bool editEnabled)
+        : root(new HLConfig)
+    {
+        HLConfigModificationTracker::instance()->setConfig(root.get());
+        input.reset(new TstDescr(root.get(), HLChannelDataTypes::analog(), 0.001));
+        conv.reset(HLDataConverterPlugin::findPlugin(type)->createConverterConfig(input.get(), &ctx));
+        page.reset(HLDataConverterParamsWidget::create(conv.get(), editEnabled));
+        owner.reset(new Page(page.get(), QStringLiteral("conv")));
+        page->setExecutor(owner.get());
+        page->show();
+    }
+    ~PageFixture()
+    {
+        HLConfigModificationTracker::instance()->clear();
+        page.reset();
+        owner.reset();
+        conv.reset();
+        input.reset();
+        root.reset();
+    }
+    HLDataConverterManualOutParamsWidget *outPage() const
+    {
+        return qobject_cast<HLDataConverterManualOutParamsWidget *>(page.get());
+    }
+    HLConfigChannelDataConverterManualOut *manualOut() const
+    {
+        return qobject_cast<HLConfigChannelDataConverterManualOut *>(conv.get());
+    }
+    template <class T> T *control(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+
+    std::unique_ptr<HLConfig> root;
+    TstConvContext ctx;
+    std::unique_ptr<TstDescr> input;
+    std::unique_ptr<HLConfigChannelDataConverter> conv;
+    std::unique_ptr<HLDataConverterParamsWidget> page;
+    std::unique_ptr<Page> owner;
+};
+
+HLConfigModificationTracker *tracker()
+{
+    return HLConfigModificationTracker::instance();
+}
+} // namespace
+
+class TestConverterPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyKindHasItsPage_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("units") << "units";
+        QTest::newRow("linear") << "linear";
+        QTest::newRow("exponential") << "dc_exponential";
+    }
+    void everyKindHasItsPage()
+    {
+        QFETCH(QString, type);
+        PageFixture f(type, true);
+        QVERIFY(f.outPage());
+        QVERIFY(f.outPage()->innerPage());
+        QVERIFY(f.outPage()->autoRangeBox());
+        QVERIFY(f.outPage()->inRange()->isReadOnly());
+    }
+
+    void autoRangeSwitchesTheResultBoxes()
+    {
+        PageFixture f("linear", true);
+        HLDataConverterManualOutParamsWidget *page = f.outPage();
+        HLDataRangeConfigWidget *out = page->outRange();
+        QVERIFY(page->autoRangeBox()->isChecked());
+        QVERIFY(!out->maxBox()->isEnabled());
+
+        // The boxes follow the computed range.
+        auto *linear = qobject_cast<HLDataConverterLinearConfig *>(f.conv.get());
+        linear->setCoefK(2);
+        QCOMPARE(out->maxBox()->value(), 20.0);
+        QCOMPARE(f.owner->received(), 0);
+
+        // Off: enabled, showing the manual range the converter kept.
+        AcqError err;
+        f.conv->load(AxwTest::parseJson(R"({"Type": "linear", "Coefs": {"K": 2},
+                                            "ManualOut": {"Range": {"Min": -1, "Max": 7}}, "AutoOut": {"Enabled": true}})"),
+                     err);
+        page->autoRangeBox()->click();
+        QCOMPARE(f.owner->keys, QStringList{"mout_autorange_en"});
+        QVERIFY(!f.manualOut()->isAutoOutRange());
+        QVERIFY(out->maxBox()->isEnabled());
+        QCOMPARE(out->maxBox()->value(), 7.0);
+        QCOMPARE(out->minBox()->value(), -1.0);
+        QCOMPARE(f.owner->descriptions.last(), QStringLiteral("Disable conv result range automatic calculation"));
+    }
+
+    void maxValueUndoFocusesTheBox()
+    {
+        PageFixture f("units", true);
+        HLDataConverterManualOutParamsWidget *page = f.outPage();
+        HLDataRangeConfigWidget *out = page->outRange();
+        page->autoRangeBox()->click();
+        out->maxBox()->setValue(5);
+        QCOMPARE(f.owner->keys, (QStringList{"mout_autorange_en", "mout_max_value"}));
+        QCOMPARE(f.manualOut()->manualOutMax(), 5.0);
+        QCOMPARE(f.owner->descriptions.last(), QStringLiteral("Change conv result range maximum value from 10 to 5 V"));
+
+        page->autoRangeBox()->setFocus();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(f.manualOut()->manualOutMax(), 10.0);
+        QCOMPARE(out->maxBox()->value(), 10.0);
+        QCOMPARE(page->focusWidget(), out->maxBox());
+        QCOMPARE(f.owner->received(), 2);
+    }
+
+    void unitChangeNamesThePluralUnits()
+    {
+        PageFixture f("units", true);
+        HLUnitSelectionWidget *unit = f.outPage()->outRange()->unitBox();
+        QVERIFY(unit->units().contains(&Acq::Units::Voltage::mV()));
+        unit->setUnit(Acq::Units::Voltage::mV());
+        QCOMPARE(f.owner->keys, QStringList{"mout_unit"});
+        QCOMPARE(f.owner->descriptions.first(), QStringLiteral("Change conv result range units from 'volts' to 'millivolts'"));
+        QCOMPARE(&f.manualOut()->outUnit(), &Acq::Units::Voltage::mV());
+        QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 10000.0);
+    }
+
+    void disabledEditingRecordsNothing()
+    {
+        PageFixture f("dc_exponential", false);
+        HLDataConverterManualOutParamsWidget *page = f.outPage();
+        QVERIFY(page->outRange()->maxBox()->isReadOnly());
+        QVERIFY(!page->autoRangeBox()->isEnabled());
+        f.control<HLDoubleSpinBox>("baseValue")->setValue(2);
+        QCOMPARE(f.owner->received(), 0);
+        QCOMPARE(qobject_cast<HLDataConvExponentialConfig *>(f.conv.get())->base(), 10.0);
+    }
+
+    void exponentialBaseEdit()
+    {
+        PageFixture f("dc_exponential", true);
+        auto *box = f.control<HLDoubleSpinBox>("baseValue");
+        QCOMPARE(box->value(), 10.0);
+        box->setValue(2);
+        QCOMPARE(f.owner->keys, QStringList{"exp_base_val"});
+        QCOMPARE(f.owner->descriptions.first(), QStringLiteral("Change conv base value from 10 to 2"));
+        QCOMPARE(qobject_cast<HLDataConvExponentialConfig *>(f.conv.get())->base(), 2.0);
+        QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 1024.0);
+
+        f.page->setFocus();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(box->value(), 10.0);
+        QCOMPARE(f.page->focusWidget(), box);
+    }
+
+    void linearPage()
+    {
+        PageFixture f("linear", true);
+        auto *methodPages = f.control<QStackedWidget>("methodPages");
+        auto *method = f.control<HLComboBox>("method");
+        QCOMPARE(methodPages->currentWidget()->objectName(), QStringLiteral("coefsPage"));
+        QCOMPARE(method->itemText(1), QStringLiteral("Points"));
+
+        method->setCurrentIndex(1);
+        QCOMPARE(methodPages->currentWidget()->objectName(), QStringLiteral("pointsPage"));
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv linear conversion  method from 'Coefficients' to 'Points'"));
+
+        f.manualOut()->setManualOutUnit(&Acq::Units::Current::A());
+        f.control<HLUnitValueEdit>("pt2out")->setValue(20);
+        QCOMPARE(f.owner->keys.last(), QStringLiteral("linconv_manual_point_val"));
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv linear conversion result point 2 value from 0 to 20 A"));
+        QCOMPARE(f.control<HLUnitValueEdit>("pt2out")->unit(), &Acq::Units::Current::A());
+        auto *linear = qobject_cast<HLDataConverterLinearConfig *>(f.conv.get());
+        QCOMPARE(linear->point(1).result, 20.0);
+
+        // K and B in the coefficient method; undo gives the edit's control the focus.
+        method->setCurrentIndex(0);
+        f.control<HLDoubleSpinBox>("k")->setValue(2);
+        f.control<HLComboBox>("kOp")->setCurrentIndex(1);
+        QCOMPARE(linear->defaultName(), QStringLiteral("x/2"));
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv linear conversion K coefficient apply mode from 'Multiplier' to 'Divisor'"));
+        f.control<HLDoubleSpinBox>("b")->setFocus();
+        QVERIFY(tracker()->undo());
+        QVERIFY(!linear->kDivisor());
+        QCOMPARE(f.page->focusWidget(), f.control<QWidget>("kOp"));
+        QCOMPARE(f.control<HLComboBox>("kOp")->currentIndex(), 0);
+    }
+};
+
+AXW_TEST_CLASS(TestConverterPages)
+#include "tst_convpages.moc"

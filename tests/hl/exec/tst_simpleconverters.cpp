@@ -1,0 +1,81 @@
+#include "acq/core/acqunits.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/hlconfig.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/hlchanneldataconverter.h"
+#include "hl/exec/hlchanneldataconverterlist.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestjson.h"
+
+#include <cmath>
+#include <memory>
+
+class TestSimpleRunTimeConverters : public QObject
+{
+    Q_OBJECT
+private slots:
+    void convertBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QVector<double>>("in");
+        QTest::addColumn<QVector<double>>("out");
+        QTest::newRow("units V -> mV") << QByteArray(R"({"Type": "units", "ManualOut": {"Unit": {"UnitID": "voltage_mV"}}})")
+                                       << QVector<double>{0.5, -1.2} << QVector<double>{500, -1200};
+        QTest::newRow("linear defaults") << QByteArray(R"({"Type": "linear"})") << QVector<double>{5, -2}
+                                         << QVector<double>{5, -2};
+        QTest::newRow("linear K 2 B -3 on original")
+            << QByteArray(R"({"Type": "linear", "Coefs": {"K": 2, "B": -3}})") << QVector<double>{5}
+            << QVector<double>{4};
+        QTest::newRow("linear points")
+            << QByteArray(R"({"Type": "linear", "Mode": "points", "Points": [{"Phy": 0, "El": 1}, {"Phy": 20, "El": 5}]})")
+            << QVector<double>{0, 1, 5} << QVector<double>{-5, 0, 20};
+        QTest::newRow("exponential default") << QByteArray(R"({"Type": "dc_exponential"})")
+                                             << QVector<double>{2, -1} << QVector<double>{100, 0.1};
+        QTest::newRow("exponential base 0") << QByteArray(R"({"Type": "dc_exponential", "BaseVal": 0})")
+                                            << QVector<double>{1, -1} << QVector<double>{0, INFINITY};
+    }
+    void convertBlocks()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QVector<double>, in);
+        QFETCH(QVector<double>, out);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr input(&cfg, HLChannelDataTypes::analog(), 0.001);
+        AcqError err;
+        std::unique_ptr<HLConfigChannelDataConverter> config(
+            HLDataConverterPlugin::createConfig(AxwTest::parseJson(stored), &input, &ctx, err));
+        QVERIFY(config);
+        HLChannelDataConverterList list;
+        list.appendConverters(config.get());
+        QCOMPARE(list.converters().size(), 1);
+        std::unique_ptr<HLChannelDataConverter> conv(list.converters().first());
+
+        // The caller's vector stays as it was: the block detaches its shared samples.
+        const QVector<double> shared = in;
+        HLChannelAnalogData block(HLRelTime(), HLRelTime(), shared);
+        HLErrorStdTracker errors;
+        conv->process(block, &errors);
+        QCOMPARE(shared, in);
+        QCOMPARE(block.samples().size(), out.size());
+        for (int i = 0; i < out.size(); ++i)
+            QVERIFY2(block.samples().at(i) == out.at(i) || qFuzzyCompare(block.samples().at(i), out.at(i)),
+                     qPrintable(QString::number(i)));
+
+        // Later edits do not reach a converter already made.
+        if (auto *linear = qobject_cast<HLDataConverterLinearConfig *>(config.get())) {
+            linear->setCoefK(100);
+            HLChannelAnalogData again(HLRelTime(), HLRelTime(), in);
+            conv->process(again, &errors);
+            QVERIFY(qFuzzyCompare(again.samples().first(), out.first()));
+        }
+    }
+};
+
+AXW_TEST_CLASS(TestSimpleRunTimeConverters)
+#include "tst_simpleconverters.moc"
