@@ -3,6 +3,7 @@
 
 // A small execution scheme for the engine tests: no devices, sources added by the test.
 
+#include "hl/config/hlconfig.h"
 #include "hl/exec/hlexecscheme.h"
 
 class TstExecScheme : public HLExecScheme
