@@ -144,10 +144,19 @@ void HLEventDetectorChannel::processData(const HLMapIndex &, const HLChannelData
     const HLChannelDataType &type = block->dataType();
     if (&type == &HLChannelDataTypes::discrete()) {
         const auto &data = static_cast<const HLChannelDiscreteData &>(*block);
-        for (int i = 0; i < data.count(); ++i) {
-            const bool b = data.bit(i);
+        const auto *bytes = reinterpret_cast<const quint8 *>(data.bits().constData());
+        const int n = data.count();
+        for (int i = 0; i < n;) {
+            const int pos = data.bitOffset() + i;
+            // Whole bytes that match the state hold no change.
+            if ((pos & 7) == 0 && i + 8 <= n && bytes[pos >> 3] == (state() ? 0xFF : 0x00)) {
+                i += 8;
+                continue;
+            }
+            const bool b = (bytes[pos >> 3] >> (pos & 7)) & 1;
             if (b != state())
                 setState(HLRelTime(data.firstTime().fractCnt() + qint64(i) * data.dt().fractCnt()), b);
+            ++i;
         }
     } else if (&type == &HLChannelDataTypes::events()) {
         const auto &data = static_cast<const HLChannelEventData &>(*block);
