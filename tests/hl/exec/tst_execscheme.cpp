@@ -1,5 +1,7 @@
 #include "hl/config/events/hlconfigevent.h"
 #include "hl/config/events/hlconfigeventptr.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/exec/hleventaction.h"
 #include "hl/exec/hleventdetector.h"
@@ -279,6 +281,39 @@ private slots:
         scheme.stopRequest();
         QVERIFY(!ctl->keepAliveSender()->isRunning());
         scheme.stopWait();
+    }
+
+    void stopRequestEvent()
+    {
+        HLConfig first;
+        HLConfigExecCtl::fromRoot(&first)->sysEvents()->setSessionRunEnabled(true);
+        TstChGraph::flush();
+        const QString key = HLConfigExecCtl::fromRoot(&first)
+                                ->sysEvents()->sessionRunEvent()->event()->channelSource()->channels().first()
+                                ->configKey();
+        HLConfig cfg;
+        AcqError err;
+        cfg.load(AxwTest::parseJson(QString(R"({"Version": 2, "ConfigExecCtl": {"Events": {"SessionRunEn": true},
+            "Stop": {"Request": {"Input": {"Ref": {"TypeKey": "ManualSingle", "ChannelPtr": {"ChKey": "%1"}}}}}}})")
+                                        .arg(key)
+                                        .toUtf8()),
+                 err);
+        TstChGraph::flush();
+        QVERIFY(err.isSuccess());
+        HLConfigChannel *line = HLConfigExecCtl::fromRoot(&cfg)->stopRequestInput()->channels().value(0);
+        QVERIFY(line);
+
+        TstExecScheme scheme;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        HLChannelsDataSource source(1);
+        scheme.addChannelSource(ctx, line, &source, 0);
+        scheme.create(&cfg, HLExecModes::devAcq(), ctx);
+        QVERIFY(scheme.ctl()->stopEventChannel());
+        QCOMPARE(scheme.ctl()->stopEventChannel()->channelId(), line->configKey());
+        QSignalSpy finish(&scheme, &HLExecScheme::finishRequested);
+        source.sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
+        QTRY_COMPARE(finish.size(), 1);
+        QCOMPARE(finish.at(0).at(0).value<HLRelTime>(), tstMs(40));
     }
 
     void dataViewBuildsNoControl()
