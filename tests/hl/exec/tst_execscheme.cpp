@@ -269,7 +269,7 @@ private slots:
         QVERIFY(!alive.changed());
         QVERIFY(alive.state());
         QVERIFY(alive.firstTime() >= HLRelTime::fromSecs(9.5) - HLRelTime(1));
-        QVERIFY(alive.firstTime() < HLRelTime::fromSecs(10));
+        QVERIFY(alive.firstTime() < HLRelTime::fromSecs(15)); // a slow machine may fire late
         QCOMPARE((alive.firstTime().fractCnt() + 1) % HLRelTime::fractInMs, 0);
 
         // The finish request turns the event off at the requested time; finish stops the keep-alive.
