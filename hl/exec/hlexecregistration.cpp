@@ -8,6 +8,7 @@
 #include "hl/exec/hlchanneldata.h"
 #include "hl/exec/hlchanneldataconverterlist.h"
 #include "hl/exec/hldataconverterlinear.h"
+#include "hl/exec/hltimedataprovider.h"
 
 namespace {
 // The dictionary kinds append their item's chain; an unresolved one appends nothing and says nothing.
@@ -28,6 +29,7 @@ void hlExecRegister()
     HLChannelDataMeta::registerTypes();
     HLRelTime::registerMetaType();
     attachDictionaryConverters();
+    hlTimeDataProvidersAttach();
 
     auto &converters = HLDataConverterPlugin::Family::instance();
     converters.attach<HLDataConverterAppendHook>(

@@ -39,7 +39,7 @@ class HLDataProviderIntervalEndValuePlugin final : public HLTimeDataProviderPlug
 {
     HL_PLUGIN_SINGLETON(HLDataProviderIntervalEndValuePlugin)
 public:
-    QString typeId() const override { return QStringLiteral("dp_interval_endval"); }
+    QString typeId() const override { return intervalEndValueId(); }
     QString displayName() const override { return tr("Value at interval end"); }
 };
 
@@ -47,7 +47,7 @@ class HLDataProviderIntervalStartValuePlugin final : public HLTimeDataProviderPl
 {
     HL_PLUGIN_SINGLETON(HLDataProviderIntervalStartValuePlugin)
 public:
-    QString typeId() const override { return QStringLiteral("dp_interval_startval"); }
+    QString typeId() const override { return intervalStartValueId(); }
     QString displayName() const override { return tr("Value at interval start"); }
 };
 
@@ -55,7 +55,7 @@ class HLDataProviderSessionEndValuePlugin final : public HLTimeDataProviderPlugi
 {
     HL_PLUGIN_SINGLETON(HLDataProviderSessionEndValuePlugin)
 public:
-    QString typeId() const override { return QStringLiteral("dp_session_endval"); }
+    QString typeId() const override { return sessionEndValueId(); }
     QString displayName() const override { return tr("Value at experiment end"); }
 };
 } // namespace
@@ -66,4 +66,19 @@ void HLTimeDataProviderPlugin::registerKinds()
     family.add(HLDataProviderIntervalEndValuePlugin::instance());
     family.add(HLDataProviderIntervalStartValuePlugin::instance());
     family.add(HLDataProviderSessionEndValuePlugin::instance());
+}
+
+QString HLTimeDataProviderPlugin::intervalEndValueId()
+{
+    return QStringLiteral("dp_interval_endval");
+}
+
+QString HLTimeDataProviderPlugin::intervalStartValueId()
+{
+    return QStringLiteral("dp_interval_startval");
+}
+
+QString HLTimeDataProviderPlugin::sessionEndValueId()
+{
+    return QStringLiteral("dp_session_endval");
 }

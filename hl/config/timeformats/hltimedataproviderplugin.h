@@ -34,6 +34,11 @@ public:
                                                                const QList<const HLTimeDataProviderPlugin *> &list,
                                                                AcqError &err);
 
+    // Type ids of the built-in kinds, for the folders that attach their run-time providers.
+    static QString intervalEndValueId();
+    static QString intervalStartValueId();
+    static QString sessionEndValueId();
+
     // Adds the built-in kinds to the family; called from hlConfigRegister().
     static void registerKinds();
 

@@ -1,0 +1,235 @@
+#include "hl/exec/hlexecscheme.h"
+
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/exec/hleventdetector.h"
+#include "hl/exec/hlexecacqtracker.h"
+#include "hl/exec/hlexecctl.h"
+#include "hl/exec/hlexecmode.h"
+#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/hltimeresolver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+HLExecSchemeObject::~HLExecSchemeObject() = default;
+void HLExecSchemeObject::preCreate(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) {}
+void HLExecSchemeObject::create(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) {}
+void HLExecSchemeObject::postCreate(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) {}
+void HLExecSchemeObject::start(HLExecSessionInfo *) {}
+void HLExecSchemeObject::finishRequest(HLRelTime) {}
+bool HLExecSchemeObject::isFinished() const
+{
+    return true;
+}
+void HLExecSchemeObject::finish(HLExecSessionInfo *) {}
+void HLExecSchemeObject::stop(HLExecSessionInfo *) {}
+
+HLExecSchemeCreateCtx::HLExecSchemeCreateCtx() = default;
+HLExecSchemeCreateCtx::~HLExecSchemeCreateCtx() = default;
+
+HLExecScheme::HLExecScheme(QObject *parent)
+    : QObject(parent)
+    , m_bgLauncher(new HLBgTaskLauncher(this))
+    , m_errorTracker(new HLErrorStdTracker(this))
+    , m_ctl(new HLExecCtl(this))
+    , m_acqTracker(new HLExecAcqTracker(this))
+{
+    static const int ctxType = qRegisterMetaType<QSharedPointer<HLExecSchemeCreateCtx>>(
+        "QSharedPointer<HLExecSchemeCreateCtx>");
+    Q_UNUSED(ctxType)
+    HLRelTime::registerMetaType();
+    m_objects << m_ctl << m_acqTracker;
+}
+
+HLExecScheme::~HLExecScheme() = default;
+
+QObject *HLExecScheme::objectsParent()
+{
+    return this;
+}
+
+HLChannelsDataSource *HLExecScheme::dinSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *)
+{
+    return nullptr;
+}
+
+HLChannelsDataSource *HLExecScheme::cntrSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *)
+{
+    return nullptr;
+}
+
+HLChannelsDataSource *HLExecScheme::syncMarksSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *)
+{
+    return nullptr;
+}
+
+bool HLExecScheme::connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
+                                          const HLMapIndex &key, HLChannelDataConsumer *consumer)
+{
+    if (!ctx)
+        return false;
+    const auto it = ctx->channels.constFind(channelKey);
+    if (it == ctx->channels.constEnd() || !it.value()->connector)
+        return false;
+    it.value()->connector->addConsumer(it.value()->index, key, consumer);
+    return true;
+}
+
+bool HLExecScheme::connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                          const HLConfigChannel *channel, const HLMapIndex &key,
+                                          HLChannelDataConsumer *consumer)
+{
+    return channel && connectChannelConsumer(ctx, channel->configKey(), key, consumer);
+}
+
+bool HLExecScheme::connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,
+                                      HLEventDetector *target)
+{
+    if (!ctx)
+        return false;
+    HLEventChannel *channel = ctx->eventTargets.value(eventKey);
+    if (!channel)
+        return false;
+    channel->connectDetector(target);
+    return true;
+}
+
+void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const HLConfigChannel *channel,
+                                    HLChannelsDataSource *source, int index)
+{
+    if (channel)
+        addChannelSource(ctx, channel->configKey(), source, index);
+}
+
+void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
+                                    HLChannelsDataSource *source, int index)
+{
+    const HLChannelSourceBinding binding(index, source, ctx->connectors, objectsParent());
+    auto entry = std::make_shared<HLExecSchemeCreateCtx::ChannelEntry>();
+    entry->connector = binding.connector();
+    entry->index = index;
+    ctx->channels.insert(channelKey, entry);
+}
+
+void HLExecScheme::create(HLConfig *config, const HLExecMode &execMode,
+                          const QSharedPointer<HLExecSchemeCreateCtx> &ctx)
+{
+    m_execMode = &execMode;
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->preCreate(this, ctx, config);
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->create(this, ctx, config);
+    onConsumersConnected(ctx, config);
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->postCreate(this, ctx, config);
+    onCreateFinished(ctx, config);
+    emit createFinished(this, ctx, config);
+}
+
+void HLExecScheme::create(HLConfig *config, const HLExecMode &execMode)
+{
+    create(config, execMode, QSharedPointer<HLExecSchemeCreateCtx>::create());
+}
+
+void HLExecScheme::addObject(HLExecSchemeObject *object)
+{
+    if (object && !m_objects.contains(object))
+        m_objects.append(object);
+}
+
+void HLExecScheme::setStorage(HLExecSchemeObject *storage)
+{
+    m_storage = storage;
+    m_objects.insert(m_objects.indexOf(m_acqTracker) + 1, storage);
+}
+
+void HLExecScheme::setRemoteCtl(HLExecSchemeObject *remoteCtl)
+{
+    m_remoteCtl = remoteCtl;
+    m_objects.insert(m_objects.indexOf(m_storage ? m_storage : m_acqTracker) + 1, remoteCtl);
+}
+
+HLTimeResolver *HLExecScheme::timeResolver() const
+{
+    if (m_execMode && m_execMode->controlsDevices())
+        return m_acqTracker->sessionTimeResolver();
+    return sessionTimeResolver();
+}
+
+HLTimeResolver *HLExecScheme::execTimeResolver() const
+{
+    return m_acqTracker->sessionTimeResolver();
+}
+
+HLTimeResolver *HLExecScheme::sessionTimeResolver() const
+{
+    if (m_sessionInfo)
+        return &m_sessionInfo->timeResolver();
+    return &HLCurrentMomentTimeResolver::instance();
+}
+
+void HLExecScheme::start(HLExecSessionInfo *sessionInfo)
+{
+    m_sessionInfo = sessionInfo;
+    if (m_execMode && m_execMode->controlsDevices())
+        sessionInfo->start();
+    onStart(sessionInfo);
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->start(sessionInfo);
+    m_bgLauncher->startQueued();
+    emit started(this, sessionInfo);
+}
+
+void HLExecScheme::finishRequest()
+{
+    finishRequestAt(m_acqTracker->currentTime());
+}
+
+void HLExecScheme::finishRequestAt(HLRelTime finishTime)
+{
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->finishRequest(finishTime);
+    emit finishRequested(finishTime);
+}
+
+void HLExecScheme::waitObjectsFinished()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 5)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    for (HLExecSchemeObject *object : qAsConst(m_objects)) {
+        while (!object->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+}
+
+void HLExecScheme::finishWait()
+{
+    waitObjectsFinished();
+}
+
+void HLExecScheme::stopRequest()
+{
+    waitObjectsFinished();
+    onStopRequest(m_sessionInfo);
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->finish(m_sessionInfo);
+    m_bgLauncher->stopAll();
+}
+
+void HLExecScheme::stopWait()
+{
+    m_bgLauncher->waitAll();
+    for (HLExecSchemeObject *object : qAsConst(m_objects))
+        object->stop(m_sessionInfo);
+    onStopWait(m_sessionInfo);
+    emit stopped(this);
+}
+
+void HLExecScheme::onConsumersConnected(const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) {}
+void HLExecScheme::onStart(HLExecSessionInfo *) {}
+void HLExecScheme::onStopRequest(HLExecSessionInfo *) {}
+void HLExecScheme::onStopWait(HLExecSessionInfo *) {}
