@@ -1,6 +1,7 @@
 #include "app/axwregistration.h"
 
 #include "hl/config/hlconfigregistration.h"
+#include "hl/dataview/hldataviewregistration.h"
 #include "hl/exec/hlexecregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
@@ -14,4 +15,5 @@ void axwRegisterAll()
     hlConfigRegister();
     hlWidgetsRegister();
     hlExecRegister();
+    hlDataviewRegister();
 }

@@ -1,0 +1,13 @@
+#include "hl/dataview/hldataviewregistration.h"
+
+#include "hl/config/hlconfig.h"
+#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/hldataviewplugins.h"
+
+void hlDataviewRegister()
+{
+    HLVisualElementPlugin::registerKinds();
+    HLDataviewSharedObjectPlugin::registerKinds();
+    HLConfig::setModuleFactory(HLConfig::moduleDataview(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigDataviewCtl(root); });
+}
