@@ -281,7 +281,9 @@ void HLConfigTextStyle::setColor(const HLConfigColor &color)
 
 void HLConfigTextStyle::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_font, QStringLiteral("Font"), err);
+    // Without "Font" the style keeps its own default font (a 24-point indication text stays 24 points).
+    if (json.contains(QStringLiteral("Font")))
+        loadChild(json, m_font, QStringLiteral("Font"), err);
     m_color.load(json, err);
 }
 

@@ -360,7 +360,9 @@ void HLConfigPenParams::setLineWidth(double width)
 void HLConfigPenParams::protLoad(const QJsonObject &obj, AcqError &err)
 {
     m_color.load(obj, err);
-    m_style = &HLConfigLineStyles::fromJson(obj.value(QStringLiteral("LineStyle")));
+    // A missing style keeps the owner's default (a dotted grid pen stays dotted); unknown text gives solid.
+    if (obj.contains(QStringLiteral("LineStyle")))
+        m_style = &HLConfigLineStyles::fromJson(obj.value(QStringLiteral("LineStyle")));
     m_width = obj.value(QStringLiteral("LineWidth")).toDouble(1.0);
 }
 

@@ -1,0 +1,106 @@
+#include "tests/common/axwtest.h"
+#include "hl/config/hlconfig.h"
+#include "hl/dataview/hlconfiggraphappear.h"
+#include "tests/common/axwtestjson.h"
+
+#include <QSignalSpy>
+
+using AxwTest::parseJson;
+using AxwTest::saved;
+
+class TestGraphAppear : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyObjectLoadsDefaults()
+    {
+        HLConfig root;
+        HLConfigGraphAppear appear(&root);
+        AcqError err;
+        appear.load(QJsonObject(), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!appear.title()->isVisible());
+        QVERIFY(appear.legend()->isVisible());
+        QVERIFY(!appear.legend()->showValues());
+        const HLConfigGraphAxisAppear *axis = appear.baseAxis();
+        QVERIFY(axis->grid()->isVisible());
+        QCOMPARE(axis->grid()->pen()->params().color().colorName(), QString("#c8c8c8"));
+        QCOMPARE(&axis->grid()->pen()->params().lineStyle(), &HLConfigLineStyles::dot());
+        QVERIFY(!axis->grid()->isSubgridVisible());
+        QCOMPARE(axis->ticks()->innerLength(), 5);
+        QCOMPARE(axis->ticks()->outerLength(), 0);
+        QCOMPARE(axis->subticks()->innerLength(), 2);
+        QCOMPARE(&axis->tickLabels()->side(), &HLConfigGraphAxisTickLabelSides::outside());
+        QCOMPARE(axis->tickLabels()->rotation(), 0.0);
+        QCOMPARE(&axis->baseLine()->line()->upper()->style(), &HLConfigGraphLineEndingStyles::lineArrow());
+        QCOMPARE(&axis->baseLine()->line()->lower()->style(), &HLConfigGraphLineEndingStyles::none());
+        QVERIFY(appear.loadIndication()->isVisible());
+        QCOMPARE(appear.loadIndication()->displayDelay(), 300);
+        QCOMPARE(appear.loadIndication()->textStyle()->font().qtFont().pointSizeF(), 24.0);
+        QCOMPARE(appear.background()->axisRectDisabled()->brush().color().colorName(), QString("#f5f5f5"));
+        QVERIFY(!appear.tracer()->cursor()->valuesRect()->title()->isVisible());
+        QVERIFY(appear.marker()->cursor()->valuesRect()->title()->isVisible());
+        QVERIFY(appear.meas()->valuesRect()->title()->textStyle()->font().qtFont().underline());
+        QCOMPARE(&appear.meas()->line()->lower()->style(), &HLConfigGraphLineEndingStyles::lineArrow());
+
+        HLConfigGraphAppear again(&root);
+        again.load(saved(appear), err);
+        QCOMPARE(saved(again), saved(appear));
+    }
+
+    void nestedObjects()
+    {
+        HLConfig root;
+        HLConfigGraphAxisGridAppear grid(&root);
+        AcqError err;
+        grid.setSubgridVisible(true);
+        grid.load(parseJson("{\"IsVisible\": false, \"Subgrid\": {}}"), err);
+        QVERIFY(!grid.isVisible());
+        QVERIFY(grid.isSubgridVisible());
+
+        HLConfigGraphLineAppear line(&root, false, HLConfigGraphLineEndingStyles::lineArrow());
+        line.upper()->setWidth(3);
+        line.load(parseJson("{\"LineEnding\": {\"Upper\": {\"Style\": \"arrow\"}, "
+                            "\"Lower\": {\"Style\": \"lineend_disc\"}}}"),
+                  err);
+        QCOMPARE(&line.upper()->style(), &HLConfigGraphLineEndingStyles::lineArrow());
+        QCOMPARE(line.upper()->width(), 8.0);
+        QCOMPARE(line.upper()->length(), 10.0);
+        QCOMPARE(&line.lower()->style(), &HLConfigGraphLineEndingStyles::none());
+        const QJsonObject ending = saved(line).value("LineEnding").toObject();
+        QVERIFY(ending.contains("Upper"));
+        QVERIFY(!ending.contains("Lower"));
+
+        HLConfigGraphAxisTickLabelAppear labels(&root);
+        labels.load(parseJson("{\"Side\": \"Inside\"}"), err);
+        QCOMPARE(&labels.side(), &HLConfigGraphAxisTickLabelSides::outside());
+        labels.load(parseJson("{\"Side\": \"axis_side_in\"}"), err);
+        QCOMPARE(labels.side().qcpSide(), 0);
+
+        HLConfigGraphTracePointAppear point(&root);
+        point.setStyle(HLConfigGraphTracePointStyles::plus());
+        point.load(parseJson("{\"Style\": \"tracept_star\"}"), err);
+        QCOMPARE(&point.style(), &HLConfigGraphTracePointStyles::filledCircle());
+
+        HLConfigGraphBackgroundAppear background(&root);
+        background.axisRectEnabled()->setBgColor(HLConfigBrush(HLConfigColor(QColor(Qt::red))));
+        background.load(parseJson("{\"AxisRect\": {}}"), err);
+        QCOMPARE(background.axisRectEnabled()->brush().color().colorName(), QString("#ff0000"));
+    }
+
+    void changesReachTheGraph()
+    {
+        HLConfig root;
+        HLConfigGraphAppear appear(&root);
+        QSignalSpy spy(&appear, &HLStoredObject::modified);
+        appear.tracer()->cursor()->linePen()->params().setLineWidth(2);
+        QCOMPARE(spy.count(), 1);
+        appear.baseAxis()->ticks()->setInnerLength(5);
+        QCOMPARE(spy.count(), 1);
+        appear.meas()->line()->lower()->setInverse(true);
+        QCOMPARE(spy.count(), 2);
+    }
+};
+AXW_TEST_CLASS(TestGraphAppear)
+
+#include "tst_graphappear.moc"
