@@ -4,20 +4,9 @@
 
 #include <QJsonValue>
 
+using HLConfigAppear::setField;
+
 namespace {
-void forward(HLStoredObject *member, HLStoredObject *owner)
-{
-    QObject::connect(member, &HLStoredObject::modified, owner, &HLStoredObject::setObjectModified);
-}
-
-template <typename T> void setField(HLStoredItem *item, T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    item->setModified();
-}
-
 // "Radius" is stored as {"Value": radius}; anything else reads as the default.
 QJsonValue radiusValue(const QJsonObject &json)
 {
@@ -31,8 +20,8 @@ HLConfigColorGradient::HLConfigColorGradient(HLConfig *root, const HLConfigColor
                                              QObject *parent)
     : HLConfigObject(root, parent), m_start(start), m_end(end)
 {
-    forward(&m_start, this);
-    forward(&m_end, this);
+    HLConfigAppear::forwarded(&m_start, this);
+    HLConfigAppear::forwarded(&m_end, this);
 }
 
 void HLConfigColorGradient::loadConfig(const QJsonObject &json, AcqError &err)
@@ -52,7 +41,7 @@ void HLConfigColorGradient::saveConfig(QJsonObject &json)
 HLConfigPen::HLConfigPen(HLConfig *root, const HLConfigPenParams &params, QObject *parent)
     : HLConfigObject(root, parent), m_params(params)
 {
-    forward(&m_params, this);
+    HLConfigAppear::forwarded(&m_params, this);
 }
 
 HLConfigPen::HLConfigPen(HLConfig *root, QObject *parent) : HLConfigPen(root, HLConfigPenParams(), parent) {}
@@ -72,7 +61,7 @@ void HLConfigPen::saveConfig(QJsonObject &json)
 HLConfigBackground::HLConfigBackground(HLConfig *root, const HLConfigBrush &brush, QObject *parent)
     : HLConfigObject(root, parent), m_brush(brush)
 {
-    forward(&m_brush, this);
+    HLConfigAppear::forwarded(&m_brush, this);
 }
 
 HLConfigBackground::HLConfigBackground(HLConfig *root, QObject *parent)
@@ -141,7 +130,7 @@ HLConfigWidgetBorder::HLConfigWidgetBorder(HLConfig *root, bool visible, QObject
     : HLConfigObject(root, parent), m_defaultVisible(visible), m_visible(visible), m_color(QColor(Qt::gray)),
       m_style(&HLConfigWidgetBorderStyles::solid())
 {
-    forward(&m_color, this);
+    HLConfigAppear::forwarded(&m_color, this);
 }
 
 void HLConfigWidgetBorder::setVisible(bool visible)
@@ -214,7 +203,7 @@ QString HLConfigWidgetBorder::styleSheet() const
 HLConfigCustomBorder::HLConfigCustomBorder(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent), m_pen(new HLConfigPen(root, this))
 {
-    forward(m_pen, this);
+    HLConfigAppear::forwarded(m_pen, this);
 }
 
 void HLConfigCustomBorder::setRadius(double radius)
@@ -265,8 +254,8 @@ HLConfigTextStyle::HLConfigTextStyle(HLConfig *root, HLConfigFont::Hints hints, 
 
 void HLConfigTextStyle::connectMembers()
 {
-    forward(&m_font, this);
-    forward(&m_color, this);
+    HLConfigAppear::forwarded(&m_font, this);
+    HLConfigAppear::forwarded(&m_color, this);
 }
 
 void HLConfigTextStyle::setFont(const HLConfigFont &font)
@@ -305,7 +294,7 @@ HLConfigOptionalTextAppear::HLConfigOptionalTextAppear(HLConfig *root, bool visi
     : HLConfigObject(root, parent), m_defaultVisible(visible), m_visible(visible),
       m_textStyle(new HLConfigTextStyle(root, hints, pointSize, color, this))
 {
-    forward(m_textStyle, this);
+    HLConfigAppear::forwarded(m_textStyle, this);
 }
 
 void HLConfigOptionalTextAppear::setVisible(bool visible)
@@ -330,7 +319,7 @@ void HLConfigOptionalTextAppear::saveConfig(QJsonObject &json)
 HLConfigTitle::HLConfigTitle(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent), m_text(new HLConfigTextValue(root, QString(), this))
 {
-    forward(m_text, this);
+    HLConfigAppear::forwarded(m_text, this);
 }
 
 void HLConfigTitle::loadConfig(const QJsonObject &json, AcqError &err)

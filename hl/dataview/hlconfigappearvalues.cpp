@@ -42,6 +42,14 @@ bool hlConfigAppearSameDouble(double a, double b)
     return std::fabs(a - b) * 1e12 <= std::min(fa, fb);
 }
 
+void HLConfigAppear::setDouble(HLStoredItem *item, double &field, double value)
+{
+    if (hlConfigAppearSameDouble(field, value))
+        return;
+    field = value;
+    item->setModified();
+}
+
 // HLConfigColor
 
 HLConfigColor::HLConfigColor(const HLConfigColor &other) : HLStoredObject(nullptr), m_color(other.m_color) {}

@@ -16,6 +16,35 @@
 // Fuzzy equality of two stored widths or radii.
 bool hlConfigAppearSameDouble(double a, double b);
 
+// Helpers of the appearance and data-view objects.
+namespace HLConfigAppear {
+// Connects member's modifications to owner's; returns member.
+template <typename T> T *forwarded(T *member, HLStoredObject *owner)
+{
+    QObject::connect(member, &HLStoredObject::modified, owner, &HLStoredObject::setObjectModified);
+    return member;
+}
+
+// Stores value and marks item modified only on a change; doubles compare fuzzily, enum values by identity.
+template <typename T> void setField(HLStoredItem *item, T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    item->setModified();
+}
+
+void setDouble(HLStoredItem *item, double &field, double value);
+
+template <typename T> void setEnum(HLStoredItem *item, const T *&field, const T &value)
+{
+    if (field == &value)
+        return;
+    field = &value;
+    item->setModified();
+}
+} // namespace HLConfigAppear
+
 class HLConfigColor : public HLStoredObject
 {
     Q_OBJECT

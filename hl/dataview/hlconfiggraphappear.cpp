@@ -4,37 +4,12 @@
 
 #include <QJsonValue>
 
+using HLConfigAppear::forwarded;
+using HLConfigAppear::setDouble;
+using HLConfigAppear::setEnum;
+using HLConfigAppear::setField;
+
 namespace {
-template <typename T> T *forwarded(T *member, HLStoredObject *owner)
-{
-    QObject::connect(member, &HLStoredObject::modified, owner, &HLStoredObject::setObjectModified);
-    return member;
-}
-
-template <typename T> void setField(HLStoredItem *item, T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    item->setModified();
-}
-
-void setDouble(HLStoredItem *item, double &field, double value)
-{
-    if (hlConfigAppearSameDouble(field, value))
-        return;
-    field = value;
-    item->setModified();
-}
-
-template <typename T> void setEnum(HLStoredItem *item, const T *&field, const T &value)
-{
-    if (field == &value)
-        return;
-    field = &value;
-    item->setModified();
-}
-
 HLConfigPen *newPen(HLConfig *root, QObject *parent, const QColor &color, const HLConfigLineStyle &style)
 {
     return new HLConfigPen(root, HLConfigPenParams(HLConfigColor(color), style, 1.0), parent);

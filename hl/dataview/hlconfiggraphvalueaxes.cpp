@@ -8,13 +8,6 @@
 
 #include <QJsonArray>
 
-namespace {
-void forward(HLStoredObject *member, HLStoredObject *owner)
-{
-    QObject::connect(member, &HLStoredObject::modified, owner, &HLStoredObject::setObjectModified);
-}
-} // namespace
-
 HLConfigGraphValueAxisPosition::HLConfigGraphValueAxisPosition(const char *id, const char *name)
     : HLConfigAppearEnumValue("HLConfigGraphValueAxisPositions", id, name)
 {
@@ -50,7 +43,7 @@ const HLConfigGraphValueAxisPosition &HLConfigGraphValueAxisPositions::fromJson(
 HLConfigGraphTitle::HLConfigGraphTitle(HLConfig *root, QObject *parent)
     : HLConfigObject(root, parent), m_text(new HLConfigTextValue(root, QString(), this))
 {
-    forward(m_text, this);
+    HLConfigAppear::forwarded(m_text, this);
 }
 
 void HLConfigGraphTitle::loadConfig(const QJsonObject &json, AcqError &err)
@@ -130,9 +123,9 @@ HLConfigGraphValueAxis::HLConfigGraphValueAxis(HLConfig *root, int id, const HLC
 {
     m_scale.setParent(this);
     m_name = defaultName();
-    forward(m_axisFormat, this);
-    forward(m_graphFormat, this);
-    forward(m_appear, this);
+    HLConfigAppear::forwarded(m_axisFormat, this);
+    HLConfigAppear::forwarded(m_graphFormat, this);
+    HLConfigAppear::forwarded(m_appear, this);
 }
 
 HLConfigGraphValueAxis::HLConfigGraphValueAxis(HLConfig *root, int id)

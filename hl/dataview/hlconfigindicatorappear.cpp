@@ -7,13 +7,6 @@
 #include "hl/config/values/hlconfigenumvalues.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 
-namespace {
-void forward(HLStoredObject *member, HLStoredObject *owner)
-{
-    QObject::connect(member, &HLStoredObject::modified, owner, &HLStoredObject::setObjectModified);
-}
-} // namespace
-
 HLConfigVisGroupTitleOverlayPosition::HLConfigVisGroupTitleOverlayPosition(const char *id, const char *name)
     : HLConfigAppearEnumValue("HLConfigVisGroupTitleOverlayPositions", id, name)
 {
@@ -61,7 +54,7 @@ HLConfigTimeDataPointView::HLConfigTimeDataPointView(HLConfig *root, bool interp
       m_refresh(new HLConfigTimeOptionalLen(root, HLRelTime::fromMs(defaultRefreshMs), Acq::Units::Time::ms(), true,
                                             this))
 {
-    forward(m_refresh, this);
+    HLConfigAppear::forwarded(m_refresh, this);
     if (const HLTimeDataProviderPlugin *plugin = HLTimeDataProviderPlugin::defaultPlugin())
         replaceProvider(plugin->createConfig(root, this));
 }
@@ -87,7 +80,7 @@ void HLConfigTimeDataPointView::replaceProvider(HLConfigTimeDataProviderSingleVa
     }
     m_provider = provider;
     if (m_provider)
-        forward(m_provider, this);
+        HLConfigAppear::forwarded(m_provider, this);
 }
 
 void HLConfigTimeDataPointView::setProviderPlugin(const HLTimeDataProviderPlugin *plugin)
@@ -149,10 +142,10 @@ HLConfigTextValueIndicatorAppear::HLConfigTextValueIndicatorAppear(HLConfig *roo
       m_background(new HLConfigBackground(root, this)), m_border(new HLConfigWidgetBorder(root, true, this)),
       m_format(new HLConfigChannelValueDisplayFormat(root, this))
 {
-    forward(m_text, this);
-    forward(m_background, this);
-    forward(m_border, this);
-    forward(m_format, this);
+    HLConfigAppear::forwarded(m_text, this);
+    HLConfigAppear::forwarded(m_background, this);
+    HLConfigAppear::forwarded(m_border, this);
+    HLConfigAppear::forwarded(m_format, this);
 }
 
 HLConfigTextValueIndicatorAppear::~HLConfigTextValueIndicatorAppear() = default;
@@ -185,7 +178,7 @@ HLConfigVisGroupTitleAppear::HLConfigVisGroupTitleAppear(HLConfig *root, bool vi
       m_text(new HLConfigTextStyle(root, this)), m_alignment(&HLConfigHorizontalAlignments::left()),
       m_position(&HLConfigVisGroupTitleOverlayPositions::over())
 {
-    forward(m_text, this);
+    HLConfigAppear::forwarded(m_text, this);
 }
 
 void HLConfigVisGroupTitleAppear::setVisible(bool visible)
@@ -235,9 +228,9 @@ HLConfigVisGroupAppear::HLConfigVisGroupAppear(HLConfig *root, QObject *parent)
       m_border(new HLConfigWidgetBorder(root, true, this)),
       m_background(new HLConfigOptionalBackground(root, false, this))
 {
-    forward(m_title, this);
-    forward(m_border, this);
-    forward(m_background, this);
+    HLConfigAppear::forwarded(m_title, this);
+    HLConfigAppear::forwarded(m_border, this);
+    HLConfigAppear::forwarded(m_background, this);
 }
 
 void HLConfigVisGroupAppear::loadConfig(const QJsonObject &json, AcqError &err)
