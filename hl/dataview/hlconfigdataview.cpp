@@ -219,7 +219,7 @@ HLConfigDataviewSharedObjectPointer::HLConfigDataviewSharedObjectPointer(HLConfi
 
 void HLConfigDataviewSharedObjectPointer::lookUp()
 {
-    HLConfigDataviewSharedObject *found = m_dataview->findSharedObject(m_ref);
+    HLConfigDataviewSharedObject *found = m_dataview ? m_dataview->findSharedObject(m_ref) : nullptr;
     if (found != m_object) {
         m_object = found;
         emit pointerChanged();

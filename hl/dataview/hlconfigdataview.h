@@ -5,6 +5,7 @@
 #include "hl/dataview/hlconfigappearobjects.h"
 
 #include <QList>
+#include <QPointer>
 
 class HLConfigDataview;
 class HLConfigDataviewLayout;
@@ -132,7 +133,7 @@ public slots:
 private:
     void lookUp();
 
-    HLConfigDataview *m_dataview;
+    QPointer<HLConfigDataview> m_dataview; // the pointer lives under the root and may outlast its data view
     bool m_clearOnRemove;
     HLDataviewSharedObjectRef m_ref;
     HLConfigDataviewSharedObject *m_object = nullptr;
