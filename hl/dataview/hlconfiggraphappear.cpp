@@ -4,6 +4,8 @@
 
 #include <QJsonValue>
 
+#include <qcustomplot.h>
+
 using HLConfigAppear::forwarded;
 using HLConfigAppear::setDouble;
 using HLConfigAppear::setEnum;
@@ -264,6 +266,11 @@ void HLConfigGraphLineEnding::setInverse(bool inverse)
     setField(this, m_inverse, inverse);
 }
 
+QCPLineEnding HLConfigGraphLineEnding::qcpLineEnding() const
+{
+    return QCPLineEnding(QCPLineEnding::EndingStyle(m_style->qcpStyle()), m_width, m_length, m_inverse);
+}
+
 void HLConfigGraphLineEnding::loadConfig(const QJsonObject &json, AcqError &)
 {
     m_style = &HLConfigGraphLineEndingStyles::fromJson(json.value(QStringLiteral("Style")), *m_default);
@@ -289,6 +296,13 @@ HLConfigGraphLineAppear::HLConfigGraphLineAppear(HLConfig *root, bool twoEnds,
       m_lower(forwarded(
           new HLConfigGraphLineEnding(root, twoEnds ? style : HLConfigGraphLineEndingStyles::none(), this), this))
 {
+}
+
+void HLConfigGraphLineAppear::applyToLine(QCPItemLine *line) const
+{
+    line->setPen(m_pen->qtPen());
+    line->setHead(m_upper->qcpLineEnding());
+    line->setTail(m_lower->qcpLineEnding());
 }
 
 void HLConfigGraphLineAppear::loadConfig(const QJsonObject &json, AcqError &err)
@@ -502,6 +516,15 @@ void HLConfigGraphTracePointAppear::setStyle(const HLConfigGraphTracePointStyle 
 void HLConfigGraphTracePointAppear::setSize(double size)
 {
     setDouble(this, m_size, size);
+}
+
+void HLConfigGraphTracePointAppear::applyToTracer(QCPItemTracer *tracer) const
+{
+    tracer->setStyle(QCPItemTracer::TracerStyle(m_style->qcpStyle()));
+    tracer->setPen(m_pen->qtPen());
+    tracer->setBrush(m_style->isFilled() ? QBrush(m_pen->params().color().color(), Qt::SolidPattern)
+                                         : QBrush(Qt::NoBrush));
+    tracer->setSize(m_size);
 }
 
 void HLConfigGraphTracePointAppear::loadConfig(const QJsonObject &json, AcqError &err)

@@ -5,10 +5,12 @@
 
 #include <QList>
 
-class HLConfigGraph;
+class QCPItemLine;
+class QCPItemTracer;
+class QCPLineEnding;
 
 // The enumerations of the graph appearance. qcpStyle / qcpSide hold the plotting library's enum values
-// (QCPLineEnding::EndingStyle, QCPItemTracer::TracerStyle, QCPAxis::LabelSide).
+// (QCPLineEnding::EndingStyle, QCPItemTracer::TracerStyle, QCPAxis::LabelSide) as ints.
 class HLConfigGraphLineEndingStyle final : public HLConfigAppearEnumValue
 {
 public:
@@ -172,6 +174,7 @@ public:
     void setWidth(double width);
     void setLength(double length);
     void setInverse(bool inverse);
+    QCPLineEnding qcpLineEnding() const;
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
 
@@ -193,6 +196,8 @@ public:
     HLConfigPen *pen() const { return m_pen; }
     HLConfigGraphLineEnding *upper() const { return m_upper; }
     HLConfigGraphLineEnding *lower() const { return m_lower; }
+    // Pen, head (upper ending) and tail (lower ending) of line.
+    void applyToLine(QCPItemLine *line) const;
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
 
@@ -314,6 +319,8 @@ public:
     double size() const { return m_size; }
     void setSize(double size);
     HLConfigPen *pen() const { return m_pen; }
+    // Style, pen, size, and a solid brush of the pen's colour for the filled styles.
+    void applyToTracer(QCPItemTracer *tracer) const;
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
 

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <qcustomplot.h>
+
 using AxwTest::parseJson;
 using AxwTest::saved;
 
@@ -86,6 +88,34 @@ private slots:
         background.axisRectEnabled()->setBgColor(HLConfigBrush(HLConfigColor(QColor(Qt::red))));
         background.load(parseJson("{\"AxisRect\": {}}"), err);
         QCOMPARE(background.axisRectEnabled()->brush().color().colorName(), QString("#ff0000"));
+    }
+
+    void appliedToThePlot()
+    {
+        QCOMPARE(HLConfigGraphLineEndingStyles::skewedBar().qcpStyle(), int(QCPLineEnding::esSkewedBar));
+        QCOMPARE(HLConfigGraphTracePointStyles::filledSquare().qcpStyle(), int(QCPItemTracer::tsSquare));
+        QCOMPARE(HLConfigGraphAxisTickLabelSides::inside().qcpSide(), int(QCPAxis::lsInside));
+
+        HLConfig root;
+        HLConfigGraphMeasAppear meas(&root);
+        meas.line()->lower()->setInverse(true);
+        meas.line()->pen()->params().setColor(HLConfigColor(QColor(Qt::red)));
+        QCustomPlot plot;
+        auto *line = new QCPItemLine(&plot);
+        meas.line()->applyToLine(line);
+        QCOMPARE(line->head().style(), QCPLineEnding::esLineArrow);
+        QVERIFY(line->tail().inverted());
+        QCOMPARE(line->pen().color(), QColor(Qt::red));
+
+        HLConfigGraphTracePointAppear point(&root);
+        auto *tracer = new QCPItemTracer(&plot);
+        point.applyToTracer(tracer);
+        QCOMPARE(tracer->style(), QCPItemTracer::tsCircle);
+        QCOMPARE(tracer->brush().style(), Qt::SolidPattern);
+        QCOMPARE(tracer->size(), 6.0);
+        point.setStyle(HLConfigGraphTracePointStyles::circle());
+        point.applyToTracer(tracer);
+        QCOMPARE(tracer->brush().style(), Qt::NoBrush);
     }
 
     void changesReachTheGraph()
