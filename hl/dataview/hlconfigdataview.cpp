@@ -455,13 +455,7 @@ void HLConfigDataviewWindow::saveObjectConfig(QJsonObject &json)
 {
     json.insert(keyTitle(), m_title);
     saveChild(json, m_position, QStringLiteral("Pos"));
-    QJsonArray pages;
-    for (HLConfigDataviewPage *page : qAsConst(m_pages)) {
-        QJsonObject obj;
-        page->save(obj);
-        pages.append(obj);
-    }
-    json.insert(QStringLiteral("Pages"), pages);
+    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(m_pages));
 }
 
 // HLConfigDataviewPageAppear
@@ -672,13 +666,7 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
 
 void HLConfigDataviewLayout::saveObjectConfig(QJsonObject &json)
 {
-    QJsonArray elements;
-    for (HLConfigDataviewLayoutElement *e : qAsConst(m_elements)) {
-        QJsonObject obj;
-        e->save(obj);
-        elements.append(obj);
-    }
-    json.insert(QStringLiteral("Elements"), elements);
+    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(m_elements));
 }
 
 // HLConfigDataviewLayoutElement
@@ -910,11 +898,5 @@ void HLConfigDataview::saveInstConfig(QJsonObject &json)
         shared.append(o);
     }
     json.insert(QStringLiteral("SharedObjs"), shared);
-    QJsonArray windows;
-    for (HLConfigDataviewWindow *w : qAsConst(m_windows)) {
-        QJsonObject o;
-        w->save(o);
-        windows.append(o);
-    }
-    json.insert(QStringLiteral("Windows"), windows);
+    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(m_windows));
 }

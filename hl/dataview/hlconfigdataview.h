@@ -4,6 +4,7 @@
 #include "hl/config/hlconfiginstanceidobject.h"
 #include "hl/dataview/hlconfigappearobjects.h"
 
+#include <QJsonArray>
 #include <QList>
 #include <QPointer>
 
@@ -19,6 +20,18 @@ class HLVisualElementPlugin;
 // The data-view tree: data view > windows > pages > layout > layout elements > element configuration (a group
 // element holds a nested layout). Every object has an instance id in its data view's register (scope
 // "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. Main thread only.
+
+// The objects of list saved in order, one JSON object each.
+template <typename T> QJsonArray hlDataviewSaveList(const QList<T *> &list)
+{
+    QJsonArray array;
+    for (T *item : list) {
+        QJsonObject obj;
+        item->save(obj);
+        array.append(obj);
+    }
+    return array;
+}
 
 // Base of everything inside a data view.
 class HLConfigDataviewObject : public HLConfigInstanceIDObject

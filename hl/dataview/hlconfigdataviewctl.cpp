@@ -119,13 +119,7 @@ void HLConfigDataviewCtl::loadConfig(const QJsonObject &json, AcqError &err)
 
 void HLConfigDataviewCtl::saveConfig(QJsonObject &json)
 {
-    QJsonArray views;
-    for (HLConfigDataview *dv : qAsConst(m_dataviews)) {
-        QJsonObject obj;
-        dv->save(obj);
-        views.append(obj);
-    }
-    json.insert(QStringLiteral("Views"), views);
+    json.insert(QStringLiteral("Views"), hlDataviewSaveList(m_dataviews));
     if (m_exec)
         m_exec->instanceId().toJson(json, QStringLiteral("ExecView"));
     if (m_default)
