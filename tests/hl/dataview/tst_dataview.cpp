@@ -223,6 +223,16 @@ private slots:
         QCOMPARE(dv->windows().at(1)->pages().first()->title(), QString("X"));
         QVERIFY(dv->windows().at(1)->pages().first()->instanceId().isValid());
         QVERIFY(moduleJson(cfg).contains("Views"));
+
+        // An element of a kind no one defines loads without configuration and saves without "Widget".
+        HLConfigDataviewLayout *layout = dv->windows().at(1)->pages().first()->layout();
+        AcqError own;
+        layout->loadObjectConfig(parseJson("{\"Elements\": [{\"Name\": \"Odd\", \"Widget\": {\"TypeKey\": \"timegraph\"}}]}"),
+                                 own);
+        QCOMPARE(layout->elements().size(), 1);
+        QCOMPARE(layout->elements().first()->elementConfig(), nullptr);
+        QVERIFY(!saved(*layout->elements().first()).contains("Widget"));
+        QVERIFY(own.isSuccess());
     }
 
     void listOperations()
