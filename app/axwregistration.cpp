@@ -2,6 +2,7 @@
 
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
+#include "hl/dataview/hldataviewregistration.h"
 #include "hl/exec/hlexecregistration.h"
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
@@ -18,4 +19,5 @@ void axwRegisterAll()
     hlConvRegister();
     hlExecRegister();
     hlStorageRegister();
+    hlDataviewRegister();
 }

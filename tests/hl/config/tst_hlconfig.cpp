@@ -111,15 +111,17 @@ private slots:
         expected.remove(QStringLiteral("Extensions"));
         expected.insert(
             QStringLiteral("ObjectsIDRegister"),
-            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "transducer", "LastID": "9"},
-                {"Type": "transducer_type", "LastID": "1"}]})"));
+            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmAvg", "LastID": "3"}, {"Type": "dataview", "LastID": "1"},
+                {"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type", "LastID": "1"}]})"));
         const QJsonObject out = AxwTest::saved(cfg);
+        // The data-view module writes its own form (tests/hl/dataview).
+        expected.insert(QStringLiteral("ConfigDataviewCtl"), out.value(QStringLiteral("ConfigDataviewCtl")));
         QCOMPARE(out, expected);
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));
         QVERIFY(!out.contains(QStringLiteral("Extensions")));
 
         // Modules not built yet keep their text byte for byte.
-        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage", "ConfigDataviewCtl",
+        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage",
                                 "ConfigRemoteUdpCtl"}) {
             QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
         }
@@ -340,8 +342,7 @@ private slots:
         const QJsonObject out = AxwTest::saved(cfg);
         QCOMPARE(compact(out.value(HLConfig::moduleStorage()).toObject()),
                  QByteArray(R"({"Dir":"C:\\data\\run 1","Own":true})"));
-        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigDataviewCtl",
-                                "ConfigRemoteUdpCtl"}) {
+        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "ConfigRemoteUdpCtl"}) {
             QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
         }
         HLConfig again;

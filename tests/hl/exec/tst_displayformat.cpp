@@ -233,13 +233,14 @@ private slots:
             holder.resetTimeResolver();
             QCOMPARE(holder.format()->timeResolver(), nullptr);
         }
-        family.attach<HLTimeFormatRunTimeHook>(id, previous);
 
         // A kind without a run-time format gives the elements none.
+        family.attach<HLTimeFormatRunTimeHook>(id, {});
         HLTimeFormatHolder bare;
         TstElement element;
         bare.addElement(&element);
         bare.setConfig(config);
+        family.attach<HLTimeFormatRunTimeHook>(id, previous);
         QCOMPARE(element.formats, QList<HLTimeFormat *>({nullptr}));
     }
 };

@@ -1,0 +1,902 @@
+#include "hl/dataview/hlconfigdataview.h"
+
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigobjectsidtracker.h"
+#include "acq/core/acqlog.h"
+#include "hl/core/hlerrors.h"
+#include "hl/dataview/hldataviewlog.h"
+#include "hl/dataview/hldataviewplugins.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+QString keyTypeKey()
+{
+    return QStringLiteral("TypeKey");
+}
+
+QString keyTitle()
+{
+    return QStringLiteral("Title");
+}
+
+// The text, or the text and the first number from 2 up that no taken name has.
+QString uniqueName(const QString &base, const QStringList &taken)
+{
+    if (!taken.contains(base))
+        return base;
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("%1 %2").arg(base).arg(n);
+        if (!taken.contains(name))
+            return name;
+    }
+}
+
+// Registers obj with an error value of its own; true when it is registered.
+bool registerObject(HLConfigInstanceIDObject *obj, AcqError &err)
+{
+    AcqError own;
+    obj->registerInstance(own);
+    if (!own.isSuccess() || !obj->isRegistered()) {
+        if (obj->isRegistered())
+            obj->unregisterInstance();
+        err.keepFirst(own.isSuccess() ? HLErrors::invalidObjectId() : own);
+        return false;
+    }
+    return true;
+}
+
+// Checks pos for a list of size n (negative: the end); records -29 for a position past the end.
+bool checkPosition(int &pos, int n, AcqError &err)
+{
+    if (pos > n) {
+        err.keepFirst(HLErrors::invalidObjectPosition());
+        return false;
+    }
+    if (pos < 0)
+        pos = n;
+    return true;
+}
+
+template <typename T> void moveInList(QList<T *> &list, T *obj, int newPos)
+{
+    const int from = list.indexOf(obj);
+    if (from < 0)
+        return;
+    list.removeAt(from);
+    list.insert(std::clamp(newPos, 0, int(list.size())), obj);
+}
+
+template <typename T> T *byId(const QList<T *> &list, HLObjectInstanceId id)
+{
+    for (T *obj : list) {
+        if (obj->instanceId().value() == id.value())
+            return obj;
+    }
+    return nullptr;
+}
+
+void reportDropped(const QString &what, const AcqError &err)
+{
+    qCWarning(lcHlDataview) << "dropped while loading a data view:" << what;
+    Acq::Log::instance()->error(HLConfigDataview::tr("The data view's %1 could not be loaded and was left out").arg(what),
+                               err);
+}
+} // namespace
+
+// HLConfigDataviewObject
+
+HLConfigDataviewObject::HLConfigDataviewObject(HLConfigDataview *dataview, const QString &objType, QObject *parent)
+    : HLConfigInstanceIDObject(dataview->objectsRegister(), objType, parent), m_dataview(dataview)
+{
+}
+
+HLConfigDataviewObject::~HLConfigDataviewObject() = default;
+
+void HLConfigDataviewObject::loadInstConfig(const QJsonObject &json, AcqError &err)
+{
+    loadObjectConfig(json, err);
+}
+
+void HLConfigDataviewObject::saveInstConfig(QJsonObject &json)
+{
+    saveObjectConfig(json);
+}
+
+// HLConfigDataviewVisualElement
+
+HLConfigDataviewVisualElement::HLConfigDataviewVisualElement(const HLVisualElementPlugin *plugin,
+                                                             HLConfigDataviewLayoutElement *element)
+    : HLConfigDataviewObject(element->dataview(), QStringLiteral("elem_") + plugin->typeId(), element),
+      m_plugin(plugin), m_element(element)
+{
+}
+
+HLConfigDataviewVisualElement::~HLConfigDataviewVisualElement() = default;
+
+HLConfigDataviewPage *HLConfigDataviewVisualElement::page() const
+{
+    return m_element->page();
+}
+
+QString HLConfigDataviewVisualElement::typeId() const
+{
+    return m_plugin->typeId();
+}
+
+bool HLConfigDataviewVisualElement::isRemovable() const
+{
+    return !m_plugin->isFixed();
+}
+
+QString HLConfigDataviewVisualElement::typeKeyFromJson(const QJsonObject &json)
+{
+    return json.value(keyTypeKey()).toString();
+}
+
+void HLConfigDataviewVisualElement::registerInstance(AcqError &err)
+{
+    HLConfigDataviewObject::registerInstance(err);
+    if (isRegistered()) {
+        if (HLConfigDataviewLayout *layout = childLayout())
+            layout->registerInstance(err);
+    }
+}
+
+void HLConfigDataviewVisualElement::unregisterInstance()
+{
+    if (HLConfigDataviewLayout *layout = childLayout())
+        layout->unregisterInstance();
+    HLConfigDataviewObject::unregisterInstance();
+}
+
+void HLConfigDataviewVisualElement::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    loadElementConfig(json, err);
+}
+
+void HLConfigDataviewVisualElement::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(keyTypeKey(), typeId());
+    saveElementConfig(json);
+}
+
+// HLDataviewSharedObjectRef
+
+HLDataviewSharedObjectRef::HLDataviewSharedObjectRef(const HLDataviewSharedObjectPlugin *plugin, const QString &scope,
+                                                     HLObjectInstanceId id)
+    : HLObjectInstanceRef(plugin->typeId(), scope, true, id)
+{
+}
+
+// HLConfigDataviewSharedObject
+
+HLConfigDataviewSharedObject::HLConfigDataviewSharedObject(const HLDataviewSharedObjectPlugin *plugin,
+                                                           HLConfigDataview *dataview, QObject *parent)
+    : HLConfigDataviewObject(dataview, plugin->typeId(), parent ? parent : dataview), m_plugin(plugin)
+{
+}
+
+HLConfigDataviewSharedObject::~HLConfigDataviewSharedObject() = default;
+
+HLDataviewSharedObjectRef HLConfigDataviewSharedObject::ref() const
+{
+    return HLDataviewSharedObjectRef(m_plugin, instanceRef().scope(), instanceId());
+}
+
+QString HLConfigDataviewSharedObject::typeKeyFromJson(const QJsonObject &json)
+{
+    return json.value(keyTypeKey()).toString();
+}
+
+void HLConfigDataviewSharedObject::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    loadSharedObjConfig(json, err);
+}
+
+void HLConfigDataviewSharedObject::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(keyTypeKey(), m_plugin->typeId());
+    saveSharedObjConfig(json);
+}
+
+// HLConfigDataviewSharedObjectPointer
+
+HLConfigDataviewSharedObjectPointer::HLConfigDataviewSharedObjectPointer(HLConfigDataview *dataview,
+                                                                         const HLDataviewSharedObjectPlugin *plugin,
+                                                                         bool clearOnRemove)
+    : HLConfigObject(dataview->root(), dataview->root()), m_dataview(dataview), m_clearOnRemove(clearOnRemove),
+      m_ref(plugin, dataview->objectsRegister()->scope())
+{
+    connect(dataview, &HLConfigDataview::sharedObjectAppend, this, &HLConfigDataviewSharedObjectPointer::onObjectAppend);
+    connect(dataview, &HLConfigDataview::sharedObjectRemoved, this,
+            &HLConfigDataviewSharedObjectPointer::onObjectRemoved);
+}
+
+void HLConfigDataviewSharedObjectPointer::lookUp()
+{
+    HLConfigDataviewSharedObject *found = m_dataview ? m_dataview->findSharedObject(m_ref) : nullptr;
+    if (found != m_object) {
+        m_object = found;
+        emit pointerChanged();
+    }
+}
+
+void HLConfigDataviewSharedObjectPointer::setObject(HLConfigDataviewSharedObject *object)
+{
+    if (object == m_object)
+        return;
+    m_ref.setId(object ? object->instanceId() : HLObjectInstanceId());
+    m_object = object;
+    emit pointerChanged();
+}
+
+void HLConfigDataviewSharedObjectPointer::setRef(const HLDataviewSharedObjectRef &ref)
+{
+    if (ref == m_ref)
+        return;
+    m_ref = ref;
+    lookUp();
+}
+
+void HLConfigDataviewSharedObjectPointer::onObjectAppend(HLConfigDataviewSharedObject *object)
+{
+    if (object != m_object && object->ref() == m_ref) {
+        m_object = object;
+        emit pointerChanged();
+    }
+}
+
+void HLConfigDataviewSharedObjectPointer::onObjectRemoved(HLConfigDataviewSharedObject *object)
+{
+    if (object != m_object)
+        return;
+    m_object = nullptr;
+    if (m_clearOnRemove)
+        m_ref.setId(HLObjectInstanceId());
+    emit pointerChanged();
+}
+
+void HLConfigDataviewSharedObjectPointer::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadChild(json, m_ref, QStringLiteral("Ref"), err);
+    lookUp();
+}
+
+void HLConfigDataviewSharedObjectPointer::saveConfig(QJsonObject &json)
+{
+    saveChild(json, m_ref, QStringLiteral("Ref"));
+}
+
+// HLConfigDataviewWindowPosition
+
+HLConfigDataviewWindowPosition::HLConfigDataviewWindowPosition(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent),
+      m_screen(int(QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen())))
+{
+}
+
+void HLConfigDataviewWindowPosition::assign(const HLConfigDataviewWindowPosition &other)
+{
+    m_screen = other.m_screen;
+    m_state = other.m_state;
+    m_x = other.m_x;
+    m_y = other.m_y;
+    m_width = other.m_width;
+    m_height = other.m_height;
+}
+
+void HLConfigDataviewWindowPosition::normalize()
+{
+    m_x = std::clamp(m_x, 0.0, 90.0);
+    m_y = std::clamp(m_y, 0.0, 90.0);
+    m_width = std::clamp(m_width, 0.0, 100.0);
+    m_height = std::clamp(m_height, 0.0, 100.0);
+    if (m_x + m_width > 100)
+        m_width = 100 - m_x;
+    if (m_y + m_height > 100)
+        m_height = 100 - m_y;
+}
+
+void HLConfigDataviewWindowPosition::setScreenNumber(int screen)
+{
+    m_screen = std::max(0, screen);
+}
+
+void HLConfigDataviewWindowPosition::setWindowState(int state)
+{
+    m_state = state;
+}
+
+void HLConfigDataviewWindowPosition::setX(double x)
+{
+    m_x = x;
+    normalize();
+}
+
+void HLConfigDataviewWindowPosition::setY(double y)
+{
+    m_y = y;
+    normalize();
+}
+
+void HLConfigDataviewWindowPosition::setWidth(double width)
+{
+    m_width = width;
+    normalize();
+}
+
+void HLConfigDataviewWindowPosition::setHeight(double height)
+{
+    m_height = height;
+    normalize();
+}
+
+void HLConfigDataviewWindowPosition::loadConfig(const QJsonObject &json, AcqError &)
+{
+    m_screen = json.value(QStringLiteral("ScreenNum")).toInt(0);
+    const QString state = json.value(QStringLiteral("WinState")).toString();
+    m_state = state == QLatin1String("max") ? Maximized : state == QLatin1String("full") ? FullScreen : Normal;
+    m_x = json.value(QStringLiteral("X")).toDouble(0);
+    m_y = json.value(QStringLiteral("Y")).toDouble(0);
+    m_width = json.value(QStringLiteral("Width")).toDouble(100);
+    m_height = json.value(QStringLiteral("Height")).toDouble(100);
+    normalize();
+}
+
+void HLConfigDataviewWindowPosition::saveConfig(QJsonObject &json)
+{
+    json.insert(QStringLiteral("ScreenNum"), m_screen);
+    const QString state = m_state == Normal       ? QStringLiteral("normal")
+                          : m_state == Maximized  ? QStringLiteral("max")
+                          : m_state == FullScreen ? QStringLiteral("full")
+                                                  : QString();
+    json.insert(QStringLiteral("WinState"), state);
+    json.insert(QStringLiteral("X"), m_x);
+    json.insert(QStringLiteral("Y"), m_y);
+    json.insert(QStringLiteral("Width"), m_width);
+    json.insert(QStringLiteral("Height"), m_height);
+}
+
+// HLConfigDataviewWindow
+
+HLConfigDataviewWindow::HLConfigDataviewWindow(HLConfigDataview *dataview, const QString &title, bool withDefaultPage)
+    : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview), m_title(title),
+      m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
+{
+    if (withDefaultPage) {
+        AcqError err;
+        insertPage(new HLConfigDataviewPage(this, tr("Main Page")), err);
+    }
+}
+
+HLConfigDataviewWindow::~HLConfigDataviewWindow() = default;
+
+void HLConfigDataviewWindow::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged(m_title);
+}
+
+void HLConfigDataviewWindow::setPosition(const HLConfigDataviewWindowPosition &position)
+{
+    m_position->assign(position);
+    emit positionChanged();
+}
+
+void HLConfigDataviewWindow::insertPage(HLConfigDataviewPage *page, AcqError &err, int pos)
+{
+    if (!checkPosition(pos, int(m_pages.size()), err) || !registerObject(page, err)) {
+        delete page;
+        return;
+    }
+    m_pages.insert(pos, page);
+    emit pageAppend(page);
+}
+
+void HLConfigDataviewWindow::removePage(HLConfigDataviewPage *page)
+{
+    if (!m_pages.contains(page))
+        return;
+    page->layout()->removeAllElements();
+    m_pages.removeOne(page);
+    page->unregisterInstance();
+    emit pageRemoved(page);
+    delete page;
+}
+
+void HLConfigDataviewWindow::removeAllPages()
+{
+    while (!m_pages.isEmpty())
+        removePage(m_pages.last());
+}
+
+void HLConfigDataviewWindow::movePage(HLConfigDataviewPage *page, int newPos)
+{
+    if (!m_pages.contains(page))
+        return;
+    moveInList(m_pages, page, newPos);
+    emit pageMoved(page);
+}
+
+HLConfigDataviewPage *HLConfigDataviewWindow::pageById(HLObjectInstanceId id) const
+{
+    return byId(m_pages, id);
+}
+
+QString HLConfigDataviewWindow::newPageTitle() const
+{
+    QStringList taken;
+    for (const HLConfigDataviewPage *p : m_pages)
+        taken << p->title();
+    return uniqueName(tr("Page"), taken);
+}
+
+void HLConfigDataviewWindow::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    removeAllPages();
+    m_title = json.value(keyTitle()).toString();
+    loadChild(json, m_position, QStringLiteral("Pos"), err);
+    const QJsonArray pages = json.value(QStringLiteral("Pages")).toArray();
+    for (const QJsonValue &v : pages) {
+        auto *page = new HLConfigDataviewPage(this, QString());
+        page->load(v.toObject(), err);
+        insertPage(page, err);
+    }
+}
+
+void HLConfigDataviewWindow::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(keyTitle(), m_title);
+    saveChild(json, m_position, QStringLiteral("Pos"));
+    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(m_pages));
+}
+
+// HLConfigDataviewPageAppear
+
+HLConfigDataviewPageAppear::HLConfigDataviewPageAppear(HLConfig *root, QObject *parent)
+    : HLConfigObject(root, parent), m_background(new HLConfigOptionalBackground(root, false, this))
+{
+    connect(m_background, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+}
+
+void HLConfigDataviewPageAppear::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadChild(json, m_background, QStringLiteral("Background"), err);
+}
+
+void HLConfigDataviewPageAppear::saveConfig(QJsonObject &json)
+{
+    saveChild(json, m_background, QStringLiteral("Background"));
+}
+
+// HLConfigDataviewPage
+
+HLConfigDataviewPage::HLConfigDataviewPage(HLConfigDataviewWindow *window, const QString &title)
+    : HLConfigDataviewObject(window->dataview(), QStringLiteral("page"), window), m_window(window), m_title(title),
+      m_layout(new HLConfigDataviewLayout(this)), m_appear(new HLConfigDataviewPageAppear(window->root(), this))
+{
+    connect(m_layout, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    connect(m_appear, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+}
+
+HLConfigDataviewPage::~HLConfigDataviewPage() = default;
+
+void HLConfigDataviewPage::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged(m_title);
+}
+
+namespace {
+HLConfigDataviewLayout *findLayout(HLConfigDataviewLayout *layout, HLObjectInstanceId id)
+{
+    if (layout->instanceId().value() == id.value())
+        return layout;
+    for (HLConfigDataviewLayoutElement *e : layout->elements()) {
+        if (e->elementConfig() && e->elementConfig()->childLayout()) {
+            if (HLConfigDataviewLayout *found = findLayout(e->elementConfig()->childLayout(), id))
+                return found;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+HLConfigDataviewLayout *HLConfigDataviewPage::layoutById(HLObjectInstanceId id) const
+{
+    return findLayout(m_layout, id);
+}
+
+void HLConfigDataviewPage::registerInstance(AcqError &err)
+{
+    HLConfigDataviewObject::registerInstance(err);
+    if (isRegistered())
+        m_layout->registerInstance(err);
+}
+
+void HLConfigDataviewPage::unregisterInstance()
+{
+    m_layout->unregisterInstance();
+    HLConfigDataviewObject::unregisterInstance();
+}
+
+void HLConfigDataviewPage::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    m_title = json.value(keyTitle()).toString();
+    loadChild(json, m_layout, QStringLiteral("Layout"), err);
+    loadChild(json, m_appear, QStringLiteral("Appearance"), err);
+}
+
+void HLConfigDataviewPage::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(keyTitle(), m_title);
+    saveChild(json, m_layout, QStringLiteral("Layout"));
+    saveChild(json, m_appear, QStringLiteral("Appearance"));
+}
+
+// HLConfigDataviewLayout
+
+HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewPage *page)
+    : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page), m_page(page)
+{
+}
+
+HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewVisualElement *groupElement)
+    : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement),
+      m_groupElement(groupElement)
+{
+}
+
+HLConfigDataviewLayout::~HLConfigDataviewLayout() = default;
+
+HLConfigDataviewPage *HLConfigDataviewLayout::page() const
+{
+    return m_page ? m_page : m_groupElement->page();
+}
+
+void HLConfigDataviewLayout::insertElement(HLConfigDataviewLayoutElement *element, AcqError &err, int pos)
+{
+    bool ok = checkPosition(pos, int(m_elements.size()), err) && registerObject(element, err);
+    if (ok && element->elementConfig() && !registerObject(element->elementConfig(), err)) {
+        element->unregisterInstance();
+        ok = false;
+    }
+    if (!ok) {
+        delete element;
+        return;
+    }
+    m_elements.insert(pos, element);
+    emit elementAppend(element);
+}
+
+void HLConfigDataviewLayout::removeElement(HLConfigDataviewLayoutElement *element)
+{
+    if (!m_elements.contains(element))
+        return;
+    m_elements.removeOne(element);
+    if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
+        if (HLConfigDataviewLayout *child = config->childLayout())
+            child->removeAllElements();
+        config->unregisterInstance();
+    }
+    element->unregisterInstance();
+    emit elementRemoved(element);
+    delete element;
+}
+
+void HLConfigDataviewLayout::removeAllElements()
+{
+    while (!m_elements.isEmpty())
+        removeElement(m_elements.last());
+}
+
+void HLConfigDataviewLayout::moveElement(HLConfigDataviewLayoutElement *element, int newPos)
+{
+    if (!m_elements.contains(element))
+        return;
+    moveInList(m_elements, element, newPos);
+    emit elementMoved(element);
+}
+
+HLConfigDataviewLayoutElement *HLConfigDataviewLayout::elementById(HLObjectInstanceId id) const
+{
+    return byId(m_elements, id);
+}
+
+HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVisualElementPlugin *plugin,
+                                                                     AcqError &err, int pos, bool spanToEnd)
+{
+    if (!plugin)
+        return nullptr;
+    QStringList taken;
+    for (const HLConfigDataviewLayoutElement *e : qAsConst(m_elements))
+        taken << e->name();
+    auto *element = new HLConfigDataviewLayoutElement(this, uniqueName(plugin->displayName(), taken));
+    element->setElementConfig(plugin->createConfig(element, true));
+    if (!m_elements.isEmpty())
+        element->cellPosition().setRow(m_elements.last()->cellPosition().row() + 1);
+    if (spanToEnd)
+        element->cellPosition().setColumnSpan(0);
+    AcqError own;
+    insertElement(element, own, pos);
+    err.keepFirst(own);
+    return own.isSuccess() ? element : nullptr;
+}
+
+HLConfigDataviewVisualElement *HLConfigDataviewLayout::visualElementById(const QString &typeId,
+                                                                         HLObjectInstanceId id) const
+{
+    for (const HLConfigDataviewLayoutElement *e : m_elements) {
+        HLConfigDataviewVisualElement *config = e->elementConfig();
+        if (config && config->typeId() == typeId && config->instanceId().value() == id.value())
+            return config;
+    }
+    return nullptr;
+}
+
+void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    const QJsonArray elements = json.value(QStringLiteral("Elements")).toArray();
+    for (int i = 0; i < elements.size(); ++i) {
+        if (i < m_elements.size()) {
+            // Loaded in place: it leaves the register while its stored id is read.
+            HLConfigDataviewLayoutElement *element = m_elements.at(i);
+            if (HLConfigDataviewVisualElement *config = element->elementConfig())
+                config->unregisterInstance();
+            element->unregisterInstance();
+            element->load(elements.at(i).toObject(), err);
+            if (registerObject(element, err) && element->elementConfig())
+                registerObject(element->elementConfig(), err);
+            continue;
+        }
+        auto *element = new HLConfigDataviewLayoutElement(this, QString());
+        element->load(elements.at(i).toObject(), err);
+        insertElement(element, err, i);
+    }
+}
+
+void HLConfigDataviewLayout::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(m_elements));
+}
+
+// HLConfigDataviewLayoutElement
+
+HLConfigDataviewLayoutElement::HLConfigDataviewLayoutElement(HLConfigDataviewLayout *layout, const QString &name)
+    : HLConfigDataviewObject(layout->dataview(), QStringLiteral("layout_element"), layout), m_layout(layout),
+      m_name(name)
+{
+    connect(&m_cell, &HLStoredObject::modified, this, [this]() {
+        emit positionChanged();
+        setModified();
+    });
+}
+
+HLConfigDataviewLayoutElement::~HLConfigDataviewLayoutElement() = default;
+
+void HLConfigDataviewLayoutElement::setElementConfig(HLConfigDataviewVisualElement *config)
+{
+    if (config == m_config)
+        return;
+    delete m_config;
+    m_config = config;
+}
+
+void HLConfigDataviewLayoutElement::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    emit nameChanged(m_name);
+}
+
+void HLConfigDataviewLayoutElement::loadObjectConfig(const QJsonObject &json, AcqError &err)
+{
+    setName(json.value(QStringLiteral("Name")).toString());
+    m_cell.load(json, err);
+    setElementConfig(nullptr);
+    const QJsonValue widget = json.value(QStringLiteral("Widget"));
+    if (widget.isObject())
+        m_config = HLDataviewPlugins::instance().elementConfigFromJson(widget.toObject(), this, err);
+}
+
+void HLConfigDataviewLayoutElement::saveObjectConfig(QJsonObject &json)
+{
+    json.insert(QStringLiteral("Name"), m_name);
+    m_cell.save(json);
+    if (m_config) {
+        QJsonObject widget;
+        m_config->save(widget);
+        json.insert(QStringLiteral("Widget"), widget);
+    }
+}
+
+// HLConfigDataview
+
+HLConfigDataview::HLConfigDataview(HLConfig *root)
+    : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview")),
+      m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
+{
+    m_register->setParent(this);
+    AcqError err;
+    auto *window = new HLConfigDataviewWindow(this, tr("Main Window"));
+    insertWindow(window, err, 0);
+    const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
+    const auto &family = HLPluginFamily<HLVisualElementPlugin>::instance();
+    if (!window->pages().isEmpty()) {
+        HLConfigDataviewLayout *layout = window->pages().first()->layout();
+        layout->addNewElement(family.find(plugins.timePanelId()), err, -1, true);
+        layout->addNewElement(family.find(plugins.timeGraphId()), err, -1, false);
+    }
+}
+
+HLConfigDataview::~HLConfigDataview() = default;
+
+void HLConfigDataview::insertWindow(HLConfigDataviewWindow *window, AcqError &err, int pos)
+{
+    if (!checkPosition(pos, int(m_windows.size()), err) || !registerObject(window, err)) {
+        window->removeAllPages();
+        delete window;
+        return;
+    }
+    m_windows.insert(pos, window);
+    emit windowAppend(window);
+}
+
+void HLConfigDataview::removeWindow(HLConfigDataviewWindow *window)
+{
+    if (!m_windows.contains(window))
+        return;
+    window->removeAllPages();
+    m_windows.removeOne(window);
+    window->unregisterInstance();
+    emit windowRemoved(window);
+    delete window;
+}
+
+void HLConfigDataview::moveWindow(HLConfigDataviewWindow *window, int newPos)
+{
+    if (!m_windows.contains(window))
+        return;
+    moveInList(m_windows, window, newPos);
+    emit windowMoved(window);
+}
+
+void HLConfigDataview::insertSharedObject(HLConfigDataviewSharedObject *object, AcqError &err, int pos)
+{
+    if (!checkPosition(pos, int(m_shared.size()), err) || !registerObject(object, err)) {
+        delete object;
+        return;
+    }
+    m_shared.insert(pos, object);
+    emit sharedObjectAppend(object);
+}
+
+void HLConfigDataview::removeSharedObject(HLConfigDataviewSharedObject *object)
+{
+    if (!m_shared.contains(object))
+        return;
+    m_shared.removeOne(object);
+    object->unregisterInstance();
+    emit sharedObjectRemoved(object);
+    delete object;
+}
+
+HLConfigDataviewWindow *HLConfigDataview::windowById(HLObjectInstanceId id) const
+{
+    return byId(m_windows, id);
+}
+
+HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectInstanceRef &ref) const
+{
+    for (HLConfigDataviewSharedObject *obj : m_shared) {
+        if (obj->typeKey() == ref.objType() && obj->instanceRef() == ref)
+            return obj;
+    }
+    return nullptr;
+}
+
+QList<HLConfigDataviewSharedObject *> HLConfigDataview::typeSharedObjects(const QString &typeId) const
+{
+    QList<HLConfigDataviewSharedObject *> list;
+    for (HLConfigDataviewSharedObject *obj : m_shared) {
+        if (obj->plugin()->typeId() == typeId)
+            list << obj;
+    }
+    return list;
+}
+
+QList<HLConfigDataviewSharedObject *>
+HLConfigDataview::pluginSharedObjects(const HLDataviewSharedObjectPlugin *plugin) const
+{
+    return plugin ? typeSharedObjects(plugin->typeId()) : QList<HLConfigDataviewSharedObject *>();
+}
+
+QList<HLConfigDataviewVisualElement *> HLConfigDataview::visualElements() const
+{
+    QList<HLConfigDataviewVisualElement *> list;
+    for (const HLConfigDataviewWindow *w : m_windows) {
+        for (const HLConfigDataviewPage *p : w->pages()) {
+            for (const HLConfigDataviewLayoutElement *e : p->layout()->elements()) {
+                if (e->elementConfig())
+                    list << e->elementConfig();
+            }
+        }
+    }
+    return list;
+}
+
+QString HLConfigDataview::newWindowTitle() const
+{
+    QStringList taken;
+    for (const HLConfigDataviewWindow *w : m_windows)
+        taken << w->title();
+    return uniqueName(tr("Window"), taken);
+}
+
+void HLConfigDataview::clear()
+{
+    while (!m_windows.isEmpty())
+        removeWindow(m_windows.last());
+    while (!m_shared.isEmpty())
+        removeSharedObject(m_shared.last());
+}
+
+void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
+{
+    clear();
+    m_register->reset();
+    loadChild(json, m_register, HLConfigObjectsIDTracker::staticModuleName(), err);
+
+    const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
+    const QJsonArray shared = json.value(QStringLiteral("SharedObjs")).toArray();
+    for (const QJsonValue &v : shared) {
+        AcqError own;
+        HLConfigDataviewSharedObject *obj = plugins.sharedObjectConfigFromJson(v.toObject(), this, own);
+        if (obj && !own.isSuccess())
+            delete obj;
+        else if (obj)
+            insertSharedObject(obj, own);
+        if (!own.isSuccess())
+            reportDropped(tr("shared object \"%1\"").arg(HLConfigDataviewSharedObject::typeKeyFromJson(v.toObject())),
+                          own);
+    }
+    // One bad window is dropped and reported; the others load.
+    const QJsonArray windows = json.value(QStringLiteral("Windows")).toArray();
+    for (const QJsonValue &v : windows) {
+        auto *window = new HLConfigDataviewWindow(this, QString(), false);
+        AcqError own;
+        window->load(v.toObject(), own);
+        if (!own.isSuccess()) {
+            window->removeAllPages();
+            delete window;
+        } else {
+            insertWindow(window, own);
+        }
+        if (!own.isSuccess())
+            reportDropped(tr("window \"%1\"").arg(v.toObject().value(keyTitle()).toString()), own);
+    }
+}
+
+void HLConfigDataview::saveInstConfig(QJsonObject &json)
+{
+    saveChild(json, m_register, HLConfigObjectsIDTracker::staticModuleName());
+    const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
+    QJsonArray shared;
+    for (HLConfigDataviewSharedObject *obj : qAsConst(m_shared)) {
+        QJsonObject o;
+        plugins.sharedObjectConfigToJson(o, obj);
+        shared.append(o);
+    }
+    json.insert(QStringLiteral("SharedObjs"), shared);
+    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(m_windows));
+}

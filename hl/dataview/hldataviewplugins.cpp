@@ -1,0 +1,224 @@
+#include "hl/dataview/hldataviewplugins.h"
+
+#include "hl/dataview/hlconfigdataview.h"
+
+namespace {
+using ElementFamily = HLPluginFamily<HLVisualElementPlugin>;
+using SharedFamily = HLPluginFamily<HLDataviewSharedObjectPlugin>;
+
+// Keeps the stored members of a kind whose configuration is not built yet and writes them back unchanged.
+void keepMembers(QJsonObject &kept, const QJsonObject &json)
+{
+    kept = json;
+    kept.remove(HLObjectInstance::keyInstanceRef());
+    kept.remove(QStringLiteral("TypeKey"));
+}
+
+void writeMembers(QJsonObject &json, const QJsonObject &kept)
+{
+    for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
+        json.insert(it.key(), it.value());
+}
+
+class HLConfigDataviewKeptElement final : public HLConfigDataviewVisualElement
+{
+public:
+    using HLConfigDataviewVisualElement::HLConfigDataviewVisualElement;
+    void loadElementConfig(const QJsonObject &json, AcqError &) override { keepMembers(m_kept, json); }
+    void saveElementConfig(QJsonObject &json) override { writeMembers(json, m_kept); }
+
+private:
+    QJsonObject m_kept;
+};
+
+class HLConfigDataviewKeptSharedObject final : public HLConfigDataviewSharedObject
+{
+public:
+    using HLConfigDataviewSharedObject::HLConfigDataviewSharedObject;
+    void loadSharedObjConfig(const QJsonObject &json, AcqError &) override { keepMembers(m_kept, json); }
+    void saveSharedObjConfig(QJsonObject &json) override { writeMembers(json, m_kept); }
+
+private:
+    QJsonObject m_kept;
+};
+
+// The element kinds whose configuration comes later: a stored element of the kind keeps its members
+// unchanged. A built kind replaces its line in registerKinds() by its own file-local class.
+class HLVisualElementKeptPlugin final : public HLVisualElementPlugin
+{
+public:
+    HLVisualElementKeptPlugin(const char *typeId, const char *name, const char *description, bool fixed,
+                              bool pageElement, bool groupElement)
+        : m_typeId(typeId), m_name(name), m_description(description), m_fixed(fixed), m_page(pageElement),
+          m_group(groupElement)
+    {
+    }
+    QString typeId() const override { return QLatin1String(m_typeId); }
+    QString displayName() const override { return tr(m_name); }
+    QString description() const override { return tr(m_description); }
+    bool isFixed() const override { return m_fixed; }
+    bool isPageElement() const override { return m_page; }
+    bool isGroupElement() const override { return m_group; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLConfigDataviewKeptElement(this, element);
+    }
+
+private:
+    const char *m_typeId;
+    const char *m_name;
+    const char *m_description;
+    bool m_fixed;
+    bool m_page;
+    bool m_group;
+};
+
+class HLTimeGraphTraceGroupKeptPlugin final : public HLDataviewSharedObjectPlugin
+{
+    HL_PLUGIN_SINGLETON(HLTimeGraphTraceGroupKeptPlugin)
+public:
+    QString typeId() const override { return HLDataviewPlugins::timeGraphTraceGroupId(); }
+    HLConfigDataviewSharedObject *createConfig(HLConfigDataview *dataview) const override
+    {
+        return new HLConfigDataviewKeptSharedObject(this, dataview, dataview);
+    }
+};
+
+#define HL_KEPT_ELEMENT(accessor, ...)                                                                                \
+    const HLVisualElementPlugin &accessor()                                                                         \
+    {                                                                                                               \
+        static const HLVisualElementKeptPlugin kind(__VA_ARGS__);                                                   \
+        return kind;                                                                                                \
+    }
+
+HL_KEPT_ELEMENT(timePanelKind, "TimePanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Time control panel"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin",
+                                  "Display current visible interval and elements to change it in dataview mode"),
+                true, true, false)
+HL_KEPT_ELEMENT(groupPanelKind, "vis_GroupPanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Elements group"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Panel for visual elemts grouping with border and title"),
+                false, true, false)
+HL_KEPT_ELEMENT(numIndicatorsKind, "NumericalIndicatorsGrid",
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Numerical indicators panel"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current channels values in numerical indicators"),
+                false, true, false)
+HL_KEPT_ELEMENT(labelKind, "vis_label", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Text label"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Label with static text"), false, false, true)
+HL_KEPT_ELEMENT(numIndicatorKind, "vis_num_indicator", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Numerical indicator"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current channel value in numerical indicator"),
+                false, false, true)
+HL_KEPT_ELEMENT(ledKind, "vis_led_indicator", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "LED indicator"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current discrete channel value on led indicator"),
+                false, false, true)
+HL_KEPT_ELEMENT(switchKind, "vis_switch_btn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch control for generate user event"), false, false, true)
+HL_KEPT_ELEMENT(pushButtonKind, "vis_pushbtn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button which generates event on click"), false, false,
+                true)
+HL_KEPT_ELEMENT(timeGraphKind, "TimeGraph", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Time graph"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display time signals on plot"), false, true, false)
+HL_KEPT_ELEMENT(spectrumGraphKind, "SpectrumGraph", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Spectrum graph"),
+                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display spectrum amplitudes on plot"), false, true, false)
+} // namespace
+
+HLVisualElementPlugin::~HLVisualElementPlugin() = default;
+
+HLDataviewVisualElement *HLVisualElementPlugin::createElement(HLConfigDataviewVisualElement *, HLDataviewExecStdUI *,
+                                                              const HLExecMode *) const
+{
+    return nullptr;
+}
+
+HLDataviewVisualElementConfigWidget *HLVisualElementPlugin::createConfigWidget(HLConfigDataviewVisualElement *,
+                                                                               bool) const
+{
+    return nullptr;
+}
+
+void HLVisualElementPlugin::registerKinds()
+{
+    ElementFamily &family = ElementFamily::instance();
+    family.add(timePanelKind());
+    family.add(groupPanelKind());
+    family.add(numIndicatorsKind());
+    family.add(labelKind());
+    family.add(numIndicatorKind());
+    family.add(ledKind());
+    family.add(switchKind());
+    family.add(pushButtonKind());
+    family.add(timeGraphKind());
+    family.add(spectrumGraphKind());
+}
+
+HLDataviewSharedObjectPlugin::~HLDataviewSharedObjectPlugin() = default;
+
+HLDataviewSharedObject *HLDataviewSharedObjectPlugin::createObject(HLConfigDataviewSharedObject *,
+                                                                   HLDataviewExecStdUI *) const
+{
+    return nullptr;
+}
+
+void HLDataviewSharedObjectPlugin::registerKinds()
+{
+    SharedFamily::instance().add(HLTimeGraphTraceGroupKeptPlugin::instance());
+}
+
+const HLDataviewPlugins &HLDataviewPlugins::instance()
+{
+    static const HLDataviewPlugins registry;
+    return registry;
+}
+
+const QList<const HLVisualElementPlugin *> &HLDataviewPlugins::elementPlugins() const
+{
+    return ElementFamily::instance().plugins();
+}
+
+const QList<const HLDataviewSharedObjectPlugin *> &HLDataviewPlugins::sharedObjectPlugins() const
+{
+    return SharedFamily::instance().plugins();
+}
+
+HLConfigDataviewVisualElement *HLDataviewPlugins::elementConfigFromJson(const QJsonObject &json,
+                                                                        HLConfigDataviewLayoutElement *element,
+                                                                        AcqError &err) const
+{
+    const HLVisualElementPlugin *kind = ElementFamily::instance().find(
+        HLConfigDataviewVisualElement::typeKeyFromJson(json));
+    HLConfigDataviewVisualElement *config = kind ? kind->createConfig(element, false) : nullptr;
+    if (config)
+        config->load(json, err);
+    return config;
+}
+
+HLConfigDataviewSharedObject *HLDataviewPlugins::sharedObjectConfigFromJson(const QJsonObject &json,
+                                                                           HLConfigDataview *dataview,
+                                                                           AcqError &err) const
+{
+    const HLDataviewSharedObjectPlugin *kind = SharedFamily::instance().find(
+        HLConfigDataviewSharedObject::typeKeyFromJson(json));
+    HLConfigDataviewSharedObject *config = kind ? kind->createConfig(dataview) : nullptr;
+    if (config)
+        config->load(json, err);
+    return config;
+}
+
+void HLDataviewPlugins::sharedObjectConfigToJson(QJsonObject &json, HLConfigDataviewSharedObject *config) const
+{
+    config->save(json);
+}
+
+QString HLDataviewPlugins::timePanelId()
+{
+    return QStringLiteral("TimePanel");
+}
+
+QString HLDataviewPlugins::timeGraphId()
+{
+    return QStringLiteral("TimeGraph");
+}
+
+QString HLDataviewPlugins::timeGraphTraceGroupId()
+{
+    return QStringLiteral("timegraph_tracegroup");
+}

@@ -1,0 +1,126 @@
+#ifndef HLTIMEFORMATS_H
+#define HLTIMEFORMATS_H
+
+#include "hl/exec/hltimeformat.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace Acq {
+class Unit;
+}
+class HLConfigStdAbsDateTimeFormat;
+
+// One placeholder of a relative-time pattern ("%h") with its time unit and field width.
+class HLTimeFormatRelativeTimeFmtUnit
+{
+public:
+    HLTimeFormatRelativeTimeFmtUnit(const Acq::Unit &unit, int fieldWidth, const char *placeholder);
+    virtual ~HLTimeFormatRelativeTimeFmtUnit();
+    virtual const Acq::Unit &timeUnit() const { return m_unit; }
+    virtual int fieldWidth() const { return m_width; }
+    virtual QString placeholder() const { return QLatin1String(m_placeholder); }
+
+private:
+    const Acq::Unit &m_unit;
+    int m_width;
+    const char *m_placeholder;
+};
+
+class HLTimeFormatRelativeTimeFmtUnits
+{
+public:
+    static const HLTimeFormatRelativeTimeFmtUnit &days();
+    static const HLTimeFormatRelativeTimeFmtUnit &hours();
+    static const HLTimeFormatRelativeTimeFmtUnit &minutes();
+    static const HLTimeFormatRelativeTimeFmtUnit &seconds();
+    static const HLTimeFormatRelativeTimeFmtUnit &ms();
+    // In search order, largest first.
+    static QList<const HLTimeFormatRelativeTimeFmtUnit *> all();
+};
+
+// A parsed relative-time pattern: its placeholders as parts from the largest to the smallest unit. The first
+// part is not limited (25:01:01 for 90061 s with "%h:%m:%s").
+class HLTimeFormatRelativeTimeParsedFmt
+{
+public:
+    struct Part
+    {
+        int position;
+        int length;
+        const HLTimeFormatRelativeTimeFmtUnit *unit;
+        int fieldWidth;
+        int countPerLarger;
+        double factor;
+    };
+
+    HLTimeFormatRelativeTimeParsedFmt() = default;
+    explicit HLTimeFormatRelativeTimeParsedFmt(const QString &pattern) { parse(pattern); }
+
+    void parse(const QString &pattern);
+    QString format(HLRelTime time) const;
+    QList<int> split(HLRelTime time) const;
+    HLRelTime combine(const QList<int> &values) const;
+    QList<Part> parts() const { return m_parts; }
+    const HLTimeFormatRelativeTimeFmtUnit *smallestUnit() const;
+    const QString &pattern() const { return m_pattern; }
+    const QString &argTemplate() const { return m_argTemplate; }
+    double baseMultiplier() const { return m_baseMultiplier; }
+
+private:
+    QString m_pattern;
+    QString m_argTemplate;
+    QList<Part> m_parts;
+    double m_baseMultiplier = 1;
+};
+
+// The run-time formats of the three time-format kinds; attached to the kinds by registerRunTimeFormats().
+// Editors and axis tickers come with the time-format editors; until then the formats make none.
+class HLTimeFormatIntervalsCount : public HLTimeFormat
+{
+    Q_OBJECT
+public:
+    explicit HLTimeFormatIntervalsCount(const Acq::Unit &unit, QObject *parent = nullptr);
+    QString timeText(HLRelTime time) const override;
+    QWidget *createEditWidget() const override { return nullptr; }
+    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+
+private:
+    const Acq::Unit &m_unit;
+};
+
+class HLTimeFormatRelativeTime : public HLTimeFormat
+{
+    Q_OBJECT
+public:
+    explicit HLTimeFormatRelativeTime(const QString &pattern, QObject *parent = nullptr);
+    QString timeText(HLRelTime time) const override;
+    QWidget *createEditWidget() const override { return nullptr; }
+    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    const HLTimeFormatRelativeTimeParsedFmt &parsedFormat() const { return m_parsed; }
+
+private:
+    HLTimeFormatRelativeTimeParsedFmt m_parsed;
+};
+
+class HLTimeFormatAbsDateTime : public HLTimeFormat
+{
+    Q_OBJECT
+public:
+    explicit HLTimeFormatAbsDateTime(const HLConfigStdAbsDateTimeFormat &format, QObject *parent = nullptr);
+    // Empty without a time resolver.
+    QString timeText(HLRelTime time) const override;
+    QWidget *createEditWidget() const override { return nullptr; }
+    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+
+private:
+    QString m_format;
+};
+
+// Attaches the three run-time formats to their kinds; called from hlDataviewRegister().
+void hlRegisterRunTimeFormats();
+
+#endif // HLTIMEFORMATS_H
