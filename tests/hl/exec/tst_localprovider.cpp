@@ -3,7 +3,7 @@
 #include "hl/exec/hlexecmode.h"
 #include "hl/exec/hltimedataprovider.h"
 #include "tests/common/axwtest.h"
-#include "tests/hl/exec/tstexecscheme.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/hl/exec/tststoredreader.h"
 
 #include <QPointer>

@@ -34,6 +34,23 @@ public:
         }
         return out.join(' ');
     }
+    // As trace(), each sample as "time=value" (time in ticks).
+    QString timedTrace() const
+    {
+        QStringList out;
+        for (const auto &b : items) {
+            if (!b) {
+                out << "|";
+                continue;
+            }
+            const auto *t = static_cast<const HLChannelTimeData *>(b.data());
+            for (int i = 0; i < t->count(); ++i)
+                out << QString("%1=%2")
+                           .arg(t->firstTime().fractCnt() + i * t->dt().fractCnt())
+                           .arg(t->value(i).toDouble());
+        }
+        return out.join(' ');
+    }
     QVector<HLChannelDataConstPtr> items;
 };
 

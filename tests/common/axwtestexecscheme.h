@@ -1,7 +1,7 @@
-#ifndef TSTEXECSCHEME_H
-#define TSTEXECSCHEME_H
+#ifndef AXWTESTEXECSCHEME_H
+#define AXWTESTEXECSCHEME_H
 
-// A small execution scheme for the engine tests: no devices, sources added by the test.
+// A small execution scheme for the engine and data-view tests: no devices, sources added by the test.
 
 #include "hl/config/hlconfig.h"
 #include "hl/exec/hlexecscheme.h"
@@ -35,4 +35,4 @@ inline HLRelTime tstMs(qint64 ms)
     return HLRelTime::fromMs(ms);
 }
 
-#endif // TSTEXECSCHEME_H
+#endif // AXWTESTEXECSCHEME_H
