@@ -4,6 +4,7 @@
 // A small execution scheme for the engine and data-view tests: no devices, sources added by the test.
 
 #include "hl/config/hlconfig.h"
+#include "hl/exec/hlchannelsdatalocalprovider.h"
 #include "hl/exec/hlexecscheme.h"
 
 class TstExecScheme : public HLExecScheme
@@ -28,6 +29,16 @@ protected:
     void onStart(HLExecSessionInfo *) override { hooks << QStringLiteral("start"); }
     void onStopRequest(HLExecSessionInfo *) override { hooks << QStringLiteral("stopRequest"); }
     void onStopWait(HLExecSessionInfo *) override { hooks << QStringLiteral("stopWait"); }
+};
+
+// What a data view's provider reports about its loads.
+class TstLoadTracker final : public HLChannelsDataLocalProviderTracker
+{
+public:
+    void taskFinished(const HLChannelsDataTaskInfo &info) override { finished << info.requestNumber; }
+    void activeStateChanged(bool active) override { states << active; }
+    QList<qint64> finished;
+    QList<bool> states;
 };
 
 inline HLRelTime tstMs(qint64 ms)

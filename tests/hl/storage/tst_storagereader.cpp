@@ -54,16 +54,6 @@ struct ReaderFixture
 };
 
 // The reading side of another program: Python with numpy. moc does not read raw strings.
-// What a data view's provider reports about its loads.
-class LoadTracker final : public HLChannelsDataLocalProviderTracker
-{
-public:
-    void taskFinished(const HLChannelsDataTaskInfo &info) override { finished << info.requestNumber; }
-    void activeStateChanged(bool active) override { states << active; }
-    QList<qint64> finished;
-    QList<bool> states;
-};
-
 // The recorded tree of ReaderFixture seen through a data view: the registered reader, a data-view scheme
 // whose creation context holds the stored channel under "k", and a provider asking for "k" and an unknown key.
 struct ProviderFixture
@@ -89,7 +79,7 @@ struct ProviderFixture
     TstExecScheme scheme;
     HLChannelsDataLocalProvider provider;
     Collector collector;
-    LoadTracker tracker;
+    TstLoadTracker tracker;
 };
 
 #ifndef Q_MOC_RUN
@@ -386,7 +376,7 @@ private slots:
         scheme.create(&cfg, HLExecModes::dataView(), ctx);
         HLChannelsDataLocalProvider provider;
         Collector collector;
-        LoadTracker tracker;
+        TstLoadTracker tracker;
         provider.addChannelById("k");
         provider.addConsumer(&collector);
         provider.addTracker(&tracker);
