@@ -14,14 +14,6 @@ HLChannelsDataStoredReader::Factory &readerFactory()
 }
 } // namespace
 
-bool HLChannelsDataLoadOptions::operator==(const HLChannelsDataLoadOptions &o) const
-{
-    return prevSample == o.prevSample && nextSample == o.nextSample && excludeEnd == o.excludeEnd
-           && prevSegment == o.prevSegment && nextSegment == o.nextSegment
-           && prevSegmentLastOnly == o.prevSegmentLastOnly && wholeSegments == o.wholeSegments
-           && firstSegmentOnly == o.firstSegmentOnly;
-}
-
 HLChannelsDataStoredReader::~HLChannelsDataStoredReader() = default;
 HLChannelsDataLocalProviderTracker::~HLChannelsDataLocalProviderTracker() = default;
 HLChannelsDataTaskFilter::~HLChannelsDataTaskFilter() = default;

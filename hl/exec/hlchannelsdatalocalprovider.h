@@ -4,6 +4,7 @@
 #include "hl/core/hlbgtask.h"
 #include "hl/core/hlreltime.h"
 #include "hl/exec/hlchanneldataconsumer.h"
+#include "hl/exec/hlchannelsdataloadoptions.h"
 
 #include <QList>
 #include <QMutex>
@@ -17,22 +18,6 @@
 class HLConfigChannel;
 class HLExecScheme;
 class HLExecSchemeCreateCtx;
-
-// What a load of stored data includes beyond the samples inside [from, to]; eight flags numbered from 1 in
-// this order. Their meaning is the stored-data reader's.
-struct HLChannelsDataLoadOptions
-{
-    bool prevSample = false;          // 1: the sample at or before from
-    bool nextSample = false;          // 2: the sample at or after to
-    bool excludeEnd = false;          // 3
-    bool prevSegment = false;         // 4: also the segment before from
-    bool nextSegment = false;         // 5: also the segment after to
-    bool prevSegmentLastOnly = false; // 6
-    bool wholeSegments = false;       // 7
-    bool firstSegmentOnly = false;    // 8
-
-    bool operator==(const HLChannelsDataLoadOptions &o) const;
-};
 
 // Access to a stored experiment's blocks, made by the factory a higher folder sets.
 class HLChannelsDataStoredReader

@@ -4,6 +4,7 @@
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
+#include "hl/storage/hlstoragestoredreader.h"
 
 void hlStorageRegister()
 {
@@ -11,4 +12,5 @@ void hlStorageRegister()
     HLStorageFileAccessPlugin::registerKinds();
     HLConfig::setModuleFactory(HLConfig::moduleStorage(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigStorage(root); });
+    HLChannelsDataLocalProvider::setStoredReaderFactory(HLStorageStoredReader::factory());
 }

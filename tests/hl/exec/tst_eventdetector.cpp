@@ -1,7 +1,7 @@
 #include "hl/exec/hleventdetector.h"
 #include "hl/exec/hltimetracker.h"
 #include "tests/common/axwtest.h"
-#include "tests/hl/exec/tstexecscheme.h"
+#include "tests/common/axwtestexecscheme.h"
 
 #include <QSignalSpy>
 

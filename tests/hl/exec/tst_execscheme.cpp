@@ -11,8 +11,8 @@
 #include "hl/exec/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/hl/exec/tstexecscheme.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

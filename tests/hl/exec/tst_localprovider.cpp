@@ -3,21 +3,12 @@
 #include "hl/exec/hlexecmode.h"
 #include "hl/exec/hltimedataprovider.h"
 #include "tests/common/axwtest.h"
-#include "tests/hl/exec/tstexecscheme.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/hl/exec/tststoredreader.h"
 
 #include <QPointer>
 
 namespace {
-class Tracker final : public HLChannelsDataLocalProviderTracker
-{
-public:
-    void taskFinished(const HLChannelsDataTaskInfo &info) override { finished << info.requestNumber; }
-    void activeStateChanged(bool active) override { states << active; }
-    QList<qint64> finished;
-    QList<bool> states;
-};
-
 class Sink final : public HLChannelDataConsumer
 {
 public:
@@ -38,7 +29,7 @@ private slots:
         HLConfig cfg;
         scheme.create(&cfg, HLExecModes::dataView());
         HLChannelsDataLocalProvider provider;
-        Tracker tracker;
+        TstLoadTracker tracker;
         Sink a, b;
         provider.addChannelById("x");
         provider.addChannelById("y");
@@ -88,7 +79,7 @@ private slots:
         HLConfig cfg;
         scheme.create(&cfg, HLExecModes::dataView());
         HLChannelsDataLocalProvider provider;
-        Tracker tracker;
+        TstLoadTracker tracker;
         provider.addTracker(&tracker);
         provider.connectToScheme(&scheme, QSharedPointer<HLExecSchemeCreateCtx>::create());
         TstStoredReader::last->holdTasks = true;

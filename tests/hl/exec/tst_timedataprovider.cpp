@@ -7,7 +7,7 @@
 #include "hl/exec/hltimedataprovider.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/exec/tstexecscheme.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/hl/exec/tststoredreader.h"
 
 #include <QSignalSpy>

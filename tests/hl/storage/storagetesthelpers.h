@@ -20,7 +20,13 @@ public:
     void processSegmentBreak(const HLMapIndex &) override { items.append(HLChannelDataConstPtr()); }
 
     // Values of the analog blocks in order, a break as "|".
-    QString trace() const
+    QString trace() const { return traceOf(false); }
+    // As trace(), each sample as "time=value" (time in ticks).
+    QString timedTrace() const { return traceOf(true); }
+    QVector<HLChannelDataConstPtr> items;
+
+private:
+    QString traceOf(bool timed) const
     {
         QStringList out;
         for (const auto &b : items) {
@@ -29,12 +35,13 @@ public:
                 continue;
             }
             const auto *t = static_cast<const HLChannelTimeData *>(b.data());
-            for (int i = 0; i < t->count(); ++i)
-                out << QString::number(t->value(i).toDouble());
+            for (int i = 0; i < t->count(); ++i) {
+                const QString v = QString::number(t->value(i).toDouble());
+                out << (timed ? QString("%1=%2").arg(t->firstTime().fractCnt() + i * t->dt().fractCnt()).arg(v) : v);
+            }
         }
         return out.join(' ');
     }
-    QVector<HLChannelDataConstPtr> items;
 };
 
 struct Reader

@@ -1,7 +1,13 @@
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/exec/hlchannelsdatalocalprovider.h"
+#include "hl/exec/hlexecmode.h"
 #include "hl/exec/hlexecsessioninfo.h"
 #include "hl/storage/hlstoragechannelreader.h"
 #include "hl/storage/hlstoragedatareader.h"
+#include "hl/storage/hlstoragestoredreader.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestfiles.h"
 #include "tests/hl/storage/storagetestconfig.h"
 #include "tests/hl/storage/storagetesthelpers.h"
@@ -10,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 using namespace StorageTest;
@@ -47,6 +54,34 @@ struct ReaderFixture
 };
 
 // The reading side of another program: Python with numpy. moc does not read raw strings.
+// The recorded tree of ReaderFixture seen through a data view: the registered reader, a data-view scheme
+// whose creation context holds the stored channel under "k", and a provider asking for "k" and an unknown key.
+struct ProviderFixture
+{
+    ProviderFixture()
+        : channel(rf.settings)
+        , ctx(QSharedPointer<HLStorageSchemeCreateCtx>::create())
+    {
+        channel.open(rf.session);
+        ctx->storedSources.insert("k", HLStorageSourceEntry{&channel, 0});
+        scheme.create(&cfg, HLExecModes::dataView(), ctx);
+        provider.addChannelById("k");
+        provider.addChannelById("unknown");
+        provider.addConsumer(&collector);
+        provider.addTracker(&tracker);
+        provider.connectToScheme(&scheme, ctx);
+    }
+
+    ReaderFixture rf;
+    HLStorageChannel channel;
+    QSharedPointer<HLStorageSchemeCreateCtx> ctx;
+    HLConfig cfg;
+    TstExecScheme scheme;
+    HLChannelsDataLocalProvider provider;
+    Collector collector;
+    TstLoadTracker tracker;
+};
+
 #ifndef Q_MOC_RUN
 const char *crossCheckScript()
 {
@@ -269,5 +304,89 @@ private slots:
     }
 };
 AXW_TEST_CLASS(TestStorageReader)
+
+// A data view loading recorded data through the registered stored-data reader.
+class TestStoredLoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void load_data()
+    {
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("inside one") << 2000LL << 4000LL << QStringList() << "2000=2 3000=3 4000=4";
+        QTest::newRow("across two") << 7000LL << 22000LL << QStringList()
+                                    << "7000=7 8000=8 9001=9 | 20000=100 21000=101 22000=102";
+        QTest::newRow("gap prevSegment") << 12000LL << 15000LL << QStringList{"prevSegment"} << "9001=9 |";
+        QTest::newRow("gap nextSegment whole")
+            << 32000LL << 35000LL << QStringList{"nextSegment", "wholeSegments"}
+            << "40000=200 41000=201 42000=202 43000=203 44000=204 45000=205 46000=206 47000=207 48000=208 "
+               "49001=209 |";
+        QTest::newRow("out of the recording") << 60000LL << 70000LL << QStringList() << "";
+        QTest::newRow("out of the recording, last value")
+            << 60000LL << 70000LL << QStringList{"prevSegment", "prevSegmentLastOnly"} << "49001=209 |";
+    }
+    // Every flag reaches the segment reads; the blocks carry the recorded times (a segment's last value comes
+    // as a tail block one tick after its last sample, before its break).
+    void load()
+    {
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(QStringList, flags);
+        QFETCH(QString, trace);
+        ProviderFixture pf;
+        QVERIFY(pf.rf.ok);
+        QVERIFY(pf.provider.hasStoredAccess());
+        HLChannelsDataLoadOptions o;
+        o.prevSegment = flags.contains("prevSegment");
+        o.nextSegment = flags.contains("nextSegment");
+        o.prevSegmentLastOnly = flags.contains("prevSegmentLastOnly");
+        o.wholeSegments = flags.contains("wholeSegments");
+        QCOMPARE(pf.provider.requestData(HLRelTime(from), HLRelTime(to), o), qint64(1));
+        QTRY_COMPARE(pf.tracker.finished, QList<qint64>{1});
+        QTRY_COMPARE(pf.tracker.states, (QList<bool>{true, false}));
+        QCOMPARE(pf.collector.timedTrace(), trace);
+    }
+
+    // An aborted load reads nothing and is not reported; the next one is.
+    void abort()
+    {
+        ProviderFixture pf;
+        QVERIFY(pf.rf.ok);
+        // Hold the scheme's shared worker so the load waits behind this task.
+        QSemaphore gate;
+        pf.scheme.bgLauncher()->startTask(new FnTask([&gate](FnTask *, AcqError &) { gate.acquire(); }), false);
+        QCOMPARE(pf.provider.requestData(HLRelTime(0), HLRelTime(50000), HLChannelsDataLoadOptions()), qint64(1));
+        pf.provider.abortTasks();
+        QCOMPARE(pf.provider.requestData(HLRelTime(2000), HLRelTime(3000), HLChannelsDataLoadOptions()), qint64(2));
+        gate.release();
+        QTRY_COMPARE(pf.tracker.finished, QList<qint64>{2});
+        QTRY_COMPARE(pf.tracker.states.last(), false);
+        QCOMPARE(pf.collector.timedTrace(), QString("2000=2 3000=3"));
+    }
+
+    // Without the stored-channel table of the creation context the reader has nothing to read.
+    void plainContext()
+    {
+        HLConfig cfg;
+        TstExecScheme scheme;
+        const auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&cfg, HLExecModes::dataView(), ctx);
+        HLChannelsDataLocalProvider provider;
+        Collector collector;
+        TstLoadTracker tracker;
+        provider.addChannelById("k");
+        provider.addConsumer(&collector);
+        provider.addTracker(&tracker);
+        provider.connectToScheme(&scheme, ctx);
+        QVERIFY(provider.hasStoredAccess());
+        QCOMPARE(provider.requestData(HLRelTime(0), HLRelTime(50000), HLChannelsDataLoadOptions()), qint64(1));
+        QTRY_COMPARE(tracker.finished, QList<qint64>{1});
+        QCOMPARE(collector.timedTrace(), QString());
+    }
+};
+AXW_TEST_CLASS(TestStoredLoad)
 
 #include "tst_storagereader.moc"

@@ -1,9 +1,10 @@
-#ifndef TSTEXECSCHEME_H
-#define TSTEXECSCHEME_H
+#ifndef AXWTESTEXECSCHEME_H
+#define AXWTESTEXECSCHEME_H
 
-// A small execution scheme for the engine tests: no devices, sources added by the test.
+// A small execution scheme for the engine and data-view tests: no devices, sources added by the test.
 
 #include "hl/config/hlconfig.h"
+#include "hl/exec/hlchannelsdatalocalprovider.h"
 #include "hl/exec/hlexecscheme.h"
 
 class TstExecScheme : public HLExecScheme
@@ -30,9 +31,19 @@ protected:
     void onStopWait(HLExecSessionInfo *) override { hooks << QStringLiteral("stopWait"); }
 };
 
+// What a data view's provider reports about its loads.
+class TstLoadTracker final : public HLChannelsDataLocalProviderTracker
+{
+public:
+    void taskFinished(const HLChannelsDataTaskInfo &info) override { finished << info.requestNumber; }
+    void activeStateChanged(bool active) override { states << active; }
+    QList<qint64> finished;
+    QList<bool> states;
+};
+
 inline HLRelTime tstMs(qint64 ms)
 {
     return HLRelTime::fromMs(ms);
 }
 
-#endif // TSTEXECSCHEME_H
+#endif // AXWTESTEXECSCHEME_H
