@@ -114,14 +114,18 @@ public:
 };
 
 #ifndef Q_MOC_RUN
-// Python's csv module reads the file back; prints the rows as JSON.
+// Python's csv module and pandas read the file back and agree; prints the rows as JSON.
 const char *csvReadScript()
 {
     return R"PY(
 import csv, json, sys
+import pandas as pd
 path, enc, delim, skip = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 with open(path, newline="", encoding=enc) as f:
     rows = list(csv.reader(f, delimiter=delim, skipinitialspace=skip))
+frame = pd.read_csv(path, sep=delim, skipinitialspace=skip, encoding=enc, dtype=str, keep_default_na=False)
+framed = [list(frame.columns)] + frame.values.tolist()
+assert framed == rows, (framed, rows)
 print(json.dumps(rows))
 )PY";
 }
@@ -394,6 +398,35 @@ private slots:
         QVERIFY(!QFile::exists(fx.file));
     }
 
+    // A target on a tmpfs that fills during the rows: -202 and no file left. The test runs itself again in a
+    // private mount namespace holding a 64 KiB tmpfs.
+    void diskFull()
+    {
+        const QByteArray dir = qgetenv("AXW_EXPORT_TMPFS");
+        if (dir.isEmpty()) {
+            QTemporaryDir mountPoint;
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("AXW_EXPORT_TMPFS", mountPoint.path());
+            p.setProcessEnvironment(env);
+            p.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$0\" && exec \"$1\" --class=TestDataExportJob diskFull",
+                                mountPoint.path(), QCoreApplication::applicationFilePath()});
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardOutput() + p.readAllStandardError());
+            QVERIFY(QDir(mountPoint.path()).isEmpty());
+            return;
+        }
+        ExportFixture fx;
+        fx.data.total = HLRelTime(25000 * ms);
+        fx.write(0, ramp(25001), 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.file = QDir(QString::fromLocal8Bit(dir)).filePath("out.csv");
+        ProgressLog log;
+        QCOMPARE(fx.run(&log).code(), -202);
+        QVERIFY(!QFile::exists(fx.file));
+        QVERIFY(log.steps.isEmpty());
+    }
+
     // The task on its own thread: progress, then done; the file is complete.
     void task()
     {
@@ -475,6 +508,24 @@ private slots:
                                   QJsonArray{"0" + p + "002", "3" + p + "000", "inf"},
                                   QJsonArray{"0" + p + "003", "4" + p + "000", "inf"}};
         QVERIFY2(rows == expected, QJsonDocument(rows).toJson(QJsonDocument::Compact).constData());
+    }
+
+    // LibreOffice opens a file with quoted titles and turns it into a spreadsheet.
+    void libreOffice()
+    {
+        ExportFixture fx;
+        fx.data.total = HLRelTime(3 * ms);
+        fx.write(0, {1.5, -2.25, 3, 4}, 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.settings.channels()->findByChannel(fx.f.dev->ch(0))->setCustomName("a,\"b\"\nc");
+        QCOMPARE(fx.run().code(), 0);
+        QTemporaryDir profile;
+        QProcess p;
+        p.start("soffice", {"-env:UserInstallation=file://" + profile.path(), "--headless", "--infilter=CSV:44,34,76",
+                            "--convert-to", "ods", "--outdir", fx.tmp.path(), fx.file});
+        QVERIFY(p.waitForFinished(180000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(QFileInfo(fx.tmp.filePath("out.ods")).size() > 0, p.readAllStandardError().constData());
     }
 };
 AXW_TEST_CLASS(TestDataExportCsv)
