@@ -1,5 +1,5 @@
-// CSV export of stored analog channels: rows per second for 8, 32 and 128 channels, and the process's peak
-// resident size, which must not grow with the number of rows.
+// CSV export of stored analog channels: rows per second for 8, 32 and 128 channels, and the peak resident size
+// while exporting, which must not grow with the number of rows. Compare with pandas' to_csv of the same matrix.
 
 #include "app/axwregistration.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
@@ -16,11 +16,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -81,6 +80,12 @@ void BM_CsvExport(benchmark::State &state)
     StoredData data;
     data.total = HLRelTime((rows - 1) * dt);
     const QString file = tmp.filePath(QStringLiteral("out.csv"));
+    values = QVector<double>();
+    // Peak resident size from here on: the export alone, not the recording written above.
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+    clearRefs.close();
     for (auto _ : state) {
         HLDataExportJob job;
         AcqError err;
@@ -90,9 +95,13 @@ void BM_CsvExport(benchmark::State &state)
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * rows);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                state.counters["peak_rss_MiB"] = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
 }
 } // namespace
 

@@ -21,7 +21,7 @@ class HLConfigTextEncoding : public Acq::EnumNamedValue<QString>
 {
 public:
     QString id() const override { return m_id; }
-    QString displayName() const override { return m_id == QLatin1String("cp1251") ? m_name : m_id; }
+    QString displayName() const override { return m_name; }
     // Handed to the text codec lookup.
     QByteArray codecName() const { return m_id.toLatin1(); }
     bool bomSupported() const { return m_bom; }
