@@ -1,6 +1,7 @@
 #include "hl/storage/hlstorageregistration.h"
 
 #include "hl/config/hlconfig.h"
+#include "hl/storage/export/hldataexportformat.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
@@ -10,6 +11,7 @@ void hlStorageRegister()
 {
     HLStorageDataAccessPlugin::registerKinds();
     HLStorageFileAccessPlugin::registerKinds();
+    HLDataExportFormatPlugin::registerKinds();
     HLConfig::setModuleFactory(HLConfig::moduleStorage(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigStorage(root); });
     HLChannelsDataLocalProvider::setStoredReaderFactory(HLStorageStoredReader::factory());

@@ -1,0 +1,152 @@
+#ifndef HLDATAEXPORTER_H
+#define HLDATAEXPORTER_H
+
+#include "hl/core/hlbgtask.h"
+#include "hl/exec/hlchanneldataconsumer.h"
+#include "hl/storage/hlstoragedatareader.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class HLConfigDataExport;
+class HLDataExportStoredData;
+
+// What the exporter base hands to a format: the target and the grid, in ticks.
+struct HLDataExportParams
+{
+    QString fileName;
+    HLRelTime from;
+    HLRelTime to;
+    HLRelTime step;
+};
+
+// Base of every exporter: checks the settings, connects the channels to the reader and runs the format.
+// Prepared in the main thread, run once on the export task's thread.
+class HLDataExportFormatExporter : public HLCancelIndicator
+{
+public:
+    HLDataExportFormatExporter() = default;
+    bool isCanceled() const override;
+    ~HLDataExportFormatExporter() override;
+
+    // The receiver of the channel blocks; called by prepare in the main thread.
+    virtual HLChannelDataConsumer *consumer() = 0;
+    // Called at the end of a successful prepare, in the main thread; empty by default.
+    virtual void prepareFormat(HLDataExportStoredData &data, HLConfigDataExport *settings, AcqError &err);
+    // Writes the file; called by exportToFile on the export thread. Must not touch configuration objects
+    // other than reading the settings.
+    virtual void exportFile(HLDataExportStoredData &data, const HLDataExportParams &params,
+                            HLStorageDataReader &reader, AcqError &err) = 0;
+
+    // Keeps the settings (not owned), connects every channel of the input and checks channels, range and rate.
+    void prepare(HLDataExportStoredData &data, const HLStorageSourceTable &table, HLConfigDataExport *settings,
+                 AcqError &err);
+    void exportToFile(HLDataExportStoredData &data, const QString &fileName, const HLCancelIndicator *cancel,
+                      HLProgressTracker *progress, AcqError &err);
+    void reportProgress(const HLBgTaskProgress &progress);
+
+    HLConfigDataExport *settings() const { return m_settings; }
+    HLRelTime from() const { return m_from; }
+    HLRelTime to() const { return m_to; }
+    HLRelTime step() const { return m_step; }
+
+    // The grid step of a rate in Hz; invalid for a rate that is not finite and positive or whose step is
+    // not a whole positive number of ticks within the 64-bit range.
+    static HLRelTime stepOfFreq(double freq);
+
+private:
+    const HLCancelIndicator *m_cancel = nullptr;
+    HLProgressTracker *m_progress = nullptr;
+    HLStorageDataReader m_reader;
+    HLRelTime m_from;
+    HLRelTime m_to;
+    HLRelTime m_step;
+    HLConfigDataExport *m_settings = nullptr;
+};
+
+// One channel's grid values of the current block.
+struct HLDataExportChannelAccumulator
+{
+    double stepSeconds = 0;
+    HLRelTime nextTime;
+    HLChannelDataValue last;
+    QVector<HLChannelDataValue> values;
+    qint32 capacity = 0;
+    qint32 filled = 0;
+};
+
+// Base of the formats that write rows of a common time grid: resamples every channel in blocks of 10000 grid
+// steps (next-sample hold) and hands the rows to the format.
+class HLDataExportFormatRowExporter : public HLDataExportFormatExporter, public HLChannelDataConsumer
+{
+public:
+    static constexpr qint64 blockSteps = 10000;
+
+    explicit HLDataExportFormatRowExporter(HLConfigDataExport *settings);
+    ~HLDataExportFormatRowExporter() override;
+
+    HLChannelDataConsumer *consumer() override { return this; }
+    void exportFile(HLDataExportStoredData &data, const HLDataExportParams &params, HLStorageDataReader &reader,
+                    AcqError &err) override;
+
+    // Called by the reader on the export thread, synchronously within readRange.
+    void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override;
+
+    void writeColumnsHeader(AcqError &err);
+    // The value a grid point gets before its channel's first sample.
+    static HLChannelDataValue missingValue();
+
+protected:
+    // The format's steps, all called on the export thread by exportFile. openFile and writeHeader ending in an
+    // error end the export without abortFile; after a row error or a cancel only abortFile follows.
+    virtual void openFile(HLDataExportStoredData &data, const HLDataExportParams &params, AcqError &err) = 0;
+    virtual void finishFile(AcqError &err) = 0;
+    virtual void abortFile(AcqError &err) = 0;
+    virtual void writeRow(HLRelTime time, const QVector<HLChannelDataValue> &values, AcqError &err) = 0;
+    virtual void writeHeader(const QStringList &names, AcqError &err) = 0;
+
+private:
+    std::vector<HLDataExportChannelAccumulator> m_accumulators;
+};
+
+// Runs an exporter on a thread of its own; deletes itself when done.
+class HLDataExportTask : public HLBgSingleShotTask
+{
+    Q_OBJECT
+public:
+    HLDataExportTask(HLDataExportFormatExporter *exporter, HLDataExportStoredData *data, const QString &fileName);
+    ~HLDataExportTask() override;
+
+protected:
+    void exec(AcqError &err) override;
+
+private:
+    HLDataExportFormatExporter *m_exporter;
+    HLDataExportStoredData *m_data;
+    QString m_fileName;
+};
+
+// What the export dialog keeps while an export lasts: the stored data and the exporter (owned).
+class HLDataExportJob
+{
+public:
+    explicit HLDataExportJob(HLDataExportStoredData *data = nullptr);
+    ~HLDataExportJob();
+
+    // Creates the chosen format's exporter and prepares it; -400 without a format or exporter.
+    void run(HLDataExportStoredData *data, const HLStorageSourceTable &table, HLConfigDataExport *settings,
+             AcqError &err);
+    // Starts the export on a new thread of the stored data's launcher; the task deletes itself. The job must
+    // outlive the task.
+    HLDataExportTask *startTask(const QString &fileName, HLBgTaskTracker *tracker);
+
+    HLDataExportFormatExporter *exporter() const { return m_exporter.get(); }
+
+private:
+    HLDataExportStoredData *m_data;
+    std::unique_ptr<HLDataExportFormatExporter> m_exporter;
+};
+
+#endif // HLDATAEXPORTER_H

@@ -1,0 +1,193 @@
+#include "hl/storage/export/hldataexportformat.h"
+
+#include "hl/config/hlconfigkeys.h"
+#include "hl/storage/export/hldataexportcsv.h"
+
+namespace {
+using Family = HLPluginFamily<HLDataExportFormatPlugin>;
+
+// The options of a format this build does not write: its stored keys are kept as they were read.
+class HLDataExportFormatStoredConfig final : public HLConfigDataExportFormat
+{
+public:
+    HLDataExportFormatStoredConfig(const HLDataExportFormatPlugin &plugin, bool supportsHeader, bool alwaysHeader,
+                                   QObject *parent)
+        : HLConfigDataExportFormat(parent)
+        , m_plugin(&plugin)
+        , m_supportsHeader(supportsHeader)
+        , m_alwaysHeader(alwaysHeader)
+    {}
+
+    const HLDataExportFormatPlugin *plugin() const override { return m_plugin; }
+    bool exportsToDirectory() const override
+    {
+        return m_plugin->typeId() == QLatin1String("mera") && m_json.value(QStringLiteral("CreateDir")).toBool();
+    }
+    bool supportsColumnsHeader() const override { return m_supportsHeader; }
+    bool alwaysWritesColumnsHeader() const override { return m_alwaysHeader; }
+
+protected:
+    void loadFormatConfig(const QJsonObject &json, AcqError &) override
+    {
+        m_json = json;
+        m_json.remove(HLConfigKeys::typeKey());
+    }
+    void saveFormatConfig(QJsonObject &json) override
+    {
+        for (auto it = m_json.constBegin(); it != m_json.constEnd(); ++it)
+            json.insert(it.key(), it.value());
+    }
+
+private:
+    const HLDataExportFormatPlugin *m_plugin;
+    bool m_supportsHeader;
+    bool m_alwaysHeader;
+    QJsonObject m_json;
+};
+
+class HLDataExportFormatCSVPlugin final : public HLDataExportFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataExportFormatCSVPlugin)
+public:
+    QString typeId() const override { return csvId(); }
+    QString displayName() const override { return tr("CSV"); }
+    QString fileFilter() const override
+    {
+        return QStringLiteral("%1 (*.txt);;%2 (*.csv);;%3 (*.*)")
+            .arg(tr("Text document"), tr("CSV file"), tr("All files"));
+    }
+    HLConfigDataExportFormat *createConfig(QObject *qparent) const override
+    {
+        return new HLDataExportFormatCSVConfig(this, qparent);
+    }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *settings) const override
+    {
+        return new HLDataExportFormatCSVExporter(settings);
+    }
+};
+
+class HLDataExportFormatXlsxPlugin final : public HLDataExportFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataExportFormatXlsxPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("xlsx"); }
+    QString displayName() const override { return tr("Excel"); }
+    QString fileFilter() const override
+    {
+        return QStringLiteral("%1 (*.xlsx);;%2 (*.*)").arg(tr("Excel document"), tr("All files"));
+    }
+    HLConfigDataExportFormat *createConfig(QObject *qparent) const override
+    {
+        return new HLDataExportFormatStoredConfig(*this, true, false, qparent);
+    }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+};
+
+class HLDataExportFormatMeraPlugin final : public HLDataExportFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataExportFormatMeraPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("mera"); }
+    QString displayName() const override { return tr("Mera (WinPOS)"); }
+    QString fileFilter() const override { return QStringLiteral("%1 (*.mera)").arg(tr("Mera (WinPOS) file")); }
+    HLConfigDataExportFormat *createConfig(QObject *qparent) const override
+    {
+        return new HLDataExportFormatStoredConfig(*this, false, false, qparent);
+    }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+};
+
+class HLDataExportFormatLvmPlugin final : public HLDataExportFormatPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataExportFormatLvmPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("lvm"); }
+    QString displayName() const override { return tr("LabVIEW Measurement (.lvm)"); }
+    QString fileFilter() const override { return QStringLiteral("%1 (*.lvm)").arg(tr("LabVIEW Measurement file")); }
+    HLConfigDataExportFormat *createConfig(QObject *qparent) const override
+    {
+        return new HLDataExportFormatStoredConfig(*this, true, true, qparent);
+    }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+};
+} // namespace
+
+HLDataExportFormatPlugin::~HLDataExportFormatPlugin() = default;
+
+const QList<const HLDataExportFormatPlugin *> &HLDataExportFormatPlugin::plugins()
+{
+    return Family::instance().plugins();
+}
+
+HLConfigDataExportFormat *HLDataExportFormatPlugin::loadFormatConfig(const QJsonObject &json, QObject *qparent,
+                                                                     AcqError &err)
+{
+    const HLDataExportFormatPlugin *plugin = Family::instance().find(json.value(HLConfigKeys::typeKey()).toString());
+    if (!plugin)
+        return nullptr;
+    HLConfigDataExportFormat *config = plugin->createConfig(qparent);
+    config->load(json, err);
+    return config;
+}
+
+HLConfigDataExportFormat *HLDataExportFormatPlugin::createDefaultConfig(QObject *qparent)
+{
+    const auto &list = plugins();
+    return list.isEmpty() ? nullptr : list.first()->createConfig(qparent);
+}
+
+QString HLDataExportFormatPlugin::csvId()
+{
+    return QStringLiteral("CSV");
+}
+
+void HLDataExportFormatPlugin::registerKinds()
+{
+    Family &family = Family::instance();
+    family.add(HLDataExportFormatCSVPlugin::instance());
+    family.add(HLDataExportFormatXlsxPlugin::instance());
+    family.add(HLDataExportFormatMeraPlugin::instance());
+    family.add(HLDataExportFormatLvmPlugin::instance());
+}
+
+HLConfigDataExportFormat::HLConfigDataExportFormat(QObject *parent)
+    : HLConfigObject(nullptr, parent)
+{}
+
+HLConfigDataExportFormat::~HLConfigDataExportFormat() = default;
+
+QString HLConfigDataExportFormat::typeKey() const
+{
+    return plugin()->typeId();
+}
+
+QString HLConfigDataExportFormat::fileFilter() const
+{
+    return plugin()->fileFilter();
+}
+
+bool HLConfigDataExportFormat::exportsToDirectory() const
+{
+    return false;
+}
+
+bool HLConfigDataExportFormat::supportsColumnsHeader() const
+{
+    return true;
+}
+
+bool HLConfigDataExportFormat::alwaysWritesColumnsHeader() const
+{
+    return false;
+}
+
+void HLConfigDataExportFormat::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    loadFormatConfig(json, err);
+}
+
+void HLConfigDataExportFormat::saveConfig(QJsonObject &json)
+{
+    json.insert(HLConfigKeys::typeKey(), typeKey());
+    saveFormatConfig(json);
+}

@@ -1,0 +1,533 @@
+#include "hl/config/channels/hlconfigchannelsfreq.h"
+#include "hl/config/values/hlconfigdatadisplayformatreal.h"
+#include "hl/core/hlerrors.h"
+#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/storage/export/hlconfigdataexport.h"
+#include "hl/storage/export/hldataexportcsv.h"
+#include "hl/storage/export/hldataexporter.h"
+#include "hl/storage/export/hldataexportformat.h"
+#include "hl/storage/export/hldataexportstoreddata.h"
+#include "hl/storage/hlstoragechannelreader.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
+#include "tests/common/axwtestfiles.h"
+#include "tests/hl/storage/storagetestconfig.h"
+#include "tests/hl/storage/storagetesthelpers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+using namespace StorageTest;
+
+namespace {
+class TestStoredData : public HLDataExportStoredData
+{
+public:
+    HLRelTime totalTime() const override { return total; }
+    HLBgTaskLauncher *taskLauncher() const override { return nullptr; }
+    HLRelTime total = HLRelTime::fromSecs(1.0);
+};
+
+constexpr qint64 ms = HLRelTime::fractInMs;
+
+// Two stored channels A and B of one device; the export selects both, at a manual rate.
+struct ExportFixture
+{
+    ExportFixture()
+        : settings(&f.g.cfg)
+    {
+        session.setStorageDir(tmp.path());
+        settings.input()->setChannelsRef(new HLConfigDataExportChannelRef(&f.g.cfg));
+        manual = new HLChannelsFreqManualConfig(&f.g.cfg);
+        settings.frequency()->setFreqConfig(manual);
+        f.g.flush();
+    }
+    // Writes one segment of channel i; the channel is read from then on.
+    void write(int i, const QVector<double> &values, qint64 start, qint64 dt)
+    {
+        HLStorageChannelReader reader(f.of(i));
+        AcqError err;
+        reader.setSession(session, err);
+        writeAnalog(QDir(reader.segmentsDir()).filePath("000000000"), "AnalogDouble", values, start, dt, err);
+        QVERIFY(err.isSuccess());
+        auto ch = std::make_unique<HLStorageChannel>(f.of(i));
+        ch->open(session);
+        table.insert(f.dev->ch(i)->configKey(), HLStorageSourceEntry{ch.get(), 0});
+        channels.push_back(std::move(ch));
+    }
+    HLDataExportFormatCSVConfig *csv() const
+    {
+        return static_cast<HLDataExportFormatCSVConfig *>(settings.format());
+    }
+    // Prepares and runs the export in this thread.
+    AcqError run(HLProgressTracker *progress = nullptr, const HLCancelIndicator *cancel = nullptr)
+    {
+        AcqError err;
+        job.run(&data, table, &settings, err);
+        if (err.isSuccess())
+            job.exporter()->exportToFile(data, file, cancel, progress, err);
+        return err;
+    }
+    QStringList lines() const
+    {
+        const QString text = QString::fromUtf8(AxwTest::readFile(file));
+        QStringList out = text.split("\r\n");
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    }
+
+    QTemporaryDir tmp;
+    StorageFixture f;
+    HLExecSessionInfo session;
+    HLConfigDataExport settings;
+    HLChannelsFreqManualConfig *manual;
+    std::vector<std::unique_ptr<HLStorageChannel>> channels;
+    HLStorageSourceTable table;
+    TestStoredData data;
+    HLDataExportJob job;
+    QString file = tmp.filePath("out.csv");
+};
+
+class ProgressLog : public HLProgressTracker
+{
+public:
+    void setProgress(const HLBgTaskProgress &p) override { steps << QString("%1/%2").arg(p.done).arg(p.total); }
+    QStringList steps;
+};
+
+// Cancels once the export has asked this often.
+class CancelAfter : public HLCancelIndicator
+{
+public:
+    explicit CancelAfter(int n)
+        : left(n)
+    {}
+    bool isCanceled() const override { return --left < 0; }
+    mutable int left;
+};
+
+#ifndef Q_MOC_RUN
+// Python's csv module and pandas read the file back and agree; prints the rows as JSON.
+const char *csvReadScript()
+{
+    return R"PY(
+import csv, json, sys
+import pandas as pd
+path, enc, delim, skip = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4] == "1"
+with open(path, newline="", encoding=enc) as f:
+    rows = list(csv.reader(f, delimiter=delim, skipinitialspace=skip))
+frame = pd.read_csv(path, sep=delim, skipinitialspace=skip, encoding=enc, dtype=str, keep_default_na=False)
+framed = [list(frame.columns)] + frame.values.tolist()
+assert framed == rows, (framed, rows)
+print(json.dumps(rows))
+)PY";
+}
+#endif
+
+QJsonArray pythonCsv(const QString &path, const QString &encoding, const QString &delimiter, bool skipSpace)
+{
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", csvReadScript(), path, encoding, delimiter, skipSpace ? "1" : "0"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning("%s", p.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+} // namespace
+
+class TestDataExportSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registry()
+    {
+        const auto &list = HLDataExportFormatPlugin::plugins();
+        QStringList ids;
+        for (const HLDataExportFormatPlugin *p : list)
+            ids << p->typeId();
+        QCOMPARE(ids, QStringList({"CSV", "xlsx", "mera", "lvm"}));
+        QCOMPARE(list.at(0)->fileFilter(), QString("Text document (*.txt);;CSV file (*.csv);;All files (*.*)"));
+        QCOMPARE(list.at(1)->fileFilter(), QString("Excel document (*.xlsx);;All files (*.*)"));
+        QCOMPARE(list.at(2)->fileFilter(), QString("Mera (WinPOS) file (*.mera)"));
+        QCOMPARE(list.at(3)->fileFilter(), QString("LabVIEW Measurement file (*.lvm)"));
+        QCOMPARE(list.at(3)->displayName(), QString("LabVIEW Measurement (.lvm)"));
+
+        AcqError err;
+        std::unique_ptr<HLConfigDataExportFormat> xlsx(
+            HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "xlsx"}}, nullptr, err));
+        QVERIFY(xlsx);
+        QCOMPARE(xlsx->typeKey(), QString("xlsx"));
+        QVERIFY(!HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "XLSX"}}, nullptr, err));
+        std::unique_ptr<HLConfigDataExportFormat> lvm(
+            HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "lvm"}}, nullptr, err));
+        QVERIFY(lvm->alwaysWritesColumnsHeader());
+        std::unique_ptr<HLConfigDataExportFormat> mera(
+            HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "mera"}, {"CreateDir", true}}, nullptr, err));
+        QVERIFY(mera->exportsToDirectory());
+        QVERIFY(!mera->supportsColumnsHeader());
+        // Options of a format this build does not write survive a round trip.
+        QJsonObject saved;
+        mera->save(saved);
+        QCOMPARE(saved, QJsonObject({{"TypeKey", "mera"}, {"CreateDir", true}}));
+    }
+
+    void formatChange()
+    {
+        StorageFixture f;
+        HLConfigDataExport settings(&f.g.cfg);
+        QCOMPARE(settings.format()->typeKey(), QString("CSV"));
+        auto *csv = static_cast<HLDataExportFormatCSVConfig *>(settings.format());
+        csv->delimiter()->setDelimiter(HLConfigTextFieldsDelimiters::semicolon());
+        QVERIFY(settings.isModified() || csv->isModified());
+        QSignalSpy changed(&settings, &HLConfigDataExport::exportFormatChanged);
+        settings.setFormatType(HLDataExportFormatPlugin::plugins().at(0));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(&csv->delimiter()->delimiter(), &HLConfigTextFieldsDelimiters::semicolon());
+        settings.setFormatType(HLDataExportFormatPlugin::plugins().at(1));
+        settings.setFormatType(HLDataExportFormatPlugin::plugins().at(0));
+        QCOMPARE(changed.count(), 2);
+        csv = static_cast<HLDataExportFormatCSVConfig *>(settings.format());
+        QCOMPARE(&csv->delimiter()->delimiter(), &HLConfigTextFieldsDelimiters::comma());
+    }
+
+    void roundTrip()
+    {
+        StorageFixture f;
+        HLConfigDataExport settings(&f.g.cfg);
+        const QJsonObject stored{
+            {"Interval", QJsonObject{{"Type", "TimeInterval"}}},
+            {"Format", QJsonObject{{"TypeKey", "CSV"},
+                                   {"DelimiterParams", QJsonObject{{"Delimiter", "semicolon"}, {"SpaceAfterDelim", true}}},
+                                   {"EncodingParams", QJsonObject{{"Encoding", "cp1251"}, {"UseBOM", true}}}}},
+            {"ColumnsHeader", QJsonObject{{"Enabled", false}, {"TimeText", "t"}}}};
+        AcqError err;
+        settings.load(stored, err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!settings.isColumnsHeaderEnabled());
+        QCOMPARE(settings.columnTimeHeaderText(), QString("t"));
+        QVERIFY(!settings.interval()->isAll());
+        auto *csv = static_cast<HLDataExportFormatCSVConfig *>(settings.format());
+        QVERIFY(csv->delimiter()->spaceAfterDelim());
+        QCOMPARE(&csv->encoding()->encoding(), &HLConfigTextEncodings::cp1251());
+        QVERIFY(!csv->encoding()->generateBOM());
+        QJsonObject once;
+        settings.save(once);
+        HLConfigDataExport again(&f.g.cfg);
+        again.load(once, err);
+        QJsonObject twice;
+        again.save(twice);
+        QCOMPARE(twice, once);
+
+        // Unknown ids read as the defaults; an unknown format leaves none.
+        settings.load({{"Format", QJsonObject{{"TypeKey", "XLSX"}}}}, err);
+        QVERIFY(!settings.format());
+        QVERIFY(settings.isColumnsHeaderEnabled());
+        QCOMPARE(&HLConfigTextEncodings::fromJson("utf-16", HLConfigTextEncodings::utf8()),
+                 &HLConfigTextEncodings::utf8());
+        QCOMPARE(&HLConfigTextFieldsDelimiters::fromJson("space", HLConfigTextFieldsDelimiters::comma()),
+                 &HLConfigTextFieldsDelimiters::comma());
+    }
+
+    void resolve_data()
+    {
+        QTest::addColumn<QJsonObject>("interval");
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        auto t = [](qint64 fract) { QJsonObject o; HLRelTime(fract).save(o); return o; };
+        QTest::newRow("all") << QJsonObject{{"Type", "All"}} << 0LL << 1000 * ms;
+        QTest::newRow("no type, no times") << QJsonObject{} << 0LL << 0LL;
+        QTest::newRow("cut to the recording")
+            << QJsonObject{{"TimeFrom", t(-5 * ms)}, {"TimeTo", t(5000 * ms)}} << 0LL << 1000 * ms;
+        QTest::newRow("inside") << QJsonObject{{"Type", "x"}, {"TimeFrom", t(100 * ms)}, {"TimeTo", t(200 * ms)}}
+                                << 100 * ms << 200 * ms;
+    }
+    void resolve()
+    {
+        QFETCH(QJsonObject, interval);
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        HLConfigDataExportInterval cfg(nullptr);
+        AcqError err;
+        cfg.load(interval, err);
+        TestStoredData data;
+        HLRelTime f;
+        HLRelTime t;
+        cfg.resolve(data, f, t);
+        QCOMPARE(f.fractCnt(), from);
+        QCOMPARE(t.fractCnt(), to);
+    }
+
+    void safeFileName()
+    {
+        QCOMPARE(HLConfigDataExport::safeFileName(" a/b:c "), QString("a_b_c"));
+        QCOMPARE(HLConfigDataExport::safeFileName("x<>|\\?*\"  y"), QString("x_______ y"));
+    }
+};
+AXW_TEST_CLASS(TestDataExportSettings)
+
+class TestDataExportJob : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rampAtItsRate()
+    {
+        ExportFixture fx;
+        fx.write(0, ramp(1001), 0, ms);
+        fx.manual->setManualFreq(1000);
+        ProgressLog progress;
+        QCOMPARE(fx.run(&progress).code(), 0);
+        const QStringList lines = fx.lines();
+        QCOMPARE(lines.size(), 1002);
+        QCOMPARE(lines.at(0), QString("Time,d1. A,d1. B"));
+        QCOMPARE(lines.at(1), QString("0.000,0.000,inf"));
+        QCOMPARE(lines.at(1001), QString("1.000,1000.000,inf"));
+        QCOMPARE(progress.steps, QStringList{"1/2"});
+    }
+
+    void blocks_data()
+    {
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("progress");
+        QTest::newRow("25000 steps") << 25000 * ms << 25001 << QStringList{"1/4", "2/4", "3/4"};
+        QTest::newRow("not whole steps") << 2500 * ms + ms / 2 << 2501 << QStringList{"1/2"};
+    }
+    void blocks()
+    {
+        QFETCH(qint64, to);
+        QFETCH(int, rows);
+        QFETCH(QStringList, progress);
+        ExportFixture fx;
+        fx.data.total = HLRelTime(to);
+        fx.write(0, ramp(rows + 10), 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.settings.setColumnHeadersEnabled(false);
+        ProgressLog log;
+        QCOMPARE(fx.run(&log).code(), 0);
+        const QStringList lines = fx.lines();
+        QCOMPARE(lines.size(), rows);
+        // Every grid point k holds sample k: no row lost or doubled at a block border.
+        for (int k : {0, 9999, 10000, 19999, 20000, rows - 1}) {
+            if (k < rows)
+                QCOMPARE(lines.at(k).section(',', 1, 1), QString::number(k) + ".000");
+        }
+        QCOMPARE(log.steps, progress);
+    }
+
+    // A 10 Hz channel at 100 Hz: the later sample between samples, held after the last; a channel starting late
+    // is missing more than one sample interval before its first sample.
+    void hold()
+    {
+        ExportFixture fx;
+        fx.data.total = HLRelTime(500 * ms);
+        fx.write(0, {10, 20, 30}, 0, 100 * ms);
+        fx.write(1, {7, 8}, 300 * ms, 100 * ms);
+        fx.manual->setManualFreq(100);
+        fx.settings.setColumnHeadersEnabled(false);
+        QCOMPARE(fx.run().code(), 0);
+        QStringList a;
+        QStringList b;
+        for (const QString &l : fx.lines()) {
+            a << l.section(',', 1, 1).section('.', 0, 0);
+            b << l.section(',', 2, 2).section('.', 0, 0);
+        }
+        QCOMPARE(a.size(), 51);
+        QCOMPARE(a.mid(0, 12), QStringList({"10", "20", "20", "20", "20", "20", "20", "20", "20", "20", "20", "30"}));
+        QCOMPARE(a.last(), QString("30"));
+        QCOMPARE(b.at(19), QString("inf"));
+        QCOMPARE(b.at(21), QString("7"));
+        QCOMPARE(b.at(30), QString("7"));
+        QCOMPARE(b.at(31), QString("8"));
+        QCOMPARE(b.last(), QString("8"));
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<double>("freq");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no format") << "format" << 1000.0 << -400;
+        QTest::newRow("freq 0") << "" << 0.0 << -401;
+        QTest::newRow("freq NaN") << "" << std::nan("") << -401;
+        QTest::newRow("freq 1e300") << "" << 1e300 << -401;
+        QTest::newRow("freq 1e-300") << "" << 1e-300 << -401;
+        QTest::newRow("freq infinite") << "" << std::numeric_limits<double>::infinity() << -401;
+        QTest::newRow("no channel") << "channels" << 1000.0 << -402;
+        QTest::newRow("empty interval") << "interval" << 1000.0 << -403;
+        QTest::newRow("unopenable target") << "target" << 1000.0 << -201;
+    }
+    void errors()
+    {
+        QFETCH(QString, what);
+        QFETCH(double, freq);
+        QFETCH(int, code);
+        ExportFixture fx;
+        fx.write(0, ramp(10), 0, ms);
+        fx.manual->setManualFreq(freq);
+        if (what == "format")
+            fx.settings.setFormatType(nullptr);
+        if (what == "channels")
+            fx.settings.input()->setChannelsRef(nullptr);
+        if (what == "interval") {
+            fx.settings.interval()->setAll(false);
+            fx.settings.interval()->setFromTime(HLRelTime(5 * ms));
+            fx.settings.interval()->setToTime(HLRelTime(5 * ms));
+        }
+        if (what == "target")
+            fx.file = fx.tmp.filePath("missing/out.csv");
+        QCOMPARE(fx.run().code(), code);
+        QVERIFY(!QFile::exists(fx.file));
+    }
+
+    void cancel()
+    {
+        ExportFixture fx;
+        fx.data.total = HLRelTime(30000 * ms);
+        fx.write(0, ramp(30001), 0, ms);
+        fx.manual->setManualFreq(1000);
+        CancelAfter cancel(5000);
+        QCOMPARE(fx.run(nullptr, &cancel).code(), 0);
+        QVERIFY(!QFile::exists(fx.file));
+    }
+
+    // A target on a tmpfs that fills during the rows: -202 and no file left. The test runs itself again in a
+    // private mount namespace holding a 64 KiB tmpfs.
+    void diskFull()
+    {
+        const QByteArray dir = qgetenv("AXW_EXPORT_TMPFS");
+        if (dir.isEmpty()) {
+            QTemporaryDir mountPoint;
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("AXW_EXPORT_TMPFS", mountPoint.path());
+            p.setProcessEnvironment(env);
+            p.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$0\" && exec \"$1\" --class=TestDataExportJob diskFull",
+                                mountPoint.path(), QCoreApplication::applicationFilePath()});
+            QVERIFY(p.waitForFinished(120000));
+            QVERIFY2(p.exitCode() == 0, p.readAllStandardOutput() + p.readAllStandardError());
+            QVERIFY(QDir(mountPoint.path()).isEmpty());
+            return;
+        }
+        ExportFixture fx;
+        fx.data.total = HLRelTime(25000 * ms);
+        fx.write(0, ramp(25001), 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.file = QDir(QString::fromLocal8Bit(dir)).filePath("out.csv");
+        ProgressLog log;
+        QCOMPARE(fx.run(&log).code(), -202);
+        QVERIFY(!QFile::exists(fx.file));
+        QVERIFY(log.steps.isEmpty());
+    }
+
+    // The task on its own thread: progress, then done; the file is complete.
+    void task()
+    {
+        ExportFixture fx;
+        fx.write(0, ramp(1001), 0, ms);
+        fx.manual->setManualFreq(1000);
+        AcqError err;
+        fx.job.run(&fx.data, fx.table, &fx.settings, err);
+        QVERIFY(err.isSuccess());
+        RecordingTracker tracker;
+        fx.job.startTask(fx.file, &tracker);
+        QTRY_VERIFY(tracker.events().contains("finished 0 done"));
+        QVERIFY(tracker.events().contains("progress 1/2 "));
+        QCOMPARE(fx.lines().size(), 1002);
+    }
+};
+AXW_TEST_CLASS(TestDataExportJob)
+
+class TestDataExportCsv : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readBack_data()
+    {
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<bool>("space");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("bom");
+        QTest::addColumn<bool>("commaPoint");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("comma") << "comma" << false << "UTF-8" << false << false << "A" << QByteArray("Time,");
+        QTest::newRow("semicolon space") << "semicolon" << true << "UTF-8" << false << false << "A"
+                                         << QByteArray("Time; A");
+        QTest::newRow("tab") << "tab" << false << "UTF-8" << false << false << "A" << QByteArray("Time\tA");
+        QTest::newRow("comma decimal point") << "comma" << false << "UTF-8" << false << true << "A"
+                                             << QByteArray("Time,");
+        QTest::newRow("UTF-8 BOM") << "comma" << false << "UTF-8" << true << false << "Ä" << QByteArray("\xEF\xBB\xBFTime,");
+        QTest::newRow("cp1251 no BOM") << "comma" << false << "cp1251" << true << false
+                                       << QString::fromUtf8("Канал") << QByteArray("Time,\xCA");
+        QTest::newRow("quotes and breaks") << "comma" << false << "UTF-8" << false << false
+                                           << "a,b \"q\"\r\nz" << QByteArray("Time,\"a,b \"\"q\"\"\r\nz\"");
+        QTest::newRow("quote only") << "semicolon" << false << "UTF-8" << false << false << "say \"hi\""
+                                    << QByteArray("Time;\"say \"\"hi\"\"\"");
+    }
+    void readBack()
+    {
+        QFETCH(QString, delimiter);
+        QFETCH(bool, space);
+        QFETCH(QString, encoding);
+        QFETCH(bool, bom);
+        QFETCH(bool, commaPoint);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, start);
+        ExportFixture fx;
+        fx.data.total = HLRelTime(3 * ms);
+        fx.write(0, {1.5, -2.25, 3, 4}, 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.settings.channels()->findByChannel(fx.f.dev->ch(0))->setCustomName(title);
+        auto *csv = fx.csv();
+        csv->delimiter()->setDelimiter(HLConfigTextFieldsDelimiters::fromJson(delimiter, HLConfigTextFieldsDelimiters::comma()));
+        csv->delimiter()->setSpaceAfterDelim(space);
+        csv->encoding()->setEncoding(HLConfigTextEncodings::fromJson(encoding, HLConfigTextEncodings::utf8()));
+        csv->encoding()->setUseBOM(bom);
+        if (commaPoint)
+            csv->valueFormat()->analogFormat()->setDecPointSym(HLConfigDecimalPointSymbols::comma());
+        QCOMPARE(fx.run().code(), 0);
+        const QByteArray bytes = AxwTest::readFile(fx.file);
+        QVERIFY2(bytes.startsWith(start), bytes.left(40).toHex().constData());
+
+        const QString pyEncoding = encoding == "cp1251" ? "cp1251" : (bom ? "utf-8-sig" : "utf-8");
+        const QString delim = HLConfigTextFieldsDelimiters::fromJson(delimiter, HLConfigTextFieldsDelimiters::comma()).text();
+        const QJsonArray rows = pythonCsv(fx.file, pyEncoding, delim, space);
+        const QString p = commaPoint ? "," : ".";
+        // B has no data: its column is missing throughout.
+        const QJsonArray expected{QJsonArray{"Time", title, "d1. B"},
+                                  QJsonArray{"0" + p + "000", "1" + p + "500", "inf"},
+                                  QJsonArray{"0" + p + "001", "-2" + p + "250", "inf"},
+                                  QJsonArray{"0" + p + "002", "3" + p + "000", "inf"},
+                                  QJsonArray{"0" + p + "003", "4" + p + "000", "inf"}};
+        QVERIFY2(rows == expected, QJsonDocument(rows).toJson(QJsonDocument::Compact).constData());
+    }
+
+    // LibreOffice opens a file with quoted titles and turns it into a spreadsheet.
+    void libreOffice()
+    {
+        ExportFixture fx;
+        fx.data.total = HLRelTime(3 * ms);
+        fx.write(0, {1.5, -2.25, 3, 4}, 0, ms);
+        fx.manual->setManualFreq(1000);
+        fx.settings.channels()->findByChannel(fx.f.dev->ch(0))->setCustomName("a,\"b\"\nc");
+        QCOMPARE(fx.run().code(), 0);
+        QTemporaryDir profile;
+        QProcess p;
+        p.start("soffice", {"-env:UserInstallation=file://" + profile.path(), "--headless", "--infilter=CSV:44,34,76",
+                            "--convert-to", "ods", "--outdir", fx.tmp.path(), fx.file});
+        QVERIFY(p.waitForFinished(180000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(QFileInfo(fx.tmp.filePath("out.ods")).size() > 0, p.readAllStandardError().constData());
+    }
+};
+AXW_TEST_CLASS(TestDataExportCsv)
+
+#include "tst_dataexport.moc"
