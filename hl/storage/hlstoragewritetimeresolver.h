@@ -62,6 +62,7 @@ public:
 
     const HLTimeConverter *execToStoreConverter() const { return &m_execToStore; }
     const HLTimeConverter *storeToExecConverter() const { return &m_storeToExec; }
+    HLTimeConverter *storeToExecConverter() { return &m_storeToExec; }
 
 private:
     struct WriteInterval
