@@ -141,6 +141,8 @@ bool HLStorageWriteTask::protStart()
         else if (!QDir().mkpath(m_storageDir))
             err = HLErrors::cannotCreateStorageDir();
         if (err.isSuccess())
+            closeInterruptedInterval();
+        if (err.isSuccess())
             err.keepFirst(saveSessionInfo());
         if (err.isSuccess()) {
             connect(m_session.data(), &HLExecSessionInfo::modified, this, &HLStorageWriteTask::onSessionModified,
@@ -167,6 +169,32 @@ bool HLStorageWriteTask::protStart()
 void HLStorageWriteTask::protStop()
 {
     bgFinish();
+}
+
+void HLStorageWriteTask::closeInterruptedInterval()
+{
+    if (!m_resolver.hasOpenInterval())
+        return;
+    // The interval ends where the newest segment of any channel ends, so new data follows the old.
+    const HLRelTime storeStart = m_resolver.total();
+    HLRelTime end = storeStart;
+    for (const Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        const QStringList names = QDir(ch.segmentsDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        if (names.isEmpty())
+            continue;
+        HLStorageSegment seg(ch.settings->segmentParams(), QDir(ch.segmentsDir).filePath(names.last()));
+        AcqError err;
+        seg.openRead(err);
+        if (err.isSuccess() && seg.endTime().isValid() && seg.endTime() > end)
+            end = seg.endTime();
+    }
+    m_resolver.closeOpenInterval(end - storeStart);
+    m_execOffset.setOffset(m_resolver.total());
+    m_storeTimeTracker.setTime(m_resolver.total());
+    if (m_session)
+        m_session->setWriteIntervals(m_resolver);
 }
 
 AcqError HLStorageWriteTask::saveSessionInfo()

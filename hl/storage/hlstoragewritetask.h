@@ -89,6 +89,7 @@ private:
 
     void report(const QString &message, const AcqError &err);
     void prepareStorageDir(AcqError &err);
+    void closeInterruptedInterval();
     void beginWrite(HLRelTime execTime);
     bool anyActive() const;
     void checkFinished();

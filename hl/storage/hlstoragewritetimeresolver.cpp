@@ -28,6 +28,19 @@ void HLStorageWriteTimeResolver::takeIntervals(const HLIntervalTimeResolver &int
     m_writeIntervals.clear();
 }
 
+void HLStorageWriteTimeResolver::closeOpenInterval(HLRelTime length)
+{
+    QMutexLocker lock(&m_mutex);
+    if (lastInterval() && !lastInterval()->isClosed())
+        stopInterval(length);
+}
+
+bool HLStorageWriteTimeResolver::hasOpenInterval() const
+{
+    QMutexLocker lock(&m_mutex);
+    return lastInterval() && !lastInterval()->isClosed();
+}
+
 void HLStorageWriteTimeResolver::startWrite(HLRelTime execTime)
 {
     QMutexLocker lock(&m_mutex);

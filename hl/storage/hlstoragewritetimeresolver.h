@@ -51,6 +51,9 @@ public:
     // Takes over a session's intervals: they lie before every new one on the storage axis.
     void takeIntervals(const HLIntervalTimeResolver &intervals);
 
+    // Closes an interval left open (a program that ended while writing) with that length.
+    void closeOpenInterval(HLRelTime length);
+    bool hasOpenInterval() const;
     void startWrite(HLRelTime execTime);
     void stopWrite(HLRelTime execTime);
 

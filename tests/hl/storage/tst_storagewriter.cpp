@@ -18,15 +18,6 @@ namespace {
 using BlockPtr = QSharedPointer<const HLChannelTimeData>;
 constexpr qint64 kMs = HLRelTime::fractInMs;
 
-// n samples from sample index first, dt ticks apart; the value of sample i is i.
-BlockPtr analogBlock(qint64 first, int n, qint64 dt)
-{
-    QVector<double> v;
-    for (int i = 0; i < n; ++i)
-        v << double(first + i);
-    return BlockPtr(new HLChannelAnalogData(HLRelTime(first * dt), HLRelTime(dt), v));
-}
-
 // Bit i is (i / 3) % 2.
 BlockPtr bitsBlock(qint64 first, int n, qint64 dt)
 {
@@ -155,9 +146,9 @@ private slots:
         resolver.startWrite(HLRelTime::fromMs(1500));
         w.startWrite(HLRelTime::fromMs(1500), err);
         for (int b = 0; b < 4; ++b)
-            w.processBlock(analogBlock(b * 600, 600, dt), err); // 0 .. 2.4 s
+            w.processBlock(StorageTest::rampBlock(b * 600, 600, dt), err); // 0 .. 2.4 s
         w.segmentBreak(err);
-        w.processBlock(analogBlock(2400, 600, dt), err);
+        w.processBlock(StorageTest::rampBlock(2400, 600, dt), err);
         w.finishRequest(HLRelTime::fromMs(2999), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QVERIFY(!w.isActive());
@@ -197,7 +188,7 @@ private slots:
         AcqError err;
         w.start(1, err);
         for (int b = 0; b < 15; ++b)
-            w.processBlock(analogBlock(b * 200, 200, kMs), err); // up to 2.999 s
+            w.processBlock(StorageTest::rampBlock(b * 200, 200, kMs), err); // up to 2.999 s
         w.startWrite(HLRelTime::fromMs(startMs), err);
         w.finishRequest(HLRelTime::fromMs(2999), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
@@ -216,8 +207,8 @@ private slots:
         AcqError err;
         w.start(1, err);
         w.startWrite(HLRelTime(), err);
-        w.processBlock(analogBlock(0, 100, kMs), err);
-        w.processBlock(analogBlock(150, 100, kMs), err);
+        w.processBlock(StorageTest::rampBlock(0, 100, kMs), err);
+        w.processBlock(StorageTest::rampBlock(150, 100, kMs), err);
         w.closeAll(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(segmentNames(tmp.path()).size(), 2);
@@ -255,7 +246,7 @@ private slots:
         AcqError err;
         w.start(version, err);
         w.startWrite(HLRelTime::fromMs(100), err);
-        w.processBlock(analogBlock(100, 10, kMs), err);
+        w.processBlock(StorageTest::rampBlock(100, 10, kMs), err);
         w.closeAll(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QVERIFY(segmentNames(tmp.path()).contains(expected));
@@ -287,7 +278,7 @@ private slots:
                 a.startWrite(HLRelTime(), err);
                 b.startWrite(HLRelTime(), err);
                 for (qint32 k = 0; err.isSuccess(); ++k) {
-                    a.processBlock(analogBlock(qint64(k) * perBlock, perBlock, dt), err);
+                    a.processBlock(StorageTest::rampBlock(qint64(k) * perBlock, perBlock, dt), err);
                     b.processBlock(bitsBlock(qint64(k) * perBlock, perBlock, dt), err);
                     if (err.isSuccess() && ::write(fds[1], &k, sizeof k) != sizeof k)
                         break;
@@ -352,7 +343,7 @@ private slots:
             int reports = 0;
             for (int k = 0; k < 6; ++k) { // 6 blocks of 300: the fifth crosses the limit, then nothing fits
                 AcqError e;
-                w.processBlock(analogBlock(k * 300, 300, kMs), e);
+                w.processBlock(StorageTest::rampBlock(k * 300, 300, kMs), e);
                 if (k == 4) {
                     lim.rlim_cur = 1;
                     ::setrlimit(RLIMIT_FSIZE, &lim);
@@ -368,7 +359,7 @@ private slots:
             lim.rlim_cur = old;
             ::setrlimit(RLIMIT_FSIZE, &lim);
             AcqError e;
-            w.processBlock(analogBlock(1800, 300, kMs), e);
+            w.processBlock(StorageTest::rampBlock(1800, 300, kMs), e);
             w.closeAll(e);
             ::_exit(e.isSuccess() ? 0 : 13);
         }

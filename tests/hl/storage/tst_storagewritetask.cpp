@@ -16,14 +16,6 @@ using namespace StorageTest;
 namespace {
 constexpr qint64 kMs = HLRelTime::fractInMs;
 
-HLChannelDataConstPtr rampBlock(qint64 first, int n, qint64 dt)
-{
-    QVector<double> v;
-    for (int i = 0; i < n; ++i)
-        v << double(first + i);
-    return HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(first * dt), HLRelTime(dt), v));
-}
-
 QStringList dirs(const QString &path)
 {
     return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -122,6 +114,36 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(reader.segmentCount(), 1);
         QCOMPARE(reader.segment(0).endTime().toMs(), qint64(499));
+    }
+
+    // A session resumed after a program ended while writing: its open interval closes where the old
+    // segments end, and new data follows in the next segment on the storage axis.
+    void resumeAfterInterruptedInterval()
+    {
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        HLIntervalTimeResolver old;
+        old.startInterval(QDateTime::currentDateTimeUtc());
+        run.session.setWriteIntervals(old);
+        HLStorageChannelReader reader(run.f.of(0));
+        AcqError err;
+        reader.setSession(run.session, err);
+        writeAnalog(QDir(reader.segmentsDir()).filePath("000000000"), "AnalogDouble", ramp(1000), 0, kMs, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        run.task->setSession(&run.session);
+        run.start();
+        run.call("startWrite", HLRelTime::fromMs(5000));
+        run.feed(run.chA, rampBlock(5000, 500, kMs));
+        emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
+        QTRY_COMPARE(run.finished->count(), 1);
+        run.stop();
+        QVERIFY(QFile::exists(QDir(reader.segmentsDir()).filePath("000000000")));
+        reader.loadSegments(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(reader.segmentCount(), 2);
+        QCOMPARE(reader.segment(1).startTime().toMs(), qint64(999));
+        QCOMPARE(run.session.timeResolver().intervalCount(), 2);
+        QCOMPARE(run.session.timeResolver().interval(0).length().toMs(), qint64(999));
     }
 
     // A new session never deletes a directory that holds something other than an old session.
