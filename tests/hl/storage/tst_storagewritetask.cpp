@@ -146,6 +146,41 @@ private slots:
         QCOMPARE(run.session.timeResolver().interval(0).length().toMs(), qint64(999));
     }
 
+    // A channel whose directory is unsafe or another channel's does not start; the others are written.
+    void unsafeOrSharedDirectory_data()
+    {
+        QTest::addColumn<QString>("dirA");
+        QTest::addColumn<QString>("dirB");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("bWritten");
+        QTest::newRow("leads out") << ".." << "" << -105 << true;
+        QTest::newRow("shared") << "same" << "same" << -210 << false;
+    }
+    void unsafeOrSharedDirectory()
+    {
+        QFETCH(QString, dirA);
+        QFETCH(QString, dirB);
+        QFETCH(int, code);
+        QFETCH(bool, bWritten);
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        run.f.of(0)->setSubDir(dirA);
+        run.f.of(1)->setSubDir(dirB);
+        run.task->setSession(&run.session);
+        QSignalSpy errors(&run.errors, &HLErrorStdTracker::errorOccured);
+        run.start();
+        run.call("startWrite", HLRelTime());
+        run.feed(run.chA, rampBlock(0, 100, kMs));
+        run.feed(run.chB, rampBlock(0, 100, kMs));
+        emit run.task->finishRequested(HLRelTime::fromMs(99), 3000);
+        QTRY_COMPARE(run.finished->count(), 1);
+        run.stop();
+        QCOMPARE(run.errors.error().code(), code);
+        QCOMPARE(errors.first().at(0).value<QSharedPointer<const HLErrorDescription>>()->message(),
+                 QString("Start store channel data error"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), bWritten ? 1 : 0);
+    }
+
     // A new session never deletes a directory that holds something other than an old session.
     void foreignDirectoryStaysUntouched()
     {
