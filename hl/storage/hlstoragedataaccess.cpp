@@ -149,6 +149,23 @@ void HLStorageTimeDataAccess::finish(AcqError &err)
         m_opened = false;
 }
 
+void HLStorageTimeDataAccess::abortWrite(AcqError &err)
+{
+    if (!m_opened)
+        return;
+    if (m_file) {
+        const qint64 unit = bytesPerUnit();
+        m_file->truncate(m_file->position() % unit);
+    }
+    // Samples a short write left beyond the recorded ones stay out: the end is the last sample counted.
+    AcqError finishErr;
+    finish(finishErr);
+    err.keepFirst(finishErr);
+    m_opened = false;
+    if (m_file)
+        m_file->close();
+}
+
 void HLStorageTimeDataAccess::openRead(AcqError &err)
 {
     if (!err.isSuccess() || !m_file)

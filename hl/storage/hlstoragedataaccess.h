@@ -65,6 +65,11 @@ public:
     void stopAt(HLRelTime time, AcqError &err) override;
     void finish(AcqError &err) override;
     bool isOpened() const override { return m_opened; }
+    // After a failed write: cuts the sample file back to its last whole sample and finishes the segment with
+    // what it holds; the segment is closed afterwards even when that fails (err keeps the first error).
+    void abortWrite(AcqError &err);
+    // While writing: the time of the next sample the segment expects.
+    HLRelTime nextTime() const { return m_nextTime; }
 
     // Loads the information (refused when it has no start or a sample interval that is not positive) and
     // opens the sample file read-only.

@@ -22,7 +22,9 @@ void HLStorageFileAccessSingleFile::openWrite(AcqError &err)
     if (!err.isSuccess())
         return;
     m_file.close();
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Writes go straight to the file as well: a block is one write, and a failed or short write (a full disk)
+    // shows at once in the position instead of in a later, unchecked buffer flush.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         err = HLErrors::cannotCreateFile(m_file.fileName());
         return;
     }
@@ -38,8 +40,8 @@ void HLStorageFileAccessSingleFile::open(bool readOnly, AcqError &err)
         m_file.close();
     if (m_file.isOpen())
         return;
-    // Reads go straight to the file: chunks are large, and a buffer would only copy them once more.
-    if (!m_file.open(readOnly ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadWrite)) {
+    // Reads and writes go straight to the file: chunks are large, and a buffer would only copy them once more.
+    if (!m_file.open((readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered)) {
         err = HLErrors::cannotOpenFile(m_file.fileName());
         return;
     }

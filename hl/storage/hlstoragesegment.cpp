@@ -63,6 +63,12 @@ void HLStorageSegment::close(AcqError &err)
         m_access->finish(err);
 }
 
+void HLStorageSegment::abortWrite(AcqError &err)
+{
+    if (m_access)
+        m_access->abortWrite(err);
+}
+
 bool HLStorageSegment::isOpened() const
 {
     return m_access && m_access->isOpened();

@@ -37,6 +37,8 @@ public:
     void stopAt(HLRelTime time, AcqError &err);
     // Finishes the segment, when open.
     void close(AcqError &err);
+    // After a failed write: keeps the whole samples written and closes the segment (see abortWrite).
+    void abortWrite(AcqError &err);
     bool isOpened() const;
 
     // Reading: the encoding (and range) recorded with the segment win over the channel's current ones.

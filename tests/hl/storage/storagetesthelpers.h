@@ -76,6 +76,15 @@ inline void writeAnalog(const QString &dir, const QString &encodingId, const QVe
     seg.close(err);
 }
 
+// n samples from sample index first, dt ticks apart; the value of sample i is i.
+inline QSharedPointer<HLChannelAnalogData> rampBlock(qint64 first, int n, qint64 dt)
+{
+    QVector<double> v;
+    for (int i = 0; i < n; ++i)
+        v << double(first + i);
+    return QSharedPointer<HLChannelAnalogData>::create(HLRelTime(first * dt), HLRelTime(dt), v);
+}
+
 inline QVector<double> ramp(int n)
 {
     QVector<double> v;

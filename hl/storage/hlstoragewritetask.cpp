@@ -1,0 +1,364 @@
+#include "hl/storage/hlstoragewritetask.h"
+
+#include "hl/core/hlerrors.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlconfigstoragechannels.h"
+#include "hl/storage/hlstoragelog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+HLStorageWriteTask::HLStorageWriteTask(HLErrorTracker *errors, QObject *parent)
+    : HLBgTask(parent)
+    , m_errors(errors)
+    , m_resolver(this)
+    , m_blockTimeTracker(&m_execOffset, this)
+    , m_storeTimeTracker(m_resolver.storeToExecConverter(), this)
+    , m_finishTimer(this)
+{
+    qRegisterMetaType<HLRelTime>("HLRelTime");
+    qRegisterMetaType<HLChannelDataConstPtr>("QSharedPointer<const HLChannelData>");
+    m_finishTimer.setSingleShot(true);
+    connect(&m_finishTimer, &QTimer::timeout, this, &HLStorageWriteTask::bgFinish);
+    // Blocks and requests are handed over to the task's thread in the order they came.
+    connect(this, &HLStorageWriteTask::dataReceived, this, &HLStorageWriteTask::bgProcessData);
+    connect(this, &HLStorageWriteTask::segmentBreakReceived, this, &HLStorageWriteTask::bgProcessSegmentBreak);
+    connect(this, &HLStorageWriteTask::finishRequested, this, &HLStorageWriteTask::bgFinishRequest);
+}
+
+HLStorageWriteTask::~HLStorageWriteTask() = default;
+
+void HLStorageWriteTask::init(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                              const HLConfigStorage *storage, AcqError &err)
+{
+    if (!err.isSuccess() || !storage)
+        return;
+    if (scheme && scheme->sessionTimeResolver())
+        setSessionTimeResolver(scheme->sessionTimeResolver());
+    for (HLConfigStorageChannel *ch : storage->channels()->storageChannels()) {
+        if (!ch->isEnabled() || !ch->channel())
+            continue;
+        const int n = addChannel(ch);
+        if (scheme)
+            scheme->connectChannelConsumer(ctx, ch->channel(), HLMapIndex(n, 0, 0), this);
+    }
+}
+
+int HLStorageWriteTask::addChannel(const HLConfigStorageChannel *settings)
+{
+    Channel ch;
+    ch.settings = settings;
+    m_channels.push_back(std::move(ch));
+    return int(m_channels.size()) - 1;
+}
+
+void HLStorageWriteTask::setSession(HLExecSessionInfo *session)
+{
+    m_session = session;
+    if (!session)
+        return;
+    m_resolver.takeIntervals(session->timeResolver());
+    m_execOffset.setOffset(m_resolver.total());
+    m_storeTimeTracker.setTime(m_resolver.total());
+    m_storageDir = session->storageDir();
+    m_storageVersion = session->storageVersion();
+    m_storageEnabled = session->isStorageEnabled();
+
+    // The directories are worked out here, on the settings' side: a name that is unsafe, leads out of the
+    // storage directory or is another channel's refuses that channel alone.
+    QHash<const HLConfigStorageChannel *, int> uses;
+    for (const Channel &ch : m_channels)
+        ++uses[ch.settings];
+    const QString root = QDir::cleanPath(QDir(m_storageDir).absolutePath()) + QLatin1Char('/');
+    QHash<QString, int> dirUses;
+    for (Channel &ch : m_channels) {
+        ch.dirError = AcqError::success();
+        ch.segmentsDir = ch.settings->segmentsSubdir(*session, ch.dirError);
+        if (ch.dirError.isSuccess()) {
+            ch.segmentsDir = QDir::cleanPath(QDir(ch.segmentsDir).absolutePath());
+            if (!ch.segmentsDir.startsWith(root))
+                ch.dirError = HLErrors::cannotCreateDir(ch.segmentsDir);
+            ++dirUses[ch.segmentsDir];
+        }
+    }
+    for (Channel &ch : m_channels) {
+        if (ch.dirError.isSuccess() && dirUses.value(ch.segmentsDir) > 1)
+            ch.dirError = HLErrors::cannotCreateDir(ch.segmentsDir);
+        if (ch.dirError.isSuccess()) {
+            ch.writer = std::make_unique<HLStorageChannelWriter>(ch.settings->segmentParams(), ch.segmentsDir,
+                                                                 &m_resolver);
+        }
+    }
+}
+
+void HLStorageWriteTask::report(const QString &message, const AcqError &err)
+{
+    if (err.isSuccess())
+        return;
+    qCWarning(lcHlStorage) << message << err.text();
+    if (m_errors)
+        m_errors->addErrorMsg(message, err);
+}
+
+void HLStorageWriteTask::prepareStorageDir(AcqError &err)
+{
+    QDir dir(m_storageDir);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(m_storageDir))
+            err = HLErrors::cannotCreateStorageDir();
+        return;
+    }
+    // Only a new session empties its directory, and only one that holds nothing but an old session of ours.
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (entries.isEmpty())
+        return;
+    if (!entries.contains(HLExecSessionInfo::fileName())) {
+        err = HLErrors::cannotRemoveOldStorage();
+        return;
+    }
+    bool ok = true;
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (fi.isDir() && !fi.isSymLink())
+            ok = QDir(fi.absoluteFilePath()).removeRecursively() && ok;
+        else
+            ok = QFile::remove(fi.absoluteFilePath()) && ok;
+    }
+    if (!ok)
+        err = HLErrors::cannotRemoveOldStorage();
+}
+
+bool HLStorageWriteTask::protStart()
+{
+    m_running = true;
+    AcqError err;
+    if (m_storageEnabled && m_session) {
+        m_filePath = QDir(m_storageDir).filePath(HLExecSessionInfo::fileName());
+        if (m_session->timeResolver().intervalCount() == 0)
+            prepareStorageDir(err);
+        else if (!QDir().mkpath(m_storageDir))
+            err = HLErrors::cannotCreateStorageDir();
+        if (err.isSuccess())
+            closeInterruptedInterval();
+        if (err.isSuccess())
+            err.keepFirst(saveSessionInfo());
+        if (err.isSuccess()) {
+            connect(m_session.data(), &HLExecSessionInfo::modified, this, &HLStorageWriteTask::onSessionModified,
+                    Qt::UniqueConnection);
+            for (Channel &ch : m_channels) {
+                AcqError chErr = ch.dirError;
+                if (ch.writer)
+                    ch.writer->start(m_storageVersion, chErr);
+                report(tr("Start store channel data error"), chErr);
+            }
+        } else {
+            report(tr("Cannot initialize storage"), err);
+        }
+    }
+    if (!anyActive()) {
+        m_running = false;
+        m_finishTimer.stop();
+        emit finished();
+    }
+    setError(err);
+    return true;
+}
+
+void HLStorageWriteTask::protStop()
+{
+    bgFinish();
+}
+
+void HLStorageWriteTask::closeInterruptedInterval()
+{
+    if (!m_resolver.hasOpenInterval())
+        return;
+    // The interval ends where the newest segment of any channel ends, so new data follows the old.
+    const HLRelTime storeStart = m_resolver.total();
+    HLRelTime end = storeStart;
+    for (const Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        const QStringList names = QDir(ch.segmentsDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        if (names.isEmpty())
+            continue;
+        HLStorageSegment seg(ch.settings->segmentParams(), QDir(ch.segmentsDir).filePath(names.last()));
+        AcqError err;
+        seg.openRead(err);
+        if (err.isSuccess() && seg.endTime().isValid() && seg.endTime() > end)
+            end = seg.endTime();
+    }
+    m_resolver.closeOpenInterval(end - storeStart);
+    m_execOffset.setOffset(m_resolver.total());
+    m_storeTimeTracker.setTime(m_resolver.total());
+    if (m_session)
+        m_session->setWriteIntervals(m_resolver);
+}
+
+AcqError HLStorageWriteTask::saveSessionInfo()
+{
+    AcqError err;
+    if (m_session)
+        m_session->saveToStorageDir(err);
+    return err;
+}
+
+void HLStorageWriteTask::onSessionModified()
+{
+    report(tr("Cannot save the session information"), saveSessionInfo());
+}
+
+void HLStorageWriteTask::startWrite(HLRelTime execTime)
+{
+    if (!m_storageEnabled || m_writing)
+        return;
+    beginWrite(execTime);
+}
+
+void HLStorageWriteTask::beginWrite(HLRelTime execTime)
+{
+    m_writing = true;
+    m_resolver.startWrite(execTime);
+    m_storeStart = m_resolver.total();
+    m_writeStart = execTime;
+    m_execOffset.setOffset(execTime);
+    m_blockTimeTracker.reset();
+    m_haveLastBlock = false;
+    if (m_session)
+        m_session->setWriteIntervals(m_resolver);
+    for (Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        AcqError err;
+        ch.writer->startWrite(execTime, err);
+        report(tr("Start store channel block write error"), err);
+    }
+}
+
+void HLStorageWriteTask::stopWrite(HLRelTime execTime)
+{
+    if (!m_storageEnabled || !m_writing)
+        return;
+    m_writing = false;
+    m_resolver.stopWrite(execTime);
+    if (m_session)
+        m_session->setWriteIntervals(m_resolver);
+    m_storeTimeTracker.setTime(m_resolver.total());
+    m_blockTimeTracker.setTime(execTime - m_writeStart);
+    for (Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        AcqError err;
+        ch.writer->stopWrite(execTime, err);
+        report(tr("Finish store channel block write error"), err);
+    }
+}
+
+void HLStorageWriteTask::restartWrite(HLRelTime execTime)
+{
+    stopWrite(execTime);
+    if (m_storageEnabled)
+        beginWrite(execTime);
+}
+
+HLStorageChannelWriter *HLStorageWriteTask::activeWriter(int chNum) const
+{
+    if (chNum < 0 || size_t(chNum) >= m_channels.size())
+        return nullptr;
+    HLStorageChannelWriter *w = m_channels[size_t(chNum)].writer.get();
+    return w && w->isActive() ? w : nullptr;
+}
+
+void HLStorageWriteTask::bgProcessData(int chNum, QSharedPointer<const HLChannelData> chData)
+{
+    HLStorageChannelWriter *w = activeWriter(chNum);
+    const auto block = chData.dynamicCast<const HLChannelTimeData>();
+    if (!w || !block)
+        return;
+    AcqError err;
+    w->processBlock(block, err);
+    report(tr("Store channel data error"), err);
+    if (err.isSuccess() && m_writing && (!m_haveLastBlock || block->lastTime() > m_lastBlockTime)) {
+        m_blockTimeTracker.setTime(block->lastTime() - m_writeStart);
+        m_storeTimeTracker.setTime(m_storeStart + m_blockTimeTracker.currentTime());
+        m_lastBlockTime = block->lastTime();
+        m_haveLastBlock = true;
+    }
+    if (!w->isActive())
+        checkFinished();
+}
+
+void HLStorageWriteTask::bgProcessSegmentBreak(int chNum)
+{
+    HLStorageChannelWriter *w = activeWriter(chNum);
+    if (!w)
+        return;
+    AcqError err;
+    w->segmentBreak(err);
+    report(tr("Store channel segment finish error"), err);
+}
+
+void HLStorageWriteTask::bgFinishRequest(HLRelTime stopTime, int tout)
+{
+    qCDebug(lcHlStorage) << "wr task finish req" << stopTime.toMs();
+    stopWrite(stopTime);
+    for (Channel &ch : m_channels) {
+        if (!ch.writer || !ch.writer->isActive())
+            continue;
+        AcqError err;
+        ch.writer->finishRequest(stopTime, err);
+        report(tr("Finish store channel data error"), err);
+    }
+    if (!m_running)
+        return;
+    if (!anyActive())
+        checkFinished();
+    else
+        m_finishTimer.start(tout);
+}
+
+void HLStorageWriteTask::bgFinish()
+{
+    if (!m_running)
+        return;
+    for (Channel &ch : m_channels) {
+        if (!ch.writer || !ch.writer->isActive())
+            continue;
+        AcqError err;
+        ch.writer->closeAll(err);
+        report(tr("Finish store channel data error"), err);
+    }
+    checkFinished();
+}
+
+bool HLStorageWriteTask::anyActive() const
+{
+    for (const Channel &ch : m_channels) {
+        if (ch.writer && ch.writer->isActive())
+            return true;
+    }
+    return false;
+}
+
+void HLStorageWriteTask::checkFinished()
+{
+    if (!m_running || anyActive())
+        return;
+    m_running = false;
+    m_finishTimer.stop();
+    emit finished();
+}
+
+void HLStorageWriteTask::processData(const HLMapIndex &key, const HLChannelDataConstPtr &block)
+{
+    emit dataReceived(key.index(), block);
+}
+
+void HLStorageWriteTask::processSegmentBreak(const HLMapIndex &key)
+{
+    emit segmentBreakReceived(key.index());
+}
+
+void HLStorageWriteTask::processDataFlush(const HLMapIndex &) {}
