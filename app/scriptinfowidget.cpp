@@ -46,3 +46,8 @@ void ScriptInfoWidget::setScript(AXWDbExperimentScript *script)
     }
     m_description->setPlainText(text);
 }
+
+void ScriptInfoWidget::setMode(AXWModeExecution *mode)
+{
+    m_mode = mode;
+}

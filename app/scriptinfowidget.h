@@ -17,7 +17,7 @@ class ScriptInfoWidget : public HLBaseWidget
 public:
     explicit ScriptInfoWidget(QWidget *parent = nullptr);
 
-    void setMode(AXWModeExecution *mode) { m_mode = mode; }
+    void setMode(AXWModeExecution *mode);
     QString text() const;
     void retranslateUi() override;
 

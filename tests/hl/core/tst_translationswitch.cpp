@@ -1,13 +1,11 @@
 #include "hl/core/qtranslationswitch.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtesttranslation.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -45,16 +43,8 @@ class TestTranslationSwitch : public QObject
 private slots:
     void initTestCase()
     {
-        // One module with a Russian file only, compiled from a small source.
-        QFile ts(m_dir.filePath("axwt_ru.ts"));
-        QVERIFY(ts.open(QIODevice::WriteOnly));
-        ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"ru\">"
-                 "<context><name>TestCtx</name><message><source>Hello</source>"
-                 "<translation>Privet</translation></message></context></TS>");
-        ts.close();
-        const QString lrelease = QStandardPaths::findExecutable("lrelease");
-        QVERIFY(!lrelease.isEmpty());
-        QCOMPARE(QProcess::execute(lrelease, {"-silent", ts.fileName(), "-qm", m_dir.filePath("axwt_ru.qm")}), 0);
+        // One module with a Russian file only.
+        QVERIFY(AxwTest::makeTranslation(m_dir.path(), "axwt", "ru", "TestCtx", "Hello", "Privet"));
 
         QTranslationSwitch *sw = QTranslationSwitch::instance();
         sw->setTranslationsDir("translations");
