@@ -6,6 +6,9 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "tests/common/axwtestdb.h"
 
+#include <QSqlError>
+#include <QtTest>
+
 #include <memory>
 
 namespace AppTest {
@@ -42,6 +45,51 @@ inline AXWDbExperimentScript *newScript(AXWDbControl *control, const QString &na
     }
     return s;
 }
+
+// One test database on the test server with an administrator connection and an open facade per test function.
+// The test class calls the four steps from its initTestCase, init, cleanup and cleanupTestCase.
+struct DbFixture
+{
+    QString dbName;
+    QSqlDatabase admin;
+    std::unique_ptr<HLBgTaskLauncher> launcher;
+    std::unique_ptr<AXWDbControl> control;
+
+    explicit DbFixture(const QString &name)
+        : dbName(name)
+    {}
+
+    void initCase()
+    {
+        DBTEST_REQUIRE_SERVER();
+        admin = DbTest::adminDb(QStringLiteral("admin.") + dbName);
+        QVERIFY2(admin.isOpen(), qPrintable(admin.lastError().text()));
+    }
+    void cleanupCase()
+    {
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(dbName));
+        DbTest::dropAdminDb(admin);
+    }
+    // A fresh database and facade.
+    void init()
+    {
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(dbName));
+        launcher.reset(new HLBgTaskLauncher);
+        AcqError err;
+        control = openControl(launcher.get(), dbName, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+    void cleanup()
+    {
+        closeControl(control);
+        if (launcher) {
+            launcher->stopAll();
+            launcher->waitAll();
+        }
+        launcher.reset();
+    }
+    QVariant adminValue(const QString &sql) { return DbTest::adminValue(admin, sql); }
+};
 
 } // namespace AppTest
 

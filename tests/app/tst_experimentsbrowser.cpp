@@ -25,15 +25,13 @@ const QString experimentsDb = QStringLiteral("axwtapp_experimentsbrowser");
 class TestExperimentsBrowser : public QObject
 {
     Q_OBJECT
-    QSqlDatabase m_admin;
-    std::unique_ptr<HLBgTaskLauncher> m_launcher;
-    std::unique_ptr<AXWDbControl> m_control;
+    AppTest::DbFixture m_db{experimentsDb};
     QTemporaryDir m_tmp;
 
     AXWDbExperiment *experiment(AXWDbExperimentScript *s, const QString &name)
     {
         AcqError err;
-        AXWDbExperiment *e = m_control->addExperiment(s);
+        AXWDbExperiment *e = m_db.control->addExperiment(s);
         e->setName(name);
         e->setDescription(name + " text");
         const QString dir = m_tmp.filePath(s->name() + "_" + name);
@@ -42,7 +40,7 @@ class TestExperimentsBrowser : public QObject
         if (f.open(QIODevice::WriteOnly))
             f.write("{}");
         e->setDataDir(dir);
-        m_control->saveExperiment(e, err);
+        m_db.control->saveExperiment(e, err);
         if (!err.isSuccess())
             qWarning("%s", qPrintable(err.text()));
         return e;
@@ -50,64 +48,45 @@ class TestExperimentsBrowser : public QObject
 
     void reopen()
     {
-        AppTest::closeControl(m_control);
+        AppTest::closeControl(m_db.control);
         AcqError err;
-        m_control = AppTest::openControl(m_launcher.get(), experimentsDb, err);
+        m_db.control = AppTest::openControl(m_db.launcher.get(), m_db.dbName, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
 private slots:
-    void initTestCase()
-    {
-        DBTEST_REQUIRE_SERVER();
-        m_admin = adminDb(QStringLiteral("admin.experimentsbrowser"));
-        QVERIFY2(m_admin.isOpen(), qPrintable(m_admin.lastError().text()));
-    }
-    void cleanupTestCase()
-    {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(experimentsDb));
-        dropAdminDb(m_admin);
-    }
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
     void init()
     {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(experimentsDb));
         HLUiStateSettings::instance().remove(QString());
-        m_launcher.reset(new HLBgTaskLauncher);
-        AcqError err;
-        m_control = AppTest::openControl(m_launcher.get(), experimentsDb, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_db.init();
     }
-    void cleanup()
-    {
-        AppTest::closeControl(m_control);
-        m_launcher->stopAll();
-        m_launcher->waitAll();
-        m_launcher.reset();
-    }
+    void cleanup() { m_db.cleanup(); }
 
     void scriptsAndActions()
     {
         AcqError err;
-        AXWDbExperimentScript *s = AppTest::newScript(m_control.get(), "S", err);
-        AXWDbExperimentScript *t = AppTest::newScript(m_control.get(), "T", err);
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
+        AXWDbExperimentScript *t = AppTest::newScript(m_db.control.get(), "T", err);
         experiment(s, "done");
         experiment(s, "running");
         experiment(t, "other");
-        m_admin.exec(QString("UPDATE %1.AXW_Experiments SET IsComplted = 1 WHERE Name IN ('done', 'other')")
+        m_db.admin.exec(QString("UPDATE %1.AXW_Experiments SET IsComplted = 1 WHERE Name IN ('done', 'other')")
                          .arg(experimentsDb));
         reopen();
-        s = m_control->scriptByName("S");
-        t = m_control->scriptByName("T");
-        m_control->loadExperiments(s, err);
-        m_control->loadExperiments(t, err);
+        s = m_db.control->scriptByName("S");
+        t = m_db.control->scriptByName("T");
+        m_db.control->loadExperiments(s, err);
+        m_db.control->loadExperiments(t, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        AXWDbExperiment *done = m_control->experiments(s).at(0);
-        AXWDbExperiment *running = m_control->experiments(s).at(1);
-        AXWDbExperiment *other = m_control->experiments(t).at(0);
+        AXWDbExperiment *done = m_db.control->experiments(s).at(0);
+        AXWDbExperiment *running = m_db.control->experiments(s).at(1);
+        AXWDbExperiment *other = m_db.control->experiments(t).at(0);
 
         ExperimentsControlWidget w;
         QAbstractItemModelTester tester(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        w.init(m_control.get(), nullptr);
+        w.init(m_db.control.get(), nullptr);
         QCOMPARE(w.title(), QString("Complted experiments for selected script"));
         for (QAction *a : {w.startAction(), w.viewAction(), w.resumeAction(), w.removeAction()})
             QVERIFY(!a->isEnabled());
@@ -142,21 +121,21 @@ private slots:
         QCOMPARE(w.currentExperiment(), running);
 
         // A record appended to the current script shows at its place; other scripts' do not.
-        AXWDbExperiment *added = m_control->addExperiment(s);
+        AXWDbExperiment *added = m_db.control->addExperiment(s);
         QCOMPARE(w.model()->rowCount(), 3);
         QCOMPARE(w.model()->items.last(), added);
-        m_control->addExperiment(t);
+        m_db.control->addExperiment(t);
         QCOMPARE(w.model()->rowCount(), 3);
     }
 
     void removeAsks()
     {
         AcqError err;
-        AXWDbExperimentScript *s = AppTest::newScript(m_control.get(), "S", err);
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
         AXWDbExperiment *e = experiment(s, "Gone");
         const QString dir = e->dataDir();
         ExperimentsControlWidget w;
-        w.init(m_control.get(), nullptr);
+        w.init(m_db.control.get(), nullptr);
         w.selectExperiment(e);
         {
             MessageBoxAnswerer no(QMessageBox::No);
@@ -172,13 +151,13 @@ private slots:
         QCOMPARE(w.model()->rowCount(), 0);
         QCOMPARE(w.currentExperiment(), nullptr);
         QVERIFY(!QDir(dir).exists());
-        QCOMPARE(adminValue(m_admin, QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 0);
+        QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 0);
     }
 
     void description()
     {
         AcqError err;
-        AXWDbExperimentScript *s = AppTest::newScript(m_control.get(), "S", err);
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
         ExperimentInfoWidget info;
         info.setExperiment(experiment(s, "E"));
         QCOMPARE(info.text(), QString("E text"));

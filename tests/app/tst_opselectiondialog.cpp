@@ -34,43 +34,23 @@ const QString dialogDb = QStringLiteral("axwtapp_opselection");
 class TestOpSelectionDialog : public QObject
 {
     Q_OBJECT
-    QSqlDatabase m_admin;
-    std::unique_ptr<HLBgTaskLauncher> m_launcher;
-    std::unique_ptr<AXWDbControl> m_control;
+    AppTest::DbFixture m_db{dialogDb};
     AXWDbExperimentScript *m_a = nullptr;
     AXWDbExperimentScript *m_b = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        DBTEST_REQUIRE_SERVER();
-        m_admin = adminDb(QStringLiteral("admin.opselection"));
-        QVERIFY2(m_admin.isOpen(), qPrintable(m_admin.lastError().text()));
-    }
-    void cleanupTestCase()
-    {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(dialogDb));
-        dropAdminDb(m_admin);
-    }
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
     void init()
     {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(dialogDb));
         HLUiStateSettings::instance().remove(QString());
-        m_launcher.reset(new HLBgTaskLauncher);
+        m_db.init();
         AcqError err;
-        m_control = AppTest::openControl(m_launcher.get(), dialogDb, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        m_a = AppTest::newScript(m_control.get(), "A", err);
-        m_b = AppTest::newScript(m_control.get(), "B", err);
+        m_a = AppTest::newScript(m_db.control.get(), "A", err);
+        m_b = AppTest::newScript(m_db.control.get(), "B", err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
-    void cleanup()
-    {
-        AppTest::closeControl(m_control);
-        m_launcher->stopAll();
-        m_launcher->waitAll();
-        m_launcher.reset();
-    }
+    void cleanup() { m_db.cleanup(); }
 
     void closeGivesNothing_data()
     {
@@ -81,7 +61,7 @@ private slots:
     void closeGivesNothing()
     {
         QFETCH(bool, escape);
-        OpSelectionDialog dlg(nullptr, m_control.get(), nullptr);
+        OpSelectionDialog dlg(nullptr, m_db.control.get(), nullptr);
         QCOMPARE(dlg.windowTitle(), QString("Operation selection"));
         dlg.show();
         if (escape)
@@ -94,7 +74,7 @@ private slots:
 
     void requestsEndTheDialog()
     {
-        OpSelectionDialog dlg(nullptr, m_control.get(), nullptr);
+        OpSelectionDialog dlg(nullptr, m_db.control.get(), nullptr);
         dlg.scriptsCtl()->selectScript(m_b);
         QCOMPARE(dlg.selectedScript(), m_b);
         QCOMPARE(dlg.experimentsCtl()->currentScript(), m_b);
@@ -103,7 +83,7 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.operation(), 1);
 
-        OpSelectionDialog second(nullptr, m_control.get(), nullptr);
+        OpSelectionDialog second(nullptr, m_db.control.get(), nullptr);
         QCOMPARE(second.selectedScript(), m_b); // remembered
         second.experimentsCtl()->startAction()->trigger();
         QCOMPARE(second.operation(), 2);
@@ -111,14 +91,14 @@ private slots:
 
     void experimentOfAnotherScript()
     {
-        AXWDbExperiment *e = m_control->addExperiment(m_a);
+        AXWDbExperiment *e = m_db.control->addExperiment(m_a);
         e->setName("E");
         e->setDescription("about E");
         AcqError err;
-        m_control->saveExperiment(e, err);
+        m_db.control->saveExperiment(e, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
 
-        OpSelectionDialog dlg(nullptr, m_control.get(), nullptr);
+        OpSelectionDialog dlg(nullptr, m_db.control.get(), nullptr);
         dlg.scriptsCtl()->selectScript(m_b);
         dlg.experimentsCtl()->selectExperiment(e);
         QCOMPARE(dlg.selectedScript(), m_a);
@@ -141,7 +121,7 @@ private slots:
         mode->m_config = &doc;
         AXWExperimentRemainer::instance().setLastScript(m_b);
 
-        OpSelectionDialog dlg(nullptr, m_control.get(), mode);
+        OpSelectionDialog dlg(nullptr, m_db.control.get(), mode);
         QCOMPARE(dlg.selectedScript(), m_a);
         QCOMPARE(dlg.scriptsCtl()->model()->data(dlg.scriptsCtl()->model()->index(0, 0)).toString(),
                  QString("A renamed"));
@@ -152,7 +132,7 @@ private slots:
     {
         QList<int> stored;
         {
-            OpSelectionDialog dlg(nullptr, m_control.get(), nullptr);
+            OpSelectionDialog dlg(nullptr, m_db.control.get(), nullptr);
             dlg.show();
             auto *split = dlg.findChild<QSplitter *>("scriptInfoSplitter");
             const QList<int> sizes = split->sizes();
@@ -172,7 +152,7 @@ private slots:
             QTRY_COMPARE(dlg.windowTitle(), QString("Operation selection"));
             QTranslationSwitch::instance()->setLanguage(QString());
         }
-        OpSelectionDialog again(nullptr, m_control.get(), nullptr);
+        OpSelectionDialog again(nullptr, m_db.control.get(), nullptr);
         again.show();
         QCOMPARE(again.findChild<QSplitter *>("scriptInfoSplitter")->sizes(), stored);
     }

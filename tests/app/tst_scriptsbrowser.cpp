@@ -66,14 +66,12 @@ private:
 class TestScriptsBrowser : public QObject
 {
     Q_OBJECT
-    QSqlDatabase m_admin;
-    std::unique_ptr<HLBgTaskLauncher> m_launcher;
-    std::unique_ptr<AXWDbControl> m_control;
+    AppTest::DbFixture m_db{browserDb};
 
     AXWDbExperimentScript *stored(const QString &name)
     {
         AcqError err;
-        AXWDbExperimentScript *s = AppTest::newScript(m_control.get(), name, err);
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), name, err);
         if (!err.isSuccess())
             qWarning("%s", qPrintable(err.text()));
         return s;
@@ -94,39 +92,19 @@ class TestScriptsBrowser : public QObject
         doc.parse(bytes, err);
         if (!err.isSuccess())
             return nullptr;
-        return AXWScriptsUiCtl::storeScriptConfig(m_control.get(), &doc, err);
+        return AXWScriptsUiCtl::storeScriptConfig(m_db.control.get(), &doc, err);
     }
 
-    QVariant admin(const QString &sql) { return adminValue(m_admin, sql); }
 
 private slots:
-    void initTestCase()
-    {
-        DBTEST_REQUIRE_SERVER();
-        m_admin = adminDb(QStringLiteral("admin.scriptsbrowser"));
-        QVERIFY2(m_admin.isOpen(), qPrintable(m_admin.lastError().text()));
-    }
-    void cleanupTestCase()
-    {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(browserDb));
-        dropAdminDb(m_admin);
-    }
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
     void init()
     {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(browserDb));
         HLUiStateSettings::instance().remove(QString());
-        m_launcher.reset(new HLBgTaskLauncher);
-        AcqError err;
-        m_control = AppTest::openControl(m_launcher.get(), browserDb, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_db.init();
     }
-    void cleanup()
-    {
-        AppTest::closeControl(m_control);
-        m_launcher->stopAll();
-        m_launcher->waitAll();
-        m_launcher.reset();
-    }
+    void cleanup() { m_db.cleanup(); }
 
     void addNewScriptNames_data()
     {
@@ -143,11 +121,11 @@ private slots:
         for (const QString &name : loaded)
             QVERIFY(stored(name));
         ScriptsControlWidget w;
-        w.init(m_control.get(), nullptr);
+        w.init(m_db.control.get(), nullptr);
         QSignalSpy configure(&w, &ScriptsControlWidget::configurationRequest);
         w.addAction()->trigger();
-        QCOMPARE(m_control->scripts().size(), loaded.size() + 1);
-        AXWDbExperimentScript *s = m_control->scripts().last();
+        QCOMPARE(m_db.control->scripts().size(), loaded.size() + 1);
+        AXWDbExperimentScript *s = m_db.control->scripts().last();
         QCOMPARE(s->name(), added);
         QVERIFY(AXWDbExperimentScript::isValidGuid(s->guid()));
         QCOMPARE(w.currentScript(), s);
@@ -162,7 +140,7 @@ private slots:
         {
             ScriptsControlWidget w;
             QSignalSpy changed(&w, &ScriptsControlWidget::currentScriptChanged);
-            w.init(m_control.get(), nullptr);
+            w.init(m_db.control.get(), nullptr);
             QCOMPARE(w.currentScript(), nullptr); // nothing stored yet
             QCOMPARE(changed.count(), 0);
             QVERIFY(!w.removeAction()->isEnabled());
@@ -172,7 +150,7 @@ private slots:
         }
         {
             ScriptsControlWidget w;
-            w.init(m_control.get(), nullptr);
+            w.init(m_db.control.get(), nullptr);
             QCOMPARE(w.currentScript(), b);
             QVERIFY(w.exportAction()->isEnabled());
         }
@@ -182,15 +160,15 @@ private slots:
             auto *mode = new AppTest::TestMode(&window);
             mode->m_script = a;
             ScriptsControlWidget w;
-            w.init(m_control.get(), mode);
+            w.init(m_db.control.get(), mode);
             QCOMPARE(w.currentScript(), a);
         }
         AcqError err;
-        m_control->removeScript(a, err);
+        m_db.control->removeScript(a, err);
         QVERIFY(err.isSuccess());
         {
             ScriptsControlWidget w;
-            w.init(m_control.get(), nullptr);
+            w.init(m_db.control.get(), nullptr);
             QCOMPARE(w.currentScript(), nullptr);
             for (QAction *act : {w.removeAction(), w.exportAction(), w.cloneAction(), w.configureAction()})
                 QVERIFY(!act->isEnabled());
@@ -198,14 +176,14 @@ private slots:
 
         // Remembered experiments are kept per script GUID.
         AXWExperimentRemainer &r = AXWExperimentRemainer::instance();
-        AXWDbExperiment *e1 = m_control->addExperiment(b);
-        AXWDbExperiment *e2 = m_control->addExperiment(b);
+        AXWDbExperiment *e1 = m_db.control->addExperiment(b);
+        AXWDbExperiment *e2 = m_db.control->addExperiment(b);
         r.setLastExperiment(e2);
         QCOMPARE(AXWExperimentRemainer::experimentKey(b), "script_" + b->guid() + "_LastExperimentNum");
         QCOMPARE(r.lastExperiment(b, {e1, e2}), e2);
         AXWDbExperimentScript *c = stored("C");
-        AXWDbExperiment *c2 = m_control->addExperiment(c);
-        c2 = m_control->addExperiment(c);
+        AXWDbExperiment *c2 = m_db.control->addExperiment(c);
+        c2 = m_db.control->addExperiment(c);
         QCOMPARE(c2->number(), e2->number());
         QCOMPARE(r.lastExperiment(c, {c2}), nullptr);
     }
@@ -218,7 +196,7 @@ private slots:
         QStringList dirs;
         AcqError err;
         for (int n = 1; n <= 11; ++n) {
-            AXWDbExperiment *e = m_control->addExperiment(s);
+            AXWDbExperiment *e = m_db.control->addExperiment(s);
             e->setName(QString("E%1").arg(n));
             const QString dir = tmp.filePath(QString::number(n));
             QVERIFY(QDir().mkpath(dir));
@@ -228,17 +206,17 @@ private slots:
             f.close();
             e->setDataDir(dir);
             dirs << dir;
-            m_control->saveExperiment(e, err);
+            m_db.control->saveExperiment(e, err);
         }
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
 
         ScriptsControlWidget w;
-        w.init(m_control.get(), nullptr);
+        w.init(m_db.control.get(), nullptr);
         w.selectScript(s);
         QStringList order;
         connect(&w, &ScriptsControlWidget::currentScriptChanged, this,
                 [&](AXWDbExperimentScript *cur) { order << (cur ? cur->name() : "null"); });
-        connect(m_control.get(), &AXWDbControl::scriptRemoved, this, [&] { order << "removed"; });
+        connect(m_db.control.get(), &AXWDbControl::scriptRemoved, this, [&] { order << "removed"; });
         {
             MessageBoxAnswerer no(QMessageBox::No);
             w.removeAction()->trigger();
@@ -251,15 +229,15 @@ private slots:
             QCOMPARE(no.boxes.at(0).text, expected);
             QCOMPARE(no.boxes.at(0).title, QString("Script remove"));
             QCOMPARE(no.boxes.at(0).defaultButton, QMessageBox::No);
-            QCOMPARE(m_control->scripts().size(), 2);
+            QCOMPARE(m_db.control->scripts().size(), 2);
         }
         MessageBoxAnswerer yes(QMessageBox::Yes);
         w.removeAction()->trigger();
         QCOMPARE(order.mid(0, 2), (QStringList{"null", "removed"}));
-        QCOMPARE(m_control->scriptNames(), QStringList{"Kept"});
+        QCOMPARE(m_db.control->scriptNames(), QStringList{"Kept"});
         QCOMPARE(w.model()->rowCount(), 1);
-        QCOMPARE(admin(QString("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(browserDb)).toInt(), 1);
-        QCOMPARE(admin(QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(browserDb)).toInt(), 0);
+        QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(browserDb)).toInt(), 1);
+        QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(browserDb)).toInt(), 0);
         for (const QString &dir : dirs)
             QVERIFY2(!QDir(dir).exists(), qPrintable(dir));
     }
@@ -269,7 +247,7 @@ private slots:
         AXWDbExperimentScript *s = stored("Stored");
         s->setDescription("old");
         AcqError err;
-        m_control->saveScript(s, err);
+        m_db.control->saveScript(s, err);
         const QString guid = s->guid();
         const QByteArray file = docBytes(guid, "From file");
 
@@ -284,7 +262,7 @@ private slots:
                              "configuration of this script from file?\n    Press 'Yes' to update existing script "
                              "configuration.\n    Press 'No' to create new script with imported configuration.\n"
                              "    Press 'Cancel' to abort import.\n"));
-            QCOMPARE(m_control->scriptNames(), QStringList{"Stored"});
+            QCOMPARE(m_db.control->scriptNames(), QStringList{"Stored"});
         }
         {
             MessageBoxAnswerer yes(QMessageBox::Yes);
@@ -293,7 +271,7 @@ private slots:
             QCOMPARE(s->guid(), guid);
             QCOMPARE(s->name(), QString("From file"));
             QCOMPARE(s->description(), QString("from file"));
-            QCOMPARE(admin(QString("SELECT Name FROM %1.AXW_Scripts").arg(browserDb)).toString(), "From file");
+            QCOMPARE(m_db.adminValue(QString("SELECT Name FROM %1.AXW_Scripts").arg(browserDb)).toString(), "From file");
         }
         {
             MessageBoxAnswerer no(QMessageBox::No);
@@ -305,7 +283,7 @@ private slots:
             QVERIFY(added->guid() != guid);
             QCOMPARE(rename.messages,
                      QStringList{"Script with name 'From file' already exist!\nPlease enter new name for imported script!"});
-            QCOMPARE(m_control->scriptNames(), (QStringList{"From file", "Second"}));
+            QCOMPARE(m_db.control->scriptNames(), (QStringList{"From file", "Second"}));
         }
         {
             // Yes, then the rename refused: the record keeps what the database holds.
@@ -315,7 +293,7 @@ private slots:
             QVERIFY(err.isSuccess());
             QCOMPARE(s->name(), QString("From file"));
             QCOMPARE(s->description(), QString("from file"));
-            QCOMPARE(m_control->scriptNames(), (QStringList{"From file", "Second"}));
+            QCOMPARE(m_db.control->scriptNames(), (QStringList{"From file", "Second"}));
         }
     }
 
@@ -328,7 +306,7 @@ private slots:
             RenameAnswerer rename({""});
             QVERIFY(!storeDoc(docBytes(QString(), "Taken"), err));
             QVERIFY(!err.isSuccess());
-            QCOMPARE(m_control->scriptNames(), QStringList{"Taken"});
+            QCOMPARE(m_db.control->scriptNames(), QStringList{"Taken"});
         }
         {
             err = AcqError();
@@ -341,9 +319,9 @@ private slots:
             err = AcqError();
             QVERIFY(!storeDoc(docBytes("\\' OR 1=1 -- x", "Evil"), err));
             QVERIFY(!err.isSuccess());
-            QCOMPARE(m_control->scriptNames(), (QStringList{"Taken", "Fresh"}));
-            QCOMPARE(admin(QString("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(browserDb)).toInt(), 2);
-            QCOMPARE(admin(QString("SELECT COUNT(*) FROM %1.AXW_Scripts WHERE Name = 'Taken'").arg(browserDb)).toInt(), 1);
+            QCOMPARE(m_db.control->scriptNames(), (QStringList{"Taken", "Fresh"}));
+            QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(browserDb)).toInt(), 2);
+            QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Scripts WHERE Name = 'Taken'").arg(browserDb)).toInt(), 1);
         }
         {
             // A document of a newer program is never stored.
@@ -353,9 +331,9 @@ private slots:
             QVERIFY(!err.isSuccess());
             err = AcqError();
             doc.info()->setName("Newer");
-            QVERIFY(!AXWScriptsUiCtl::storeScriptConfig(m_control.get(), &doc, err));
+            QVERIFY(!AXWScriptsUiCtl::storeScriptConfig(m_db.control.get(), &doc, err));
             QVERIFY(!err.isSuccess());
-            QCOMPARE(m_control->scriptNames(), (QStringList{"Taken", "Fresh"}));
+            QCOMPARE(m_db.control->scriptNames(), (QStringList{"Taken", "Fresh"}));
         }
     }
 
@@ -366,23 +344,23 @@ private slots:
         AcqError err;
         doc.loadFromScript(s, err);
         doc.saveToScript(s);
-        m_control->saveScript(s, err);
+        m_db.control->saveScript(s, err);
         QVERIFY(err.isSuccess());
 
         ScriptsControlWidget w;
-        w.init(m_control.get(), nullptr);
+        w.init(m_db.control.get(), nullptr);
         w.selectScript(s);
         {
             RenameAnswerer rename({QString()});
             w.cloneAction()->trigger();
             QCOMPARE(rename.messages.size(), 1);
-            QCOMPARE(m_control->scriptNames(), QStringList{"Source"});
+            QCOMPARE(m_db.control->scriptNames(), QStringList{"Source"});
             QCOMPARE(w.model()->rowCount(), 1);
         }
         RenameAnswerer rename({"Copy"});
         MessageBoxAnswerer ok;
         w.cloneAction()->trigger();
-        QCOMPARE(m_control->scriptNames(), (QStringList{"Source", "Copy"}));
+        QCOMPARE(m_db.control->scriptNames(), (QStringList{"Source", "Copy"}));
         QCOMPARE(w.currentScript()->name(), QString("Copy"));
         QVERIFY(w.currentScript()->guid() != s->guid());
         QCOMPARE(ok.boxes.size(), 1);

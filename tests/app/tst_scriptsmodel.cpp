@@ -21,9 +21,7 @@ const QString modelDb = QStringLiteral("axwtapp_scriptsmodel");
 class TestScriptsModel : public QObject
 {
     Q_OBJECT
-    QSqlDatabase m_admin;
-    std::unique_ptr<HLBgTaskLauncher> m_launcher;
-    std::unique_ptr<AXWDbControl> m_control;
+    AppTest::DbFixture m_db{modelDb};
 
     QStringList names(const ScriptsModel &model)
     {
@@ -34,42 +32,24 @@ class TestScriptsModel : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        DBTEST_REQUIRE_SERVER();
-        m_admin = adminDb(QStringLiteral("admin.scriptsmodel"));
-        QVERIFY2(m_admin.isOpen(), qPrintable(m_admin.lastError().text()));
-    }
-    void cleanupTestCase()
-    {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(modelDb));
-        dropAdminDb(m_admin);
-    }
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
     void init()
     {
-        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(modelDb));
-        m_launcher.reset(new HLBgTaskLauncher);
+        m_db.init();
         AcqError err;
-        m_control = AppTest::openControl(m_launcher.get(), modelDb, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         for (const char *name : {"A", "B", "C"}) {
-            AppTest::newScript(m_control.get(), QString::fromLatin1(name), err);
+            AppTest::newScript(m_db.control.get(), QString::fromLatin1(name), err);
             QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         }
     }
-    void cleanup()
-    {
-        AppTest::closeControl(m_control);
-        m_launcher->stopAll();
-        m_launcher->waitAll();
-        m_launcher.reset();
-    }
+    void cleanup() { m_db.cleanup(); }
 
     void columnsAndCells()
     {
         ScriptsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.init(m_control.get(), nullptr);
+        model.init(m_db.control.get(), nullptr);
         QCOMPARE(names(model), (QStringList{"A", "B", "C"}));
         QCOMPARE(model.columnCount(), 3);
         const QStringList headers{"Name", "Creation time", "Modify time"};
@@ -89,7 +69,7 @@ private slots:
         QCOMPARE(names(model), (QStringList{"A", "B", "C"}));
 
         // Times in UTC show in local time.
-        AXWDbExperimentScript *a = m_control->scripts().at(0);
+        AXWDbExperimentScript *a = m_db.control->scripts().at(0);
         const QDateTime created = a->creationTime();
         QVERIFY(created.isValid());
         QCOMPARE(created.timeSpec(), Qt::UTC);
@@ -97,7 +77,7 @@ private slots:
         QCOMPARE(model.data(model.index(0, 2)).toString(), a->modifyTime().toLocalTime().toString("HH:mm dd.MM.yyyy"));
 
         // A script not yet stored has no times: empty cells.
-        AXWDbExperimentScript *fresh = m_control->addScript("D");
+        AXWDbExperimentScript *fresh = m_db.control->addScript("D");
         QCOMPARE(model.data(model.index(3, 1)).toString(), QString());
         QCOMPARE(fresh->name(), QString("D"));
 
@@ -111,13 +91,13 @@ private slots:
     {
         ScriptsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.init(m_control.get(), nullptr);
+        model.init(m_db.control.get(), nullptr);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
 
         AcqError err;
-        AppTest::newScript(m_control.get(), "D", err);
+        AppTest::newScript(m_db.control.get(), "D", err);
         QVERIFY(err.isSuccess());
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.at(0).at(1).toInt(), 3);
@@ -126,16 +106,16 @@ private slots:
 
         // Moves and removals of scripts already in place or unknown announce nothing.
         AXWDbExperimentScript stranger;
-        AXWDbExperimentScript *b = m_control->scripts().at(1);
-        emit m_control->scriptMoved(b, 1, 1);
-        emit m_control->scriptMoved(&stranger, 0, 1);
-        emit m_control->scriptRemoved(&stranger, 0);
+        AXWDbExperimentScript *b = m_db.control->scripts().at(1);
+        emit m_db.control->scriptMoved(b, 1, 1);
+        emit m_db.control->scriptMoved(&stranger, 0, 1);
+        emit m_db.control->scriptRemoved(&stranger, 0);
         model.addScript(&stranger);
         QCOMPARE(moved.count(), 0);
         QCOMPARE(removed.count(), 0);
         QCOMPARE(inserted.count(), 1);
 
-        m_control->removeScript(b, err);
+        m_db.control->removeScript(b, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QTRY_COMPARE(removed.count(), 1);
         QCOMPARE(names(model), (QStringList{"A", "C", "D"}));
@@ -146,14 +126,14 @@ private slots:
         AppTest::TestMainWindow window;
         auto *mode = new AppTest::TestMode(&window);
         AXWExperimentConfig doc;
-        AXWDbExperimentScript *b = m_control->scripts().at(1);
+        AXWDbExperimentScript *b = m_db.control->scripts().at(1);
         AcqError err;
         doc.loadFromScript(b, err);
         doc.info()->setName("B edited");
         mode->m_script = b;
 
         ScriptsModel model;
-        model.init(m_control.get(), mode);
+        model.init(m_db.control.get(), mode);
         QCOMPARE(names(model), (QStringList{"A", "B", "C"})); // no document: stored names
         mode->m_config = &doc;
         QCOMPARE(names(model), (QStringList{"A", "B edited", "C"}));
