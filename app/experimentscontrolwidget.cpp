@@ -1,5 +1,6 @@
 #include "app/experimentscontrolwidget.h"
 
+#include "app/axwbrowsertable.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentremainer.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -42,13 +42,9 @@ ExperimentsControlWidget::ExperimentsControlWidget(QWidget *parent)
     auto *row = new QHBoxLayout(m_group);
     m_table = new TableParamsView(m_group);
     m_table->setObjectName(QStringLiteral("experimentsTable"));
-    m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setVisible(false);
+    AXWBrowserTable::setup(m_table);
     m_table->setParamsModel(&m_model);
-    m_table->addCopyAction();
+    AXWBrowserTable::addCopyAction(m_table);
     row->addWidget(m_table);
     outer->addWidget(m_group);
     m_toolBar = new HLSideToolBarCtl(m_group, m_table, Qt::AlignBottom);

@@ -1,8 +1,8 @@
 #include "app/experimentsmodel.h"
 
+#include "app/axwbrowsertable.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperimentscript.h"
-#include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +12,6 @@ using Exp = AXWDbExperiment *;
 QString header(const char *text)
 {
     return QCoreApplication::translate("ExperimentsModel", text);
-}
-
-QString localTimeText(const QDateTime &time)
-{
-    return time.toLocalTime().toString(HLConfigStdAbsDateTimeFormats::minutesTimeDate().dateTimeFormat());
 }
 
 class ExperimentsModelParam : public TableParameter<Exp>
@@ -42,7 +37,7 @@ public:
     int defaultWidth() const override { return 150; }
     QVariant value(Exp e, int role) const override
     {
-        return role == Qt::DisplayRole ? localTimeText(e->startTime()) : QVariant();
+        return role == Qt::DisplayRole ? AXWBrowserTable::timeText(e->startTime()) : QVariant();
     }
 };
 
@@ -53,7 +48,7 @@ public:
     int defaultWidth() const override { return 150; }
     QVariant value(Exp e, int role) const override
     {
-        return role == Qt::DisplayRole ? localTimeText(e->finishTime()) : QVariant();
+        return role == Qt::DisplayRole ? AXWBrowserTable::timeText(e->finishTime()) : QVariant();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/scriptscontrolwidget.h"
 
+#include "app/axwbrowsertable.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -51,11 +51,7 @@ ScriptsControlWidget::ScriptsControlWidget(QWidget *parent)
     auto *row = new QHBoxLayout(m_group);
     m_table = new TableParamsView(m_group);
     m_table->setObjectName(QStringLiteral("scriptsTable"));
-    m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setVisible(false);
+    AXWBrowserTable::setup(m_table);
     row->addWidget(m_table);
     outer->addWidget(m_group);
     retranslateUi();
@@ -83,7 +79,7 @@ void ScriptsControlWidget::init(AXWDbControl *db, AXWModeExecution *mode)
     m_db = db;
     m_model.init(db, mode);
     m_table->setParamsModel(&m_model);
-    m_table->addCopyAction();
+    AXWBrowserTable::addCopyAction(m_table);
     {
         HLUiStateWidgetSettings settings(settingsGroup);
         m_table->restoreState(settings.settings(), keyTable);

@@ -1,10 +1,10 @@
 #include "app/scriptsmodel.h"
 
+#include "app/axwbrowsertable.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/axwmodeexecution.h"
-#include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -38,11 +38,6 @@ public:
     QPointer<AXWModeExecution> curMode;
 };
 
-QVariant localTimeText(const QDateTime &time)
-{
-    return time.toLocalTime().toString(HLConfigStdAbsDateTimeFormats::minutesTimeDate().dateTimeFormat());
-}
-
 class ScriptsModelParamCreationTime final : public ScriptsModelParam
 {
 public:
@@ -50,7 +45,7 @@ public:
     int defaultWidth() const override { return 150; }
     QVariant value(AXWDbExperimentScript *script, int role) const override
     {
-        return role == Qt::DisplayRole ? localTimeText(script->creationTime()) : QVariant();
+        return role == Qt::DisplayRole ? AXWBrowserTable::timeText(script->creationTime()) : QVariant();
     }
 };
 
@@ -61,7 +56,7 @@ public:
     int defaultWidth() const override { return 150; }
     QVariant value(AXWDbExperimentScript *script, int role) const override
     {
-        return role == Qt::DisplayRole ? localTimeText(script->modifyTime()) : QVariant();
+        return role == Qt::DisplayRole ? AXWBrowserTable::timeText(script->modifyTime()) : QVariant();
     }
 };
 } // namespace

@@ -16,6 +16,7 @@
 #include "tests/common/axwtesttranslation.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -87,6 +88,20 @@ private slots:
         QCOMPARE(second.selectedScript(), m_b); // remembered
         second.experimentsCtl()->startAction()->trigger();
         QCOMPARE(second.operation(), 2);
+    }
+
+    void copyFromFocusedTable()
+    {
+        OpSelectionDialog dlg(nullptr, m_db.control.get(), nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.scriptsCtl()->selectScript(m_b);
+        TableParamsView *table = dlg.scriptsCtl()->table();
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().contains("B"));
     }
 
     void experimentOfAnotherScript()
