@@ -130,7 +130,8 @@ private slots:
                            .arg(accessDb))
                      .toInt(),
                  0);
-        QCOMPARE(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1);
+        // The lock is server-wide: other test programs may hold it for a moment while they open their databases.
+        QTRY_COMPARE(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1);
         QVERIFY(!db.connection()->hasSessionState());
 
         // An info table without rows is brought up to date like an empty database.

@@ -4,6 +4,7 @@
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "tests/common/axwtest.h"
+#include "tests/app/appdbfixture.h"
 #include "tests/common/axwtestdb.h"
 
 #include <QDir>
@@ -40,12 +41,8 @@ class TestAXWDbControl : public QObject
 
     void startControl()
     {
-        m_control.reset(new AXWDbControl);
-        m_control->setTaskLauncher(m_launcher.get());
         AcqError err;
-        m_control->open(mysqlParams(controlDb), err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        m_control->loadScripts(err);
+        m_control = AppTest::openControl(m_launcher.get(), controlDb, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         AXWDbControl *c = m_control.get();
         connect(c, &AXWDbControl::scriptAppend, this, [this](AXWDbExperimentScript *s, int pos) {
@@ -69,23 +66,14 @@ class TestAXWDbControl : public QObject
 
     void stopControl()
     {
-        if (m_control) {
-            AcqError err;
-            m_control->close(err);
-        }
-        m_control.reset();
+        AppTest::closeControl(m_control);
         m_launcher->stopAll();
         m_launcher->waitAll();
     }
 
     AXWDbExperimentScript *newScript(const QString &name, AcqError &err)
     {
-        AXWDbExperimentScript *s = m_control->addScript(name);
-        if (s) {
-            s->generateGuid();
-            m_control->saveScript(s, err);
-        }
-        return s;
+        return AppTest::newScript(m_control.get(), name, err);
     }
 
 private slots:

@@ -1,0 +1,7 @@
+#include "app/axwmainwindow.h"
+
+AXWMainWindow::AXWMainWindow(QWidget *parent)
+    : HLDataviewWindowWidget(parent)
+{}
+
+AXWMainWindow::~AXWMainWindow() = default;

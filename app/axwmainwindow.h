@@ -1,0 +1,28 @@
+#ifndef AXWMAINWINDOW_H
+#define AXWMAINWINDOW_H
+
+#include "hl/dataview/hldataviewwindowwidget.h"
+
+#include <QString>
+
+class AXWModeExecution;
+
+// The main window as the program modes see it. All calls in the GUI thread.
+class AXWMainWindow : public HLDataviewWindowWidget
+{
+    Q_OBJECT
+public:
+    explicit AXWMainWindow(QWidget *parent = nullptr);
+    ~AXWMainWindow() override;
+
+    virtual void saveUiState() = 0;
+    virtual void restoreUiState() = 0;
+    // Closes and deletes the current mode and starts mode; false when the current mode refused or mode
+    // failed to start (it is deleted then).
+    virtual bool setMode(AXWModeExecution *mode) = 0;
+    virtual void setOperationSelectionEnabled(bool enabled) = 0;
+    virtual void setCentralWidget(QWidget *widget) = 0;
+    virtual void setModeTitle(const QString &title) = 0;
+};
+
+#endif // AXWMAINWINDOW_H

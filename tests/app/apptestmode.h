@@ -1,0 +1,53 @@
+#ifndef APPTESTMODE_H
+#define APPTESTMODE_H
+
+#include "app/axwmainwindow.h"
+#include "app/axwmodeexecution.h"
+
+#include <QPointer>
+
+namespace AppTest {
+
+// A main window that only records what modes ask of it.
+class TestMainWindow final : public AXWMainWindow
+{
+public:
+    QAction *addToolWidget(QWidget *) override { return nullptr; }
+    HLMenuToolBarCtl *toolActions() override { return nullptr; }
+    void saveUiState() override {}
+    void restoreUiState() override {}
+    bool setMode(AXWModeExecution *) override { return false; }
+    void setOperationSelectionEnabled(bool enabled) override { operationSelectionEnabled = enabled; }
+    void setCentralWidget(QWidget *) override {}
+    void setModeTitle(const QString &title) override { modeTitle = title; }
+
+    bool operationSelectionEnabled = true;
+    QString modeTitle;
+};
+
+// A mode whose script, experiment and document the test sets.
+class TestMode final : public AXWModeExecution
+{
+public:
+    explicit TestMode(AXWMainWindow *window, const QString &id = QStringLiteral("configurator"))
+        : AXWModeExecution(window)
+        , m_id(id)
+    {}
+    QString modeId() const override { return m_id; }
+    bool start() override { return true; }
+    bool close() override { return true; }
+    void stop() override {}
+    void retranslate() override {}
+    AXWDbExperimentScript *script() const override { return m_script; }
+    AXWDbExperiment *experiment() const override { return m_experiment; }
+    AXWExperimentConfig *config() const override { return m_config; }
+
+    QString m_id;
+    AXWDbExperimentScript *m_script = nullptr;
+    AXWDbExperiment *m_experiment = nullptr;
+    AXWExperimentConfig *m_config = nullptr;
+};
+
+} // namespace AppTest
+
+#endif // APPTESTMODE_H

@@ -1,0 +1,170 @@
+#include "app/axwdbexperiment.h"
+#include "app/experimentinfowidget.h"
+#include "app/experimentscontrolwidget.h"
+#include "hl/edit/hluistatesettings.h"
+#include "tests/app/appdbfixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace DbTest;
+
+namespace {
+const QString experimentsDb = QStringLiteral("axwtapp_experimentsbrowser");
+}
+
+// The experiments browser over the test server.
+class TestExperimentsBrowser : public QObject
+{
+    Q_OBJECT
+    AppTest::DbFixture m_db{experimentsDb};
+    QTemporaryDir m_tmp;
+
+    AXWDbExperiment *experiment(AXWDbExperimentScript *s, const QString &name)
+    {
+        AcqError err;
+        AXWDbExperiment *e = m_db.control->addExperiment(s);
+        e->setName(name);
+        e->setDescription(name + " text");
+        const QString dir = m_tmp.filePath(s->name() + "_" + name);
+        QDir().mkpath(dir);
+        QFile f(dir + "/storesession.hlinfo");
+        if (f.open(QIODevice::WriteOnly))
+            f.write("{}");
+        e->setDataDir(dir);
+        m_db.control->saveExperiment(e, err);
+        if (!err.isSuccess())
+            qWarning("%s", qPrintable(err.text()));
+        return e;
+    }
+
+    void reopen()
+    {
+        AppTest::closeControl(m_db.control);
+        AcqError err;
+        m_db.control = AppTest::openControl(m_db.launcher.get(), m_db.dbName, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
+private slots:
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
+    void init()
+    {
+        HLUiStateSettings::instance().remove(QString());
+        m_db.init();
+    }
+    void cleanup() { m_db.cleanup(); }
+
+    void scriptsAndActions()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
+        AXWDbExperimentScript *t = AppTest::newScript(m_db.control.get(), "T", err);
+        experiment(s, "done");
+        experiment(s, "running");
+        experiment(t, "other");
+        m_db.admin.exec(QString("UPDATE %1.AXW_Experiments SET IsComplted = 1 WHERE Name IN ('done', 'other')")
+                         .arg(experimentsDb));
+        reopen();
+        s = m_db.control->scriptByName("S");
+        t = m_db.control->scriptByName("T");
+        m_db.control->loadExperiments(s, err);
+        m_db.control->loadExperiments(t, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperiment *done = m_db.control->experiments(s).at(0);
+        AXWDbExperiment *running = m_db.control->experiments(s).at(1);
+        AXWDbExperiment *other = m_db.control->experiments(t).at(0);
+
+        ExperimentsControlWidget w;
+        QAbstractItemModelTester tester(w.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        w.init(m_db.control.get(), nullptr);
+        QCOMPARE(w.title(), QString("Complted experiments for selected script"));
+        for (QAction *a : {w.startAction(), w.viewAction(), w.resumeAction(), w.removeAction()})
+            QVERIFY(!a->isEnabled());
+
+        QSignalSpy scriptChanged(&w, &ExperimentsControlWidget::currentScriptChanged);
+        w.setScript(s);
+        QCOMPARE(w.title(), QString("Complted experiments for script 'S'"));
+        QCOMPARE(w.model()->rowCount(), 2);
+        QCOMPARE(w.model()->data(w.model()->index(0, 3)).toString(), QString("Yes"));
+        QCOMPARE(w.model()->data(w.model()->index(1, 3)).toString(), QString("No"));
+        QCOMPARE(w.model()->data(w.model()->index(0, 4), Qt::ToolTipRole).toString(), done->dataDir());
+        QCOMPARE(w.model()->headerData(3, Qt::Horizontal).toString(), QString("Completed"));
+        QVERIFY(w.startAction()->isEnabled());
+        QCOMPARE(w.currentExperiment(), nullptr);
+        w.setScript(s);
+        QCOMPARE(scriptChanged.count(), 1);
+
+        w.selectExperiment(done);
+        QVERIFY(w.viewAction()->isEnabled());
+        QVERIFY(!w.resumeAction()->isEnabled());
+        w.selectExperiment(running);
+        QVERIFY(w.resumeAction()->isEnabled());
+        QSignalSpy resume(&w, &ExperimentsControlWidget::resumeExperimentRequest);
+        w.resumeAction()->trigger();
+        QCOMPARE(resume.count(), 1);
+
+        // Another script's experiment selects its script; the remembered one comes back with it.
+        w.selectExperiment(other);
+        QCOMPARE(w.currentScript(), t);
+        QCOMPARE(w.currentExperiment(), other);
+        w.setScript(s);
+        QCOMPARE(w.currentExperiment(), running);
+
+        // A record appended to the current script shows at its place; other scripts' do not.
+        AXWDbExperiment *added = m_db.control->addExperiment(s);
+        QCOMPARE(w.model()->rowCount(), 3);
+        QCOMPARE(w.model()->items.last(), added);
+        m_db.control->addExperiment(t);
+        QCOMPARE(w.model()->rowCount(), 3);
+    }
+
+    void removeAsks()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
+        AXWDbExperiment *e = experiment(s, "Gone");
+        const QString dir = e->dataDir();
+        ExperimentsControlWidget w;
+        w.init(m_db.control.get(), nullptr);
+        w.selectExperiment(e);
+        {
+            MessageBoxAnswerer no(QMessageBox::No);
+            w.removeAction()->trigger();
+            QCOMPARE(no.boxes.size(), 1);
+            QCOMPARE(no.boxes.at(0).text,
+                     QString("Do your really want to remove experiment 'Gone' results?\nAll experiments data will be lost!"));
+            QCOMPARE(no.boxes.at(0).defaultButton, QMessageBox::Yes);
+            QCOMPARE(w.model()->rowCount(), 1);
+        }
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        w.removeAction()->trigger();
+        QCOMPARE(w.model()->rowCount(), 0);
+        QCOMPARE(w.currentExperiment(), nullptr);
+        QVERIFY(!QDir(dir).exists());
+        QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 0);
+    }
+
+    void description()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "S", err);
+        ExperimentInfoWidget info;
+        info.setExperiment(experiment(s, "E"));
+        QCOMPARE(info.text(), QString("E text"));
+        info.setExperiment(nullptr);
+        QCOMPARE(info.text(), QString());
+    }
+};
+
+AXW_TEST_CLASS(TestExperimentsBrowser)
+#include "tst_experimentsbrowser.moc"
