@@ -122,6 +122,9 @@ public:
             *chFreq = *adcFreq / cnt;
     }
     int adcSampleSize() const override { return 2; }
+    bool adcExtSyncUsed() const override { return extSync; }
+
+    bool extSync = false; // the sampling clock comes from outside
 };
 
 class InDigConfig : public Acq::DevInDigSyncBaseConfig

@@ -7,7 +7,11 @@
 
 #include "tests/common/axwtestdevicemodel.h"
 
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqdevinsyncdig.h"
+#include "hl/config/devices/hldeviceclass.h"
+#include "hl/config/devices/hldeviceplugin.h"
 
 #include <QMutex>
 #include <QWaitCondition>
@@ -15,6 +19,24 @@
 #include <algorithm>
 
 namespace TestModel {
+
+// A stand-alone device of the test model (ADC, digital input, DAC and DOUT), found by serial number.
+class DevicePlugin final : public HLDevicePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("TESTDEV"); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &TypeInfo::m1(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
+    Acq::DevicesResolver *devicesResolver() const override { return nullptr; }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new Config; }
+    Acq::DeviceRef *loadRef(const QJsonObject &) const override { return makeRef(QString()); }
+
+    static Acq::DeviceRef *makeRef(const QString &serial)
+    {
+        const Acq::DeviceInfo info(&TypeInfo::m1(), serial);
+        return new Acq::DeviceRef(info, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber());
+    }
+};
 
 class PipelineDevice : public Acq::Device, public Acq::DevAdc, public Acq::DevInSyncDig
 {
@@ -27,7 +49,7 @@ public:
         , Acq::DevInSyncDig(this)
     {}
 
-    bool isOpened() const override { return true; }
+    bool isOpened() const override { return m_opened; }
     Acq::DevAdc *devAdc() override { return this; }
     Acq::DevInSyncDig *devInSyncDig() override { return this; }
     Config &cfg() { return *static_cast<Config *>(config().data()); }
@@ -96,14 +118,34 @@ public:
         *received = n;
     }
 
+    // The calls of every pipeline device in order, "<serial> <call>".
+    static QStringList &journal()
+    {
+        static QStringList list;
+        return list;
+    }
+    static QMutex &journalMutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+
     int adcChunk = 1 << 30;  // most values per receive call
     int adcFailAfter = -1;   // receive calls that succeed before one fails
     AcqError prepareErr;
 
 protected:
-    void protOpen(int, AcqError &) override {}
-    void protClose(AcqError &) override {}
-    void protConfigure(QSharedPointer<Acq::DeviceConfig>, AcqError &) override {}
+    void protOpen(int, AcqError &) override
+    {
+        record(QStringLiteral("open"));
+        m_opened = true;
+    }
+    void protClose(AcqError &) override
+    {
+        record(QStringLiteral("close"));
+        m_opened = false;
+    }
+    void protConfigure(QSharedPointer<Acq::DeviceConfig>, AcqError &) override { record(QStringLiteral("configure")); }
     void protAdcPrepare(AcqError &err) override
     {
         record(QStringLiteral("adcPrepare"));
@@ -120,6 +162,8 @@ private:
     {
         QMutexLocker lock(&m_mutex);
         m_calls << call;
+        QMutexLocker journalLock(&journalMutex());
+        journal() << serial() + QLatin1Char(' ') + call;
     }
 
     mutable QMutex m_mutex;
@@ -131,6 +175,7 @@ private:
     qint64 m_adcPos = 0;
     qint64 m_dinPos = 0;
     bool m_wake = false;
+    bool m_opened = false;
 };
 
 } // namespace TestModel
