@@ -7,6 +7,7 @@
 
 #include "tests/common/axwtestdevicemodel.h"
 
+#include "acq/devices/acqdevfwloader.h"
 #include "acq/devices/acqdeviceref.h"
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqdevinsyncdig.h"
@@ -38,7 +39,7 @@ public:
     }
 };
 
-class PipelineDevice : public Acq::Device, public Acq::DevAdc, public Acq::DevInSyncDig
+class PipelineDevice : public Acq::Device, public Acq::DevAdc, public Acq::DevInSyncDig, public Acq::DevFwLoader
 {
     Q_OBJECT
 public:
@@ -52,6 +53,22 @@ public:
     bool isOpened() const override { return m_opened; }
     Acq::DevAdc *devAdc() override { return this; }
     Acq::DevInSyncDig *devInSyncDig() override { return this; }
+    Acq::DevFwLoader *devFwLoader() override { return fwKinds.isEmpty() ? nullptr : this; }
+
+    QStringList fwTypes() const override { return fwKinds; }
+    bool fwIsLoaded(const QString &type, AcqError &) override { return fwLoaded.contains(type); }
+    void fwLoad(const QString &type, const QString &, Acq::DevFwLoadProgress *, AcqError &err) override
+    {
+        record(QStringLiteral("fwLoad ") + type);
+        if (type == fwFailing)
+            err.keepFirst(testError(-31, QStringLiteral("firmware failed")));
+        else
+            fwLoaded << type;
+    }
+
+    QStringList fwKinds;  // firmware kinds, none: no loader
+    QStringList fwLoaded; // kinds already loaded
+    QString fwFailing;    // the kind whose load fails
     Config &cfg() { return *static_cast<Config *>(config().data()); }
 
     // Lets count more ADC values (or digital words) be received; -1 budgets mean unlimited.

@@ -119,6 +119,29 @@ private slots:
         HLExecDeviceCtx::stopAll({b.ctx.get()});
     }
 
+    // Loaded firmware is kept, a failing kind is reported once and the device is not configured; another
+    // device's earlier error does not stop this device's init.
+    void firmwareAndOwnErrors()
+    {
+        Unit a = makeUnit(QStringLiteral("A"));
+        Unit b = makeUnit(QStringLiteral("B"));
+        a.dev->fwKinds = QStringList{"FPGA", "DSP", "EXTRA"};
+        a.dev->fwLoaded = QStringList{"FPGA"};
+        a.dev->fwFailing = QStringLiteral("DSP");
+        AcqError errA;
+        a.ctx->init(errA);
+        QCOMPARE(errA.code(), -31);
+        QCOMPARE(a.ctx->state(), HLExecDeviceCtx::Failed);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot load device '%1' DSP firmware").arg(a.ctx->displayName())});
+        QCOMPARE(a.dev->calls(), QStringList({"open", "fwLoad DSP"}));
+
+        AcqError errB;
+        b.ctx->init(errB);
+        QVERIFY(errB.isSuccess());
+        QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Ready);
+        QVERIFY(b.dev->calls().contains(QStringLiteral("configure")));
+    }
+
     // A receive error names its device; the other device keeps delivering.
     void receiveErrorIsReported()
     {
