@@ -8,6 +8,7 @@
 #include "acq/devices/acqdevindigconfig.h"
 #include "acq/devices/acqdevinsyncdig.h"
 #include "hl/core/hlerrors.h"
+#include "hl/dsp/dspinteger.h"
 #include "hl/exec/hltimetracker.h"
 
 #include <QMutexLocker>
@@ -122,7 +123,9 @@ void HLDevReceiver::run()
     }
     QVector<int> dinChannels;
     int dinWords = 0;
-    const int dinAlign = 8;
+    int dinAlign = 8;
+    int spw = 1; // samples per word
+    QVector<QVector<int>> sampleBits; // per enabled channel, the bit of its sample s in a packed word
     HLRelTime dinDt;
     if (m_dinEn) {
         const Acq::DevInDigConfig *cfg = din->inDigConfig();
@@ -133,6 +136,17 @@ void HLDevReceiver::run()
         for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
             if (cfg->inDigChEnabled(ch))
                 dinChannels << ch;
+        if (cfg->inDigCustomBitLayout() && cfg->inDigWordBits() > 0) {
+            spw = cfg->inDigWordBits();
+            dinWords = (dinWords + spw - 1) / spw;
+            dinAlign = dsp_lcm(8, spw) / spw;
+            for (int ch : qAsConst(dinChannels)) {
+                QVector<int> bits(spw);
+                for (int smp = 0; smp < spw; ++smp)
+                    bits[smp] = cfg->inDigChBitNum(ch, smp);
+                sampleBits << bits;
+            }
+        }
     }
     int cntrChCnt = 0;
     int cntrBufSize = 0;
@@ -220,15 +234,18 @@ void HLDevReceiver::run()
             const int rest = dinRecv % dinAlign;
             const int whole = dinRecv - rest;
             HLChannelDataConstList blocks;
-            for (int ch : qAsConst(dinChannels)) {
-                QByteArray bits((whole + 7) / 8, 0);
-                for (int k = 0; k < whole; ++k)
-                    if ((dinBuf[size_t(k)] >> ch) & 1u)
+            const int nbits = whole * spw;
+            for (int c = 0; c < dinChannels.size(); ++c) {
+                QByteArray bits((nbits + 7) / 8, 0);
+                for (int k = 0; k < nbits; ++k) {
+                    const int bit = sampleBits.isEmpty() ? dinChannels.at(c) : sampleBits.at(c).at(k % spw);
+                    if ((dinBuf[size_t(k / spw)] >> bit) & 1u)
                         bits[k / 8] = char(quint8(bits.at(k / 8)) | quint8(1u << (k % 8)));
-                blocks << HLChannelDataConstPtr(new HLChannelDiscreteData(m_dinTime, dinDt, bits, whole, 0));
+                }
+                blocks << HLChannelDataConstPtr(new HLChannelDiscreteData(m_dinTime, dinDt, bits, nbits, 0));
             }
             emit dinDataReceived(blocks);
-            m_dinTime += HLRelTime(dinDt.fractCnt() * whole);
+            m_dinTime += HLRelTime(dinDt.fractCnt() * nbits);
             std::copy(dinBuf.begin() + whole, dinBuf.begin() + dinRecv, dinBuf.begin());
             dinRecv = rest;
         }

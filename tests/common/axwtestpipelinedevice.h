@@ -2,7 +2,7 @@
 #define AXWTESTPIPELINEDEVICE_H
 
 // A device of the test model that delivers data for the acquisition pipeline: ADC value n of enabled channel
-// i is i * 1000 + n, digital word k is k, with a budget of values that may be handed out (the rest waits),
+// i is i * 1000 + n, digital word k is dinWord(k), with a budget of values that may be handed out (the rest waits),
 // chunk sizes per receive call, injectable failures and a recorded call order.
 
 #include "tests/common/axwtestdevicemodel.h"
@@ -129,11 +129,14 @@ public:
             m_cond.wait(&m_mutex, timeoutMs);
         const int n = std::min(size, m_dinBudget < 0 ? size : m_dinBudget);
         for (int k = 0; k < n; ++k)
-            words[k] = unsigned(m_dinPos++);
+            words[k] = dinWord(m_dinPos++);
         if (m_dinBudget > 0)
             m_dinBudget -= n;
         *received = n;
     }
+
+    // Digital word k: every bit pattern turns up within a few words.
+    static unsigned dinWord(qint64 k) { return unsigned(k) * 2654435761u; }
 
     // The calls of every pipeline device in order, "<serial> <call>".
     static QStringList &journal()

@@ -223,7 +223,7 @@ private slots:
             const auto &b = static_cast<const HLChannelDiscreteData &>(*first.at(ch));
             QCOMPARE(b.count(), 24);
             for (int k = 0; k < 24; ++k)
-                QCOMPARE(b.bit(k), bool((k >> ch) & 1));
+                QCOMPARE(b.bit(k), bool((Device::dinWord(k) >> ch) & 1));
         }
         rig.dev->allowDin(2);
         rig.dev->allowAdc(100);
@@ -231,8 +231,27 @@ private slots:
         const auto &next = static_cast<const HLChannelDiscreteData &>(*rig.dinLists.at(1).at(1));
         QCOMPARE(next.count(), 8);
         for (int k = 0; k < 8; ++k)
-            QCOMPARE(next.bit(k), bool(((24 + k) >> 1) & 1));
+            QCOMPARE(next.bit(k), bool((Device::dinWord(24 + k) >> 1) & 1));
         QCOMPARE(next.firstTime(), HLRelTime::fromMs(100) + HLRelTime::fromMs(24));
+        rig.stop();
+    }
+
+    // Packed words carry four samples of every line: sample 4w + s is the line's bit s of word w.
+    void packedDigitalWords()
+    {
+        QSharedPointer<Device> dev = makeDevice(4, 1000, 3);
+        dev->cfg().inDig().packedSpw = 4;
+        Rig rig(dev, 4);
+        rig.dev->allowDin(8);
+        rig.dev->allowAdc(100);
+        rig.start();
+        QTRY_COMPARE(rig.dinLists.size(), 1);
+        for (int ch = 0; ch < 3; ++ch) {
+            const auto &b = static_cast<const HLChannelDiscreteData &>(*rig.dinLists.first().at(ch));
+            QCOMPARE(b.count(), 32);
+            for (int n = 0; n < 32; ++n)
+                QCOMPARE(b.bit(n), bool((Device::dinWord(n / 4) >> (ch * 4 + n % 4)) & 1));
+        }
         rig.stop();
     }
 
