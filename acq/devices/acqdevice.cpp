@@ -119,7 +119,10 @@ void Device::configure(QSharedPointer<const DeviceConfig> cfg, AcqError &err)
         newCfg->update();
         protConfigure(newCfg, err);
         if (err.isSuccess()) {
-            m_config = newCfg;
+            {
+                QMutexLocker ptrLock(&m_cfgPtrMutex);
+                m_config = newCfg;
+            }
             if (DevOutSync *outSync = devOutSync())
                 outSync->setOutSyncConfig(newCfg->outSyncConfig());
             current = m_config;
@@ -146,6 +149,12 @@ void Device::close()
         Log::instance()->detail(trDev(QT_TRANSLATE_NOOP("Acq::Device", "Device closed successfully")), this);
     else
         Log::instance()->error(trDev(QT_TRANSLATE_NOOP("Acq::Device", "Device close error")), err, this);
+}
+
+QSharedPointer<DeviceConfig> Device::config() const
+{
+    QMutexLocker lock(&m_cfgPtrMutex);
+    return m_config;
 }
 
 QSharedPointer<const DeviceConfig> Device::parentConfig() const

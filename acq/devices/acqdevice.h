@@ -88,7 +88,7 @@ public:
     void close();
 
     // Read without the configuration mutex: the device is configured before its functions run.
-    QSharedPointer<DeviceConfig> config() const { return m_config; }
+    QSharedPointer<DeviceConfig> config() const;
     QSharedPointer<const DeviceConfig> parentConfig() const;
 
     void setDevInfo(const DeviceInfo &info);
@@ -129,6 +129,7 @@ private:
 
     mutable QMutex m_cfgMutex;
     mutable QMutex m_infoMutex;
+    mutable QMutex m_cfgPtrMutex; // guards m_config itself, taken last and never held across calls
     QSharedPointer<DeviceConfig> m_config;
     QSharedPointer<const DeviceConfig> m_parentConfig;
     QSharedPointer<DeviceInfo> m_info;

@@ -249,6 +249,11 @@ AcqError HLErrors::cannotJoinMcastGroup(const QString &group)
     return error(-307, tr("Cannot join multicast group '%1'").arg(group));
 }
 
+AcqError HLErrors::invalidAcqRate(const QString &device)
+{
+    return error(-308, tr("Invalid acquisition rate for device '%1'").arg(device));
+}
+
 AcqError HLErrors::exportFormatUndefined()
 {
     return error(-400, tr("Data export format is not defined"));

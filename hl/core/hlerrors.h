@@ -71,6 +71,7 @@ public:
     static AcqError noIfaceIpAddress(const QString &iface);
     static AcqError cannotListenUdpPort(int port);
     static AcqError cannotJoinMcastGroup(const QString &group);
+    static AcqError invalidAcqRate(const QString &device);
 
     // Data export
     static AcqError exportFormatUndefined();

@@ -122,6 +122,9 @@ public:
             *chFreq = *adcFreq / cnt;
     }
     int adcSampleSize() const override { return 2; }
+    bool adcExtSyncUsed() const override { return extSync; }
+
+    bool extSync = false; // the sampling clock comes from outside
 };
 
 class InDigConfig : public Acq::DevInDigSyncBaseConfig
@@ -133,6 +136,12 @@ public:
 
     void inDigAdjustFreq(double *freq) const override { *freq = qRound(*freq); }
     int inDigSampleSize() const override { return 4; }
+    bool inDigCustomBitLayout() const override { return packedSpw > 0; }
+    int inDigWordBits() const override { return packedSpw; }
+    // Packed: sample s of channel ch sits in bit ch * packedSpw + s.
+    int inDigChBitNum(int ch, int s) const override { return ch * packedSpw + s; }
+
+    int packedSpw = 0; // samples per word, 0: channel n in bit n
 };
 
 class OutConfig : public Acq::DevOutSyncConfig

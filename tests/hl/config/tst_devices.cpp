@@ -22,6 +22,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestpipelinedevice.h"
 #include "tests/hl/config/tstmbxrefs.h"
 
 #include <QHostAddress>
@@ -32,23 +33,7 @@ using namespace TstMbx;
 
 namespace {
 
-// A stand-alone device of the test model (ADC, digital input, DAC and DOUT), found by serial number.
-class TstDevicePlugin final : public HLDevicePlugin
-{
-public:
-    QString typeId() const override { return QStringLiteral("TESTDEV"); }
-    const Acq::DeviceTypeInfo *typeInfo() const override { return &TestModel::TypeInfo::m1(); }
-    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
-    Acq::DevicesResolver *devicesResolver() const override { return nullptr; }
-    Acq::DeviceConfig *createDeviceConfig() const override { return new TestModel::Config; }
-    Acq::DeviceRef *loadRef(const QJsonObject &) const override { return makeRef(QString()); }
-
-    static Acq::DeviceRef *makeRef(const QString &serial)
-    {
-        const Acq::DeviceInfo info(&TestModel::TypeInfo::m1(), serial);
-        return new Acq::DeviceRef(info, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber());
-    }
-};
+using TstDevicePlugin = TestModel::DevicePlugin;
 
 // The test model with an ADC and a synchronous output that both end up at a frequency of 0.
 class ZeroAdcConfig : public TestModel::AdcConfig

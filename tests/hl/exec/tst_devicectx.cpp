@@ -1,0 +1,167 @@
+#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/hlconfig.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/core/hlpluginfamily.h"
+#include "hl/exec/hladcdatasource.h"
+#include "hl/exec/hlexecdevicectx.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestpipelinedevice.h"
+
+#include <memory>
+
+class TestDeviceCtx : public QObject
+{
+    Q_OBJECT
+
+    using Device = TestModel::PipelineDevice;
+
+    struct Unit
+    {
+        HLConfigDevice *config = nullptr;
+        QSharedPointer<Device> dev;
+        std::unique_ptr<HLExecDeviceCtx> ctx;
+    };
+
+    TestModel::DevicePlugin m_kind;
+    std::unique_ptr<HLConfig> m_root;
+    std::unique_ptr<HLErrorStdTracker> m_errors;
+    QStringList m_messages;
+
+    Unit makeUnit(const QString &serial, bool extSync = false)
+    {
+        AcqError err;
+        Unit u;
+        u.config = HLConfigDevicesCtl::fromRoot(m_root.get())->addDevice(&m_kind, TestModel::DevicePlugin::makeRef(serial), err);
+        auto *cfg = static_cast<TestModel::Config *>(u.config->devConfig().data());
+        cfg->adc().adcSetFreq(4000);
+        for (int ch = 0; ch < 8; ++ch)
+            cfg->adc().adcSetChEnabled(ch, ch < 4);
+        cfg->adc().extSync = extSync;
+        cfg->update();
+        u.dev.reset(new Device(serial));
+        u.dev->allowAdc(-1); // unlimited
+        u.ctx.reset(new HLExecDeviceCtx(u.config, m_errors.get(), nullptr));
+        u.ctx->setDevice(u.dev);
+        return u;
+    }
+
+private slots:
+    void init()
+    {
+        HLPluginFamily<HLDevicePlugin>::instance().add(m_kind);
+        m_root.reset(new HLConfig);
+        m_errors.reset(new HLErrorStdTracker);
+        m_messages.clear();
+        connect(m_errors.get(), &HLErrorStdTracker::errorOccured, this,
+                [this](QSharedPointer<const HLErrorDescription> e) { m_messages << e->message(); },
+                Qt::DirectConnection);
+        QMutexLocker lock(&Device::journalMutex());
+        Device::journal().clear();
+    }
+    void cleanup()
+    {
+        m_errors.reset();
+        m_root.reset();
+        HLPluginFamily<HLDevicePlugin>::instance().remove(m_kind);
+    }
+
+    // Early-start devices first; a device whose prepare fails reports it, the others start; one device's
+    // failed init does not stop the next device's init; stop leaves every context ready.
+    void startOrderAndFailures()
+    {
+        Unit a = makeUnit(QStringLiteral("A"));
+        Unit b = makeUnit(QStringLiteral("B"));
+        Unit c = makeUnit(QStringLiteral("C"), true);
+        b.dev->prepareErr = TestModel::testError(-9, QStringLiteral("no prepare"));
+        for (Unit *u : {&a, &b, &c}) {
+            AcqError err;
+            u->ctx->init(err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(u->ctx->state(), HLExecDeviceCtx::Ready);
+        }
+        QVERIFY(c.ctx->needsEarlyStart());
+        QVERIFY(!a.ctx->needsEarlyStart());
+        {
+            QMutexLocker lock(&Device::journalMutex());
+            Device::journal().clear();
+        }
+        bool schemeStarted = false;
+        HLExecDeviceCtx::startAll({a.ctx.get(), b.ctx.get(), c.ctx.get()}, [&] {
+            QMutexLocker lock(&Device::journalMutex());
+            Device::journal() << QStringLiteral("scheme start");
+            schemeStarted = true;
+        });
+        QVERIFY(schemeStarted);
+        QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Failed);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot prestart ADC for device '%1'").arg(b.ctx->displayName())});
+        QStringList starts;
+        {
+            QMutexLocker lock(&Device::journalMutex());
+            for (const QString &line : Device::journal())
+                if (!line.endsWith(QLatin1String("PreStart")))
+                    starts << line;
+        }
+        QCOMPARE(starts.mid(0, 6), QStringList({"A adcPrepare", "B adcPrepare", "C adcPrepare", "scheme start",
+                                                "C adcStart", "A adcStart"}));
+        QTRY_VERIFY(a.dev->adcDelivered() > 0);
+        QTRY_VERIFY(c.dev->adcDelivered() > 0);
+
+        b.dev->prepareErr = AcqError();
+        HLExecDeviceCtx::stopAll({a.ctx.get(), b.ctx.get(), c.ctx.get()});
+        for (Unit *u : {&a, &b, &c})
+            QCOMPARE(u->ctx->state(), HLExecDeviceCtx::Ready);
+        QVERIFY(a.dev->calls().contains(QStringLiteral("adcStop")));
+
+        // A stopped context starts again.
+        HLExecDeviceCtx::startAll({b.ctx.get()}, {});
+        QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Prepared);
+        HLExecDeviceCtx::stopAll({b.ctx.get()});
+    }
+
+    // Loaded firmware is kept, a failing kind is reported once and the device is not configured; another
+    // device's earlier error does not stop this device's init.
+    void firmwareAndOwnErrors()
+    {
+        Unit a = makeUnit(QStringLiteral("A"));
+        Unit b = makeUnit(QStringLiteral("B"));
+        a.dev->fwKinds = QStringList{"FPGA", "DSP", "EXTRA"};
+        a.dev->fwLoaded = QStringList{"FPGA"};
+        a.dev->fwFailing = QStringLiteral("DSP");
+        AcqError errA;
+        a.ctx->init(errA);
+        QCOMPARE(errA.code(), -31);
+        QCOMPARE(a.ctx->state(), HLExecDeviceCtx::Failed);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot load device '%1' DSP firmware").arg(a.ctx->displayName())});
+        QCOMPARE(a.dev->calls(), QStringList({"open", "fwLoad DSP"}));
+
+        AcqError errB;
+        b.ctx->init(errB);
+        QVERIFY(errB.isSuccess());
+        QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Ready);
+        QVERIFY(b.dev->calls().contains(QStringLiteral("configure")));
+    }
+
+    // A receive error names its device; the other device keeps delivering.
+    void receiveErrorIsReported()
+    {
+        Unit a = makeUnit(QStringLiteral("A"));
+        Unit b = makeUnit(QStringLiteral("B"));
+        a.dev->adcFailAfter = 3;
+        for (Unit *u : {&a, &b}) {
+            AcqError err;
+            u->ctx->init(err);
+        }
+        int bLists = 0;
+        connect(b.ctx->adcSource(), &HLChannelsDataSource::chDataReceived, this, [&] { ++bLists; });
+        HLExecDeviceCtx::startAll({a.ctx.get(), b.ctx.get()}, {});
+        QTRY_COMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first(), QStringLiteral("Data receive error for device '%1'").arg(a.ctx->displayName()));
+        const int before = bLists;
+        QTRY_VERIFY(bLists > before + 2);
+        HLExecDeviceCtx::stopAll({a.ctx.get(), b.ctx.get()});
+    }
+};
+
+AXW_TEST_CLASS(TestDeviceCtx)
+#include "tst_devicectx.moc"
