@@ -59,6 +59,12 @@ void HLBgTask::addTracker(HLBgTaskTracker *tracker)
     m_trackers.append(tracker);
 }
 
+void HLBgTask::removeTracker(HLBgTaskTracker *tracker)
+{
+    QMutexLocker locker(&m_trackersMutex);
+    m_trackers.removeAll(tracker);
+}
+
 QList<HLBgTaskTracker *> HLBgTask::trackers() const
 {
     QMutexLocker locker(&m_trackersMutex);

@@ -102,6 +102,8 @@ public:
 
     // Call before the task is started.
     void addTracker(HLBgTaskTracker *tracker);
+    // After this returns the tracker is never called again by this task (a call under way has ended).
+    void removeTracker(HLBgTaskTracker *tracker);
     QList<HLBgTaskTracker *> trackers() const;
 
     void setResponseRequestProcessor(HLResponseRequestProcessor *processor) { m_responseProcessor = processor; }

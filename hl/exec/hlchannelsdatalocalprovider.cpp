@@ -120,13 +120,20 @@ qint64 HLChannelsDataLocalProvider::requestData(HLRelTime from, HLRelTime to, co
 
 void HLChannelsDataLocalProvider::abortTasks()
 {
-    QMutexLocker lock(&m_mutex);
-    for (const Pending &p : qAsConst(m_pendingTasks))
+    QList<Pending> aborted;
+    {
+        QMutexLocker lock(&m_mutex);
+        aborted.swap(m_pendingTasks);
+        m_finishedTasks.clear();
+        if (m_active)
+            QMetaObject::invokeMethod(this, "updateActiveStateNotification", Qt::QueuedConnection);
+    }
+    // Outside the lock: a task finishing now may be inside finished(), waiting for it. Once removed, an aborted
+    // task never calls this provider again, which may be going away.
+    for (const Pending &p : qAsConst(aborted)) {
+        p.task->removeTracker(this);
         p.task->abort();
-    m_pendingTasks.clear();
-    m_finishedTasks.clear();
-    if (m_active)
-        QMetaObject::invokeMethod(this, "updateActiveStateNotification", Qt::QueuedConnection);
+    }
 }
 
 void HLChannelsDataLocalProvider::abortTasksMatching(const HLChannelsDataTaskFilter &filter)

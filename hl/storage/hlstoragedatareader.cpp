@@ -3,8 +3,28 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/exec/hlchanneldataconnector.h"
 
+#include <condition_variable>
+#include <mutex>
+
+struct HLStorageLoadGate
+{
+    std::mutex mutex;
+    std::condition_variable idle;
+    bool closed = false;
+    int running = 0;
+};
+
+HLStorageDataReader::HLStorageDataReader()
+    : m_gate(std::make_shared<HLStorageLoadGate>())
+{}
+
 HLStorageDataReader::~HLStorageDataReader()
 {
+    {
+        // Loads queued behind this point find the gate closed; a running one is waited for.
+        std::lock_guard<std::mutex> lock(m_gate->mutex);
+        m_gate->closed = true;
+    }
     clear();
 }
 
@@ -28,6 +48,8 @@ void HLStorageDataReader::addChannel(const HLStorageSourceTable &table, const QS
 
 void HLStorageDataReader::clear()
 {
+    std::unique_lock<std::mutex> lock(m_gate->mutex);
+    m_gate->idle.wait(lock, [this] { return m_gate->running == 0; });
     qDeleteAll(m_connectors);
     m_connectors.clear();
 }
@@ -56,6 +78,7 @@ HLBgTask *HLStorageDataReader::startLoadTask(HLRelTime from, HLRelTime to, const
 HLStorageDataLoadTask::HLStorageDataLoadTask(HLStorageDataReader *reader, HLRelTime from, HLRelTime to,
                                              const HLStorageReadOptions &options, qint64 requestNumber)
     : m_reader(reader)
+    , m_gate(reader->m_gate)
     , m_from(from)
     , m_to(to)
     , m_options(options)
@@ -66,7 +89,18 @@ HLStorageDataLoadTask::~HLStorageDataLoadTask() = default;
 
 bool HLStorageDataLoadTask::protStart()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_gate->mutex);
+        if (m_gate->closed)
+            return false;
+        ++m_gate->running;
+    }
     AcqError err;
     m_reader->readRange(m_from, m_to, m_options, this, err);
+    {
+        std::lock_guard<std::mutex> lock(m_gate->mutex);
+        --m_gate->running;
+    }
+    m_gate->idle.notify_all();
     return false;
 }

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
 class HLBgTaskLauncher;
 class HLBgTaskTracker;
 class HLChannelDataConnector;
@@ -23,10 +25,14 @@ using HLStorageSourceTable = QHash<QString, HLStorageSourceEntry>;
 
 // The sources a consumer reads, each with its connector (owned), and range reads over all of them.
 // Built on the scheme's thread; reads run on one reading thread at a time.
+// Shared by a reader and its load tasks, so that a reader going away waits for a running load and a load that
+// starts after it reads nothing.
+struct HLStorageLoadGate;
+
 class HLStorageDataReader
 {
 public:
-    HLStorageDataReader() = default;
+    HLStorageDataReader();
     ~HLStorageDataReader();
     HLStorageDataReader(const HLStorageDataReader &) = delete;
     HLStorageDataReader &operator=(const HLStorageDataReader &) = delete;
@@ -37,6 +43,7 @@ public:
     // ignored.
     void addChannel(const HLStorageSourceTable &table, const QString &key, const HLMapIndex &routingKey,
                     HLChannelDataConsumer *consumer);
+    // Waits for a running load task of this reader to end, then drops every connector.
     void clear();
     int sourceCount() const { return m_connectors.size(); }
 
@@ -48,8 +55,11 @@ public:
                             qint64 requestNumber);
 
 private:
+    friend class HLStorageDataLoadTask;
+
     QHash<HLStorageDataSource *, HLChannelDataConnector *> m_connectors;
     HLBgTaskLauncher *m_launcher = nullptr;
+    std::shared_ptr<HLStorageLoadGate> m_gate;
 };
 
 // One range read of a data reader on a worker thread; its error is dropped.
@@ -68,6 +78,7 @@ protected:
 
 private:
     HLStorageDataReader *m_reader;
+    std::shared_ptr<HLStorageLoadGate> m_gate;
     HLRelTime m_from;
     HLRelTime m_to;
     HLStorageReadOptions m_options;

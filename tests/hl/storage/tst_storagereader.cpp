@@ -18,6 +18,10 @@
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <thread>
 
 using namespace StorageTest;
 
@@ -365,6 +369,50 @@ private slots:
         QTRY_COMPARE(pf.tracker.finished, QList<qint64>{2});
         QTRY_COMPARE(pf.tracker.states.last(), false);
         QCOMPARE(pf.collector.timedTrace(), QString("2000=2 3000=3"));
+    }
+
+    // A provider that goes while its load is delivering waits for that load: the load never reaches a reader,
+    // connector, consumer or provider that is gone.
+    void leaveDuringLoad()
+    {
+        struct Blocking : HLChannelDataConsumer
+        {
+            QSemaphore entered;
+            QSemaphore release;
+            bool first = true;
+            void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override
+            {
+                if (!first)
+                    return;
+                first = false;
+                entered.release();
+                release.acquire();
+            }
+        };
+        ReaderFixture rf;
+        QVERIFY(rf.ok);
+        HLStorageChannel channel(rf.settings);
+        channel.open(rf.session);
+        const auto ctx = QSharedPointer<HLStorageSchemeCreateCtx>::create();
+        ctx->storedSources.insert("k", HLStorageSourceEntry{&channel, 0});
+        HLConfig cfg;
+        TstExecScheme scheme;
+        scheme.create(&cfg, HLExecModes::dataView(), ctx);
+        Blocking blocker;
+        auto provider = std::make_unique<HLChannelsDataLocalProvider>();
+        provider->addChannelById("k");
+        provider->addConsumer(&blocker);
+        provider->connectToScheme(&scheme, ctx);
+        QCOMPARE(provider->requestData(HLRelTime(0), HLRelTime(50000), HLChannelsDataLoadOptions()), qint64(1));
+        QVERIFY(blocker.entered.tryAcquire(1, 10000));
+        std::thread releaser([&blocker] {
+            QThread::msleep(100);
+            blocker.release.release();
+        });
+        provider.reset();
+        releaser.join();
+        scheme.bgLauncher()->stopAll();
+        scheme.bgLauncher()->waitAll();
     }
 
     // Without the stored-channel table of the creation context the reader has nothing to read.
