@@ -19,11 +19,10 @@ QString symbolText(QChar symbol)
     return symbol.isNull() ? QString() : QString(symbol);
 }
 
-qint32 saturated(double v)
+// Truncated toward zero; a value with no 32-bit form (nan, infinite, out of range) shows as the smallest integer.
+qint32 truncated(double v)
 {
-    if (v >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    if (v <= double(std::numeric_limits<qint32>::min()))
+    if (!std::isfinite(v) || v >= 2147483648.0 || v <= -2147483649.0)
         return std::numeric_limits<qint32>::min();
     return qint32(v);
 }
@@ -49,15 +48,13 @@ QString HLDataDisplayFormatInt::text(const HLChannelDataValue &value) const
 {
     switch (value.kind()) {
     case HLChannelDataValue::Real:
-        if (std::isnan(value.toReal()))
-            return QStringLiteral("nan");
-        return QString::number(saturated(value.toReal()), 10);
+        return QString::number(truncated(value.toReal()), 10);
     case HLChannelDataValue::Int:
         return QString::number(value.toInt(), 10);
     case HLChannelDataValue::Bool:
         return QString::number(value.toBool() ? 1 : 0, 10);
     case HLChannelDataValue::Time:
-        return QString::number(saturated(double(value.toTime().fractCnt() / HLRelTime::fractInSec)), 10);
+        return QString::number(truncated(double(value.toTime().fractCnt() / HLRelTime::fractInSec)), 10);
     case HLChannelDataValue::Cntr:
         return QString::number(value.toCntr().count(), 10);
     case HLChannelDataValue::None:

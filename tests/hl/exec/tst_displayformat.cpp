@@ -112,10 +112,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("real toward zero") << Value::Real << -2.7 << "-2";
         QTest::newRow("time in seconds") << Value::Time << 1.9 << "1";
-        QTest::newRow("nan") << Value::Real << std::nan("") << "nan";
-        QTest::newRow("too large") << Value::Real << 1e12 << "2147483647";
+        QTest::newRow("nan") << Value::Real << std::nan("") << "-2147483648";
+        QTest::newRow("too large") << Value::Real << 1e12 << "-2147483648";
         QTest::newRow("too small") << Value::Real << -1e12 << "-2147483648";
-        QTest::newRow("infinity") << Value::Real << std::numeric_limits<double>::infinity() << "2147483647";
+        QTest::newRow("infinity") << Value::Real << std::numeric_limits<double>::infinity() << "-2147483648";
+        QTest::newRow("largest") << Value::Real << 2147483647.9 << "2147483647";
+        QTest::newRow("smallest") << Value::Real << -2147483648.9 << "-2147483648";
         QTest::newRow("integer") << Value::Int << -5.0 << "-5";
         QTest::newRow("boolean") << Value::Bool << 1.0 << "1";
         QTest::newRow("counter high half") << Value::Cntr << 5.0 << "5";
