@@ -2,6 +2,7 @@
 #define ACQMBXLIBMODULE_H
 
 #include "acq/core/acqlog.h"
+#include "acq/devices/acqdevadcconfig.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmodule.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
@@ -69,6 +70,31 @@ protected:
         }
         if (err.isSuccess())
             *received = values;
+    }
+
+    // receiveValues for whole scans of the enabled channels of adc, wordsPerScan words each: up to `values`
+    // values. With no channel enabled nothing is received (*received is 0 unless err holds a failure).
+    template <class Process>
+    void receiveScans(const DevAdcConfig *adc, int values, int wordsPerScan, unsigned timeoutMs, int *received,
+                      AcqError &err, Process process)
+    {
+        const int enabled = adc ? adc->adcEnabledChCnt() : 0;
+        if (enabled <= 0) {
+            if (err.isSuccess())
+                *received = 0;
+            return;
+        }
+        receiveValues((values / enabled) * wordsPerScan, timeoutMs, received, err, process);
+    }
+
+    // After a failed configure call the handle gets old back, all but the channel and the members keep (run
+    // state the library updates itself), which stay as they are.
+    template <class... M> void restoreHandle(const H &old, M H::*...keep)
+    {
+        const H now = m_handle;
+        m_handle = old;
+        m_handle.channel = now.channel;
+        ((m_handle.*keep = now.*keep), ...);
     }
 
     // Sends the filled handle to the device with apply (the library's configure call). When that fails, the

@@ -1,7 +1,5 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
@@ -14,27 +12,10 @@
 namespace Acq {
 
 MBX360::MBX360(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX360, new MBX360Config(), MBX360Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX360, new MBX360Config(), MBX360Info(),
+                   {MBX360_Init, MBX360_IsOpened, MBX360_Close, MBX360_Recv, MBX360_GetErrorString}, parent)
     , DevAdc(this, MBX360_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX360_Init(&m_handle);
-}
-
-MBX360::~MBX360()
-{
-    MBX360_Close(&m_handle);
-}
-
-bool MBX360::isOpened() const
-{
-    return MBX360_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX360::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX360::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -70,28 +51,15 @@ int MBX360::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX360::protClose(AcqError &err)
 {
-    makeError(MBX360_Close(&m_handle), err);
+    MBXLibModule::protClose(err);
     m_running = false;
-}
-
-int MBX360::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX360_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX360::moduleErrorString(int code) const
-{
-    const char *s = MBX360_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
 }
 
 void MBX360::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX360Config *mcfg = qobject_cast<const MBX360Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX360Config *mcfg = configOf<MBX360Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX360AdcConfig *adc = mcfg->mbx360AdcConfig();
     const quint16 oldDivider = m_handle.divider;
     makeError(MBX360_FindAdcFreqParams(adc->adcFreq(), &m_handle.divider, nullptr), err);
@@ -122,27 +90,9 @@ void MBX360::protAdcStop(AcqError &err)
 
 void MBX360::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const DevAdcConfig *adc = adcConfig();
-    const int enabled = adc ? adc->adcEnabledChCnt() : 0;
-    if (enabled <= 0) {
-        if (err.isSuccess())
-            *received = 0;
-        return;
-    }
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames((size / enabled) * MBX360_CHANNELS, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX360_ProcessDataEx(&m_handle, words, buf, &processed, 3, m_chMask, nullptr);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveScans(adcConfig(), size, MBX360_CHANNELS, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX360_ProcessDataEx(&m_handle, words, buf, count, 3, m_chMask, nullptr);
+    });
 }
 
 } // namespace Acq

@@ -1,38 +1,17 @@
 #include "acq/mbx/mbx370/acqmbx370.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx370/acqmbx370config.h"
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX370::MBX370(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX370, new MBX370Config(), MBX370Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX370, new MBX370Config(), MBX370Info(),
+                   {MBX370_Init, MBX370_IsOpened, MBX370_Close, MBX370_Recv, MBX370_GetErrorString}, parent)
     , DevAdc(this, MBX370_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX370_Init(&m_handle);
-}
-
-MBX370::~MBX370()
-{
-    MBX370_Close(&m_handle);
-}
-
-bool MBX370::isOpened() const
-{
-    return MBX370_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX370::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX370::libRangeCode(int chMode, int rangeNum)
 {
@@ -55,29 +34,11 @@ int MBX370::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return code;
 }
 
-void MBX370::protClose(AcqError &err)
-{
-    makeError(MBX370_Close(&m_handle), err);
-}
-
-int MBX370::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX370_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX370::moduleErrorString(int code) const
-{
-    const char *s = MBX370_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
-}
-
 void MBX370::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX370Config *mcfg = qobject_cast<const MBX370Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX370Config *mcfg = configOf<MBX370Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX370AdcConfig *adc = mcfg->mbx370AdcConfig();
     const MBX370_HANDLE old = m_handle;
     const int oldMultiplier = m_cbrMultiplier;
@@ -104,11 +65,7 @@ void MBX370::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     makeError(code, err);
     if (code != 0) {
         // The library keeps what it had: so does the handle.
-        const MBX_CHANNEL channel = m_handle.channel;
-        const MBX370_STATE state = m_handle.state;
-        m_handle = old;
-        m_handle.channel = channel;
-        m_handle.state = state;
+        restoreHandle(old, &MBX370_HANDLE::state);
         m_cbrMultiplier = oldMultiplier;
     }
 }
@@ -135,27 +92,10 @@ void MBX370::protAdcStop(AcqError &err)
 
 void MBX370::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const DevAdcConfig *adc = adcConfig();
-    const int enabled = adc ? adc->adcEnabledChCnt() : 0;
-    if (enabled <= 0) {
-        if (err.isSuccess())
-            *received = 0;
-        return;
-    }
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames((size / enabled) * int(m_handle.state.wordsPerFrame), timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX370_ProcessData(&m_handle, words, buf, &processed, m_cbrMultiplier, 3);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveScans(adcConfig(), size, int(m_handle.state.wordsPerFrame), timeoutMs, received, err,
+                 [&](const quint32 *words, int *count) {
+                     return MBX370_ProcessData(&m_handle, words, buf, count, m_cbrMultiplier, 3);
+                 });
 }
 
 } // namespace Acq

@@ -1,7 +1,5 @@
 #include "acq/mbx/mbx380/acqmbx380.h"
 
-#include "acq/core/acqlog.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
@@ -30,32 +28,10 @@ void loadProgress(void *context, uint32_t done, uint32_t total)
 } // namespace
 
 MBX380::MBX380(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX380, new MBX380Config(), MBX380Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX380, new MBX380Config(), MBX380Info(),
+                   {MBX380_Init, MBX380_IsOpened, MBX380_Close, MBX380_Recv, MBX380_GetErrorString}, parent)
     , DevAdc(this, MBX380_CHANNELS)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX380_Init(&m_handle);
-}
-
-MBX380::~MBX380()
-{
-    MBX380_Close(&m_handle);
-}
-
-bool MBX380::isOpened() const
-{
-    return MBX380_IsOpened(&m_handle) == 0;
-}
-
-bool MBX380::adcIsRunning() const
-{
-    return m_handle.state.running != 0;
-}
-
-DevSyncMarksRecv *MBX380::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX380::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -66,29 +42,11 @@ int MBX380::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return code;
 }
 
-void MBX380::protClose(AcqError &err)
-{
-    makeError(MBX380_Close(&m_handle), err);
-}
-
-int MBX380::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX380_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX380::moduleErrorString(int code) const
-{
-    const char *s = MBX380_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
-}
-
 void MBX380::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX380Config *mcfg = qobject_cast<const MBX380Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX380Config *mcfg = configOf<MBX380Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX380AdcConfig *adc = mcfg->mbx380AdcConfig();
     MBX380_CONFIG &c = m_handle.cfg;
     const MBX380_CONFIG old = c;
@@ -196,19 +154,10 @@ bool MBX380::waitFrame(unsigned timeoutMs, AcqError &err)
 
 void MBX380::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
     if (!m_frameMode) {
-        m_receiver->recvFrames(size, timeoutMs, &words, &count, err);
-        if (!err.isSuccess() || count <= 0)
-            return;
-        const int code = MBX380_ProcessData(&m_handle, words, buf, &count, 7, nullptr, nullptr);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-            return;
-        }
-        *received = count;
+        receiveValues(size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+            return MBX380_ProcessData(&m_handle, words, buf, count, 7, nullptr, nullptr);
+        });
         return;
     }
 
@@ -217,16 +166,13 @@ void MBX380::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *rec
         return;
     if (!err.isSuccess() || m_wordsLeft <= 0)
         return;
-    m_receiver->recvFrames(qMin(size, m_wordsLeft), timeoutMs, &words, &count, err);
-    if (!err.isSuccess() || count <= 0)
-        return;
     int frameStatus = MBX380_FRAME_CONTINUES;
-    const int code = MBX380_ProcessData(&m_handle, words, buf, &count, 7, &frameStatus, nullptr);
-    if (code != 0) {
-        makeError(code, err);
-        Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
+    int count = 0;
+    receiveValues(qMin(size, m_wordsLeft), timeoutMs, &count, err, [&](const quint32 *words, int *values) {
+        return MBX380_ProcessData(&m_handle, words, buf, values, 7, &frameStatus, nullptr);
+    });
+    if (!err.isSuccess())
         return;
-    }
     if (frameStatus == MBX380_FRAME_CONTINUES) {
         m_wordsLeft -= count;
     } else {

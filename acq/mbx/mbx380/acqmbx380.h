@@ -4,20 +4,16 @@
 #include "acq/devices/acqdevadc.h"
 #include "acq/devices/acqdevfwloader.h"
 #include "acq/devices/acqdevinframereq.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "platform/hwsim/mbx380api.h"
 
 #include <QMutex>
 
-#include <memory>
-
 namespace Acq {
-
-class MBXModuleFrameReceiver;
 
 // The MBX380 crate module: two fast channels acquired continuously or in triggered frames, its FPGA loaded
 // on demand. The device mutex serialises the library's event wait (receiver thread) with frame requests.
-class MBX380 : public MBXModule, public DevAdc, public DevInFrameReq, public DevFwLoader
+class MBX380 : public MBXLibModule<MBX380_HANDLE>, public DevAdc, public DevInFrameReq, public DevFwLoader
 {
     Q_OBJECT
 public:
@@ -25,17 +21,12 @@ public:
     static constexpr unsigned keepAliveLimitMs = 5000;
 
     MBX380(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX380() override;
 
-    bool isOpened() const override;
     DevAdc *devAdc() override { return this; }
     DevInFrameReq *devInFrameReq() override { return this; }
     DevFwLoader *devFwLoader() override { return this; }
-    DevSyncMarksRecv *devSyncMarksRecv() override;
-    bool adcIsRunning() const override;
+    bool adcIsRunning() const override { return m_handle.state.running != 0; }
     RecvStatus adcRecvStatus() const override { return m_recvStatus; }
-
-    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
 
     void adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err) override;
     void frameRequest(AcqError &err) override;
@@ -45,12 +36,8 @@ public:
     void fwLoad(const QString &type, const QString &fileName, DevFwLoadProgress *progress, AcqError &err) override;
 
 protected:
-    void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
-    int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
     void protAdcStart(AcqError &err) override;
     void protAdcStop(AcqError &err) override;
 
@@ -58,8 +45,6 @@ private:
     // Waits for the next frame; false when none is there (err may hold a failure).
     bool waitFrame(unsigned timeoutMs, AcqError &err);
 
-    mutable MBX380_HANDLE m_handle;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     QMutex m_mutex;
     bool m_frameMode = false;
     int m_wordsLeft = 0;

@@ -1,13 +1,10 @@
 #include "acq/mbx/mbx390/acqmbx390.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx390/acqmbx390config.h"
 #include "acq/mbx/mbx390/acqmbx390typeinfo.h"
-
-#include <QTextCodec>
 
 #include <cstring>
 
@@ -41,28 +38,11 @@ void fillFilter(MBX390_FILTER *rec, const MBX390Filter *f)
 } // namespace
 
 MBX390::MBX390(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX390, new MBX390Config(), MBX390Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX390, new MBX390Config(), MBX390Info(),
+                   {MBX390_Init, MBX390_IsOpened, MBX390_Close, MBX390_Recv, MBX390_GetErrorString}, parent)
     , DevAdc(this, MBX390_CHANNELS)
     , DevAdcTare(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX390_Init(&m_handle);
-}
-
-MBX390::~MBX390()
-{
-    MBX390_Close(&m_handle);
-}
-
-bool MBX390::isOpened() const
-{
-    return MBX390_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX390::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 const MBX390AdcConfig *MBX390::mbxAdcConfig() const
 {
@@ -90,28 +70,15 @@ int MBX390::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 
 void MBX390::protClose(AcqError &err)
 {
-    makeError(MBX390_Close(&m_handle), err);
+    MBXLibModule::protClose(err);
     m_running = false;
-}
-
-int MBX390::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX390_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX390::moduleErrorString(int code) const
-{
-    const char *s = MBX390_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
 }
 
 void MBX390::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX390Config *mcfg = qobject_cast<const MBX390Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX390Config *mcfg = configOf<MBX390Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX390AdcConfig *adc = mcfg->mbx390AdcConfig();
     const MBX390_HANDLE old = m_handle;
     m_handle.acqMode = quint8(adc->adcAcqMode());
@@ -135,14 +102,8 @@ void MBX390::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     fillFilter(&iir, filters ? adc->adcDspIIR() : nullptr);
     const int code = MBX390_SetADCExpFlt(&m_handle, &fir, &iir);
     makeError(code, err);
-    if (code != 0) {
-        // The library keeps what it had: so does the handle.
-        const MBX_CHANNEL channel = m_handle.channel;
-        const quint8 running = m_handle.running;
-        m_handle = old;
-        m_handle.channel = channel;
-        m_handle.running = running;
-    }
+    if (code != 0)
+        restoreHandle(old, &MBX390_HANDLE::running); // the library keeps what it had: so does the handle
 }
 
 void MBX390::protAdcStart(AcqError &err)
@@ -165,20 +126,9 @@ void MBX390::protAdcStop(AcqError &err)
 
 void MBX390::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames(2 * size, timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX390_ProcessData(&m_handle, words, buf, &processed, 1);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveValues(2 * size, timeoutMs, received, err, [&](const quint32 *words, int *count) {
+        return MBX390_ProcessData(&m_handle, words, buf, count, 1);
+    });
 }
 
 QList<const DevAdcTareOp *> MBX390::adcTareOps(const DevAdcTarePoint *point) const

@@ -1,39 +1,19 @@
 #include "acq/mbx/mbx395/acqmbx395.h"
 
-#include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/mbx395/acqmbx395config.h"
 #include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX395::MBX395(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX395, new MBX395Config(), MBX395Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX395, new MBX395Config(), MBX395Info(),
+                   {MBX395_Init, MBX395_IsOpened, MBX395_Close, MBX395_Recv, MBX395_GetErrorString}, parent)
     , DevAdc(this, MBX395_CHANNELS)
     , DevAdcTare(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX395_Init(&m_handle);
-}
-
-MBX395::~MBX395()
-{
-    MBX395_Close(&m_handle);
-}
-
-bool MBX395::isOpened() const
-{
-    return MBX395_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX395::devSyncMarksRecv()
-{
-    return m_receiver.get();
-}
+{}
 
 int MBX395::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -44,29 +24,11 @@ int MBX395::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return code;
 }
 
-void MBX395::protClose(AcqError &err)
-{
-    makeError(MBX395_Close(&m_handle), err);
-}
-
-int MBX395::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX395_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX395::moduleErrorString(int code) const
-{
-    const char *s = MBX395_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
-}
-
 void MBX395::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
 {
-    const MBX395Config *mcfg = qobject_cast<const MBX395Config *>(cfg.data());
-    if (!mcfg) {
-        err.keepFirst(StdErrors::invalidConfigType());
+    const MBX395Config *mcfg = configOf<MBX395Config>(cfg, err);
+    if (!mcfg)
         return;
-    }
     const MBX395_CONFIG old = m_handle.cfg;
     mcfg->mbx395AdcConfig()->fillLibConfig(&m_handle.cfg, m_handle.info);
     const int code = MBX395_SetADC(&m_handle);
@@ -97,27 +59,10 @@ void MBX395::protAdcStop(AcqError &err)
 
 void MBX395::adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err)
 {
-    const DevAdcConfig *adc = adcConfig();
-    const int enabled = adc ? adc->adcEnabledChCnt() : 0;
-    if (enabled <= 0) {
-        if (err.isSuccess())
-            *received = 0;
-        return;
-    }
-    const quint32 *words = nullptr;
-    int count = 0;
-    m_receiver->recvFrames((size / enabled) * int(m_handle.state.wordsPerCycle), timeoutMs, &words, &count, err);
-    int processed = 0;
-    if (err.isSuccess() && count > 0) {
-        processed = count;
-        const int code = MBX395_ProcessData(&m_handle, words, buf, &processed, flags, nullptr, nullptr);
-        if (code != 0) {
-            makeError(code, err);
-            Log::instance()->report(LogLevel::Error, tr("Process data error"), this, err);
-        }
-    }
-    if (err.isSuccess())
-        *received = processed;
+    receiveScans(adcConfig(), size, int(m_handle.state.wordsPerCycle), timeoutMs, received, err,
+                 [&](const quint32 *words, int *count) {
+                     return MBX395_ProcessData(&m_handle, words, buf, count, flags, nullptr, nullptr);
+                 });
 }
 
 void MBX395::adcTareExec(const DevAdcTareOp *op, const DevAdcTarePoint *point, quint32 chMask, quint32 *doneMask,

@@ -145,6 +145,22 @@ private slots:
         QCOMPARE(none.inputDataRate(), 0.0);
     }
 
+    // The carrier keeps its run state itself: a close while the ADC runs ends it.
+    void closeEndsTheRun()
+    {
+        AcqError err;
+        m_fx.mod->open(err);
+        MBX360Config cfg;
+        cfg.mbx360AdcConfig()->adcSetChEnabled(1, true);
+        cfg.update();
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        m_fx.mod->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(m_fx.mod->adcIsRunning());
+        m_fx.mod->close();
+        QVERIFY(!m_fx.mod->adcIsRunning());
+    }
+
     void storedForm()
     {
         MBX360AdcConfig adc;

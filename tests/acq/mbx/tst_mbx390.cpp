@@ -352,6 +352,19 @@ private slots:
         QCOMPARE(HwSim::nowNs(), qint64(std::ceil(50 * 11 / 7680.0 * 1e9)));
     }
 
+    // The module keeps its run state itself: a close while the ADC runs ends it.
+    void closeEndsTheRun()
+    {
+        openSlot(7);
+        configure();
+        AcqError err;
+        m_fx.mod->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(m_fx.mod->adcIsRunning());
+        m_fx.mod->close();
+        QVERIFY(!m_fx.mod->adcIsRunning());
+    }
+
     void highModesSendNoFilter()
     {
         openSlot(7);
