@@ -7,7 +7,7 @@
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/config/tstprockinds.h"
+#include "tests/common/axwtestprockinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
