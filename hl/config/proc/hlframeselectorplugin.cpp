@@ -43,12 +43,17 @@ HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const QJsonObject &
     return configFromJson(plugins(), json, root, err);
 }
 
+QString HLFrameSelectorPlugin::timePeriodicId()
+{
+    return QStringLiteral("TimePeriodic");
+}
+
 namespace {
 class HLFrameSelectorTimePeriodicPlugin final : public HLFrameSelectorPlugin
 {
     HL_PLUGIN_SINGLETON(HLFrameSelectorTimePeriodicPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("TimePeriodic"); }
+    QString typeId() const override { return timePeriodicId(); }
     QString displayName() const override
     {
         return QCoreApplication::translate("HLFrameSelectorTimePeriodicPlugin", "Periodic Frame Sampling");

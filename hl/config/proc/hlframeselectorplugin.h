@@ -30,6 +30,8 @@ public:
     static HLConfigFrameSelector *configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
                                                  AcqError &err);
     static HLConfigFrameSelector *configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err);
+    // Type ids other folders attach to.
+    static QString timePeriodicId();
     // Adds this folder's kinds to the family (hlConfigRegister).
     static void registerKinds();
 

@@ -47,6 +47,16 @@ HLConfigProcChModule *HLProcChModulePlugin::configFromJson(const QJsonObject &js
     return configFromJson(plugins(), json, root, err);
 }
 
+QString HLProcChModulePlugin::avgId()
+{
+    return QStringLiteral("Avg");
+}
+
+QString HLProcChModulePlugin::valueChangeId()
+{
+    return QStringLiteral("proc_value_change");
+}
+
 HLConfigProcChModuleStored::HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin)
     : HLConfigProcChModule(root, plugin)
 {}
@@ -162,7 +172,7 @@ class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
     HL_PLUGIN_SINGLETON(HLProcChModuleAvgPlugin)
 public:
     static QString paramId() { return QStringLiteral("avg"); }
-    QString typeId() const override { return QStringLiteral("Avg"); }
+    QString typeId() const override { return avgId(); }
     QString displayName() const override { return trKind("HLProcChModuleAvgPlugin", "Average"); }
     QString description() const override
     {
@@ -183,7 +193,7 @@ class HLProcChModuleValueChangePlugin final : public HLProcChModulePlugin
     HL_PLUGIN_SINGLETON(HLProcChModuleValueChangePlugin)
 public:
     static QString paramId() { return QStringLiteral("change"); }
-    QString typeId() const override { return QStringLiteral("proc_value_change"); }
+    QString typeId() const override { return valueChangeId(); }
     QString displayName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value change"); }
     QString shortName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value Change"); }
     QString description() const override

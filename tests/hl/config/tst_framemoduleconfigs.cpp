@@ -41,7 +41,7 @@ HLConfigProcChModuleInstPerCh *addModule(HLConfig &cfg, const QString &typeId)
 }
 } // namespace
 
-class TestFrameModules : public QObject
+class TestFrameModuleConfigs : public QObject
 {
     Q_OBJECT
 private slots:
@@ -201,5 +201,5 @@ private slots:
     }
 };
 
-AXW_TEST_CLASS(TestFrameModules)
-#include "tst_framemodules.moc"
+AXW_TEST_CLASS(TestFrameModuleConfigs)
+#include "tst_framemoduleconfigs.moc"
