@@ -1,4 +1,3 @@
-#include "tests/common/axwtest.h"
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
@@ -9,6 +8,7 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
 
@@ -19,7 +19,8 @@ namespace {
 void selectAll(HLConfigInput *input)
 {
     AcqError err;
-    input->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "All"}}, err));
+    input->setChannelsRef(
+        HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "All"}}, err));
 }
 
 HLFrameSelectorTimePeriodicConfig *addPeriodicSelector(HLConfig &cfg)
@@ -33,8 +34,8 @@ HLFrameSelectorTimePeriodicConfig *addPeriodicSelector(HLConfig &cfg)
 
 HLConfigProcChModuleInstPerCh *addModule(HLConfig &cfg, const QString &typeId)
 {
-    auto *m = qobject_cast<HLConfigProcChModuleInstPerCh *>(
-        HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
+    auto *m =
+        qobject_cast<HLConfigProcChModuleInstPerCh *>(HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
     AcqError err;
     HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(m, err);
     return err.isSuccess() ? m : nullptr;
@@ -58,11 +59,11 @@ private slots:
         QTest::addColumn<qint64>("lengthTicks");
         QTest::addColumn<qint64>("periodTicks");
         const qint64 ms = HLRelTime::fractInMs;
-        QTest::newRow("1000 ms at 10 kHz") << 1e-4 << false << qint64(1000) << false << qint64(500) << 10000
-                                           << 1000 * ms << 500 * ms;
+        QTest::newRow("1000 ms at 10 kHz")
+            << 1e-4 << false << qint64(1000) << false << qint64(500) << 10000 << 1000 * ms << 500 * ms;
         // 0.3 ms is 29999999 whole ticks: still 3334 points.
-        QTest::newRow("1000 ms at 0.3 ms") << 3e-4 << false << qint64(1000) << false << qint64(1000) << 3334
-                                           << 1000 * ms << 1000 * ms;
+        QTest::newRow("1000 ms at 0.3 ms")
+            << 3e-4 << false << qint64(1000) << false << qint64(1000) << 3334 << 1000 * ms << 1000 * ms;
         QTest::newRow("points at 1 ms") << 1e-3 << true << qint64(0) << true << qint64(0) << 256 << 256 * ms
                                         << 100 * ms;
         QTest::newRow("no sample rate") << 0.0 << false << qint64(1000) << false << qint64(0) << -1 << 1000 * ms
@@ -135,8 +136,12 @@ private slots:
         QTest::addColumn<QString>("typeId");
         QTest::addColumn<QString>("paramId");
         QTest::addColumn<QString>("paramName");
-        QTest::newRow("average") << "Avg" << "avg" << "Average";
-        QTest::newRow("value change") << "proc_value_change" << "change" << "Value change";
+        QTest::newRow("average") << "Avg"
+                                 << "avg"
+                                 << "Average";
+        QTest::newRow("value change") << "proc_value_change"
+                                      << "change"
+                                      << "Value change";
     }
     void frameModules()
     {

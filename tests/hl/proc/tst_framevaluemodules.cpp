@@ -67,8 +67,7 @@ private slots:
         QTest::newRow("mean: empty block, frame size 0") << avg << 0 << QVector<double>{} << false << 0.0;
         QTest::newRow("mean without frame size") << avg << -1 << QVector<double>{2, 5} << true << 3.5;
         QTest::newRow("change of a frame") << change << 4 << QVector<double>{1, 5, -2, 3} << true << 2.0;
-        QTest::newRow("change of a longer block")
-            << change << 4 << QVector<double>{1, 9, 9, 9, 9, 7.5} << true << 6.5;
+        QTest::newRow("change of a longer block") << change << 4 << QVector<double>{1, 9, 9, 9, 9, 7.5} << true << 6.5;
         QTest::newRow("change: short block") << change << 4 << QVector<double>{1, 5, -2} << false << 0.0;
         QTest::newRow("change: empty block, frame size 0") << change << 0 << QVector<double>{} << false << 0.0;
         QTest::newRow("change: empty block, no frame size") << change << -1 << QVector<double>{} << false << 0.0;

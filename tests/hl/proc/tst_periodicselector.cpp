@@ -38,23 +38,21 @@ private slots:
         QTest::addColumn<QString>("frames");
         QTest::newRow("period = frame") << 4 << qint64(40) << 0 << QList<int>{3, 3, 3, 3} << -1
                                         << "0:0,1,2,3|4:4,5,6,7|8:8,9,10,11|";
-        QTest::newRow("half period: overlapping")
-            << 4 << qint64(20) << 0 << QList<int>{3, 3, 3, 3} << -1
-            << "0:0,1,2,3|2:2,3,4,5|4:4,5,6,7|6:6,7,8,9|8:8,9,10,11|";
-        QTest::newRow("long period: skipping") << 2 << qint64(100) << 0 << QList<int>{3, 3, 3, 3, 3, 3, 3, 3} << -1
-                                               << "0:0,1|10:10,11|20:20,21|";
-        QTest::newRow("blocks before the next start") << 2 << qint64(100) << 0 << QList<int>{2, 3, 3} << -1
-                                                      << "0:0,1|";
+        QTest::newRow("half period: overlapping") << 4 << qint64(20) << 0 << QList<int>{3, 3, 3, 3} << -1
+                                                  << "0:0,1,2,3|2:2,3,4,5|4:4,5,6,7|6:6,7,8,9|8:8,9,10,11|";
+        QTest::newRow("long period: skipping")
+            << 2 << qint64(100) << 0 << QList<int>{3, 3, 3, 3, 3, 3, 3, 3} << -1 << "0:0,1|10:10,11|20:20,21|";
+        QTest::newRow("blocks before the next start") << 2 << qint64(100) << 0 << QList<int>{2, 3, 3} << -1 << "0:0,1|";
         QTest::newRow("input from 5 dt") << 4 << qint64(40) << 5 << QList<int>{3, 3, 3} << -1
                                          << "5:5,6,7,8|9:9,10,11,12|";
         QTest::newRow("break at fill 2 of 4") << 4 << qint64(40) << 0 << QList<int>{2, 3, 3} << 0 << "2:2,3,4,5|";
-        QTest::newRow("period off the sample grid") << 2 << qint64(25) << 0 << QList<int>{12} << -1
-                                                    << "0:0,1|3:3,4|6:6,7|9:9,10|";
-        QTest::newRow("period below a step") << 3 << qint64(5) << 0 << QList<int>{5} << -1
-                                             << "0:0,1,2|1:1,2,3|2:2,3,4|";
+        QTest::newRow("period off the sample grid")
+            << 2 << qint64(25) << 0 << QList<int>{12} << -1 << "0:0,1|3:3,4|6:6,7|9:9,10|";
+        QTest::newRow("period below a step")
+            << 3 << qint64(5) << 0 << QList<int>{5} << -1 << "0:0,1,2|1:1,2,3|2:2,3,4|";
         QTest::newRow("frames of one sample") << 1 << qint64(10) << 0 << QList<int>{3} << -1 << "0:0|1:1|2:2|";
-        QTest::newRow("several frames in one block") << 3 << qint64(30) << 0 << QList<int>{10} << -1
-                                                     << "0:0,1,2|3:3,4,5|6:6,7,8|";
+        QTest::newRow("several frames in one block")
+            << 3 << qint64(30) << 0 << QList<int>{10} << -1 << "0:0,1,2|3:3,4,5|6:6,7,8|";
     }
     void cutting()
     {
@@ -90,7 +88,8 @@ private slots:
         channel.processFrameData(HLChannelDataConstPtr(new HLChannelEventData(HLRelTime(0), true, true)));
         channel.processFrameData(
             HLChannelDataConstPtr(new HLChannelDiscreteData(HLRelTime(0), HLRelTime(10), QByteArray(1, '\x3'), 2, 0)));
-        channel.processFrameData(HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(0), HLRelTime(10), QVector<double>())));
+        channel.processFrameData(
+            HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(0), HLRelTime(10), QVector<double>())));
         QCOMPARE(log.text, QString());
         channel.processFrameData(tstIndexBlock(0, 2, 10));
         QCOMPARE(log.text, QStringLiteral("0:0,1|"));

@@ -66,7 +66,8 @@ inline HLChannelDataConstPtr tstIndexBlock(int first, int n, qint64 step)
 inline void tstSelectAll(HLConfigInput *input)
 {
     AcqError err;
-    input->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "All"}}, err));
+    input->setChannelsRef(
+        HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "All"}}, err));
 }
 
 // A periodic selector inserted into cfg, over every candidate channel.
@@ -83,8 +84,8 @@ inline HLFrameSelectorTimePeriodicConfig *tstPeriodicSelector(HLConfig &cfg)
 // A module of kind typeId inserted into cfg, over every candidate channel.
 inline HLConfigProcChModuleInstPerCh *tstFrameModule(HLConfig &cfg, const QString &typeId)
 {
-    auto *m = qobject_cast<HLConfigProcChModuleInstPerCh *>(
-        HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
+    auto *m =
+        qobject_cast<HLConfigProcChModuleInstPerCh *>(HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
     AcqError err;
     HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(m, err);
     tstSelectAll(m->input());
