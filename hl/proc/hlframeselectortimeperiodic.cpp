@@ -56,8 +56,8 @@ void HLFrameSelectorTimePeriodicChannel::processFrameData(const HLChannelDataCon
         i += c;
         if (m_fill == m_size) {
             const qint64 frameStart = m_nextStart;
-            sendData(HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(frameStart), HLRelTime(dt), m_buffer)),
-                     true);
+            // One allocation for the block and its count; the block shares the buffer.
+            sendData(QSharedPointer<HLChannelAnalogData>::create(HLRelTime(frameStart), HLRelTime(dt), m_buffer), true);
             m_nextStart = frameStart + m_period;
             m_fill = 0;
             const qint64 frameLast = frameStart + qint64(m_size - 1) * dt;

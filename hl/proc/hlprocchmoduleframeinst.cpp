@@ -34,6 +34,5 @@ void HLProcChModuleFrameInst::processData(const HLMapIndex &, const HLChannelDat
     const qint32 n = data->count();
     if (n < 1 || n < m_frameSize)
         return;
-    sendData(
-        HLChannelDataConstPtr(new HLChannelAnalogData(data->endTime(), m_outInterval, frameValue(data->samples()))));
+    sendData(QSharedPointer<HLChannelAnalogData>::create(data->endTime(), m_outInterval, frameValue(data->samples())));
 }
