@@ -10,37 +10,11 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestframes.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-
-namespace {
-void selectAll(HLConfigInput *input)
-{
-    AcqError err;
-    input->setChannelsRef(
-        HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "All"}}, err));
-}
-
-HLFrameSelectorTimePeriodicConfig *addPeriodicSelector(HLConfig &cfg)
-{
-    auto *s = qobject_cast<HLFrameSelectorTimePeriodicConfig *>(
-        HLFrameSelectorPlugin::findPlugin(QStringLiteral("TimePeriodic"))->createConfig(&cfg));
-    AcqError err;
-    HLConfigFrameSelectorsCtl::fromRoot(&cfg)->insertObject(s, err);
-    return err.isSuccess() ? s : nullptr;
-}
-
-HLConfigProcChModuleInstPerCh *addModule(HLConfig &cfg, const QString &typeId)
-{
-    auto *m =
-        qobject_cast<HLConfigProcChModuleInstPerCh *>(HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
-    AcqError err;
-    HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(m, err);
-    return err.isSuccess() ? m : nullptr;
-}
-} // namespace
 
 class TestFrameModuleConfigs : public QObject
 {
@@ -82,7 +56,7 @@ private slots:
         TstChGraph g;
         TstChSource *d = g.source(g.dev, QStringLiteral("d"));
         d->add(QStringLiteral("A"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), dx);
-        HLFrameSelectorTimePeriodicConfig *s = addPeriodicSelector(g.cfg);
+        HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(g.cfg);
         QVERIFY(s);
         s->duration()->setCfgPointsMode(durationPoints);
         s->duration()->setCfgPoints(256);
@@ -90,7 +64,6 @@ private slots:
         s->period()->setCfgPointsMode(periodPoints);
         s->period()->setCfgPoints(100);
         s->period()->setCfgTime(HLRelTime::fromMs(periodMs));
-        selectAll(s->input());
         const HLConfigChannelDataFrameDescr *frame = s->outChannel(0)->dataDescr()->frameDescr();
         QVERIFY(frame);
         QCOMPARE(frame->frameSize(), size);
@@ -103,8 +76,7 @@ private slots:
     {
         TstChGraph g;
         g.source(g.dev, QStringLiteral("d"), {"A"});
-        HLFrameSelectorTimePeriodicConfig *s = addPeriodicSelector(g.cfg);
-        selectAll(s->input());
+        HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(g.cfg);
         QJsonObject saved;
         s->save(saved);
         QCOMPARE(saved.value("Params").toObject().keys(), QStringList({"Duration", "Period"}));
@@ -120,7 +92,7 @@ private slots:
         // A stored selector gets the frames of its stored parameters, whatever the order of loading.
         TstChGraph g2;
         g2.source(g2.dev, QStringLiteral("d"), {"A"});
-        HLFrameSelectorTimePeriodicConfig *t = addPeriodicSelector(g2.cfg);
+        HLFrameSelectorTimePeriodicConfig *t = tstPeriodicSelector(g2.cfg);
         QJsonObject json;
         s->save(json);
         AcqError err;
@@ -156,12 +128,11 @@ private slots:
         b->descr.frame = &noPeriod;
         TstChannel *e = d->add(QStringLiteral("E"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
         e->descr.framed = true;
-        HLFrameSelectorTimePeriodicConfig *s = addPeriodicSelector(g.cfg);
-        selectAll(s->input());
+        HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(g.cfg);
         s->period()->setCfgTime(HLRelTime::fromMs(200));
         QCOMPARE(chNames(s->input()->channels()), QStringList({"A"}));
 
-        HLConfigProcChModuleInstPerCh *m = addModule(g.cfg, typeId);
+        HLConfigProcChModuleInstPerCh *m = tstFrameModule(g.cfg, typeId);
         QVERIFY(m);
         QCOMPARE(m->calcParams().size(), 1);
         HLConfigProcChModuleCalcParam *param = m->firstParam();
@@ -173,7 +144,6 @@ private slots:
         QVERIFY(param->isEnabled());
 
         // Only framed analog inputs: the selector's output and the framed device channel.
-        selectAll(m->input());
         QCOMPARE(chNames(m->input()->channels()), QStringList({s->outChannel(0)->idText(), "B"}));
         const QList<HLConfigChannel *> outs = m->channelsSource()->channels();
         QCOMPARE(outs.size(), 2);

@@ -2,7 +2,7 @@
 #include "hl/proc/hlprocchmoduleframeinst.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/proc/tstproc.h"
+#include "tests/common/axwtestframes.h"
 
 #include <QSignalSpy>
 

@@ -3,7 +3,7 @@
 #include "hl/proc/hlframeselectortimeperiodic.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/proc/tstproc.h"
+#include "tests/common/axwtestframes.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -3,8 +3,8 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestexecscheme.h"
+#include "tests/common/axwtestframes.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/hl/proc/tstproc.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

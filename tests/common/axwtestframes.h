@@ -1,7 +1,7 @@
-#ifndef TSTPROC_H
-#define TSTPROC_H
+#ifndef AXWTESTFRAMES_H
+#define AXWTESTFRAMES_H
 
-// Helpers of the processing tests: frames written as text, and configured periodic selectors and frame
+// Frames in tests: frames written as text, and configured periodic selectors and frame
 // modules over test channels.
 
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
@@ -92,4 +92,4 @@ inline HLConfigProcChModuleInstPerCh *tstFrameModule(HLConfig &cfg, const QStrin
     return m;
 }
 
-#endif // TSTPROC_H
+#endif // AXWTESTFRAMES_H
