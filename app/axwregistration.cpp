@@ -4,6 +4,7 @@
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
 #include "hl/exec/hlexecregistration.h"
+#include "hl/proc/hlprocregistration.h"
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
@@ -18,6 +19,7 @@ void axwRegisterAll()
     hlWidgetsRegister();
     hlConvRegister();
     hlExecRegister();
+    hlProcRegister();
     hlStorageRegister();
     hlDataviewRegister();
 }

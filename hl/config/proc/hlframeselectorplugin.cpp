@@ -1,11 +1,15 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 
-#include "hl/config/hlconfigkeys.h"
-#include "hl/config/proc/hlconfigstoredelement.h"
+#include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 
 #include <QCoreApplication>
 
 HLFrameSelectorPlugin::~HLFrameSelectorPlugin() = default;
+
+QString HLFrameSelectorPlugin::shortName() const
+{
+    return displayName();
+}
 
 const HLFrameSelectorPlugin::List &HLFrameSelectorPlugin::plugins()
 {
@@ -39,38 +43,17 @@ HLConfigFrameSelector *HLFrameSelectorPlugin::configFromJson(const QJsonObject &
     return configFromJson(plugins(), json, root, err);
 }
 
-HLConfigFrameSelectorStored::HLConfigFrameSelectorStored(HLConfig *root, const HLFrameSelectorPlugin &plugin)
-    : HLConfigFrameSelector(root, plugin)
-{}
-
-HLConfigFrameSelectorStored::~HLConfigFrameSelectorStored() = default;
-
-void HLConfigFrameSelectorStored::loadNamedConfig(const QJsonObject &json, AcqError &)
+QString HLFrameSelectorPlugin::timePeriodicId()
 {
-    m_json = json;
+    return QStringLiteral("TimePeriodic");
 }
-
-void HLConfigFrameSelectorStored::saveNamedConfig(QJsonObject &json)
-{
-    // The id and the name are written by the bases (the name may have been made unique on insertion).
-    hlWriteStoredElement(json, m_json, typeKey());
-}
-
-void HLConfigFrameSelectorStored::frameDescrFor(HLConfigChannelDataFrameDescrManual &frame, HLConfigChannel *) const
-{
-    frame = HLConfigChannelDataFrameDescrManual();
-}
-
-void HLConfigFrameSelectorStored::loadParams(const QJsonObject &, AcqError &) {}
-
-void HLConfigFrameSelectorStored::saveParams(QJsonObject &) {}
 
 namespace {
 class HLFrameSelectorTimePeriodicPlugin final : public HLFrameSelectorPlugin
 {
     HL_PLUGIN_SINGLETON(HLFrameSelectorTimePeriodicPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("TimePeriodic"); }
+    QString typeId() const override { return timePeriodicId(); }
     QString displayName() const override
     {
         return QCoreApplication::translate("HLFrameSelectorTimePeriodicPlugin", "Periodic Frame Sampling");
@@ -80,9 +63,13 @@ public:
         return QCoreApplication::translate("HLFrameSelectorTimePeriodicPlugin",
                                            "Select frame from time signal one time per step period");
     }
+    QString shortName() const override
+    {
+        return QCoreApplication::translate("HLFrameSelectorTimePeriodicPlugin", "Periodic Frame");
+    }
     HLConfigFrameSelector *createConfig(HLConfig *root) const override
     {
-        return new HLConfigFrameSelectorStored(root, *this);
+        return new HLFrameSelectorTimePeriodicConfig(root, *this);
     }
 
 private:

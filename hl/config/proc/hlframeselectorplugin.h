@@ -17,6 +17,9 @@ public:
 
     ~HLFrameSelectorPlugin() override;
 
+    // The display name unless the kind has a shorter one.
+    virtual QString shortName() const;
+
     // A new selector of this kind with its defaults, owned by the caller (GUI thread; not inserted anywhere).
     virtual HLConfigFrameSelector *createConfig(HLConfig *root) const = 0;
 
@@ -27,29 +30,13 @@ public:
     static HLConfigFrameSelector *configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
                                                  AcqError &err);
     static HLConfigFrameSelector *configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err);
+    // Type ids other folders attach to.
+    static QString timePeriodicId();
     // Adds this folder's kinds to the family (hlConfigRegister).
     static void registerKinds();
 
 protected:
     HLFrameSelectorPlugin() = default;
-};
-
-// A selector of a kind whose configuration is not built yet: keeps its stored element unchanged, no outputs.
-class HLConfigFrameSelectorStored : public HLConfigFrameSelector
-{
-    Q_OBJECT
-public:
-    HLConfigFrameSelectorStored(HLConfig *root, const HLFrameSelectorPlugin &plugin);
-    ~HLConfigFrameSelectorStored() override;
-
-    void loadNamedConfig(const QJsonObject &json, AcqError &err) override;
-    void saveNamedConfig(QJsonObject &json) override;
-    void frameDescrFor(HLConfigChannelDataFrameDescrManual &frame, HLConfigChannel *input) const override;
-    void loadParams(const QJsonObject &json, AcqError &err) override;
-    void saveParams(QJsonObject &json) override;
-
-private:
-    QJsonObject m_json;
 };
 
 #endif // HLFRAMESELECTORPLUGIN_H

@@ -1,6 +1,9 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 
-#include "hl/config/hlconfigkeys.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
 #include "hl/config/proc/hlconfigstoredelement.h"
 
 #include <QCoreApplication>
@@ -44,6 +47,16 @@ HLConfigProcChModule *HLProcChModulePlugin::configFromJson(const QJsonObject &js
     return configFromJson(plugins(), json, root, err);
 }
 
+QString HLProcChModulePlugin::avgId()
+{
+    return QStringLiteral("Avg");
+}
+
+QString HLProcChModulePlugin::valueChangeId()
+{
+    return QStringLiteral("proc_value_change");
+}
+
 HLConfigProcChModuleStored::HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin)
     : HLConfigProcChModule(root, plugin)
 {}
@@ -70,6 +83,133 @@ void HLConfigProcChModuleStored::loadInput(const QJsonObject &, AcqError &) {}
 
 void HLConfigProcChModuleStored::saveInput(QJsonObject &) {}
 
+namespace {
+// The modules that reduce every frame of a framed analog input to one value: one parameter kind, one output
+// per input channel with one value per frame, nothing stored beyond the per-channel base. Kind is the module
+// kind; it gives the parameter's id and its texts.
+template <class Kind> class FrameModuleParamPlugin;
+
+// The input candidates of a frame module: the framed analog inputs.
+class FramedInChannelsParentRef final : public HLConfigProcChModuleInChannelParentRef
+{
+public:
+    explicit FramedInChannelsParentRef(HLConfigProcChModule *module)
+        : HLConfigProcChModuleInChannelParentRef(module, analogInputs(module), {new HLConfigChannelsFilterFramed(true)})
+    {}
+
+private:
+    static HLConfigChannelsRef *analogInputs(HLConfigProcChModule *module)
+    {
+        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(module->root());
+        return ctl ? ctl->analogInChannelsRef() : nullptr;
+    }
+};
+
+template <class Kind> class FrameModuleParam final : public HLConfigProcChModuleInstPerChCalcParam
+{
+public:
+    using HLConfigProcChModuleInstPerChCalcParam::HLConfigProcChModuleInstPerChCalcParam;
+
+    const HLConfigProcChModuleCalcParamPlugin *plugin() const override
+    {
+        return &FrameModuleParamPlugin<Kind>::instance();
+    }
+    HLConfigChannel *createOutChannel(HLConfigChannel *inChannel) override
+    {
+        return new HLConfigProcChannelSingleIn(this, inChannel, new HLConfigChannelDataDescrPointPerFrame(inChannel));
+    }
+};
+
+template <class Kind> class FrameModuleParamPlugin final : public HLConfigProcChModuleCalcParamPlugin
+{
+public:
+    static const FrameModuleParamPlugin &instance()
+    {
+        static const FrameModuleParamPlugin plugin;
+        return plugin;
+    }
+    QString paramId() const override { return Kind::paramId(); }
+    QString displayName() const override { return Kind::instance().displayName(); }
+    QString description() const override { return Kind::instance().description(); }
+    bool isOptional() const override { return false; }
+    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override
+    {
+        return new FrameModuleParam<Kind>(module);
+    }
+
+private:
+    FrameModuleParamPlugin() = default;
+};
+
+template <class Kind> class FrameModuleConfig final : public HLConfigProcChModuleInstPerCh
+{
+public:
+    FrameModuleConfig(HLConfig *root, const Kind &kind)
+        : HLConfigProcChModuleInstPerCh(root, kind)
+    {
+        setInputRefs(new FramedInChannelsParentRef(this));
+        createDefaultCalcParams();
+    }
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
+    {
+        return {&FrameModuleParamPlugin<Kind>::instance()};
+    }
+};
+
+class HLProcChModuleAvgPlugin;
+class HLProcChModuleValueChangePlugin;
+using HLProcChModuleAvgConfig = FrameModuleConfig<HLProcChModuleAvgPlugin>;
+using HLProcChModuleValueChangeConfig = FrameModuleConfig<HLProcChModuleValueChangePlugin>;
+
+QString trKind(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The mean of every frame ("avg").
+class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleAvgPlugin)
+public:
+    static QString paramId() { return QStringLiteral("avg"); }
+    QString typeId() const override { return avgId(); }
+    QString displayName() const override { return trKind("HLProcChModuleAvgPlugin", "Average"); }
+    QString description() const override
+    {
+        return trKind("HLProcChModuleAvgPlugin", "Calculates average of signal frame points.");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleAvgConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleAvgPlugin() = default;
+};
+
+// The last value of every frame minus its first ("change").
+class HLProcChModuleValueChangePlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleValueChangePlugin)
+public:
+    static QString paramId() { return QStringLiteral("change"); }
+    QString typeId() const override { return valueChangeId(); }
+    QString displayName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value change"); }
+    QString shortName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value Change"); }
+    QString description() const override
+    {
+        return trKind("HLProcChModuleValueChangePlugin", "Calculates value change in frame");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleValueChangeConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleValueChangePlugin() = default;
+};
+} // namespace
+
 // Each kind: type id, display name, short name (null: the display name) and description, translated in the
 // context of the kind's class name. Until a kind's configuration is built, its modules keep their element.
 #define HL_PROC_KIND(Kind, id, name, shortText, descr)                                                       \
@@ -93,8 +233,6 @@ void HLConfigProcChModuleStored::saveInput(QJsonObject &) {}
     };                                                                                                                 \
     }
 
-HL_PROC_KIND(HLProcChModuleAvgPlugin, "Avg", "Average", displayName(),
-             tr_("Calculates average of signal frame points."))
 HL_PROC_KIND(HLProcChModuleLinearTransfPlugin, "LinTransf", "Linear Transformation", displayName(),
              tr_("Input signal Linear transformation with constant coefficients"))
 HL_PROC_KIND(HLProcChModulePairMathOpPlugin, "PairMathOp", "Pair math operations", tr_("Pair math op"),
@@ -119,8 +257,6 @@ HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval", "E
              displayName(), tr_("Calculates event count per interval with conversion to analog data"))
 HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, "proc_ana_to_dig", "Analog to discrete",
              displayName(), tr_("Converts analog date to discrete using two thresholds"))
-HL_PROC_KIND(HLProcChModuleValueChangePlugin, "proc_value_change", "Value change", tr_("Value Change"),
-             tr_("Calculates value change in frame"))
 HL_PROC_KIND(HLProcChModuleTimeIntegrationPlugin, "proc_time_integr", "Time domain integration",
              displayName(), tr_("Calculates signal integral in time domain as sum value * dt"))
 HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine", "State Machine", displayName(),

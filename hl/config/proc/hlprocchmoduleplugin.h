@@ -36,6 +36,9 @@ public:
     static HLConfigProcChModule *configFromJson(const List &list, const QJsonObject &json, HLConfig *root,
                                                 AcqError &err);
     static HLConfigProcChModule *configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err);
+    // Type ids other folders attach to.
+    static QString avgId();
+    static QString valueChangeId();
     // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
     static void registerKinds();
 

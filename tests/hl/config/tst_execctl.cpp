@@ -13,7 +13,7 @@
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/config/tstmbxrefs.h"
-#include "tests/hl/config/tstprockinds.h"
+#include "tests/common/axwtestprockinds.h"
 
 #include <QJsonDocument>
 

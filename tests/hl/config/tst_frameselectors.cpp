@@ -7,7 +7,7 @@
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/config/tstprockinds.h"
+#include "tests/common/axwtestprockinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -165,7 +165,12 @@ private slots:
         QCOMPARE(HLFrameSelectorPlugin::plugins().first()->typeId(), QStringLiteral("TimePeriodic"));
         const QByteArray text = R"({"FrameSelectors": [{"InstanceRef": {"ObjType": "FrameTimePeriodic",
             "InstanceID": "2", "Scope": "global_cfg"}, "CustomName": "Frame 1", "TypeKey": "TimePeriodic",
-            "Input": {"Ref": {"TypeKey": "All"}}, "Params": {"Period": {"Mode": "Time"}}, "Outputs": {"Channels": []}},
+            "Input": {"Ref": {"TypeKey": "All"}}, "Params": {
+            "Duration": {"Mode": "Points", "Points": {"Count": 256}, "Time": {"Value": {"FractInSec": "100000000000",
+                "FractCnt": "50000000"}, "Unit": {"UnitID": "time_ms"}}},
+            "Period": {"Mode": "Time", "Points": {"Count": 1000}, "Time": {"Value": {"FractInSec": "100000000000",
+                "FractCnt": "200000000000"}, "Unit": {"UnitID": "time_sec"}}}},
+            "Outputs": {"Channels": []}},
             {"TypeKey": "unknown"}]})";
         const QJsonObject json = QJsonDocument::fromJson(text).object();
         AcqError err;

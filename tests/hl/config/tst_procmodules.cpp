@@ -13,7 +13,7 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/core/hlerrors.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/hl/config/tstprockinds.h"
+#include "tests/common/axwtestprockinds.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#ifndef TSTPROCKINDS_H
-#define TSTPROCKINDS_H
+#ifndef AXWTESTPROCKINDS_H
+#define AXWTESTPROCKINDS_H
 
 // Test kinds of frame selectors and processing modules whose outputs follow their inputs.
 
@@ -168,4 +168,4 @@ inline const TstModuleKind &tstModuleKind()
     return k;
 }
 
-#endif // TSTPROCKINDS_H
+#endif // AXWTESTPROCKINDS_H

@@ -1,0 +1,26 @@
+#include "hl/proc/hlprocregistration.h"
+
+#include "hl/config/proc/hlframeselectorplugin.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "hl/proc/hlframeselectortimeperiodic.h"
+#include "hl/proc/hlprocchmoduleavg.h"
+#include "hl/proc/hlprocchmodulevaluechangemodule.h"
+
+namespace {
+template <class Module> HLProcChModuleRunTimeHook::Factory moduleFactory()
+{
+    return [](HLConfigProcChModule *config) -> HLProcChModule * { return new Module(config); };
+}
+} // namespace
+
+void hlProcRegister()
+{
+    HLPluginFamily<HLFrameSelectorPlugin>::instance().attach<HLFrameSelectorRunTimeHook>(
+        HLFrameSelectorPlugin::timePeriodicId(),
+        [](HLConfigFrameSelector *config) -> HLFrameSelector * { return new HLFrameSelectorTimePeriodic(config); });
+
+    auto &modules = HLPluginFamily<HLProcChModulePlugin>::instance();
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::avgId(), moduleFactory<HLProcChModuleAvg>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::valueChangeId(),
+                                              moduleFactory<HLProcChModuleValueChangeModule>());
+}
