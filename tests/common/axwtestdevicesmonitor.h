@@ -105,6 +105,14 @@ public:
         , m_serialOnOpen(serialOnOpen)
     {}
 
+    // A device found by its serial number, already open or not.
+    static QSharedPointer<MonitoredDevice> make(const QString &serial, bool opened = false)
+    {
+        auto dev = QSharedPointer<MonitoredDevice>::create(serial);
+        dev->opened = opened;
+        return dev;
+    }
+
     int openCount() const
     {
         return int(std::count_if(calls.cbegin(), calls.cend(),

@@ -21,13 +21,6 @@ Ref ref(const QString &serial)
     return Ref(TestModel::DevicePlugin::makeRef(serial));
 }
 
-QSharedPointer<MonitoredDevice> device(const QString &serial, bool opened = false)
-{
-    auto dev = QSharedPointer<MonitoredDevice>::create(serial);
-    dev->opened = opened;
-    return dev;
-}
-
 HLDeviceStateList openThroughMonitor(const QList<const Acq::DeviceRef *> &refs)
 {
     auto ctx = QSharedPointer<HLDevicesOpenContext>::create(refs);
@@ -56,9 +49,9 @@ private slots:
     // the others open; a failing open gives the device with its error.
     void openRequestResults()
     {
-        auto open = device(QStringLiteral("A"), true);
-        auto closed = device(QStringLiteral("B"));
-        auto failing = device(QStringLiteral("C"));
+        auto open = MonitoredDevice::make(QStringLiteral("A"), true);
+        auto closed = MonitoredDevice::make(QStringLiteral("B"));
+        auto failing = MonitoredDevice::make(QStringLiteral("C"));
         failing->openErr = TestModel::testError(-5, QStringLiteral("no power"));
         TestModel::MonitorDevicesScope scope({failing, closed, open});
         const Ref a = ref(QStringLiteral("A")), missing = ref(QStringLiteral("X")), b = ref(QStringLiteral("B")),
@@ -82,7 +75,7 @@ private slots:
     // closeOthers: each request leaves only its own devices open.
     void successiveRequestsCloseOthers()
     {
-        auto a = device(QStringLiteral("A")), b = device(QStringLiteral("B"));
+        auto a = MonitoredDevice::make(QStringLiteral("A")), b = MonitoredDevice::make(QStringLiteral("B"));
         TestModel::MonitorDevicesScope scope({a, b});
         const Ref refA = ref(QStringLiteral("A")), refB = ref(QStringLiteral("B"));
 
@@ -122,7 +115,7 @@ private slots:
         std::vector<Ref> refs;
         QList<const Acq::DeviceRef *> refList;
         for (int i = 0; i < 12; ++i) {
-            devices << device(QStringLiteral("D%1").arg(i));
+            devices << MonitoredDevice::make(QStringLiteral("D%1").arg(i));
             refs.push_back(ref(QStringLiteral("D%1").arg(i)));
             refList << refs.back().get();
         }
@@ -159,9 +152,9 @@ private slots:
         QFETCH(HLDevicesMonitor::OpenMode, mode);
         QFETCH(QStringList, order);
         QFETCH(QStringList, opened);
-        auto b = device(QStringLiteral("B"));
+        auto b = MonitoredDevice::make(QStringLiteral("B"));
         auto unknown = QSharedPointer<MonitoredDevice>::create(QString(), QStringLiteral("S"));
-        auto a = device(QStringLiteral("A"), true);
+        auto a = MonitoredDevice::make(QStringLiteral("A"), true);
         TestModel::MonitorDevicesScope scope({b, unknown, a});
         QSignalSpy spy(HLDevicesMonitor::instance(), &HLDevicesMonitor::devStateListUpdate);
 
@@ -185,8 +178,8 @@ private slots:
     // nothing.
     void closeUnused()
     {
-        auto a = device(QStringLiteral("A"), true), b = device(QStringLiteral("B"), true);
-        auto c = device(QStringLiteral("C"));
+        auto a = MonitoredDevice::make(QStringLiteral("A"), true), b = MonitoredDevice::make(QStringLiteral("B"), true);
+        auto c = MonitoredDevice::make(QStringLiteral("C"));
         TestModel::MonitorDevicesScope scope({a, b, c});
         HLDevicesMonitor *monitor = HLDevicesMonitor::instance();
         monitor->requestDevStateList(HLDevicesMonitor::NoOpen); // refresh the present list
@@ -207,7 +200,7 @@ private slots:
     // A state with a device compares by the device, one without by its reference.
     void stateComparisons()
     {
-        auto dev = device(QStringLiteral("A"));
+        auto dev = MonitoredDevice::make(QStringLiteral("A"));
         const Ref a = ref(QStringLiteral("A")), other = ref(QStringLiteral("B"));
         const HLDeviceState found(dev, AcqError::success());
         const HLDeviceState missing(a.get(), AcqError::success());

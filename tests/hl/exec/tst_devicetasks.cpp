@@ -27,9 +27,9 @@ public:
     TasksFixture()
     {
         HLPluginFamily<HLDevicePlugin>::instance().add(kind);
-        connect(&errors, &HLErrorStdTracker::errorOccured, this,
-                [this](QSharedPointer<const HLErrorDescription> e) { messages << e->message(); },
-                Qt::DirectConnection);
+        connect(
+            &errors, &HLErrorStdTracker::errorOccured, this,
+            [this](QSharedPointer<const HLErrorDescription> e) { messages << e->message(); }, Qt::DirectConnection);
     }
     ~TasksFixture() override { HLPluginFamily<HLDevicePlugin>::instance().remove(kind); }
 
@@ -62,13 +62,6 @@ public:
     QStringList messages;
 };
 
-QSharedPointer<MonitoredDevice> device(const QString &serial, bool opened = false)
-{
-    auto dev = QSharedPointer<MonitoredDevice>::create(serial);
-    dev->opened = opened;
-    return dev;
-}
-
 } // namespace
 
 class TestExecInitDevices : public QObject
@@ -82,7 +75,7 @@ private slots:
     void noDevices()
     {
         TasksFixture f;
-        auto stray = device(QStringLiteral("S"), true);
+        auto stray = MonitoredDevice::make(QStringLiteral("S"), true);
         TestModel::MonitorDevicesScope scope({stray});
 
         const HLBgTaskStatus status = f.run(new HLExecInitDevicesTask({}, &f.errors), true);
@@ -97,7 +90,8 @@ private slots:
     void failedOpenDoesNotStopThePass()
     {
         TasksFixture f;
-        auto a = device(QStringLiteral("A")), b = device(QStringLiteral("B")), c = device(QStringLiteral("C"));
+        auto a = MonitoredDevice::make(QStringLiteral("A")), b = MonitoredDevice::make(QStringLiteral("B")),
+             c = MonitoredDevice::make(QStringLiteral("C"));
         a->openErr = TestModel::testError(-5, QStringLiteral("no power"));
         c->configureErr = TestModel::testError(-7, QStringLiteral("bad settings"));
         TestModel::MonitorDevicesScope scope({a, b, c});
@@ -123,7 +117,7 @@ private slots:
     void initErrorFailsThePass()
     {
         TasksFixture f;
-        auto a = device(QStringLiteral("A"));
+        auto a = MonitoredDevice::make(QStringLiteral("A"));
         a->configureErr = TestModel::testError(-7, QStringLiteral("bad settings"));
         TestModel::MonitorDevicesScope scope({a});
         HLExecDeviceCtx ctx(f.configure(QStringLiteral("A")), &f.errors, nullptr);
@@ -158,7 +152,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QStringList, messages);
         TasksFixture f;
-        auto a = device(QStringLiteral("A")), other = device(QStringLiteral("B"), true);
+        auto a = MonitoredDevice::make(QStringLiteral("A")), other = MonitoredDevice::make(QStringLiteral("B"), true);
         TestModel::MonitorDevicesScope scope({a, other});
         f.errors.addErrorMsg(QStringLiteral("earlier"), TestModel::testError(-1));
         f.messages.clear();
@@ -179,12 +173,13 @@ private slots:
     void openTaskConfigureRejected()
     {
         TasksFixture f;
-        auto a = device(QStringLiteral("A"));
+        auto a = MonitoredDevice::make(QStringLiteral("A"));
         a->configureErr = TestModel::testError(-7, QStringLiteral("bad settings"));
         TestModel::MonitorDevicesScope scope({a});
         QSharedPointer<Acq::Device> result;
 
-        const HLBgTaskStatus status = f.run(new HLDevOpenTask(f.configure(QStringLiteral("A")), true, &f.errors, &result), false);
+        const HLBgTaskStatus status =
+            f.run(new HLDevOpenTask(f.configure(QStringLiteral("A")), true, &f.errors, &result), false);
 
         QCOMPARE(status.error.code(), -7);
         QCOMPARE(f.messages, QStringList({"Cannot configure device"}));
@@ -196,11 +191,13 @@ private slots:
     void openTaskResults()
     {
         TasksFixture f;
-        auto a = device(QStringLiteral("A"), true), other = device(QStringLiteral("B"), true);
+        auto a = MonitoredDevice::make(QStringLiteral("A"), true),
+             other = MonitoredDevice::make(QStringLiteral("B"), true);
         TestModel::MonitorDevicesScope scope({a, other});
         QSharedPointer<Acq::Device> result;
 
-        HLBgTaskStatus status = f.run(new HLDevOpenTask(f.configure(QStringLiteral("A")), false, &f.errors, &result), false);
+        HLBgTaskStatus status =
+            f.run(new HLDevOpenTask(f.configure(QStringLiteral("A")), false, &f.errors, &result), false);
 
         QVERIFY(status.error.isSuccess());
         QVERIFY(result == a);
