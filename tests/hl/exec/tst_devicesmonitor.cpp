@@ -1,6 +1,9 @@
+#include "acq/mbx/acqmbxresolver.h"
+#include "acq/z780/acqz780resolver.h"
 #include "hl/exec/hldevicesmonitor.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicesmonitor.h"
+#include "tests/common/axwtesthwsim.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
 #include <QSignalSpy>
@@ -195,6 +198,24 @@ private slots:
         monitor->requestCloseUnused({keep.get()});
         QTRY_COMPARE(finished.count(), 2);
         QCOMPARE(b->calls, QStringList({"close"}));
+    }
+
+    // Without a test's resolvers the monitor asks each resolver of the device plugin registry once and finds the
+    // simulated rig's crates and stand-alone devices.
+    void registryResolversFindTheRig()
+    {
+        HwSimTest::freshRig();
+        const QList<Acq::DevicesResolver *> resolvers = HLDevicesMonitor::registryResolvers();
+        QCOMPARE(resolvers.count(Acq::MBXResolver::instance()), 1);
+        QCOMPARE(resolvers.count(&Acq::z780Resolver::instance()), 1);
+        QSignalSpy spy(HLDevicesMonitor::instance(), &HLDevicesMonitor::devStateListUpdate);
+
+        HLDevicesMonitor::instance()->requestDevStateList(HLDevicesMonitor::NoOpen);
+
+        QTRY_COMPARE(spy.count(), 1);
+        const QStringList found = serials(spy.at(0).at(0).value<HLDeviceStateList>());
+        QVERIFY2(found.contains(QStringLiteral("CN16-0001")), qPrintable(found.join(QLatin1Char(' '))));
+        QVERIFY2(found.contains(QStringLiteral("4T123456")), qPrintable(found.join(QLatin1Char(' '))));
     }
 
     // A state with a device compares by the device, one without by its reference.
