@@ -56,6 +56,7 @@ public:
     HLDevChannelsDataSource *cntrSource() const;
     HLChannelsDataSource *syncMarksSource() const;
     QString displayName() const;
+    HLConfigDevice *deviceConfig() const { return m_deviceConfig; }
     State state() const { return m_state; }
     const QSharedPointer<Acq::Device> &device() const { return m_device; }
 

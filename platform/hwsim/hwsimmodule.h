@@ -55,6 +55,7 @@ public:
     quint16 mcuVersion = 0;
     double extClockHz = 0; // external conversion clock, 0: none
     quint32 openBy = 0;    // connection that holds the module
+    int openDelayMs = 0;   // wall-clock time an open of the module takes
 
     bool running = false;
     bool overflow = false;

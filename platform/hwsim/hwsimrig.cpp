@@ -133,6 +133,26 @@ bool setCrateState(const QString &serial, int state)
     return true;
 }
 
+bool setOpenDelay(const QString &target, int ms)
+{
+    State &s = State::instance();
+    Lock lock(s.mutex);
+    const int sep = target.indexOf(QLatin1Char('/'));
+    Crate *c = s.findCrate(sep < 0 ? target : target.left(sep));
+    if (!c || ms < 0)
+        return false;
+    if (sep < 0) {
+        c->openDelayMs = ms;
+        return true;
+    }
+    bool ok = false;
+    const int slot = target.mid(sep + 1).toInt(&ok);
+    if (!ok || slot < 1 || slot > MBX_MAX_SLOTS || !c->modules[size_t(slot - 1)])
+        return false;
+    c->modules[size_t(slot - 1)]->openDelayMs = ms;
+    return true;
+}
+
 bool setCrateSlotCount(const QString &serial, int reported)
 {
     State &s = State::instance();
@@ -197,9 +217,11 @@ bool setModuleId(const QString &crateSerial, int slot, quint16 id)
     // Another model is a module of its own: the old one's connections are gone.
     s.loseMatching(QStringLiteral("%1/%2/%3").arg(c->server->key(), crateSerial).arg(slot));
     const QString serial = place->serial;
+    const int openDelayMs = place->openDelayMs;
     QString e;
     place = Module::create(c, slot, id, QJsonObject(), &e);
     place->serial = serial;
+    place->openDelayMs = openDelayMs;
     return true;
 }
 

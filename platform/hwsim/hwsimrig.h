@@ -39,6 +39,9 @@ bool addCrate(const QString &server, const QJsonObject &crate, QString *error = 
 bool removeCrate(const QString &serial);
 bool setCrateState(const QString &serial, int state);
 bool setCrateSlotCount(const QString &serial, int reported);
+// Wall-clock time every later open of a crate ("serial") or module ("serial/slot") takes, also in Clock::Fast;
+// the rig file's "openDelayMs". Opens wait without holding the rig, so opens of different objects overlap.
+bool setOpenDelay(const QString &target, int ms);
 bool addModule(const QString &crateSerial, const QJsonObject &module, QString *error = nullptr);
 bool removeModule(const QString &crateSerial, int slot);
 bool setModuleId(const QString &crateSerial, int slot, quint16 id);

@@ -10,7 +10,9 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 static void initHwSimResources()
 {
@@ -286,6 +288,10 @@ std::unique_ptr<Module> State::parseModule(Crate *crate, const QJsonObject &json
     }
     m->mcuVersion = quint16(json.value(QLatin1String("mcuVersion")).toInt(0x0100));
     m->extClockHz = json.value(QLatin1String("extClockHz")).toDouble(0);
+    if (!parseOpenDelay(json, &m->openDelayMs)) {
+        *error = QStringLiteral("module: bad \"openDelayMs\"");
+        return nullptr;
+    }
     return m;
 }
 
@@ -322,6 +328,10 @@ std::unique_ptr<Crate> State::parseCrate(Server *server, const QJsonObject &json
     c->fpga = json.value(QLatin1String("fpga")).toString(QStringLiteral("1.0"));
     c->bootloader = json.value(QLatin1String("bootloader")).toString(QStringLiteral("1.0"));
     c->boardRev = json.value(QLatin1String("boardRev")).toString(QStringLiteral("A"));
+    if (!parseOpenDelay(json, &c->openDelayMs)) {
+        *error = QStringLiteral("crate %1: bad \"openDelayMs\"").arg(c->serial);
+        return nullptr;
+    }
     for (const QString *t : {&c->firmware, &c->fpga, &c->bootloader, &c->boardRev})
         if (!encodable(*t, 31)) {
             *error = QStringLiteral("crate %1: descriptor text too long").arg(c->serial);
@@ -784,37 +794,62 @@ int openOnRecord(Call &call, MBX_CHANNEL *ch, quint32 address, quint16 port, int
     int code = 0;
     if (call.failed(&code))
         return code;
-    Server *srv = s.server(address, port);
-    if (!srv || !srv->online)
-        return MBX_ERR_NO_SERVER;
-    Crate *crate = srv->crate(serialText);
-    if (!crate || (iface != MBX_IFACE_ANY && iface != crate->iface))
-        return MBX_ERR_NO_CRATE;
-    if (crate->state != MBX_CRATE_STATE_READY)
-        return MBX_ERR_STATE;
-    Connection c;
-    c.server = srv;
-    c.crate = crate;
-    c.path = call.target;
-    if (slot) {
-        if (slot < 1 || slot > crate->physicalSlots())
-            return MBX_ERR_PARAM;
-        Module *m = crate->modules[size_t(slot - 1)].get();
-        if (!m || m->id != moduleId)
-            return MBX_ERR_NO_MODULE;
-        if (m->openBy)
-            return MBX_ERR_BUSY;
-        m->reset();
-        c.kind = Connection::ModuleData;
-        c.module = m;
-    } else {
-        c.kind = Connection::CrateControl;
+    // The open's own delay runs without the lock; the rig is looked at again afterwards.
+    for (bool delayed = false;; delayed = true) {
+        Server *srv = s.server(address, port);
+        if (!srv || !srv->online)
+            return MBX_ERR_NO_SERVER;
+        Crate *crate = srv->crate(serialText);
+        if (!crate || (iface != MBX_IFACE_ANY && iface != crate->iface))
+            return MBX_ERR_NO_CRATE;
+        if (crate->state != MBX_CRATE_STATE_READY)
+            return MBX_ERR_STATE;
+        Module *m = nullptr;
+        if (slot) {
+            if (slot < 1 || slot > crate->physicalSlots())
+                return MBX_ERR_PARAM;
+            m = crate->modules[size_t(slot - 1)].get();
+            if (!m || m->id != moduleId)
+                return MBX_ERR_NO_MODULE;
+            if (m->openBy)
+                return MBX_ERR_BUSY;
+        }
+        const int delayMs = m ? m->openDelayMs : crate->openDelayMs;
+        if (!delayed && delayMs > 0) {
+            sleepUnlocked(call, delayMs);
+            continue;
+        }
+        Connection c;
+        c.server = srv;
+        c.crate = crate;
+        c.path = call.target;
+        if (m) {
+            m->reset();
+            c.kind = Connection::ModuleData;
+            c.module = m;
+        } else {
+            c.kind = Connection::CrateControl;
+        }
+        ch->handle = s.open(c);
+        ch->address = address;
+        ch->port = port;
+        putText(ch->crateSerial, s.encode(serialText));
+        return MBX_OK;
     }
-    ch->handle = s.open(c);
-    ch->address = address;
-    ch->port = port;
-    putText(ch->crateSerial, s.encode(serialText));
-    return MBX_OK;
+}
+
+void sleepUnlocked(Call &call, int ms)
+{
+    call.lock.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    call.lock.lock();
+}
+
+bool parseOpenDelay(const QJsonObject &json, int *ms)
+{
+    const QJsonValue v = json.value(QLatin1String("openDelayMs"));
+    *ms = v.isUndefined() ? 0 : v.toInt(-1);
+    return *ms >= 0;
 }
 
 } // namespace HwSim

@@ -41,6 +41,7 @@ public:
     int state = MBX_CRATE_STATE_READY;
     int slotCount = 16; // reported; slots beyond MBX_MAX_SLOTS do not exist
     QString firmware, fpga, bootloader, boardRev;
+    int openDelayMs = 0; // wall-clock time an open of the crate control connection takes
     std::array<std::unique_ptr<Module>, MBX_MAX_SLOTS> modules;
 
     // Synchronisation.
@@ -217,6 +218,12 @@ public:
     // failure hit; true when the call must return *code (0 words after a time-out hit).
     bool stopsTransfer(const MBX_CHANNEL *ch, Connection **c, int count, const void *words, int timeoutMs, int *code);
 };
+
+// Waits ms of wall-clock time with the call's lock released (an open that takes its time); whatever the rig
+// holds may have changed when it returns.
+void sleepUnlocked(Call &call, int ms);
+// Reads a rig file's "openDelayMs" (0 when absent); false when it is negative or not a number.
+bool parseOpenDelay(const QJsonObject &json, int *ms);
 
 // Opens a crate control or module data connection on the record (slot 0: the crate).
 int openOnRecord(Call &call, MBX_CHANNEL *ch, quint32 address, quint16 port, int iface, const char *serial, int slot,

@@ -95,6 +95,7 @@ struct Dev
     quint32 mcu = 0;
     bool busPresent = true;
     bool netPresent = false;
+    int openDelayMs = 0; // wall-clock time an open takes
     std::array<Signal, 32> inputs;
     quint32 din = 0;
     U780_ETH_CONFIG_ST eth;
@@ -262,6 +263,10 @@ std::unique_ptr<Dev> parseDev(const QJsonObject &o, QString *error)
     d->plda = quint8(o.value(QLatin1String("plda")).toInt(d->isU240() ? 0 : 3));
     d->mcu = quint32(o.value(QLatin1String("mcu")).toDouble(d->isP780() ? 0 : 0x01020300));
     d->busPresent = o.value(QLatin1String("bus")).toBool(true);
+    if (!parseOpenDelay(o, &d->openDelayMs)) {
+        *error = QStringLiteral("z780 %1: bad \"openDelayMs\"").arg(d->serial);
+        return nullptr;
+    }
     d->din = quint32(o.value(QLatin1String("din")).toDouble(0));
     for (int ch = 0; ch < 32; ++ch) {
         Signal &s = d->inputs[size_t(ch)];
@@ -546,6 +551,16 @@ bool z780SetBusPresent(const QString &serial, bool present)
     return d;
 }
 
+bool z780SetOpenDelay(const QString &serial, int ms)
+{
+    State &s = State::instance();
+    Lock lock(s.mutex);
+    Dev *d = devBySerial(serial);
+    if (d && ms >= 0)
+        d->openDelayMs = ms;
+    return d && ms >= 0;
+}
+
 bool z780SetNetPresent(const QString &serial, bool present)
 {
     State &s = State::instance();
@@ -740,25 +755,34 @@ int Z780_OpenByDevRecord(Z780_HANDLE h, const Z780_DEV_RECORD *record)
     if (!h || !z().handles.count(h) || !record)
         return call.ret(Z780_ERR_PARAM);
     State &s = call.s;
-    Dev *dev = nullptr;
-    if (record->iface == Z780_IFACE_ETH) {
-        call.target = QStringLiteral("%1:%2").arg(addressText(record->ipv4)).arg(record->cmdPort);
-        for (const auto &d : z().rig->devs)
-            if (!d->isP780() && d->netPresent && d->eth.enabled && d->eth.ip == record->ipv4 &&
-                d->eth.cmdPort == record->cmdPort && d->eth.dataPort == record->dataPort)
-                dev = d.get();
-    } else {
-        const QString serial = s.decode(record->serial, 32);
-        call.target = serial;
-        Dev *d = devBySerial(serial);
-        const bool pcie = record->iface == Z780_IFACE_PCIE;
-        if (d && d->busPresent && d->isP780() == pcie)
-            dev = d;
-    }
+    auto find = [&]() -> Dev * {
+        Dev *dev = nullptr;
+        if (record->iface == Z780_IFACE_ETH) {
+            call.target = QStringLiteral("%1:%2").arg(addressText(record->ipv4)).arg(record->cmdPort);
+            for (const auto &d : z().rig->devs)
+                if (!d->isP780() && d->netPresent && d->eth.enabled && d->eth.ip == record->ipv4 &&
+                    d->eth.cmdPort == record->cmdPort && d->eth.dataPort == record->dataPort)
+                    dev = d.get();
+        } else {
+            const QString serial = s.decode(record->serial, 32);
+            call.target = serial;
+            Dev *d = devBySerial(serial);
+            const bool pcie = record->iface == Z780_IFACE_PCIE;
+            if (d && d->busPresent && d->isP780() == pcie)
+                dev = d;
+        }
+        return dev;
+    };
+    Dev *dev = find();
     call.check();
     int code = 0;
     if (call.failed(&code))
         return call.ret(code);
+    // The device's own open delay runs without the lock; it is looked up again afterwards.
+    if (dev && dev->openDelayMs > 0 && !dev->openBy && !(h->devId && !h->lost)) {
+        sleepUnlocked(call, dev->openDelayMs);
+        dev = find();
+    }
     if (h->devId && !h->lost)
         return call.ret(Z780_ERR_STATE);
     if (!dev)

@@ -17,6 +17,9 @@ bool z780RemoveDevice(const QString &serial);
 // Presence on USB / PCI Express, and whether it announces its network service.
 bool z780SetBusPresent(const QString &serial, bool present);
 bool z780SetNetPresent(const QString &serial, bool present);
+// Wall-clock time every later open takes, also in Clock::Fast (the rig file's "openDelayMs"); opens wait
+// without holding the rig, so opens of different devices overlap.
+bool z780SetOpenDelay(const QString &serial, int ms);
 bool z780SetChannelSignal(const QString &serial, int channel, const QJsonObject &signal, QString *error = nullptr);
 bool z780SetDigitalInputs(const QString &serial, quint32 value);
 

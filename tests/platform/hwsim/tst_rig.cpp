@@ -1,6 +1,10 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 
+#include "platform/hwsim/hwsimz780rig.h"
+#include "platform/hwsim/u780api.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace HwSimTest;
@@ -52,6 +56,11 @@ private slots:
         QTest::newRow("noise seed 1e30") << rig(
             R"({"serial":"A","modules":[{"slot":1,"type":"MBX310","channels":[{"channel":0,"type":"noise","seed":1e30}]}]})");
         QTest::newRow("crate twice") << rig(R"({"serial":"A"},{"serial":"A"})");
+        QTest::newRow("negative crate open delay") << rig(R"({"serial":"A","openDelayMs":-1})");
+        QTest::newRow("module open delay not a number")
+            << rig(R"({"serial":"A","modules":[{"slot":1,"type":"MBX310","openDelayMs":"slow"}]})");
+        QTest::newRow("negative z780 open delay")
+            << QByteArray(R"({"z780":[{"model":"U780","serial":"U1","openDelayMs":-5}]})");
     }
     void badRigKeepsPrevious()
     {
@@ -102,6 +111,43 @@ private slots:
         int found = -1, returned = -1;
         QCOMPARE(MBX_GetCratesEx(&ch, 0, 0, &found, &returned, nullptr, nullptr), 0);
         QCOMPARE(found, 2);
+        MBX_Close(&ch);
+    }
+
+    // An open takes its crate's, module's or device's delay on the wall clock, also with the fast clock; from the
+    // rig file or set later.
+    void openDelays()
+    {
+        QVERIFY(HwSim::loadRigJson(R"({"servers":[{"crates":[{"serial":"A","openDelayMs":60,
+            "modules":[{"slot":1,"type":"MBX310"}]}]}],"z780":[{"model":"U780","serial":"U1"}]})"));
+        HwSim::setClock(HwSim::Clock::Fast);
+        QVERIFY(HwSim::setOpenDelay(QStringLiteral("A/1"), 80));
+        QVERIFY(HwSim::z780SetOpenDelay(QStringLiteral("U1"), 100));
+        QVERIFY(!HwSim::setOpenDelay(QStringLiteral("A/2"), 10));
+        QVERIFY(!HwSim::setOpenDelay(QStringLiteral("B"), 10));
+        QVERIFY(!HwSim::z780SetOpenDelay(QStringLiteral("U2"), 10));
+
+        QElapsedTimer timer;
+        timer.start();
+        MBX_CHANNEL ch;
+        MBX_Init(&ch);
+        QCOMPARE(MBX_OpenCrate(&ch, kLocal, kPort, 0, "A"), 0);
+        QVERIFY(timer.elapsed() >= 60);
+        MBX310_HANDLE module;
+        timer.restart();
+        QCOMPARE(openMbx310(&module, QStringLiteral("A")), 0);
+        QVERIFY(timer.elapsed() >= 80);
+
+        Z780_DEV_RECORD record;
+        uint32_t present = 0;
+        QCOMPARE(U780_UsbGetDevRecordsList(&record, 1, 0, &present), 1);
+        Z780_HANDLE h = Z780_Create(nullptr);
+        timer.restart();
+        QCOMPARE(Z780_OpenByDevRecord(h, &record), 0);
+        QVERIFY(timer.elapsed() >= 100);
+        QVERIFY(HwSim::z780IsOpened(QStringLiteral("U1")));
+        Z780_Free(h);
+        MBX310_Close(&module);
         MBX_Close(&ch);
     }
 
