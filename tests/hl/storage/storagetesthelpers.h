@@ -85,6 +85,18 @@ inline QSharedPointer<HLChannelAnalogData> rampBlock(qint64 first, int n, qint64
     return QSharedPointer<HLChannelAnalogData>::create(HLRelTime(first * dt), HLRelTime(dt), v);
 }
 
+// n samples from sample index first, dt ticks apart; bit i is (i / 3) % 2.
+inline QSharedPointer<const HLChannelTimeData> bitsBlock(qint64 first, int n, qint64 dt)
+{
+    QByteArray bits((n + 7) / 8, '\0');
+    for (int i = 0; i < n; ++i) {
+        if (((first + i) / 3) % 2)
+            bits[i / 8] = char(quint8(bits.at(i / 8)) | (1 << (i % 8)));
+    }
+    return QSharedPointer<const HLChannelTimeData>(
+        new HLChannelDiscreteData(HLRelTime(first * dt), HLRelTime(dt), bits, n, 0));
+}
+
 inline QVector<double> ramp(int n)
 {
     QVector<double> v;

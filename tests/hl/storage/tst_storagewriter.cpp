@@ -15,19 +15,8 @@
 
 namespace {
 
-using BlockPtr = QSharedPointer<const HLChannelTimeData>;
+using StorageTest::bitsBlock;
 constexpr qint64 kMs = HLRelTime::fractInMs;
-
-// Bit i is (i / 3) % 2.
-BlockPtr bitsBlock(qint64 first, int n, qint64 dt)
-{
-    QByteArray bits((n + 7) / 8, '\0');
-    for (int i = 0; i < n; ++i) {
-        if (((first + i) / 3) % 2)
-            bits[i / 8] = char(quint8(bits.at(i / 8)) | (1 << (i % 8)));
-    }
-    return BlockPtr(new HLChannelDiscreteData(HLRelTime(first * dt), HLRelTime(dt), bits, n, 0));
-}
 
 struct Sample
 {
