@@ -169,18 +169,13 @@ struct ViewRun
 };
 
 // The samples of a read, one list per segment (a break starts the next), as (store time in ticks, value).
-struct TimedValue
+QVector<QVector<Sample>> bySegment(const Collector &c)
 {
-    qint64 time;
-    double value;
-};
-QVector<QVector<TimedValue>> bySegment(const Collector &c)
-{
-    QVector<QVector<TimedValue>> out(1);
+    QVector<QVector<Sample>> out(1);
     for (const auto &b : c.items) {
         if (!b) {
             if (!out.last().isEmpty())
-                out.append(QVector<TimedValue>());
+                out.append(QVector<Sample>());
             continue;
         }
         const auto *t = static_cast<const HLChannelTimeData *>(b.data());
@@ -195,7 +190,7 @@ QVector<QVector<TimedValue>> bySegment(const Collector &c)
 // A segment of a read holds, on the storage axis from storeStartMs on, the samples sent from execStartMs on:
 // count of them, or one more when the sample at the interval's stop is kept; bits: the bit pattern, else the
 // ramp. The last value comes one tick after the segment's end.
-bool holdsSent(const QVector<TimedValue> &seg, qint64 storeStartMs, qint64 execStartMs, int count, bool bits)
+bool holdsSent(const QVector<Sample> &seg, qint64 storeStartMs, qint64 execStartMs, int count, bool bits)
 {
     if (seg.size() != count && seg.size() != count + 1) {
         qWarning() << "segment has" << seg.size() << "samples, expected" << count;
