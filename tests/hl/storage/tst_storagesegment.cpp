@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("above") << 0.0 << 10.0 << 11.0 << 65535 << 10.0;
         QTest::newRow("below") << 0.0 << 10.0 << -1.0 << 0 << 0.0;
         QTest::newRow("nan") << 0.0 << 10.0 << qQNaN() << 0 << 0.0;
+        QTest::newRow("+inf") << 0.0 << 10.0 << qInf() << 65535 << 10.0;
+        QTest::newRow("-inf") << 0.0 << 10.0 << -qInf() << 0 << 0.0;
         QTest::newRow("flat below") << 3.0 << 3.0 << 2.0 << 0 << 0.0;
         QTest::newRow("flat at") << 3.0 << 3.0 << 3.0 << 65535 << 0.0;
     }
@@ -195,7 +197,7 @@ private slots:
         QTemporaryDir dir;
         AcqError err;
         HLStorageSegment seg(params("DiscreteByte"), dir.path());
-        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf("101", 0), 3, 0);
+        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf("0101", 6), 3, 7);
         seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
         seg.write(block, err);
         seg.close(err);

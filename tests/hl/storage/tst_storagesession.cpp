@@ -100,7 +100,8 @@ struct SessionRun
     {
         for (int i = 0; i < 3; ++i) {
             if (task && ctrl() && ctrl()->isTaskRunning())
-                QMetaObject::invokeMethod(task, [] {}, Qt::BlockingQueuedConnection);
+                QMetaObject::invokeMethod(
+                    task, [] {}, Qt::BlockingQueuedConnection);
             QCoreApplication::sendPostedEvents();
         }
     }
@@ -279,8 +280,8 @@ private slots:
         QTest::addColumn<qint64>("dataMs");
         QTest::addColumn<QStringList>("segments"); // storeStart:execStart:count
         // A start 0.5 s before the newest block writes what the buffer holds from then on.
-        QTest::newRow("start in the past") << "feed 2000;start 1500;feed 3000" << qint64(3000)
-                                           << QStringList{"0:1500:1500"};
+        QTest::newRow("start in the past")
+            << "feed 2000;start 1500;feed 3000" << qint64(3000) << QStringList{"0:1500:1500"};
         // Stop and start again before the data arrives: one block is split over two segments.
         QTest::newRow("split block") << "start 0;stop 1000;start 1500;feed 2000" << qint64(2000)
                                      << QStringList{"0:0:1000", "1000:1500:500"};
