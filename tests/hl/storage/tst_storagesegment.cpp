@@ -1,4 +1,5 @@
 #include "hl/storage/hlstoragediscretedataaccess.h"
+#include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragesamplesserializer.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestfiles.h"
@@ -113,6 +114,32 @@ private slots:
         QCOMPARE(bytes.size(), 2);
         QCOMPARE(int(quint8(bytes[0]) | (quint8(bytes[1]) << 8)), code);
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
+    }
+
+    // Appends land where the last write, a read in between or a cut left the position.
+    void fileAppendsAfterReadAndCut()
+    {
+        QTemporaryDir dir;
+        HLStorageFileAccessSingleFile file(dir.path());
+        AcqError err;
+        file.openWrite(err);
+        file.write("abcd", 4, err);
+        file.close();
+        file.open(false, err);
+        file.write("ef", 2, err);
+        char got[2];
+        qint64 n = 2;
+        file.read(1, got, n, err);
+        file.write("gh", 2, err);
+        file.truncate(3);
+        file.write("XY", 2, err);
+        file.close();
+        file.write("Z", 1, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(QByteArray(got, 2), QByteArray("bc"));
+        QCOMPARE(file.position(), qint64(8));
+        file.close();
+        QCOMPARE(AxwTest::readFile(file.filePath()), QByteArray("abcdeXYZ"));
     }
 
     // Split writes and unaligned blocks give the same bytes; the last byte repeats the last sample.

@@ -123,9 +123,16 @@ struct TaskRun
         finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
     }
     void start() { HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter"); }
-    void call(const char *slot, HLRelTime t) { QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t)); }
+    void call(const char *slot, HLRelTime t)
+    {
+        QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t));
+    }
     // Returns once the task has handled everything sent so far.
-    void sync() { QMetaObject::invokeMethod(task, [] {}, Qt::BlockingQueuedConnection); }
+    void sync()
+    {
+        QMetaObject::invokeMethod(
+            task, [] {}, Qt::BlockingQueuedConnection);
+    }
     void feed(int ch, const HLChannelDataConstPtr &b) { task->processData(HLMapIndex(ch), b); }
     void stop()
     {
