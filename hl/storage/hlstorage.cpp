@@ -6,6 +6,7 @@
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlstoragechannelreader.h"
+#include "hl/storage/hlstoragestoredreader.h"
 #include "hl/storage/hlstoragewritectrl.h"
 
 HLStorage::HLStorage(QObject *parent)
@@ -24,16 +25,39 @@ void HLStorage::clear()
     m_channels.clear();
 }
 
-void HLStorage::preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *config)
+void HLStorage::preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config)
 {
     clear();
     m_scheme = scheme;
     const HLConfigStorage *storage = HLConfigStorage::fromRoot(config);
     if (!storage)
         return;
+    // Only a storage context has the table the data views read; a plain one gets the channels alone.
+    HLStorageSourceTable *table = nullptr;
+    if (auto storageCtx = ctx.dynamicCast<HLStorageSchemeCreateCtx>())
+        table = &storageCtx->storedSources;
     for (HLConfigStorageChannel *ch : storage->channels()->storageChannels()) {
-        if (ch->isEnabled())
-            m_channels.push_back(std::make_unique<HLStorageChannel>(ch));
+        if (!ch->isEnabled())
+            continue;
+        auto source = std::make_unique<HLStorageChannel>(ch);
+        if (table) {
+            const QString key = ch->mappedPtr().channelKey();
+            // A later entry for the same channel replaces an earlier one of ours.
+            const HLStorageSourceEntry old = table->value(key);
+            removeChannel(old.source);
+            table->insert(key, HLStorageSourceEntry{source.get(), 0});
+        }
+        m_channels.push_back(std::move(source));
+    }
+}
+
+void HLStorage::removeChannel(const HLStorageDataSource *source)
+{
+    for (auto it = m_channels.begin(); source && it != m_channels.end(); ++it) {
+        if (it->get() == source) {
+            m_channels.erase(it);
+            return;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class HLStorageChannel;
+class HLStorageDataSource;
 class HLStorageWriteCtrl;
 
 // The storage member of an execution scheme: in an acquisition session it owns the write control (and
@@ -21,6 +22,8 @@ public:
     explicit HLStorage(QObject *parent = nullptr);
     ~HLStorage() override;
 
+    // A stored channel per enabled storage entry, registered in the stored sources of ctx when that is an
+    // HLStorageSchemeCreateCtx (under the channel's key, channel 0).
     void preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config) override;
     void postCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config) override;
     void start(HLExecSessionInfo *sessionInfo) override;
@@ -37,6 +40,8 @@ public:
 
 private:
     void clear();
+    // Deletes source when it is one of ours.
+    void removeChannel(const HLStorageDataSource *source);
 
     HLExecScheme *m_scheme = nullptr;
     HLStorageWriteCtrl *m_writeCtrl = nullptr; // child

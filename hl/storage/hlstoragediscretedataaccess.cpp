@@ -142,8 +142,11 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
     if (!d)
         return;
     QByteArray out(int(count), Qt::Uninitialized);
+    char *bytes = out.data();
+    const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
+    const qint64 pos = d->bitOffset() + first;
     for (qint64 i = 0; i < count; ++i)
-        out[int(i)] = d->bit(int(first + i)) ? 1 : 0;
+        bytes[i] = char((bits[(pos + i) / 8] >> ((pos + i) % 8)) & 1);
     file.write(out.constData(), out.size(), err);
 }
 

@@ -30,6 +30,7 @@ void HLStorageFileAccessSingleFile::openWrite(AcqError &err)
     }
     m_readOnly = false;
     m_position = 0;
+    m_atPosition = false;
 }
 
 void HLStorageFileAccessSingleFile::open(bool readOnly, AcqError &err)
@@ -47,11 +48,13 @@ void HLStorageFileAccessSingleFile::open(bool readOnly, AcqError &err)
     }
     m_readOnly = readOnly;
     m_position = m_file.size();
+    m_atPosition = false;
 }
 
 void HLStorageFileAccessSingleFile::close()
 {
     m_file.close();
+    m_atPosition = false;
 }
 
 void HLStorageFileAccessSingleFile::read(qint64 position, char *buffer, qint64 &size, AcqError &err)
@@ -66,6 +69,7 @@ void HLStorageFileAccessSingleFile::read(qint64 position, char *buffer, qint64 &
         size = 0;
         return;
     }
+    m_atPosition = false;
     if (position < 0 || !m_file.seek(position)) {
         err = HLErrors::cannotSeekFile(m_file.fileName(), position);
         size = 0;
@@ -88,15 +92,18 @@ void HLStorageFileAccessSingleFile::write(const char *buffer, qint64 size, AcqEr
         open(false, err);
     if (!err.isSuccess())
         return;
-    if (!m_file.seek(m_position)) {
+    if (!m_atPosition && !m_file.seek(m_position)) {
         err = HLErrors::cannotSeekFile(m_file.fileName(), m_position);
         return;
     }
+    m_atPosition = true;
     const qint64 written = m_file.write(buffer, size);
     if (written > 0)
         m_position += written;
-    if (written != size)
+    if (written != size) {
+        m_atPosition = false;
         err = HLErrors::cannotWriteFile(m_file.fileName());
+    }
 }
 
 void HLStorageFileAccessSingleFile::flush()
@@ -110,6 +117,7 @@ void HLStorageFileAccessSingleFile::truncate(qint64 bytes)
     const qint64 size = qMax<qint64>(0, m_position - bytes);
     if (size == m_position)
         return;
+    m_atPosition = false;
     m_file.flush();
     if (m_file.resize(size))
         m_position = size;

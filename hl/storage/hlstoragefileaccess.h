@@ -53,6 +53,9 @@ private:
     QFile m_file;
     qint64 m_position = 0;
     bool m_readOnly = true;
+    // The file's offset is m_position: set by a seek for writing and kept by whole writes, so appending
+    // blocks costs one call each; anything else clears it.
+    bool m_atPosition = false;
 };
 
 // How a segment's sample file is reached. One kind, "singlefile", used by every stored channel.

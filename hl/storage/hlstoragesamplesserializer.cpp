@@ -64,11 +64,12 @@ void HLStorageAnalogSamplesSerializerFloat::write(HLStorageFileAccess &file, con
                                                   AcqError &err)
 {
     QByteArray buf(int(count * 4), Qt::Uninitialized);
+    char *out = buf.data();
     for (qint64 i = 0; i < count; ++i) {
         const float f = float(values[i]);
         quint32 bits;
         std::memcpy(&bits, &f, 4);
-        qToLittleEndian(bits, buf.data() + i * 4);
+        qToLittleEndian(bits, out + i * 4);
     }
     file.write(buf.constData(), buf.size(), err);
 }
@@ -91,16 +92,6 @@ HLStorageAnalogSamplesSerializerUInt16::HLStorageAnalogSamplesSerializerUInt16(d
     , m_scale(min < max ? 65535.0 / (max - min) : 0.0)
 {}
 
-quint16 HLStorageAnalogSamplesSerializerUInt16::encode(double x) const
-{
-    if (std::isnan(x) || x < m_min)
-        return 0;
-    if (x >= m_max)
-        return 0xFFFF;
-    const double code = (x - m_min) * m_scale;
-    return code >= 65535.0 ? quint16(0xFFFF) : quint16(code);
-}
-
 double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
 {
     return m_scale > 0 ? double(code) / m_scale + m_min : 0.0;
@@ -110,8 +101,10 @@ void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, co
                                                    AcqError &err)
 {
     QByteArray buf(int(count * 2), Qt::Uninitialized);
+    char *out = buf.data();
+    const double min = m_min, max = m_max, scale = m_scale;
     for (qint64 i = 0; i < count; ++i)
-        qToLittleEndian(encode(values[i]), buf.data() + i * 2);
+        qToLittleEndian(encode(values[i], min, max, scale), out + i * 2);
     file.write(buf.constData(), buf.size(), err);
 }
 
@@ -127,8 +120,9 @@ void HLStorageSyncMarksSamplesSerializerUInt16::write(HLStorageFileAccess &file,
                                                       qint64 count, AcqError &err)
 {
     QByteArray buf(int(count * 2), Qt::Uninitialized);
+    char *out = buf.data();
     for (qint64 i = 0; i < count; ++i)
-        qToLittleEndian(quint16(values[i]), buf.data() + i * 2);
+        qToLittleEndian(quint16(values[i]), out + i * 2);
     file.write(buf.constData(), buf.size(), err);
 }
 

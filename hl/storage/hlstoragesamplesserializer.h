@@ -48,7 +48,15 @@ public:
 
     double minValue() const { return m_min; }
     double maxValue() const { return m_max; }
-    quint16 encode(double x) const;
+    // Below the range or not a number: 0; at or above its top: 0xFFFF. Inline and free of branches: it runs
+    // once per sample of every block written.
+    quint16 encode(double x) const { return encode(x, m_min, m_max, m_scale); }
+    static quint16 encode(double x, double min, double max, double scale)
+    {
+        double code = x >= max ? 65535.0 : (x - min) * scale;
+        code = x >= min ? code : 0.0;
+        return quint16(int(code >= 65535.0 ? 65535.0 : code));
+    }
     double decode(quint16 code) const;
 
     qint64 bytesPerSample() const override { return 2; }

@@ -136,12 +136,11 @@ bool HLStorageWriteTask::protStart()
     AcqError err;
     if (m_storageEnabled && m_session) {
         m_filePath = QDir(m_storageDir).filePath(HLExecSessionInfo::fileName());
-        if (m_session->timeResolver().intervalCount() == 0)
+        closeInterruptedInterval();
+        if (m_resolver.intervalCount() == 0)
             prepareStorageDir(err);
         else if (!QDir().mkpath(m_storageDir))
             err = HLErrors::cannotCreateStorageDir();
-        if (err.isSuccess())
-            closeInterruptedInterval();
         if (err.isSuccess())
             err.keepFirst(saveSessionInfo());
         if (err.isSuccess()) {
@@ -175,7 +174,10 @@ void HLStorageWriteTask::closeInterruptedInterval()
 {
     if (!m_resolver.hasOpenInterval())
         return;
-    // The interval ends where the newest segment of any channel ends, so new data follows the old.
+    // The open interval is the one the session's start opened, or one a program left that ended while
+    // writing (the session's start replaces that one with its own). Data beyond the closed intervals belongs
+    // to it: it ends where the newest segment of any channel ends, so new data follows the old. Without
+    // such data it holds nothing and is no write interval.
     const HLRelTime storeStart = m_resolver.total();
     HLRelTime end = storeStart;
     for (const Channel &ch : m_channels) {
@@ -190,7 +192,10 @@ void HLStorageWriteTask::closeInterruptedInterval()
         if (err.isSuccess() && seg.endTime().isValid() && seg.endTime() > end)
             end = seg.endTime();
     }
-    m_resolver.closeOpenInterval(end - storeStart);
+    if (end > storeStart)
+        m_resolver.closeOpenInterval(end - storeStart);
+    else
+        m_resolver.dropOpenInterval();
     m_execOffset.setOffset(m_resolver.total());
     m_storeTimeTracker.setTime(m_resolver.total());
     if (m_session)

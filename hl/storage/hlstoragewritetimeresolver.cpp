@@ -35,6 +35,19 @@ void HLStorageWriteTimeResolver::closeOpenInterval(HLRelTime length)
         stopInterval(length);
 }
 
+void HLStorageWriteTimeResolver::dropOpenInterval()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!lastInterval() || lastInterval()->isClosed())
+        return;
+    HLIntervalTimeResolver kept;
+    for (int i = 0; i + 1 < intervalCount(); ++i) {
+        kept.startInterval(interval(i).start());
+        kept.stopInterval(interval(i).length());
+    }
+    assign(kept);
+}
+
 bool HLStorageWriteTimeResolver::hasOpenInterval() const
 {
     QMutexLocker lock(&m_mutex);

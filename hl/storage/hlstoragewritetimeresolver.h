@@ -53,6 +53,8 @@ public:
 
     // Closes an interval left open (a program that ended while writing) with that length.
     void closeOpenInterval(HLRelTime length);
+    // Forgets an open interval that holds nothing (the one a session's start opens).
+    void dropOpenInterval();
     bool hasOpenInterval() const;
     void startWrite(HLRelTime execTime);
     void stopWrite(HLRelTime execTime);

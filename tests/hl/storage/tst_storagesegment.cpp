@@ -1,4 +1,5 @@
 #include "hl/storage/hlstoragediscretedataaccess.h"
+#include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragesamplesserializer.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestfiles.h"
@@ -93,6 +94,8 @@ private slots:
         QTest::newRow("above") << 0.0 << 10.0 << 11.0 << 65535 << 10.0;
         QTest::newRow("below") << 0.0 << 10.0 << -1.0 << 0 << 0.0;
         QTest::newRow("nan") << 0.0 << 10.0 << qQNaN() << 0 << 0.0;
+        QTest::newRow("+inf") << 0.0 << 10.0 << qInf() << 65535 << 10.0;
+        QTest::newRow("-inf") << 0.0 << 10.0 << -qInf() << 0 << 0.0;
         QTest::newRow("flat below") << 3.0 << 3.0 << 2.0 << 0 << 0.0;
         QTest::newRow("flat at") << 3.0 << 3.0 << 3.0 << 65535 << 0.0;
     }
@@ -111,6 +114,32 @@ private slots:
         QCOMPARE(bytes.size(), 2);
         QCOMPARE(int(quint8(bytes[0]) | (quint8(bytes[1]) << 8)), code);
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
+    }
+
+    // Appends land where the last write, a read in between or a cut left the position.
+    void fileAppendsAfterReadAndCut()
+    {
+        QTemporaryDir dir;
+        HLStorageFileAccessSingleFile file(dir.path());
+        AcqError err;
+        file.openWrite(err);
+        file.write("abcd", 4, err);
+        file.close();
+        file.open(false, err);
+        file.write("ef", 2, err);
+        char got[2];
+        qint64 n = 2;
+        file.read(1, got, n, err);
+        file.write("gh", 2, err);
+        file.truncate(3);
+        file.write("XY", 2, err);
+        file.close();
+        file.write("Z", 1, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(QByteArray(got, 2), QByteArray("bc"));
+        QCOMPARE(file.position(), qint64(8));
+        file.close();
+        QCOMPARE(AxwTest::readFile(file.filePath()), QByteArray("abcdeXYZ"));
     }
 
     // Split writes and unaligned blocks give the same bytes; the last byte repeats the last sample.
@@ -195,7 +224,7 @@ private slots:
         QTemporaryDir dir;
         AcqError err;
         HLStorageSegment seg(params("DiscreteByte"), dir.path());
-        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf("101", 0), 3, 0);
+        const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bitsOf("0101", 6), 3, 7);
         seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
         seg.write(block, err);
         seg.close(err);

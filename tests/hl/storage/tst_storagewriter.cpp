@@ -15,82 +15,11 @@
 
 namespace {
 
-using BlockPtr = QSharedPointer<const HLChannelTimeData>;
+using StorageTest::bitsBlock;
+using StorageTest::checkExactPrefix;
+using StorageTest::readSegment;
+using StorageTest::segmentNames;
 constexpr qint64 kMs = HLRelTime::fractInMs;
-
-// Bit i is (i / 3) % 2.
-BlockPtr bitsBlock(qint64 first, int n, qint64 dt)
-{
-    QByteArray bits((n + 7) / 8, '\0');
-    for (int i = 0; i < n; ++i) {
-        if (((first + i) / 3) % 2)
-            bits[i / 8] = char(quint8(bits.at(i / 8)) | (1 << (i % 8)));
-    }
-    return BlockPtr(new HLChannelDiscreteData(HLRelTime(first * dt), HLRelTime(dt), bits, n, 0));
-}
-
-struct Sample
-{
-    qint64 time;
-    double value;
-};
-
-// The samples of one segment as the reader delivers them.
-QVector<Sample> readSegment(const QString &encodingId, const QString &dir, AcqError &err)
-{
-    HLStorageSegment seg(StorageTest::params(encodingId), dir);
-    seg.openRead(err);
-    StorageTest::Reader r;
-    if (err.isSuccess())
-        seg.readRange(seg.startTime(), seg.endTime(), r.connector, HLStorageReadOptions(), nullptr, err);
-    QVector<Sample> out;
-    qint64 grid0 = -1;
-    for (const auto &b : r.collector.items) {
-        if (!b)
-            continue;
-        const auto *t = static_cast<const HLChannelTimeData *>(b.data());
-        for (int i = 0; i < t->count(); ++i) {
-            const qint64 time = t->firstTime().fractCnt() + i * t->dt().fractCnt();
-            if (grid0 < 0)
-                grid0 = time;
-            // The last sample comes one tick after the segment's end.
-            const qint64 onGrid = (time - grid0) % t->dt().fractCnt() == 1 ? time - 1 : time;
-            if (out.isEmpty() || onGrid > out.last().time)
-                out.append({onGrid, t->value(i).toDouble()});
-        }
-    }
-    return out;
-}
-
-QStringList segmentNames(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Every segment of dir, in order, must hold samples first, first+1, ... of the pattern (value of index i: i, or
-// its bit); returns the samples found in all.
-qint64 checkExactPrefix(const QString &encodingId, const QString &dir, qint64 dt, bool bits)
-{
-    qint64 next = 0;
-    for (const QString &name : segmentNames(dir)) {
-        AcqError err;
-        const QVector<Sample> s = readSegment(encodingId, QDir(dir).filePath(name), err);
-        if (!err.isSuccess()) {
-            qWarning() << name << err.text();
-            return -1;
-        }
-        for (const Sample &x : s) {
-            const qint64 i = x.time / dt;
-            const double want = bits ? double((i / 3) % 2) : double(i);
-            if (x.time % dt != 0 || i < next || x.value != want) {
-                qWarning() << name << "sample at" << x.time << "value" << x.value << "expected index >=" << next;
-                return -1;
-            }
-            next = i + 1;
-        }
-    }
-    return next;
-}
 
 } // namespace
 

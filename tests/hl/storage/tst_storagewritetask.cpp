@@ -11,15 +11,103 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace StorageTest;
 
 namespace {
 constexpr qint64 kMs = HLRelTime::fractInMs;
 
-QStringList dirs(const QString &path)
+// Runs in the forked child, so only plain system calls: a user and mount namespace of its own with a 1 MiB
+// tmpfs on mountPoint. 0, or the failing step in the high byte and errno in the low bits.
+int enterSmallTmpfs(const char *mountPoint)
 {
-    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const unsigned uid = ::getuid(), gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return 0x100 | errno;
+    auto writeProc = [](const char *path, const char *text) {
+        const int fd = ::open(path, O_WRONLY);
+        if (fd < 0)
+            return false;
+        const bool ok = ::write(fd, text, strlen(text)) == ssize_t(strlen(text));
+        ::close(fd);
+        return ok;
+    };
+    char map[64];
+    writeProc("/proc/self/setgroups", "deny"); // absent on old kernels
+    std::snprintf(map, sizeof map, "%u %u 1\n", uid, uid);
+    if (!writeProc("/proc/self/uid_map", map))
+        return 0x200 | errno;
+    std::snprintf(map, sizeof map, "%u %u 1\n", gid, gid);
+    if (!writeProc("/proc/self/gid_map", map))
+        return 0x300 | errno;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return 0x400 | errno;
+    if (::mount("axwtest", mountPoint, "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        return 0x500 | errno;
+    return 0;
 }
+
+// A 1 MiB tmpfs that only a child process sees, reached through the child's root (/proc/<pid>/root); the
+// child holds it until this object goes.
+class SmallTmpfs
+{
+public:
+    explicit SmallTmpfs(const QString &mountPoint)
+    {
+        int report[2], hold[2];
+        if (::pipe(report) != 0 || ::pipe(hold) != 0) {
+            refusal = "no pipe";
+            return;
+        }
+        const QByteArray point = mountPoint.toLocal8Bit();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(report[0]);
+            ::close(hold[1]);
+            const int result = enterSmallTmpfs(point.constData());
+            if (::write(report[1], &result, sizeof result) == sizeof result && result == 0) {
+                char c;
+                while (::read(hold[0], &c, 1) > 0) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        ::close(hold[0]);
+        m_hold = hold[1];
+        int result = -1;
+        const bool got = m_pid > 0 && ::read(report[0], &result, sizeof result) == sizeof result;
+        ::close(report[0]);
+        if (!got)
+            refusal = "the namespace child did not answer";
+        else if (result != 0)
+            refusal = QString("no private mount namespace with a tmpfs here (step %1: %2)")
+                          .arg(result >> 8)
+                          .arg(QString::fromLocal8Bit(strerror(result & 0xff)));
+        else
+            path = QString("/proc/%1/root%2").arg(m_pid).arg(mountPoint);
+    }
+    ~SmallTmpfs()
+    {
+        if (m_hold >= 0)
+            ::close(m_hold);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    QString refusal;
+    QString path;
+
+private:
+    pid_t m_pid = -1;
+    int m_hold = -1;
+};
 
 // A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
 struct TaskRun
@@ -35,7 +123,16 @@ struct TaskRun
         finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
     }
     void start() { HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter"); }
-    void call(const char *slot, HLRelTime t) { QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t)); }
+    void call(const char *slot, HLRelTime t)
+    {
+        QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t));
+    }
+    // Returns once the task has handled everything sent so far.
+    void sync()
+    {
+        QMetaObject::invokeMethod(
+            task, [] {}, Qt::BlockingQueuedConnection);
+    }
     void feed(int ch, const HLChannelDataConstPtr &b) { task->processData(HLMapIndex(ch), b); }
     void stop()
     {
@@ -81,7 +178,7 @@ private slots:
         HLStorageChannelReader reader(run.f.of(0));
         AcqError err;
         reader.setSession(run.session, err);
-        QCOMPARE(dirs(reader.segmentsDir()), QStringList({"000000000", "000000001", "000000002"}));
+        QCOMPARE(segmentNames(reader.segmentsDir()), QStringList({"000000000", "000000001", "000000002"}));
         reader.loadSegments(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(reader.segmentCount(), 3);
@@ -179,6 +276,72 @@ private slots:
         QCOMPARE(errors.first().at(0).value<QSharedPointer<const HLErrorDescription>>()->message(),
                  QString("Start store channel data error"));
         QCOMPARE(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), bWritten ? 1 : 0);
+    }
+
+    // The storage directory on a 1 MiB tmpfs fills: each channel reports the failed write once, keeps every
+    // whole sample it wrote, and once space is freed the next block opens a new segment; the session file
+    // stays readable.
+    void diskFullOnTmpfs()
+    {
+        QTemporaryDir tmp;
+        SmallTmpfs fs(tmp.path());
+        if (!fs.refusal.isEmpty())
+            QSKIP(qPrintable(fs.refusal));
+        QFile filler(fs.path + "/filler"); // leaves room for about two blocks per channel
+        QVERIFY2(filler.open(QIODevice::WriteOnly), qPrintable(filler.errorString()));
+        QCOMPARE(filler.write(QByteArray(640 * 1024, 'x')), qint64(640 * 1024));
+        filler.close();
+
+        TaskRun run(fs.path + "/session");
+        QSignalSpy errors(&run.errors, &HLErrorStdTracker::errorOccured);
+        run.start();
+        run.call("startWrite", HLRelTime());
+        const int n = 10000; // 80 KB per block and channel
+        for (int k = 0; k < 8; ++k) {
+            run.feed(run.chA, rampBlock(qint64(k) * n, n, kMs));
+            run.feed(run.chB, rampBlock(qint64(k) * n, n, kMs));
+        }
+        run.sync();
+        auto dataErrors = [&] {
+            QStringList out;
+            for (const auto &args : errors) {
+                const auto e = args.at(0).value<QSharedPointer<const HLErrorDescription>>();
+                if (e->message() == "Store channel data error")
+                    out << QString("%1 %2").arg(e->error().code()).arg(e->error().text().section(':', 0, 0));
+            }
+            return out;
+        };
+        QCOMPARE(dataErrors(), QStringList({"-202 Cannot write to file", "-202 Cannot write to file"}));
+
+        QVERIFY(QFile::remove(filler.fileName()));
+        for (int k = 8; k < 10; ++k) {
+            run.feed(run.chA, rampBlock(qint64(k) * n, n, kMs));
+            run.feed(run.chB, rampBlock(qint64(k) * n, n, kMs));
+        }
+        emit run.task->finishRequested(HLRelTime::fromMs(10 * n), 3000);
+        QTRY_COMPARE(run.finished->count(), 1);
+        run.stop();
+        QCOMPARE(dataErrors().size(), 2);
+
+        for (int c = 0; c < 2; ++c) {
+            HLStorageChannelReader reader(run.f.of(c));
+            AcqError err;
+            reader.setSession(run.session, err);
+            const QStringList names = segmentNames(reader.segmentsDir());
+            QVERIFY2(names.size() >= 2, qPrintable(names.join(' ')));
+            // Every segment holds whole samples of what was sent, in order; the last one all after the freeing.
+            const QString enc = HLStorageDataAccessPlugin::analogDoubleId();
+            QCOMPARE(checkExactPrefix(enc, reader.segmentsDir(), kMs, false), qint64(10 * n));
+            const auto last = readSegment(enc, QDir(reader.segmentsDir()).filePath(names.last()), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(last.first().value, double(8 * n));
+            QCOMPARE(last.size(), 2 * n);
+        }
+        HLExecSessionInfo saved;
+        AcqError err;
+        saved.loadFile(QDir(run.session.storageDir()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(saved.timeResolver().intervalCount(), 1);
     }
 
     // A new session never deletes a directory that holds something other than an old session.
