@@ -123,8 +123,12 @@ public:
     }
     int adcSampleSize() const override { return 2; }
     bool adcExtSyncUsed() const override { return extSync; }
+    bool adcFrameReqSupported() const override { return frameReqSupported; }
+    bool adcFrameReqUsed() const override { return frameReq; }
 
-    bool extSync = false; // the sampling clock comes from outside
+    bool extSync = false;           // the sampling clock comes from outside
+    bool frameReqSupported = false; // the type can take frame requests
+    bool frameReq = false;          // frames are requested by the program
 };
 
 class InDigConfig : public Acq::DevInDigSyncBaseConfig
@@ -153,12 +157,15 @@ public:
 
     int outDacChRangeNum(int) const override { return 0; }
     bool outDacChSyncModeEnabled(int ch) const override { return ch != 1 || dac1Sync; }
-    bool outDigChSyncModeEnabled(int) const override { return true; }
+    bool outDigChSyncModeEnabled(int ch) const override { return ((digAsync >> ch) & 1u) == 0; }
+    bool outSyncExtStart() const override { return extStart; }
     double outSyncGenFreq() const override { return 1000; }
     int outDacSampleSize() const override { return 4; }
     int outDigWordSize() const override { return 2; }
 
     bool dac1Sync = true;
+    quint32 digAsync = 0;  // bit n: line n is set asynchronously
+    bool extStart = false; // generation is started from outside
 };
 
 class Config : public Acq::DeviceConfig
