@@ -63,7 +63,9 @@ void HLDevReceiver::prepare(AcqError &err)
     }
     // A rate of zero or below would give endless block sizes and times.
     if (err.isSuccess()
-        && ((m_adcEn && !(adc->adcConfig()->adcChFreq() > 0 && adc->adcConfig()->adcChAvgFreq(0) > 0))
+        && ((m_adcEn
+             && !(adc->adcConfig()->adcChFreq() > 0
+                  && adc->adcConfig()->adcChAvgFreq(adc->adcConfig()->adcChNum(0)) > 0))
             || (m_dinEn && !(din->inDigConfig()->inDigFreq() > 0))
             || (m_cntrEn && !(cntr->inCntrConfig()->inCntrFreq() > 0))))
         err.keepFirst(HLErrors::invalidAcqRate(dev->name()));
