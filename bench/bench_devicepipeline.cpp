@@ -10,15 +10,12 @@
 // - BM_U780RealTime: the U780 with the rig in real time for 3 s; latency from a sample's acquisition to its
 //   consumers (p50, p99) and the mean latency of the last second against the first.
 #include "acq/devices/acqdevadcconfig.h"
-#include "acq/devices/acqdeviceinterface.h"
-#include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/z780/acqz780config.h"
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
+#include "bench/benchmbx.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/hladcdatasource.h"
 #include "hl/exec/hlchanneldataconnector.h"
@@ -246,22 +243,11 @@ const char *const crateRig = R"({ "servers": [ { "address": "127.0.0.1", "port":
 void BM_Crate8Mbx310(benchmark::State &state)
 {
     const int chain = int(state.range(0));
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(crateRig), &error)) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
     // Real time: on the fast clock one module's reads would move the shared clock past the others' buffers.
-    HwSim::setClock(HwSim::Clock::RealTime);
-    HwSim::setCallLogLimit(0);
-    AcqError err;
-    QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
-    svc->refreshCrates(err);
-    QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("BENCH"), Acq::DeviceInterfaces::unknown());
-    if (!crate) {
-        state.SkipWithError("no crate");
+    QSharedPointer<Acq::MBXCrate> crate = loadBenchCrate(state, crateRig, HwSim::Clock::RealTime);
+    if (!crate)
         return;
-    }
+    AcqError err;
     crate->open(err);
     QList<QSharedPointer<Acq::Device>> modules;
     for (int slot = 1; slot <= 8; ++slot) {

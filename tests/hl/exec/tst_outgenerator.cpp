@@ -117,8 +117,7 @@ class TestOutGenerator : public QObject
 
     FrameReqPlugin m_kind;
     std::unique_ptr<HLConfig> m_root;
-    std::unique_ptr<HLErrorStdTracker> m_errors;
-    QStringList m_messages;
+    std::unique_ptr<TstErrorLog> m_errors;
 
     static void setSource(HLConfigInput *input, HLConfigChannel *channel)
     {
@@ -182,11 +181,7 @@ private slots:
     {
         HLPluginFamily<HLDevicePlugin>::instance().add(m_kind);
         m_root.reset(new HLConfig);
-        m_errors.reset(new HLErrorStdTracker);
-        m_messages.clear();
-        connect(m_errors.get(), &HLErrorStdTracker::errorOccured, this,
-                [this](QSharedPointer<const HLErrorDescription> e) { m_messages << e->message(); },
-                Qt::DirectConnection);
+        m_errors.reset(new TstErrorLog);
     }
     void cleanup()
     {
@@ -217,7 +212,7 @@ private slots:
             const int before = u.dev->writes().size();
             start(u);
             QCOMPARE(u.ctx->state(), HLExecDeviceCtx::Prepared);
-            QVERIFY(m_messages.isEmpty());
+            QVERIFY(m_errors->messages().isEmpty());
             QCOMPARE(u.dev->writes().mid(before, 1),
                      (QList<OutFrameDevice::DigWrite>{{0x20, ~quint32(0x28)}})); // the initial word
             const QStringList calls = u.dev->outCalls();
@@ -254,7 +249,7 @@ private slots:
             QCOMPARE(u.ctx->state(), HLExecDeviceCtx::Ready);
             QVERIFY(u.dev->outCalls().contains(QStringLiteral("cycleStop 30000")));
         }
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_errors->messages().isEmpty());
     }
 
     // Source values as line levels.
@@ -299,15 +294,15 @@ private slots:
 
         u.dev->asyncDigErr = TestModel::testError(-5, QStringLiteral("line stuck"));
         u.source->sendData(level(true));
-        QTRY_COMPARE(m_messages.size(), 1);
+        QTRY_COMPARE(m_errors->messages().size(), 1);
         const QString name = u.ctx->displayName();
-        QCOMPARE(m_messages.first(), QStringLiteral("Asyncronous discrete output error for device '%1'").arg(name));
+        QCOMPARE(m_errors->messages().first(), QStringLiteral("Asyncronous discrete output error for device '%1'").arg(name));
         HLExecDeviceCtx::stopAll({u.ctx.get()});
         QVERIFY(!u.ctx->outGenerator()->startWait());
 
         start(u); // the initial word fails now
         QCOMPARE(u.ctx->state(), HLExecDeviceCtx::Failed);
-        QCOMPARE(m_messages.last(), QStringLiteral("Cannot preload output signal for device '%1'").arg(name));
+        QCOMPARE(m_errors->messages().last(), QStringLiteral("Cannot preload output signal for device '%1'").arg(name));
         QVERIFY(!u.ctx->outGenerator()->isStarted());
         HLExecDeviceCtx::stopAll({u.ctx.get()});
         QCOMPARE(u.ctx->state(), HLExecDeviceCtx::Ready);
@@ -340,13 +335,13 @@ private slots:
             HLExecDeviceCtx::stopAll({u.ctx.get()});
             QCOMPARE(u.dev->frames.load(), before + 1);
         }
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_errors->messages().isEmpty());
 
         u.dev->frameErr = TestModel::testError(-8, QStringLiteral("busy"));
         start(u);
         u.source->sendData(event(true, true));
-        QTRY_COMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first(),
+        QTRY_COMPARE(m_errors->messages().size(), 1);
+        QCOMPARE(m_errors->messages().first(),
                  QStringLiteral("Frame request programmaticaly generation error for device '%1'").arg(u.ctx->displayName()));
         HLExecDeviceCtx::stopAll({u.ctx.get()});
     }
