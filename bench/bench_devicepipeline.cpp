@@ -357,12 +357,19 @@ void BM_PlainCycle(benchmark::State &state)
     std::vector<std::unique_ptr<PlainSink>> sinks;
     for (int c = 0; c < consumersPerChannel + 1; ++c)
         sinks.emplace_back(new NullSink);
+    // The coefficients are known at run time only, as the converters' are.
+    std::vector<double> line{1.0, 0.5};
+    benchmark::DoNotOptimize(line.data());
+    benchmark::ClobberMemory();
     for (auto _ : state) {
         for (int ch = 0; ch < cycleChannels; ++ch) {
             double *p = buffers[size_t(ch)].data();
-            for (int c = 0; c < chain; ++c)
+            for (int c = 0; c < chain; ++c) {
+                const double k = line[0];
+                const double b = line[1];
                 for (int i = 0; i < cycleSamples; ++i)
-                    p[i] = p[i] * 1.0 + 0.5;
+                    p[i] = p[i] * k + b;
+            }
             for (const auto &s : sinks)
                 s->take(ch, p, cycleSamples);
         }
