@@ -183,6 +183,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
     : QObject(parent)
     , m_deviceConfig(deviceConfig)
     , m_errorTracker(errorTracker)
+    , m_liveTasks(std::make_shared<std::atomic<int>>(0))
 {
     const QList<HLConfigChannelDac *> &dacs = deviceConfig->dacChannels();
     for (int i = 0; i < dacs.size(); ++i) {
@@ -237,14 +238,34 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
 
 HLOutGenerator::~HLOutGenerator()
 {
-    // Tasks still running end on their own threads; they no longer reach this object.
-    if (m_asyncDout)
-        m_asyncDout->stopRequest();
-    if (m_startWait)
-        m_startWait->stopRequest();
+    if (m_started && !m_stopRequested) {
+        if (m_asyncDout)
+            m_asyncDout->stopRequest();
+        if (m_startWait)
+            m_startWait->stopRequest();
+    }
     if (m_taskWait)
         m_taskWait->wait();
+    waitTasksGone();
     m_lineValues.reset();
+}
+
+void HLOutGenerator::launch(HLBgTask *task)
+{
+    const std::shared_ptr<std::atomic<int>> live = m_liveTasks;
+    ++*live;
+    // Runs on the task's thread while it is deleted.
+    connect(task, &QObject::destroyed, [live] { --*live; });
+    m_taskWait->addTask(task, QString());
+    HLBgTaskLauncher::instance()->startTask(task, true);
+}
+
+void HLOutGenerator::waitTasksGone()
+{
+    while (*m_liveTasks > 0)
+        processEventsSlice();
+    m_asyncDout = nullptr;
+    m_startWait = nullptr;
 }
 
 void HLOutGenerator::setDevice(const QSharedPointer<Acq::Device> &device)
@@ -271,7 +292,7 @@ void HLOutGenerator::forwardLineValue(int line, const HLTimeValue &value)
 {
     // Values come between start and stop request only, so the task is alive until the stop it is asked for
     // later reaches it.
-    HLDeviceOutGenAsyncDout *task = m_asyncDout.data();
+    HLDeviceOutGenAsyncDout *task = m_asyncDout;
     if (!task || !m_started || m_stopRequested)
         return;
     QMetaObject::invokeMethod(
@@ -320,21 +341,17 @@ void HLOutGenerator::start(AcqError &err)
         if (m_extStart) {
             m_devOutSync->outSyncGenStart(own);
             if (own.isSuccess()) {
-                auto *task = new HLDeviceOutSyncStartWait(m_devOutSync, m_errorTracker, name);
-                m_taskWait->addTask(task, QString());
-                m_startWait = task;
-                HLBgTaskLauncher::instance()->startTask(task, true);
+                m_startWait = new HLDeviceOutSyncStartWait(m_devOutSync, m_errorTracker, name);
+                launch(m_startWait);
             }
         } else {
             m_devOutSync->outSyncGenRun(own);
         }
     }
     if (m_asyncDigMask && own.isSuccess()) {
-        auto *task = new HLDeviceOutGenAsyncDout(m_asyncDigMask, m_asyncDigInitial, m_devOutAsyncDig, m_errorTracker,
-                                                 name);
-        m_taskWait->addTask(task, QString());
-        m_asyncDout = task;
-        HLBgTaskLauncher::instance()->startTask(task, true);
+        m_asyncDout = new HLDeviceOutGenAsyncDout(m_asyncDigMask, m_asyncDigInitial, m_devOutAsyncDig, m_errorTracker,
+                                                  name);
+        launch(m_asyncDout);
     }
     if (own.isSuccess()) {
         m_started = true;
@@ -368,8 +385,7 @@ void HLOutGenerator::stop(AcqError &err)
         m_taskWait.reset();
     }
     // Both tasks are deleted once stopped; the next start makes new ones, so none outlives the session.
-    while (m_asyncDout || m_startWait)
-        processEventsSlice();
+    waitTasksGone();
     if (m_anySync && m_devOutSync) {
         AcqError own;
         m_devOutSync->outSyncGenStop(own);

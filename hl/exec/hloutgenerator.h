@@ -7,7 +7,6 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
 
@@ -122,8 +121,8 @@ public:
     quint32 asyncDigMask() const { return m_asyncDigMask; }
     quint32 asyncDigInitial() const { return m_asyncDigInitial; }
     // The tasks of the running session; null when not running.
-    HLDeviceOutGenAsyncDout *asyncDout() const { return m_asyncDout.data(); }
-    HLDeviceOutSyncStartWait *startWait() const { return m_startWait.data(); }
+    HLDeviceOutGenAsyncDout *asyncDout() const { return m_asyncDout; }
+    HLDeviceOutSyncStartWait *startWait() const { return m_startWait; }
 
 private:
     struct Channel
@@ -150,8 +149,13 @@ private:
     quint32 m_asyncDigInitial = 0;
     std::unique_ptr<LineLink> m_lineLink;
     std::unique_ptr<HLTimeValueIndicatorsDataProvider> m_lineValues;
-    QPointer<HLDeviceOutGenAsyncDout> m_asyncDout;
-    QPointer<HLDeviceOutSyncStartWait> m_startWait;
+    void launch(HLBgTask *task);
+    void waitTasksGone();
+
+    // The tasks are deleted on their own threads once stopped, which happens only after stopRequest.
+    HLDeviceOutGenAsyncDout *m_asyncDout = nullptr;
+    HLDeviceOutSyncStartWait *m_startWait = nullptr;
+    std::shared_ptr<std::atomic<int>> m_liveTasks;
     std::unique_ptr<HLBgMultiTaskWait> m_taskWait;
     bool m_extStart = false;
     bool m_started = false;
