@@ -6,34 +6,57 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevice.h"
-#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/hlchanneldata.h"
+#include "hl/exec/hlsessiontasks.h"
 
-#include <QThread>
+HLDeviceFrameReqTask::HLDeviceFrameReqTask(Acq::DevInFrameReq *devInFrameReq, HLErrorTracker *errorTracker,
+                                           const QString &deviceName)
+    : m_devInFrameReq(devInFrameReq)
+    , m_errorTracker(errorTracker)
+    , m_deviceName(deviceName)
+{
+    setObjectName(QStringLiteral("axw-frame-requests"));
+}
+
+bool HLDeviceFrameReqTask::protStart()
+{
+    m_active = true;
+    return true;
+}
+
+void HLDeviceFrameReqTask::protStop()
+{
+    m_active = false;
+}
+
+void HLDeviceFrameReqTask::requestFrame()
+{
+    if (!m_active || !m_devInFrameReq)
+        return;
+    AcqError err;
+    m_devInFrameReq->frameRequest(err);
+    if (!err.isSuccess() && m_errorTracker)
+        m_errorTracker->addErrorMsg(
+            tr("Frame request programmaticaly generation error for device '%1'").arg(m_deviceName), err);
+}
 
 HLDeviceFrameReqGenerator::HLDeviceFrameReqGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *errorTracker)
     : m_errorTracker(errorTracker)
     , m_deviceName(deviceConfig->displayName())
+    , m_tasks(new HLSessionTasks)
 {
-    setObjectName(QStringLiteral("axw-frame-requests"));
     HLConfigDeviceFrameReqGen *gen = deviceConfig->frameReqGen();
     const QList<HLConfigChannel *> channels =
         gen && gen->input() ? gen->input()->channels() : QList<HLConfigChannel *>();
     if (!channels.isEmpty())
         m_eventChannelId = channels.first()->configKey();
-    if (!m_eventChannelId.isEmpty())
-        connect(this, &HLDeviceFrameReqGenerator::eventActivated, this, &HLDeviceFrameReqGenerator::requestFrame,
-                Qt::QueuedConnection);
 }
 
 HLDeviceFrameReqGenerator::~HLDeviceFrameReqGenerator()
 {
-    if (m_taskWait) {
-        stopRequest();
-        m_taskWait->wait();
-        removeTracker(m_taskWait.get());
-    }
+    stopRequest();
+    stop();
 }
 
 void HLDeviceFrameReqGenerator::setDevice(const QSharedPointer<Acq::Device> &device)
@@ -43,36 +66,30 @@ void HLDeviceFrameReqGenerator::setDevice(const QSharedPointer<Acq::Device> &dev
 
 void HLDeviceFrameReqGenerator::start()
 {
-    if (m_eventChannelId.isEmpty())
+    if (m_eventChannelId.isEmpty() || m_task)
         return;
-    m_taskWait.reset(new HLBgMultiTaskWait);
-    m_taskWait->addTask(this, QString());
-    m_home = thread();
-    HLBgTaskLauncher::instance()->startTask(this, true);
+    m_task = new HLDeviceFrameReqTask(m_devInFrameReq, m_errorTracker, m_deviceName);
+    m_stopRequested = false;
+    connect(this, &HLDeviceFrameReqGenerator::eventActivated, m_task, &HLDeviceFrameReqTask::requestFrame,
+            Qt::QueuedConnection);
+    m_tasks->launch(m_task);
+}
+
+void HLDeviceFrameReqGenerator::stopRequest()
+{
+    // The task ends only on this request, so it is still there.
+    if (m_task && !m_stopRequested) {
+        m_stopRequested = true;
+        m_task->stopRequest();
+    }
 }
 
 void HLDeviceFrameReqGenerator::stop()
 {
-    if (!m_taskWait)
+    if (!m_task || !m_stopRequested)
         return;
-    m_taskWait->wait();
-    // The generator outlives the wait and may start again.
-    removeTracker(m_taskWait.get());
-    m_taskWait.reset();
-}
-
-bool HLDeviceFrameReqGenerator::protStart()
-{
-    m_active = true;
-    return true;
-}
-
-void HLDeviceFrameReqGenerator::protStop()
-{
-    m_active = false;
-    // Back to the owner's thread, so that the next start can hand the generator to a new thread.
-    if (m_home && m_home != thread())
-        moveToThread(m_home);
+    m_tasks->waitGone();
+    m_task = nullptr;
 }
 
 void HLDeviceFrameReqGenerator::processData(const HLMapIndex &, const HLChannelDataConstPtr &block)
@@ -87,14 +104,3 @@ void HLDeviceFrameReqGenerator::processData(const HLMapIndex &, const HLChannelD
 void HLDeviceFrameReqGenerator::processDataFlush(const HLMapIndex &) {}
 
 void HLDeviceFrameReqGenerator::processSegmentBreak(const HLMapIndex &) {}
-
-void HLDeviceFrameReqGenerator::requestFrame()
-{
-    if (!m_active || !m_devInFrameReq)
-        return;
-    AcqError err;
-    m_devInFrameReq->frameRequest(err);
-    if (!err.isSuccess() && m_errorTracker)
-        m_errorTracker->addErrorMsg(
-            tr("Frame request programmaticaly generation error for device '%1'").arg(m_deviceName), err);
-}

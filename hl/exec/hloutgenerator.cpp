@@ -9,27 +9,12 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/signals/hlconfigsignal.h"
-#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrortracker.h"
+#include "hl/exec/hlsessiontasks.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
-#include <QTimer>
 
 #include <cmath>
-
-namespace {
-
-// Keeps the calling thread's events flowing for at most 10 ms.
-void processEventsSlice()
-{
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.start(10);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-} // namespace
 
 // --- asynchronous digital lines
 
@@ -183,7 +168,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
     : QObject(parent)
     , m_deviceConfig(deviceConfig)
     , m_errorTracker(errorTracker)
-    , m_liveTasks(std::make_shared<std::atomic<int>>(0))
+    , m_tasks(new HLSessionTasks)
 {
     const QList<HLConfigChannelDac *> &dacs = deviceConfig->dacChannels();
     for (int i = 0; i < dacs.size(); ++i) {
@@ -244,28 +229,8 @@ HLOutGenerator::~HLOutGenerator()
         if (m_startWait)
             m_startWait->stopRequest();
     }
-    if (m_taskWait)
-        m_taskWait->wait();
-    waitTasksGone();
+    m_tasks->waitGone();
     m_lineValues.reset();
-}
-
-void HLOutGenerator::launch(HLBgTask *task)
-{
-    const std::shared_ptr<std::atomic<int>> live = m_liveTasks;
-    ++*live;
-    // Runs on the task's thread while it is deleted.
-    connect(task, &QObject::destroyed, [live] { --*live; });
-    m_taskWait->addTask(task, QString());
-    HLBgTaskLauncher::instance()->startTask(task, true);
-}
-
-void HLOutGenerator::waitTasksGone()
-{
-    while (*m_liveTasks > 0)
-        processEventsSlice();
-    m_asyncDout = nullptr;
-    m_startWait = nullptr;
 }
 
 void HLOutGenerator::setDevice(const QSharedPointer<Acq::Device> &device)
@@ -332,9 +297,6 @@ void HLOutGenerator::start(AcqError &err)
 {
     if (m_started)
         return;
-    const bool waitStart = m_anySync && m_extStart && m_devOutSync;
-    if (m_asyncDigMask || waitStart)
-        m_taskWait.reset(new HLBgMultiTaskWait);
     const QString name = m_deviceConfig->displayName();
     AcqError own;
     if (m_anySync && m_devOutSync) {
@@ -342,7 +304,7 @@ void HLOutGenerator::start(AcqError &err)
             m_devOutSync->outSyncGenStart(own);
             if (own.isSuccess()) {
                 m_startWait = new HLDeviceOutSyncStartWait(m_devOutSync, m_errorTracker, name);
-                launch(m_startWait);
+                m_tasks->launch(m_startWait);
             }
         } else {
             m_devOutSync->outSyncGenRun(own);
@@ -351,7 +313,7 @@ void HLOutGenerator::start(AcqError &err)
     if (m_asyncDigMask && own.isSuccess()) {
         m_asyncDout = new HLDeviceOutGenAsyncDout(m_asyncDigMask, m_asyncDigInitial, m_devOutAsyncDig, m_errorTracker,
                                                   name);
-        launch(m_asyncDout);
+        m_tasks->launch(m_asyncDout);
     }
     if (own.isSuccess()) {
         m_started = true;
@@ -380,12 +342,10 @@ void HLOutGenerator::stop(AcqError &err)
 {
     if (!m_started || !m_stopRequested)
         return;
-    if (m_taskWait) {
-        m_taskWait->wait();
-        m_taskWait.reset();
-    }
     // Both tasks are deleted once stopped; the next start makes new ones, so none outlives the session.
-    waitTasksGone();
+    m_tasks->waitGone();
+    m_asyncDout = nullptr;
+    m_startWait = nullptr;
     if (m_anySync && m_devOutSync) {
         AcqError own;
         m_devOutSync->outSyncGenStop(own);

@@ -20,13 +20,13 @@ class DevOutAsyncDac;
 class DevOutAsyncDig;
 class DevOutSync;
 } // namespace Acq
-class HLBgMultiTaskWait;
 class HLConfigDevice;
 class HLConfigSignal;
 class HLErrorTracker;
 class HLExecScheme;
 class HLExecSchemeCreateCtx;
 class HLExecSessionInfo;
+class HLSessionTasks;
 
 // Drives the asynchronous digital output lines of one device during a session: value updates of the lines'
 // source channels change the output word, and changes that come within 2 ms go out in one write. Made by
@@ -149,14 +149,10 @@ private:
     quint32 m_asyncDigInitial = 0;
     std::unique_ptr<LineLink> m_lineLink;
     std::unique_ptr<HLTimeValueIndicatorsDataProvider> m_lineValues;
-    void launch(HLBgTask *task);
-    void waitTasksGone();
-
     // The tasks are deleted on their own threads once stopped, which happens only after stopRequest.
     HLDeviceOutGenAsyncDout *m_asyncDout = nullptr;
     HLDeviceOutSyncStartWait *m_startWait = nullptr;
-    std::shared_ptr<std::atomic<int>> m_liveTasks;
-    std::unique_ptr<HLBgMultiTaskWait> m_taskWait;
+    std::unique_ptr<HLSessionTasks> m_tasks;
     bool m_extStart = false;
     bool m_started = false;
     bool m_stopRequested = false;
