@@ -21,21 +21,34 @@ inline double cpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Loads rig (a crate "BENCH") and opens the module of model M in slot; null after SkipWithError.
-template <class M> QSharedPointer<M> openBenchModule(benchmark::State &state, const char *rig, int slot)
+// Loads rig with clock and finds its crate "BENCH"; null after SkipWithError.
+inline QSharedPointer<Acq::MBXCrate> loadBenchCrate(benchmark::State &state, const char *rig,
+                                                    HwSim::Clock clock = HwSim::Clock::Fast)
 {
     QString error;
     if (!HwSim::loadRigJson(QByteArray(rig), &error)) {
         state.SkipWithError(qPrintable(error));
         return nullptr;
     }
-    HwSim::setClock(HwSim::Clock::Fast);
+    HwSim::setClock(clock);
     HwSim::setCallLogLimit(0);
     AcqError err;
     QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
     svc->refreshCrates(err);
     QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("BENCH"), Acq::DeviceInterfaces::unknown());
-    QSharedPointer<M> mod = crate ? qSharedPointerObjectCast<M>(crate->module(slot)) : nullptr;
+    if (!crate)
+        state.SkipWithError("no crate");
+    return crate;
+}
+
+// Loads rig (a crate "BENCH") and opens the module of model M in slot; null after SkipWithError.
+template <class M> QSharedPointer<M> openBenchModule(benchmark::State &state, const char *rig, int slot)
+{
+    QSharedPointer<Acq::MBXCrate> crate = loadBenchCrate(state, rig);
+    if (!crate)
+        return nullptr;
+    AcqError err;
+    QSharedPointer<M> mod = qSharedPointerObjectCast<M>(crate->module(slot));
     if (!mod) {
         state.SkipWithError("no module");
         return nullptr;

@@ -51,7 +51,8 @@ class DevSyncMarksRecv
 {
 public:
     virtual ~DevSyncMarksRecv() = default;
-    // Receives one block; true when a whole block arrived without error.
+    // Receives while waiting for the START mark; true once it arrived. The data from the mark on stay for the
+    // next read.
     virtual bool waitStartMark(unsigned timeoutMs, AcqError &err) = 0;
     // Receives and answers whether the START mark arrived, keeping the data from the mark on.
     virtual bool findStartMark(int words, unsigned timeoutMs, AcqError &err) = 0;

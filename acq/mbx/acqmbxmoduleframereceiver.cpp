@@ -152,11 +152,14 @@ void MBXModuleFrameReceiver::recvFrames(int words, unsigned timeoutMs, const qui
 
 bool MBXModuleFrameReceiver::waitStartMark(unsigned timeoutMs, AcqError &err)
 {
-    const quint32 *data = nullptr;
-    const quint32 *time = nullptr;
-    int count = 0;
-    rawRecv(m_alignWords, timeoutMs, &data, &time, &count, err);
-    return err.isSuccess() && count > 0;
+    // Ends on the START mark, also one inside a block: the mark's block stays for the next delivery, which
+    // then no longer waits.
+    if (!m_waitStart)
+        return err.isSuccess();
+    if (!findStartMark(m_alignWords, timeoutMs, err) || !err.isSuccess())
+        return false;
+    m_waitStart = false;
+    return true;
 }
 
 bool MBXModuleFrameReceiver::findStartMark(int words, unsigned timeoutMs, AcqError &err)

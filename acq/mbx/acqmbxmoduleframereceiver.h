@@ -24,6 +24,7 @@ public:
     // Delivers whole alignment blocks of at most words words; count is left untouched when nothing is delivered.
     void recvFrames(int words, unsigned timeoutMs, const quint32 **data, int *count, AcqError &err);
 
+    // Receives at most one block while waiting for START; true once the mark is found (or nothing is waited for).
     bool waitStartMark(unsigned timeoutMs, AcqError &err) override;
     bool findStartMark(int words, unsigned timeoutMs, AcqError &err) override;
     QVector<quint16> takeMarks(const DevSyncMarkType *type) override;

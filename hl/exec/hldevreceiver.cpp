@@ -7,6 +7,8 @@
 #include "acq/devices/acqdevincntrconfig.h"
 #include "acq/devices/acqdevindigconfig.h"
 #include "acq/devices/acqdevinsyncdig.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevsyncmarks.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dsp/dspinteger.h"
 #include "hl/exec/hltimetracker.h"
@@ -61,7 +63,9 @@ void HLDevReceiver::prepare(AcqError &err)
     }
     // A rate of zero or below would give endless block sizes and times.
     if (err.isSuccess()
-        && ((m_adcEn && !(adc->adcConfig()->adcChFreq() > 0 && adc->adcConfig()->adcChAvgFreq(0) > 0))
+        && ((m_adcEn
+             && !(adc->adcConfig()->adcChFreq() > 0
+                  && adc->adcConfig()->adcChAvgFreq(adc->adcConfig()->adcChNum(0)) > 0))
             || (m_dinEn && !(din->inDigConfig()->inDigFreq() > 0))
             || (m_cntrEn && !(cntr->inCntrConfig()->inCntrFreq() > 0))))
         err.keepFirst(HLErrors::invalidAcqRate(dev->name()));
@@ -159,7 +163,37 @@ void HLDevReceiver::run()
         cntrBufSize = cntrChCnt * int(qMax<qint64>(1, trunc64(blockMs / (1000 / freq) + 0.5)));
     }
 
-    {
+    // Sync marks: one block per mark type the device type receives, in its order (the device's sync-mark
+    // channels); a type whose reception is off gets empty blocks.
+    Acq::DevSyncMarksRecv *marksRecv = dev->devSyncMarksRecv();
+    const QSharedPointer<Acq::DeviceConfig> devCfg = dev->config();
+    const Acq::DevSyncMarksRecvConfig *marksCfg = devCfg ? devCfg->syncMarksRecvConfig() : nullptr;
+    const Acq::DeviceTypeInfo *typeInfo = dev->devTypeInfo();
+    const Acq::DevSyncMarksRecvInfo *marksInfo = typeInfo ? typeInfo->syncMarksRecvInfo() : nullptr;
+    Acq::DevSyncMarkTypeList markTypes;
+    QVector<bool> markTypeOn;
+    bool anyMarkType = false;
+    if (marksRecv && marksCfg && marksInfo) {
+        markTypes = marksInfo->syncMarkTypes();
+        for (const Acq::DevSyncMarkType *type : qAsConst(markTypes)) {
+            markTypeOn << marksCfg->markRecvEnabled(type);
+            anyMarkType = anyMarkType || markTypeOn.last();
+        }
+    }
+    HLRelTime marksDt;
+    if (anyMarkType && marksCfg->recvFreq() > 0)
+        marksDt = periodOf(marksCfg->recvFreq());
+    // The wait ends on the START mark; the data from the mark's block on follow.
+    const bool startMarkWait = marksRecv && marksCfg && marksCfg->startMarkWaitEnabled();
+    if (startMarkWait) {
+        while (m_err.isSuccess() && !m_stopRequested) {
+            if (marksRecv->waitStartMark(blockMs + 1000, m_err))
+                break;
+        }
+    }
+    bool firstCycle = true;
+
+    if (m_err.isSuccess()) {
         QMutexLocker lock(&m_mutex);
         m_syncMarksReady = true;
         m_readyCond.wakeAll();
@@ -213,6 +247,13 @@ void HLDevReceiver::run()
             break;
 
         if (m_adcEn) {
+            // Session time 0 is when the START mark came, at the frame position the receiver saw it.
+            if (firstCycle && startMarkWait && m_adcTime.isValid()) {
+                const int k = marksRecv->startMarkPos();
+                if (k >= 0 && k < chOffset.size())
+                    m_adcTime -= chOffset.at(k);
+                m_syncMarksTime = m_adcTime;
+            }
             const int perCh = adcCount / chCnt;
             HLChannelDataList blocks;
             QVector<double> samples(perCh);
@@ -268,6 +309,21 @@ void HLDevReceiver::run()
             std::copy(cntrBuf.begin() + n * cntrChCnt, cntrBuf.begin() + cntrRecv, cntrBuf.begin());
             cntrRecv = segBreak ? 0 : rest;
         }
+        if (anyMarkType && done) {
+            HLChannelDataConstList blocks;
+            HLRelTime end = m_syncMarksTime;
+            for (int t = 0; t < markTypes.size(); ++t) {
+                const QVector<quint16> marks =
+                    markTypeOn.at(t) ? marksRecv->takeMarks(markTypes.at(t)) : QVector<quint16>();
+                blocks << HLChannelDataConstPtr(new HLChannelSyncMarksData(m_syncMarksTime, marksDt, marks));
+                if (t == 0)
+                    end = m_syncMarksTime + HLRelTime(marksDt.fractCnt() * marks.size());
+            }
+            emit syncMarksDataReceived(blocks);
+            m_syncMarksTime = end;
+        }
+        if (done)
+            firstCycle = false;
         if (segBreak)
             emit dataSegmentBreak();
     }

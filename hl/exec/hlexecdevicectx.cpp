@@ -5,8 +5,11 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/hladcdatasource.h"
+#include "hl/exec/hldeviceframereqgenerator.h"
 #include "hl/exec/hldevrecvdatasource.h"
 #include "hl/exec/hlexecdeviceinitmodule.h"
+#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/hloutgenerator.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -55,10 +58,17 @@ HLExecDeviceCtx::HLExecDeviceCtx(HLConfigDevice *deviceConfig, HLErrorTracker *e
     if (deviceConfig->enabledAdcChannelsCount() > 0 || deviceConfig->enabledDigInChannelsCount() > 0)
         m_recvSource.reset(
             new HLDevRecvDataSource(deviceConfig, m_initModules.get(), errorTracker, timeProvider));
+    if (deviceConfig->enabledDacChannelsCount() > 0 || deviceConfig->enabledDigOutChannelsCount() > 0)
+        m_outGenerator.reset(new HLOutGenerator(deviceConfig, errorTracker));
+    if (deviceConfig->hasFrameReqGen())
+        m_frameReqGenerator.reset(new HLDeviceFrameReqGenerator(deviceConfig, errorTracker));
 }
 
 HLExecDeviceCtx::~HLExecDeviceCtx()
 {
+    // Whatever still uses the device ends before it is closed.
+    m_frameReqGenerator.reset();
+    m_outGenerator.reset();
     m_recvSource.reset();
     if (m_device && m_device->isOpened())
         m_device->close();
@@ -73,6 +83,10 @@ void HLExecDeviceCtx::setDevice(const QSharedPointer<Acq::Device> &device)
     m_device = device;
     if (m_recvSource)
         m_recvSource->setDevice(device);
+    if (m_outGenerator)
+        m_outGenerator->setDevice(device);
+    if (m_frameReqGenerator)
+        m_frameReqGenerator->setDevice(device);
     m_syncMarksGen = device ? device->devSyncMarksGen() : nullptr;
     m_state = device ? DeviceSet : NoDevice;
 }
@@ -121,6 +135,11 @@ void HLExecDeviceCtx::prepare()
         if (!err.isSuccess())
             report(tr("Cannot prestart ADC for device '%1'"), err);
     }
+    if (err.isSuccess() && m_outGenerator) {
+        m_outGenerator->prepare(err);
+        if (!err.isSuccess())
+            report(tr("Cannot preload output signal for device '%1'"), err);
+    }
     m_state = err.isSuccess() ? Prepared : Failed;
 }
 
@@ -135,6 +154,8 @@ void HLExecDeviceCtx::startAdc(HLRelTime startTime)
     if (!err.isSuccess()) {
         report(tr("Cannot start ADC data acquisition for device '%1'"), err);
         m_state = Failed;
+    } else if (m_frameReqGenerator) {
+        m_frameReqGenerator->start();
     }
 }
 
@@ -142,6 +163,14 @@ void HLExecDeviceCtx::startOutput()
 {
     if (m_state == Ready)
         prepare();
+    if (m_state != Prepared || !m_outGenerator)
+        return;
+    AcqError err;
+    m_outGenerator->start(err);
+    if (!err.isSuccess()) {
+        report(tr("Cannot start output signal generation for device '%1'"), err);
+        m_state = Failed;
+    }
 }
 
 void HLExecDeviceCtx::waitSyncMarksReady(unsigned long timeoutMs)
@@ -180,6 +209,14 @@ void HLExecDeviceCtx::stopOutput()
 {
     if (m_recvSource)
         m_recvSource->stopRequest();
+    if (m_frameReqGenerator)
+        m_frameReqGenerator->stopRequest();
+    if (m_outGenerator) {
+        AcqError err;
+        m_outGenerator->stopRequest(err);
+        if (!err.isSuccess())
+            report(tr("Cannot stop output signal generation for device '%1'"), err);
+    }
 }
 
 void HLExecDeviceCtx::stopAcquisition()
@@ -188,6 +225,14 @@ void HLExecDeviceCtx::stopAcquisition()
         return;
     if (m_recvSource)
         m_recvSource->finish();
+    if (m_frameReqGenerator)
+        m_frameReqGenerator->stop();
+    if (m_outGenerator) {
+        AcqError err;
+        m_outGenerator->stop(err);
+        if (!err.isSuccess())
+            report(tr("Output stop wait error for device '%1'"), err);
+    }
     if (m_syncMarksGen) {
         AcqError err;
         m_syncMarksGen->stop(err);
@@ -197,9 +242,25 @@ void HLExecDeviceCtx::stopAcquisition()
     m_state = Ready;
 }
 
+void HLExecDeviceCtx::connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                      HLConfig *)
+{
+    if (m_outGenerator)
+        m_outGenerator->connectToScheme(scheme, ctx);
+    if (m_frameReqGenerator && !m_frameReqGenerator->eventChannelId().isEmpty())
+        scheme->connectChannelConsumer(ctx, m_frameReqGenerator->eventChannelId(), HLMapIndex(0, 0, 0),
+                                       m_frameReqGenerator.get());
+}
+
+void HLExecDeviceCtx::preStart(HLExecSessionInfo *sessionInfo)
+{
+    if (m_outGenerator)
+        m_outGenerator->reset(sessionInfo);
+}
+
 bool HLExecDeviceCtx::needsEarlyStart() const
 {
-    return m_recvSource && m_recvSource->hasExtSyncSource();
+    return (m_recvSource && m_recvSource->hasExtSyncSource()) || (m_outGenerator && m_outGenerator->extStart());
 }
 
 HLAdcDataSource *HLExecDeviceCtx::adcSource() const

@@ -21,8 +21,14 @@ class HLChannelsDataSource;
 class HLConfigDevice;
 class HLDevChannelsDataSource;
 class HLDevRecvDataSource;
+class HLDeviceFrameReqGenerator;
 class HLErrorTracker;
 class HLExecDeviceInitModules;
+class HLExecScheme;
+class HLExecSchemeCreateCtx;
+class HLExecSessionInfo;
+class HLConfig;
+class HLOutGenerator;
 class HLTimeProvider;
 
 // The run-time parts of one device of an experiment and the steps that bring it up and down. init runs on
@@ -49,6 +55,12 @@ public:
     void stopOutput();
     void stopAcquisition();
 
+    // From the scheme's hook after the consumers were wired: the outputs' source channels and the frame
+    // requests' event channel.
+    void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config);
+    // From the scheme's start hook: the outputs' source values start over for the session.
+    void preStart(HLExecSessionInfo *sessionInfo);
+
     bool needsEarlyStart() const;
     bool hasRecvSource() const { return m_recvSource != nullptr; }
     HLAdcDataSource *adcSource() const;
@@ -57,6 +69,8 @@ public:
     HLChannelsDataSource *syncMarksSource() const;
     QString displayName() const;
     HLConfigDevice *deviceConfig() const { return m_deviceConfig; }
+    HLOutGenerator *outGenerator() const { return m_outGenerator.get(); }
+    HLDeviceFrameReqGenerator *frameReqGenerator() const { return m_frameReqGenerator.get(); }
     State state() const { return m_state; }
     const QSharedPointer<Acq::Device> &device() const { return m_device; }
 
@@ -73,6 +87,8 @@ private:
     HLConfigDevice *m_deviceConfig;
     std::unique_ptr<HLExecDeviceInitModules> m_initModules;
     std::unique_ptr<HLDevRecvDataSource> m_recvSource;
+    std::unique_ptr<HLOutGenerator> m_outGenerator;
+    std::unique_ptr<HLDeviceFrameReqGenerator> m_frameReqGenerator;
     Acq::DevSyncMarksGen *m_syncMarksGen = nullptr;
     QSharedPointer<Acq::Device> m_device;
     State m_state = NoDevice;

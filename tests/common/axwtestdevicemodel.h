@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace TestModel {
 
@@ -122,9 +123,16 @@ public:
             *chFreq = *adcFreq / cnt;
     }
     int adcSampleSize() const override { return 2; }
+    // A set rate is taken as it is, also zero or below (the settings never give one).
+    double adcChFreq() const override { return rate ? *rate : Acq::DevAdcStdSeq32Config::adcChFreq(); }
     bool adcExtSyncUsed() const override { return extSync; }
+    bool adcFrameReqSupported() const override { return frameReqSupported; }
+    bool adcFrameReqUsed() const override { return frameReq; }
 
-    bool extSync = false; // the sampling clock comes from outside
+    std::optional<double> rate;     // the channel rate instead of the configured one
+    bool extSync = false;           // the sampling clock comes from outside
+    bool frameReqSupported = false; // the type can take frame requests
+    bool frameReq = false;          // frames are requested by the program
 };
 
 class InDigConfig : public Acq::DevInDigSyncBaseConfig
@@ -153,12 +161,15 @@ public:
 
     int outDacChRangeNum(int) const override { return 0; }
     bool outDacChSyncModeEnabled(int ch) const override { return ch != 1 || dac1Sync; }
-    bool outDigChSyncModeEnabled(int) const override { return true; }
+    bool outDigChSyncModeEnabled(int ch) const override { return ((digAsync >> ch) & 1u) == 0; }
+    bool outSyncExtStart() const override { return extStart; }
     double outSyncGenFreq() const override { return 1000; }
     int outDacSampleSize() const override { return 4; }
     int outDigWordSize() const override { return 2; }
 
     bool dac1Sync = true;
+    quint32 digAsync = 0;  // bit n: line n is set asynchronously
+    bool extStart = false; // generation is started from outside
 };
 
 class Config : public Acq::DeviceConfig

@@ -4,6 +4,7 @@
 // A small execution scheme for the engine and data-view tests: no devices, sources added by the test.
 
 #include "hl/config/hlconfig.h"
+#include "hl/core/hlerrortracker.h"
 #include "hl/exec/hlchannelsdatalocalprovider.h"
 #include "hl/exec/hlexecscheme.h"
 
@@ -39,6 +40,31 @@ public:
     void activeStateChanged(bool active) override { states << active; }
     QList<qint64> finished;
     QList<bool> states;
+};
+
+// An error tracker that keeps the messages it was given, in order (from any thread).
+class TstErrorLog final : public HLErrorStdTracker
+{
+public:
+    TstErrorLog()
+    {
+        connect(
+            this, &HLErrorStdTracker::errorOccured, this,
+            [this](QSharedPointer<const HLErrorDescription> e) {
+                QMutexLocker lock(&m_mutex);
+                m_messages << e->message();
+            },
+            Qt::DirectConnection);
+    }
+    QStringList messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_messages;
 };
 
 inline HLRelTime tstMs(qint64 ms)

@@ -265,6 +265,31 @@ private slots:
         QCOMPARE(recv(10), seq(28, 8));
     }
 
+    // The start-mark wait ends on the START mark, also one inside a block, and the data from the mark's block
+    // on follow without a gap; the deliveries then no longer wait.
+    void startMarkWaitEndsOnTheMark()
+    {
+        crateSync()->setStartMarkMode(MBXCrateSyncConfig::StartMarkManual);
+        recvCfg()->setStartMarkWaitEnabled(true);
+        recvCfg()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        QCOMPARE(m_rx->start(4, 1), true);
+        AcqError err;
+        m_mod->push(seq(0, 4), QVector<quint32>(4, timeWord(1, 0)));
+        QVERIFY(!m_rx->waitStartMark(100, err));
+        QVERIFY(m_rx->isWaitingStart());
+        m_mod->push(seq(4, 4), {timeWord(1, 0), timeWord(1, 0), timeWord(2, 0), timeWord(2, 0)});
+        QVERIFY(m_rx->waitStartMark(100, err));
+        QVERIFY(err.isSuccess());
+        QVERIFY(!m_rx->isWaitingStart());
+        QCOMPARE(m_rx->startMarkPos(), 2);
+        QCOMPARE(m_mod->asked, (QList<int>{4, 4}));
+        m_mod->push(seq(8, 4), QVector<quint32>(4, timeWord(2, 0)));
+        QCOMPARE(recv(8), seq(4, 8));
+        QCOMPARE(m_rx->takeMarks(&MBXSyncMarkTypes::start()), (QVector<quint16>{1, 1, 2, 2, 2, 2, 2, 2}));
+        QVERIFY(m_rx->waitStartMark(100, err)); // nothing left to wait for
+        QCOMPARE(m_mod->asked.size(), 3);
+    }
+
     // The counters moved on between two runs; the new run's first receive brings less than a block. Its first
     // whole block is compared with itself, not with the last word of the earlier run.
     void startWaitAfterRestartIgnoresEarlierRun()

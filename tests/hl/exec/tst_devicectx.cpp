@@ -6,6 +6,7 @@
 #include "hl/exec/hladcdatasource.h"
 #include "hl/exec/hlexecdevicectx.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
 #include <memory>
@@ -25,8 +26,7 @@ class TestDeviceCtx : public QObject
 
     TestModel::DevicePlugin m_kind;
     std::unique_ptr<HLConfig> m_root;
-    std::unique_ptr<HLErrorStdTracker> m_errors;
-    QStringList m_messages;
+    std::unique_ptr<TstErrorLog> m_errors;
 
     Unit makeUnit(const QString &serial, bool extSync = false)
     {
@@ -51,11 +51,7 @@ private slots:
     {
         HLPluginFamily<HLDevicePlugin>::instance().add(m_kind);
         m_root.reset(new HLConfig);
-        m_errors.reset(new HLErrorStdTracker);
-        m_messages.clear();
-        connect(m_errors.get(), &HLErrorStdTracker::errorOccured, this,
-                [this](QSharedPointer<const HLErrorDescription> e) { m_messages << e->message(); },
-                Qt::DirectConnection);
+        m_errors.reset(new TstErrorLog);
         QMutexLocker lock(&Device::journalMutex());
         Device::journal().clear();
     }
@@ -94,7 +90,7 @@ private slots:
         });
         QVERIFY(schemeStarted);
         QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Failed);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot prestart ADC for device '%1'").arg(b.ctx->displayName())});
+        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Cannot prestart ADC for device '%1'").arg(b.ctx->displayName())});
         QStringList starts;
         {
             QMutexLocker lock(&Device::journalMutex());
@@ -132,7 +128,7 @@ private slots:
         a.ctx->init(errA);
         QCOMPARE(errA.code(), -31);
         QCOMPARE(a.ctx->state(), HLExecDeviceCtx::Failed);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("Cannot load device '%1' DSP firmware").arg(a.ctx->displayName())});
+        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Cannot load device '%1' DSP firmware").arg(a.ctx->displayName())});
         QCOMPARE(a.dev->calls(), QStringList({"open", "fwLoad DSP"}));
 
         AcqError errB;
@@ -155,8 +151,8 @@ private slots:
         int bLists = 0;
         connect(b.ctx->adcSource(), &HLChannelsDataSource::chDataReceived, this, [&] { ++bLists; });
         HLExecDeviceCtx::startAll({a.ctx.get(), b.ctx.get()}, {});
-        QTRY_COMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first(), QStringLiteral("Data receive error for device '%1'").arg(a.ctx->displayName()));
+        QTRY_COMPARE(m_errors->messages().size(), 1);
+        QCOMPARE(m_errors->messages().first(), QStringLiteral("Data receive error for device '%1'").arg(a.ctx->displayName()));
         const int before = bLists;
         QTRY_VERIFY(bLists > before + 2);
         HLExecDeviceCtx::stopAll({a.ctx.get(), b.ctx.get()});

@@ -169,6 +169,25 @@ private slots:
         rig.stop();
     }
 
+    // A rate of zero or below fails the preparation instead of giving endless blocks.
+    void nonPositiveRateFailsPrepare_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -1000.0;
+    }
+    void nonPositiveRateFailsPrepare()
+    {
+        QFETCH(double, rate);
+        QSharedPointer<Device> dev = makeDevice(2, 1000);
+        dev->cfg().adc().rate = rate;
+        HLDevReceiver receiver(dev);
+        AcqError err;
+        receiver.prepare(err);
+        QCOMPARE(err.code(), -308);
+        QCOMPARE(err.text(), QStringLiteral("Invalid acquisition rate for device '%1'").arg(dev->name()));
+    }
+
     // A stop mid-cycle emits what arrived as shorter blocks, then one break; values beyond whole frames
     // do not shift the channels.
     void stopMidCycle()

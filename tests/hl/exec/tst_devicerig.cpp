@@ -1,0 +1,253 @@
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxcrateref.h"
+#include "acq/mbx/acqmbxmoduleframereceiver.h"
+#include "acq/mbx/acqmbxmoduleref.h"
+#include "acq/mbx/acqmbxresolver.h"
+#include "acq/mbx/acqmbxservice.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
+#include "acq/mbx/mbx310/acqmbx310.h"
+#include "acq/mbx/mbx310/acqmbx310config.h"
+#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/devices/hldeviceclass.h"
+#include "hl/config/devices/hldeviceplugin.h"
+#include "hl/config/hlconfig.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/core/hlpluginfamily.h"
+#include "hl/exec/hladcdatasource.h"
+#include "hl/exec/hldevreceiver.h"
+#include "hl/exec/hlexecdevicectx.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestexecscheme.h"
+#include "platform/hwsim/hwsimrig.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace Acq;
+
+namespace {
+
+const char *const rigJson = R"({
+  "servers": [
+    { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
+      "crates": [
+        { "serial": "CRA", "type": 30, "interface": "usb",
+          "modules": [
+            { "slot": 2, "type": "MBX310", "serial": "310-A",
+              "channels": [
+                { "channel": 0, "type": "const", "value": 1.0 },
+                { "channel": 1, "type": "const", "value": -2.0 },
+                { "channel": 2, "type": "sine", "amplitude": 3.0, "frequency": 10.0 }
+              ] } ] } ] } ]
+})";
+
+// MBX310 modules as configured devices.
+class Mbx310Plugin final : public HLDevicePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("MBX310"); }
+    const DeviceTypeInfo *typeInfo() const override { return &MBX310TypeInfo::defaultTypeInfo(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
+    DevicesResolver *devicesResolver() const override { return nullptr; }
+    DeviceConfig *createDeviceConfig() const override { return new MBX310Config; }
+    DeviceRef *loadRef(const QJsonObject &) const override { return nullptr; }
+};
+
+// Channels 0, 1 and 2 at 1000 Hz each.
+void setChannels(MBX310Config &cfg)
+{
+    MBX310AdcConfig *adc = cfg.mbx310AdcConfig();
+    for (int ch = 0; ch < 3; ++ch) {
+        adc->adcSetChEnabled(ch, true);
+        adc->adcSetChRangeNum(ch, 0);
+    }
+    adc->adcSetFreq(3000);
+    cfg.update();
+}
+
+// Records what a channel's consumers get; a null block for a segment break.
+class Recorder final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &block) override { blocks << block; }
+    void processSegmentBreak(const HLMapIndex &) override { blocks << HLChannelDataConstPtr(); }
+    QList<HLChannelDataConstPtr> blocks;
+};
+
+} // namespace
+
+// Devices of the simulated rig through the receiver and the device context.
+class TestDeviceRig : public QObject
+{
+    Q_OBJECT
+
+    QSharedPointer<MBXCrate> m_crate;
+    QSharedPointer<MBX310> m_mod;
+
+    void configureCrate(MBXCrateSyncConfig::StartMarkMode start)
+    {
+        MBXCrateConfig cfg;
+        cfg.syncConfig()->setStartMarkMode(start);
+        cfg.syncConfig()->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkOff);
+        AcqError err;
+        m_crate->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+    }
+
+private slots:
+    void init()
+    {
+        QString error;
+        QVERIFY2(HwSim::loadRigJson(QByteArray(rigJson), &error), qPrintable(error));
+        HwSim::setClock(HwSim::Clock::Fast);
+        QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
+        AcqError err;
+        server->refreshCrates(err);
+        m_crate = server->crateBySerial(QStringLiteral("CRA"), DeviceInterfaces::unknown());
+        QVERIFY(m_crate);
+        m_mod = qSharedPointerObjectCast<MBX310>(m_crate->module(2));
+        QVERIFY(m_mod);
+        m_crate->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+    void cleanup()
+    {
+        if (m_mod && m_mod->isOpened())
+            m_mod->close();
+        if (m_crate)
+            m_crate->close();
+        m_mod.reset();
+        m_crate.reset();
+    }
+
+    // With the wait for START on, the receiver reports ready only once the mark came; session time 0 is the
+    // mark's word, and the START marks of the first cycle turn from 0 to 1 at that word.
+    void startMarkSetsTimeZero()
+    {
+        AcqError err;
+        m_mod->open(err);
+        configureCrate(MBXCrateSyncConfig::StartMarkManual);
+        MBX310Config cfg;
+        setChannels(cfg);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        cfg.mbxSyncMarksRecvConfig()->setStartMarkWaitEnabled(true);
+        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+
+        QList<HLChannelDataList> adc;
+        QList<HLChannelDataConstList> marks;
+        QObject sink; // goes before the lists, with what is still queued for it
+        HLDevReceiver receiver(m_mod);
+        connect(&receiver, &HLDevReceiver::adcMutableDataReceived, &sink, [&](const HLChannelDataList &l) { adc << l; });
+        connect(&receiver, &HLDevReceiver::syncMarksDataReceived, &sink,
+                [&](const HLChannelDataConstList &l) { marks << l; });
+        receiver.prepare(err);
+        receiver.start(HLRelTime(0), err);
+        m_crate->startSlave(err);
+        m_crate->startMaster(err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!receiver.waitReady(100));
+        HwSim::advanceNs(1234567);
+        m_crate->makeManualStartMark(err);
+        QVERIFY(receiver.waitReady(10000));
+        QTRY_VERIFY(adc.size() >= 2 && marks.size() >= 2);
+        receiver.stopRequest();
+        QVERIFY(receiver.wait(10000));
+
+        const int k = m_mod->frameReceiver()->startMarkPos();
+        QVERIFY(k >= 0 && k < 3);
+        const HLRelTime dt(HLRelTime::fractInSec / 3000);
+        const QVector<HLRelTime> offset{HLRelTime(0), dt, HLRelTime(2 * dt.fractCnt())};
+        const HLRelTime t0 = HLRelTime(0) - offset.at(k);
+        for (int ch = 0; ch < 3; ++ch) {
+            const auto &b = static_cast<const HLChannelAnalogData &>(*adc.first().at(ch));
+            QCOMPARE(b.count(), 25);
+            QCOMPARE(b.firstTime(), t0 + offset.at(ch));
+        }
+        QCOMPARE(static_cast<const HLChannelAnalogData &>(*adc.at(1).at(0)).firstTime(),
+                 t0 + HLRelTime(HLRelTime::fractInSec / 1000 * 25));
+
+        // START, then SECOND (not received: empty).
+        QCOMPARE(marks.first().size(), 2);
+        const auto &start = static_cast<const HLChannelSyncMarksData &>(*marks.first().at(0));
+        QCOMPARE(start.count(), 75);
+        QCOMPARE(start.firstTime(), t0);
+        QCOMPARE(start.samples().mid(0, k), QVector<quint16>(k, 0));
+        QCOMPARE(start.samples().mid(k), QVector<quint16>(75 - k, 1));
+        QCOMPARE(static_cast<const HLChannelSyncMarksData &>(*marks.first().at(1)).count(), 0);
+        const auto &next = static_cast<const HLChannelSyncMarksData &>(*marks.at(1).at(0));
+        QCOMPARE(next.firstTime(), t0 + HLRelTime(dt.fractCnt() * 75));
+    }
+
+    // An MBX310 through its device context, receiver and ADC source to a consumer of the scheme: whole
+    // cycles of 25 samples per channel, contiguous in time, the simulated inputs as values, a break at the end.
+    void mbx310ThroughContext()
+    {
+        Mbx310Plugin kind;
+        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
+        {
+            HLConfig root;
+            HLErrorStdTracker errors;
+            AcqError err;
+            HLConfigDevice *config = HLConfigDevicesCtl::fromRoot(&root)->addDevice(
+                &kind,
+                new DeviceRef(MBX310Info(QStringLiteral("310-A")), DeviceInterfaces::usb(),
+                              DeviceRefMethods::serialNumber()),
+                err);
+            QVERIFY2(config, qPrintable(err.text()));
+            setChannels(*static_cast<MBX310Config *>(config->devConfig().data()));
+            QCOMPARE(config->enabledAdcChannelsCount(), 3);
+
+            HLExecDeviceCtx ctx(config, &errors, nullptr);
+            ctx.setDevice(m_mod);
+            ctx.init(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(ctx.state(), HLExecDeviceCtx::Ready);
+
+            TstExecScheme scheme;
+            auto createCtx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+            Recorder rec[3];
+            for (int i = 0; i < 3; ++i) {
+                scheme.addChannelSource(createCtx, config->adcChannels().at(i)->configKey(), ctx.adcSource(), i);
+                QVERIFY(scheme.connectChannelConsumer(createCtx, config->adcChannels().at(i)->configKey(),
+                                                      HLMapIndex(i), &rec[i]));
+            }
+            HLExecDeviceCtx::startAll({&ctx}, {});
+            QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
+            QTRY_VERIFY(rec[2].blocks.size() >= 8);
+            HLExecDeviceCtx::stopAll({&ctx});
+            QCOMPARE(ctx.state(), HLExecDeviceCtx::Ready);
+            QTRY_VERIFY(!rec[2].blocks.isEmpty() && !rec[2].blocks.last());
+
+            const HLRelTime cycle(HLRelTime::fractInSec / 1000 * 25);
+            const double expected[] = {1.0, -2.0};
+            for (int ch = 0; ch < 3; ++ch) {
+                const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
+                for (int i = 0; i + 1 < blocks.size() && blocks.at(i + 1); ++i) {
+                    const auto &b = static_cast<const HLChannelAnalogData &>(*blocks.at(i));
+                    QCOMPARE(b.count(), 25);
+                    QCOMPARE(b.firstTime(), HLRelTime(HLRelTime::fractInSec / 3000 * ch) + HLRelTime(cycle.fractCnt() * i));
+                    for (double v : b.samples()) {
+                        if (ch < 2)
+                            QVERIFY2(std::abs(v - expected[ch]) < 0.01, qPrintable(QString::number(v)));
+                        else
+                            QVERIFY(std::abs(v) <= 3.01);
+                    }
+                }
+            }
+            QVERIFY(errors.error().isSuccess());
+        }
+        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+    }
+};
+
+AXW_TEST_CLASS(TestDeviceRig)
+#include "tst_devicerig.moc"
