@@ -241,14 +241,16 @@ private slots:
 
         TstExecScheme scheme;
         auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-        HLEventChannel channel;
-        ctx->eventTargets.insert(event->instanceKey(), &channel);
         scheme.create(&cfg, HLExecModes::devAcq(), ctx);
         HLExecCtl *ctl = scheme.ctl();
         QVERIFY(ctl->sessionRunDetector());
         QVERIFY(!ctl->stopEventChannel());
+        // Creation made the event's run-time channel.
+        HLEventChannel *channel = ctx->eventTargets.value(event->instanceKey());
+        QVERIFY(channel);
+        QCOMPARE(channel->parent(), &scheme);
 
-        QSignalSpy spy(&channel, &HLChannelsDataSource::chDataReceived);
+        QSignalSpy spy(channel, &HLChannelsDataSource::chDataReceived);
         HLExecSessionInfo session;
         scheme.start(&session);
         QVERIFY(ctl->keepAliveSender()->isRunning());
@@ -305,13 +307,15 @@ private slots:
 
         TstExecScheme scheme;
         auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-        HLChannelsDataSource source(1);
-        scheme.addChannelSource(ctx, line, &source, 0);
         scheme.create(&cfg, HLExecModes::devAcq(), ctx);
         QVERIFY(scheme.ctl()->stopEventChannel());
         QCOMPARE(scheme.ctl()->stopEventChannel()->channelId(), line->configKey());
+        // The line is the session-run event's channel, whose run-time source creation made.
+        HLEventChannel *source = ctx->eventTargets.value(
+            HLConfigExecCtl::fromRoot(&cfg)->sysEvents()->sessionRunEvent()->event()->instanceKey());
+        QVERIFY(source);
         QSignalSpy finish(&scheme, &HLExecScheme::finishRequested);
-        source.sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
+        source->sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
         QTRY_COMPARE(finish.size(), 1);
         QCOMPARE(finish.at(0).at(0).value<HLRelTime>(), tstMs(40));
     }
