@@ -97,6 +97,14 @@ bool HLExecScheme::connectChannelConsumer(const QSharedPointer<HLExecSchemeCreat
     return channel && connectChannelConsumer(ctx, channel->configKey(), key, consumer);
 }
 
+void HLExecScheme::disconnectChannelConsumer(const HLChannelDataConsumer *consumer)
+{
+    for (const QPointer<HLChannelDataConnector> &connector : qAsConst(m_connectors)) {
+        if (connector)
+            connector->removeConsumer(consumer);
+    }
+}
+
 bool HLExecScheme::connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,
                                       HLEventDetector *target)
 {
@@ -119,7 +127,10 @@ void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> 
 void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
                                     HLChannelsDataSource *source, int index)
 {
+    const bool known = ctx->connectors.contains(source);
     const HLChannelSourceBinding binding(index, source, ctx->connectors, objectsParent());
+    if (!known)
+        m_connectors.append(binding.connector());
     auto entry = std::make_shared<HLExecSchemeCreateCtx::ChannelEntry>();
     entry->connector = binding.connector();
     entry->index = index;

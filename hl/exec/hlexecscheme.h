@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
@@ -82,6 +83,9 @@ public:
                                         const HLMapIndex &key, HLChannelDataConsumer *consumer);
     bool connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const HLConfigChannel *channel,
                                 const HLMapIndex &key, HLChannelDataConsumer *consumer);
+    // Drops every registration of consumer from the connectors this scheme made, so that a consumer going away
+    // before the scheme is never called again. On the scheme's thread (also from a consumer call).
+    void disconnectChannelConsumer(const HLChannelDataConsumer *consumer);
     // Makes the event's run-time channel follow target; false when the event has none.
     virtual bool connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,
                                     HLEventDetector *target);
@@ -171,6 +175,8 @@ private:
     HLExecSchemeObject *m_storage = nullptr;
     HLExecSchemeObject *m_remoteCtl = nullptr;
     QList<HLExecSchemeObject *> m_objects;
+    // Every connector addChannelSource made (children of objectsParent()).
+    QList<QPointer<HLChannelDataConnector>> m_connectors;
 };
 
 #endif // HLEXECSCHEME_H
