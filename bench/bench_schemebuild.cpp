@@ -1,7 +1,8 @@
 // Creating the execution scheme of a script of 32 devices with 32 enabled ADC channels each (1024 channels),
-// 50 per-channel processing modules of two outputs each, every one over the 32 channels of one device (3200
-// outputs), and 100 events. Measures HLExecScheme::create with its device sources, event channels, modules
-// and every module's input subscriptions (wall time; the scheme's destruction is not timed).
+// 50 per-channel processing modules of two outputs each over 4 ADC channels (400 outputs), and 100 events.
+// Measures HLExecScheme::create with its device sources, event channels, modules and every module's input
+// subscriptions (wall time; the scheme's destruction is not timed). Building the script itself takes minutes
+// in the configuration model, before the first iteration.
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
 #include "hl/config/devices/hlconfigdevice.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int devices = 32;
 constexpr int modules = 50;
 constexpr int events = 100;
+constexpr int inputsPerModule = 4;
 
 class BenchInstance final : public HLProcChModuleChInstance
 {
@@ -76,8 +78,9 @@ void buildScript(HLConfig &cfg)
         auto *module = static_cast<TstModule *>(tstModuleKind().createConfig(&cfg));
         HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(module, err);
         QList<HLConfigChannel *> inputs;
-        for (HLConfigChannelAdc *ch : devs.at(m % devices)->adcChannels())
-            inputs << ch;
+        const QList<HLConfigChannelAdc *> &adc = devs.at(m % devices)->adcChannels();
+        for (int i = 0; i < inputsPerModule; ++i)
+            inputs << adc.at((m / devices * inputsPerModule + i) % adc.size());
         tstSelectInputs(module->input(), inputs);
     }
     QCoreApplication::sendPostedEvents();
