@@ -3,6 +3,8 @@
 #include "hl/exec/hlchannelsdatasource.h"
 #include "hl/exec/hlexeclog.h"
 
+#include <algorithm>
+
 HLChannelDataConnector::HLChannelDataConnector(HLChannelsDataSource *source, QObject *parent)
     : QObject(parent)
     , m_consumers(size_t(qMax(0, source->channelCount())))
@@ -30,30 +32,74 @@ void HLChannelDataConnector::addConsumer(int channel, const HLMapIndex &key, HLC
     m_consumers[size_t(channel)].push_back(Registration{consumer, std::unique_ptr<HLMapIndex>(key.clone())});
 }
 
+int HLChannelDataConnector::removeConsumer(const HLChannelDataConsumer *consumer)
+{
+    int removed = 0;
+    for (auto &channel : m_consumers) {
+        for (Registration &r : channel) {
+            if (consumer && r.consumer == consumer) {
+                r.consumer = nullptr;
+                ++removed;
+            }
+        }
+    }
+    if (removed > 0) {
+        m_removedInDispatch = true;
+        if (m_dispatching == 0)
+            endDispatch();
+    }
+    return removed;
+}
+
+void HLChannelDataConnector::endDispatch()
+{
+    if (m_dispatching > 0 || !m_removedInDispatch)
+        return;
+    m_removedInDispatch = false;
+    for (auto &channel : m_consumers)
+        channel.erase(std::remove_if(channel.begin(), channel.end(), [](const Registration &r) { return !r.consumer; }),
+                      channel.end());
+}
+
 void HLChannelDataConnector::processData(const HLChannelDataConstList &dataList)
 {
+    ++m_dispatching;
     const int n = qMin(dataList.size(), channelCount());
     for (int i = 0; i < n; ++i) {
         const HLChannelDataConstPtr &block = dataList.at(i);
-        for (const Registration &r : m_consumers[size_t(i)])
-            r.consumer->processData(*r.key, block);
+        for (const Registration &r : m_consumers[size_t(i)]) {
+            if (r.consumer)
+                r.consumer->processData(*r.key, block);
+        }
     }
+    --m_dispatching;
+    endDispatch();
 }
 
 void HLChannelDataConnector::processDataFlush()
 {
+    ++m_dispatching;
     for (const auto &channel : m_consumers) {
-        for (const Registration &r : channel)
-            r.consumer->processDataFlush(*r.key);
+        for (const Registration &r : channel) {
+            if (r.consumer)
+                r.consumer->processDataFlush(*r.key);
+        }
     }
+    --m_dispatching;
+    endDispatch();
 }
 
 void HLChannelDataConnector::processSegmentBreak()
 {
+    ++m_dispatching;
     for (const auto &channel : m_consumers) {
-        for (const Registration &r : channel)
-            r.consumer->processSegmentBreak(*r.key);
+        for (const Registration &r : channel) {
+            if (r.consumer)
+                r.consumer->processSegmentBreak(*r.key);
+        }
     }
+    --m_dispatching;
+    endDispatch();
 }
 
 HLChannelSourceBinding::HLChannelSourceBinding(int channel, HLChannelsDataSource *source, ConnectorMap &connectors,

@@ -75,12 +75,16 @@ void HLChannelsDataLocalProvider::connectToScheme(HLExecScheme *scheme, const QS
         if (m_storedAccess)
             m_storedAccess->setStorage(scheme, ctx);
     }
+    if (m_scheme != scheme)
+        dropRegistrations();
+    m_scheme = scheme;
     for (const HLChannelsDataRequest &r : qAsConst(m_requests)) {
         for (HLChannelDataConsumer *c : qAsConst(m_consumers)) {
             HLChannelDataConsumer *consumer = c;
             std::unique_ptr<HLMapIndex> index(r.index->clone());
             wrapConsumer(consumer, index);
-            scheme->connectChannelConsumer(ctx, r.channelId, *index, consumer);
+            if (scheme->connectChannelConsumer(ctx, r.channelId, *index, consumer) && !m_registered.contains(consumer))
+                m_registered.append(consumer);
             if (m_storedAccess)
                 m_storedAccess->addChannel(r.channelId, *index, consumer);
         }
@@ -89,6 +93,7 @@ void HLChannelsDataLocalProvider::connectToScheme(HLExecScheme *scheme, const QS
 
 void HLChannelsDataLocalProvider::disconnectFromScheme()
 {
+    dropRegistrations();
     m_trackers.clear();
     m_consumers.clear();
     m_requests.clear();
@@ -99,6 +104,16 @@ void HLChannelsDataLocalProvider::disconnectFromScheme()
     }
     QMutexLocker lock(&m_mutex);
     m_requestCounter = 0;
+}
+
+void HLChannelsDataLocalProvider::dropRegistrations()
+{
+    if (m_scheme) {
+        for (const HLChannelDataConsumer *consumer : qAsConst(m_registered))
+            m_scheme->disconnectChannelConsumer(consumer);
+    }
+    m_registered.clear();
+    m_scheme.clear();
 }
 
 void HLChannelsDataLocalProvider::wrapConsumer(HLChannelDataConsumer *&, std::unique_ptr<HLMapIndex> &) {}

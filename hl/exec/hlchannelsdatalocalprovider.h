@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <array>
@@ -111,7 +112,8 @@ public:
     // Both on the provider's thread. connectToScheme wires every consumer to every request (through
     // wrapConsumer); overrides call the base.
     virtual void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
-    // Drops every registration, aborts the loads, closes the reader and restarts the numbering.
+    // Drops every registration (dropRegistrations), aborts the loads, closes the reader and restarts the
+    // numbering.
     virtual void disconnectFromScheme();
 
     // Starts a load of [from, to] when stored data is connected; returns its number, or the last one.
@@ -127,6 +129,10 @@ public slots:
     void updateFinishTasksNotification();
 
 protected:
+    // Takes every consumer connectToScheme registered out of the scheme's connectors (while the scheme lives),
+    // keeping consumers and requests for a later connectToScheme. On the provider's thread, which must be the
+    // scheme's; overrides of disconnectFromScheme call it before they let a registered consumer go.
+    void dropRegistrations();
     // From connectToScheme, once per (consumer, request): may put its own consumer in front.
     virtual void wrapConsumer(HLChannelDataConsumer *&consumer, std::unique_ptr<HLMapIndex> &index);
 
@@ -140,6 +146,9 @@ private:
     QMutex m_mutex;
     QList<HLChannelsDataRequest> m_requests;
     QList<HLChannelDataConsumer *> m_consumers;
+    // The scheme connectToScheme registered with, and what it registered there (wrapped consumers included).
+    QPointer<HLExecScheme> m_scheme;
+    QList<const HLChannelDataConsumer *> m_registered;
     QList<HLChannelsDataLocalProviderTracker *> m_trackers;
     std::unique_ptr<HLChannelsDataStoredReader> m_storedAccess;
     bool m_active = false;

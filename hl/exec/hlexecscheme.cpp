@@ -1,6 +1,17 @@
 #include "hl/exec/hlexecscheme.h"
 
+#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/acqdeviceconfig.h"
 #include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/events/hlconfigevent.h"
+#include "hl/config/events/hlconfigeventsctl.h"
+#include "hl/config/proc/hlconfigframeselector.h"
+#include "hl/config/proc/hlconfigframeselectorsctl.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/hleventdetector.h"
@@ -8,6 +19,8 @@
 #include "hl/exec/hlexecctl.h"
 #include "hl/exec/hlexecmode.h"
 #include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/hlframeselector.h"
+#include "hl/exec/hlprocchmodule.h"
 #include "hl/exec/hltimeresolver.h"
 
 #include <QCoreApplication>
@@ -84,6 +97,14 @@ bool HLExecScheme::connectChannelConsumer(const QSharedPointer<HLExecSchemeCreat
     return channel && connectChannelConsumer(ctx, channel->configKey(), key, consumer);
 }
 
+void HLExecScheme::disconnectChannelConsumer(const HLChannelDataConsumer *consumer)
+{
+    for (const QPointer<HLChannelDataConnector> &connector : qAsConst(m_connectors)) {
+        if (connector)
+            connector->removeConsumer(consumer);
+    }
+}
+
 bool HLExecScheme::connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,
                                       HLEventDetector *target)
 {
@@ -106,7 +127,10 @@ void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> 
 void HLExecScheme::addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
                                     HLChannelsDataSource *source, int index)
 {
+    const bool known = ctx->connectors.contains(source);
     const HLChannelSourceBinding binding(index, source, ctx->connectors, objectsParent());
+    if (!known)
+        m_connectors.append(binding.connector());
     auto entry = std::make_shared<HLExecSchemeCreateCtx::ChannelEntry>();
     entry->connector = binding.connector();
     entry->index = index;
@@ -119,13 +143,150 @@ void HLExecScheme::create(HLConfig *config, const HLExecMode &execMode,
     m_execMode = &execMode;
     for (HLExecSchemeObject *object : qAsConst(m_objects))
         object->preCreate(this, ctx, config);
+    connectExecUi();
+
+    // Every source exists before the first consumer registers.
+    createDeviceSources(ctx, config);
+    createEventChannels(ctx, config);
+    const QList<HLConfigFrameSelector *> selectors = createFrameSelectors(ctx, config);
+    const QList<HLConfigProcChModule *> modules = createProcModules(ctx, config);
+
     for (HLExecSchemeObject *object : qAsConst(m_objects))
         object->create(this, ctx, config);
+    for (HLConfigFrameSelector *selectorConfig : selectors) {
+        HLFrameSelector *selector = ctx->frameSelectors.value(selectorConfig);
+        if (!selector)
+            continue;
+        const int n = selectorConfig->inChannelsCount();
+        for (int j = 0; j < n; ++j)
+            connectChannelConsumer(ctx, selectorConfig->inChannel(j), HLMapIndex(j, 0, 0), selector);
+    }
+    for (HLConfigProcChModule *moduleConfig : modules) {
+        if (HLProcChModule *module = ctx->procModules.value(moduleConfig))
+            module->connectInputs(ctx, this, moduleConfig);
+    }
     onConsumersConnected(ctx, config);
     for (HLExecSchemeObject *object : qAsConst(m_objects))
         object->postCreate(this, ctx, config);
     onCreateFinished(ctx, config);
     emit createFinished(this, ctx, config);
+}
+
+void HLExecScheme::connectExecUi()
+{
+    QObject *ui = execUi();
+    if (!ui)
+        return;
+    connect(this, SIGNAL(createFinished(HLExecScheme*,QSharedPointer<HLExecSchemeCreateCtx>,const HLConfig*)), ui,
+            SLOT(init(HLExecScheme*,QSharedPointer<HLExecSchemeCreateCtx>,const HLConfig*)));
+    connect(this, SIGNAL(started(HLExecScheme*,const HLExecSessionInfo*)), ui,
+            SLOT(start(HLExecScheme*,const HLExecSessionInfo*)));
+    connect(this, SIGNAL(stopped(HLExecScheme*)), ui, SLOT(stop(HLExecScheme*)));
+}
+
+void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config)
+{
+    HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(config);
+    if (!devices)
+        return;
+    // Digital-input, counter and sync-mark channels are numbered in configuration order.
+    const auto addCounted = [&](HLChannelsDataSource *src, const auto &channels) {
+        int i = 0;
+        for (HLConfigChannel *channel : channels) {
+            if (channel->isAvailable() && channel->isEnabled())
+                addChannelSource(ctx, channel, src, i++);
+        }
+    };
+    const QList<HLConfigDevice *> enabled = devices->enabledDevices();
+    for (HLConfigDevice *device : enabled) {
+        if (device->devConfig())
+            device->devConfig()->update();
+        if (!createDeviceCtx(ctx, device))
+            continue;
+        if (device->enabledAdcChannelsCount() > 0) {
+            if (HLChannelsDataSource *src = adcSource(ctx, device)) {
+                ctx->adcSources.insert(device, src);
+                const Acq::DevAdcConfig *adc = device->devConfig() ? device->devConfig()->adcConfig() : nullptr;
+                for (HLConfigChannelAdc *channel : device->adcChannels()) {
+                    const int index = adc ? adc->adcChIdx(channel->chNumber()) : -1;
+                    if (index >= 0 && channel->isAvailable() && channel->isEnabled())
+                        addChannelSource(ctx, channel, src, index);
+                }
+            }
+        }
+        if (device->enabledDigInChannelsCount() > 0) {
+            if (HLChannelsDataSource *src = dinSource(ctx, device))
+                addCounted(src, device->digInChannels());
+        }
+        if (device->enabledCntrInChannelsCount() > 0) {
+            if (HLChannelsDataSource *src = cntrSource(ctx, device))
+                addCounted(src, device->cntrInChannels());
+        }
+        if (device->enabledSyncMarksChannelsCount() > 0) {
+            if (HLChannelsDataSource *src = syncMarksSource(ctx, device))
+                addCounted(src, device->syncMarksChannels());
+        }
+    }
+}
+
+void HLExecScheme::createEventChannels(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config)
+{
+    HLConfigEventsCtl *events = HLConfigEventsCtl::fromRoot(config);
+    if (!events)
+        return;
+    const QList<HLConfigEvent *> list = events->events();
+    for (HLConfigEvent *event : list) {
+        auto *channel = new HLEventChannel(this);
+        addChannelSource(ctx, event->channelSource()->channels().value(0), channel, 0);
+        ctx->eventTargets.insert(event->instanceKey(), channel);
+    }
+}
+
+QList<HLConfigFrameSelector *> HLExecScheme::createFrameSelectors(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                                                  HLConfig *config)
+{
+    HLConfigFrameSelectorsCtl *selectors = HLConfigFrameSelectorsCtl::fromRoot(config);
+    if (!selectors)
+        return {};
+    const QList<HLConfigFrameSelector *> list = selectors->selectors();
+    for (HLConfigFrameSelector *selectorConfig : list) {
+        HLFrameSelector *selector = HLFrameSelector::createSelector(selectorConfig);
+        if (!selector)
+            continue;
+        selector->setParent(objectsParent());
+        const QList<HLFrameSelectorChannel *> &outputs = selector->channels();
+        for (int b = 0; b < outputs.size(); ++b) {
+            if (outputs.at(b))
+                addChannelSource(ctx, selectorConfig->outChannel(b), outputs.at(b), 0);
+        }
+        ctx->frameSelectors.insert(selectorConfig, selector);
+    }
+    return list;
+}
+
+QList<HLConfigProcChModule *> HLExecScheme::createProcModules(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                                             HLConfig *config)
+{
+    HLConfigProcChModuleCtl *modules = HLConfigProcChModuleCtl::fromRoot(config);
+    if (!modules)
+        return {};
+    const QList<HLConfigProcChModule *> list = modules->modules();
+    for (HLConfigProcChModule *moduleConfig : list) {
+        HLProcChModule *module = HLProcChModule::createModule(moduleConfig);
+        if (!module)
+            continue;
+        module->setParent(objectsParent());
+        const QList<HLConfigChannel *> &outputs = moduleConfig->channelsSource()->channels();
+        for (HLConfigChannel *channel : outputs) {
+            int index = 0;
+            if (HLChannelsDataSource *source = module->outputSource(moduleConfig, channel, index))
+                addChannelSource(ctx, channel, source, index);
+        }
+        ctx->procModules.insert(moduleConfig, module);
+        if (HLExecSchemeObject *object = module->schemeObject())
+            addObject(object);
+    }
+    return list;
 }
 
 void HLExecScheme::create(HLConfig *config, const HLExecMode &execMode)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
@@ -22,6 +23,10 @@ class HLExecAcqTracker;
 class HLExecCtl;
 class HLExecMode;
 class HLExecSessionInfo;
+class HLConfigFrameSelector;
+class HLConfigProcChModule;
+class HLFrameSelector;
+class HLProcChModule;
 class HLTimeResolver;
 class HLChannelsDataSource;
 
@@ -44,8 +49,8 @@ public:
     HLChannelSourceBinding::ConnectorMap connectors;
     // Channel "ConfigKey" -> where its blocks come from.
     QHash<QString, std::shared_ptr<ChannelEntry>> channels;
-    QHash<const QObject *, QObject *> frameSelectors;
-    QHash<const QObject *, QObject *> procModules;
+    QHash<const HLConfigFrameSelector *, HLFrameSelector *> frameSelectors;
+    QHash<const HLConfigProcChModule *, HLProcChModule *> procModules;
     // Event instance key -> the event's run-time channel.
     QHash<QString, HLEventChannel *> eventTargets;
     QHash<const QObject *, QObject *> extra;
@@ -78,6 +83,9 @@ public:
                                         const HLMapIndex &key, HLChannelDataConsumer *consumer);
     bool connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const HLConfigChannel *channel,
                                 const HLMapIndex &key, HLChannelDataConsumer *consumer);
+    // Drops every registration of consumer from the connectors this scheme made, so that a consumer going away
+    // before the scheme is never called again. On the scheme's thread (also from a consumer call).
+    void disconnectChannelConsumer(const HLChannelDataConsumer *consumer);
     // Makes the event's run-time channel follow target; false when the event has none.
     virtual bool connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,
                                     HLEventDetector *target);
@@ -86,11 +94,17 @@ public:
                                   HLChannelsDataSource *source, int index);
     void addChannelSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
                           HLChannelsDataSource *source, int index);
-    // The data-view run-time user interface, or null.
+    // The data-view run-time user interface, or null. Creation connects createFinished, started and stopped to
+    // its slots init(HLExecScheme*, QSharedPointer<HLExecSchemeCreateCtx>, const HLConfig*),
+    // start(HLExecScheme*, const HLExecSessionInfo*) and stop(HLExecScheme*).
     virtual QObject *execUi() = 0;
     virtual void start(HLExecSessionInfo *sessionInfo);
 
-    // Sets the mode and runs the objects' creation rounds, then the hooks; emits createFinished.
+    // Builds the run-time graph of config: the objects' preCreate; device contexts and their sources, event
+    // channels, frame selectors and processing modules (each in configuration order) with their channel
+    // sources; the objects' create; the selectors' and modules' inputs; onConsumersConnected; the objects'
+    // postCreate; onCreateFinished; createFinished. So a channel's consumers get its blocks in the order:
+    // scheme objects, frame selectors, modules, what onConsumersConnected adds, the execution UI.
     void create(HLConfig *config, const HLExecMode &execMode, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
     void create(HLConfig *config, const HLExecMode &execMode);
 
@@ -144,6 +158,13 @@ protected:
 
 private:
     void waitObjectsFinished();
+    void connectExecUi();
+    void createDeviceSources(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config);
+    void createEventChannels(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *config);
+    QList<HLConfigFrameSelector *> createFrameSelectors(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                                       HLConfig *config);
+    QList<HLConfigProcChModule *> createProcModules(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
+                                                    HLConfig *config);
 
     const HLExecMode *m_execMode = nullptr;
     HLExecSessionInfo *m_sessionInfo = nullptr;
@@ -154,6 +175,8 @@ private:
     HLExecSchemeObject *m_storage = nullptr;
     HLExecSchemeObject *m_remoteCtl = nullptr;
     QList<HLExecSchemeObject *> m_objects;
+    // Every connector addChannelSource made (children of objectsParent()).
+    QList<QPointer<HLChannelDataConnector>> m_connectors;
 };
 
 #endif // HLEXECSCHEME_H

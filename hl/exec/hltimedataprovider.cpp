@@ -142,8 +142,9 @@ void HLTimeDataProviderSingleValue::connectToScheme(HLExecScheme *scheme, const 
 
 void HLTimeDataProviderSingleValue::disconnectFromScheme()
 {
-    // The loads still running feed the interpolator: they go first.
+    // The loads still running and the scheme's connectors feed the interpolator: they go first.
     abortTasks();
+    dropRegistrations();
     m_interpolator.reset();
 }
 

@@ -18,6 +18,19 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/core/hlerrors.h"
 
+#include <QJsonArray>
+
+// Makes chs, in this order, the channels of input (a manual reference).
+inline void tstSelectInputs(HLConfigInput *input, const QList<HLConfigChannel *> &chs)
+{
+    QJsonArray keys;
+    for (const HLConfigChannel *ch : chs)
+        keys.append(QJsonObject{{"ChKey", ch->configKey()}});
+    AcqError err;
+    input->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(
+        input->candidatesRef(), {{"TypeKey", "ManualMultiple"}, {"Channels", keys}, {"DupChannelsEn", false}}, err));
+}
+
 // A selector whose frames cover its length at the input's sample step.
 class TstSelector : public HLConfigFrameSelector
 {

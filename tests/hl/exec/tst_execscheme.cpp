@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 class Recorder final : public HLChannelDataConsumer
 {
@@ -28,6 +30,26 @@ public:
     }
     QList<int> keys;
     HLChannelDataConstList blocks;
+};
+
+// Takes another consumer out of the scheme when it gets a block.
+class Leaver final : public HLChannelDataConsumer
+{
+public:
+    Leaver(HLExecScheme *scheme, const HLChannelDataConsumer *other)
+        : m_scheme(scheme)
+        , m_other(other)
+    {}
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override
+    {
+        ++calls;
+        m_scheme->disconnectChannelConsumer(m_other);
+    }
+    int calls = 0;
+
+private:
+    HLExecScheme *m_scheme;
+    const HLChannelDataConsumer *m_other;
 };
 
 class TstObject final : public HLExecSchemeObject
@@ -93,6 +115,37 @@ private slots:
         QSignalSpy spy(&channel, &HLChannelsDataSource::chDataReceived);
         detector.trigger(tstMs(1));
         QCOMPARE(spy.size(), 1);
+    }
+
+    // A consumer may leave in the middle of a delivery (a later one it takes along is skipped) and after it; the
+    // connectors never call it again (ASan watches the deleted one).
+    void consumersLeave()
+    {
+        TstExecScheme scheme;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        HLChannelsDataSource source(2);
+        scheme.addChannelSource(ctx, QStringLiteral("a"), &source, 0);
+        scheme.addChannelSource(ctx, QStringLiteral("b"), &source, 1);
+        auto gone = std::make_unique<Recorder>();
+        Recorder last;
+        Leaver leaver(&scheme, gone.get());
+        QVERIFY(scheme.connectChannelConsumer(ctx, QStringLiteral("a"), HLMapIndex(1), &leaver));
+        QVERIFY(scheme.connectChannelConsumer(ctx, QStringLiteral("a"), HLMapIndex(2), gone.get()));
+        QVERIFY(scheme.connectChannelConsumer(ctx, QStringLiteral("b"), HLMapIndex(3), gone.get()));
+        QVERIFY(scheme.connectChannelConsumer(ctx, QStringLiteral("a"), HLMapIndex(4), &last));
+        source.chDataReceived({analog(tstMs(0), 1), analog(tstMs(0), 2)});
+        QCOMPARE(leaver.calls, 1);
+        QVERIFY(gone->blocks.isEmpty());
+        QCOMPARE(last.keys, QList<int>{4});
+        gone.reset();
+        source.chDataReceived({analog(tstMs(1), 1), analog(tstMs(1), 2)});
+        emit source.chDataSegmentBreak();
+        QCOMPARE(last.keys, (QList<int>{4, 4}));
+
+        scheme.disconnectChannelConsumer(&last);
+        source.chDataReceived({analog(tstMs(2), 1)});
+        QCOMPARE(last.keys.size(), 2);
+        QCOMPARE(leaver.calls, 3);
     }
 
     void lifecycle_data()
@@ -241,14 +294,16 @@ private slots:
 
         TstExecScheme scheme;
         auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-        HLEventChannel channel;
-        ctx->eventTargets.insert(event->instanceKey(), &channel);
         scheme.create(&cfg, HLExecModes::devAcq(), ctx);
         HLExecCtl *ctl = scheme.ctl();
         QVERIFY(ctl->sessionRunDetector());
         QVERIFY(!ctl->stopEventChannel());
+        // Creation made the event's run-time channel.
+        HLEventChannel *channel = ctx->eventTargets.value(event->instanceKey());
+        QVERIFY(channel);
+        QCOMPARE(channel->parent(), &scheme);
 
-        QSignalSpy spy(&channel, &HLChannelsDataSource::chDataReceived);
+        QSignalSpy spy(channel, &HLChannelsDataSource::chDataReceived);
         HLExecSessionInfo session;
         scheme.start(&session);
         QVERIFY(ctl->keepAliveSender()->isRunning());
@@ -305,13 +360,15 @@ private slots:
 
         TstExecScheme scheme;
         auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-        HLChannelsDataSource source(1);
-        scheme.addChannelSource(ctx, line, &source, 0);
         scheme.create(&cfg, HLExecModes::devAcq(), ctx);
         QVERIFY(scheme.ctl()->stopEventChannel());
         QCOMPARE(scheme.ctl()->stopEventChannel()->channelId(), line->configKey());
+        // The line is the session-run event's channel, whose run-time source creation made.
+        HLEventChannel *source = ctx->eventTargets.value(
+            HLConfigExecCtl::fromRoot(&cfg)->sysEvents()->sessionRunEvent()->event()->instanceKey());
+        QVERIFY(source);
         QSignalSpy finish(&scheme, &HLExecScheme::finishRequested);
-        source.sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
+        source->sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
         QTRY_COMPARE(finish.size(), 1);
         QCOMPARE(finish.at(0).at(0).value<HLRelTime>(), tstMs(40));
     }

@@ -1,5 +1,6 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/exec/hlchannelsdatalocalprovider.h"
+#include "hl/exec/hlchannelsdatasource.h"
 #include "hl/exec/hlexecmode.h"
 #include "hl/exec/hltimedataprovider.h"
 #include "tests/common/axwtest.h"
@@ -8,11 +9,14 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 class Sink final : public HLChannelDataConsumer
 {
 public:
-    void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override {}
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override { ++count; }
+    int count = 0;
 };
 } // namespace
 
@@ -58,6 +62,35 @@ private slots:
         QCOMPARE(provider.requestData(tstMs(1), tstMs(2), HLChannelsDataLoadOptions()), qint64(1));
         scheme.bgLauncher()->stopAll();
         scheme.bgLauncher()->waitAll();
+    }
+
+    // A view's provider (and an indicators provider with it) destroyed before the scheme takes its consumers
+    // out of the scheme's connectors: later blocks reach none of them (ASan watches the deleted ones).
+    void viewGoneBeforeScheme()
+    {
+        TstExecScheme scheme;
+        HLConfig cfg;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        HLChannelsDataSource source(1);
+        scheme.addChannelSource(ctx, QStringLiteral("x"), &source, 0);
+        scheme.create(&cfg, HLExecModes::devAcq(), ctx);
+        Sink kept;
+        {
+            auto sink = std::make_unique<Sink>();
+            auto provider = std::make_unique<HLChannelsDataLocalProvider>();
+            provider->addChannelById("x");
+            provider->addConsumer(sink.get());
+            provider->addConsumer(&kept);
+            provider->connectToScheme(&scheme, ctx);
+            auto indicators = std::make_unique<HLTimeValueIndicatorsDataProvider>(nullptr);
+            indicators->addIndicatorById(QStringLiteral("x"), nullptr, HLMapIndex());
+            indicators->connectToScheme(&scheme, ctx);
+            source.sendData(HLChannelDataConstPtr(new HLChannelAnalogData(tstMs(0), tstMs(1), 1.0)));
+            QCOMPARE(sink->count, 1);
+            provider.reset();
+        }
+        source.sendData(HLChannelDataConstPtr(new HLChannelAnalogData(tstMs(1), tstMs(1), 1.0)));
+        QCOMPARE(kept.count, 1);
     }
 
     void liveSchemeStartsNothing()
