@@ -1,3 +1,5 @@
+#include "hl/exec/hlexecmode.h"
+#include "hl/exec/hlexecschemeobject.h"
 #include "hl/exec/hlframeselector.h"
 #include "hl/exec/hlprocchmodule.h"
 #include "tests/common/axwtest.h"
@@ -61,6 +63,39 @@ public:
     QHash<int, QList<qint64>> timesMs;
     QHash<int, int> breaks;
 };
+// Gives the device channel its source before the scheme builds its consumers.
+class DeviceObject final : public HLExecSchemeObject
+{
+public:
+    DeviceObject(HLConfigChannel *channel, HLChannelsDataSource *source)
+        : m_channel(channel)
+        , m_source(source)
+    {}
+    void preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *) override
+    {
+        scheme->addChannelSource(ctx, m_channel, m_source, 0);
+    }
+
+private:
+    HLConfigChannel *m_channel;
+    HLChannelsDataSource *m_source;
+};
+
+// A scheme that connects one consumer to the given output channels, routing index = position.
+class SineScheme final : public TstExecScheme
+{
+public:
+    QList<HLConfigChannel *> outputs;
+    HLChannelDataConsumer *consumer = nullptr;
+    int connected = 0;
+
+protected:
+    void onConsumersConnected(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *) override
+    {
+        for (int k = 0; k < outputs.size(); ++k)
+            connected += connectChannelConsumer(ctx, outputs.at(k), HLMapIndex(k), consumer) ? 1 : 0;
+    }
+};
 } // namespace
 
 class TestProcessingScheme : public QObject
@@ -85,38 +120,21 @@ private slots:
         QCOMPARE(modules->modules().first()->channelsSource()->channels().first()->displayName(),
                  QStringLiteral("Mean A"));
 
-        // The scheme's creation steps for selectors and modules, through the registry.
-        TstExecScheme scheme;
-        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        // The scheme builds the selector and both modules through the registry; the device channel's source comes
+        // from a scheme object, the test consumer connects to the modules' outputs at the end of creation.
         HLChannelsDataSource device(1);
-        scheme.addChannelSource(ctx, a, &device, 0);
-        HLConfigFrameSelector *selConfig = selectors->selectors().first();
-        HLFrameSelector *selector = HLFrameSelector::createSelector(selConfig);
-        QVERIFY(selector);
-        selector->setParent(scheme.objectsParent());
-        for (int b = 0; b < selector->channels().size(); ++b)
-            scheme.addChannelSource(ctx, selConfig->outChannel(b), selector->channels().at(b), 0);
-        QList<HLProcChModule *> rt;
-        for (HLConfigProcChModule *config : modules->modules()) {
-            HLProcChModule *m = HLProcChModule::createModule(config);
-            QVERIFY(m);
-            m->setParent(scheme.objectsParent());
-            for (HLConfigChannel *out : config->channelsSource()->channels()) {
-                int index = -1;
-                if (HLChannelsDataSource *src = m->outputSource(config, out, index))
-                    scheme.addChannelSource(ctx, out, src, index);
-            }
-            rt << m;
-        }
-        for (int j = 0; j < selConfig->inChannelsCount(); ++j)
-            QVERIFY(scheme.connectChannelConsumer(ctx, selConfig->inChannel(j), HLMapIndex(j), selector));
-        for (int k = 0; k < rt.size(); ++k)
-            rt.at(k)->connectInputs(ctx, &scheme, modules->modules().at(k));
         TstValueConsumer consumer;
-        for (int k = 0; k < rt.size(); ++k) {
-            QVERIFY(scheme.connectChannelConsumer(ctx, modules->modules().at(k)->channelsSource()->channels().first(),
-                                                  HLMapIndex(k), &consumer));
-        }
+        SineScheme scheme;
+        DeviceObject object(a, &device);
+        scheme.addObject(&object);
+        for (HLConfigProcChModule *config : modules->modules())
+            scheme.outputs << config->channelsSource()->channels().first();
+        scheme.consumer = &consumer;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&g.cfg, HLExecModes::devAcq(), ctx);
+        QCOMPARE(ctx->frameSelectors.size(), 1);
+        QCOMPARE(ctx->procModules.size(), 2);
+        QCOMPARE(scheme.connected, 2);
 
         // One second of 2 + sin(2 pi 100 Hz t) at 1 kHz in blocks of 25 ms: every frame holds two periods and
         // starts at phase 0.
