@@ -66,10 +66,7 @@ void HLChannelsDataLocalProvider::addTracker(HLChannelsDataLocalProviderTracker 
 
 void HLChannelsDataLocalProvider::connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx)
 {
-    if (m_storedAccess) {
-        m_storedAccess->close();
-        m_storedAccess.reset();
-    }
+    closeStoredAccess();
     if (scheme->execMode() && scheme->execMode()->isStoredData() && readerFactory()) {
         m_storedAccess = readerFactory()();
         if (m_storedAccess)
@@ -98,12 +95,17 @@ void HLChannelsDataLocalProvider::disconnectFromScheme()
     m_consumers.clear();
     m_requests.clear();
     abortTasks();
+    closeStoredAccess();
+    QMutexLocker lock(&m_mutex);
+    m_requestCounter = 0;
+}
+
+void HLChannelsDataLocalProvider::closeStoredAccess()
+{
     if (m_storedAccess) {
         m_storedAccess->close();
         m_storedAccess.reset();
     }
-    QMutexLocker lock(&m_mutex);
-    m_requestCounter = 0;
 }
 
 void HLChannelsDataLocalProvider::dropRegistrations()

@@ -133,6 +133,9 @@ protected:
     // keeping consumers and requests for a later connectToScheme. On the provider's thread, which must be the
     // scheme's; overrides of disconnectFromScheme call it before they let a registered consumer go.
     void dropRegistrations();
+    // Closes the stored-data reader, which also holds the wrapped consumers: overrides call it before they let
+    // one go. A later load finds no reader until the next connectToScheme.
+    void closeStoredAccess();
     // From connectToScheme, once per (consumer, request): may put its own consumer in front.
     virtual void wrapConsumer(HLChannelDataConsumer *&consumer, std::unique_ptr<HLMapIndex> &index);
 

@@ -142,9 +142,10 @@ void HLTimeDataProviderSingleValue::connectToScheme(HLExecScheme *scheme, const 
 
 void HLTimeDataProviderSingleValue::disconnectFromScheme()
 {
-    // The loads still running and the scheme's connectors feed the interpolator: they go first.
+    // The loads still running, the scheme's connectors and the stored reader feed the interpolator: they go first.
     abortTasks();
     dropRegistrations();
+    closeStoredAccess();
     m_interpolator.reset();
 }
 

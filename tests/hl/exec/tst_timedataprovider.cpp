@@ -218,6 +218,8 @@ private slots:
         QCOMPARE(bool(provider->interpolator()), interpolate);
         provider->disconnectFromScheme();
         QVERIFY(!provider->interpolator());
+        // The reader held the interpolator as its consumer: it goes with it.
+        QVERIFY(!provider->hasStoredAccess());
     }
 
     void requestsFollowTheTime()
