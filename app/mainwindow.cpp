@@ -199,8 +199,8 @@ void MainWindow::shutdown()
 
 void MainWindow::updateTitle()
 {
-    QString title = QCoreApplication::applicationName() + QStringLiteral(" - ") +
-                    QCoreApplication::applicationVersion();
+    QString title =
+        QCoreApplication::applicationName() + QStringLiteral(" - ") + QCoreApplication::applicationVersion();
     if (!m_modeTitle.isEmpty())
         title += QStringLiteral(". ") + m_modeTitle;
     setWindowTitle(title);

@@ -67,8 +67,7 @@ QString storedLanguage()
 }
 
 // Runs body on the first modal dialog of type T that shows up while it lives.
-template<typename T>
-class ModalAnswerer
+template <typename T> class ModalAnswerer
 {
 public:
     explicit ModalAnswerer(std::function<void(T *)> body)
@@ -129,7 +128,9 @@ private slots:
             probe->setObjectName(QStringLiteral("probe"));
             mode = new TestMode(&window, QStringLiteral("experiment-exec"));
             mode->title = QStringLiteral("Running");
-            mode->onStart = [probe](TestMode *m) { m->mainWindow()->toolActions()->addAction(probe, QStringLiteral("file"), true); };
+            mode->onStart = [probe](TestMode *m) {
+                m->mainWindow()->toolActions()->addAction(probe, QStringLiteral("file"), true);
+            };
             QVERIFY(window.setMode(mode));
             QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Running"));
 
@@ -205,14 +206,14 @@ private slots:
         QTest::addColumn<bool>("replaced");
         QTest::newRow("configure same script") << "configurator" << int(MainWindow::ConfigureScript) << true << false;
         QTest::newRow("configure other script") << "configurator" << int(MainWindow::ConfigureScript) << false << true;
-        QTest::newRow("experiment same script") << "experiment-exec" << int(MainWindow::StartExperiment) << true
-                                                << false;
-        QTest::newRow("experiment from configurator") << "configurator" << int(MainWindow::StartExperiment) << true
-                                                      << true;
+        QTest::newRow("experiment same script")
+            << "experiment-exec" << int(MainWindow::StartExperiment) << true << false;
+        QTest::newRow("experiment from configurator")
+            << "configurator" << int(MainWindow::StartExperiment) << true << true;
         QTest::newRow("view same experiment") << "data-view" << int(MainWindow::ViewExperimentData) << true << false;
         QTest::newRow("view other experiment") << "data-view" << int(MainWindow::ViewExperimentData) << false << true;
-        QTest::newRow("resume same experiment") << "experiment-exec" << int(MainWindow::ResumeExperiment) << true
-                                                << true;
+        QTest::newRow("resume same experiment")
+            << "experiment-exec" << int(MainWindow::ResumeExperiment) << true << true;
     }
 
     void operationKeepsOrReplacesTheMode()
