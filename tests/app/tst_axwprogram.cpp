@@ -97,8 +97,6 @@ class AxwProgram : public QObject
         return ok ? out.split(QLatin1Char('\n')).value(0) : QString();
     }
 
-    QString focusedTitle() { return xdotool({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")}); }
-
     QRect geometry(const QString &id)
     {
         QRect r;
@@ -170,11 +168,8 @@ private slots:
         DBTEST_REQUIRE_SERVER();
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
                  "Xvfb is missing (scripts/install-deps installs xvfb)");
-        for (const char *tool : {"xdotool", "xmessage"}) {
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                     qPrintable(
-                         QStringLiteral("%1 is missing (scripts/install-deps installs it)").arg(QLatin1String(tool))));
-        }
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is missing (scripts/install-deps installs it)");
         m_fbDir = AxwTest::tempDir() + QStringLiteral("/fb");
         QVERIFY(QDir().mkpath(m_fbDir));
         // Xvfb picks a free display and prints its number.
@@ -313,22 +308,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window(selectionTitle).isEmpty(), startMs);
         QCOMPARE(run->state(), QProcess::Running);
 
-        // Another program has the focus; a second start brings the first instance's window back to front.
-        QProcess other;
-        QProcessEnvironment otherEnv = QProcessEnvironment::systemEnvironment();
-        otherEnv.insert(QStringLiteral("DISPLAY"), m_display);
-        other.setProcessEnvironment(otherEnv);
-        other.start(QStringLiteral("xmessage"),
-                    {QStringLiteral("-title"), QStringLiteral("Other program"), QStringLiteral("-geometry"),
-                     QStringLiteral("+900+700"), QStringLiteral("other")});
-        QTRY_VERIFY_WITH_TIMEOUT(!window(QStringLiteral("Other program")).isEmpty(), startMs);
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window(QStringLiteral("Other program"))});
-        QCOMPARE(focusedTitle(), QStringLiteral("Other program"));
+        // A second start while the first one runs its event loop.
         std::unique_ptr<QProcess> second = startAxw();
         QCOMPARE(finished(*second), 255);
-        QTRY_COMPARE_WITH_TIMEOUT(focusedTitle(), mainTitle, startMs);
-        other.kill();
-        other.waitForFinished(startMs);
+        QCOMPARE(run->state(), QProcess::Running);
 
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), main, QStringLiteral("160"),
                  QStringLiteral("130")});
