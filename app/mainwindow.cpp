@@ -14,6 +14,7 @@
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/exec/hldevicesmonitor.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     initMainWindowResources();
     setupUi();
+    m_browser.start();
 
     m_toolActions.setMenuBar(menuBar(), m_menuLanguage->menuAction());
     m_toolActions.setToolBar(m_toolBar);
@@ -74,6 +76,11 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     HLMainWindowTracker::instance()->popWindow(this);
+    // A window that never shut down (it was never closed) still ends its device browsing.
+    if (!m_shutDown) {
+        m_browser.stopRequest();
+        m_browser.stopWait();
+    }
     // A mode still held (the window was never closed) goes before the controller its actions are filed with.
     delete m_mode;
     m_mode = nullptr;
@@ -189,10 +196,13 @@ void MainWindow::shutdown()
         AcqError err;
         m_db.close(err);
     }
+    m_browser.stopRequest();
     HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
     launcher->stopAll();
+    HLDevicesMonitor::instance()->stop();
     // Events keep flowing meanwhile; a close request arriving now is ignored.
     launcher->waitAll();
+    m_browser.stopWait();
     m_shuttingDown = false;
     m_shutDown = true;
 }

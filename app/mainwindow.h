@@ -3,6 +3,7 @@
 
 #include "app/axwdbcontrol.h"
 #include "app/axwmainwindow.h"
+#include "hl/exec/hldevicenetworkbrowser.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ public:
 
     AXWModeExecution *mode() const { return m_mode; }
     AXWDbControl *dbControl() { return &m_db; }
+    HLDeviceNetworkBrowser *networkBrowser() { return &m_browser; }
     bool isShutDown() const { return m_shutDown; }
 
 public slots:
@@ -70,6 +72,7 @@ private:
 
     AXWDbControl m_db;
     HLMenuToolBarCtl m_toolActions;
+    HLDeviceNetworkBrowser m_browser;
     bool m_dbStarted = false;
     bool m_shuttingDown = false;
     bool m_shutDown = false;

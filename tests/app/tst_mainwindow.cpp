@@ -7,6 +7,7 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/exec/hldevicesmonitor.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
@@ -115,6 +116,42 @@ private slots:
     {
         QTranslationSwitch::instance()->setLanguage(QString());
         HLUiStateWidgetSettings(QStringLiteral("AXWMainWindow")).setValue(HLUiStateKeys::language(), QString());
+    }
+
+    // First: the devices monitor stops for good with the first shutdown of the process.
+    void startUpConnectsAndShutdownEndsEveryWorker()
+    {
+        DBTEST_REQUIRE_SERVER();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
+        AcqError err;
+        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow")), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            MainWindow window;
+            window.show();
+            MessageBoxAnswerer boxes;
+            // Accepting the selection without an operation leaves the window running without a mode.
+            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
+            QVERIFY(window.init());
+            QCOMPARE(selection.seen, 1);
+            QCOMPARE(boxes.boxes.size(), 0);
+            // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
+            const QStringList workers = {QStringLiteral("BgTaskShared"), QStringLiteral("axw-devices-mon"),
+                                         QStringLiteral("DevNetBrowser")};
+            HLDevicesMonitor::instance();
+            // A new thread takes its name when it runs.
+            for (const QString &name : workers)
+                QTRY_VERIFY2_WITH_TIMEOUT(threadNames().contains(name), qPrintable(name), 30000);
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            for (const QString &name : workers)
+                QVERIFY2(!threadNames().contains(name), qPrintable(name));
+            QVERIFY(window.networkBrowser()->browsers().size() > 0);
+        }
+        QFile::remove(dbConParamsFilePath());
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
+        DbTest::dropAdminDb(admin);
     }
 
     void refusedCloseKeepsModeMenusAndTitleAndStoresTheLanguage()
@@ -291,33 +328,6 @@ private slots:
         window.processOtherAppMsg(QStringLiteral("activate"));
         QVERIFY(window.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), 30000);
-    }
-
-    void startUpConnectsAndShutdownEndsEveryWorker()
-    {
-        DBTEST_REQUIRE_SERVER();
-        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow"));
-        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
-        AcqError err;
-        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow")), err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        {
-            MainWindow window;
-            window.show();
-            MessageBoxAnswerer boxes;
-            // Accepting the selection without an operation leaves the window running without a mode.
-            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
-            QVERIFY(window.init());
-            QCOMPARE(selection.seen, 1);
-            QCOMPARE(boxes.boxes.size(), 0);
-            QVERIFY(threadNames().contains(QStringLiteral("BgTaskShared")));
-            QVERIFY(window.close());
-            QVERIFY(window.isShutDown());
-            QVERIFY(!threadNames().contains(QStringLiteral("BgTaskShared")));
-        }
-        QFile::remove(dbConParamsFilePath());
-        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
-        DbTest::dropAdminDb(admin);
     }
 
     void failedParametersWriteIsShownAndTheConnectionRetried()
