@@ -3,24 +3,16 @@
 
 Run from this folder: python3 drawicons.py
 """
-import struct
-import zlib
+import importlib.util
+import os
 
-SIZE = 32
-
-
-def png(path, pixels):
-    raw = b''.join(b'\x00' + bytes(row) for row in pixels)
-
-    def chunk(tag, data):
-        c = struct.pack('>I', len(data)) + tag + data
-        return c + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
-
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n')
-        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)))
-        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
-        f.write(chunk(b'IEND', b''))
+# The toolkit's PNG writer (32x32 RGBA).
+_spec = importlib.util.spec_from_file_location(
+    'hlicons', os.path.join(os.path.dirname(os.path.abspath(__file__)), '../../hl/widgets/icons/drawicons.py'))
+_hlicons = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_hlicons)
+png = _hlicons.png
+SIZE = _hlicons.SIZE
 
 
 def draw(shapes):
