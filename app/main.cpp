@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QSettings>
 
 int main(int argc, char **argv)
 {
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // Developer diagnostics stay quiet unless QT_LOGGING_RULES asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
     QtSingleApplication app(QStringLiteral("3c9e5a72-f1d4-4e8b-a6c0-58b2d7e19f43"), argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("korvel.example"));
