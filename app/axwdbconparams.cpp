@@ -32,7 +32,8 @@ QString setting(const QString &key, const QString &defaultValue)
 
 constexpr int saltSize = 16;
 constexpr int blockSize = 8;
-constexpr int defaultPort = 11119;
+// Both from app/dbcondefaults.conf, which scripts/run reads too.
+constexpr int defaultPort = AXW_DBCON_DEFAULT_PORT;
 
 const QString &typeMySql()
 {
@@ -137,7 +138,7 @@ AcqError AXWDbErrors::cannotCreateFile(const QString &path)
 
 QString dbConDefaultPassword()
 {
-    return setting(QStringLiteral("DefaultPassword"), QStringLiteral("axwdbq7e2f9a5c0d6"));
+    return setting(QStringLiteral("DefaultPassword"), QStringLiteral(AXW_DBCON_DEFAULT_PASSWORD));
 }
 
 QString dbConKeyText()

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace AppTest {
 
 // A main window that only records what modes ask of it.
@@ -25,7 +27,7 @@ public:
     QString modeTitle;
 };
 
-// A mode whose script, experiment and document the test sets.
+// A mode whose script, experiment, document and answers the test sets.
 class TestMode final : public AXWModeExecution
 {
 public:
@@ -34,13 +36,31 @@ public:
         , m_id(id)
     {}
     QString modeId() const override { return m_id; }
-    bool start() override { return true; }
-    bool close() override { return true; }
-    void stop() override {}
-    void retranslate() override {}
+    bool start() override
+    {
+        if (onStart)
+            onStart(this);
+        return startResult;
+    }
+    bool close() override { return closeResult; }
+    void stop() override { ++stops; }
+    void retranslate() override
+    {
+        ++retranslations;
+        if (!title.isEmpty())
+            mainWindow()->setModeTitle(title);
+    }
     AXWDbExperimentScript *script() const override { return m_script; }
     AXWDbExperiment *experiment() const override { return m_experiment; }
     AXWExperimentConfig *config() const override { return m_config; }
+
+    // What start does before answering startResult (files actions, for instance).
+    std::function<void(TestMode *)> onStart;
+    bool startResult = true;
+    bool closeResult = true;
+    QString title;
+    int stops = 0;
+    int retranslations = 0;
 
     QString m_id;
     AXWDbExperimentScript *m_script = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the toolkit's icons as 32x32 RGBA PNG files (our own drawing, no outside artwork).
 
-Run from this folder: python3 drawicons.py
+Run from this folder: python3 drawicons.py (app/icons/drawicons.py uses its PNG writer).
 """
 import math
 import struct
@@ -71,12 +71,13 @@ def render(shapes, color, mirror=False):
     return pixels
 
 
-# Undo: an upper half ring over the centre with the arrow head pointing down-left at its left end.
-undo = [arc(17, 19, 7, 11, 0, 180), triangle((1, 17), (15, 17), (8, 27))]
-BLUE = (42, 93, 176)
-png('undo.png', render(undo, BLUE))
-png('redo.png', render(undo, BLUE, mirror=True))
+if __name__ == '__main__':
+    # Undo: an upper half ring over the centre with the arrow head pointing down-left at its left end.
+    undo = [arc(17, 19, 7, 11, 0, 180), triangle((1, 17), (15, 17), (8, 27))]
+    BLUE = (42, 93, 176)
+    png('undo.png', render(undo, BLUE))
+    png('redo.png', render(undo, BLUE, mirror=True))
 
-# Restore: a three-quarter ring with the arrow head at its upper end, turning counter-clockwise.
-restore = [arc(16, 17, 8, 12, 120, 420), triangle((3, 8), (16, 2), (13, 15))]
-png('restore.png', render(restore, (46, 125, 50)))
+    # Restore: a three-quarter ring with the arrow head at its upper end, turning counter-clockwise.
+    restore = [arc(16, 17, 8, 12, 120, 420), triangle((3, 8), (16, 2), (13, 15))]
+    png('restore.png', render(restore, (46, 125, 50)))

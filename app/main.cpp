@@ -1,0 +1,39 @@
+#include "app/axwregistration.h"
+#include "app/mainwindow.h"
+#include "platform/singleapp/qtsingleapplication.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QSettings>
+
+int main(int argc, char **argv)
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    // Developer diagnostics stay quiet unless QT_LOGGING_RULES asks for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
+    QtSingleApplication app(QStringLiteral("3c9e5a72-f1d4-4e8b-a6c0-58b2d7e19f43"), argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("korvel.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvel Axworks"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.8"));
+
+    // A second start builds nothing: it asks the running instance to come forward and ends.
+    if (app.isRunning()) {
+        app.sendMessage(QStringLiteral("activate"), 5000);
+        return -1;
+    }
+
+    axwRegisterAll();
+    int result = -1;
+    {
+        MainWindow window;
+        QObject::connect(&app, &QtSingleApplication::messageReceived, &window, &MainWindow::processOtherAppMsg);
+        window.show();
+        // The window is painted before the blocking initialisation starts.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        if (window.init())
+            result = app.exec();
+    }
+    return result;
+}

@@ -1,0 +1,389 @@
+#include "app/mainwindow.h"
+
+#include "app/axwdbconparams.h"
+#include "app/axwlog.h"
+#include "app/axwmodeexecution.h"
+#include "app/dbconparamsconfigdialog.h"
+#include "app/opselectiondialog.h"
+#include "db/dbconnectionparams.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/qtranslationswitch.h"
+#include "hl/edit/hlerrormsgboxindicator.h"
+#include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlopprogressindication.h"
+#include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/exec/hldevicesmonitor.h"
+#include "hl/widgets/hluistatehelpers.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void initMainWindowResources()
+{
+    Q_INIT_RESOURCE(axwicons);
+}
+
+namespace {
+const QString &uiStateGroup()
+{
+    static const QString group = QStringLiteral("AXWMainWindow");
+    return group;
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : AXWMainWindow(parent)
+{
+    initMainWindowResources();
+    setupUi();
+    m_browser.start();
+
+    m_toolActions.setMenuBar(menuBar(), m_menuLanguage->menuAction());
+    m_toolActions.setToolBar(m_toolBar);
+    m_toolActions.registerMenu(new HLMenuToolBarCtl::MenuEntry(QStringLiteral("file"), m_menuFile, m_actionExit));
+    m_toolActions.registerMenu(new HLMenuToolBarCtl::MenuEntry(QStringLiteral("experiment"), m_menuExperiment));
+
+    QTranslationSwitch *sw = QTranslationSwitch::instance();
+    // The switch lives for the process: its modules are registered by the first window only.
+    if (sw->translationsDir().isEmpty()) {
+        sw->setTranslationsDir(QStringLiteral("translations"));
+        for (const char *module : {"acq", "acqhl", "qdbhelpers", "axw"})
+            sw->addModule(QString::fromLatin1(module));
+    }
+    m_menuLanguage->addActions(sw->actions());
+    {
+        HLUiStateWidgetSettings settings(uiStateGroup());
+        sw->setLanguage(settings.value(HLUiStateKeys::language(), QString()).toString());
+    }
+
+    connect(m_actionSelectOperation, &QAction::triggered, this, &MainWindow::selectOperation);
+    connect(m_actionExit, &QAction::triggered, this, &QWidget::close);
+
+    HLMainWindowTracker::instance()->pushWindow(this);
+    new HLErrorMsgBoxIndicator({HLErrorIndication::msgBoxIndication()}, this);
+    HLOpProgressIndication::instance()->setEnabled(true);
+}
+
+MainWindow::~MainWindow()
+{
+    HLMainWindowTracker::instance()->popWindow(this);
+    // A window that never shut down (it was never closed) still ends its device browsing.
+    if (!m_shutDown) {
+        m_browser.stopRequest();
+        m_browser.stopWait();
+    }
+    // A mode still held (the window was never closed) goes before the controller its actions are filed with.
+    delete m_mode;
+    m_mode = nullptr;
+}
+
+void MainWindow::setupUi()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(956, 638);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    m_actionSelectOperation = new QAction(this);
+    m_actionSelectOperation->setObjectName(QStringLiteral("actionSelectOperation"));
+    m_actionSelectOperation->setIcon(QIcon(QStringLiteral(":/icons/select-op.png")));
+    m_actionExit = new QAction(this);
+    m_actionExit->setObjectName(QStringLiteral("actionExit"));
+    m_actionExit->setIcon(QIcon(QStringLiteral(":/icons/exit.png")));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    QMainWindow::setCentralWidget(central);
+
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
+    m_menuFile = new QMenu(bar);
+    m_menuFile->setObjectName(QStringLiteral("menuFile"));
+    m_menuExperiment = new QMenu(bar);
+    m_menuExperiment->setObjectName(QStringLiteral("menuExperiment"));
+    m_menuLanguage = new QMenu(bar);
+    m_menuLanguage->setObjectName(QStringLiteral("menuLanguage"));
+    bar->addAction(m_menuFile->menuAction());
+    bar->addAction(m_menuExperiment->menuAction());
+    bar->addAction(m_menuLanguage->menuAction());
+    m_menuFile->addAction(m_actionSelectOperation);
+    m_menuFile->addAction(m_actionExit);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    m_toolBar->addAction(m_actionSelectOperation);
+    m_toolBar->addSeparator();
+
+    retranslateUi();
+}
+
+void MainWindow::retranslateUi()
+{
+    m_actionSelectOperation->setText(tr("Select operation..."));
+    m_actionExit->setText(tr("Exit"));
+    m_menuFile->setTitle(tr("&File"));
+    m_menuExperiment->setTitle(tr("&Experiment"));
+    m_menuLanguage->setTitle(tr("&Language"));
+    m_toolBar->setWindowTitle(tr("Toolbar"));
+}
+
+bool MainWindow::init()
+{
+    setModeTitle(QString());
+    restoreUiState();
+    m_db.setTaskLauncher(HLBgTaskLauncher::instance());
+    m_dbStarted = true;
+
+    DbConnectionParams params;
+    {
+        // A missing or unreadable file leaves the defaults; that is no error to show.
+        AcqError fileErr;
+        readDbConParams(params, fileErr);
+    }
+    for (;;) {
+        AcqError err;
+        m_db.open(params, err);
+        if (err.isSuccess())
+            break;
+        HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot connect to script database"), err);
+        DbConParamsConfigDialog dialog(this, params);
+        HLMainWindowTracker::instance()->pushWindow(&dialog);
+        const int answer = dialog.exec();
+        HLMainWindowTracker::instance()->popWindow(&dialog);
+        if (answer != QDialog::Accepted) {
+            shutdown();
+            return false;
+        }
+        params = dialog.params();
+        AcqError writeErr;
+        writeDbConParams(params, writeErr);
+        // The connection is tried all the same; the parameters are then asked for again at the next start.
+        if (!writeErr.isSuccess()) {
+            HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot save database connection parameters"),
+                                                                writeErr);
+        }
+    }
+
+    bool result = false;
+    AcqError err;
+    m_db.loadScripts(err);
+    if (err.isSuccess())
+        result = selectOperation();
+    else
+        HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot load data from script database"), err);
+    if (!result)
+        shutdown();
+    return result;
+}
+
+void MainWindow::shutdown()
+{
+    if (m_shuttingDown || m_shutDown)
+        return;
+    m_shuttingDown = true;
+    // The facade can only be asked once it has its task (a window closed without init never handed it one).
+    if (m_dbStarted) {
+        AcqError err;
+        m_db.close(err);
+    }
+    m_browser.stopRequest();
+    HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
+    launcher->stopAll();
+    HLDevicesMonitor::instance()->stop();
+    // Events keep flowing meanwhile; a close request arriving now is ignored.
+    launcher->waitAll();
+    m_browser.stopWait();
+    m_shuttingDown = false;
+    m_shutDown = true;
+}
+
+void MainWindow::updateTitle()
+{
+    QString title =
+        QCoreApplication::applicationName() + QStringLiteral(" - ") + QCoreApplication::applicationVersion();
+    if (!m_modeTitle.isEmpty())
+        title += QStringLiteral(". ") + m_modeTitle;
+    setWindowTitle(title);
+}
+
+QAction *MainWindow::addToolWidget(QWidget *widget)
+{
+    return m_toolActions.addToolBarWidget(widget);
+}
+
+void MainWindow::saveUiState()
+{
+    if (!isVisible() || isMinimized())
+        return;
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    HLUiStateHelpers::saveMainWindow(this, settings);
+}
+
+void MainWindow::restoreUiState()
+{
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    HLUiStateHelpers::restoreMainWindow(this, settings, QPoint(100, 100), QSize(800, 600), Qt::WindowMaximized);
+}
+
+bool MainWindow::setMode(AXWModeExecution *mode)
+{
+    if (m_mode) {
+        if (!m_mode->close()) {
+            delete mode;
+            return false;
+        }
+        m_toolActions.removeAll();
+        AXWModeExecution *old = m_mode;
+        m_mode = nullptr;
+        old->stop();
+        delete old;
+        setModeTitle(QString());
+    } else {
+        saveUiState();
+    }
+
+    if (!mode) {
+        restoreUiState();
+        return true;
+    }
+    if (mode->parent() != this)
+        mode->setParent(this);
+    if (!mode->start()) {
+        m_toolActions.removeAll();
+        delete mode;
+        return false;
+    }
+    mode->retranslate();
+    m_mode = mode;
+    return true;
+}
+
+void MainWindow::setOperationSelectionEnabled(bool enabled)
+{
+    m_actionSelectOperation->setEnabled(enabled);
+    m_actionExit->setEnabled(enabled);
+}
+
+void MainWindow::setCentralWidget(QWidget *widget)
+{
+    QMainWindow::setCentralWidget(widget);
+}
+
+void MainWindow::setModeTitle(const QString &title)
+{
+    m_modeTitle = title;
+    updateTitle();
+}
+
+bool MainWindow::selectOperation()
+{
+    int operation = 0;
+    AXWDbExperimentScript *script = nullptr;
+    AXWDbExperiment *experiment = nullptr;
+    {
+        OpSelectionDialog dialog(this, &m_db, m_mode);
+        HLMainWindowTracker::instance()->pushWindow(&dialog);
+        const int answer = dialog.exec();
+        HLMainWindowTracker::instance()->popWindow(&dialog);
+        if (answer != QDialog::Accepted)
+            return false;
+        operation = dialog.operation();
+        script = dialog.selectedScript();
+        experiment = dialog.selectedExperiment();
+    }
+    switch (operation) {
+    case ConfigureScript:
+        startConfigurator(script);
+        break;
+    case StartExperiment:
+        startExperimentMode(script);
+        break;
+    case ViewExperimentData:
+        startDataViewMode(experiment);
+        break;
+    case ResumeExperiment:
+        startExperimentResume(experiment);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void MainWindow::startConfigurator(AXWDbExperimentScript *script)
+{
+    if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
+        return;
+    setMode(createMode(ConfigureScript, script, nullptr));
+}
+
+void MainWindow::startExperimentMode(AXWDbExperimentScript *script)
+{
+    if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
+        return;
+    setMode(createMode(StartExperiment, script, nullptr));
+}
+
+void MainWindow::startDataViewMode(AXWDbExperiment *experiment)
+{
+    if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
+        return;
+    setMode(createMode(ViewExperimentData, nullptr, experiment));
+}
+
+void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
+{
+    setMode(createMode(ResumeExperiment, nullptr, experiment));
+}
+
+AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *, AXWDbExperiment *)
+{
+    // The configurator, experiment execution and data viewer modes are not part of this build yet.
+    qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode yet";
+    return nullptr;
+}
+
+void MainWindow::processOtherAppMsg(const QString &msg)
+{
+    if (msg != QLatin1String("activate"))
+        return;
+    activateWindow();
+    show();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    {
+        HLUiStateWidgetSettings settings(uiStateGroup());
+        settings.setValue(HLUiStateKeys::language(), QTranslationSwitch::instance()->language());
+    }
+    if (!m_mode)
+        saveUiState();
+    if (setMode(nullptr) && !m_shuttingDown) {
+        shutdown();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_toolActions.retranslate();
+        if (m_mode)
+            m_mode->retranslate();
+    }
+    AXWMainWindow::changeEvent(event);
+}

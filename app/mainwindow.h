@@ -1,0 +1,90 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "app/axwdbcontrol.h"
+#include "app/axwmainwindow.h"
+#include "hl/exec/hldevicenetworkbrowser.h"
+#include "hl/widgets/hlmenutoolbarctl.h"
+
+#include <QString>
+
+class AXWDbExperiment;
+class AXWDbExperimentScript;
+class QAction;
+class QMenu;
+class QToolBar;
+
+// The workstation's one top-level window: connects to the script database, lets the user choose an operation,
+// holds one program mode at a time and shuts the system down in order when it closes. GUI thread only.
+class MainWindow : public AXWMainWindow
+{
+    Q_OBJECT
+public:
+    enum Operation { ConfigureScript = 1, StartExperiment = 2, ViewExperimentData = 3, ResumeExperiment = 4 };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Once, after the window is shown: database connection (asking for parameters until it connects or the user
+    // cancels), scripts, operation selection. False: the system is shut down and no event loop is to run.
+    bool init();
+    // Stops everything the window started; runs once, a second call does nothing.
+    void shutdown();
+    void updateTitle();
+
+    QAction *addToolWidget(QWidget *widget) override;
+    HLMenuToolBarCtl *toolActions() override { return &m_toolActions; }
+    void saveUiState() override;
+    void restoreUiState() override;
+    bool setMode(AXWModeExecution *mode) override;
+    void setOperationSelectionEnabled(bool enabled) override;
+    void setCentralWidget(QWidget *widget) override;
+    void setModeTitle(const QString &title) override;
+
+    AXWModeExecution *mode() const { return m_mode; }
+    AXWDbControl *dbControl() { return &m_db; }
+    HLDeviceNetworkBrowser *networkBrowser() { return &m_browser; }
+    bool isShutDown() const { return m_shutDown; }
+
+public slots:
+    // Runs "Operation selection" and performs the chosen operation; false when nothing was chosen.
+    bool selectOperation();
+    void startConfigurator(AXWDbExperimentScript *script);
+    void startExperimentMode(AXWDbExperimentScript *script);
+    void startDataViewMode(AXWDbExperiment *experiment);
+    void startExperimentResume(AXWDbExperiment *experiment);
+    // "activate" from a second start: activates and shows the window; other texts are ignored.
+    void processOtherAppMsg(const QString &msg);
+
+protected:
+    // Makes the mode of an operation for the script or experiment, not yet started; null when this build has no
+    // such mode (the window is then left without a mode). Called by the four start slots in the GUI thread, after
+    // the same-mode check; must not call setMode.
+    virtual AXWModeExecution *createMode(Operation operation, AXWDbExperimentScript *script,
+                                         AXWDbExperiment *experiment);
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setupUi();
+    void retranslateUi();
+
+    AXWDbControl m_db;
+    HLMenuToolBarCtl m_toolActions;
+    HLDeviceNetworkBrowser m_browser;
+    bool m_dbStarted = false;
+    bool m_shuttingDown = false;
+    bool m_shutDown = false;
+    QString m_modeTitle;
+    AXWModeExecution *m_mode = nullptr;
+
+    QAction *m_actionSelectOperation = nullptr;
+    QAction *m_actionExit = nullptr;
+    QMenu *m_menuFile = nullptr;
+    QMenu *m_menuExperiment = nullptr;
+    QMenu *m_menuLanguage = nullptr;
+    QToolBar *m_toolBar = nullptr;
+};
+
+#endif // MAINWINDOW_H

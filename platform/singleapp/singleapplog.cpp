@@ -1,0 +1,3 @@
+#include "platform/singleapp/singleapplog.h"
+
+Q_LOGGING_CATEGORY(lcSingleApp, "axw.singleapp")

@@ -1,0 +1,380 @@
+#include "app/axwdbconparams.h"
+#include "app/axwdbexperiment.h"
+#include "app/axwdbexperimentscript.h"
+#include "app/dbconparamsconfigdialog.h"
+#include "app/mainwindow.h"
+#include "app/opselectiondialog.h"
+#include "hl/core/qtranslationswitch.h"
+#include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/exec/hldevicesmonitor.h"
+#include "tests/app/apptestmode.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
+#include "tests/common/axwtestmessagebox.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+using AppTest::TestMode;
+
+namespace {
+// A window whose operations make test modes.
+class ModeWindow final : public MainWindow
+{
+public:
+    std::function<AXWModeExecution *(ModeWindow *, Operation, AXWDbExperimentScript *, AXWDbExperiment *)> factory;
+    QList<Operation> asked;
+
+protected:
+    AXWModeExecution *createMode(Operation operation, AXWDbExperimentScript *script,
+                                 AXWDbExperiment *experiment) override
+    {
+        asked.append(operation);
+        return factory ? factory(this, operation, script, experiment) : nullptr;
+    }
+};
+
+QString bareTitle()
+{
+    return QCoreApplication::applicationName() + QStringLiteral(" - ") + QCoreApplication::applicationVersion();
+}
+
+QStringList actionTexts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (QAction *a : actions)
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    return texts;
+}
+
+QString storedLanguage()
+{
+    HLUiStateWidgetSettings settings(QStringLiteral("AXWMainWindow"));
+    return settings.value(HLUiStateKeys::language()).toString();
+}
+
+// Runs body on the first modal dialog of type T that shows up while it lives.
+template <typename T> class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::function<void(T *)> body)
+        : m_body(std::move(body))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || dialog == m_last)
+                return;
+            m_last = dialog;
+            ++seen;
+            m_body(dialog);
+        });
+        m_timer.start();
+    }
+    int seen = 0;
+
+private:
+    std::function<void(T *)> m_body;
+    QTimer m_timer;
+    QPointer<T> m_last;
+};
+
+// Names of the threads of this process.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+} // namespace
+
+// The main window's modes, menus, title, language and start-up, in-process with test modes.
+class MainWindowModes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QTranslationSwitch::instance()->setLanguage(QString());
+        HLUiStateWidgetSettings(QStringLiteral("AXWMainWindow")).setValue(HLUiStateKeys::language(), QString());
+    }
+
+    // First: the devices monitor stops for good with the first shutdown of the process.
+    void startUpConnectsAndShutdownEndsEveryWorker()
+    {
+        DBTEST_REQUIRE_SERVER();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
+        AcqError err;
+        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow")), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            MainWindow window;
+            window.show();
+            MessageBoxAnswerer boxes;
+            // Accepting the selection without an operation leaves the window running without a mode.
+            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
+            QVERIFY(window.init());
+            QCOMPARE(selection.seen, 1);
+            QCOMPARE(boxes.boxes.size(), 0);
+            // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
+            const QStringList workers = {QStringLiteral("BgTaskShared"), QStringLiteral("axw-devices-mon"),
+                                         QStringLiteral("DevNetBrowser")};
+            HLDevicesMonitor::instance();
+            // A new thread takes its name when it runs.
+            for (const QString &name : workers)
+                QTRY_VERIFY2_WITH_TIMEOUT(threadNames().contains(name), qPrintable(name), 30000);
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            for (const QString &name : workers)
+                QVERIFY2(!threadNames().contains(name), qPrintable(name));
+            QVERIFY(window.networkBrowser()->browsers().size() > 0);
+        }
+        QFile::remove(dbConParamsFilePath());
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow"));
+        DbTest::dropAdminDb(admin);
+    }
+
+    void refusedCloseKeepsModeMenusAndTitleAndStoresTheLanguage()
+    {
+        QPointer<TestMode> mode;
+        {
+            ModeWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *probe = new QAction(QStringLiteral("Probe"), &window);
+            probe->setObjectName(QStringLiteral("probe"));
+            mode = new TestMode(&window, QStringLiteral("experiment-exec"));
+            mode->title = QStringLiteral("Running");
+            mode->onStart = [probe](TestMode *m) {
+                m->mainWindow()->toolActions()->addAction(probe, QStringLiteral("file"), true);
+            };
+            QVERIFY(window.setMode(mode));
+            QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Running"));
+
+            auto *language = window.findChild<QMenu *>(QStringLiteral("menuLanguage"));
+            QVERIFY(language);
+            QAction *english = nullptr;
+            for (QAction *a : language->actions()) {
+                if (a->data().toString() == QLatin1String("en"))
+                    english = a;
+            }
+            QVERIFY(english);
+            english->trigger();
+            QCOMPARE(QTranslationSwitch::instance()->language(), QStringLiteral("en"));
+
+            mode->closeResult = false;
+            QVERIFY(!window.close());
+            QVERIFY(window.isVisible());
+            QCOMPARE(window.mode(), mode.data());
+            QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Running"));
+            auto *file = window.findChild<QMenu *>(QStringLiteral("menuFile"));
+            QCOMPARE(actionTexts(file->actions()),
+                     QStringList({QStringLiteral("actionSelectOperation"), QStringLiteral("probe"),
+                                  QStringLiteral("actionExit")}));
+            QVERIFY(window.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions().contains(probe));
+            QCOMPARE(mode->stops, 0);
+            QVERIFY(!window.isShutDown());
+            // Written even though the close was refused.
+            QCOMPARE(storedLanguage(), QStringLiteral("en"));
+
+            mode->closeResult = true;
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            QVERIFY(!mode);
+        }
+        // Applied at the next start.
+        QTranslationSwitch::instance()->setLanguage(QString());
+        MainWindow next;
+        QCOMPARE(QTranslationSwitch::instance()->language(), QStringLiteral("en"));
+    }
+
+    void failedStartLeavesNoModeAndOnlyTheWindowsOwnEntries()
+    {
+        ModeWindow window;
+        window.show();
+        QPointer<TestMode> first = new TestMode(&window);
+        first->title = QStringLiteral("First");
+        QVERIFY(window.setMode(first));
+
+        auto *left = new QAction(QStringLiteral("Left over"), &window);
+        QPointer<TestMode> failing = new TestMode(&window, QStringLiteral("data-view"));
+        failing->title = QStringLiteral("Failing");
+        failing->startResult = false;
+        failing->onStart = [left](TestMode *m) {
+            m->mainWindow()->toolActions()->addAction(left, QStringLiteral("experiment"), true);
+        };
+        QVERIFY(!window.setMode(failing));
+        QVERIFY(!failing);
+        QVERIFY(!first);
+        QCOMPARE(window.mode(), nullptr);
+        QCOMPARE(window.windowTitle(), bareTitle());
+        QCOMPARE(actionTexts(window.findChild<QMenu *>(QStringLiteral("menuFile"))->actions()),
+                 QStringList({QStringLiteral("actionSelectOperation"), QStringLiteral("actionExit")}));
+        QVERIFY(window.findChild<QMenu *>(QStringLiteral("menuExperiment"))->actions().isEmpty());
+        QCOMPARE(actionTexts(window.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions()),
+                 QStringList({QStringLiteral("actionSelectOperation"), QStringLiteral("|")}));
+    }
+
+    void operationKeepsOrReplacesTheMode_data()
+    {
+        QTest::addColumn<QString>("currentId");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<bool>("sameTarget");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("configure same script") << "configurator" << int(MainWindow::ConfigureScript) << true << false;
+        QTest::newRow("configure other script") << "configurator" << int(MainWindow::ConfigureScript) << false << true;
+        QTest::newRow("experiment same script")
+            << "experiment-exec" << int(MainWindow::StartExperiment) << true << false;
+        QTest::newRow("experiment from configurator")
+            << "configurator" << int(MainWindow::StartExperiment) << true << true;
+        QTest::newRow("view same experiment") << "data-view" << int(MainWindow::ViewExperimentData) << true << false;
+        QTest::newRow("view other experiment") << "data-view" << int(MainWindow::ViewExperimentData) << false << true;
+        QTest::newRow("resume same experiment")
+            << "experiment-exec" << int(MainWindow::ResumeExperiment) << true << true;
+    }
+
+    void operationKeepsOrReplacesTheMode()
+    {
+        QFETCH(QString, currentId);
+        QFETCH(int, operation);
+        QFETCH(bool, sameTarget);
+        QFETCH(bool, replaced);
+
+        AXWDbExperimentScript scriptA;
+        AXWDbExperimentScript scriptB;
+        AXWDbExperiment experimentA(&scriptA, 1);
+        AXWDbExperiment experimentB(&scriptA, 2);
+
+        ModeWindow window;
+        window.factory = [](ModeWindow *w, MainWindow::Operation op, AXWDbExperimentScript *s, AXWDbExperiment *e) {
+            static const char *ids[] = {"", "configurator", "experiment-exec", "data-view", "experiment-exec"};
+            auto *m = new TestMode(w, QString::fromLatin1(ids[op]));
+            m->m_script = s;
+            m->m_experiment = e;
+            return m;
+        };
+        QPointer<TestMode> current = new TestMode(&window, currentId);
+        current->m_script = &scriptA;
+        current->m_experiment = &experimentA;
+        QVERIFY(window.setMode(current));
+
+        AXWDbExperimentScript *script = sameTarget ? &scriptA : &scriptB;
+        AXWDbExperiment *experiment = sameTarget ? &experimentA : &experimentB;
+        switch (operation) {
+        case MainWindow::ConfigureScript:
+            window.startConfigurator(script);
+            break;
+        case MainWindow::StartExperiment:
+            window.startExperimentMode(script);
+            break;
+        case MainWindow::ViewExperimentData:
+            window.startDataViewMode(experiment);
+            break;
+        default:
+            window.startExperimentResume(experiment);
+            break;
+        }
+        QCOMPARE(!current, replaced);
+        QCOMPARE(window.asked.size(), replaced ? 1 : 0);
+        QVERIFY(window.mode());
+        if (replaced) {
+            auto *now = static_cast<TestMode *>(window.mode());
+            QCOMPARE(int(window.asked.first()), operation);
+            QVERIFY(now->m_script == script || now->m_experiment == experiment);
+            QCOMPARE(now->retranslations, 1);
+        }
+    }
+
+    void operationWithoutModeLeavesTheWindowWithout()
+    {
+        AXWDbExperimentScript script;
+        MainWindow window;
+        window.show();
+        QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
+        current->title = QStringLiteral("Viewer");
+        QVERIFY(window.setMode(current));
+        window.startConfigurator(&script);
+        QVERIFY(!current);
+        QCOMPARE(window.mode(), nullptr);
+        QCOMPARE(window.windowTitle(), bareTitle());
+    }
+
+    void onlyActivateBringsTheWindowBack()
+    {
+        MainWindow window;
+        QVERIFY(!window.isVisible());
+        window.processOtherAppMsg(QStringLiteral("hello"));
+        QVERIFY(!window.isVisible());
+        window.processOtherAppMsg(QStringLiteral("activate"));
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), 30000);
+    }
+
+    void failedParametersWriteIsShownAndTheConnectionRetried()
+    {
+        DBTEST_REQUIRE_SERVER();
+        // The file cannot be written: a directory stands where it belongs.
+        const QString path = dbConParamsFilePath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        {
+            // The defaults never reach a server: a password no server has.
+            QSettings settings;
+            settings.setValue(QStringLiteral("AXWDbConParams/DefaultPassword"), QStringLiteral("no such password"));
+        }
+        const DbConnectionParams good = DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow_w"));
+        {
+            MainWindow window;
+            window.show();
+            MessageBoxAnswerer boxes;
+            ModalAnswerer<DbConParamsConfigDialog> parameters([&good](DbConParamsConfigDialog *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("host"))->setText(good.server());
+                d->findChild<QSpinBox *>(QStringLiteral("port"))->setValue(good.port());
+                d->findChild<QLineEdit *>(QStringLiteral("user"))->setText(good.user());
+                d->findChild<QLineEdit *>(QStringLiteral("passwd"))->setText(good.password());
+                d->findChild<QLineEdit *>(QStringLiteral("dbname"))->setText(good.dbName());
+                d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            });
+            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->reject(); });
+            QVERIFY(!window.init());
+            QVERIFY(window.isShutDown());
+            QCOMPARE(parameters.seen, 1);
+            QCOMPARE(selection.seen, 1);
+            QCOMPARE(boxes.boxes.size(), 2);
+            QVERIFY2(boxes.boxes.at(0).text.contains(QStringLiteral("Cannot connect to script database")),
+                     qPrintable(boxes.boxes.at(0).text));
+            QVERIFY2(boxes.boxes.at(1).text.contains(QStringLiteral("Cannot save database connection parameters")),
+                     qPrintable(boxes.boxes.at(1).text));
+            QVERIFY2(boxes.boxes.at(1).text.contains(AXWDbErrors::cannotCreateFile(path).text()),
+                     qPrintable(boxes.boxes.at(1).text));
+        }
+        QSettings().remove(QStringLiteral("AXWDbConParams"));
+        QDir(path).removeRecursively();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow_w"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_w"));
+        DbTest::dropAdminDb(admin);
+    }
+};
+
+AXW_TEST_CLASS(MainWindowModes)
+#include "tst_mainwindow.moc"
