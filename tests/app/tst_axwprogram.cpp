@@ -49,10 +49,14 @@ class AxwProgram : public QObject
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("DISPLAY"), m_display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // The X platform's D-Bus and font libraries keep memory to the end; this program's own leaks are found
-        // by the in-process tests.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // Leak checking stays on: the X platform is kept from D-Bus (accessibility, input method, theme) and GLX,
+        // whose libraries keep memory to the end.
+        env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("generic"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         return env;
     }
 
@@ -175,7 +179,7 @@ private slots:
         // Xvfb picks a free display and prints its number.
         m_xvfb.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      QStringLiteral("1280x1024x24"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                       QStringLiteral("-fbdir"), m_fbDir});
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning, 60000);
         QVERIFY(m_xvfb.state() == QProcess::Running);
