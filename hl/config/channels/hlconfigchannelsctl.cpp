@@ -14,10 +14,6 @@
 
 #include <QSet>
 
-namespace {
-constexpr int maxEnabledInserts = 16;
-} // namespace
-
 HLConfigChannelsCtl::HLConfigChannelsCtl(HLConfig *root)
     : QObject(root)
     , HLConfigRef(root)
@@ -101,42 +97,14 @@ QList<HLConfigChannel *> HLConfigChannelsCtl::enabledChannels() const
 {
     if (m_enabledDirty) {
         m_enabledCache.clear();
-        m_enabledSet.clear();
         m_enabledCache.reserve(m_channels.size());
         for (HLConfigChannel *ch : m_channels) {
-            if (ch->isUsable()) {
+            if (ch->isUsable())
                 m_enabledCache.append(ch);
-                m_enabledSet.insert(ch);
-            }
         }
         m_enabledDirty = false;
     }
     return m_enabledCache;
-}
-
-void HLConfigChannelsCtl::updateEnabled(HLConfigChannel *ch, int pos)
-{
-    // A stale list is rebuilt whole on its next use.
-    if (m_enabledDirty)
-        return;
-    const bool usable = ch->isUsable();
-    if (usable == m_enabledSet.contains(ch))
-        return;
-    if (!usable) {
-        m_enabledSet.remove(ch);
-        m_enabledCache.removeOne(ch);
-        return;
-    }
-    // After the nearest usable channel before it.
-    int at = 0;
-    for (int i = pos - 1; i >= 0; --i) {
-        if (m_enabledSet.contains(m_channels.at(i))) {
-            at = m_enabledCache.indexOf(m_channels.at(i)) + 1;
-            break;
-        }
-    }
-    m_enabledCache.insert(at, ch);
-    m_enabledSet.insert(ch);
 }
 
 void HLConfigChannelsCtl::renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const
@@ -165,7 +133,7 @@ int HLConfigChannelsCtl::sourceBase(const HLConfigChannelsSource *src) const
     return base;
 }
 
-int HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
+void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
 {
     HLConfigChannelsSource *src = ch->source();
     int pos = base >= 0 ? base : sourceBase(src);
@@ -174,8 +142,8 @@ int HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
     if (pos > m_channels.size())
         pos = m_channels.size();
     m_channels.insert(pos, ch);
+    m_enabledDirty = true;
     ++m_perSource[src];
-    return pos;
 }
 
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
@@ -185,9 +153,6 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
     int base = 0;
     QList<HLConfigChannel *> added;
     QList<HLConfigChannel *> usable;
-    // Each insertion into the usable channels shifts the list: a batch costs less as one rebuild.
-    if (chs.size() > maxEnabledInserts)
-        m_enabledDirty = true;
     for (HLConfigChannel *ch : chs) {
         // A channel already in the list is not taken twice.
         if (m_chConnections.contains(ch))
@@ -197,7 +162,7 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
             baseSrc = ch->source();
             base = sourceBase(baseSrc);
         }
-        updateEnabled(ch, insertAtSourcePos(ch, base));
+        insertAtSourcePos(ch, base);
         m_chConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
                                            [this, ch](bool) { onChEnableStateChanged(ch); }));
         added.append(ch);
@@ -229,27 +194,18 @@ void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
     }
     if (removed.isEmpty())
         return;
+    m_enabledDirty = true;
     if (removed.size() == 1) {
         m_channels.removeOne(removed.first());
-        if (!m_enabledDirty && m_enabledSet.remove(removed.first()))
-            m_enabledCache.removeOne(removed.first());
     } else {
         const QSet<HLConfigChannel *> gone(removed.cbegin(), removed.cend());
-        const auto keep = [&gone](const QList<HLConfigChannel *> &from) {
-            QList<HLConfigChannel *> kept;
-            kept.reserve(from.size());
-            for (HLConfigChannel *ch : from) {
-                if (!gone.contains(ch))
-                    kept.append(ch);
-            }
-            return kept;
-        };
-        m_channels = keep(m_channels);
-        if (!m_enabledDirty) {
-            m_enabledCache = keep(m_enabledCache);
-            for (HLConfigChannel *ch : qAsConst(removed))
-                m_enabledSet.remove(ch);
+        QList<HLConfigChannel *> kept;
+        kept.reserve(m_channels.size() - removed.size());
+        for (HLConfigChannel *ch : qAsConst(m_channels)) {
+            if (!gone.contains(ch))
+                kept.append(ch);
         }
+        m_channels = kept;
     }
     emit channelsRemoved(removed);
     if (!usable.isEmpty())
@@ -345,8 +301,7 @@ void HLConfigChannelsCtl::onChEnableStateChanged(HLConfigChannel *ch)
 {
     if (!m_chConnections.contains(ch))
         return;
-    if (!m_enabledDirty)
-        updateEnabled(ch, m_channels.indexOf(ch));
+    m_enabledDirty = true;
     if (ch->isUsable())
         emit enabledChannelsAppend({ch});
     else
