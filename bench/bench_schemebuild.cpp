@@ -1,8 +1,8 @@
 // Creating the execution scheme of a script of 32 devices with 32 enabled ADC channels each (1024 channels),
-// 50 per-channel processing modules of two outputs each over 4 ADC channels (400 outputs), and 100 events.
+// 50 per-channel processing modules of two outputs each over 32 ADC channels (3200 outputs), and 100 events.
 // Measures HLExecScheme::create with its device sources, event channels, modules and every module's input
-// subscriptions (wall time; the scheme's destruction is not timed). Building the script itself takes minutes
-// in the configuration model, before the first iteration.
+// subscriptions (wall time; the scheme's destruction is not timed). Building the script takes seconds in the
+// configuration model, before the first iteration.
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
 #include "hl/config/devices/hlconfigdevice.h"
@@ -27,7 +27,7 @@ namespace {
 constexpr int devices = 32;
 constexpr int modules = 50;
 constexpr int events = 100;
-constexpr int inputsPerModule = 4;
+constexpr int inputsPerModule = 32;
 
 class BenchInstance final : public HLProcChModuleChInstance
 {

@@ -7,8 +7,11 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <atomic>
+
 namespace {
 const QString keyConfigKey = QStringLiteral("ConfigKey");
+std::atomic<quint64> keyRevision{0};
 } // namespace
 
 HLConfigChannel::HLConfigChannel(HLConfigChannelsSource *source, QObject *parent)
@@ -16,7 +19,12 @@ HLConfigChannel::HLConfigChannel(HLConfigChannelsSource *source, QObject *parent
     , m_source(source)
 {}
 
-HLConfigChannel::~HLConfigChannel() = default;
+HLConfigChannel::~HLConfigChannel()
+{
+    // A pointer that bound the channel before its key was replaced falls back to the old key.
+    if (m_keyReplaced)
+        ++keyRevision;
+}
 
 QString HLConfigChannel::originSeparator()
 {
@@ -30,9 +38,14 @@ QString HLConfigChannel::nameSeparator()
 
 void HLConfigChannel::loadConfig(const QJsonObject &json, AcqError &)
 {
+    const QString before = m_configKey;
     m_configKey = json.value(keyConfigKey).toString();
     if (m_configKey.isEmpty())
         m_configKey = generateConfigKey();
+    if (!before.isEmpty() && before != m_configKey) {
+        m_keyReplaced = true;
+        ++keyRevision;
+    }
     m_customName = json.value(HLConfigKeys::customName()).toString();
 }
 
@@ -107,6 +120,11 @@ QString HLConfigChannel::configKey() const
     if (m_configKey.isEmpty())
         m_configKey = generateConfigKey();
     return m_configKey;
+}
+
+quint64 HLConfigChannel::configKeyRevision()
+{
+    return keyRevision.load(std::memory_order_relaxed);
 }
 
 QString HLConfigChannel::generateConfigKey() const

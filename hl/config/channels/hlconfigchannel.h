@@ -47,6 +47,9 @@ public:
     bool isUsable() const { return isAvailable() && isEnabled(); }
     // The stored key; generated and kept on first use.
     QString configKey() const;
+    // Grows whenever a key that may have been read is replaced (a load over it, or the channel of such a key
+    // going): holders that index channels by key rebuild when it moved.
+    static quint64 configKeyRevision();
     QString generateConfigKey() const;
     // Inputs depth first, each followed by its own inputs.
     QList<HLConfigChannel *> allInputChannels() const;
@@ -62,6 +65,7 @@ private:
     HLConfigChannelsSource *m_source;
     QString m_customName;
     mutable QString m_configKey;
+    bool m_keyReplaced = false;
 };
 
 #endif // HLCONFIGCHANNEL_H

@@ -69,10 +69,17 @@ bool HLConfigChannelPtr::refersTo(const HLConfigChannel *ch) const
     return ch && ch->configKey() == channelKey();
 }
 
+void HLConfigChannelPtr::notifyKeyChange(const QString &before)
+{
+    if (channelKey() != before)
+        emit keyChanged();
+}
+
 void HLConfigChannelPtr::setChannel(HLConfigChannel *ch)
 {
     if (ch == m_channel)
         return;
+    const QString before = channelKey();
     if (HLConfigChannel *old = m_channel) {
         m_channel = nullptr;
         emit channelRemoved(old);
@@ -84,6 +91,7 @@ void HLConfigChannelPtr::setChannel(HLConfigChannel *ch)
     } else {
         m_key.clear();
     }
+    notifyKeyChange(before);
 }
 
 void HLConfigChannelPtr::resolve()
@@ -93,6 +101,7 @@ void HLConfigChannelPtr::resolve()
         found = m_ref->channelByKey(m_key);
     if (found == m_channel)
         return;
+    const QString before = channelKey();
     if (HLConfigChannel *old = m_channel) {
         m_channel = nullptr;
         emit channelRemoved(old);
@@ -104,6 +113,7 @@ void HLConfigChannelPtr::resolve()
     } else {
         m_key.clear();
     }
+    notifyKeyChange(before);
 }
 
 void HLConfigChannelPtr::setChannelsRef(HLConfigChannelsRef *ref)
@@ -141,6 +151,7 @@ void HLConfigChannelPtr::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
 
 void HLConfigChannelPtr::loadConfig(const QJsonObject &json, AcqError &)
 {
+    const QString before = channelKey();
     if (HLConfigChannel *old = m_channel) {
         m_channel = nullptr;
         m_key.clear();
@@ -148,6 +159,7 @@ void HLConfigChannelPtr::loadConfig(const QJsonObject &json, AcqError &)
     }
     m_key = json.value(keyChKey).toString();
     resolve();
+    notifyKeyChange(before);
 }
 
 void HLConfigChannelPtr::saveConfig(QJsonObject &json)

@@ -35,6 +35,8 @@ public:
 signals:
     void channelAppend(HLConfigChannel *ch);
     void channelRemoved(HLConfigChannel *ch);
+    // channelKey() now answers another key (also when it went empty).
+    void keyChanged();
 
 public slots:
     void onChannelsAppend(const QList<HLConfigChannel *> &chs);
@@ -45,6 +47,7 @@ private:
     HLConfigChannelPtr &operator=(const HLConfigChannelPtr &) = delete;
     void connectRef(bool on);
     void resolve();
+    void notifyKeyChange(const QString &before);
 
     QString m_key;
     QPointer<HLConfigChannel> m_channel;

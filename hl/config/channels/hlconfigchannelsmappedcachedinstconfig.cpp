@@ -23,6 +23,8 @@ void HLConfigChannelsMappedCachedInstConfig::clearConfigs()
 {
     const QList<HLConfigChannelMapped *> cfgs = m_configs;
     m_configs.clear();
+    m_byKey.clear();
+    m_keyOf.clear();
     for (HLConfigChannelMapped *c : cfgs) {
         disconnect(c, nullptr, this, nullptr);
         delete c;
@@ -60,17 +62,66 @@ QList<HLConfigChannel *> HLConfigChannelsMappedCachedInstConfig::channels() cons
     return m_input ? m_input->channels() : QList<HLConfigChannel *>();
 }
 
+const QList<HLConfigChannelMapped *> *HLConfigChannelsMappedCachedInstConfig::configsOfKey(const QString &key) const
+{
+    const quint64 revision = HLConfigChannel::configKeyRevision();
+    if (!m_indexValid || m_indexRevision != revision) {
+        m_byKey.clear();
+        m_keyOf.clear();
+        for (HLConfigChannelMapped *c : m_configs) {
+            const QString k = c->mappedPtr().channelKey();
+            m_byKey[k].append(c);
+            m_keyOf.insert(c, k);
+        }
+        m_indexRevision = revision;
+        m_indexValid = true;
+    }
+    const auto it = m_byKey.constFind(key);
+    return it == m_byKey.constEnd() ? nullptr : &it.value();
+}
+
+void HLConfigChannelsMappedCachedInstConfig::indexConfig(HLConfigChannelMapped *cfg)
+{
+    // A stale index is rebuilt whole on its next use.
+    if (!m_indexValid)
+        return;
+    const QString key = cfg->mappedPtr().channelKey();
+    QList<HLConfigChannelMapped *> &same = m_byKey[key];
+    const int pos = m_configs.indexOf(cfg);
+    int at = same.size();
+    while (at > 0 && m_configs.indexOf(same.at(at - 1)) > pos)
+        --at;
+    same.insert(at, cfg);
+    m_keyOf.insert(cfg, key);
+}
+
+void HLConfigChannelsMappedCachedInstConfig::unindexConfig(HLConfigChannelMapped *cfg)
+{
+    const auto it = m_keyOf.find(cfg);
+    if (it == m_keyOf.end())
+        return;
+    const auto list = m_byKey.find(it.value());
+    if (list != m_byKey.end()) {
+        list->removeOne(cfg);
+        if (list->isEmpty())
+            m_byKey.erase(list);
+    }
+    m_keyOf.erase(it);
+}
+
+void HLConfigChannelsMappedCachedInstConfig::takeConfig(HLConfigChannelMapped *cfg)
+{
+    m_configs.removeOne(cfg);
+    unindexConfig(cfg);
+    disconnect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, nullptr);
+}
+
 QList<HLConfigChannelMapped *> HLConfigChannelsMappedCachedInstConfig::channelsOfRef(const HLConfigChannel *ch) const
 {
-    QList<HLConfigChannelMapped *> result;
     if (!ch)
-        return result;
-    const QString key = ch->configKey();
-    for (HLConfigChannelMapped *c : m_configs) {
-        if (c->mappedPtr().channelKey() == key)
-            result.append(c);
-    }
-    return result;
+        return {};
+    const QList<HLConfigChannelMapped *> *same = configsOfKey(ch->configKey());
+    return same ? *same : QList<HLConfigChannelMapped *>();
 }
 
 HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::chConfig(const HLConfigChannel *ch) const
@@ -82,18 +133,17 @@ HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByChannel(con
 {
     if (!ch)
         return nullptr;
-    const QString key = ch->configKey();
-    for (HLConfigChannelMapped *c : m_configs) {
-        if (c->mappedPtr().channelKey() == key)
-            return c;
-    }
-    return nullptr;
+    const QList<HLConfigChannelMapped *> *same = configsOfKey(ch->configKey());
+    return same ? same->first() : nullptr;
 }
 
 HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByKey(const HLConfigChannelMappedKey &key) const
 {
-    for (HLConfigChannelMapped *c : m_configs) {
-        if (c->mappedKey() == key)
+    const QList<HLConfigChannelMapped *> *same = configsOfKey(key.key());
+    if (!same)
+        return nullptr;
+    for (HLConfigChannelMapped *c : *same) {
+        if (c->mappedPtr().instanceNum() == key.instanceNum())
             return c;
     }
     return nullptr;
@@ -107,18 +157,24 @@ HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::findByChannelKey(
 bool HLConfigChannelsMappedCachedInstConfig::canAddInstance(const HLConfigChannel *ch) const
 {
     const int max = maxInstances();
-    return max < 0 || channelsOfRef(ch).size() < max;
+    if (max < 0)
+        return true;
+    const QList<HLConfigChannelMapped *> *same = ch ? configsOfKey(ch->configKey()) : nullptr;
+    return (same ? same->size() : 0) < max;
 }
 
 void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped *cfg)
 {
+    // After the settings of every channel up to its own, in input order.
     const QString key = cfg->mappedPtr().channelKey();
     int pos = 0;
     bool found = false;
     const QList<HLConfigChannel *> chs = channels();
     for (const HLConfigChannel *ch : chs) {
-        pos += channelsOfRef(ch).size();
-        if (ch->configKey() == key) {
+        const QString chKey = ch->configKey();
+        if (const QList<HLConfigChannelMapped *> *same = configsOfKey(chKey))
+            pos += same->size();
+        if (chKey == key) {
             found = true;
             break;
         }
@@ -126,6 +182,8 @@ void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped 
     if (!found)
         pos = m_configs.size();
     m_configs.insert(qMin(pos, m_configs.size()), cfg);
+    indexConfig(cfg);
+    connect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, [this] { m_indexValid = false; });
     emit channelMappedConfigAppend(cfg);
     connect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
 }
@@ -179,7 +237,7 @@ void HLConfigChannelsMappedCachedInstConfig::removeMappedConfig(const HLConfigCh
         err.keepFirst(HLErrors::objectNotFound());
         return;
     }
-    m_configs.removeOne(cfg);
+    takeConfig(cfg);
     disconnect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
     emit channelMappedConfigRemoved(cfg);
     delete cfg;
@@ -223,7 +281,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
             QJsonObject obj;
             cfg->save(obj);
             saved.append(obj);
-            m_configs.removeOne(cfg);
+            takeConfig(cfg);
             disconnect(cfg, &HLStoredObject::modified, this,
                        &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
             emit channelMappedConfigRemoved(cfg);

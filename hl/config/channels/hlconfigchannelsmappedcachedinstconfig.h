@@ -59,10 +59,22 @@ public slots:
 
 private:
     void insertConfig(HLConfigChannelMapped *cfg);
+    // Takes cfg out of the list and the index; the caller deletes it.
+    void takeConfig(HLConfigChannelMapped *cfg);
     void clearConfigs();
+    // The settings whose channel key is key, in list order (null when none).
+    const QList<HLConfigChannelMapped *> *configsOfKey(const QString &key) const;
+    void indexConfig(HLConfigChannelMapped *cfg);
+    void unindexConfig(HLConfigChannelMapped *cfg);
 
     QPointer<HLConfigInput> m_input;
     QList<HLConfigChannelMapped *> m_configs;
+    // The settings by channel key, each list in list order; rebuilt when a setting's key or a channel's key
+    // changed since it was built.
+    mutable QHash<QString, QList<HLConfigChannelMapped *>> m_byKey;
+    mutable QHash<const HLConfigChannelMapped *, QString> m_keyOf;
+    mutable bool m_indexValid = false;
+    mutable quint64 m_indexRevision = 0;
     QHash<QString, QList<QJsonObject>> m_removedCache;
 };
 

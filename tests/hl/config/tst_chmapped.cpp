@@ -142,6 +142,66 @@ private slots:
         QCOMPARE(single.addMappedConfig(a), nullptr);
     }
 
+    void lookupsFollowKeyChanges()
+    {
+        // Every lookup must answer what a walk over the settings answers, after each change that moves a
+        // setting to another key.
+        TstMappedFixture f;
+        f.dev->add(QStringLiteral("C"));
+        TstMappedList list(&f.g.cfg, f.input, -1);
+        TstChannel *a = f.dev->ch(0);
+        TstChannel *b = f.dev->ch(1);
+        TstChannel *c = f.dev->ch(2);
+        auto check = [&](const char *step) {
+            for (HLConfigChannel *ch : f.dev->channels()) {
+                QList<HLConfigChannelMapped *> own;
+                for (HLConfigChannelMapped *m : list.configs()) {
+                    if (m->mappedPtr().channelKey() == ch->configKey())
+                        own.append(m);
+                }
+                QVERIFY2(list.channelsOfRef(ch) == own, step);
+                QVERIFY2(list.findByChannel(ch) == own.value(0), step);
+                QVERIFY2(list.findByChannelKey(ch->configKey()) == own.value(0), step);
+                QVERIFY2(list.canAddInstance(ch), step);
+            }
+            for (HLConfigChannelMapped *m : list.configs())
+                QVERIFY2(list.findByKey(m->mappedKey()) == m, step);
+        };
+        check("built");
+        QCOMPARE(list.configs().size(), 3);
+
+        const QString oldA = a->configKey();
+        AcqError err;
+        a->load(QJsonObject{{"ConfigKey", "renamedA"}}, err);
+        check("channel key replaced");
+        QCOMPARE(list.findByChannelKey(oldA), nullptr);
+        HLConfigChannelMapped *second = list.addMappedConfig(a);
+        QCOMPARE(list.configs().at(1), second); // beside the first setting of A, under its new key
+        check("instance added");
+
+        b->setEnabled(false);
+        check("channel disabled");
+        QVERIFY(list.channelsOfRef(b).isEmpty());
+        b->setEnabled(true);
+        check("channel enabled again");
+        QCOMPARE(list.channelsOfRef(b).size(), 1);
+
+        // A setting pointed at another channel by a load counts for that channel from then on.
+        HLConfigChannelMapped *ofC = list.findByChannel(c);
+        ofC->load(QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 5}, {"Channel", QJsonObject{{"ChKey", "renamedA"}}}}}},
+                  err);
+        check("setting repointed");
+        QCOMPARE(list.channelsOfRef(a).size(), 3);
+        QCOMPARE(list.findByKey(HLConfigChannelMappedKey(QStringLiteral("renamedA"), 5)), ofC);
+        list.removeMappedConfig(HLConfigChannelMappedKey(QStringLiteral("renamedA"), 5), err);
+        QVERIFY(err.isSuccess());
+        check("setting removed");
+
+        f.dev->removeChannel(c);
+        check("channel removed");
+        QCOMPARE(list.configs().size(), 3);
+    }
+
     void storedInstanceNumberAtTheIntLimit()
     {
         // A stored instance number at the int maximum is shown without overflow, and no further instance
