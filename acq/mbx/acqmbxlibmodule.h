@@ -12,6 +12,7 @@
 namespace Acq {
 
 // The entry points every model library has, for a handle record H that begins its data with the channel.
+// recv is null for a library with no receive of its own (a module that only writes).
 template <class H> struct MBXLibCalls
 {
     int (*init)(H *);
@@ -22,7 +23,9 @@ template <class H> struct MBXLibCalls
 };
 
 // A crate module driven by its model's library through handle H, with its frame receiver (which also receives
-// the sync marks). The handle is closed when the module goes.
+// the sync marks). Without a library receive there is no frame receiver (frameReceiver() and devSyncMarksRecv()
+// are null, receiveValues must not be called) and moduleRecv reads the server's word stream. The handle is
+// closed when the module goes.
 template <class H> class MBXLibModule : public MBXModule
 {
 public:
@@ -30,7 +33,7 @@ public:
                  const MBXLibCalls<H> &calls, QObject *parent)
         : MBXModule(crate, slot, moduleId, cfg, info, parent)
         , m_calls(calls)
-        , m_receiver(new MBXModuleFrameReceiver(this))
+        , m_receiver(calls.recv ? new MBXModuleFrameReceiver(this) : nullptr)
     {
         m_calls.init(&m_handle);
     }
@@ -45,6 +48,8 @@ protected:
     void protClose(AcqError &err) override { makeError(m_calls.close(&m_handle), err); }
     int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override
     {
+        if (!m_calls.recv)
+            return MBXModule::moduleRecv(data, time, count, timeoutMs);
         return m_calls.recv(&m_handle, data, time, count, int(timeoutMs));
     }
     QString moduleErrorString(int code) const override { return MBXApi::libText(m_calls.errorString(code)); }

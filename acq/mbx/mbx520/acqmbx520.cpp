@@ -4,26 +4,13 @@
 #include "acq/mbx/mbx520/acqmbx520config.h"
 #include "acq/mbx/mbx520/acqmbx520typeinfo.h"
 
-#include <QTextCodec>
-
 namespace Acq {
 
 MBX520::MBX520(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX520, new MBX520Config(), MBX520Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX520, new MBX520Config(), MBX520Info(),
+                   {MBX520_Init, MBX520_IsOpened, MBX520_Close, nullptr, MBX520_GetErrorString}, parent)
     , DevOutAsyncDigSwMask(0)
-{
-    MBX520_Init(&m_handle);
-}
-
-MBX520::~MBX520()
-{
-    MBX520_Close(&m_handle);
-}
-
-bool MBX520::isOpened() const
-{
-    return MBX520_IsOpened(&m_handle) == 0;
-}
+{}
 
 int MBX520::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
 {
@@ -33,17 +20,6 @@ int MBX520::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     setDevInfo(MBX520Info(MBXApi::text(m_handle.serial, sizeof m_handle.serial),
                           MBXApi::text(m_handle.mcuVersion, sizeof m_handle.mcuVersion)));
     return 0;
-}
-
-void MBX520::protClose(AcqError &err)
-{
-    makeError(MBX520_Close(&m_handle), err);
-}
-
-QString MBX520::moduleErrorString(int code) const
-{
-    const char *s = MBX520_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
 }
 
 void MBX520::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
