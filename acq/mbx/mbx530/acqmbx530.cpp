@@ -5,36 +5,19 @@
 #include "acq/mbx/mbx530/acqmbx530config.h"
 #include "acq/mbx/mbx530/acqmbx530typeinfo.h"
 
-#include <QTextCodec>
-
-#include <algorithm>
-#include <iterator>
-
 namespace Acq {
 
 MBX530::MBX530(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX530, new MBX530Config(), MBX530Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX530, new MBX530Config(), MBX530Info(),
+                   {MBX530_Init, MBX530_IsOpened, MBX530_Close, MBX530_Recv, MBX530_GetErrorString}, parent)
     , DevInSyncDig(this)
     , DevOutAsyncDigSwMask(0)
-    , m_receiver(new MBXModuleFrameReceiver(this))
-{
-    MBX530_Init(&m_handle);
-}
-
-MBX530::~MBX530()
-{
-    MBX530_Close(&m_handle);
-}
+{}
 
 bool MBX530::isOpened() const
 {
     QMutexLocker lock(&m_mutex);
-    return MBX530_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX530::devSyncMarksRecv()
-{
-    return m_receiver.get();
+    return MBXLibModule::isOpened();
 }
 
 int MBX530::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
@@ -54,7 +37,7 @@ int MBX530::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
 void MBX530::protClose(AcqError &err)
 {
     QMutexLocker lock(&m_mutex);
-    makeError(MBX530_Close(&m_handle), err);
+    MBXLibModule::protClose(err);
 }
 
 int MBX530::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
@@ -62,13 +45,7 @@ int MBX530::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
     QMutexLocker lock(&m_mutex);
     if (!m_streamRunning)
         return 0;
-    return MBX530_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX530::moduleErrorString(int code) const
-{
-    const char *s = MBX530_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXLibModule::moduleRecv(data, time, count, timeoutMs);
 }
 
 void MBX530::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
@@ -83,11 +60,8 @@ void MBX530::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     m_handle.streamReadFreq = mcfg->mbx530InConfig()->inDigFreq();
     const int code = MBX530_Config(&m_handle);
     makeError(code, err);
-    if (code != 0) {
-        // The handle keeps the settings the module still has.
-        std::copy(std::begin(old.portOut), std::end(old.portOut), std::begin(m_handle.portOut));
-        m_handle.streamReadFreq = old.streamReadFreq;
-    }
+    if (code != 0)
+        restoreHandle(old); // the handle keeps the settings the module still has
 }
 
 void MBX530::inAsyncDig(unsigned *word, AcqError &err)

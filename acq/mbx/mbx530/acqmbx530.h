@@ -4,32 +4,29 @@
 #include "acq/devices/acqdevinasyncdig.h"
 #include "acq/devices/acqdevinsyncdig.h"
 #include "acq/devices/acqdevoutasync.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "platform/hwsim/mbx530api.h"
 
 #include <QMutex>
 
-#include <memory>
-
 namespace Acq {
-
-class MBXModuleFrameReceiver;
 
 // The MBX530 crate module: 32 digital lines in four ports, read once or streamed, written as one word.
 // Every library call but the data conversion runs under the device mutex, so single reads and writes from
 // the launcher or GUI thread may overlap the receiver thread's stream reads.
-class MBX530 : public MBXModule, public DevInAsyncDig, public DevInSyncDig, public DevOutAsyncDigSwMask
+class MBX530 : public MBXLibModule<MBX530_HANDLE>,
+               public DevInAsyncDig,
+               public DevInSyncDig,
+               public DevOutAsyncDigSwMask
 {
     Q_OBJECT
 public:
     MBX530(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX530() override;
 
     bool isOpened() const override;
     DevInAsyncDig *devInAsyncDig() override { return this; }
     DevInSyncDig *devInSyncDig() override { return this; }
     DevOutAsyncDig *devOutAsyncDig() override { return this; }
-    DevSyncMarksRecv *devSyncMarksRecv() override;
 
     void inAsyncDig(unsigned *word, AcqError &err) override;
     void outAsyncDigAll(quint32 word, AcqError &err) override;
@@ -40,16 +37,13 @@ protected:
     void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
+    // Nothing comes while the stream is stopped.
     int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
     void protInDigStart(AcqError &err) override;
     void protInDigStop(AcqError &err) override;
 
 private:
     mutable QMutex m_mutex;
-    mutable MBX530_HANDLE m_handle;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     bool m_streamRunning = false;
 };
 
