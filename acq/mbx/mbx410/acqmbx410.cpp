@@ -11,10 +11,6 @@
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
 
 #include <QCoreApplication>
-#include <QTextCodec>
-
-#include <algorithm>
-#include <iterator>
 
 namespace Acq {
 
@@ -24,28 +20,17 @@ constexpr int asyncFlushMs = 100;
 } // namespace
 
 MBX410::MBX410(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX410, new MBX410Config(), MBX410Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX410, new MBX410Config(), MBX410Info(),
+                   {MBX410_Init, MBX410_IsOpened, MBX410_Close, MBX410_Recv, MBX410_GetErrorString}, parent)
     , DevOutAsyncDac(this)
     , DevOutDacConverter(this)
     , m_sender(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
     , m_sync(this)
 {
-    MBX410_Init(&m_handle);
     m_sync.addModeImpl(new DevOutSyncModeImplCycle(this, this));
     m_sync.addModeImpl(new DevOutSyncModeImplStream(this, this));
     DevOutDacConverter::updateTypeInfo(*devInfo());
     m_sync.updateTypeInfo(*devInfo());
-}
-
-MBX410::~MBX410()
-{
-    MBX410_Close(&m_handle);
-}
-
-bool MBX410::isOpened() const
-{
-    return MBX410_IsOpened(&m_handle) == 0;
 }
 
 int MBX410::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int)
@@ -65,25 +50,9 @@ int MBX410::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return 0;
 }
 
-void MBX410::protClose(AcqError &err)
-{
-    makeError(MBX410_Close(&m_handle), err);
-}
-
-int MBX410::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs)
-{
-    return MBX410_Recv(&m_handle, data, time, count, int(timeoutMs));
-}
-
 int MBX410::moduleSend(const quint32 *data, int count, unsigned timeoutMs)
 {
     return MBX410_Send(&m_handle, data, count, int(timeoutMs));
-}
-
-QString MBX410::moduleErrorString(int code) const
-{
-    const char *s = MBX410_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
 }
 
 void MBX410::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
@@ -120,13 +89,7 @@ void MBX410::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         return;
     }
     m_configured = false;
-    m_handle.freqDivisor = old.freqDivisor;
-    m_handle.lchCount = old.lchCount;
-    m_handle.flag = old.flag;
-    m_handle.echo = old.echo;
-    m_handle.extStart = old.extStart;
-    m_handle.ringMode = old.ringMode;
-    std::copy(std::begin(old.lchTable), std::end(old.lchTable), std::begin(m_handle.lchTable));
+    restoreHandle(old, &MBX410_HANDLE::dacRunning);
 }
 
 void MBX410::resetAndConfigure(AcqError &err)

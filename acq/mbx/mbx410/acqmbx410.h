@@ -5,21 +5,18 @@
 #include "acq/devices/acqdevoutdacconverter.h"
 #include "acq/devices/acqdevoutsync.h"
 #include "acq/devices/acqdevoutsynciface.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "acq/mbx/acqmbxmodulesender.h"
 #include "platform/hwsim/mbx410api.h"
 
-#include <memory>
 #include <vector>
 
 namespace Acq {
 
-class MBXModuleFrameReceiver;
-
 // The MBX410 crate module: 8 or 4 DACs with cyclic and streamed synchronous output, asynchronous values and
 // an echo of the output points. No lock of its own: the output engine drives it from one thread at a time,
-// the stream thread only sends and waits for the echo.
-class MBX410 : public MBXModule,
+// the stream thread only sends and waits for the echo. Its frame receiver takes the echo, no sync marks.
+class MBX410 : public MBXLibModule<MBX410_HANDLE>,
                public DevOutSyncIfaceCycle,
                public DevOutSyncIfaceStream,
                public DevOutAsyncDac,
@@ -29,15 +26,13 @@ class MBX410 : public MBXModule,
     Q_OBJECT
 public:
     MBX410(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX410() override;
 
-    bool isOpened() const override;
     DevOutSync *devOutSync() override { return &m_sync; }
     DevOutSyncEchoTracker *devOutSyncEchoTracker() override { return this; }
     DevOutAsyncDac *devOutAsyncDac() override { return this; }
     DevOutDacConverter *devOutDacConverter() override { return this; }
+    DevSyncMarksRecv *devSyncMarksRecv() override { return nullptr; }
 
-    MBXModuleFrameReceiver *frameReceiver() const { return m_receiver.get(); }
     const MBXModuleSender &sender() const { return m_sender; }
 
     // Send.
@@ -69,23 +64,17 @@ public:
     void outAsyncDacRaw(int ch, double value, AcqError &err) override;
 
 protected:
-    void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
-    int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
     int moduleSend(const quint32 *data, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
 
 private:
     void start(AcqError &err);
     void stop(int timeoutMs, AcqError &err);
     void resetAndConfigure(AcqError &err);
 
-    mutable MBX410_HANDLE m_handle;
     bool m_configured = false;
     MBXModuleSender m_sender;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     std::vector<quint32> m_words;
     double m_asyncValues[MBX410_MAX_CHANNELS] = {};
     quint64 m_echoCount = 0;

@@ -192,6 +192,13 @@ private slots:
         four->close();
     }
 
+    // The frame receiver serves the echo only: the module offers no sync-mark reception.
+    void echoReceiverTakesNoMarks()
+    {
+        QVERIFY(m_mod->frameReceiver());
+        QVERIFY(!m_mod->devSyncMarksRecv());
+    }
+
     void channelList()
     {
         // Five synchronous channels: the 8-channel divisor, five entries.
