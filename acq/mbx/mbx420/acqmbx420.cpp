@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTextCodec>
 #include <QThread>
 
 #include <climits>
@@ -29,33 +28,17 @@ constexpr int startCheckSliceMs = 10;
 } // namespace
 
 MBX420::MBX420(MBXCrate *crate, int slot, QObject *parent)
-    : MBXModule(crate, slot, MBX_MODULE_MBX420, new MBX420Config(), MBX420Info(), parent)
+    : MBXLibModule(crate, slot, MBX_MODULE_MBX420, new MBX420Config(), MBX420Info(),
+                   {MBX420_Init, MBX420_IsOpened, MBX420_Close, MBX420_RecvInStreamData, MBX420_GetErrorString}, parent)
     , DevInSyncDig(this)
     , DevOutSync(this)
     , DevOutAsyncDac(this)
     , DevOutDacConverter(this)
     , m_sender(this)
-    , m_receiver(new MBXModuleFrameReceiver(this))
 {
-    MBX420_Init(&m_handle);
     addModeImpl(new DevOutSyncModeImplCycle(this, this));
     addModeImpl(new DevOutSyncModeImplStream(this, this));
     DevOutDacConverter::updateTypeInfo(*devInfo());
-}
-
-MBX420::~MBX420()
-{
-    MBX420_Close(&m_handle);
-}
-
-bool MBX420::isOpened() const
-{
-    return MBX420_IsOpened(&m_handle) == 0;
-}
-
-DevSyncMarksRecv *MBX420::devSyncMarksRecv()
-{
-    return m_receiver.get();
 }
 
 int MBX420::dacCount() const
@@ -81,11 +64,6 @@ int MBX420::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     return code;
 }
 
-void MBX420::protClose(AcqError &err)
-{
-    makeError(MBX420_Close(&m_handle), err);
-}
-
 int MBX420::moduleSend(const quint32 *data, int count, unsigned timeoutMs)
 {
     return MBX420_Send(&m_handle, data, count, int(timeoutMs));
@@ -97,13 +75,7 @@ int MBX420::moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeout
     const int code = startCheckWait(int(qMin<unsigned>(timeoutMs, INT_MAX)), &started);
     if (code != 0 || !started)
         return code;
-    return MBX420_RecvInStreamData(&m_handle, data, time, count, int(timeoutMs));
-}
-
-QString MBX420::moduleErrorString(int code) const
-{
-    const char *s = MBX420_GetErrorString(code);
-    return s ? AcqError::codec1251()->toUnicode(s) : QString();
+    return MBXLibModule::moduleRecv(data, time, count, timeoutMs);
 }
 
 bool MBX420::hardParams(const QSharedPointer<SignalConfig> &sig, int ch, double *amp, double *offs) const

@@ -7,26 +7,24 @@
 #include "acq/devices/acqdevoutdacconverter.h"
 #include "acq/devices/acqdevoutsync.h"
 #include "acq/devices/acqdevoutsynciface.h"
-#include "acq/mbx/acqmbxmodule.h"
+#include "acq/mbx/acqmbxlibmodule.h"
 #include "acq/mbx/acqmbxmodulesender.h"
 #include "platform/hwsim/mbx420api.h"
 
 #include <QMutex>
 
 #include <atomic>
-#include <memory>
 #include <vector>
 
 namespace Acq {
 
-class MBXModuleFrameReceiver;
 class SignalConfig;
 
 // The MBX420 crate module: DACs, DOUT and two digital inputs over one module stream, and four arithmetic sine
 // generators that can drive DAC channels ("hard" channels). The stream is held by two users, the output and the
 // digital inputs; it stops only when both let go. The stream and cycle control and the start checks take the
 // device mutex; the sending path (the stream thread) does not.
-class MBX420 : public MBXModule,
+class MBX420 : public MBXLibModule<MBX420_HANDLE>,
                public DevInAsyncDig,
                public DevInSyncDig,
                public DevOutSync,
@@ -43,9 +41,7 @@ public:
     static constexpr int cycleMemoryWords = 4194304;
 
     MBX420(MBXCrate *crate, int slot, QObject *parent = nullptr);
-    ~MBX420() override;
 
-    bool isOpened() const override;
     DevOutSync *devOutSync() override { return this; }
     DevOutSyncEchoTracker *devOutSyncEchoTracker() override { return this; }
     DevOutAsyncDac *devOutAsyncDac() override { return this; }
@@ -53,7 +49,6 @@ public:
     DevOutDacConverter *devOutDacConverter() override { return this; }
     DevInAsyncDig *devInAsyncDig() override { return this; }
     DevInSyncDig *devInSyncDig() override { return this; }
-    DevSyncMarksRecv *devSyncMarksRecv() override;
 
     int streamState() const { return m_streamState; }
     bool dacRunning() const { return m_dacRunning; }
@@ -98,13 +93,11 @@ public:
     void inDigGetData(unsigned *words, int size, unsigned timeoutMs, int *received, AcqError &err) override;
 
 protected:
-    void protClose(AcqError &err) override;
     void protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err) override;
     int protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSerial, int slot, int flags) override;
+    // Nothing comes until the stream start is done.
     int moduleRecv(quint32 *data, quint32 *time, int count, unsigned timeoutMs) override;
     int moduleSend(const quint32 *data, int count, unsigned timeoutMs) override;
-    QString moduleErrorString(int code) const override;
-    MBX_CHANNEL *moduleChannel() override { return &m_handle.channel; }
 
     void protInDigStart(AcqError &err) override;
     void protInDigStop(AcqError &err) override;
@@ -128,12 +121,10 @@ private:
     void asyncPointSend(AcqError &err);
 
     QMutex m_mutex;
-    mutable MBX420_HANDLE m_handle;
     std::atomic<int> m_streamState{StreamStopped};
     bool m_dacRunning = false;
     bool m_dinRunning = false;
     MBXModuleSender m_sender;
-    std::unique_ptr<MBXModuleFrameReceiver> m_receiver;
     std::vector<quint32> m_words;
     double m_asyncValues[MBX420_MAX_DAC] = {};
     quint32 m_doutWord = 0;
