@@ -1,7 +1,7 @@
 #ifndef HLDATAMEASMODEICPCONFIGWIDGET_H
 #define HLDATAMEASMODEICPCONFIGWIDGET_H
 
-#include "hl/conv/hldataspecmeasmodeconfigwidget.h"
+#include "hl/conv/hldatameasmodeconfigwidget.h"
 
 class HLDataMeasModeICPConfig;
 class HLDoubleSpinBox;

@@ -1,5 +1,5 @@
-#ifndef HLDATASPECMEASMODECONFIGWIDGET_H
-#define HLDATASPECMEASMODECONFIGWIDGET_H
+#ifndef HLDATAMEASMODECONFIGWIDGET_H
+#define HLDATAMEASMODECONFIGWIDGET_H
 
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/edit/hlbaseconfigwidget.h"
@@ -52,4 +52,4 @@ private:
     HLDataSpecMeasModeConfigSubOpExecutor *m_executor = nullptr;
 };
 
-#endif // HLDATASPECMEASMODECONFIGWIDGET_H
+#endif // HLDATAMEASMODECONFIGWIDGET_H

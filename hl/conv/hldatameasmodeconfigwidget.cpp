@@ -1,4 +1,4 @@
-#include "hl/conv/hldataspecmeasmodeconfigwidget.h"
+#include "hl/conv/hldatameasmodeconfigwidget.h"
 
 #include <memory>
 
