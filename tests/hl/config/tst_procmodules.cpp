@@ -332,7 +332,7 @@ private slots:
     void unbuiltKindKeepsItsElement()
     {
         const QByteArray text = R"({"Modules": [{"InstanceRef": {"ObjType": "ProcmFFT", "InstanceID": "7",
-            "Scope": "global_cfg"}, "CustomName": "Spec", "TypeKey": "FFT", "InstInput": {"Ref": {"TypeKey": "All"}},
+            "Scope": "global_cfg"}, "CustomName": "Spectrum", "TypeKey": "FFT", "InstInput": {"Ref": {"TypeKey": "All"}},
             "CalcParams": [{"TypeId": "amp", "InstanceId": "amp", "Enabled": false, "Win": {"Type": "hann"}}],
             "Outputs": {"Channels": []}, "Frac": 0.30000000000000004}, {"TypeKey": "gone"}]})";
         const QJsonObject json = QJsonDocument::fromJson(text).object();

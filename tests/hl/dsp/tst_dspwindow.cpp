@@ -22,8 +22,8 @@ const char *const referenceScript = R"(
 exact = [7938/18608, 9240/18608, 1430/18608]
 bh7 = [0.27105140069342415, 0.43329793923448606, 0.21812299954311062, 0.0659254463880309,
        0.010811742098372268, 0.0007765848252250934, 0.000013887217350903198]
-for spec in sys.argv[1:]:
-    name, n = spec.split(':')
+for arg in sys.argv[1:]:
+    name, n = arg.split(':')
     n = int(n)
     if name == 'exact':
         w = scipy.signal.windows.general_cosine(n, exact, sym=False)
