@@ -4,7 +4,9 @@
 #include "acq/core/acqerror.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +48,17 @@ public:
     // Lets child write into the object already under key (members it does not write survive).
     static void saveChild(QJsonObject &parent, HLStoredItem &child, const QString &key);
     static void saveChild(QJsonObject &parent, HLStoredItem *child, const QString &key);
+    // The items saved in order, one object each.
+    template <class Item> static QJsonArray saveList(const QList<Item *> &items)
+    {
+        QJsonArray array;
+        for (Item *item : items) {
+            QJsonObject obj;
+            item->save(obj);
+            array.append(obj);
+        }
+        return array;
+    }
 
 protected:
     // Called by load, loadChild and loadDocument while isLoading() is true (setModified does nothing then).

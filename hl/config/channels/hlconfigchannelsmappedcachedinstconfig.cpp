@@ -346,11 +346,5 @@ void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json,
 
 void HLConfigChannelsMappedCachedInstConfig::saveConfig(QJsonObject &json)
 {
-    QJsonArray arr;
-    for (HLConfigChannelMapped *cfg : qAsConst(m_configs)) {
-        QJsonObject obj;
-        cfg->save(obj);
-        arr.append(obj);
-    }
-    json.insert(listKey(), arr);
+    json.insert(listKey(), HLStoredItem::saveList(m_configs));
 }

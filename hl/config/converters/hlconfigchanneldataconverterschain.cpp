@@ -157,13 +157,7 @@ void HLConfigChannelDataConvertersChain::loadConvConfig(const QJsonObject &json,
 
 void HLConfigChannelDataConvertersChain::saveConvConfig(QJsonObject &json)
 {
-    QJsonArray list;
-    for (HLConfigChannelDataConverter *conv : qAsConst(m_converters)) {
-        QJsonObject obj;
-        conv->save(obj);
-        list.append(obj);
-    }
-    json.insert(convertersKey(), list);
+    json.insert(convertersKey(), HLStoredItem::saveList(m_converters));
 }
 
 bool HLConfigChannelDataConvertersChain::isEqual(const HLConfigChannelDataConverter &other) const

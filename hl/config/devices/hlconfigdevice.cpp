@@ -43,17 +43,6 @@ template <class Channel> void loadArray(const QJsonArray &array, const QList<Cha
         channels.at(i)->load(array.at(i).toObject(), err);
 }
 
-template <class Channel> QJsonArray saveArray(const QList<Channel *> &channels)
-{
-    QJsonArray array;
-    for (Channel *ch : channels) {
-        QJsonObject obj;
-        ch->save(obj);
-        array.append(obj);
-    }
-    return array;
-}
-
 template <class Channel> int countEnabled(const QList<Channel *> &channels)
 {
     int n = 0;
@@ -221,15 +210,15 @@ void HLConfigDevice::saveInstConfig(QJsonObject &json)
     }
     QJsonObject channels;
     if (!m_adc.isEmpty())
-        channels.insert(QLatin1String("Adc"), saveArray(m_adc));
+        channels.insert(QLatin1String("Adc"), HLStoredItem::saveList(m_adc));
     if (!m_dac.isEmpty())
-        channels.insert(QLatin1String("Dac"), saveArray(m_dac));
+        channels.insert(QLatin1String("Dac"), HLStoredItem::saveList(m_dac));
     if (!m_digIn.isEmpty())
-        channels.insert(QLatin1String("DigIn"), saveArray(m_digIn));
+        channels.insert(QLatin1String("DigIn"), HLStoredItem::saveList(m_digIn));
     if (!m_digOut.isEmpty())
-        channels.insert(QLatin1String("DigOut"), saveArray(m_digOut));
+        channels.insert(QLatin1String("DigOut"), HLStoredItem::saveList(m_digOut));
     if (!m_cntrIn.isEmpty())
-        channels.insert(QLatin1String("CntrIn"), saveArray(m_cntrIn));
+        channels.insert(QLatin1String("CntrIn"), HLStoredItem::saveList(m_cntrIn));
     if (!m_syncMarks.isEmpty()) {
         QJsonArray marks;
         for (HLConfigChannelSyncMarks *ch : qAsConst(m_syncMarks)) {

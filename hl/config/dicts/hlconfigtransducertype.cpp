@@ -175,15 +175,8 @@ void HLConfigTransducerElectricalIface::saveConfig(QJsonObject &json)
     QJsonObject freq;
     m_maxFreq->save(freq);
     json.insert(keyMaxSigFreq(), freq);
-    if (!m_modes.isEmpty()) {
-        QJsonArray modes;
-        for (HLConfigDataSpecMeasMode *mode : qAsConst(m_modes)) {
-            QJsonObject obj;
-            mode->save(obj);
-            modes.append(obj);
-        }
-        json.insert(keySpecModes(), modes);
-    }
+    if (!m_modes.isEmpty())
+        json.insert(keySpecModes(), HLStoredItem::saveList(m_modes));
 }
 
 // ---- type
