@@ -4,7 +4,6 @@
 #include "hl/core/hlstoreditem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -60,18 +59,6 @@ QString freshDir(const char *name)
     QDir(dir).removeRecursively();
     return dir;
 }
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 } // namespace
 
 class TestHLStoredItemFile : public QObject
@@ -91,7 +78,7 @@ private slots:
         item.saveFile(path, err);
         QVERIFY(err.isSuccess());
         QVERIFY(!item.isModified());
-        QCOMPARE(readFile(path), QByteArray("{\"HLSessionInfo\":{\"Num\":5,\"Text\":\"x\\\"y\"}}"));
+        QCOMPARE(AxwTest::readFile(path), QByteArray("{\"HLSessionInfo\":{\"Num\":5,\"Text\":\"x\\\"y\"}}"));
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{"session.json"});
 
         Item back;
@@ -119,7 +106,7 @@ private slots:
         AcqError err;
         item.saveFile(path, err);
         QVERIFY(err.isSuccess());
-        QCOMPARE(readFile(path), QByteArray(R"({"Num":-1,"Text":""})"));
+        QCOMPARE(AxwTest::readFile(path), QByteArray(R"({"Num":-1,"Text":""})"));
     }
 
     void badDocument_data()
@@ -142,7 +129,7 @@ private slots:
         QFETCH(QByteArray, content);
         const QString path = freshDir("bad") + QStringLiteral("/doc.json");
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(writeFile(path, content));
+        QVERIFY(AxwTest::writeFile(path, content));
 
         Item item;
         item.type = type;
@@ -215,7 +202,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, kept);
         QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
-        QVERIFY(writeFile(kept, "old"));
+        QVERIFY(AxwTest::writeFile(kept, "old"));
 
         Item item;
         item.type = QStringLiteral("HLSessionInfo");
@@ -226,7 +213,7 @@ private slots:
         QCOMPARE(err.domain(), QStringLiteral("HL"));
         QCOMPARE(err.text(), QStringLiteral("Cannot create file: ") + path);
         QVERIFY(item.isModified());
-        QCOMPARE(readFile(kept), QByteArray("old"));
+        QCOMPARE(AxwTest::readFile(kept), QByteArray("old"));
     }
 
     // A write cut short (here by the file size limit, which binds root too) keeps the previous file whole,
@@ -249,7 +236,7 @@ private slots:
         AcqError err;
         item.saveFile(path, err);
         QVERIFY(err.isSuccess());
-        const QByteArray before = readFile(path);
+        const QByteArray before = AxwTest::readFile(path);
 
         item.text = QString(textSize, QLatin1Char('z'));
         item.setModified();
@@ -263,7 +250,7 @@ private slots:
         QCOMPARE(err.domain(), QStringLiteral("HL"));
         QCOMPARE(err.text(), QStringLiteral("Cannot write to file: ") + path);
         QVERIFY(item.isModified());
-        QCOMPARE(readFile(path), before);
+        QCOMPARE(AxwTest::readFile(path), before);
         QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"item.json"});
 
         // Once the write can go through, the same item saves.
@@ -271,7 +258,7 @@ private slots:
         item.saveFile(path, err);
         QVERIFY(err.isSuccess());
         QVERIFY(!item.isModified());
-        QCOMPARE(readFile(path).size(), textSize + int(sizeof(R"({"Num":1,"Text":""})")) - 1);
+        QCOMPARE(AxwTest::readFile(path).size(), textSize + int(sizeof(R"({"Num":1,"Text":""})")) - 1);
     }
 };
 
