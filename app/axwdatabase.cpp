@@ -9,6 +9,7 @@
 #include "db/dbqtsqlconnection.h"
 #include "db/dbquery.h"
 #include "db/dbtypeadapter.h"
+#include "hl/exec/hlexecsessioninfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,11 +34,6 @@ AXWDatabase::~AXWDatabase()
 {
     m_info.reset();
     delete m_connection;
-}
-
-QString AXWDatabase::sessionInfoFileName()
-{
-    return QStringLiteral("storesession.hlinfo");
 }
 
 QString AXWDatabase::normalizedDataDir(const QString &dir)
@@ -209,7 +205,8 @@ void AXWDatabase::removeExperiment(AXWDbExperiment *experiment, bool removeData,
         if (dir.exists()) {
             const bool empty =
                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
-            if (empty || QFileInfo::exists(dir.filePath(sessionInfoFileName()))) {
+            // Only a recording's directory (it holds the session file) is removed with its experiment.
+            if (empty || QFileInfo::exists(dir.filePath(HLExecSessionInfo::fileName()))) {
                 if (!dir.removeRecursively()) {
                     err = AXWStdErrors::cannotRemoveDataDir();
                     return;

@@ -48,8 +48,6 @@ public:
 
     // The one form in which data directories are compared: absolute, cleaned, symbolic links not resolved.
     static QString normalizedDataDir(const QString &dir);
-    // The file every recording's directory holds; only such a directory is removed with its experiment.
-    static QString sessionInfoFileName();
 
 private:
     void reopenIfClosed(AcqError &err);

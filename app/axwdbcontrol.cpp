@@ -22,6 +22,14 @@ const QString &opId()
 
 const QDir::Filters allEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
+// Removes one directory entry: a directory with all it holds, anything else (a link too) alone.
+bool removeEntry(const QFileInfo &entry)
+{
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir(entry.absoluteFilePath()).removeRecursively();
+    return QFile::remove(entry.absoluteFilePath());
+}
+
 // Copies the tree at src to dst (created); stops at the first failure.
 AcqError copyTree(const QString &src, const QString &dst)
 {
@@ -354,12 +362,8 @@ AcqError AXWDbControl::clearDirectory(const QString &dir)
         return AcqError();
     bool ok = true;
     const QFileInfoList entries = d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir() && !entry.isSymLink())
-            ok = QDir(entry.absoluteFilePath()).removeRecursively() && ok;
-        else
-            ok = QFile::remove(entry.absoluteFilePath()) && ok;
-    }
+    for (const QFileInfo &entry : entries)
+        ok = removeEntry(entry) && ok;
     return ok ? AcqError() : HLErrors::cannotRemoveOldStorage();
 }
 
@@ -390,13 +394,8 @@ AcqError AXWDbControl::moveDirectory(const QString &src, const QString &dst)
             QDir(dst).removeRecursively();
         } else {
             const QStringList names = QDir(src).entryList(allEntries);
-            for (const QString &name : names) {
-                const QFileInfo copied(dst + QLatin1Char('/') + name);
-                if (copied.isDir() && !copied.isSymLink())
-                    QDir(copied.absoluteFilePath()).removeRecursively();
-                else
-                    QFile::remove(copied.absoluteFilePath());
-            }
+            for (const QString &name : names)
+                removeEntry(QFileInfo(dst + QLatin1Char('/') + name));
         }
         return copyErr;
     }

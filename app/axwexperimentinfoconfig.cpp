@@ -1,11 +1,13 @@
 #include "app/axwexperimentinfoconfig.h"
 
+#include "hl/config/hlconfigkeys.h"
+
 #include <QJsonObject>
 
 namespace {
 const QString keyGuid = QStringLiteral("Guid");
-const QString keyName = QStringLiteral("Name");
-const QString keyDescription = QStringLiteral("Description");
+const QString keyName = HLConfigKeys::name();
+const QString keyDescription = HLConfigKeys::description();
 } // namespace
 
 AXWExperimentInfoConfig::AXWExperimentInfoConfig(HLConfig *root, QObject *parent)

@@ -1,5 +1,6 @@
 #include "hl/dataview/hlconfigappearobjects.h"
 
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigenumvalues.h"
 
 #include <QJsonValue>
@@ -10,7 +11,7 @@ namespace {
 // "Radius" is stored as {"Value": radius}; anything else reads as the default.
 QJsonValue radiusValue(const QJsonObject &json)
 {
-    return json.value(QStringLiteral("Radius")).toObject().value(QStringLiteral("Value"));
+    return json.value(HLConfigKeys::radius()).toObject().value(QStringLiteral("Value"));
 }
 } // namespace
 
@@ -26,14 +27,14 @@ HLConfigColorGradient::HLConfigColorGradient(HLConfig *root, const HLConfigColor
 
 void HLConfigColorGradient::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_start, QStringLiteral("Start"), err);
-    loadChild(json, m_end, QStringLiteral("End"), err);
+    loadChild(json, m_start, HLConfigKeys::start(), err);
+    loadChild(json, m_end, HLConfigKeys::end(), err);
 }
 
 void HLConfigColorGradient::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_start, QStringLiteral("Start"));
-    saveChild(json, m_end, QStringLiteral("End"));
+    saveChild(json, m_start, HLConfigKeys::start());
+    saveChild(json, m_end, HLConfigKeys::end());
 }
 
 // HLConfigPen
@@ -76,12 +77,12 @@ void HLConfigBackground::setBgColor(const HLConfigBrush &brush)
 
 void HLConfigBackground::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_brush, QStringLiteral("Brush"), err);
+    loadChild(json, m_brush, HLConfigKeys::brush(), err);
 }
 
 void HLConfigBackground::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_brush, QStringLiteral("Brush"));
+    saveChild(json, m_brush, HLConfigKeys::brush());
 }
 
 QString HLConfigBackground::styleSheet() const
@@ -110,13 +111,13 @@ void HLConfigOptionalBackground::setEnabled(bool enabled)
 void HLConfigOptionalBackground::loadConfig(const QJsonObject &json, AcqError &err)
 {
     HLConfigBackground::loadConfig(json, err);
-    m_enabled = json.value(QStringLiteral("Enabled")).toBool(m_defaultEnabled);
+    m_enabled = json.value(HLConfigKeys::enabled()).toBool(m_defaultEnabled);
 }
 
 void HLConfigOptionalBackground::saveConfig(QJsonObject &json)
 {
     HLConfigBackground::saveConfig(json);
-    json.insert(QStringLiteral("Enabled"), m_enabled);
+    json.insert(HLConfigKeys::enabled(), m_enabled);
 }
 
 QString HLConfigOptionalBackground::styleSheet() const
@@ -168,22 +169,22 @@ void HLConfigWidgetBorder::setRadius(int radius)
 
 void HLConfigWidgetBorder::loadConfig(const QJsonObject &json, AcqError &)
 {
-    m_visible = json.value(QStringLiteral("IsVisible")).toBool(m_defaultVisible);
-    m_custom = json.value(QStringLiteral("Custom")).toBool(false);
-    m_color.setColor(HLConfigColor::fromJsonValue(json.value(QStringLiteral("Color")), Qt::gray));
-    m_style = &HLConfigWidgetBorderStyles::fromJson(json.value(QStringLiteral("Style")));
-    m_width = json.value(QStringLiteral("Width")).toInt(1);
+    m_visible = json.value(HLConfigKeys::isVisible()).toBool(m_defaultVisible);
+    m_custom = json.value(HLConfigKeys::custom()).toBool(false);
+    m_color.setColor(HLConfigColor::fromJsonValue(json.value(HLConfigKeys::color()), Qt::gray));
+    m_style = &HLConfigWidgetBorderStyles::fromJson(json.value(HLConfigKeys::style()));
+    m_width = json.value(HLConfigKeys::width()).toInt(1);
     m_radius = radiusValue(json).toInt(3);
 }
 
 void HLConfigWidgetBorder::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("IsVisible"), m_visible);
-    json.insert(QStringLiteral("Custom"), m_custom);
-    json.insert(QStringLiteral("Color"), HLConfigColor::toJsonValue(m_color.color()));
-    json.insert(QStringLiteral("Style"), enumValueToJson(*m_style));
-    json.insert(QStringLiteral("Width"), m_width);
-    json.insert(QStringLiteral("Radius"), QJsonObject{{QStringLiteral("Value"), m_radius}});
+    json.insert(HLConfigKeys::isVisible(), m_visible);
+    json.insert(HLConfigKeys::custom(), m_custom);
+    json.insert(HLConfigKeys::color(), HLConfigColor::toJsonValue(m_color.color()));
+    json.insert(HLConfigKeys::style(), enumValueToJson(*m_style));
+    json.insert(HLConfigKeys::width(), m_width);
+    json.insert(HLConfigKeys::radius(), QJsonObject{{HLConfigKeys::value(), m_radius}});
 }
 
 QString HLConfigWidgetBorder::styleSheet() const
@@ -216,14 +217,14 @@ void HLConfigCustomBorder::setRadius(double radius)
 
 void HLConfigCustomBorder::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_pen, QStringLiteral("Pen"), err);
+    loadChild(json, m_pen, HLConfigKeys::pen(), err);
     m_radius = radiusValue(json).toDouble(0);
 }
 
 void HLConfigCustomBorder::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_pen, QStringLiteral("Pen"));
-    json.insert(QStringLiteral("Radius"), QJsonObject{{QStringLiteral("Value"), m_radius}});
+    saveChild(json, m_pen, HLConfigKeys::pen());
+    json.insert(HLConfigKeys::radius(), QJsonObject{{HLConfigKeys::value(), m_radius}});
 }
 
 // HLConfigTextStyle
@@ -271,14 +272,14 @@ void HLConfigTextStyle::setColor(const HLConfigColor &color)
 void HLConfigTextStyle::loadConfig(const QJsonObject &json, AcqError &err)
 {
     // Without "Font" the style keeps its own default font (a 24-point indication text stays 24 points).
-    if (json.contains(QStringLiteral("Font")))
-        loadChild(json, m_font, QStringLiteral("Font"), err);
+    if (json.contains(HLConfigKeys::font()))
+        loadChild(json, m_font, HLConfigKeys::font(), err);
     m_color.load(json, err);
 }
 
 void HLConfigTextStyle::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_font, QStringLiteral("Font"));
+    saveChild(json, m_font, HLConfigKeys::font());
     m_color.save(json);
 }
 
@@ -304,13 +305,13 @@ void HLConfigOptionalTextAppear::setVisible(bool visible)
 
 void HLConfigOptionalTextAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    m_visible = json.value(QStringLiteral("IsVisible")).toBool(m_defaultVisible);
+    m_visible = json.value(HLConfigKeys::isVisible()).toBool(m_defaultVisible);
     m_textStyle->load(json, err);
 }
 
 void HLConfigOptionalTextAppear::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("IsVisible"), m_visible);
+    json.insert(HLConfigKeys::isVisible(), m_visible);
     m_textStyle->save(json);
 }
 

@@ -1,5 +1,6 @@
 #include "hl/dataview/hlconfigappearvalues.h"
 
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigenumvalues.h"
 
 #include <QJsonValue>
@@ -88,12 +89,12 @@ void HLConfigColor::setColor(const QColor &color)
 
 void HLConfigColor::protLoad(const QJsonObject &obj, AcqError &)
 {
-    m_color = fromJsonValue(obj.value(QStringLiteral("Color")), m_color);
+    m_color = fromJsonValue(obj.value(HLConfigKeys::color()), m_color);
 }
 
 void HLConfigColor::protSave(QJsonObject &obj)
 {
-    obj.insert(QStringLiteral("Color"), toJsonValue(m_color));
+    obj.insert(HLConfigKeys::color(), toJsonValue(m_color));
 }
 
 // HLConfigFont
@@ -176,7 +177,7 @@ void HLConfigFont::protLoad(const QJsonObject &obj, AcqError &)
         }
         if (obj.contains(QStringLiteral("Weight")))
             font.setWeight(qBound(0, obj.value(QStringLiteral("Weight")).toInt(), 99));
-        const QString style = obj.value(QStringLiteral("Style")).toString();
+        const QString style = obj.value(HLConfigKeys::style()).toString();
         font.setStyle(style == QLatin1String("italic")    ? QFont::StyleItalic
                       : style == QLatin1String("oblique") ? QFont::StyleOblique
                                                           : QFont::StyleNormal);
@@ -200,7 +201,7 @@ void HLConfigFont::protSave(QJsonObject &obj)
     else
         obj.insert(QStringLiteral("PointSize"), m_font.pointSizeF());
     obj.insert(QStringLiteral("Weight"), m_font.weight());
-    obj.insert(QStringLiteral("Style"), fontStyleName(m_font.style()));
+    obj.insert(HLConfigKeys::style(), fontStyleName(m_font.style()));
     obj.insert(QStringLiteral("StyleName"), m_font.styleName());
     obj.insert(QStringLiteral("Overline"), m_font.overline());
     obj.insert(QStringLiteral("Underline"), m_font.underline());

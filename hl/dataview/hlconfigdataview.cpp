@@ -1,6 +1,7 @@
 #include "hl/dataview/hlconfigdataview.h"
 
 #include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
 #include "acq/core/acqlog.h"
 #include "hl/core/hlerrors.h"
@@ -16,12 +17,12 @@
 namespace {
 QString keyTypeKey()
 {
-    return QStringLiteral("TypeKey");
+    return HLConfigKeys::typeKey();
 }
 
 QString keyTitle()
 {
-    return QStringLiteral("Title");
+    return HLConfigKeys::title();
 }
 
 // The text, or the text and the first number from 2 up that no taken name has.
@@ -263,13 +264,13 @@ void HLConfigDataviewSharedObjectPointer::onObjectRemoved(HLConfigDataviewShared
 
 void HLConfigDataviewSharedObjectPointer::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_ref, QStringLiteral("Ref"), err);
+    loadChild(json, m_ref, HLConfigKeys::ref(), err);
     lookUp();
 }
 
 void HLConfigDataviewSharedObjectPointer::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_ref, QStringLiteral("Ref"));
+    saveChild(json, m_ref, HLConfigKeys::ref());
 }
 
 // HLConfigDataviewWindowPosition
@@ -338,28 +339,28 @@ void HLConfigDataviewWindowPosition::setHeight(double height)
 
 void HLConfigDataviewWindowPosition::loadConfig(const QJsonObject &json, AcqError &)
 {
-    m_screen = json.value(QStringLiteral("ScreenNum")).toInt(0);
-    const QString state = json.value(QStringLiteral("WinState")).toString();
+    m_screen = json.value(HLConfigKeys::screenNum()).toInt(0);
+    const QString state = json.value(HLConfigKeys::winState()).toString();
     m_state = state == QLatin1String("max") ? Maximized : state == QLatin1String("full") ? FullScreen : Normal;
-    m_x = json.value(QStringLiteral("X")).toDouble(0);
-    m_y = json.value(QStringLiteral("Y")).toDouble(0);
-    m_width = json.value(QStringLiteral("Width")).toDouble(100);
-    m_height = json.value(QStringLiteral("Height")).toDouble(100);
+    m_x = json.value(HLConfigKeys::x()).toDouble(0);
+    m_y = json.value(HLConfigKeys::y()).toDouble(0);
+    m_width = json.value(HLConfigKeys::width()).toDouble(100);
+    m_height = json.value(HLConfigKeys::height()).toDouble(100);
     normalize();
 }
 
 void HLConfigDataviewWindowPosition::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("ScreenNum"), m_screen);
+    json.insert(HLConfigKeys::screenNum(), m_screen);
     const QString state = m_state == Normal       ? QStringLiteral("normal")
                           : m_state == Maximized  ? QStringLiteral("max")
                           : m_state == FullScreen ? QStringLiteral("full")
                                                   : QString();
-    json.insert(QStringLiteral("WinState"), state);
-    json.insert(QStringLiteral("X"), m_x);
-    json.insert(QStringLiteral("Y"), m_y);
-    json.insert(QStringLiteral("Width"), m_width);
-    json.insert(QStringLiteral("Height"), m_height);
+    json.insert(HLConfigKeys::winState(), state);
+    json.insert(HLConfigKeys::x(), m_x);
+    json.insert(HLConfigKeys::y(), m_y);
+    json.insert(HLConfigKeys::width(), m_width);
+    json.insert(HLConfigKeys::height(), m_height);
 }
 
 // HLConfigDataviewWindow
@@ -468,12 +469,12 @@ HLConfigDataviewPageAppear::HLConfigDataviewPageAppear(HLConfig *root, QObject *
 
 void HLConfigDataviewPageAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_background, QStringLiteral("Background"), err);
+    loadChild(json, m_background, HLConfigKeys::background(), err);
 }
 
 void HLConfigDataviewPageAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_background, QStringLiteral("Background"));
+    saveChild(json, m_background, HLConfigKeys::background());
 }
 
 // HLConfigDataviewPage
@@ -532,15 +533,15 @@ void HLConfigDataviewPage::unregisterInstance()
 void HLConfigDataviewPage::loadObjectConfig(const QJsonObject &json, AcqError &err)
 {
     m_title = json.value(keyTitle()).toString();
-    loadChild(json, m_layout, QStringLiteral("Layout"), err);
-    loadChild(json, m_appear, QStringLiteral("Appearance"), err);
+    loadChild(json, m_layout, HLConfigKeys::layout(), err);
+    loadChild(json, m_appear, HLConfigKeys::appearance(), err);
 }
 
 void HLConfigDataviewPage::saveObjectConfig(QJsonObject &json)
 {
     json.insert(keyTitle(), m_title);
-    saveChild(json, m_layout, QStringLiteral("Layout"));
-    saveChild(json, m_appear, QStringLiteral("Appearance"));
+    saveChild(json, m_layout, HLConfigKeys::layout());
+    saveChild(json, m_appear, HLConfigKeys::appearance());
 }
 
 // HLConfigDataviewLayout
@@ -701,7 +702,7 @@ void HLConfigDataviewLayoutElement::setName(const QString &name)
 
 void HLConfigDataviewLayoutElement::loadObjectConfig(const QJsonObject &json, AcqError &err)
 {
-    setName(json.value(QStringLiteral("Name")).toString());
+    setName(json.value(HLConfigKeys::name()).toString());
     m_cell.load(json, err);
     setElementConfig(nullptr);
     const QJsonValue widget = json.value(QStringLiteral("Widget"));
@@ -711,7 +712,7 @@ void HLConfigDataviewLayoutElement::loadObjectConfig(const QJsonObject &json, Ac
 
 void HLConfigDataviewLayoutElement::saveObjectConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("Name"), m_name);
+    json.insert(HLConfigKeys::name(), m_name);
     m_cell.save(json);
     if (m_config) {
         QJsonObject widget;

@@ -1,5 +1,6 @@
 #include "hl/dataview/hlconfiggraph.h"
 
+#include "hl/config/hlconfigkeys.h"
 #include "hl/dataview/hlconfiggraphappear.h"
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 
@@ -31,13 +32,13 @@ QColor HLConfigGraphChannel::paletteColor(int index)
 
 void HLConfigGraphChannel::loadMappedConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_pen, QStringLiteral("Pen"), err);
+    loadChild(json, m_pen, HLConfigKeys::pen(), err);
     loadGraphChConfig(json, err);
 }
 
 void HLConfigGraphChannel::saveMappedConfig(QJsonObject &json)
 {
-    saveChild(json, m_pen, QStringLiteral("Pen"));
+    saveChild(json, m_pen, HLConfigKeys::pen());
     saveGraphChConfig(json);
 }
 
@@ -104,16 +105,16 @@ HLConfigGraph::~HLConfigGraph() = default;
 
 void HLConfigGraph::loadElementConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, channels(), QStringLiteral("Chs"), err);
-    loadChild(json, m_title, QStringLiteral("Title"), err);
+    loadChild(json, channels(), HLConfigKeys::chs(), err);
+    loadChild(json, m_title, HLConfigKeys::title(), err);
     appear()->load(json, err);
     loadGraphConfig(json, err);
 }
 
 void HLConfigGraph::saveElementConfig(QJsonObject &json)
 {
-    saveChild(json, channels(), QStringLiteral("Chs"));
-    saveChild(json, m_title, QStringLiteral("Title"));
+    saveChild(json, channels(), HLConfigKeys::chs());
+    saveChild(json, m_title, HLConfigKeys::title());
     appear()->save(json);
     saveGraphConfig(json);
 }

@@ -1,5 +1,6 @@
 #include "hl/dataview/hlconfiggraphappear.h"
 
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigenumvalues.h"
 
 #include <QJsonValue>
@@ -32,12 +33,12 @@ template <typename F> void writeNested(QJsonObject &json, const char *key, F fil
 
 QString keyVisible()
 {
-    return QStringLiteral("IsVisible");
+    return HLConfigKeys::isVisible();
 }
 
 QString keyPen()
 {
-    return QStringLiteral("Pen");
+    return HLConfigKeys::pen();
 }
 } // namespace
 
@@ -148,20 +149,20 @@ HLConfigGraphBackgroundAppear::HLConfigGraphBackgroundAppear(HLConfig *root, QOb
 
 void HLConfigGraphBackgroundAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_base, QStringLiteral("Base"), err);
+    loadChild(json, m_base, HLConfigKeys::base(), err);
     const QJsonObject rect = child(json, "AxisRect");
     if (!rect.isEmpty()) {
-        loadChild(rect, m_enabled, QStringLiteral("Enabled"), err);
-        loadChild(rect, m_disabled, QStringLiteral("Disabled"), err);
+        loadChild(rect, m_enabled, HLConfigKeys::enabled(), err);
+        loadChild(rect, m_disabled, HLConfigKeys::disabled(), err);
     }
 }
 
 void HLConfigGraphBackgroundAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_base, QStringLiteral("Base"));
+    saveChild(json, m_base, HLConfigKeys::base());
     writeNested(json, "AxisRect", [this](QJsonObject &rect) {
-        saveChild(rect, m_enabled, QStringLiteral("Enabled"));
-        saveChild(rect, m_disabled, QStringLiteral("Disabled"));
+        saveChild(rect, m_enabled, HLConfigKeys::enabled());
+        saveChild(rect, m_disabled, HLConfigKeys::disabled());
     });
 }
 
@@ -273,18 +274,18 @@ QCPLineEnding HLConfigGraphLineEnding::qcpLineEnding() const
 
 void HLConfigGraphLineEnding::loadConfig(const QJsonObject &json, AcqError &)
 {
-    m_style = &HLConfigGraphLineEndingStyles::fromJson(json.value(QStringLiteral("Style")), *m_default);
-    m_width = json.value(QStringLiteral("Width")).toDouble(8.0);
-    m_length = json.value(QStringLiteral("Length")).toDouble(10.0);
-    m_inverse = json.value(QStringLiteral("Inverse")).toBool(false);
+    m_style = &HLConfigGraphLineEndingStyles::fromJson(json.value(HLConfigKeys::style()), *m_default);
+    m_width = json.value(HLConfigKeys::width()).toDouble(8.0);
+    m_length = json.value(HLConfigKeys::length()).toDouble(10.0);
+    m_inverse = json.value(HLConfigKeys::inverse()).toBool(false);
 }
 
 void HLConfigGraphLineEnding::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("Style"), enumValueToJson(*m_style));
-    json.insert(QStringLiteral("Width"), m_width);
-    json.insert(QStringLiteral("Length"), m_length);
-    json.insert(QStringLiteral("Inverse"), m_inverse);
+    json.insert(HLConfigKeys::style(), enumValueToJson(*m_style));
+    json.insert(HLConfigKeys::width(), m_width);
+    json.insert(HLConfigKeys::length(), m_length);
+    json.insert(HLConfigKeys::inverse(), m_inverse);
 }
 
 // HLConfigGraphLineAppear
@@ -310,9 +311,9 @@ void HLConfigGraphLineAppear::loadConfig(const QJsonObject &json, AcqError &err)
     loadChild(json, m_pen, keyPen(), err);
     const QJsonObject ending = child(json, "LineEnding");
     if (!ending.isEmpty()) {
-        loadChild(ending, m_upper, QStringLiteral("Upper"), err);
+        loadChild(ending, m_upper, HLConfigKeys::upper(), err);
         if (m_twoEnds)
-            loadChild(ending, m_lower, QStringLiteral("Lower"), err);
+            loadChild(ending, m_lower, HLConfigKeys::lower(), err);
     }
 }
 
@@ -320,9 +321,9 @@ void HLConfigGraphLineAppear::saveConfig(QJsonObject &json)
 {
     saveChild(json, m_pen, keyPen());
     writeNested(json, "LineEnding", [this](QJsonObject &ending) {
-        saveChild(ending, m_upper, QStringLiteral("Upper"));
+        saveChild(ending, m_upper, HLConfigKeys::upper());
         if (m_twoEnds)
-            saveChild(ending, m_lower, QStringLiteral("Lower"));
+            saveChild(ending, m_lower, HLConfigKeys::lower());
     });
 }
 
@@ -336,12 +337,12 @@ HLConfigGraphAxisBaseLineAppear::HLConfigGraphAxisBaseLineAppear(HLConfig *root,
 
 void HLConfigGraphAxisBaseLineAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_line, QStringLiteral("Line"), err);
+    loadChild(json, m_line, HLConfigKeys::line(), err);
 }
 
 void HLConfigGraphAxisBaseLineAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_line, QStringLiteral("Line"));
+    saveChild(json, m_line, HLConfigKeys::line());
 }
 
 // HLConfigGraphAxisGridAppear
@@ -415,16 +416,16 @@ void HLConfigGraphAxisTickLabelAppear::setRotation(double rotation)
 void HLConfigGraphAxisTickLabelAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
     m_visible = json.value(keyVisible()).toBool(true);
-    m_rotation = json.value(QStringLiteral("Rotation")).toDouble(0);
-    m_side = &HLConfigGraphAxisTickLabelSides::fromJson(json.value(QStringLiteral("Side")));
+    m_rotation = json.value(HLConfigKeys::rotation()).toDouble(0);
+    m_side = &HLConfigGraphAxisTickLabelSides::fromJson(json.value(HLConfigKeys::side()));
     m_text->load(json, err);
 }
 
 void HLConfigGraphAxisTickLabelAppear::saveConfig(QJsonObject &json)
 {
     json.insert(keyVisible(), m_visible);
-    json.insert(QStringLiteral("Side"), enumValueToJson(*m_side));
-    json.insert(QStringLiteral("Rotation"), m_rotation);
+    json.insert(HLConfigKeys::side(), enumValueToJson(*m_side));
+    json.insert(HLConfigKeys::rotation(), m_rotation);
     m_text->save(json);
 }
 
@@ -457,8 +458,8 @@ void HLConfigGraphAxisTickAppear::loadConfig(const QJsonObject &json, AcqError &
     m_visible = json.value(keyVisible()).toBool(true);
     const QJsonObject length = child(json, "Length");
     if (!length.isEmpty()) {
-        m_inner = length.value(QStringLiteral("Inner")).toInt(m_defaultInner);
-        m_outer = length.value(QStringLiteral("Outer")).toInt(m_defaultOuter);
+        m_inner = length.value(HLConfigKeys::inner()).toInt(m_defaultInner);
+        m_outer = length.value(HLConfigKeys::outer()).toInt(m_defaultOuter);
     }
 }
 
@@ -466,8 +467,8 @@ void HLConfigGraphAxisTickAppear::saveConfig(QJsonObject &json)
 {
     json.insert(keyVisible(), m_visible);
     writeNested(json, "Length", [this](QJsonObject &length) {
-        length.insert(QStringLiteral("Inner"), m_inner);
-        length.insert(QStringLiteral("Outer"), m_outer);
+        length.insert(HLConfigKeys::inner(), m_inner);
+        length.insert(HLConfigKeys::outer(), m_outer);
     });
 }
 
@@ -529,15 +530,15 @@ void HLConfigGraphTracePointAppear::applyToTracer(QCPItemTracer *tracer) const
 
 void HLConfigGraphTracePointAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    m_style = &HLConfigGraphTracePointStyles::fromJson(json.value(QStringLiteral("Style")));
-    m_size = json.value(QStringLiteral("Size")).toDouble(6.0);
+    m_style = &HLConfigGraphTracePointStyles::fromJson(json.value(HLConfigKeys::style()));
+    m_size = json.value(HLConfigKeys::size()).toDouble(6.0);
     loadChild(json, m_pen, keyPen(), err);
 }
 
 void HLConfigGraphTracePointAppear::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("Style"), enumValueToJson(*m_style));
-    json.insert(QStringLiteral("Size"), m_size);
+    json.insert(HLConfigKeys::style(), enumValueToJson(*m_style));
+    json.insert(HLConfigKeys::size(), m_size);
     saveChild(json, m_pen, keyPen());
 }
 
@@ -558,20 +559,20 @@ HLConfigGraphValuesRectAppear::HLConfigGraphValuesRectAppear(HLConfig *root, boo
 
 void HLConfigGraphValuesRectAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_border, QStringLiteral("Border"), err);
-    loadChild(json, m_background, QStringLiteral("Background"), err);
-    loadChild(json, m_tracePoint, QStringLiteral("TracePoint"), err);
-    loadChild(json, m_text, QStringLiteral("TextStyle"), err);
-    loadChild(json, m_title, QStringLiteral("Title"), err);
+    loadChild(json, m_border, HLConfigKeys::border(), err);
+    loadChild(json, m_background, HLConfigKeys::background(), err);
+    loadChild(json, m_tracePoint, HLConfigKeys::tracePoint(), err);
+    loadChild(json, m_text, HLConfigKeys::textStyle(), err);
+    loadChild(json, m_title, HLConfigKeys::title(), err);
 }
 
 void HLConfigGraphValuesRectAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_border, QStringLiteral("Border"));
-    saveChild(json, m_background, QStringLiteral("Background"));
-    saveChild(json, m_tracePoint, QStringLiteral("TracePoint"));
-    saveChild(json, m_text, QStringLiteral("TextStyle"));
-    saveChild(json, m_title, QStringLiteral("Title"));
+    saveChild(json, m_border, HLConfigKeys::border());
+    saveChild(json, m_background, HLConfigKeys::background());
+    saveChild(json, m_tracePoint, HLConfigKeys::tracePoint());
+    saveChild(json, m_text, HLConfigKeys::textStyle());
+    saveChild(json, m_title, HLConfigKeys::title());
 }
 
 // HLConfigGraphCursorAppear
@@ -584,7 +585,7 @@ HLConfigGraphCursorAppear::HLConfigGraphCursorAppear(HLConfig *root, bool title,
 
 void HLConfigGraphCursorAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_rect, QStringLiteral("ValuesRect"), err);
+    loadChild(json, m_rect, HLConfigKeys::valuesRect(), err);
     const QJsonObject line = child(json, "Line");
     if (!line.isEmpty())
         loadChild(line, m_pen, keyPen(), err);
@@ -592,7 +593,7 @@ void HLConfigGraphCursorAppear::loadConfig(const QJsonObject &json, AcqError &er
 
 void HLConfigGraphCursorAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_rect, QStringLiteral("ValuesRect"));
+    saveChild(json, m_rect, HLConfigKeys::valuesRect());
     writeNested(json, "Line", [this](QJsonObject &line) { saveChild(line, m_pen, keyPen()); });
 }
 
@@ -605,12 +606,12 @@ HLConfigGraphTracerAppear::HLConfigGraphTracerAppear(HLConfig *root, bool title,
 
 void HLConfigGraphTracerAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_cursor, QStringLiteral("Cursor"), err);
+    loadChild(json, m_cursor, HLConfigKeys::cursor(), err);
 }
 
 void HLConfigGraphTracerAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_cursor, QStringLiteral("Cursor"));
+    saveChild(json, m_cursor, HLConfigKeys::cursor());
 }
 
 // HLConfigGraphMeasAppear
@@ -623,14 +624,14 @@ HLConfigGraphMeasAppear::HLConfigGraphMeasAppear(HLConfig *root, QObject *parent
 
 void HLConfigGraphMeasAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_rect, QStringLiteral("ValuesRect"), err);
-    loadChild(json, m_line, QStringLiteral("Line"), err);
+    loadChild(json, m_rect, HLConfigKeys::valuesRect(), err);
+    loadChild(json, m_line, HLConfigKeys::line(), err);
 }
 
 void HLConfigGraphMeasAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_rect, QStringLiteral("ValuesRect"));
-    saveChild(json, m_line, QStringLiteral("Line"));
+    saveChild(json, m_rect, HLConfigKeys::valuesRect());
+    saveChild(json, m_line, HLConfigKeys::line());
 }
 
 // HLConfigGraphLoadIndicationAppear
@@ -654,14 +655,14 @@ void HLConfigGraphLoadIndicationAppear::setDisplayDelay(int ms)
 void HLConfigGraphLoadIndicationAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
     m_visible = json.value(keyVisible()).toBool(true);
-    m_delay = json.value(QStringLiteral("Delay")).toInt(300);
+    m_delay = json.value(HLConfigKeys::delay()).toInt(300);
     m_text->load(json, err);
 }
 
 void HLConfigGraphLoadIndicationAppear::saveConfig(QJsonObject &json)
 {
     json.insert(keyVisible(), m_visible);
-    json.insert(QStringLiteral("Delay"), m_delay);
+    json.insert(HLConfigKeys::delay(), m_delay);
     m_text->save(json);
 }
 
@@ -682,26 +683,26 @@ HLConfigGraphAppear::HLConfigGraphAppear(HLConfig *root, QObject *parent)
 
 void HLConfigGraphAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_background, QStringLiteral("Background"), err);
-    loadChild(json, m_title, QStringLiteral("Title"), err);
-    loadChild(json, m_legend, QStringLiteral("Legend"), err);
+    loadChild(json, m_background, HLConfigKeys::background(), err);
+    loadChild(json, m_title, HLConfigKeys::title(), err);
+    loadChild(json, m_legend, HLConfigKeys::legend(), err);
     loadChild(json, m_dataBreak, QStringLiteral("DataBreak"), err);
-    loadChild(json, m_tracer, QStringLiteral("Tracer"), err);
-    loadChild(json, m_baseAxis, QStringLiteral("BaseAxis"), err);
-    loadChild(json, m_marker, QStringLiteral("Marker"), err);
-    loadChild(json, m_meas, QStringLiteral("Meas"), err);
+    loadChild(json, m_tracer, HLConfigKeys::tracer(), err);
+    loadChild(json, m_baseAxis, HLConfigKeys::baseAxis(), err);
+    loadChild(json, m_marker, HLConfigKeys::marker(), err);
+    loadChild(json, m_meas, HLConfigKeys::meas(), err);
     loadChild(json, m_load, QStringLiteral("LoadIndication"), err);
 }
 
 void HLConfigGraphAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_background, QStringLiteral("Background"));
-    saveChild(json, m_title, QStringLiteral("Title"));
-    saveChild(json, m_legend, QStringLiteral("Legend"));
+    saveChild(json, m_background, HLConfigKeys::background());
+    saveChild(json, m_title, HLConfigKeys::title());
+    saveChild(json, m_legend, HLConfigKeys::legend());
     saveChild(json, m_dataBreak, QStringLiteral("DataBreak"));
-    saveChild(json, m_tracer, QStringLiteral("Tracer"));
-    saveChild(json, m_baseAxis, QStringLiteral("BaseAxis"));
-    saveChild(json, m_marker, QStringLiteral("Marker"));
-    saveChild(json, m_meas, QStringLiteral("Meas"));
+    saveChild(json, m_tracer, HLConfigKeys::tracer());
+    saveChild(json, m_baseAxis, HLConfigKeys::baseAxis());
+    saveChild(json, m_marker, HLConfigKeys::marker());
+    saveChild(json, m_meas, HLConfigKeys::meas());
     saveChild(json, m_load, QStringLiteral("LoadIndication"));
 }

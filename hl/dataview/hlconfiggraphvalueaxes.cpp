@@ -1,6 +1,7 @@
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 
 #include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/config/values/hlconfigenumvalues.h"
 #include "hl/config/values/hlconfigrealvalueformattypes.h"
@@ -102,16 +103,16 @@ void HLConfigGraphAxisScale::setAutoscale(bool autoscale)
 
 void HLConfigGraphAxisScale::loadConfig(const QJsonObject &json, AcqError &)
 {
-    m_max = json.value(QStringLiteral("MaxValue")).toDouble(m_max);
-    m_min = json.value(QStringLiteral("MinValue")).toDouble(m_min);
-    m_autoscale = json.value(QStringLiteral("Autoscale")).toBool(m_autoscale);
+    m_max = json.value(HLConfigKeys::maxValue()).toDouble(m_max);
+    m_min = json.value(HLConfigKeys::minValue()).toDouble(m_min);
+    m_autoscale = json.value(HLConfigKeys::autoscale()).toBool(m_autoscale);
 }
 
 void HLConfigGraphAxisScale::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("MaxValue"), m_max);
-    json.insert(QStringLiteral("MinValue"), m_min);
-    json.insert(QStringLiteral("Autoscale"), m_autoscale);
+    json.insert(HLConfigKeys::maxValue(), m_max);
+    json.insert(HLConfigKeys::minValue(), m_min);
+    json.insert(HLConfigKeys::autoscale(), m_autoscale);
 }
 
 // HLConfigGraphValueAxis
@@ -168,25 +169,25 @@ void HLConfigGraphValueAxis::setCustomAppearEnabled(bool enabled)
 
 void HLConfigGraphValueAxis::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_scale, QStringLiteral("Scale"), err);
+    loadChild(json, m_scale, HLConfigKeys::scale(), err);
     loadChild(json, m_axisFormat, QStringLiteral("AxisValuesDispFormat"), err);
     loadChild(json, m_graphFormat, QStringLiteral("GraphValuesDispFormat"), err);
-    loadChild(json, m_appear, QStringLiteral("Appearance"), err);
-    m_customAppear = json.value(QStringLiteral("CustomAppearEn")).toBool(false);
-    const QString name = json.value(QStringLiteral("Name")).toString();
+    loadChild(json, m_appear, HLConfigKeys::appearance(), err);
+    m_customAppear = json.value(HLConfigKeys::customAppearEn()).toBool(false);
+    const QString name = json.value(HLConfigKeys::name()).toString();
     m_name = name.isEmpty() ? defaultName() : name;
-    m_position = &HLConfigGraphValueAxisPositions::fromJson(json.value(QStringLiteral("Position")));
+    m_position = &HLConfigGraphValueAxisPositions::fromJson(json.value(HLConfigKeys::position()));
 }
 
 void HLConfigGraphValueAxis::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_scale, QStringLiteral("Scale"));
+    saveChild(json, m_scale, HLConfigKeys::scale());
     saveChild(json, m_axisFormat, QStringLiteral("AxisValuesDispFormat"));
     saveChild(json, m_graphFormat, QStringLiteral("GraphValuesDispFormat"));
-    saveChild(json, m_appear, QStringLiteral("Appearance"));
-    json.insert(QStringLiteral("CustomAppearEn"), m_customAppear);
-    json.insert(QStringLiteral("Name"), m_name);
-    json.insert(QStringLiteral("Position"), enumValueToJson(*m_position));
+    saveChild(json, m_appear, HLConfigKeys::appearance());
+    json.insert(HLConfigKeys::customAppearEn(), m_customAppear);
+    json.insert(HLConfigKeys::name(), m_name);
+    json.insert(HLConfigKeys::position(), enumValueToJson(*m_position));
 }
 
 // HLConfigGraphValueAxes
@@ -265,12 +266,12 @@ void HLConfigGraphValueAxes::clear()
 void HLConfigGraphValueAxes::loadConfig(const QJsonObject &json, AcqError &err)
 {
     clear();
-    const QJsonArray list = json.value(QStringLiteral("AxesList")).toArray();
+    const QJsonArray list = json.value(HLConfigKeys::axesList()).toArray();
     for (const QJsonValue &v : list) {
         const QJsonObject obj = v.toObject();
         const int id = obj.value(QStringLiteral("id")).toInt(0);
         auto *axis = new HLConfigGraphValueAxis(root(), id);
-        axis->load(obj.value(QStringLiteral("Config")).toObject(), err);
+        axis->load(obj.value(HLConfigKeys::config()).toObject(), err);
         m_axes.append(axis);
         if (id >= m_nextId)
             m_nextId = id + 1;
@@ -284,9 +285,9 @@ void HLConfigGraphValueAxes::saveConfig(QJsonObject &json)
     for (HLConfigGraphValueAxis *axis : qAsConst(m_axes)) {
         QJsonObject config;
         axis->save(config);
-        list.append(QJsonObject{{QStringLiteral("id"), axis->id()}, {QStringLiteral("Config"), config}});
+        list.append(QJsonObject{{QStringLiteral("id"), axis->id()}, {HLConfigKeys::config(), config}});
     }
-    json.insert(QStringLiteral("AxesList"), list);
+    json.insert(HLConfigKeys::axesList(), list);
 }
 
 // HLConfigGraphValueAxisPtr

@@ -1,6 +1,7 @@
 #include "hl/dataview/hlconfigindicatorappear.h"
 
 #include "acq/core/acqunits.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
@@ -111,7 +112,7 @@ void HLConfigTimeDataPointView::loadConfig(const QJsonObject &json, AcqError &er
 {
     const QJsonObject mode = json.value(QStringLiteral("DataViewMode")).toObject();
     HLConfigTimeDataProviderSingleValue *provider = nullptr;
-    if (mode.contains(QStringLiteral("TypeKey")))
+    if (mode.contains(HLConfigKeys::typeKey()))
         provider = HLTimeDataProviderPlugin::configFromJson(mode, root(), this, allowedPlugins(), err);
     if (!provider) {
         if (const HLTimeDataProviderPlugin *plugin = HLTimeDataProviderPlugin::defaultPlugin())
@@ -157,18 +158,18 @@ QString HLConfigTextValueIndicatorAppear::styleSheet() const
 
 void HLConfigTextValueIndicatorAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_text, QStringLiteral("Text"), err);
-    loadChild(json, m_background, QStringLiteral("Background"), err);
-    loadChild(json, m_border, QStringLiteral("Border"), err);
-    loadChild(json, m_format, QStringLiteral("ValueDispFormat"), err);
+    loadChild(json, m_text, HLConfigKeys::text(), err);
+    loadChild(json, m_background, HLConfigKeys::background(), err);
+    loadChild(json, m_border, HLConfigKeys::border(), err);
+    loadChild(json, m_format, HLConfigKeys::valueDispFormat(), err);
 }
 
 void HLConfigTextValueIndicatorAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_text, QStringLiteral("Text"));
-    saveChild(json, m_background, QStringLiteral("Background"));
-    saveChild(json, m_border, QStringLiteral("Border"));
-    saveChild(json, m_format, QStringLiteral("ValueDispFormat"));
+    saveChild(json, m_text, HLConfigKeys::text());
+    saveChild(json, m_background, HLConfigKeys::background());
+    saveChild(json, m_border, HLConfigKeys::border());
+    saveChild(json, m_format, HLConfigKeys::valueDispFormat());
 }
 
 // HLConfigVisGroupTitleAppear
@@ -207,17 +208,17 @@ void HLConfigVisGroupTitleAppear::setOverlayPosition(const HLConfigVisGroupTitle
 
 void HLConfigVisGroupTitleAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    m_visible = json.value(QStringLiteral("IsVisible")).toBool(m_defaultVisible);
+    m_visible = json.value(HLConfigKeys::isVisible()).toBool(m_defaultVisible);
     m_text->load(json, err);
-    m_alignment = &HLConfigHorizontalAlignments::fromJson(json.value(QStringLiteral("hAlignment")));
+    m_alignment = &HLConfigHorizontalAlignments::fromJson(json.value(HLConfigKeys::hAlignment()));
     m_position = &HLConfigVisGroupTitleOverlayPositions::fromJson(json.value(QStringLiteral("BorderRelPos")));
 }
 
 void HLConfigVisGroupTitleAppear::saveConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("IsVisible"), m_visible);
+    json.insert(HLConfigKeys::isVisible(), m_visible);
     m_text->save(json);
-    json.insert(QStringLiteral("hAlignment"), enumValueToJson(*m_alignment));
+    json.insert(HLConfigKeys::hAlignment(), enumValueToJson(*m_alignment));
     json.insert(QStringLiteral("BorderRelPos"), enumValueToJson(*m_position));
 }
 
@@ -235,14 +236,14 @@ HLConfigVisGroupAppear::HLConfigVisGroupAppear(HLConfig *root, QObject *parent)
 
 void HLConfigVisGroupAppear::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    loadChild(json, m_title, QStringLiteral("Title"), err);
-    loadChild(json, m_border, QStringLiteral("Border"), err);
-    loadChild(json, m_background, QStringLiteral("Background"), err);
+    loadChild(json, m_title, HLConfigKeys::title(), err);
+    loadChild(json, m_border, HLConfigKeys::border(), err);
+    loadChild(json, m_background, HLConfigKeys::background(), err);
 }
 
 void HLConfigVisGroupAppear::saveConfig(QJsonObject &json)
 {
-    saveChild(json, m_title, QStringLiteral("Title"));
-    saveChild(json, m_border, QStringLiteral("Border"));
-    saveChild(json, m_background, QStringLiteral("Background"));
+    saveChild(json, m_title, HLConfigKeys::title());
+    saveChild(json, m_border, HLConfigKeys::border());
+    saveChild(json, m_background, HLConfigKeys::background());
 }

@@ -1,5 +1,6 @@
 #include "hl/dataview/hldataviewplugins.h"
 
+#include "hl/config/hlconfigkeys.h"
 #include "hl/dataview/hlconfigdataview.h"
 
 namespace {
@@ -11,7 +12,7 @@ void keepMembers(QJsonObject &kept, const QJsonObject &json)
 {
     kept = json;
     kept.remove(HLObjectInstance::keyInstanceRef());
-    kept.remove(QStringLiteral("TypeKey"));
+    kept.remove(HLConfigKeys::typeKey());
 }
 
 void writeMembers(QJsonObject &json, const QJsonObject &kept)

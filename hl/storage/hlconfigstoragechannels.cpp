@@ -43,7 +43,7 @@ QString keySampleSerializer()
 }
 QString keyChannels()
 {
-    return QStringLiteral("Channels");
+    return HLConfigKeys::channels();
 }
 
 // Input channels of the data types the storage can write.

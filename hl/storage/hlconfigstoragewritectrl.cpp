@@ -10,7 +10,7 @@ QString keyWriteOnStart()
 }
 QString keyDelay()
 {
-    return QStringLiteral("Delay");
+    return HLConfigKeys::delay();
 }
 QString keyMaxBlockLen()
 {

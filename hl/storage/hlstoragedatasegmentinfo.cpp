@@ -27,11 +27,11 @@ QString keyOldTimeOffset()
 }
 QString keyDt()
 {
-    return QStringLiteral("dt");
+    return HLConfigKeys::dt();
 }
 QString keyOldDx()
 {
-    return QStringLiteral("dx");
+    return HLConfigKeys::dx();
 }
 QString keyTimeValue()
 {
@@ -51,11 +51,11 @@ QString keyValueRange()
 }
 QString keyMin()
 {
-    return QStringLiteral("Min");
+    return HLConfigKeys::min();
 }
 QString keyMax()
 {
-    return QStringLiteral("Max");
+    return HLConfigKeys::max();
 }
 
 HLRelTime loadTime(const QJsonObject &obj)

@@ -152,11 +152,7 @@ void HLStorageWriteCtrl::finishRequest(HLRelTime time)
 {
     if (!m_task || !m_taskRunning)
         return;
-    if (m_enabled && m_writing) {
-        m_writing = false;
-        emit writeStopped(time);
-        m_stoppedEvent->trigger(time);
-    }
+    writeStop(time);
     emit m_task->finishRequested(time, 3000);
 }
 

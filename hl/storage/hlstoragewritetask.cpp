@@ -69,9 +69,6 @@ void HLStorageWriteTask::setSession(HLExecSessionInfo *session)
 
     // The directories are worked out here, on the settings' side: a name that is unsafe, leads out of the
     // storage directory or is another channel's refuses that channel alone.
-    QHash<const HLConfigStorageChannel *, int> uses;
-    for (const Channel &ch : m_channels)
-        ++uses[ch.settings];
     const QString root = QDir::cleanPath(QDir(m_storageDir).absolutePath()) + QLatin1Char('/');
     QHash<QString, int> dirUses;
     for (Channel &ch : m_channels) {

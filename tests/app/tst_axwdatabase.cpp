@@ -4,6 +4,7 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwstderrors.h"
 #include "db/dbqtsqlconnection.h"
+#include "hl/exec/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 
@@ -242,7 +243,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir + QStringLiteral("/ch1")));
         touch(dir + QStringLiteral("/ch1/data.raw"));
         if (sessionFile)
-            touch(dir + QLatin1Char('/') + AXWDatabase::sessionInfoFileName());
+            touch(dir + QLatin1Char('/') + HLExecSessionInfo::fileName());
         AXWDbExperimentScript *s = savedScript(db, QStringLiteral("S"), QStringLiteral("{s}"));
         AXWDbExperiment *e = savedExperiment(db, s, 1, dir);
         AcqError err;

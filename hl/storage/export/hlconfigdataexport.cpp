@@ -2,6 +2,7 @@
 
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigenumvalues.h"
 #include "hl/storage/export/hldataexportformat.h"
 #include "hl/storage/export/hldataexportstoreddata.h"
@@ -18,18 +19,18 @@ const QString keyEncoding = QStringLiteral("Encoding");
 const QString keyUseBom = QStringLiteral("UseBOM");
 const QString keyDelimiter = QStringLiteral("Delimiter");
 const QString keySpaceAfter = QStringLiteral("SpaceAfterDelim");
-const QString keyType = QStringLiteral("Type");
+const QString keyType = HLConfigKeys::type();
 const QString keyFrom = QStringLiteral("TimeFrom");
 const QString keyTo = QStringLiteral("TimeTo");
 const QString typeAll = QStringLiteral("All");
 const QString typeInterval = QStringLiteral("TimeInterval");
-const QString keyInterval = QStringLiteral("Interval");
-const QString keyInput = QStringLiteral("Input");
-const QString keyChs = QStringLiteral("Chs");
-const QString keyFormat = QStringLiteral("Format");
-const QString keyFreq = QStringLiteral("Freq");
+const QString keyInterval = HLConfigKeys::interval();
+const QString keyInput = HLConfigKeys::input();
+const QString keyChs = HLConfigKeys::chs();
+const QString keyFormat = HLConfigKeys::format();
+const QString keyFreq = HLConfigKeys::freq();
 const QString keyHeader = QStringLiteral("ColumnsHeader");
-const QString keyEnabled = QStringLiteral("Enabled");
+const QString keyEnabled = HLConfigKeys::enabled();
 const QString keyTimeText = QStringLiteral("TimeText");
 
 HLConfigChannelsRef *allChannels(HLConfig *root)

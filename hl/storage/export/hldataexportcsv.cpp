@@ -2,6 +2,7 @@
 
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrors.h"
 #include "hl/exec/hldatadisplayformat.h"
@@ -15,7 +16,7 @@
 namespace {
 const QString keyDelimiterParams = QStringLiteral("DelimiterParams");
 const QString keyEncodingParams = QStringLiteral("EncodingParams");
-const QString keyValueFormat = QStringLiteral("ValueDispFormat");
+const QString keyValueFormat = HLConfigKeys::valueDispFormat();
 } // namespace
 
 HLDataExportFormatCSVConfig::HLDataExportFormatCSVConfig(const HLDataExportFormatPlugin *plugin, QObject *parent)

@@ -121,10 +121,9 @@ void HLDataExportFormatRowExporter::exportFile(HLDataExportStoredData &data, con
     const qint64 from = params.from.fractCnt();
     const qint64 to = params.to.fractCnt();
     const qint64 blocks = to > from ? (to - from - 1) / span + 1 : 0;
-    for (HLDataExportChannelAccumulator &acc : m_accumulators) {
-        acc.stepSeconds = double(step) / double(HLRelTime::fractInSec);
+    m_gridStep = step;
+    for (HLDataExportChannelAccumulator &acc : m_accumulators)
         acc.last = missingValue();
-    }
 
     QVector<HLChannelDataValue> row(int(m_accumulators.size()));
     qint64 blockStart = from;
@@ -183,17 +182,16 @@ void HLDataExportFormatRowExporter::processData(const HLMapIndex &key, const HLC
     HLDataExportChannelAccumulator &acc = m_accumulators[std::size_t(index)];
     const qint64 dt = data->dt().fractCnt();
     const qint64 t0 = data->firstTime().fractCnt();
-    const qint64 advance = qint64(acc.stepSeconds * double(HLRelTime::fractInSec));
     for (qint32 i = 0; i < data->count(); ++i) {
         const qint64 t = t0 + i * dt;
         while (acc.filled < acc.capacity && t >= acc.nextTime.fractCnt() + dt) {
             acc.values[acc.filled++] = acc.last;
-            acc.nextTime = HLRelTime(acc.nextTime.fractCnt() + advance);
+            acc.nextTime = HLRelTime(acc.nextTime.fractCnt() + m_gridStep);
         }
         acc.last = data->value(i);
         if (acc.filled < acc.capacity && t >= acc.nextTime.fractCnt()) {
             acc.values[acc.filled++] = acc.last;
-            acc.nextTime = HLRelTime(acc.nextTime.fractCnt() + advance);
+            acc.nextTime = HLRelTime(acc.nextTime.fractCnt() + m_gridStep);
         }
     }
 }

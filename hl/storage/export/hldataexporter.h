@@ -69,7 +69,6 @@ private:
 // One channel's grid values of the current block.
 struct HLDataExportChannelAccumulator
 {
-    double stepSeconds = 0;
     HLRelTime nextTime;
     HLChannelDataValue last;
     QVector<HLChannelDataValue> values;
@@ -109,6 +108,7 @@ protected:
 
 private:
     std::vector<HLDataExportChannelAccumulator> m_accumulators;
+    qint64 m_gridStep = 0; // the grid step of the running export, in HLRelTime ticks
 };
 
 // Runs an exporter on a thread of its own; deletes itself when done.
