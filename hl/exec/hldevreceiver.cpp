@@ -32,13 +32,9 @@ HLDevReceiver::HLDevReceiver(const QSharedPointer<Acq::Device> &device, QObject 
     : QThread(parent)
     , m_device(device)
 {
-    static const bool registered = [] {
-        qRegisterMetaType<AcqError>("AcqError");
-        qRegisterMetaType<HLChannelDataList>("QList<QSharedPointer<HLChannelData> >");
-        qRegisterMetaType<HLChannelDataConstList>("QList<QSharedPointer<const HLChannelData> >");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    static const int errorType = qRegisterMetaType<AcqError>("AcqError");
+    Q_UNUSED(errorType)
+    HLChannelDataMeta::registerTypes();
     setObjectName(QStringLiteral("axw-receiver-%1").arg(device ? device->serial() : QString()));
 }
 
