@@ -32,13 +32,9 @@ HLDevReceiver::HLDevReceiver(const QSharedPointer<Acq::Device> &device, QObject 
     : QThread(parent)
     , m_device(device)
 {
-    static const bool registered = [] {
-        qRegisterMetaType<AcqError>("AcqError");
-        qRegisterMetaType<HLChannelDataList>("QList<QSharedPointer<HLChannelData> >");
-        qRegisterMetaType<HLChannelDataConstList>("QList<QSharedPointer<const HLChannelData> >");
-        return true;
-    }();
-    Q_UNUSED(registered)
+    static const int errorType = qRegisterMetaType<AcqError>("AcqError");
+    Q_UNUSED(errorType)
+    HLChannelDataMeta::registerTypes();
     setObjectName(QStringLiteral("axw-receiver-%1").arg(device ? device->serial() : QString()));
 }
 
@@ -278,10 +274,13 @@ void HLDevReceiver::run()
             const int nbits = whole * spw;
             for (int c = 0; c < dinChannels.size(); ++c) {
                 QByteArray bits((nbits + 7) / 8, 0);
+                char *out = bits.data();
+                const int *chBits = sampleBits.isEmpty() ? nullptr : sampleBits.at(c).constData();
+                const int fixedBit = dinChannels.at(c);
                 for (int k = 0; k < nbits; ++k) {
-                    const int bit = sampleBits.isEmpty() ? dinChannels.at(c) : sampleBits.at(c).at(k % spw);
+                    const int bit = chBits ? chBits[k % spw] : fixedBit;
                     if ((dinBuf[size_t(k / spw)] >> bit) & 1u)
-                        bits[k / 8] = char(quint8(bits.at(k / 8)) | quint8(1u << (k % 8)));
+                        out[k / 8] = char(quint8(out[k / 8]) | quint8(1u << (k % 8)));
                 }
                 blocks << HLChannelDataConstPtr(new HLChannelDiscreteData(m_dinTime, dinDt, bits, nbits, 0));
             }

@@ -1,5 +1,6 @@
 #include "hl/exec/hlexecsessioninfo.h"
 
+#include "acq/core/acqstdconfigkeys.h"
 #include "hl/config/hlconfigkeys.h"
 #include "hl/core/hlerrors.h"
 
@@ -12,10 +13,6 @@ namespace {
 QString keyCompleted()
 {
     return QStringLiteral("Completed");
-}
-QString keyNumber()
-{
-    return QStringLiteral("Number");
 }
 QString keyStorageDir()
 {
@@ -323,7 +320,7 @@ void HLExecSessionInfo::protLoad(const QJsonObject &obj, AcqError &err)
     m_name = info.value(HLConfigKeys::name()).toString();
     m_description = info.value(HLConfigKeys::description()).toString();
     bool ok = false;
-    m_number = info.value(keyNumber()).toString().toLongLong(&ok, 10);
+    m_number = info.value(Acq::StdConfigKeys::number()).toString().toLongLong(&ok, 10);
     if (!ok)
         m_number = 0;
     m_storageDir = info.value(keyStorageDir()).toString();
@@ -344,7 +341,7 @@ void HLExecSessionInfo::protSave(QJsonObject &obj)
     QJsonObject info;
     info.insert(HLConfigKeys::name(), m_name);
     info.insert(HLConfigKeys::description(), m_description);
-    info.insert(keyNumber(), QString::number(m_number));
+    info.insert(Acq::StdConfigKeys::number(), QString::number(m_number));
     info.insert(keyStorageDir(), m_storageDir);
     info.insert(keyStorageEn(), m_storageEn);
     info.insert(keyStorageVersion(), m_storageVersion);

@@ -65,7 +65,7 @@ void HLTimeDataProviderValueInterpolator::processData(const HLMapIndex &key, con
         double value;
     };
     const auto sampleTime = [&data](int i) { return HLRelTime(data.firstTime().fractCnt() + qint64(i) * data.dt().fractCnt()); };
-    const Point last{sampleTime(n - 1), data.samples().at(n - 1)};
+    const Point last{data.lastTime(), data.samples().at(n - 1)};
     Point result = last;
     bool havePrev = false;
     Point prev;
@@ -74,7 +74,7 @@ void HLTimeDataProviderValueInterpolator::processData(const HLMapIndex &key, con
         havePrev = true;
     } else if (e->lastBlock) {
         const auto &before = static_cast<const HLChannelAnalogData &>(*e->lastBlock);
-        const HLRelTime t = HLRelTime(before.firstTime().fractCnt() + qint64(before.count() - 1) * before.dt().fractCnt());
+        const HLRelTime t = before.lastTime();
         if (t < last.time) {
             prev = {t, before.samples().last()};
             havePrev = true;
