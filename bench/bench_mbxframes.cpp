@@ -1,15 +1,11 @@
 // Data paths of the fast modules with the simulated crate clock running as fast as asked: MBX380 frames of the
 // largest size read through 65536-value buffers, and the MBX395 at 250 kHz. Reports CPU seconds per second of
 // data and the peak resident memory (which must not grow with the frame size).
-#include "acq/devices/acqdeviceinterface.h"
-#include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
 #include "acq/mbx/mbx395/acqmbx395.h"
 #include "acq/mbx/mbx395/acqmbx395config.h"
-#include "platform/hwsim/hwsimrig.h"
+#include "bench/benchmbx.h"
 
 #include <QCoreApplication>
 
@@ -17,24 +13,15 @@
 
 #include <sys/resource.h>
 
-#include <ctime>
-
 namespace {
 
-const char *const rig = R"({ "servers": [ { "crates": [ { "serial": "FAST", "type": 30, "modules": [
+const char *const rig = R"({ "servers": [ { "crates": [ { "serial": "BENCH", "type": 30, "modules": [
     { "slot": 1, "type": "MBX380", "serial": "380-B", "fpgaLoaded": true, "channels": [
         { "channel": 0, "type": "const", "value": 1.5 },
         { "channel": 1, "type": "const", "value": 0.25 } ] },
     { "slot": 2, "type": "MBX395", "serial": "395-B", "channels": [
         { "channel": 0, "type": "const", "value": 0.001 },
         { "channel": 1, "type": "sine", "amplitude": 0.01, "frequency": 10.0 } ] } ] } ] } ] })";
-
-double cpuSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 double peakRssMiB()
 {
@@ -43,33 +30,10 @@ double peakRssMiB()
     return double(ru.ru_maxrss) / 1024.0;
 }
 
-template <class Model> QSharedPointer<Model> openModule(int slot, benchmark::State &state)
-{
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(rig), &error)) {
-        state.SkipWithError(qPrintable(error));
-        return {};
-    }
-    HwSim::setClock(HwSim::Clock::Fast);
-    HwSim::setCallLogLimit(0);
-    AcqError err;
-    QSharedPointer<Acq::MBXService> svc = Acq::MBXResolver::instance()->servers().first();
-    svc->refreshCrates(err);
-    QSharedPointer<Acq::MBXCrate> crate = svc->crateBySerial(QStringLiteral("FAST"), Acq::DeviceInterfaces::unknown());
-    QSharedPointer<Model> mod = crate ? qSharedPointerObjectCast<Model>(crate->module(slot)) : nullptr;
-    if (mod)
-        mod->open(err);
-    if (!mod || !err.isSuccess()) {
-        state.SkipWithError("no module");
-        return {};
-    }
-    return mod;
-}
-
 // state.range(0): points per channel of a frame (two channels at 10 MHz).
 void BM_Mbx380Frames(benchmark::State &state)
 {
-    QSharedPointer<Acq::MBX380> mod = openModule<Acq::MBX380>(1, state);
+    QSharedPointer<Acq::MBX380> mod = openBenchModule<Acq::MBX380>(state, rig, 1);
     if (!mod)
         return;
     Acq::MBX380Config cfg;
@@ -118,7 +82,7 @@ void BM_Mbx380Frames(benchmark::State &state)
 // Four channels at 250 kHz over ten simulated seconds.
 void BM_Mbx395(benchmark::State &state)
 {
-    QSharedPointer<Acq::MBX395> mod = openModule<Acq::MBX395>(2, state);
+    QSharedPointer<Acq::MBX395> mod = openBenchModule<Acq::MBX395>(state, rig, 2);
     if (!mod)
         return;
     Acq::MBX395Config cfg;

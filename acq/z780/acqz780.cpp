@@ -20,6 +20,18 @@ namespace Acq {
 
 namespace {
 
+// Moves the first n pending values to out and shifts the rest down; n.
+template <typename T, typename Out>
+int takePending(std::vector<T> &buf, int &pending, int n, Out *out)
+{
+    if (n <= 0)
+        return 0;
+    std::copy(buf.begin(), buf.begin() + n, out);
+    std::copy(buf.begin() + n, buf.begin() + pending, buf.begin());
+    pending -= n;
+    return n;
+}
+
 const DeviceInterface &ifaceOf(const Z780_DEV_RECORD &record)
 {
     switch (record.iface) {
@@ -329,6 +341,26 @@ void z780::recvStreams(int words, int timeoutMs, AcqError &err)
     m_dinPending += int(dinCap);
 }
 
+void z780::recvUntil(bool adc, int size, unsigned timeoutMs, AcqError &err)
+{
+    const int &pending = adc ? m_adcPending : m_dinPending;
+    if (pending >= size || (timeoutMs == 0 && pending != 0))
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        int want = size - pending;
+        if (adc && m_dinEnabled)
+            want = int(want / m_wordRatio + want);
+        else if (!adc && m_adcEnabled)
+            want = int(want * m_wordRatio + want);
+        const qint64 left = std::max<qint64>(0, qint64(timeoutMs) - timer.elapsed());
+        recvStreams(want, int(left), err);
+        if (!err.isSuccess() || pending >= size || timer.elapsed() >= qint64(timeoutMs))
+            break;
+    }
+}
+
 void z780::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *received, AcqError &err)
 {
     QMutexLocker lock(&m_streamMutex);
@@ -336,26 +368,9 @@ void z780::adcGetData(double *buf, int size, int, unsigned timeoutMs, int *recei
     if (size <= 0)
         return;
     AcqError e;
-    if (m_adcPending < size && (timeoutMs != 0 || m_adcPending == 0)) {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            int want = size - m_adcPending;
-            if (m_dinEnabled)
-                want = int(want / m_wordRatio + want);
-            const qint64 left = std::max<qint64>(0, qint64(timeoutMs) - timer.elapsed());
-            recvStreams(want, int(left), e);
-            if (!e.isSuccess() || m_adcPending >= size || timer.elapsed() >= qint64(timeoutMs))
-                break;
-        }
-    }
+    recvUntil(true, size, timeoutMs, e);
     const int n = m_adcPending >= size ? size : m_adcPending - m_adcPending % m_adcChCnt;
-    if (n > 0) {
-        std::copy(m_adcBuf.begin(), m_adcBuf.begin() + n, buf);
-        std::copy(m_adcBuf.begin() + n, m_adcBuf.begin() + m_adcPending, m_adcBuf.begin());
-        m_adcPending -= n;
-    }
-    *received = n;
+    *received = takePending(m_adcBuf, m_adcPending, n, buf);
     err.keepFirst(e);
 }
 
@@ -366,26 +381,8 @@ void z780::inDigGetData(unsigned *words, int size, unsigned timeoutMs, int *rece
     if (size <= 0)
         return;
     AcqError e;
-    if (m_dinPending < size && (timeoutMs != 0 || m_dinPending == 0)) {
-        QElapsedTimer timer;
-        timer.start();
-        for (;;) {
-            int want = size - m_dinPending;
-            if (m_adcEnabled)
-                want = int(want * m_wordRatio + want);
-            const qint64 left = std::max<qint64>(0, qint64(timeoutMs) - timer.elapsed());
-            recvStreams(want, int(left), e);
-            if (!e.isSuccess() || m_dinPending >= size || timer.elapsed() >= qint64(timeoutMs))
-                break;
-        }
-    }
-    const int n = std::min(m_dinPending, size);
-    if (n > 0) {
-        std::copy(m_dinBuf.begin(), m_dinBuf.begin() + n, words);
-        std::copy(m_dinBuf.begin() + n, m_dinBuf.begin() + m_dinPending, m_dinBuf.begin());
-        m_dinPending -= n;
-    }
-    *received = n;
+    recvUntil(false, size, timeoutMs, e);
+    *received = takePending(m_dinBuf, m_dinPending, std::min(m_dinPending, size), words);
     err.keepFirst(e);
 }
 

@@ -62,6 +62,9 @@ public:
 
     // One receive from the shared input stream into the ADC and digital-input buffers. Stream mutex held.
     void recvStreams(int words, int timeoutMs, AcqError &err);
+    // Receives until the pending values of one stream (adc, else the digital inputs) reach size or timeoutMs
+    // passes; with a time-out of 0 it receives only while nothing is pending. Stream mutex held.
+    void recvUntil(bool adc, int size, unsigned timeoutMs, AcqError &err);
 
     void adcGetData(double *buf, int size, int flags, unsigned timeoutMs, int *received, AcqError &err) override;
     void inDigGetData(unsigned *words, int size, unsigned timeoutMs, int *received, AcqError &err) override;

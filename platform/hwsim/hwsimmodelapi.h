@@ -109,16 +109,23 @@ template <class H> int libClose(const char *name, H *h)
     return call.ret(libClose(call, h));
 }
 
-// Stops the module's stream and wakes the receivers waiting for it.
-template <class M, class H> int libStop(const char *name, H *h, quint16 id = 0)
+// Stops the module's stream and wakes the receivers waiting for it; stopped() runs in between, under the
+// call's lock (a model clears its handle's running flag there).
+template <class M, class H, class Stopped> int libStop(const char *name, H *h, quint16 id, Stopped stopped)
 {
     Call call(name);
     M *m = nullptr;
     if (int code = handleModule(call, h, &m, id))
         return call.ret(code);
     m->stop();
+    stopped();
     call.s.cv.notify_all();
     return call.ret(MBX_OK);
+}
+
+template <class M, class H> int libStop(const char *name, H *h, quint16 id = 0)
+{
+    return libStop<M>(name, h, id, [] {});
 }
 
 template <class H> int libRecv(const char *name, H *h, quint32 *words, quint32 *timeWords, int count, int timeoutMs)

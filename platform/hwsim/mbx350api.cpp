@@ -103,14 +103,7 @@ int MBX350_Start(MBX350_HANDLE *h)
 
 int MBX350_Stop(MBX350_HANDLE *h)
 {
-    Call call("MBX350_Stop");
-    IcpModule *m = nullptr;
-    if (int code = handleModule(call, h, &m, MBX_MODULE_MBX350))
-        return call.ret(code);
-    m->stop();
-    h->running = 0;
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<IcpModule>("MBX350_Stop", h, MBX_MODULE_MBX350, [h] { h->running = 0; });
 }
 
 int MBX350_Recv(MBX350_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

@@ -194,14 +194,7 @@ int MBX370_Start(MBX370_HANDLE *h)
 
 int MBX370_Stop(MBX370_HANDLE *h)
 {
-    Call call("MBX370_Stop");
-    Mbx370Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    h->state.running = 0;
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx370Module>("MBX370_Stop", h, 0, [h] { h->state.running = 0; });
 }
 
 int MBX370_Recv(MBX370_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

@@ -215,14 +215,7 @@ int MBX390_Start(MBX390_HANDLE *h)
 
 int MBX390_Stop(MBX390_HANDLE *h)
 {
-    Call call("MBX390_Stop");
-    Mbx390Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    h->running = 0;
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx390Module>("MBX390_Stop", h, 0, [h] { h->running = 0; });
 }
 
 int MBX390_Recv(MBX390_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

@@ -298,14 +298,7 @@ int MBX395_Start(MBX395_HANDLE *h)
 
 int MBX395_Stop(MBX395_HANDLE *h)
 {
-    Call call("MBX395_Stop");
-    Mbx395Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    h->state.running = 0;
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx395Module>("MBX395_Stop", h, 0, [h] { h->state.running = 0; });
 }
 
 int MBX395_TareOffset(MBX395_HANDLE *h, uint32_t mask, uint32_t *done)

@@ -150,14 +150,7 @@ int MBX610_Start(MBX610_HANDLE *h)
 
 int MBX610_Stop(MBX610_HANDLE *h)
 {
-    Call call("MBX610_Stop");
-    Mbx610Module *m = nullptr;
-    if (int code = handleModule(call, h, &m))
-        return call.ret(code);
-    m->stop();
-    h->running = 0;
-    call.s.cv.notify_all();
-    return call.ret(MBX_OK);
+    return libStop<Mbx610Module>("MBX610_Stop", h, 0, [h] { h->running = 0; });
 }
 
 int MBX610_Recv(MBX610_HANDLE *h, uint32_t *words, uint32_t *timeWords, int count, int timeoutMs)

@@ -208,11 +208,6 @@ AnalogSignalConstConfig::AnalogSignalConstConfig(double amp)
     , m_amp(amp)
 {}
 
-AnalogSignalConstConfig::AnalogSignalConstConfig(const AnalogSignalConstConfig &other)
-    : SignalConfig(other)
-    , m_amp(other.m_amp)
-{}
-
 const SignalType &AnalogSignalConstConfig::staticType()
 {
     static const SignalKind<AnalogSignalType, AnalogSignalConstConfig, AnalogSignalConstGenerator> kind(
@@ -239,14 +234,6 @@ bool AnalogSignalConstConfig::protParamsEqual(const SignalConfig &other) const
 
 AnalogSignalSinConfig::AnalogSignalSinConfig()
     : SignalConfig(&staticType())
-{}
-
-AnalogSignalSinConfig::AnalogSignalSinConfig(const AnalogSignalSinConfig &other)
-    : SignalConfig(other)
-    , m_amp(other.m_amp)
-    , m_offs(other.m_offs)
-    , m_freq(other.m_freq)
-    , m_phase(other.m_phase)
 {}
 
 const SignalType &AnalogSignalSinConfig::staticType()
@@ -374,15 +361,6 @@ AnalogSignalPulseConfig::AnalogSignalPulseConfig()
     : SignalConfig(&staticType())
 {}
 
-AnalogSignalPulseConfig::AnalogSignalPulseConfig(const AnalogSignalPulseConfig &other)
-    : SignalConfig(other)
-    , m_ampPulse(other.m_ampPulse)
-    , m_ampPause(other.m_ampPause)
-    , m_freq(other.m_freq)
-    , m_duty(other.m_duty)
-    , m_phase(other.m_phase)
-{}
-
 const SignalType &AnalogSignalPulseConfig::staticType()
 {
     static const SignalKind<AnalogSignalType, AnalogSignalPulseConfig, AnalogSignalPulseGenerator> kind(
@@ -419,14 +397,6 @@ bool AnalogSignalPulseConfig::protParamsEqual(const SignalConfig &other) const
 
 AnalogSignalRampConfig::AnalogSignalRampConfig()
     : SignalConfig(&staticType())
-{}
-
-AnalogSignalRampConfig::AnalogSignalRampConfig(const AnalogSignalRampConfig &other)
-    : SignalConfig(other)
-    , m_ampInit(other.m_ampInit)
-    , m_ampEnd(other.m_ampEnd)
-    , m_freq(other.m_freq)
-    , m_phase(other.m_phase)
 {}
 
 const SignalType &AnalogSignalRampConfig::staticType()

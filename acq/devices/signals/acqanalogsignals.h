@@ -16,7 +16,7 @@ class AnalogSignalConstConfig : public SignalConfig
     Q_OBJECT
 public:
     explicit AnalogSignalConstConfig(double amp = 0);
-    AnalogSignalConstConfig(const AnalogSignalConstConfig &other);
+    AnalogSignalConstConfig(const AnalogSignalConstConfig &other) = default;
 
     static const SignalType &staticType();
 
@@ -39,7 +39,7 @@ class AnalogSignalSinConfig : public SignalConfig
     Q_OBJECT
 public:
     AnalogSignalSinConfig();
-    AnalogSignalSinConfig(const AnalogSignalSinConfig &other);
+    AnalogSignalSinConfig(const AnalogSignalSinConfig &other) = default;
 
     static const SignalType &staticType();
 
@@ -111,7 +111,7 @@ class AnalogSignalPulseConfig : public SignalConfig
     Q_OBJECT
 public:
     AnalogSignalPulseConfig();
-    AnalogSignalPulseConfig(const AnalogSignalPulseConfig &other);
+    AnalogSignalPulseConfig(const AnalogSignalPulseConfig &other) = default;
 
     static const SignalType &staticType();
 
@@ -150,7 +150,7 @@ class AnalogSignalRampConfig : public SignalConfig
     Q_OBJECT
 public:
     AnalogSignalRampConfig();
-    AnalogSignalRampConfig(const AnalogSignalRampConfig &other);
+    AnalogSignalRampConfig(const AnalogSignalRampConfig &other) = default;
 
     static const SignalType &staticType();
 

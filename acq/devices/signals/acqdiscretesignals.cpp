@@ -88,11 +88,6 @@ DiscreteSignalConstConfig::DiscreteSignalConstConfig(bool value)
     , m_value(value)
 {}
 
-DiscreteSignalConstConfig::DiscreteSignalConstConfig(const DiscreteSignalConstConfig &other)
-    : SignalConfig(other)
-    , m_value(other.m_value)
-{}
-
 const SignalType &DiscreteSignalConstConfig::staticType()
 {
     static const SignalKind<DiscreteSignalType, DiscreteSignalConstConfig, DiscreteSignalConstGenerator> kind(
@@ -121,12 +116,6 @@ DiscreteSignalPulseConfig::DiscreteSignalPulseConfig(double freq, double duty)
     : SignalConfig(&staticType())
     , m_freq(freq)
     , m_duty(duty)
-{}
-
-DiscreteSignalPulseConfig::DiscreteSignalPulseConfig(const DiscreteSignalPulseConfig &other)
-    : SignalConfig(other)
-    , m_freq(other.m_freq)
-    , m_duty(other.m_duty)
 {}
 
 const SignalType &DiscreteSignalPulseConfig::staticType()
@@ -161,14 +150,6 @@ DiscreteSignalSinglePulseBurstConfig::DiscreteSignalSinglePulseBurstConfig(doubl
     , m_freq(freq)
     , m_duty(duty)
     , m_pulsesCount(pulsesCount)
-{}
-
-DiscreteSignalSinglePulseBurstConfig::DiscreteSignalSinglePulseBurstConfig(
-    const DiscreteSignalSinglePulseBurstConfig &other)
-    : SignalConfig(other)
-    , m_freq(other.m_freq)
-    , m_duty(other.m_duty)
-    , m_pulsesCount(other.m_pulsesCount)
 {}
 
 const SignalType &DiscreteSignalSinglePulseBurstConfig::staticType()

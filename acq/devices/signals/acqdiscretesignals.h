@@ -13,7 +13,7 @@ class DiscreteSignalConstConfig : public SignalConfig
     Q_OBJECT
 public:
     explicit DiscreteSignalConstConfig(bool value = false);
-    DiscreteSignalConstConfig(const DiscreteSignalConstConfig &other);
+    DiscreteSignalConstConfig(const DiscreteSignalConstConfig &other) = default;
 
     static const SignalType &staticType();
 
@@ -37,7 +37,7 @@ class DiscreteSignalPulseConfig : public SignalConfig
 public:
     // A new pulse has no frequency yet: it is refused for output until one is set.
     explicit DiscreteSignalPulseConfig(double freq = 0, double duty = 0);
-    DiscreteSignalPulseConfig(const DiscreteSignalPulseConfig &other);
+    DiscreteSignalPulseConfig(const DiscreteSignalPulseConfig &other) = default;
 
     static const SignalType &staticType();
 
@@ -68,7 +68,7 @@ class DiscreteSignalSinglePulseBurstConfig : public SignalConfig
     Q_OBJECT
 public:
     explicit DiscreteSignalSinglePulseBurstConfig(double freq = 100, double duty = 0.5, int pulsesCount = 1);
-    DiscreteSignalSinglePulseBurstConfig(const DiscreteSignalSinglePulseBurstConfig &other);
+    DiscreteSignalSinglePulseBurstConfig(const DiscreteSignalSinglePulseBurstConfig &other) = default;
 
     static const SignalType &staticType();
 

@@ -1,7 +1,5 @@
 #include "acq/mbx/acqmbxcrate.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/mbx410/acqmbx410.h"
 #include "acq/mbx/mbx410/acqmbx410config.h"
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
@@ -10,6 +8,7 @@
 #include "acq/devices/acqdevoutsyncgenerator.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/core/acqstderrors.h"
+#include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "platform/hwsim/hwsimdacrig.h"
@@ -33,14 +32,8 @@ const char *const dacRigJson = R"({
 
 QSharedPointer<MBXCrate> dacCrate()
 {
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(dacRigJson), &error))
-        qWarning("%s", qPrintable(error));
-    HwSim::setClock(HwSim::Clock::Fast);
-    const QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
-    AcqError err;
-    server->refreshCrates(err);
-    return server->crateBySerial(QStringLiteral("CRO"), DeviceInterfaces::unknown());
+    MbxModuleTest::loadRig(dacRigJson);
+    return MbxModuleTest::crate(QStringLiteral("CRO"));
 }
 
 // The code of a value in range 0 (+-10 V) as the library makes it.

@@ -1,6 +1,4 @@
 #include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx420/acqmbx420.h"
 #include "acq/mbx/mbx420/acqmbx420config.h"
@@ -10,6 +8,7 @@
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/devices/signals/acqdiscretesignals.h"
 #include "acq/core/acqstderrors.h"
+#include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 #include "platform/hwsim/hwsimdacrig.h"
 #include "platform/hwsim/hwsimrig.h"
@@ -36,14 +35,8 @@ const char *const rig420Json = R"({
 
 QSharedPointer<MBXCrate> crate420()
 {
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(rig420Json), &error))
-        qWarning("%s", qPrintable(error));
-    HwSim::setClock(HwSim::Clock::Fast);
-    const QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
-    AcqError err;
-    server->refreshCrates(err);
-    return server->crateBySerial(QStringLiteral("CRF"), DeviceInterfaces::unknown());
+    MbxModuleTest::loadRig(rig420Json);
+    return MbxModuleTest::crate(QStringLiteral("CRF"));
 }
 
 DevOutSyncGenerator::SignalList sines(int n)

@@ -1,6 +1,4 @@
 #include "acq/mbx/acqmbxcrate.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx510/acqmbx510.h"
@@ -13,6 +11,7 @@
 #include "acq/mbx/mbx530/acqmbx530typeinfo.h"
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/core/acqstderrors.h"
+#include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 #include "platform/hwsim/hwsimdigrig.h"
 #include "platform/hwsim/hwsimrig.h"
@@ -39,14 +38,8 @@ const char *const digRigJson = R"({
 
 QSharedPointer<MBXCrate> digCrate()
 {
-    QString error;
-    if (!HwSim::loadRigJson(QByteArray(digRigJson), &error))
-        qWarning("%s", qPrintable(error));
-    HwSim::setClock(HwSim::Clock::Fast);
-    const QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
-    AcqError err;
-    server->refreshCrates(err);
-    return server->crateBySerial(QStringLiteral("CRD"), DeviceInterfaces::unknown());
+    MbxModuleTest::loadRig(digRigJson);
+    return MbxModuleTest::crate(QStringLiteral("CRD"));
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "acq/mbx/acqmbxcrate.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
-#include "acq/mbx/acqmbxresolver.h"
-#include "acq/mbx/acqmbxservice.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/acqmbxsyncmarktypes.h"
 #include "acq/mbx/mbx310/acqmbx310.h"
@@ -27,6 +25,7 @@
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "platform/hwsim/hwsimrig.h"
+#include "tests/acq/mbx/mbxmoduletest.h"
 #include "tests/common/axwtest.h"
 
 #include <cmath>
@@ -113,14 +112,10 @@ class TestMBXModels : public QObject
 private slots:
     void init()
     {
-        QString error;
-        QVERIFY2(HwSim::loadRigJson(QByteArray(modelsRig), &error), qPrintable(error));
-        HwSim::setClock(HwSim::Clock::Fast);
-        QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
-        AcqError err;
-        server->refreshCrates(err);
-        m_crate = server->crateBySerial(QStringLiteral("CRM"), DeviceInterfaces::unknown());
+        QVERIFY(MbxModuleTest::loadRig(modelsRig));
+        m_crate = MbxModuleTest::crate(QStringLiteral("CRM"));
         QVERIFY(m_crate);
+        AcqError err;
         m_crate->open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
