@@ -404,6 +404,10 @@ private slots:
     {
         const QByteArray dir = qgetenv("AXW_EXPORT_TMPFS");
         if (dir.isEmpty()) {
+            QProcess probe;
+            probe.start("unshare", {"-rm", "true"});
+            if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+                QSKIP(qPrintable("no private mount namespace here: " + probe.readAllStandardError().trimmed()));
             QTemporaryDir mountPoint;
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
