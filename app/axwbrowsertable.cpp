@@ -1,7 +1,7 @@
 #include "app/axwbrowsertable.h"
 
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "db/dbqtsqlconnection.h"
 #include "db/dbquery.h"
 #include "db/dbtypeadapter.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 
 #include <QDir>
 #include <QFileInfo>

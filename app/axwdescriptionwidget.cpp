@@ -1,6 +1,6 @@
 #include "app/axwdescriptionwidget.h"
 
-#include "hl/widgets/hltextedit.h"
+#include "hl/widgets/edits/hltextedit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

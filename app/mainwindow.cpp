@@ -14,7 +14,7 @@
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/exec/hldevicesmonitor.h"
+#include "hl/exec/devices/hldevicesmonitor.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "app/axwdbcontrol.h"
 #include "app/axwmainwindow.h"
-#include "hl/exec/hldevicenetworkbrowser.h"
+#include "hl/exec/devices/hldevicenetworkbrowser.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
 
 #include <QString>

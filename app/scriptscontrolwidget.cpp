@@ -14,7 +14,7 @@
 #include "hl/edit/hlmainwindowtracker.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The value layer's hot paths: fan-out of one source's blocks to its consumers (32 channels, 10 consumers
 // each), and a channel's run-time converters over 1e7 samples against a plain loop doing the same passes.
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hlchanneldataconnector.h"
-#include "hl/exec/hlchanneldataconverter.h"
-#include "hl/exec/hlchannelsdatasource.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldataconverter.h"
+#include "hl/exec/blocks/hlchannelsdatasource.h"
 
 #include <QCoreApplication>
 

@@ -5,9 +5,9 @@
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/hlconfig.h"
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hlchanneldataconverter.h"
-#include "hl/exec/hlchanneldataconverterlist.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldataconverter.h"
+#include "hl/exec/blocks/hlchanneldataconverterlist.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

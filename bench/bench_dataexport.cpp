@@ -3,7 +3,7 @@
 
 #include "app/axwregistration.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexporter.h"
 #include "hl/storage/export/hldataexportstoreddata.h"

@@ -6,7 +6,7 @@
 
 #include "acq/core/acqunits.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
-#include "hl/exec/hltimeresolver.h"
+#include "hl/exec/views/hltimeresolver.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>

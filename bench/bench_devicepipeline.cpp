@@ -9,7 +9,7 @@
 //   fan-out, and a plain loop doing the same passes and calls over the same buffers.
 // - BM_U780RealTime: the U780 with the rig in real time for 3 s; latency from a sample's acquisition to its
 //   consumers (p50, p99) and the mean latency of the last second against the first.
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/z780/acqz780config.h"
@@ -17,13 +17,13 @@
 #include "acq/z780/acqz780typeinfo.h"
 #include "bench/benchmbx.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hladcdatasource.h"
-#include "hl/exec/hlchanneldataconnector.h"
-#include "hl/exec/hldataconverterlinear.h"
-#include "hl/exec/hldevreceiver.h"
-#include "hl/exec/hlexecacqtracker.h"
+#include "hl/exec/devices/hladcdatasource.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hldataconverterlinear.h"
+#include "hl/exec/devices/hldevreceiver.h"
+#include "hl/exec/engine/hlexecacqtracker.h"
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/u780api.h"
+#include "platform/hwsim/z780/u780api.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

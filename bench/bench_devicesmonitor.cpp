@@ -3,7 +3,7 @@
 // at once, so the request takes two waves: a little over 400 ms.
 #include "acq/devices/acqdevice.h"
 #include "app/axwregistration.h"
-#include "hl/exec/hldevicesmonitor.h"
+#include "hl/exec/devices/hldevicesmonitor.h"
 #include "platform/hwsim/hwsimrig.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // generating and packing 200 ms blocks into reused buffers. The counter "x_realtime" is how many
 // times faster than the output plays it; the engine needs at least 20 on one core.
 
-#include "acq/devices/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
 #include "acq/devices/signals/acqanalogsignalmultipointconfig.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/devices/signals/acqanalogsignaltimeseqconfig.h"

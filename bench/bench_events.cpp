@@ -1,8 +1,8 @@
 // Event detection on 16 discrete lines at 2 MHz (real-time factor on one core), and the acquisition tracker
 // with its event time tracker on 32 channels at 40 blocks/s (time and posted events per block).
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hleventdetector.h"
-#include "hl/exec/hlexecacqtracker.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/engine/hleventdetector.h"
+#include "hl/exec/engine/hlexecacqtracker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

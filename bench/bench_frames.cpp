@@ -2,8 +2,8 @@
 // frame selector into frames of N = 1000 with period P = N/2 and averaged, the frames reaching the average
 // through the scheme's connector. Compared with a plain loop that copies the same samples into the same frames
 // and averages them. Reports samples per second (one core) and heap allocations per frame.
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/proc/hlframeselectortimeperiodic.h"
 #include "hl/proc/hlprocchmoduleavg.h"
 

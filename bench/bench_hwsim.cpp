@@ -2,7 +2,7 @@
 // minute at 400 kS/s per iteration, read in blocks like a frame receiver would.
 
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,9 +11,9 @@
 #include "hl/config/events/hlconfigevent.h"
 #include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/hlconfig.h"
-#include "hl/exec/hlexecmode.h"
-#include "hl/exec/hlexecscheme.h"
-#include "hl/exec/hlprocchmodule.h"
+#include "hl/exec/views/hlexecmode.h"
+#include "hl/exec/engine/hlexecscheme.h"
+#include "hl/exec/engine/hlprocchmodule.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestprockinds.h"
 

@@ -2,7 +2,7 @@
 // the segment access, against a plain read() of the same bytes in chunks of the same size. The consumer sums
 // the samples and keeps the largest block it saw: memory stays within one chunk.
 // AXW_BENCH_STORAGE_SAMPLES sets the total sample count (default 1e8; the files take 2 x 800 MB in /tmp).
-#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragedatasegmentinfo.h"
 #include "hl/storage/hlstorageregistration.h"

@@ -6,7 +6,7 @@
 // AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary directory).
 #include "app/axwregistration.h"
 #include "hl/core/hlbgtasklauncher.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlstoragechannelwriter.h"

@@ -5,7 +5,7 @@
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/u780api.h"
+#include "platform/hwsim/z780/u780api.h"
 
 #include <QCoreApplication>
 

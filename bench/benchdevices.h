@@ -3,8 +3,8 @@
 
 // A device kind with one multiplexed 32-channel ADC ("BENCH32") for the benchmarks of scripts with many devices.
 
-#include "acq/devices/acqdevadcinfo.h"
-#include "acq/devices/acqdevadcstdseq32config.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdeviceinterface.h"

@@ -5,8 +5,8 @@
 #include "acq/devices/acqdeviceref.h"
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqdevicetypeinfo.h"
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
 

@@ -1,11 +1,11 @@
 #include "acq/devices/acqdeviceconfig.h"
 
-#include "acq/devices/acqdevadcconfig.h"
-#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/devices/acqdevice.h"
-#include "acq/devices/acqdevincntrconfig.h"
-#include "acq/devices/acqdevindigconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/input/acqdevincntrconfig.h"
+#include "acq/devices/input/acqdevindigconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 #include "acq/devices/acqdevsyncmarks.h"
 #include "acq/core/acqlog.h"
 

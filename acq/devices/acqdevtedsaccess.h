@@ -2,7 +2,7 @@
 #define ACQDEVTEDSACCESS_H
 
 #include "acq/core/acqerror.h"
-#include "platform/hwsim/tdsxapi.h"
+#include "platform/hwsim/sp40/tdsxapi.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 #define ACQTEDSTRANSDUCER_H
 
 #include "acq/core/acqerror.h"
-#include "platform/hwsim/tdsxapi.h"
+#include "platform/hwsim/sp40/tdsxapi.h"
 
 namespace Acq {
 

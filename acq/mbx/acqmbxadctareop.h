@@ -1,7 +1,7 @@
 #ifndef ACQMBXADCTAREOP_H
 #define ACQMBXADCTAREOP_H
 
-#include "acq/devices/acqdevadctare.h"
+#include "acq/devices/adc/acqdevadctare.h"
 
 namespace Acq {
 

@@ -1,6 +1,6 @@
 #include "acq/mbx/acqmbxapi.h"
 
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 #include <QTextCodec>
 

@@ -4,7 +4,7 @@
 #include "acq/devices/acqdevice.h"
 #include "acq/devices/acqdevicesresolver.h"
 #include "acq/devices/acqdevsyncmarks.h"
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 #include <QScopedPointer>
 #include <QVector>

@@ -1,7 +1,7 @@
 #ifndef ACQMBXDIGOUTINFO_H
 #define ACQMBXDIGOUTINFO_H
 
-#include "acq/devices/acqdevoutinfo.h"
+#include "acq/devices/output/acqdevoutinfo.h"
 
 namespace Acq {
 

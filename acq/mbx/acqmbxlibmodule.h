@@ -2,7 +2,7 @@
 #define ACQMBXLIBMODULE_H
 
 #include "acq/core/acqlog.h"
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmodule.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"

@@ -3,7 +3,7 @@
 
 #include "acq/core/acqstderrors.h"
 #include "acq/devices/acqdevice.h"
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 #include <QByteArray>
 #include <QScopedPointer>

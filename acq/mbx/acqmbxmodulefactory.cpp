@@ -16,7 +16,7 @@
 #include "acq/mbx/mbx380/acqmbx380.h"
 #include "acq/mbx/mbx390/acqmbx390.h"
 #include "acq/mbx/mbx395/acqmbx395.h"
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 namespace Acq {
 

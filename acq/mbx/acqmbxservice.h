@@ -3,7 +3,7 @@
 
 #include "acq/devices/acqdevice.h"
 #include "acq/devices/acqdevicesresolver.h"
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 #include <QScopedPointer>
 

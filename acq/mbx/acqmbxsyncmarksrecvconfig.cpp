@@ -1,7 +1,7 @@
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 
-#include "acq/devices/acqdevadcconfig.h"
-#include "acq/devices/acqdevindigconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
+#include "acq/devices/input/acqdevindigconfig.h"
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
 #include "acq/mbx/acqmbxsyncmarktypes.h"

@@ -1,7 +1,7 @@
 #include "acq/sp40/acqsp40.h"
 
-#include "acq/devices/acqdevadcconfig.h"
-#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdevtedsaccess.h"
 #include "acq/sp40/acqsp40typeinfo.h"

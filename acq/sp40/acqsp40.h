@@ -1,10 +1,10 @@
 #ifndef ACQSP40_H
 #define ACQSP40_H
 
-#include "acq/devices/acqdevadcicpsensorroutupdater.h"
+#include "acq/devices/adc/acqdevadcicpsensorroutupdater.h"
 #include "acq/devices/acqsensor.h"
 #include "acq/devices/acqtedstransducer.h"
-#include "platform/hwsim/sp40api.h"
+#include "platform/hwsim/sp40/sp40api.h"
 
 namespace Acq {
 

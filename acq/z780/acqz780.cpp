@@ -1,9 +1,9 @@
 #include "acq/z780/acqz780.h"
 
 #include "acq/devices/acqdeviceinterface.h"
-#include "acq/devices/acqdevoutsyncgenerator.h"
-#include "acq/devices/acqdevoutsyncmodeimplcycle.h"
-#include "acq/devices/acqdevoutsyncmodeimplstream.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplcycle.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplstream.h"
 #include "acq/z780/acqz780config.h"
 #include "acq/z780/acqz780typeinfo.h"
 #include "acq/core/acqlog.h"

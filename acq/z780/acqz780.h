@@ -1,15 +1,15 @@
 #ifndef ACQZ780_H
 #define ACQZ780_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/devices/acqdevice.h"
-#include "acq/devices/acqdevinasyncdig.h"
-#include "acq/devices/acqdevinsyncdig.h"
-#include "acq/devices/acqdevoutasync.h"
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
-#include "acq/devices/acqdevoutsynciface.h"
-#include "platform/hwsim/z780api.h"
+#include "acq/devices/input/acqdevinasyncdig.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
+#include "acq/devices/output/acqdevoutasync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsynciface.h"
+#include "platform/hwsim/z780/z780api.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

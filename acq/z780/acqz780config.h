@@ -1,10 +1,10 @@
 #ifndef ACQZ780CONFIG_H
 #define ACQZ780CONFIG_H
 
-#include "acq/devices/acqdevadcstdseq32config.h"
+#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/acqdevindigsyncbaseconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 #include "acq/z780/acqz780typeinfo.h"
 
 #include <array>

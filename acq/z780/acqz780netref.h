@@ -4,7 +4,7 @@
 #include "acq/devices/acqdevicenetsvcrecord.h"
 #include "acq/devices/acqdevicenetworkbrowser.h"
 #include "acq/devices/acqdeviceref.h"
-#include "platform/hwsim/u780api.h"
+#include "platform/hwsim/z780/u780api.h"
 
 #include <QHostAddress>
 

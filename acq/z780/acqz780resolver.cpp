@@ -4,8 +4,8 @@
 #include "acq/z780/acqz780log.h"
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
-#include "platform/hwsim/p780api.h"
-#include "platform/hwsim/u780api.h"
+#include "platform/hwsim/z780/p780api.h"
+#include "platform/hwsim/z780/u780api.h"
 
 #include <QTextCodec>
 

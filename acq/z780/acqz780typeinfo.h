@@ -1,11 +1,11 @@
 #ifndef ACQZ780TYPEINFO_H
 #define ACQZ780TYPEINFO_H
 
-#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdevicetypeinfo.h"
-#include "acq/devices/acqdevindiginfo.h"
-#include "acq/devices/acqdevoutinfo.h"
+#include "acq/devices/input/acqdevindiginfo.h"
+#include "acq/devices/output/acqdevoutinfo.h"
 
 #include <QList>
 

@@ -4,9 +4,9 @@
 #include "acq/core/acqunit.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
-#include "hl/widgets/hlcombobox.h"
-#include "hl/widgets/hldoublespinbox.h"
-#include "hl/widgets/hlunitvalueedit.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -7,8 +7,8 @@
 #include "hl/config/hlconfig.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/widgets/hldoublespinbox.h"
-#include "hl/widgets/hlunitselectionwidget.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "acq/core/acqfuzzycompare.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/core/qtranslationswitch.h"
-#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "acq/core/acqunit.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/core/qtranslationswitch.h"
-#include "hl/widgets/hldoublespinbox.h"
-#include "hl/widgets/hlunitselectionwidget.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

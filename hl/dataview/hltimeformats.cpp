@@ -6,7 +6,7 @@
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
-#include "hl/exec/hltimeresolver.h"
+#include "hl/exec/views/hltimeresolver.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #ifndef HLTIMEFORMATS_H
 #define HLTIMEFORMATS_H
 
-#include "hl/exec/hltimeformat.h"
+#include "hl/exec/views/hltimeformat.h"
 
 #include <QList>
 #include <QString>

@@ -5,10 +5,10 @@
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hlchanneldataconverterlist.h"
-#include "hl/exec/hldataconverterlinear.h"
-#include "hl/exec/hltimedataprovider.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldataconverterlist.h"
+#include "hl/exec/blocks/hldataconverterlinear.h"
+#include "hl/exec/views/hltimedataprovider.h"
 
 namespace {
 // The dictionary kinds append their item's chain; an unresolved one appends nothing and says nothing.

@@ -1,7 +1,7 @@
 #ifndef HLFFTFRAMEACCUMULATOR_H
 #define HLFFTFRAMEACCUMULATOR_H
 
-#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 
 #include <QSharedPointer>
 #include <QVector>

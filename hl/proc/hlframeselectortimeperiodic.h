@@ -1,7 +1,7 @@
 #ifndef HLFRAMESELECTORTIMEPERIODIC_H
 #define HLFRAMESELECTORTIMEPERIODIC_H
 
-#include "hl/exec/hlframeselector.h"
+#include "hl/exec/engine/hlframeselector.h"
 
 #include <QVector>
 

@@ -2,7 +2,7 @@
 #define HLPROCCHMODULEFRAMEINST_H
 
 #include "hl/core/hlreltime.h"
-#include "hl/exec/hlprocchmodule.h"
+#include "hl/exec/engine/hlprocchmodule.h"
 
 #include <QVector>
 

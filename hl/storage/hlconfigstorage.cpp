@@ -1,7 +1,7 @@
 #include "hl/storage/hlconfigstorage.h"
 
 #include "hl/config/hlconfig.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlconfigstoragegroups.h"
 #include "hl/storage/hlconfigstoragewritectrl.h"

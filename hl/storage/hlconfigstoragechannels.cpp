@@ -7,7 +7,7 @@
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/config/hlconfigkeys.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragegroups.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"

@@ -1,8 +1,8 @@
 #include "hl/storage/hlstorage.h"
 
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hlexecmode.h"
-#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/views/hlexecmode.h"
+#include "hl/exec/engine/hlexecscheme.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlstoragechannelreader.h"

@@ -1,7 +1,7 @@
 #ifndef HLSTORAGE_H
 #define HLSTORAGE_H
 
-#include "hl/exec/hlexecschemeobject.h"
+#include "hl/exec/engine/hlexecschemeobject.h"
 
 #include <QObject>
 

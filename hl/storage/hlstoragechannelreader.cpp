@@ -1,7 +1,7 @@
 #include "hl/storage/hlstoragechannelreader.h"
 
 #include "hl/core/hlbgtask.h"
-#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlstoragelog.h"
 

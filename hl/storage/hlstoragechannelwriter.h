@@ -2,7 +2,7 @@
 #define HLSTORAGECHANNELWRITER_H
 
 #include "acq/core/acqerror.h"
-#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/storage/hlstoragesegment.h"
 
 #include <QList>

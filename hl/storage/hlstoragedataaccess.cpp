@@ -2,8 +2,8 @@
 
 #include "hl/core/hlbgtask.h"
 #include "hl/core/hlerrors.h"
-#include "hl/exec/hlchanneldataconnector.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
+#include "hl/exec/views/hltimetracker.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragetimemath.h"
 

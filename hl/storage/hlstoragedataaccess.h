@@ -2,7 +2,7 @@
 #define HLSTORAGEDATAACCESS_H
 
 #include "acq/core/acqerror.h"
-#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/storage/hlstoragedatasegmentinfo.h"
 #include "hl/storage/hlstoragereadoptions.h"
 

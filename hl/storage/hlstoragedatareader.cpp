@@ -1,7 +1,7 @@
 #include "hl/storage/hlstoragedatareader.h"
 
 #include "hl/core/hlbgtasklauncher.h"
-#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
 
 #include <condition_variable>
 #include <mutex>

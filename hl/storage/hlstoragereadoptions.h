@@ -1,7 +1,7 @@
 #ifndef HLSTORAGEREADOPTIONS_H
 #define HLSTORAGEREADOPTIONS_H
 
-#include "hl/exec/hlchannelsdataloadoptions.h"
+#include "hl/exec/views/hlchannelsdataloadoptions.h"
 
 // What a read of recorded data includes beyond the samples inside [from, to]: the data views' load options.
 using HLStorageReadOptions = HLChannelsDataLoadOptions;

@@ -1,8 +1,8 @@
 #ifndef HLSTORAGESTOREDREADER_H
 #define HLSTORAGESTOREDREADER_H
 
-#include "hl/exec/hlchannelsdatalocalprovider.h"
-#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/views/hlchannelsdatalocalprovider.h"
+#include "hl/exec/engine/hlexecscheme.h"
 #include "hl/storage/hlstoragedatareader.h"
 
 // A creation context with the table of stored-channel sources, filled while a data-view scheme is created.

@@ -3,7 +3,7 @@
 
 #include "acq/core/acqerror.h"
 #include "hl/core/hlreltime.h"
-#include "hl/exec/hleventaction.h"
+#include "hl/exec/engine/hleventaction.h"
 
 #include <QObject>
 #include <QPointer>

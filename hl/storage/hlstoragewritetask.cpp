@@ -2,8 +2,8 @@
 
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hlexecscheme.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/engine/hlexecscheme.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlstoragelog.h"

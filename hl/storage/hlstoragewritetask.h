@@ -2,9 +2,9 @@
 #define HLSTORAGEWRITETASK_H
 
 #include "hl/core/hlbgtask.h"
-#include "hl/exec/hlchanneldataconsumer.h"
-#include "hl/exec/hltimedataprovider.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/blocks/hlchanneldataconsumer.h"
+#include "hl/exec/views/hltimedataprovider.h"
+#include "hl/exec/views/hltimetracker.h"
 #include "hl/storage/hlstoragechannelwriter.h"
 #include "hl/storage/hlstoragewritetimeresolver.h"
 

@@ -1,8 +1,8 @@
 #ifndef HLSTORAGEWRITETIMERESOLVER_H
 #define HLSTORAGEWRITETIMERESOLVER_H
 
-#include "hl/exec/hltimeresolver.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/views/hltimeresolver.h"
+#include "hl/exec/views/hltimetracker.h"
 
 #include <QMutex>
 

@@ -1,6 +1,6 @@
 #include "hl/widgets/hlconfigfileselectionwidget.h"
 
-#include "hl/widgets/hllineedit.h"
+#include "hl/widgets/edits/hllineedit.h"
 
 HLConfigFileSelectionWidget::HLConfigFileSelectionWidget(QWidget *parent)
     : HLConfigurableLineEdit(parent, true)

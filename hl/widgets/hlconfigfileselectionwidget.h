@@ -1,7 +1,7 @@
 #ifndef HLCONFIGFILESELECTIONWIDGET_H
 #define HLCONFIGFILESELECTIONWIDGET_H
 
-#include "hl/widgets/hlconfigurablelineedit.h"
+#include "hl/widgets/edits/hlconfigurablelineedit.h"
 
 class HLTextChangeTracker;
 

@@ -4,8 +4,8 @@
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/edit/tableviewsettings.h"
-#include "hl/widgets/hlunitselectionwidget.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
+#include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hlfreqconfigwidget.h"
 
 #include <QHeaderView>

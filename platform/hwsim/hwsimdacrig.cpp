@@ -1,6 +1,6 @@
 #include "platform/hwsim/hwsimdacrig.h"
 
-#include "platform/hwsim/hwsimdacmodule.h"
+#include "platform/hwsim/mbx/hwsimdacmodule.h"
 #include "platform/hwsim/hwsimstate.h"
 
 namespace HwSim {

@@ -1,6 +1,6 @@
 #include "platform/hwsim/hwsimdigrig.h"
 
-#include "platform/hwsim/hwsimdigmodule.h"
+#include "platform/hwsim/mbx/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
 
 namespace HwSim {

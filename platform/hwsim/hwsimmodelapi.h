@@ -3,7 +3,7 @@
 
 // The calls the module libraries share, over their handle types (each begins with size and channel).
 
-#include "platform/hwsim/hwsimdigmodule.h"
+#include "platform/hwsim/mbx/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
 
 #include <cstring>

@@ -1,15 +1,15 @@
 #include "platform/hwsim/hwsimmodule.h"
 
-#include "platform/hwsim/hwsimadcmodules.h"
-#include "platform/hwsim/hwsimdacmodule.h"
-#include "platform/hwsim/hwsimdigmodule.h"
+#include "platform/hwsim/mbx/hwsimadcmodules.h"
+#include "platform/hwsim/mbx/hwsimdacmodule.h"
+#include "platform/hwsim/mbx/hwsimdigmodule.h"
 #include "platform/hwsim/hwsimstate.h"
-#include "platform/hwsim/hwsimmbx360module.h"
-#include "platform/hwsim/hwsimmbx370module.h"
-#include "platform/hwsim/hwsimmbx380module.h"
-#include "platform/hwsim/hwsimmbx390module.h"
-#include "platform/hwsim/hwsimmbx395module.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/hwsimmbx360module.h"
+#include "platform/hwsim/mbx/hwsimmbx370module.h"
+#include "platform/hwsim/mbx/hwsimmbx380module.h"
+#include "platform/hwsim/mbx/hwsimmbx390module.h"
+#include "platform/hwsim/mbx/hwsimmbx395module.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 #include <QJsonArray>
 

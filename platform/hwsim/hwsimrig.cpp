@@ -1,6 +1,6 @@
 #include "platform/hwsim/hwsimrig.h"
 
-#include "platform/hwsim/hwsimadcmodules.h"
+#include "platform/hwsim/mbx/hwsimadcmodules.h"
 #include "platform/hwsim/hwsimstate.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "platform/hwsim/hwsimstate.h"
 
-#include "platform/hwsim/hwsimadcmodules.h"
-#include "platform/hwsim/hwsimz780.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/hwsimadcmodules.h"
+#include "platform/hwsim/z780/hwsimz780.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 
 #include "platform/hwsim/hwsimmodule.h"
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/mbxapi.h"
+#include "platform/hwsim/mbx/mbxapi.h"
 
 #include <QByteArray>
 #include <QString>

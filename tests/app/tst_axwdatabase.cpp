@@ -4,7 +4,7 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwstderrors.h"
 #include "db/dbqtsqlconnection.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 

@@ -7,7 +7,7 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/exec/hldevicesmonitor.h"
+#include "hl/exec/devices/hldevicesmonitor.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"

@@ -9,7 +9,7 @@
 #include "app/scriptscontrolwidget.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/tables/tableparamsview.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"

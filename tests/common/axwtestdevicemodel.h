@@ -6,19 +6,19 @@
 
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
-#include "acq/devices/acqdevadc.h"
-#include "acq/devices/acqdevadcinfo.h"
-#include "acq/devices/acqdevadcstdseq32config.h"
+#include "acq/devices/adc/acqdevadc.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/devices/acqdevice.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdevicetypeinfo.h"
 #include "acq/devices/acqdevicetypeseries.h"
-#include "acq/devices/acqdevindiginfo.h"
-#include "acq/devices/acqdevindigsyncbaseconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
-#include "acq/devices/acqdevoutinfo.h"
+#include "acq/devices/input/acqdevindiginfo.h"
+#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
+#include "acq/devices/output/acqdevoutinfo.h"
 
 #include <QMutex>
 #include <QStringList>

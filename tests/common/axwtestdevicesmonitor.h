@@ -8,7 +8,7 @@
 #include "tests/common/axwtestdevicemodel.h"
 
 #include "acq/devices/acqdevicesresolver.h"
-#include "hl/exec/hldevicesmonitor.h"
+#include "hl/exec/devices/hldevicesmonitor.h"
 
 #include <QMutex>
 #include <QWaitCondition>

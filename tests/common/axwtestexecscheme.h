@@ -5,8 +5,8 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hlchannelsdatalocalprovider.h"
-#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/views/hlchannelsdatalocalprovider.h"
+#include "hl/exec/engine/hlexecscheme.h"
 
 class TstExecScheme : public HLExecScheme
 {

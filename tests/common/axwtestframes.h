@@ -12,7 +12,7 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
-#include "hl/exec/hlchannelsdatasource.h"
+#include "hl/exec/blocks/hlchannelsdatasource.h"
 
 #include <QObject>
 #include <QStringList>

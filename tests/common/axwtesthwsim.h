@@ -2,7 +2,7 @@
 #define AXWTESTHWSIM_H
 
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 #include <QTextCodec>
 #include <QVector>

@@ -7,13 +7,13 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 
-#include "acq/devices/acqdevoutasync.h"
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
-#include "acq/devices/acqdevoutsyncgenerator.h"
-#include "acq/devices/acqdevoutsynciface.h"
-#include "acq/devices/acqdevoutsyncmodeimplcycle.h"
-#include "acq/devices/acqdevoutsyncmodeimplstream.h"
+#include "acq/devices/output/acqdevoutasync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsynciface.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplcycle.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplstream.h"
 
 #include <QJsonDocument>
 

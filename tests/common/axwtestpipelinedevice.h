@@ -10,7 +10,7 @@
 #include "acq/devices/acqdevfwloader.h"
 #include "acq/devices/acqdeviceref.h"
 #include "acq/devices/acqdevicerefmethod.h"
-#include "acq/devices/acqdevinsyncdig.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
 

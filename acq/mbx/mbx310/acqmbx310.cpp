@@ -1,6 +1,6 @@
 #include "acq/mbx/mbx310/acqmbx310.h"
 
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxapi.h"

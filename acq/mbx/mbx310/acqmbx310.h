@@ -1,9 +1,9 @@
 #ifndef ACQMBX310_H
 #define ACQMBX310_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 namespace Acq {
 

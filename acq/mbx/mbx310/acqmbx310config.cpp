@@ -3,7 +3,7 @@
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/core/acqstdconfigkeys.h"
-#include "platform/hwsim/mbx310api.h"
+#include "platform/hwsim/mbx/mbx310api.h"
 
 namespace Acq {
 

@@ -1,9 +1,9 @@
 #ifndef ACQMBX320_H
 #define ACQMBX320_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx320api.h"
+#include "platform/hwsim/mbx/mbx320api.h"
 
 namespace Acq {
 

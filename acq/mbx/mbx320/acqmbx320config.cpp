@@ -4,7 +4,7 @@
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
-#include "platform/hwsim/mbx320api.h"
+#include "platform/hwsim/mbx/mbx320api.h"
 
 namespace Acq {
 

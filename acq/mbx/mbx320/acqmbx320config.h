@@ -1,7 +1,7 @@
 #ifndef ACQMBX320CONFIG_H
 #define ACQMBX320CONFIG_H
 
-#include "acq/devices/acqdevadcstdseq32config.h"
+#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/devices/acqdeviceconfig.h"
 
 namespace Acq {

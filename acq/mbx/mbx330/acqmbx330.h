@@ -1,9 +1,9 @@
 #ifndef ACQMBX330_H
 #define ACQMBX330_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx330api.h"
+#include "platform/hwsim/mbx/mbx330api.h"
 
 namespace Acq {
 

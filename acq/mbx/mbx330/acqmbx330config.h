@@ -1,7 +1,7 @@
 #ifndef ACQMBX330CONFIG_H
 #define ACQMBX330CONFIG_H
 
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 
 namespace Acq {

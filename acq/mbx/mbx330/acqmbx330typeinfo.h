@@ -1,7 +1,7 @@
 #ifndef ACQMBX330TYPEINFO_H
 #define ACQMBX330TYPEINFO_H
 
-#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 

@@ -1,9 +1,9 @@
 #ifndef ACQMBX340_H
 #define ACQMBX340_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx340api.h"
+#include "platform/hwsim/mbx/mbx340api.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
 #ifndef ACQMBX340CONFIG_H
 #define ACQMBX340CONFIG_H
 
-#include "acq/devices/acqdevadcconfig.h"
-#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 
 #include <QVector>

@@ -1,10 +1,10 @@
 #ifndef ACQMBX350_H
 #define ACQMBX350_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/devices/acqdevtedsaccess.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx350api.h"
+#include "platform/hwsim/mbx/mbx350api.h"
 
 namespace Acq {
 

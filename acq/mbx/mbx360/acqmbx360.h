@@ -1,9 +1,9 @@
 #ifndef ACQMBX360_H
 #define ACQMBX360_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx360api.h"
+#include "platform/hwsim/mbx/mbx360api.h"
 
 namespace Acq {
 

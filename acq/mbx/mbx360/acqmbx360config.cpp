@@ -4,7 +4,7 @@
 #include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
-#include "platform/hwsim/mbx360api.h"
+#include "platform/hwsim/mbx/mbx360api.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #ifndef ACQMBX370_H
 #define ACQMBX370_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx370api.h"
+#include "platform/hwsim/mbx/mbx370api.h"
 
 namespace Acq {
 

@@ -4,7 +4,7 @@
 #include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
-#include "platform/hwsim/mbx370api.h"
+#include "platform/hwsim/mbx/mbx370api.h"
 
 namespace Acq {
 

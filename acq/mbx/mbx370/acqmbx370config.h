@@ -1,7 +1,7 @@
 #ifndef ACQMBX370CONFIG_H
 #define ACQMBX370CONFIG_H
 
-#include "acq/devices/acqdevadcseqbaseconfig.h"
+#include "acq/devices/adc/acqdevadcseqbaseconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 
 namespace Acq {

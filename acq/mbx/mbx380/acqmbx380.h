@@ -1,11 +1,11 @@
 #ifndef ACQMBX380_H
 #define ACQMBX380_H
 
-#include "acq/devices/acqdevadc.h"
+#include "acq/devices/adc/acqdevadc.h"
 #include "acq/devices/acqdevfwloader.h"
-#include "acq/devices/acqdevinframereq.h"
+#include "acq/devices/input/acqdevinframereq.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx380api.h"
+#include "platform/hwsim/mbx/mbx380api.h"
 
 #include <QMutex>
 

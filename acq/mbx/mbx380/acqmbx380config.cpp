@@ -5,7 +5,7 @@
 #include "acq/mbx/acqmbxidtable.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx380/acqmbx380typeinfo.h"
-#include "platform/hwsim/mbx380api.h"
+#include "platform/hwsim/mbx/mbx380api.h"
 
 #include <QJsonArray>
 

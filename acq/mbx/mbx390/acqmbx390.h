@@ -1,10 +1,10 @@
 #ifndef ACQMBX390_H
 #define ACQMBX390_H
 
-#include "acq/devices/acqdevadc.h"
-#include "acq/devices/acqdevadctare.h"
+#include "acq/devices/adc/acqdevadc.h"
+#include "acq/devices/adc/acqdevadctare.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx390api.h"
+#include "platform/hwsim/mbx/mbx390api.h"
 
 namespace Acq {
 

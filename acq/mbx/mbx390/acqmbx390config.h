@@ -1,7 +1,7 @@
 #ifndef ACQMBX390CONFIG_H
 #define ACQMBX390CONFIG_H
 
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 
 #include <QVector>

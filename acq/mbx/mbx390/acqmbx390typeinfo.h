@@ -1,8 +1,8 @@
 #ifndef ACQMBX390TYPEINFO_H
 #define ACQMBX390TYPEINFO_H
 
-#include "acq/devices/acqdevadcinfo.h"
-#include "acq/devices/acqdevadctare.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadctare.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 

@@ -1,10 +1,10 @@
 #ifndef ACQMBX395_H
 #define ACQMBX395_H
 
-#include "acq/devices/acqdevadc.h"
-#include "acq/devices/acqdevadctare.h"
+#include "acq/devices/adc/acqdevadc.h"
+#include "acq/devices/adc/acqdevadctare.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx395api.h"
+#include "platform/hwsim/mbx/mbx395api.h"
 
 namespace Acq {
 

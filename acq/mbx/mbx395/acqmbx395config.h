@@ -1,9 +1,9 @@
 #ifndef ACQMBX395CONFIG_H
 #define ACQMBX395CONFIG_H
 
-#include "acq/devices/acqdevadcseqbaseconfig.h"
+#include "acq/devices/adc/acqdevadcseqbaseconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
-#include "platform/hwsim/mbx395api.h"
+#include "platform/hwsim/mbx/mbx395api.h"
 
 namespace Acq {
 

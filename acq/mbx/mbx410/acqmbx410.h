@@ -1,13 +1,13 @@
 #ifndef ACQMBX410_H
 #define ACQMBX410_H
 
-#include "acq/devices/acqdevoutasync.h"
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
-#include "acq/devices/acqdevoutsynciface.h"
+#include "acq/devices/output/acqdevoutasync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsynciface.h"
 #include "acq/mbx/acqmbxlibmodule.h"
 #include "acq/mbx/acqmbxmodulesender.h"
-#include "platform/hwsim/mbx410api.h"
+#include "platform/hwsim/mbx/mbx410api.h"
 
 #include <vector>
 

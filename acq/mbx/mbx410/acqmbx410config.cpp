@@ -2,7 +2,7 @@
 
 #include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
-#include "platform/hwsim/mbx410api.h"
+#include "platform/hwsim/mbx/mbx410api.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 #define ACQMBX410CONFIG_H
 
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 
 namespace Acq {
 

@@ -2,7 +2,7 @@
 #define ACQMBX410TYPEINFO_H
 
 #include "acq/devices/acqdeviceinfo.h"
-#include "acq/devices/acqdevoutinfo.h"
+#include "acq/devices/output/acqdevoutinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 
 namespace Acq {

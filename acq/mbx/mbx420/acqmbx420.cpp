@@ -2,9 +2,9 @@
 
 #include "acq/core/acqlog.h"
 #include "acq/core/acqstderrors.h"
-#include "acq/devices/acqdevoutsyncgenerator.h"
-#include "acq/devices/acqdevoutsyncmodeimplcycle.h"
-#include "acq/devices/acqdevoutsyncmodeimplstream.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplcycle.h"
+#include "acq/devices/output/acqdevoutsyncmodeimplstream.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"

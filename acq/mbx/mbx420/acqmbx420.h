@@ -1,15 +1,15 @@
 #ifndef ACQMBX420_H
 #define ACQMBX420_H
 
-#include "acq/devices/acqdevinasyncdig.h"
-#include "acq/devices/acqdevinsyncdig.h"
-#include "acq/devices/acqdevoutasync.h"
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
-#include "acq/devices/acqdevoutsynciface.h"
+#include "acq/devices/input/acqdevinasyncdig.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
+#include "acq/devices/output/acqdevoutasync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsynciface.h"
 #include "acq/mbx/acqmbxlibmodule.h"
 #include "acq/mbx/acqmbxmodulesender.h"
-#include "platform/hwsim/mbx420api.h"
+#include "platform/hwsim/mbx/mbx420api.h"
 
 #include <QMutex>
 

@@ -3,7 +3,7 @@
 #include "acq/core/acqstdconfigkeys.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx420/acqmbx420typeinfo.h"
-#include "platform/hwsim/mbx420api.h"
+#include "platform/hwsim/mbx/mbx420api.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -3,8 +3,8 @@
 
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceconfigitem.h"
-#include "acq/devices/acqdevindigsyncbaseconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 
 namespace Acq {
 

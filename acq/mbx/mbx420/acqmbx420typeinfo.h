@@ -2,8 +2,8 @@
 #define ACQMBX420TYPEINFO_H
 
 #include "acq/devices/acqdeviceinfo.h"
-#include "acq/devices/acqdevindiginfo.h"
-#include "acq/devices/acqdevoutinfo.h"
+#include "acq/devices/input/acqdevindiginfo.h"
+#include "acq/devices/output/acqdevoutinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 
 namespace Acq {

@@ -1,10 +1,10 @@
 #ifndef ACQMBX510_H
 #define ACQMBX510_H
 
-#include "acq/devices/acqdevinasyncdig.h"
-#include "acq/devices/acqdevinsyncdig.h"
+#include "acq/devices/input/acqdevinasyncdig.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx510api.h"
+#include "platform/hwsim/mbx/mbx510api.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx510/acqmbx510typeinfo.h"
-#include "platform/hwsim/mbx510api.h"
+#include "platform/hwsim/mbx/mbx510api.h"
 
 namespace Acq {
 

@@ -2,7 +2,7 @@
 #define ACQMBX510CONFIG_H
 
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
 
 namespace Acq {
 

@@ -1,7 +1,7 @@
 #ifndef ACQMBX510TYPEINFO_H
 #define ACQMBX510TYPEINFO_H
 
-#include "acq/devices/acqdevindiginfo.h"
+#include "acq/devices/input/acqdevindiginfo.h"
 #include "acq/mbx/acqmbxmcuinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 

@@ -1,9 +1,9 @@
 #ifndef ACQMBX520_H
 #define ACQMBX520_H
 
-#include "acq/devices/acqdevoutasync.h"
+#include "acq/devices/output/acqdevoutasync.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx520api.h"
+#include "platform/hwsim/mbx/mbx520api.h"
 
 namespace Acq {
 

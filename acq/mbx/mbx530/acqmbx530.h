@@ -1,11 +1,11 @@
 #ifndef ACQMBX530_H
 #define ACQMBX530_H
 
-#include "acq/devices/acqdevinasyncdig.h"
-#include "acq/devices/acqdevinsyncdig.h"
-#include "acq/devices/acqdevoutasync.h"
+#include "acq/devices/input/acqdevinasyncdig.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
+#include "acq/devices/output/acqdevoutasync.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx530api.h"
+#include "platform/hwsim/mbx/mbx530api.h"
 
 #include <QMutex>
 

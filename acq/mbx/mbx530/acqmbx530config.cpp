@@ -2,7 +2,7 @@
 
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx530/acqmbx530typeinfo.h"
-#include "platform/hwsim/mbx530api.h"
+#include "platform/hwsim/mbx/mbx530api.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

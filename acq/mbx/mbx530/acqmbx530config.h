@@ -2,8 +2,8 @@
 #define ACQMBX530CONFIG_H
 
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/acqdevindigsyncbaseconfig.h"
-#include "acq/devices/acqdevoutconfig.h"
+#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 
 namespace Acq {
 

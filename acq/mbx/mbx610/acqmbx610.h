@@ -1,10 +1,10 @@
 #ifndef ACQMBX610_H
 #define ACQMBX610_H
 
-#include "acq/devices/acqdevadc.h"
-#include "acq/devices/acqdevincntr.h"
+#include "acq/devices/adc/acqdevadc.h"
+#include "acq/devices/input/acqdevincntr.h"
 #include "acq/mbx/acqmbxlibmodule.h"
-#include "platform/hwsim/mbx610api.h"
+#include "platform/hwsim/mbx/mbx610api.h"
 
 #include <QMutex>
 #include <QVector>

@@ -5,7 +5,7 @@
 #include "acq/mbx/acqmbxapi.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
-#include "platform/hwsim/mbx610api.h"
+#include "platform/hwsim/mbx/mbx610api.h"
 
 #include <QJsonArray>
 

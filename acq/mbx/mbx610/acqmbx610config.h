@@ -1,9 +1,9 @@
 #ifndef ACQMBX610CONFIG_H
 #define ACQMBX610CONFIG_H
 
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/acqdevincntrconfig.h"
+#include "acq/devices/input/acqdevincntrconfig.h"
 
 namespace Acq {
 

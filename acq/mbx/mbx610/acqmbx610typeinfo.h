@@ -1,9 +1,9 @@
 #ifndef ACQMBX610TYPEINFO_H
 #define ACQMBX610TYPEINFO_H
 
-#include "acq/devices/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
 #include "acq/devices/acqdeviceinfo.h"
-#include "acq/devices/acqdevincntrinfo.h"
+#include "acq/devices/input/acqdevincntrinfo.h"
 #include "acq/mbx/acqmbxmoduletypeinfo.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrors.h"
-#include "hl/exec/hldatadisplayformat.h"
+#include "hl/exec/views/hldatadisplayformat.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 
 #include <QJsonObject>

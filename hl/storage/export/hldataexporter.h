@@ -2,7 +2,7 @@
 #define HLDATAEXPORTER_H
 
 #include "hl/core/hlbgtask.h"
-#include "hl/exec/hlchanneldataconsumer.h"
+#include "hl/exec/blocks/hlchanneldataconsumer.h"
 #include "hl/storage/hlstoragedatareader.h"
 
 #include <QStringList>

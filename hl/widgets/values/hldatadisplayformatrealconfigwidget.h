@@ -5,7 +5,7 @@
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/widgets/hlspinbox.h"
+#include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "hl/config/values/hlconfigdecimalpointsymbols.h"
 #include "hl/config/values/hlconfigrealvalueformattypes.h"
-#include "hl/widgets/hlcombobox.h"
+#include "hl/widgets/edits/hlcombobox.h"
 
 #include <QList>
 #include <QMetaType>

@@ -2,8 +2,8 @@
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
-#include "hl/widgets/hlcombobox.h"
-#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 
 #include <QHBoxLayout>
 #include <QSettings>

@@ -3,7 +3,7 @@
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunit.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/widgets/hlmultiunitvalueedit.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 
-#include "hl/widgets/hllineedit.h"
-#include "hl/widgets/hltextchangetracker.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/edits/hltextchangetracker.h"
 
 #include <QHBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/widgets/hltextchangeinfo.h"
+#include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 #include "hl/config/values/hlconfigunitdispvalue.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/widgets/hlmultiunitvalueedit.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
 
 #include <QCoreApplication>
 #include <QPointer>

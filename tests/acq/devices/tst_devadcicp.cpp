@@ -1,9 +1,9 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 
-#include "acq/devices/acqdevadcicpconfig.h"
-#include "acq/devices/acqdevadcicpsensorroutupdater.h"
-#include "acq/devices/acqdevadctare.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcicpsensorroutupdater.h"
+#include "acq/devices/adc/acqdevadctare.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

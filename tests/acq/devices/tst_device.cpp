@@ -1,8 +1,8 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 
-#include "acq/devices/acqdevoutdacconverter.h"
-#include "acq/devices/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutdacconverter.h"
+#include "acq/devices/output/acqdevoutsync.h"
 
 #include <QSignalSpy>
 #include <QThread>

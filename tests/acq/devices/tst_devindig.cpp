@@ -2,10 +2,10 @@
 #include "tests/common/axwtestdevicemodel.h"
 
 #include "acq/devices/acqdevfwloader.h"
-#include "acq/devices/acqdevincntr.h"
-#include "acq/devices/acqdevincntrconfig.h"
-#include "acq/devices/acqdevincntrinfo.h"
-#include "acq/devices/acqdevinsyncdig.h"
+#include "acq/devices/input/acqdevincntr.h"
+#include "acq/devices/input/acqdevincntrconfig.h"
+#include "acq/devices/input/acqdevincntrinfo.h"
+#include "acq/devices/input/acqdevinsyncdig.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
 #include "acq/mbx/mbx510/acqmbx510config.h"
 #include "acq/devices/acqdeviceinterface.h"
-#include "acq/devices/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/core/acqstderrors.h"
 #include "tests/acq/mbx/mbxmoduletest.h"

@@ -4,7 +4,7 @@
 #include "acq/mbx/mbx420/acqmbx420config.h"
 #include "acq/mbx/mbx420/acqmbx420typeinfo.h"
 #include "acq/devices/acqdeviceinterface.h"
-#include "acq/devices/acqdevoutsyncgenerator.h"
+#include "acq/devices/output/acqdevoutsyncgenerator.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/devices/signals/acqdiscretesignals.h"
 #include "acq/core/acqstderrors.h"

@@ -1,5 +1,5 @@
 #include "acq/core/acqunits.h"
-#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/mbx/mbx320/acqmbx320config.h"
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 #include "acq/mbx/mbx330/acqmbx330config.h"

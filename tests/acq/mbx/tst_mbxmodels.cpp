@@ -1,5 +1,5 @@
 #include "acq/core/acqlog.h"
-#include "acq/devices/acqdevadcicpconfig.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdevtedsaccess.h"
 #include "acq/mbx/acqmbxcrate.h"

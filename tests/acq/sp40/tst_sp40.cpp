@@ -3,8 +3,8 @@
 #include "acq/sp40/acqsp40.h"
 #include "acq/sp40/acqsp40typeinfo.h"
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/sp40api.h"
-#include "platform/hwsim/tdsxapi.h"
+#include "platform/hwsim/sp40/sp40api.h"
+#include "platform/hwsim/sp40/tdsxapi.h"
 #include "tests/common/axwtest.h"
 
 using namespace Acq;

@@ -1,5 +1,5 @@
 #include "acq/devices/acqdeviceinterface.h"
-#include "acq/devices/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsync.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/z780/acqz780config.h"
 #include "acq/z780/acqz780models.h"
@@ -8,7 +8,7 @@
 #include "acq/core/acqstderrors.h"
 #include "tests/common/axwtest.h"
 #include "platform/hwsim/hwsimrig.h"
-#include "platform/hwsim/hwsimz780rig.h"
+#include "platform/hwsim/z780/hwsimz780rig.h"
 
 #include <QHostAddress>
 

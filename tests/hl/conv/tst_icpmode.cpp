@@ -2,7 +2,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
-#include "hl/widgets/hldoublespinbox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/common/axwtestsubop.h"

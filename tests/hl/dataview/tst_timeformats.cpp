@@ -4,7 +4,7 @@
 #include "hl/config/timeformats/hlconfigtimeformat.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
 #include "hl/dataview/hltimeformats.h"
-#include "hl/exec/hltimeresolver.h"
+#include "hl/exec/views/hltimeresolver.h"
 #include "tests/common/axwtestjson.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
-#include "hl/exec/hlchanneldata.h"
-#include "hl/exec/hlchanneldataconnector.h"
-#include "hl/exec/hlchannelsdatasource.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchannelsdatasource.h"
 #include "tests/common/axwtest.h"
 
 #include <QSignalSpy>

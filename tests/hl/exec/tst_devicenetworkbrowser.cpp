@@ -2,7 +2,7 @@
 #include "acq/devices/acqdevicesresolver.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlpluginfamily.h"
-#include "hl/exec/hldevicenetworkbrowser.h"
+#include "hl/exec/devices/hldevicenetworkbrowser.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestpipelinedevice.h"
 

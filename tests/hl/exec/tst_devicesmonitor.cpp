@@ -1,6 +1,6 @@
 #include "acq/mbx/acqmbxresolver.h"
 #include "acq/z780/acqz780resolver.h"
-#include "hl/exec/hldevicesmonitor.h"
+#include "hl/exec/devices/hldevicesmonitor.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicesmonitor.h"
 #include "tests/common/axwtesthwsim.h"

@@ -1,8 +1,8 @@
-#include "acq/devices/acqdevadcconfig.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hladcdatasource.h"
-#include "hl/exec/hldevreceiver.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/devices/hladcdatasource.h"
+#include "hl/exec/devices/hldevreceiver.h"
+#include "hl/exec/views/hltimetracker.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestpipelinedevice.h"
 

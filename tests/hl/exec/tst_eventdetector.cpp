@@ -1,5 +1,5 @@
-#include "hl/exec/hleventdetector.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/engine/hleventdetector.h"
+#include "hl/exec/views/hltimetracker.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
 

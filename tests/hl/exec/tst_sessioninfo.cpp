@@ -1,4 +1,4 @@
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
 
 #include <QFile>

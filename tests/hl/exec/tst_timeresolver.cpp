@@ -1,5 +1,5 @@
-#include "hl/exec/hltimeresolver.h"
-#include "hl/exec/hltimetracker.h"
+#include "hl/exec/views/hltimeresolver.h"
+#include "hl/exec/views/hltimetracker.h"
 #include "tests/common/axwtest.h"
 
 #include <QJsonArray>

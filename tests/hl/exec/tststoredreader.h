@@ -5,8 +5,8 @@
 // scheme's launcher (held running until stopped when holdTasks is set).
 
 #include "hl/core/hlbgtasklauncher.h"
-#include "hl/exec/hlchannelsdatalocalprovider.h"
-#include "hl/exec/hlexecscheme.h"
+#include "hl/exec/views/hlchannelsdatalocalprovider.h"
+#include "hl/exec/engine/hlexecscheme.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/dsp/hlfftplan.h"
-#include "hl/exec/hlchanneldata.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/proc/hlfftframeaccumulator.h"
 #include "platform/dspkern/dspkern.h"
 #include "tests/common/axwtest.h"

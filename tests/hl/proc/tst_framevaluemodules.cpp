@@ -1,4 +1,4 @@
-#include "hl/exec/hlprocchmodule.h"
+#include "hl/exec/engine/hlprocchmodule.h"
 #include "hl/proc/hlprocchmoduleframeinst.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"

@@ -2,7 +2,7 @@
 #define STORAGETESTHELPERS_H
 
 #include "hl/config/channels/hlchanneldatatypes.h"
-#include "hl/exec/hlchanneldataconnector.h"
+#include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragesegment.h"
 

@@ -1,5 +1,5 @@
 #include "hl/config/values/hlconfigtimeoptionallen.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlconfigstoragegroups.h"

@@ -1,7 +1,7 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrors.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexportcsv.h"
 #include "hl/storage/export/hldataexporter.h"

@@ -1,6 +1,6 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/hlexecsessioninfo.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlstoragechannelreader.h"
 #include "hl/storage/hlstoragewritetask.h"
 #include "tests/common/axwtest.h"

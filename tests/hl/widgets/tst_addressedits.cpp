@@ -5,13 +5,13 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/edit/tableviewsettings.h"
 #include "hl/widgets/hlconfigfileselectionwidget.h"
-#include "hl/widgets/hlipv4addredit.h"
-#include "hl/widgets/hllineedit.h"
-#include "hl/widgets/hlmacaddredit.h"
-#include "hl/widgets/hlnetworkinterfaceconfigdialog.h"
-#include "hl/widgets/hlnetworkinterfaceedit.h"
-#include "hl/widgets/hlserviceinstnameedit.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/edits/hlipv4addredit.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/edits/hlmacaddredit.h"
+#include "hl/widgets/network/hlnetworkinterfaceconfigdialog.h"
+#include "hl/widgets/network/hlnetworkinterfaceedit.h"
+#include "hl/widgets/edits/hlserviceinstnameedit.h"
+#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "tests/common/axwtest.h"
 #include "tests/hl/widgets/widgetstesthelpers.h"
 #include "acq/core/acqunits.h"
-#include "hl/widgets/checkboxitemdelegate.h"
-#include "hl/widgets/comboboxeditordelegate.h"
-#include "hl/widgets/dialogdelegate.h"
-#include "hl/widgets/doublespinboxdelegate.h"
-#include "hl/widgets/hlmultiunitvalueedit.h"
-#include "hl/widgets/hltabletimeintervaldelegate.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/delegates/checkboxitemdelegate.h"
+#include "hl/widgets/delegates/comboboxeditordelegate.h"
+#include "hl/widgets/delegates/dialogdelegate.h"
+#include "hl/widgets/delegates/doublespinboxdelegate.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
+#include "hl/widgets/delegates/hltabletimeintervaldelegate.h"
+#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "hl/config/hlconfig.h"
-#include "hl/widgets/hlspinbox.h"
+#include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/values/hlchannelvaluedisplayformatconfigwidget.h"
 #include "hl/widgets/values/hldatadisplayformatrealconfigwidget.h"
 #include "hl/widgets/values/hldatadisplayformatrealmeasconfigwidget.h"

@@ -1,11 +1,11 @@
 #include "tests/common/axwtest.h"
 #include "hl/config/values/hltextverifier.h"
-#include "hl/widgets/hllineedit.h"
+#include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/hlshortcuteventfilter.h"
-#include "hl/widgets/hltextchangetracker.h"
-#include "hl/widgets/hltextedit.h"
-#include "hl/widgets/hltexteditactionsfabric.h"
-#include "hl/widgets/hlvalidityindicationlineedit.h"
+#include "hl/widgets/edits/hltextchangetracker.h"
+#include "hl/widgets/edits/hltextedit.h"
+#include "hl/widgets/edits/hltexteditactionsfabric.h"
+#include "hl/widgets/edits/hlvalidityindicationlineedit.h"
 
 #include <QAction>
 #include <QApplication>

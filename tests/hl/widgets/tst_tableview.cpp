@@ -2,9 +2,9 @@
 #include "tests/hl/widgets/widgetstesthelpers.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/tableautoscroller.h"
-#include "hl/widgets/tableheightupdater.h"
-#include "hl/widgets/tableparamsview.h"
+#include "hl/widgets/tables/tableautoscroller.h"
+#include "hl/widgets/tables/tableheightupdater.h"
+#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tests/common/axwtest.h"
-#include "hl/widgets/checkboxitemdelegate.h"
-#include "hl/widgets/treeparamsselecteditem.h"
+#include "hl/widgets/delegates/checkboxitemdelegate.h"
+#include "hl/widgets/tables/treeparamsselecteditem.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

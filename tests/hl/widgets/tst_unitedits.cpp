@@ -3,15 +3,15 @@
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/hlcombobox.h"
-#include "hl/widgets/hldbpercunitconfigwidget.h"
-#include "hl/widgets/hldoublespinbox.h"
-#include "hl/widgets/hllineedit.h"
-#include "hl/widgets/hlmultiunitvalueedit.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/units/hldbpercunitconfigwidget.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
 #include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/hlunitratiovalueedit.h"
-#include "hl/widgets/hlunitselectionwidget.h"
-#include "hl/widgets/hlunitvalueedit.h"
+#include "hl/widgets/units/hlunitratiovalueedit.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "platform/hwsim/mbx370api.h"
+#include "platform/hwsim/mbx/mbx370api.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 

@@ -1,4 +1,4 @@
-#include "platform/hwsim/mbx380api.h"
+#include "platform/hwsim/mbx/mbx380api.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 

@@ -1,4 +1,4 @@
-#include "platform/hwsim/mbx390api.h"
+#include "platform/hwsim/mbx/mbx390api.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 

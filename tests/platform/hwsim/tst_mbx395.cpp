@@ -1,5 +1,5 @@
-#include "platform/hwsim/mbx360api.h"
-#include "platform/hwsim/mbx395api.h"
+#include "platform/hwsim/mbx/mbx360api.h"
+#include "platform/hwsim/mbx/mbx395api.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 

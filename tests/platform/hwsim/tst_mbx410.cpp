@@ -2,7 +2,7 @@
 #include "tests/common/axwtesthwsim.h"
 
 #include "platform/hwsim/hwsimdacrig.h"
-#include "platform/hwsim/mbx410api.h"
+#include "platform/hwsim/mbx/mbx410api.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 #include "tests/common/axwtesthwsim.h"
 
 #include "platform/hwsim/hwsimdacrig.h"
-#include "platform/hwsim/mbx420api.h"
+#include "platform/hwsim/mbx/mbx420api.h"
 
 #include <limits>
 

@@ -2,8 +2,8 @@
 #include "tests/common/axwtesthwsim.h"
 
 #include "platform/hwsim/hwsimdigrig.h"
-#include "platform/hwsim/mbx510api.h"
-#include "platform/hwsim/mbx530api.h"
+#include "platform/hwsim/mbx/mbx510api.h"
+#include "platform/hwsim/mbx/mbx530api.h"
 
 #include <cmath>
 #include <limits>

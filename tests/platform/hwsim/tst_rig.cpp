@@ -1,8 +1,8 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 
-#include "platform/hwsim/hwsimz780rig.h"
-#include "platform/hwsim/u780api.h"
+#include "platform/hwsim/z780/hwsimz780rig.h"
+#include "platform/hwsim/z780/u780api.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,0 +1,74 @@
+#ifndef HLDEVRECEIVER_H
+#define HLDEVRECEIVER_H
+
+#include "hl/exec/blocks/hlchanneldata.h"
+
+#include "acq/core/acqerror.h"
+#include "hl/core/hlreltime.h"
+
+#include <QMutex>
+#include <QSharedPointer>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+namespace Acq {
+class Device;
+}
+class HLTimeProvider;
+
+// The receive thread of one acquiring device: reads ADC values, synchronous digital words and counter records
+// in cycles of about 25 ms of data, cuts each cycle into one block per channel, stamps them with session times
+// and emits them (queued to the scheme's thread). prepare/start/stopRequest/waitReady are called from the
+// thread that owns the object; run() is the receive loop.
+class HLDevReceiver : public QThread
+{
+    Q_OBJECT
+public:
+    explicit HLDevReceiver(const QSharedPointer<Acq::Device> &device, QObject *parent = nullptr);
+    ~HLDevReceiver() override;
+
+    void setTimeProvider(const HLTimeProvider *provider) { m_timeProvider = provider; }
+
+    void prepare(AcqError &err);
+    void start(HLRelTime startTime, AcqError &err);
+    bool waitReady(unsigned long timeoutMs);
+
+    bool adcEnabled() const { return m_adcEn; }
+    bool dinEnabled() const { return m_dinEn; }
+    bool cntrEnabled() const { return m_cntrEn; }
+
+public slots:
+    void stopRequest() { m_stopRequested = true; }
+
+signals:
+    void receiveError(const AcqError &err);
+    void adcMutableDataReceived(const HLChannelDataList &dataList);
+    void dinDataReceived(const HLChannelDataConstList &dataList);
+    void cntrDataReceived(const HLChannelDataConstList &dataList);
+    void syncMarksDataReceived(const HLChannelDataConstList &dataList);
+    void dataSegmentBreak();
+
+protected:
+    void run() override;
+
+private:
+    QSharedPointer<Acq::Device> m_device;
+    AcqError m_err;
+    std::atomic<bool> m_stopRequested{false};
+    bool m_syncMarksReady = false;
+    bool m_adcEn = false;
+    bool m_dinEn = false;
+    bool m_cntrEn = false;
+    bool m_adcFramed = false;
+    HLRelTime m_adcTime;
+    HLRelTime m_dinTime;
+    HLRelTime m_syncMarksTime;
+    HLRelTime m_cntrTime;
+    const HLTimeProvider *m_timeProvider = nullptr;
+    QMutex m_mutex;
+    QWaitCondition m_readyCond;
+};
+
+#endif // HLDEVRECEIVER_H
