@@ -192,9 +192,9 @@ void HLStorageTimeDataAccess::openRead(AcqError &err)
     const qint64 m = samplesInBytes(m_file->position());
     qint64 span = 0;
     qint64 end = 0;
-    if (__builtin_mul_overflow(m, m_info->dt().fractCnt(), &span)
-        || __builtin_add_overflow(m_info->startTime().fractCnt(), span, &end)
-        || end == std::numeric_limits<qint64>::max()) {
+    if (__builtin_mul_overflow(m, m_info->dt().fractCnt(), &span) ||
+        __builtin_add_overflow(m_info->startTime().fractCnt(), span, &end) ||
+        end == std::numeric_limits<qint64>::max()) {
         m_file->close();
         err = HLErrors::cannotReadFile(m_infoPath);
     }

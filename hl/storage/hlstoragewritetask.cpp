@@ -116,9 +116,9 @@ void HLStorageWriteTask::prepareStorageDir(AcqError &err)
     if (entries.isEmpty())
         return;
     const QString temporary = HLExecSessionInfo::fileName() + QLatin1Char('.');
-    const bool ours = entries.contains(HLExecSessionInfo::fileName())
-                      || std::all_of(entries.begin(), entries.end(),
-                                     [&temporary](const QString &name) { return name.startsWith(temporary); });
+    const bool ours = entries.contains(HLExecSessionInfo::fileName()) ||
+                      std::all_of(entries.begin(), entries.end(),
+                                  [&temporary](const QString &name) { return name.startsWith(temporary); });
     if (!ours) {
         err = HLErrors::cannotRemoveOldStorage();
         return;

@@ -14,10 +14,10 @@ namespace StorageTest {
 inline const std::vector<long> &fileChangingSyscalls()
 {
     static const std::vector<long> calls = {
-        SYS_open,      SYS_openat,    SYS_creat,    SYS_mkdir,    SYS_mkdirat,   SYS_rmdir,    SYS_unlink,
-        SYS_unlinkat,  SYS_rename,    SYS_renameat, SYS_renameat2, SYS_truncate, SYS_ftruncate, SYS_write,
-        SYS_pwrite64,  SYS_writev,    SYS_pwritev,  SYS_pwritev2, SYS_fsync,     SYS_fdatasync, SYS_fallocate,
-        SYS_chmod,     SYS_fchmod,    SYS_fchmodat, SYS_link,     SYS_linkat,    SYS_symlink,  SYS_symlinkat};
+        SYS_open,     SYS_openat, SYS_creat,    SYS_mkdir,     SYS_mkdirat,  SYS_rmdir,     SYS_unlink,
+        SYS_unlinkat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_truncate, SYS_ftruncate, SYS_write,
+        SYS_pwrite64, SYS_writev, SYS_pwritev,  SYS_pwritev2,  SYS_fsync,    SYS_fdatasync, SYS_fallocate,
+        SYS_chmod,    SYS_fchmod, SYS_fchmodat, SYS_link,      SYS_linkat,   SYS_symlink,   SYS_symlinkat};
     return calls;
 }
 

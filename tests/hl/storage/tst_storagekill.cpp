@@ -314,7 +314,8 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(at.constData());
             for (const QStringList &segments : tree)
-                QVERIFY2(!segments.isEmpty() && segments.last() == "200-219", qPrintable(at + ": " + segments.join(' ')));
+                QVERIFY2(!segments.isEmpty() && segments.last() == "200-219",
+                         qPrintable(at + ": " + segments.join(' ')));
             QDir(dir).removeRecursively();
         }
 #endif

@@ -218,7 +218,8 @@ private slots:
         const QString withEnd = R"({"HLStorageDataSegmentInfo":{"StartTime":{"TimeOffsetValue":{"FractCnt":"60000"}},)"
                                 R"("EndTime":{"TimeOffsetValue":{"FractCnt":"61000"}},)"
                                 R"("dt":{"TimeValue":{"FractCnt":"1000"}}}})";
-        const QString hugeDx = R"({"HLStorageDataSegmentInfo":{"TimeOffset":{},"dx":{"FractCnt":"6866624110961585440"}}})";
+        const QString hugeDx =
+            R"({"HLStorageDataSegmentInfo":{"TimeOffset":{},"dx":{"FractCnt":"6866624110961585440"}}})";
         // info / data: "-" none; "tmp:" a temporary file of a cut save instead of the information file.
         QTest::newRow("empty directory") << "-" << "-" << 3 << 0;
         QTest::newRow("temporary information") << "tmp:" + noEnd.left(20) << "-" << 3 << 0;
@@ -254,8 +255,8 @@ private slots:
         rf.reader->readRange(HLRelTime(-100000), HLRelTime(100000), r.connector, o, nullptr, rerr);
         QVERIFY(rerr.isSuccess());
         QCOMPARE(r.collector.trace(), QString("0 1 2 3 4 5 6 7 8 9 | 100 101 102 103 104 105 106 107 108 109 | "
-                                              "200 201 202 203 204 205 206 207 208 209 |")
-                                          + (segments == 4 ? " |" : ""));
+                                              "200 201 202 203 204 205 206 207 208 209 |") +
+                                          (segments == 4 ? " |" : ""));
     }
 
     // A directory name that leaves the tree is refused; nothing is read.

@@ -387,10 +387,11 @@ private slots:
         // A: the information of the new segment was saved, its sample file not yet created; B: only the directory.
         QVERIFY(QFile::copy(QDir(dirs[0]).filePath("000000000/seginfo.hlinfo"),
                             QDir(dirs[0]).filePath("000000001/seginfo.hlinfo")));
-        QJsonObject body = QJsonDocument::fromJson(AxwTest::readFile(QDir(dirs[0]).filePath("000000001/seginfo.hlinfo")))
-                               .object()
-                               .value("HLStorageDataSegmentInfo")
-                               .toObject();
+        QJsonObject body =
+            QJsonDocument::fromJson(AxwTest::readFile(QDir(dirs[0]).filePath("000000001/seginfo.hlinfo")))
+                .object()
+                .value("HLStorageDataSegmentInfo")
+                .toObject();
         body.remove("EndTime");
         QVERIFY(AxwTest::writeFile(QDir(dirs[0]).filePath("000000001/seginfo.hlinfo"),
                                    QJsonDocument(QJsonObject{{"HLStorageDataSegmentInfo", body}}).toJson()));
@@ -408,8 +409,7 @@ private slots:
         QVERIFY(!QFile::exists(tmp.filePath("storesession.hlinfo.Xb3kQz")));
         for (int c = 0; c < 2; ++c) {
             QCOMPARE(treeOf(dirs[c]), QStringList({"000000000", "000000000/segdata.dat", "000000000/seginfo.hlinfo",
-                                                   "000000001", "000000001/segdata.dat",
-                                                   "000000001/seginfo.hlinfo"}));
+                                                   "000000001", "000000001/segdata.dat", "000000001/seginfo.hlinfo"}));
             HLStorageChannelReader reader(run.f.of(c));
             reader.setSession(run.session, err);
             reader.loadSegments(err);
