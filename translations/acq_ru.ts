@@ -3029,6 +3029,14 @@
         <source>Prepare data error</source>
         <translation>Ошибка подготовки данных</translation>
     </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Net Name</source>
+        <translation>Сетевое имя</translation>
+    </message>
 </context>
 <context>
     <name>Acq::z780NetworkBrowser</name>

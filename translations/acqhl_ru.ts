@@ -1007,6 +1007,18 @@
         <source>Minimum value</source>
         <translation>Минимальное значение</translation>
     </message>
+    <message>
+        <source>Change %1 maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимального значения %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 minimum value from %2 to %3 %4</source>
+        <translation>Изменение минимального значения %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 unit from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
 </context>
 <context>
     <name>HLDataSpecMeasModePlugin</name>
@@ -1521,6 +1533,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Calculates average of signal frame points.</source>
+        <translation>Вычисляет среднее по точкам кадра сигнала.</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleDiscreteEventConfigEventTypes</name>
     <message>
         <source>Discrete signal edge</source>
@@ -1695,6 +1718,21 @@
     <message>
         <source>Calculates total parameters (average, maximum, minum) of channel samples from beginnig of experimet to current moment with frequency of original signal.</source>
         <translation>Вычисляет итоговые параметры (среднее, максимум, минимум) отсчётов канала от начала эксперимента до текущего момента с частотой исходного сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleValueChangePlugin</name>
+    <message>
+        <source>Value change</source>
+        <translation>Изменение значения</translation>
+    </message>
+    <message>
+        <source>Value Change</source>
+        <translation>Изменение значения</translation>
+    </message>
+    <message>
+        <source>Calculates value change in frame</source>
+        <translation>Вычисляет изменение значения за кадр</translation>
     </message>
 </context>
 <context>

@@ -161,11 +161,6 @@ class HLProcChModuleValueChangePlugin;
 using HLProcChModuleAvgConfig = FrameModuleConfig<HLProcChModuleAvgPlugin>;
 using HLProcChModuleValueChangeConfig = FrameModuleConfig<HLProcChModuleValueChangePlugin>;
 
-QString trKind(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 // The mean of every frame ("avg").
 class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
 {
@@ -173,10 +168,10 @@ class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
 public:
     static QString paramId() { return QStringLiteral("avg"); }
     QString typeId() const override { return avgId(); }
-    QString displayName() const override { return trKind("HLProcChModuleAvgPlugin", "Average"); }
+    QString displayName() const override { return QCoreApplication::translate("HLProcChModuleAvgPlugin", "Average"); }
     QString description() const override
     {
-        return trKind("HLProcChModuleAvgPlugin", "Calculates average of signal frame points.");
+        return QCoreApplication::translate("HLProcChModuleAvgPlugin", "Calculates average of signal frame points.");
     }
     HLConfigProcChModule *createConfig(HLConfig *root) const override
     {
@@ -194,11 +189,17 @@ class HLProcChModuleValueChangePlugin final : public HLProcChModulePlugin
 public:
     static QString paramId() { return QStringLiteral("change"); }
     QString typeId() const override { return valueChangeId(); }
-    QString displayName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value change"); }
-    QString shortName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value Change"); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Value change");
+    }
+    QString shortName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Value Change");
+    }
     QString description() const override
     {
-        return trKind("HLProcChModuleValueChangePlugin", "Calculates value change in frame");
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Calculates value change in frame");
     }
     HLConfigProcChModule *createConfig(HLConfig *root) const override
     {
