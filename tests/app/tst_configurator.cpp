@@ -468,23 +468,33 @@ private slots:
 
     void storedScriptOpensOnTheLastTab_data()
     {
+        // The same index is stored for the tabs and for the sub-tabs of General and Data Processing.
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("shown");
-        QTest::newRow("none") << QVariant() << 0;
-        QTest::newRow("visualization") << QVariant(3) << 3;
-        QTest::newRow("last") << QVariant(5) << 5;
-        QTest::newRow("past the end") << QVariant(6) << 0;
-        QTest::newRow("negative") << QVariant(-1) << 0;
+        QTest::addColumn<int>("generalShown");
+        QTest::addColumn<int>("processShown");
+        QTest::newRow("none") << QVariant() << 0 << 0 << 0;
+        QTest::newRow("second") << QVariant(1) << 1 << 1 << 1;
+        QTest::newRow("visualization") << QVariant(3) << 3 << 0 << 0;
+        QTest::newRow("last") << QVariant(5) << 5 << 0 << 0;
+        QTest::newRow("past the end") << QVariant(6) << 0 << 0 << 0;
+        QTest::newRow("negative") << QVariant(-1) << 0 << 0 << 0;
     }
     void storedScriptOpensOnTheLastTab()
     {
         QFETCH(QVariant, stored);
         QFETCH(int, shown);
+        QFETCH(int, generalShown);
+        QFETCH(int, processShown);
         setStoredTab(QStringLiteral("AXWConfiguratorWidget"), stored);
+        setStoredTab(QStringLiteral("AXWGeneralConfigPanel"), stored);
+        setStoredTab(QStringLiteral("AXWConfiguratorProcessDataPage"), stored);
         AXWDbExperimentScript *script = this->stored(QStringLiteral("A"));
         QVERIFY(script);
         m_window->startConfigurator(script);
         QCOMPARE(widget()->tabs()->currentIndex(), shown);
+        QCOMPARE(widget()->generalPanel()->pages()->currentIndex(), generalShown);
+        QCOMPARE(widget()->processDataPage()->pages()->currentIndex(), processShown);
 
         widget()->tabs()->setCurrentIndex(2);
         QVERIFY(m_window->setMode(nullptr));
