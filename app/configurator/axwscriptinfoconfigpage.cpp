@@ -11,7 +11,6 @@
 #include "hl/widgets/edits/hltextchangetracker.h"
 #include "hl/widgets/edits/hltextedit.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,7 +19,6 @@
 #include <QTextCursor>
 
 namespace {
-const char *const pageContext = "AXWScriptInfoConfigPage";
 constexpr int maxNameLength = 512;
 
 class AXWScriptInfoConfigOp;
@@ -137,8 +135,7 @@ public:
     QString mergeKey() const override { return QStringLiteral("expr_script_name"); }
     QString description() const override
     {
-        return QCoreApplication::translate(pageContext, "Change experiment script name from '%1' to '%2'")
-            .arg(m_oldText, m_newText);
+        return AXWScriptInfoConfigPage::tr("Change experiment script name from '%1' to '%2'").arg(m_oldText, m_newText);
     }
     void execInfo(AXWExperimentInfoConfig *info, AcqError &) override { info->setName(m_newText); }
     void undoInfo(AXWExperimentInfoConfig *info, AcqError &) override { info->setName(m_oldText); }
@@ -158,7 +155,7 @@ public:
     QString mergeKey() const override { return QStringLiteral("expr_script_descr"); }
     QString description() const override
     {
-        return QCoreApplication::translate(pageContext, "Change expriment script description");
+        return AXWScriptInfoConfigPage::tr("Change expriment script description");
     }
     void execInfo(AXWExperimentInfoConfig *info, AcqError &) override { info->setDescription(m_newText); }
     void undoInfo(AXWExperimentInfoConfig *info, AcqError &) override { info->setDescription(m_oldText); }
