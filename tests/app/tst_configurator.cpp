@@ -191,6 +191,12 @@ class ConfiguratorMode : public QObject
         return m_db.adminValue(QStringLiteral("SELECT %1 FROM %2.AXW_Scripts WHERE GUID = '%3'")
                                    .arg(name, m_db.dbName, script->guid()));
     }
+    // Focus and shortcuts need the active window; a progress window of a slow database request may have taken it.
+    bool activate()
+    {
+        m_window->activateWindow();
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
     static void setStoredTab(const QString &group, const QVariant &value)
     {
         HLUiStateWidgetSettings settings(group);
@@ -211,8 +217,6 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_window->setModeTitle(QString());
         m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         AcqError err;
         db()->setTaskLauncher(m_launcher.get());
         db()->open(DbTest::mysqlParams(m_db.dbName), err);
@@ -246,6 +250,7 @@ private slots:
         m_window->startConfigurator(script);
         QVERIFY(mode());
         QCOMPARE(m_window->windowTitle(), configureTitle(QStringLiteral("A")));
+        QVERIFY(activate());
 
         HLLineEdit *name = infoPage()->nameEdit();
         widget()->showPage(infoPage());
@@ -289,6 +294,7 @@ private slots:
         const QVariant created = column(QStringLiteral("CreationTime"), script);
         const QString guid = script->guid();
         m_window->startConfigurator(script);
+        QVERIFY(activate());
         QAction *save = widget()->saveAction();
         QVERIFY(!save->isEnabled());
 
@@ -304,7 +310,7 @@ private slots:
         infoPage()->descriptionEdit()->setFocus();
         QTest::keyClicks(infoPage()->descriptionEdit(), QStringLiteral("About"));
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(infoPage()->descriptionEdit(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!save->isEnabled());
         QCOMPARE(column(QStringLiteral("Name"), script).toString(), QStringLiteral("Abc"));
         QCOMPARE(column(QStringLiteral("Description"), script).toString(), QStringLiteral("About"));

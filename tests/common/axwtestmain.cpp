@@ -3,6 +3,8 @@
 #include "app/axwregistration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,17 +59,25 @@ int main(int argc, char **argv)
             args.push_back(argv[i]);
     }
 
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("AxworksTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("AxworksTest"));
-
     QTemporaryDir tmp;
     if (!tmp.isValid()) {
         std::fprintf(stderr, "cannot create a temporary directory\n");
         return 2;
     }
     processTempDir = &tmp;
+    // The standard locations of test mode lie below the home directory: each test process gets a home of its
+    // own, so that test processes running side by side never share a file there (such as "dbcon.info").
+    const QString home = tmp.filePath(QStringLiteral("home"));
+    if (!QDir().mkpath(home)) {
+        std::fprintf(stderr, "cannot create a home directory\n");
+        return 2;
+    }
+    qputenv("HOME", QFile::encodeName(home));
+
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("AxworksTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("AxworksTest"));
     // Settings never reach the user's real files.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("settings-user")));
