@@ -22,8 +22,8 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestpipelinedevice.h"
-#include "tests/hl/config/tstmbxrefs.h"
 
 #include <QHostAddress>
 #include <QJsonArray>

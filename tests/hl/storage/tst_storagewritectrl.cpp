@@ -1,67 +1,11 @@
-#include "hl/exec/engine/hlexecacqtracker.h"
-#include "hl/exec/views/hlexecmode.h"
-#include "hl/exec/views/hlexecsessioninfo.h"
-#include "hl/storage/hlconfigstoragewritectrl.h"
-#include "hl/storage/hlstoragewritectrl.h"
-#include "hl/storage/hlstoragewritetask.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
+#include "hl/storage/hlconfigstoragewritectrl.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestexecscheme.h"
-#include "tests/hl/storage/storagetestconfig.h"
+#include "tests/hl/storage/storagetestrun.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace StorageTest;
-
-namespace {
-// A write control on an acquisition scheme over the fixture's channels, storage in a temporary directory.
-struct CtrlRun
-{
-    CtrlRun()
-    {
-        session.setStorageDir(tmp.path());
-        session.setStorageEnable(true);
-    }
-    void setup()
-    {
-        ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-        scheme.create(&f.g.cfg, HLExecModes::devAcq(), ctx);
-        AcqError err;
-        ctrl.setup(&scheme, ctx, &f.g.cfg, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        scheme.start(&session);
-        ctrl.start(&session);
-    }
-    ~CtrlRun()
-    {
-        // As the scheme does at its end: finish, then the launcher stops and deletes the task.
-        if (ctrl.isTaskRunning()) {
-            QPointer<HLStorageWriteTask> task(ctrl.task());
-            ctrl.finishRequest(HLRelTime::fromMs(100000));
-            QTRY_VERIFY(!ctrl.isTaskRunning());
-            if (task)
-                task->stopRequest();
-            QTRY_VERIFY(task.isNull());
-        }
-    }
-    HLConfigStorageWriteCtrl *config() const { return f.storage->writeCtrl(); }
-    // Acquisition time reaches ms.
-    void acquireUntil(qint64 ms)
-    {
-        scheme.acqTracker()->processData(
-            HLMapIndex(), HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime::fromMs(0), HLRelTime::fromMs(1),
-                                                                        QVector<double>(int(ms) + 1, 1.0))));
-    }
-
-    QTemporaryDir tmp;
-    StorageFixture f;
-    HLExecSessionInfo session;
-    TstExecScheme scheme;
-    QSharedPointer<HLExecSchemeCreateCtx> ctx;
-    HLStorageWriteCtrl ctrl;
-};
-} // namespace
 
 class TestStorageWriteCtrl : public QObject
 {

@@ -122,7 +122,7 @@ struct TaskRun
         task->setSession(&session);
         finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
     }
-    void start() { HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter"); }
+    void start() { HLBgTaskLauncher::instance()->startTask(task, true, "axw-storage"); }
     void call(const char *slot, HLRelTime t)
     {
         QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t));
