@@ -311,9 +311,11 @@ private slots:
         const QString dbName = prefix + QStringLiteral("_withschema");
         m_admin.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1").arg(dbName));
 
+        DbConnectionParams params = mysqlParams(dbName);
+        params.setType(QStringLiteral("MySQLSchemas"));
         SchemaConnection con;
         AcqError err;
-        con.open(mysqlParams(dbName), create, err);
+        con.open(params, create, err);
 
         QCOMPARE(con.typeAdapter(), &con.dialect);
         QCOMPARE(con.params().schema(), schema);

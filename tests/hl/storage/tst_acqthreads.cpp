@@ -1,3 +1,4 @@
+#include "acq/devices/acqdevice.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
@@ -13,15 +14,13 @@
 #include "tests/common/axwtestthreads.h"
 #include "tests/hl/storage/storagetestrun.h"
 
-#include <memory>
-
 namespace {
 
 const char *const rigJson = R"({
   "servers": [
     { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
       "crates": [
-        { "serial": "CRT", "type": 30, "interface": "usb",
+        { "serial": "CRT", "type": 30, "interface": "eth",
           "modules": [ { "slot": 2, "type": "MBX310", "serial": "310-T" } ] } ] } ]
 })";
 
@@ -50,19 +49,25 @@ private slots:
         HLConfig root;
         HLErrorStdTracker errors;
         AcqError err;
-        const std::unique_ptr<Acq::DeviceRef> ref(TstMbx::moduleRef(QStringLiteral("CRT"), 2, QStringLiteral("310-T")));
-        HLConfigDevice *device =
-            HLConfigDevicesCtl::fromRoot(&root)->addDevice(TstMbx::plugin(QStringLiteral("MBX310")), ref->clone(), err);
-        QVERIFY2(device, qPrintable(err.text()));
+        HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+        HLConfigDevice *server = devices->addDevice(TstMbx::plugin(QStringLiteral("mbxd")), TstMbx::serverRef(), err);
+        HLConfigDevice *crate =
+            devices->addDevice(TstMbx::plugin(QStringLiteral("MBXCrate")), TstMbx::crateRef(QStringLiteral("CRT")), err);
+        HLConfigDevice *device = devices->addDevice(TstMbx::plugin(QStringLiteral("MBX310")),
+                                                    TstMbx::moduleRef(QStringLiteral("CRT"), 2, QStringLiteral("310-T")),
+                                                    err);
+        QVERIFY2(server && crate && device, qPrintable(err.text()));
         auto *cfg = static_cast<Acq::MBX310Config *>(device->devConfig().data());
         cfg->mbx310AdcConfig()->adcSetChEnabled(0, true);
         cfg->mbx310AdcConfig()->adcSetFreq(1000);
         cfg->update();
 
-        HLExecDeviceCtx ctx(device, &errors, nullptr);
+        HLExecDeviceCtx serverCtx(server, &errors, nullptr), crateCtx(crate, &errors, nullptr),
+            ctx(device, &errors, nullptr);
+        const QList<HLExecDeviceCtx *> all{&serverCtx, &crateCtx, &ctx};
         {
             HLBgMultiTaskWait wait;
-            auto *task = new HLExecInitDevicesTask({&ctx}, &errors);
+            auto *task = new HLExecInitDevicesTask(all, &errors);
             wait.addTask(task, QStringLiteral("init"));
             HLBgTaskLauncher::instance()->startTask(task, true, QStringLiteral("axw-devices"));
             wait.wait();
@@ -75,7 +80,7 @@ private slots:
         StorageTest::CtrlRun storage;
         storage.setup();
         QVERIFY(storage.ctrl.isTaskRunning());
-        HLExecDeviceCtx::startAll({&ctx}, {});
+        HLExecDeviceCtx::startAll(all, {});
         QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
 
         // The receiver takes its name when it starts: wait until the system shows it.
@@ -90,10 +95,12 @@ private slots:
                 QVERIFY2(it.value().startsWith(QLatin1String("axw-")), qPrintable(it.value()));
         }
 
-        HLExecDeviceCtx::stopAll({&ctx});
-        QVERIFY(errors.error().isSuccess());
-        if (ctx.device())
-            ctx.device()->close();
+        HLExecDeviceCtx::stopAll(all);
+        QVERIFY2(errors.error().isSuccess(), qPrintable(errors.error().text()));
+        for (HLExecDeviceCtx *c : {&ctx, &crateCtx, &serverCtx}) {
+            if (c->device())
+                c->device()->close();
+        }
     }
 
     void cleanupTestCase()
