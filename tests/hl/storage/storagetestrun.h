@@ -9,7 +9,9 @@
 #include "hl/storage/hlstoragewritetask.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/hl/storage/storagetestconfig.h"
+#include "tests/hl/storage/storagetesthelpers.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,17 +37,42 @@ struct CtrlRun
     }
     ~CtrlRun()
     {
-        // As the scheme does at its end: finish, then the launcher stops and deletes the task.
-        if (ctrl.isTaskRunning()) {
-            QPointer<HLStorageWriteTask> task(ctrl.task());
-            ctrl.finishRequest(HLRelTime::fromMs(100000));
-            QTRY_VERIFY(!ctrl.isTaskRunning());
-            if (task)
-                task->stopRequest();
-            QTRY_VERIFY(task.isNull());
-        }
+        if (ctrl.isTaskRunning())
+            finish(HLRelTime::fromMs(100000));
+    }
+    // As the scheme does at its end: finish, then the launcher stops and deletes the task.
+    void finish(HLRelTime time)
+    {
+        QPointer<HLStorageWriteTask> task(ctrl.task());
+        ctrl.finishRequest(time);
+        QTRY_VERIFY(!ctrl.isTaskRunning());
+        if (task)
+            task->stopRequest();
+        QTRY_VERIFY(task.isNull());
     }
     HLConfigStorageWriteCtrl *config() const { return f.storage->writeCtrl(); }
+    // Blocks of 50 samples (1 kHz, the value of sample i is i) from..to ms to both stored channels, as the
+    // scheme hands them to the writer; returns once the writer and the event trackers have seen them.
+    void feed(qint64 fromMs, qint64 toMs)
+    {
+        for (qint64 ms = fromMs; ms < toMs; ms += 50) {
+            ctrl.task()->processData(HLMapIndex(0), rampBlock(ms, 50, HLRelTime::fractInMs));
+            ctrl.task()->processData(HLMapIndex(1), rampBlock(ms, 50, HLRelTime::fractInMs));
+        }
+        settle();
+    }
+    void segmentBreak()
+    {
+        ctrl.task()->processSegmentBreak(HLMapIndex(0));
+        ctrl.task()->processSegmentBreak(HLMapIndex(1));
+        settle();
+    }
+    void settle()
+    {
+        QMetaObject::invokeMethod(
+            ctrl.task(), [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::processEvents();
+    }
     // Acquisition time reaches ms.
     void acquireUntil(qint64 ms)
     {
