@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewDataConverterDialog</name>
+    <message>
+        <source>Data Conversion Function Addition</source>
+        <translation>Добавление функции преобразования данных</translation>
+    </message>
+    <message>
+        <source>Conversion function types</source>
+        <translation>Типы функций преобразования</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -888,6 +903,44 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvertersChainConfigWidget</name>
+    <message>
+        <source>Data conversion function &apos;%2&apos; to %1 addition</source>
+        <translation>Добавление функции преобразования данных &apos;%2&apos; в %1</translation>
+    </message>
+    <message>
+        <source>Data conversion function &apos;%2&apos; removal from %1</source>
+        <translation>Удаление функции преобразования данных &apos;%2&apos; из %1</translation>
+    </message>
+    <message>
+        <source>%1 data conversion function &apos;%2&apos;</source>
+        <translation>%1, функция преобразования данных &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Add new conversion function...</source>
+        <translation>Добавить новую функцию преобразования...</translation>
+    </message>
+    <message>
+        <source>Remove conversion function</source>
+        <translation>Удалить функцию преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion functions</source>
+        <translation>Функции преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion function parameters</source>
+        <translation>Параметры функции преобразования</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvertersChainModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLDataDisplayFormatRealConfigWidget</name>
     <message>
         <source>Format type</source>
@@ -1124,6 +1177,44 @@
     <message>
         <source>PCI/PCI-Express Board</source>
         <translation>Плата PCI/PCI-Express</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanelBase</name>
+    <message>
+        <source>Add device &apos;%1&apos;</source>
+        <translation>Добавление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; reference config&apos;</source>
+        <translation>Изменение ссылки на устройство &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device reference from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение ссылки на устройство с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Remove device &apos;%1&apos;</source>
+        <translation>Удаление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>device &apos;%1&apos;</source>
+        <translation>для устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
     </message>
 </context>
 <context>
