@@ -50,7 +50,7 @@ struct DbColumnInfo
 // Everything of the database layer that differs between servers. Each dialect is one shared object, used by
 // every connection in every thread: it keeps no state of its own. The virtuals are called by the connection
 // code and the layers above in the thread of the connection they are given, and run their statements through
-// that connection only, reporting failures in err. A new dialect joins DbConnection::adapters().
+// that connection only, reporting failures in err. A new dialect is one row of DbDialect::all().
 class DbTypeAdapter : public QObject
 {
     Q_OBJECT
