@@ -51,34 +51,10 @@ bool registerObject(HLConfigInstanceIDObject *obj, AcqError &err)
     return true;
 }
 
-// Checks pos for a list of size n (negative: the end); records -29 for a position past the end.
-bool checkPosition(int &pos, int n, AcqError &err)
+// Release hook of the lists whose objects hold only their own ids (and what their registerInstance covers).
+void unregisterObject(HLConfigInstanceIDObject *obj)
 {
-    if (pos > n) {
-        err.keepFirst(HLErrors::invalidObjectPosition());
-        return false;
-    }
-    if (pos < 0)
-        pos = n;
-    return true;
-}
-
-template <typename T> void moveInList(QList<T *> &list, T *obj, int newPos)
-{
-    const int from = list.indexOf(obj);
-    if (from < 0)
-        return;
-    list.removeAt(from);
-    list.insert(std::clamp(newPos, 0, int(list.size())), obj);
-}
-
-template <typename T> T *byId(const QList<T *> &list, HLObjectInstanceId id)
-{
-    for (T *obj : list) {
-        if (obj->instanceId().value() == id.value())
-            return obj;
-    }
-    return nullptr;
+    obj->unregisterInstance();
 }
 
 void reportDropped(const QString &what, const AcqError &err)
@@ -366,12 +342,17 @@ void HLConfigDataviewWindowPosition::saveConfig(QJsonObject &json)
 // HLConfigDataviewWindow
 
 HLConfigDataviewWindow::HLConfigDataviewWindow(HLConfigDataview *dataview, const QString &title, bool withDefaultPage)
-    : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview), m_title(title),
-      m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
+    : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview)
+    , m_title(title)
+    , m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
+    , m_pages(this, registerObject, [](HLConfigDataviewPage *page) {
+        page->layout()->removeAllElements();
+        page->unregisterInstance();
+    })
 {
     if (withDefaultPage) {
         AcqError err;
-        insertPage(new HLConfigDataviewPage(this, tr("Main Page")), err);
+        insertPage(std::make_unique<HLConfigDataviewPage>(this, tr("Main Page")), err);
     }
 }
 
@@ -391,25 +372,15 @@ void HLConfigDataviewWindow::setPosition(const HLConfigDataviewWindowPosition &p
     emit positionChanged();
 }
 
-void HLConfigDataviewWindow::insertPage(HLConfigDataviewPage *page, AcqError &err, int pos)
+void HLConfigDataviewWindow::insertPage(std::unique_ptr<HLConfigDataviewPage> page, AcqError &err, int pos)
 {
-    if (!checkPosition(pos, int(m_pages.size()), err) || !registerObject(page, err)) {
-        delete page;
-        return;
-    }
-    m_pages.insert(pos, page);
-    emit pageAppend(page);
+    if (HLConfigDataviewPage *listed = m_pages.insert(std::move(page), err, pos))
+        emit pageAppend(listed);
 }
 
 void HLConfigDataviewWindow::removePage(HLConfigDataviewPage *page)
 {
-    if (!m_pages.contains(page))
-        return;
-    page->layout()->removeAllElements();
-    m_pages.removeOne(page);
-    page->unregisterInstance();
-    emit pageRemoved(page);
-    delete page;
+    m_pages.remove(page, [this](HLConfigDataviewPage *removed) { emit pageRemoved(removed); });
 }
 
 void HLConfigDataviewWindow::removeAllPages()
@@ -420,21 +391,19 @@ void HLConfigDataviewWindow::removeAllPages()
 
 void HLConfigDataviewWindow::movePage(HLConfigDataviewPage *page, int newPos)
 {
-    if (!m_pages.contains(page))
-        return;
-    moveInList(m_pages, page, newPos);
-    emit pageMoved(page);
+    if (m_pages.move(page, newPos))
+        emit pageMoved(page);
 }
 
 HLConfigDataviewPage *HLConfigDataviewWindow::pageById(HLObjectInstanceId id) const
 {
-    return byId(m_pages, id);
+    return m_pages.byId(id);
 }
 
 QString HLConfigDataviewWindow::newPageTitle() const
 {
     QStringList taken;
-    for (const HLConfigDataviewPage *p : m_pages)
+    for (const HLConfigDataviewPage *p : pages())
         taken << p->title();
     return uniqueName(tr("Page"), taken);
 }
@@ -446,9 +415,9 @@ void HLConfigDataviewWindow::loadObjectConfig(const QJsonObject &json, AcqError 
     loadChild(json, m_position, QStringLiteral("Pos"), err);
     const QJsonArray pages = json.value(QStringLiteral("Pages")).toArray();
     for (const QJsonValue &v : pages) {
-        auto *page = new HLConfigDataviewPage(this, QString());
+        auto page = std::make_unique<HLConfigDataviewPage>(this, QString());
         page->load(v.toObject(), err);
-        insertPage(page, err);
+        insertPage(std::move(page), err);
     }
 }
 
@@ -456,7 +425,7 @@ void HLConfigDataviewWindow::saveObjectConfig(QJsonObject &json)
 {
     json.insert(keyTitle(), m_title);
     saveChild(json, m_position, QStringLiteral("Pos"));
-    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(m_pages));
+    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(pages()));
 }
 
 // HLConfigDataviewPageAppear
@@ -546,14 +515,42 @@ void HLConfigDataviewPage::saveObjectConfig(QJsonObject &json)
 
 // HLConfigDataviewLayout
 
+namespace {
+// An element joins with its configuration's ids (a group's nested layout included); both or neither.
+bool registerElement(HLConfigDataviewLayoutElement *element, AcqError &err)
+{
+    if (!registerObject(element, err))
+        return false;
+    if (element->elementConfig() && !registerObject(element->elementConfig(), err)) {
+        element->unregisterInstance();
+        return false;
+    }
+    return true;
+}
+
+// A group's nested elements first, then the configuration's ids and the element's.
+void releaseElement(HLConfigDataviewLayoutElement *element)
+{
+    if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
+        if (HLConfigDataviewLayout *child = config->childLayout())
+            child->removeAllElements();
+        config->unregisterInstance();
+    }
+    element->unregisterInstance();
+}
+} // namespace
+
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewPage *page)
-    : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page), m_page(page)
+    : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page)
+    , m_page(page)
+    , m_elements(this, registerElement, releaseElement)
 {
 }
 
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewVisualElement *groupElement)
-    : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement),
-      m_groupElement(groupElement)
+    : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement)
+    , m_groupElement(groupElement)
+    , m_elements(this, registerElement, releaseElement)
 {
 }
 
@@ -564,34 +561,16 @@ HLConfigDataviewPage *HLConfigDataviewLayout::page() const
     return m_page ? m_page : m_groupElement->page();
 }
 
-void HLConfigDataviewLayout::insertElement(HLConfigDataviewLayoutElement *element, AcqError &err, int pos)
+void HLConfigDataviewLayout::insertElement(std::unique_ptr<HLConfigDataviewLayoutElement> element, AcqError &err,
+                                           int pos)
 {
-    bool ok = checkPosition(pos, int(m_elements.size()), err) && registerObject(element, err);
-    if (ok && element->elementConfig() && !registerObject(element->elementConfig(), err)) {
-        element->unregisterInstance();
-        ok = false;
-    }
-    if (!ok) {
-        delete element;
-        return;
-    }
-    m_elements.insert(pos, element);
-    emit elementAppend(element);
+    if (HLConfigDataviewLayoutElement *listed = m_elements.insert(std::move(element), err, pos))
+        emit elementAppend(listed);
 }
 
 void HLConfigDataviewLayout::removeElement(HLConfigDataviewLayoutElement *element)
 {
-    if (!m_elements.contains(element))
-        return;
-    m_elements.removeOne(element);
-    if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
-        if (HLConfigDataviewLayout *child = config->childLayout())
-            child->removeAllElements();
-        config->unregisterInstance();
-    }
-    element->unregisterInstance();
-    emit elementRemoved(element);
-    delete element;
+    m_elements.remove(element, [this](HLConfigDataviewLayoutElement *removed) { emit elementRemoved(removed); });
 }
 
 void HLConfigDataviewLayout::removeAllElements()
@@ -602,15 +581,13 @@ void HLConfigDataviewLayout::removeAllElements()
 
 void HLConfigDataviewLayout::moveElement(HLConfigDataviewLayoutElement *element, int newPos)
 {
-    if (!m_elements.contains(element))
-        return;
-    moveInList(m_elements, element, newPos);
-    emit elementMoved(element);
+    if (m_elements.move(element, newPos))
+        emit elementMoved(element);
 }
 
 HLConfigDataviewLayoutElement *HLConfigDataviewLayout::elementById(HLObjectInstanceId id) const
 {
-    return byId(m_elements, id);
+    return m_elements.byId(id);
 }
 
 HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVisualElementPlugin *plugin,
@@ -619,24 +596,24 @@ HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVis
     if (!plugin)
         return nullptr;
     QStringList taken;
-    for (const HLConfigDataviewLayoutElement *e : qAsConst(m_elements))
+    for (const HLConfigDataviewLayoutElement *e : elements())
         taken << e->name();
-    auto *element = new HLConfigDataviewLayoutElement(this, uniqueName(plugin->displayName(), taken));
-    element->setElementConfig(plugin->createConfig(element, true));
+    auto element = std::make_unique<HLConfigDataviewLayoutElement>(this, uniqueName(plugin->displayName(), taken));
+    element->setElementConfig(plugin->createConfig(element.get(), true));
     if (!m_elements.isEmpty())
         element->cellPosition().setRow(m_elements.last()->cellPosition().row() + 1);
     if (spanToEnd)
         element->cellPosition().setColumnSpan(0);
-    AcqError own;
-    insertElement(element, own, pos);
-    err.keepFirst(own);
-    return own.isSuccess() ? element : nullptr;
+    HLConfigDataviewLayoutElement *listed = m_elements.insert(std::move(element), err, pos);
+    if (listed)
+        emit elementAppend(listed);
+    return listed;
 }
 
 HLConfigDataviewVisualElement *HLConfigDataviewLayout::visualElementById(const QString &typeId,
                                                                          HLObjectInstanceId id) const
 {
-    for (const HLConfigDataviewLayoutElement *e : m_elements) {
+    for (const HLConfigDataviewLayoutElement *e : elements()) {
         HLConfigDataviewVisualElement *config = e->elementConfig();
         if (config && config->typeId() == typeId && config->instanceId().value() == id.value())
             return config;
@@ -650,7 +627,7 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
     for (int i = 0; i < elements.size(); ++i) {
         if (i < m_elements.size()) {
             // Loaded in place: it leaves the register while its stored id is read.
-            HLConfigDataviewLayoutElement *element = m_elements.at(i);
+            HLConfigDataviewLayoutElement *element = m_elements.items().at(i);
             if (HLConfigDataviewVisualElement *config = element->elementConfig())
                 config->unregisterInstance();
             element->unregisterInstance();
@@ -659,15 +636,15 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
                 registerObject(element->elementConfig(), err);
             continue;
         }
-        auto *element = new HLConfigDataviewLayoutElement(this, QString());
+        auto element = std::make_unique<HLConfigDataviewLayoutElement>(this, QString());
         element->load(elements.at(i).toObject(), err);
-        insertElement(element, err, i);
+        insertElement(std::move(element), err, i);
     }
 }
 
 void HLConfigDataviewLayout::saveObjectConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(m_elements));
+    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(elements()));
 }
 
 // HLConfigDataviewLayoutElement
@@ -724,16 +701,22 @@ void HLConfigDataviewLayoutElement::saveObjectConfig(QJsonObject &json)
 // HLConfigDataview
 
 HLConfigDataview::HLConfigDataview(HLConfig *root)
-    : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview")),
-      m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
+    : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview"))
+    , m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
+    , m_windows(this, registerObject,
+                [](HLConfigDataviewWindow *window) {
+                    window->removeAllPages();
+                    window->unregisterInstance();
+                })
+    , m_shared(this, registerObject, unregisterObject)
 {
     m_register->setParent(this);
     AcqError err;
-    auto *window = new HLConfigDataviewWindow(this, tr("Main Window"));
-    insertWindow(window, err, 0);
+    insertWindow(std::make_unique<HLConfigDataviewWindow>(this, tr("Main Window")), err, 0);
+    HLConfigDataviewWindow *window = windows().value(0);
     const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
     const auto &family = HLPluginFamily<HLVisualElementPlugin>::instance();
-    if (!window->pages().isEmpty()) {
+    if (window && !window->pages().isEmpty()) {
         HLConfigDataviewLayout *layout = window->pages().first()->layout();
         layout->addNewElement(family.find(plugins.timePanelId()), err, -1, true);
         layout->addNewElement(family.find(plugins.timeGraphId()), err, -1, false);
@@ -742,64 +725,42 @@ HLConfigDataview::HLConfigDataview(HLConfig *root)
 
 HLConfigDataview::~HLConfigDataview() = default;
 
-void HLConfigDataview::insertWindow(HLConfigDataviewWindow *window, AcqError &err, int pos)
+void HLConfigDataview::insertWindow(std::unique_ptr<HLConfigDataviewWindow> window, AcqError &err, int pos)
 {
-    if (!checkPosition(pos, int(m_windows.size()), err) || !registerObject(window, err)) {
-        window->removeAllPages();
-        delete window;
-        return;
-    }
-    m_windows.insert(pos, window);
-    emit windowAppend(window);
+    if (HLConfigDataviewWindow *listed = m_windows.insert(std::move(window), err, pos))
+        emit windowAppend(listed);
 }
 
 void HLConfigDataview::removeWindow(HLConfigDataviewWindow *window)
 {
-    if (!m_windows.contains(window))
-        return;
-    window->removeAllPages();
-    m_windows.removeOne(window);
-    window->unregisterInstance();
-    emit windowRemoved(window);
-    delete window;
+    m_windows.remove(window, [this](HLConfigDataviewWindow *removed) { emit windowRemoved(removed); });
 }
 
 void HLConfigDataview::moveWindow(HLConfigDataviewWindow *window, int newPos)
 {
-    if (!m_windows.contains(window))
-        return;
-    moveInList(m_windows, window, newPos);
-    emit windowMoved(window);
+    if (m_windows.move(window, newPos))
+        emit windowMoved(window);
 }
 
-void HLConfigDataview::insertSharedObject(HLConfigDataviewSharedObject *object, AcqError &err, int pos)
+void HLConfigDataview::insertSharedObject(std::unique_ptr<HLConfigDataviewSharedObject> object, AcqError &err, int pos)
 {
-    if (!checkPosition(pos, int(m_shared.size()), err) || !registerObject(object, err)) {
-        delete object;
-        return;
-    }
-    m_shared.insert(pos, object);
-    emit sharedObjectAppend(object);
+    if (HLConfigDataviewSharedObject *listed = m_shared.insert(std::move(object), err, pos))
+        emit sharedObjectAppend(listed);
 }
 
 void HLConfigDataview::removeSharedObject(HLConfigDataviewSharedObject *object)
 {
-    if (!m_shared.contains(object))
-        return;
-    m_shared.removeOne(object);
-    object->unregisterInstance();
-    emit sharedObjectRemoved(object);
-    delete object;
+    m_shared.remove(object, [this](HLConfigDataviewSharedObject *removed) { emit sharedObjectRemoved(removed); });
 }
 
 HLConfigDataviewWindow *HLConfigDataview::windowById(HLObjectInstanceId id) const
 {
-    return byId(m_windows, id);
+    return m_windows.byId(id);
 }
 
 HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectInstanceRef &ref) const
 {
-    for (HLConfigDataviewSharedObject *obj : m_shared) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         if (obj->typeKey() == ref.objType() && obj->instanceRef() == ref)
             return obj;
     }
@@ -809,7 +770,7 @@ HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectI
 QList<HLConfigDataviewSharedObject *> HLConfigDataview::typeSharedObjects(const QString &typeId) const
 {
     QList<HLConfigDataviewSharedObject *> list;
-    for (HLConfigDataviewSharedObject *obj : m_shared) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         if (obj->plugin()->typeId() == typeId)
             list << obj;
     }
@@ -825,7 +786,7 @@ HLConfigDataview::pluginSharedObjects(const HLDataviewSharedObjectPlugin *plugin
 QList<HLConfigDataviewVisualElement *> HLConfigDataview::visualElements() const
 {
     QList<HLConfigDataviewVisualElement *> list;
-    for (const HLConfigDataviewWindow *w : m_windows) {
+    for (const HLConfigDataviewWindow *w : windows()) {
         for (const HLConfigDataviewPage *p : w->pages()) {
             for (const HLConfigDataviewLayoutElement *e : p->layout()->elements()) {
                 if (e->elementConfig())
@@ -839,7 +800,7 @@ QList<HLConfigDataviewVisualElement *> HLConfigDataview::visualElements() const
 QString HLConfigDataview::newWindowTitle() const
 {
     QStringList taken;
-    for (const HLConfigDataviewWindow *w : m_windows)
+    for (const HLConfigDataviewWindow *w : windows())
         taken << w->title();
     return uniqueName(tr("Window"), taken);
 }
@@ -862,11 +823,9 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
     const QJsonArray shared = json.value(QStringLiteral("SharedObjs")).toArray();
     for (const QJsonValue &v : shared) {
         AcqError own;
-        HLConfigDataviewSharedObject *obj = plugins.sharedObjectConfigFromJson(v.toObject(), this, own);
-        if (obj && !own.isSuccess())
-            delete obj;
-        else if (obj)
-            insertSharedObject(obj, own);
+        std::unique_ptr<HLConfigDataviewSharedObject> obj(plugins.sharedObjectConfigFromJson(v.toObject(), this, own));
+        if (obj && own.isSuccess())
+            insertSharedObject(std::move(obj), own);
         if (!own.isSuccess())
             reportDropped(tr("shared object \"%1\"").arg(HLConfigDataviewSharedObject::typeKeyFromJson(v.toObject())),
                           own);
@@ -874,15 +833,13 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
     // One bad window is dropped and reported; the others load.
     const QJsonArray windows = json.value(QStringLiteral("Windows")).toArray();
     for (const QJsonValue &v : windows) {
-        auto *window = new HLConfigDataviewWindow(this, QString(), false);
+        auto window = std::make_unique<HLConfigDataviewWindow>(this, QString(), false);
         AcqError own;
         window->load(v.toObject(), own);
-        if (!own.isSuccess()) {
-            window->removeAllPages();
-            delete window;
-        } else {
-            insertWindow(window, own);
-        }
+        if (own.isSuccess())
+            insertWindow(std::move(window), own);
+        else
+            window->removeAllPages(); // the ids its pages took; the window goes with its pointer
         if (!own.isSuccess())
             reportDropped(tr("window \"%1\"").arg(v.toObject().value(keyTitle()).toString()), own);
     }
@@ -893,11 +850,11 @@ void HLConfigDataview::saveInstConfig(QJsonObject &json)
     saveChild(json, m_register, HLConfigObjectsIDTracker::staticModuleName());
     const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
     QJsonArray shared;
-    for (HLConfigDataviewSharedObject *obj : qAsConst(m_shared)) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         QJsonObject o;
         plugins.sharedObjectConfigToJson(o, obj);
         shared.append(o);
     }
     json.insert(QStringLiteral("SharedObjs"), shared);
-    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(m_windows));
+    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(windows()));
 }

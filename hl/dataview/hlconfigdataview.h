@@ -2,11 +2,14 @@
 #define HLCONFIGDATAVIEW_H
 
 #include "hl/config/hlconfiginstanceidobject.h"
+#include "hl/core/hlownedlist.h"
 #include "hl/dataview/hlconfigappearobjects.h"
 
 #include <QJsonArray>
 #include <QList>
 #include <QPointer>
+
+#include <memory>
 
 class HLConfigDataview;
 class HLConfigDataviewLayout;
@@ -19,7 +22,10 @@ class HLVisualElementPlugin;
 
 // The data-view tree: data view > windows > pages > layout > layout elements > element configuration (a group
 // element holds a nested layout). Every object has an instance id in its data view's register (scope
-// "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. Main thread only.
+// "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. The four lists
+// (windows, shared objects, pages, elements) are HLOwnedLists: insert takes the object (a refused one is deleted
+// at once, err says why), remove signals "...Removed" and deletes the object only later (queued slots may use it). Main
+// thread only.
 
 // The objects of list saved in order, one JSON object each.
 template <typename T> QJsonArray hlDataviewSaveList(const QList<T *> &list)
@@ -202,9 +208,9 @@ public:
 
     const QString &title() const { return m_title; }
     HLConfigDataviewWindowPosition *position() const { return m_position; }
-    const QList<HLConfigDataviewPage *> &pages() const { return m_pages; }
+    const QList<HLConfigDataviewPage *> &pages() const { return m_pages.items(); }
 
-    void insertPage(HLConfigDataviewPage *page, AcqError &err, int pos = -1);
+    void insertPage(std::unique_ptr<HLConfigDataviewPage> page, AcqError &err, int pos = -1);
     void removePage(HLConfigDataviewPage *page);
     void movePage(HLConfigDataviewPage *page, int newPos);
     HLConfigDataviewPage *pageById(HLObjectInstanceId id) const;
@@ -228,7 +234,7 @@ public slots:
 private:
     QString m_title;
     HLConfigDataviewWindowPosition *m_position;
-    QList<HLConfigDataviewPage *> m_pages;
+    HLOwnedList<HLConfigDataviewPage> m_pages;
 };
 
 class HLConfigDataviewPageAppear : public HLConfigObject
@@ -291,9 +297,9 @@ public:
 
     HLConfigDataviewPage *page() const;
     HLConfigDataviewVisualElement *groupElement() const { return m_groupElement; }
-    const QList<HLConfigDataviewLayoutElement *> &elements() const { return m_elements; }
+    const QList<HLConfigDataviewLayoutElement *> &elements() const { return m_elements.items(); }
 
-    void insertElement(HLConfigDataviewLayoutElement *element, AcqError &err, int pos = -1);
+    void insertElement(std::unique_ptr<HLConfigDataviewLayoutElement> element, AcqError &err, int pos = -1);
     void removeElement(HLConfigDataviewLayoutElement *element);
     void moveElement(HLConfigDataviewLayoutElement *element, int newPos);
     HLConfigDataviewLayoutElement *elementById(HLObjectInstanceId id) const;
@@ -313,7 +319,7 @@ signals:
 private:
     HLConfigDataviewPage *m_page = nullptr;
     HLConfigDataviewVisualElement *m_groupElement = nullptr;
-    QList<HLConfigDataviewLayoutElement *> m_elements;
+    HLOwnedList<HLConfigDataviewLayoutElement> m_elements;
 };
 
 class HLConfigDataviewLayoutElement : public HLConfigDataviewObject
@@ -358,13 +364,13 @@ public:
     ~HLConfigDataview() override;
 
     HLConfigObjectsIDTracker *objectsRegister() const { return m_register; }
-    const QList<HLConfigDataviewWindow *> &windows() const { return m_windows; }
-    const QList<HLConfigDataviewSharedObject *> &sharedObjects() const { return m_shared; }
+    const QList<HLConfigDataviewWindow *> &windows() const { return m_windows.items(); }
+    const QList<HLConfigDataviewSharedObject *> &sharedObjects() const { return m_shared.items(); }
 
-    void insertWindow(HLConfigDataviewWindow *window, AcqError &err, int pos = -1);
+    void insertWindow(std::unique_ptr<HLConfigDataviewWindow> window, AcqError &err, int pos = -1);
     void removeWindow(HLConfigDataviewWindow *window);
     void moveWindow(HLConfigDataviewWindow *window, int newPos);
-    void insertSharedObject(HLConfigDataviewSharedObject *object, AcqError &err, int pos = -1);
+    void insertSharedObject(std::unique_ptr<HLConfigDataviewSharedObject> object, AcqError &err, int pos = -1);
     void removeSharedObject(HLConfigDataviewSharedObject *object);
 
     HLConfigDataviewWindow *windowById(HLObjectInstanceId id) const;
@@ -388,8 +394,8 @@ signals:
 
 private:
     HLConfigObjectsIDTracker *m_register;
-    QList<HLConfigDataviewWindow *> m_windows;
-    QList<HLConfigDataviewSharedObject *> m_shared;
+    HLOwnedList<HLConfigDataviewWindow> m_windows;
+    HLOwnedList<HLConfigDataviewSharedObject> m_shared;
 };
 
 #endif // HLCONFIGDATAVIEW_H
