@@ -111,8 +111,7 @@ void HLConfigChannelAdcDevDataDescr::updateOutParams()
         m_unit = &unit;
         emit valueUnitChanged(&unit);
     }
-    const double min = kind.minValue(cfg, ch);
-    const double max = kind.maxValue(cfg, ch);
+    const auto [min, max] = kind.range(cfg, ch);
     if (!Acq::fuzzyEqual(min, m_min) || !Acq::fuzzyEqual(max, m_max)) {
         m_min = min;
         m_max = max;
@@ -181,13 +180,13 @@ const HLChannelDataType &HLConfigDeviceKindDataDescr::dataType() const
 double HLConfigDeviceKindDataDescr::maxValue() const
 {
     const Acq::DeviceConfig *cfg = devConfig(device());
-    return cfg ? m_kind.maxValue(*cfg, chNumber()) : 0;
+    return cfg ? m_kind.range(*cfg, chNumber()).second : 0;
 }
 
 double HLConfigDeviceKindDataDescr::minValue() const
 {
     const Acq::DeviceConfig *cfg = devConfig(device());
-    return cfg ? m_kind.minValue(*cfg, chNumber()) : 0;
+    return cfg ? m_kind.range(*cfg, chNumber()).first : 0;
 }
 
 const Acq::Unit &HLConfigDeviceKindDataDescr::valueUnit() const

@@ -33,37 +33,24 @@ const Acq::Unit &logicalLevel(const Cfg &, int)
     return Acq::Units::Discrete::logicalLevel();
 }
 
-double zero(const Cfg &, int)
+std::pair<double, double> logicRange(const Cfg &, int)
 {
-    return 0;
+    return {0, 1};
 }
 
-double one(const Cfg &, int)
+std::pair<double, double> countRange(const Cfg &, int)
 {
-    return 1;
-}
-
-double maxCount(const Cfg &, int)
-{
-    return 65535;
+    return {0, 65535};
 }
 
 // ADC values in the channel's data unit.
-double adcScale(const Acq::DevAdcConfig &adc, int ch)
-{
-    return adc.adcChUnit(ch).multiplier() / adc.adcChDataUnit(ch).multiplier();
-}
-
-double adcMin(const Cfg &cfg, int ch)
+std::pair<double, double> adcRange(const Cfg &cfg, int ch)
 {
     const Acq::DevAdcConfig *adc = cfg.adcConfig();
-    return adc ? adc->adcChRangeMinVal(ch) * adcScale(*adc, ch) : 0;
-}
-
-double adcMax(const Cfg &cfg, int ch)
-{
-    const Acq::DevAdcConfig *adc = cfg.adcConfig();
-    return adc ? adc->adcChRangeMaxVal(ch) * adcScale(*adc, ch) : 0;
+    if (!adc)
+        return {0, 0};
+    const double k = adc->adcChUnit(ch).multiplier() / adc->adcChDataUnit(ch).multiplier();
+    return {adc->adcChRangeMinVal(ch) * k, adc->adcChRangeMaxVal(ch) * k};
 }
 
 const Acq::Unit &adcUnit(const Cfg &cfg, int ch)
@@ -78,16 +65,10 @@ double adcRate(const Cfg &cfg)
     return adc ? adc->adcChFreq() : 0;
 }
 
-double dacMin(const Cfg &cfg, int ch)
+std::pair<double, double> dacRange(const Cfg &cfg, int ch)
 {
     const Acq::DevOutConfig *out = cfg.outConfig();
-    return out ? out->outDacChRangeMinVal(ch) : 0;
-}
-
-double dacMax(const Cfg &cfg, int ch)
-{
-    const Acq::DevOutConfig *out = cfg.outConfig();
-    return out ? out->outDacChRangeMaxVal(ch) : 0;
+    return out ? std::make_pair(out->outDacChRangeMinVal(ch), out->outDacChRangeMaxVal(ch)) : std::make_pair(0.0, 0.0);
 }
 
 const Acq::Unit &dacUnit(const Cfg &cfg, int ch)
@@ -187,19 +168,19 @@ const QList<HLDeviceChannelKind> &HLDeviceChannelKind::all()
 {
     static const QList<Kind> kinds{
         {Id::Adc, &HLConfigKeys::adc, &HLConfigKeys::adcChannels, QLatin1String("AdcCh"), &HLChannelDataTypes::analog,
-         &adcMin, &adcMax, &adcUnit, &adcRate, Step::OnConfigChange, nullptr, &adcCount,
-         &createChannel<HLConfigChannelAdc>},
+         &adcRange, &adcUnit, &adcRate, Step::OnConfigChange, nullptr, &adcCount, &createChannel<HLConfigChannelAdc>},
         {Id::Dac, &HLConfigKeys::dac, &HLConfigKeys::dacChannels, QLatin1String("DacCh"), &HLChannelDataTypes::analog,
-         &dacMin, &dacMax, &dacUnit, &outRate, Step::Live, nullptr, &dacCount, &createChannel<HLConfigChannelDac>},
-        {Id::DigOut, &HLConfigKeys::digOut, nullptr, QLatin1String("DigOutCh"), &HLChannelDataTypes::discrete, &zero,
-         &one, &logicalLevel, &outRate, Step::Live, nullptr, &digOutCount, &createChannel<HLConfigChannelDigOut>},
-        {Id::DigIn, &HLConfigKeys::digIn, nullptr, QLatin1String("DigInCh"), &HLChannelDataTypes::discrete, &zero, &one,
+         &dacRange, &dacUnit, &outRate, Step::Live, nullptr, &dacCount, &createChannel<HLConfigChannelDac>},
+        {Id::DigOut, &HLConfigKeys::digOut, nullptr, QLatin1String("DigOutCh"), &HLChannelDataTypes::discrete,
+         &logicRange, &logicalLevel, &outRate, Step::Live, nullptr, &digOutCount,
+         &createChannel<HLConfigChannelDigOut>},
+        {Id::DigIn, &HLConfigKeys::digIn, nullptr, QLatin1String("DigInCh"), &HLChannelDataTypes::discrete, &logicRange,
          &logicalLevel, &digInRate, Step::OnConfigChange, nullptr, &digInCount, &createChannel<HLConfigChannelDigIn>},
-        {Id::CntrIn, &HLConfigKeys::cntrIn, nullptr, QLatin1String("CntrInCh"), &HLChannelDataTypes::counters, &zero,
-         &maxCount, &unitless, &cntrInRate, Step::OnConfigChange, nullptr, &cntrInCount,
+        {Id::CntrIn, &HLConfigKeys::cntrIn, nullptr, QLatin1String("CntrInCh"), &HLChannelDataTypes::counters,
+         &countRange, &unitless, &cntrInRate, Step::OnConfigChange, nullptr, &cntrInCount,
          &createChannel<HLConfigChannelCntrIn>},
         {Id::SyncMarks, &HLConfigKeys::syncMarks, nullptr, QLatin1String("SyncMarks"), &HLChannelDataTypes::syncMarks,
-         &zero, &maxCount, &unitless, &recvRate, Step::OnRecvFreqChange, &HLConfigKeys::marksType, &marksCount,
+         &countRange, &unitless, &recvRate, Step::OnRecvFreqChange, &HLConfigKeys::marksType, &marksCount,
          &createMarks},
     };
     return kinds;

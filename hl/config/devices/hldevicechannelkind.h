@@ -4,6 +4,8 @@
 #include <QLatin1String>
 #include <QList>
 
+#include <utility>
+
 namespace Acq {
 class DeviceConfig;
 class Unit;
@@ -16,8 +18,8 @@ class HLConfigDeviceChannel;
 enum class HLDeviceChannelKindId { Adc, Dac, DigOut, DigIn, CntrIn, SyncMarks };
 
 // One kind of device channel: a row of the fixed table HLDeviceChannelKind::all(). The getters read the
-// device library's configuration; a configuration without the kind's item gives 0, an empty range and no unit
-// (unitless). Main thread, like the configuration they read.
+// device library's configuration; a configuration without the kind's item gives a rate and a range of 0 and no
+// unit (unitless). Main thread, like the configuration they read.
 struct HLDeviceChannelKind
 {
     // How a descriptor keeps its sample step: read when asked, or kept and signalled when the configuration
@@ -32,8 +34,8 @@ struct HLDeviceChannelKind
     // The channel's type key (the first part of its id text).
     QLatin1String typeKey;
     const HLChannelDataType &(*dataType)();
-    double (*minValue)(const Acq::DeviceConfig &cfg, int ch);
-    double (*maxValue)(const Acq::DeviceConfig &cfg, int ch);
+    // The value range of channel ch: minimum, maximum.
+    std::pair<double, double> (*range)(const Acq::DeviceConfig &cfg, int ch);
     const Acq::Unit &(*unit)(const Acq::DeviceConfig &cfg, int ch);
     // The frequency the sample step is the inverse of.
     double (*rate)(const Acq::DeviceConfig &cfg);
