@@ -12,21 +12,24 @@
 #include <functional>
 #include <memory>
 
-// An ordered list that owns QObject-derived objects, for an owner that announces every change with signals of
-// its own (the list has none). Main thread only, like the objects.
+// An ordered list that owns QObject-derived objects and announces every change through signals of its owner (a
+// QObject, the objects' parent). The owner hands it out for changes and reads items(). Main thread only, like the
+// objects.
 //
 // Contract:
 // - insert() takes the object. It does not look at an error err holds on entry (errors are kept first-wins: a
 //   caller loading several objects passes one err to all). A position past the end records
 //   HLErrors::invalidObjectPosition(); otherwise admit runs (the owner registers the object's ids; it returns false
 //   with the reason in err to refuse the object, having undone its own registration). A refused object goes through
-//   release and is deleted at once: nobody has seen it. An admitted object becomes a QObject child of the owner, joins
-//   the list and is returned; the owner then emits its "added" signal.
-// - remove() runs release while the object is still listed, takes it out, calls announce(obj) (the owner emits its
-//   "removed" signal there) and only then schedules the deletion through the event loop (deleteLater), never at
-//   once: slots of that signal may use the object, queued ones too (their calls are posted before the deletion).
-// - release gives back what an object holds in the owner's registers (its children first, then its own id). It
-//   must not insert into or remove from this list.
+//   release and is deleted at once: nobody has seen it. An admitted object becomes a QObject child of the owner,
+//   joins the list, is announced by the owner's "added" signal and returned.
+// - remove() runs release while the object is still listed, takes it out, emits the owner's "removed" signal and
+//   only then schedules the deletion through the event loop (deleteLater), never at once: slots of that signal may
+//   use the object, queued ones too (their calls are posted before the deletion). clear() removes every object
+//   that way, last first.
+// - move() puts a listed object at a position clamped to the list and emits the owner's "moved" signal.
+// - release gives back what an object holds in the owner's registers (its children first, then its own id). Neither
+//   hook may insert into or remove from this list.
 // - Objects still listed go with the owner (QObject children).
 template <class T> class HLOwnedList
 {
@@ -34,10 +37,16 @@ public:
     using Admit = std::function<bool(T *obj, AcqError &err)>;
     using Release = std::function<void(T *obj)>;
 
-    HLOwnedList(QObject *owner, Admit admit, Release release)
+    // added, moved, removed: the owner's signals, void (T *).
+    template <class Owner>
+    HLOwnedList(Owner *owner, Admit admit, Release release, void (Owner::*added)(T *), void (Owner::*moved)(T *),
+                void (Owner::*removed)(T *))
         : m_owner(owner)
         , m_admit(std::move(admit))
         , m_release(std::move(release))
+        , m_added([owner, added](T *obj) { (owner->*added)(obj); })
+        , m_moved([owner, moved](T *obj) { (owner->*moved)(obj); })
+        , m_removed([owner, removed](T *obj) { (owner->*removed)(obj); })
     {}
     HLOwnedList(const HLOwnedList &) = delete;
     HLOwnedList &operator=(const HLOwnedList &) = delete;
@@ -67,22 +76,29 @@ public:
         if (item->parent() != m_owner)
             item->setParent(m_owner);
         m_items.insert(pos < 0 ? n : pos, item);
+        m_added(item);
         return item;
     }
 
-    // announce: void(T *). False (nothing announced) for an object not listed.
-    template <class Announce> bool remove(T *obj, Announce &&announce)
+    // False (nothing announced) for an object not listed.
+    bool remove(T *obj)
     {
         if (!contains(obj))
             return false;
         m_release(obj);
         m_items.removeOne(obj);
-        announce(obj);
+        m_removed(obj);
         obj->deleteLater();
         return true;
     }
 
-    // newPos is clamped to the list. False for an object not listed.
+    void clear()
+    {
+        while (!m_items.isEmpty())
+            remove(m_items.last());
+    }
+
+    // False (nothing announced) for an object not listed.
     bool move(T *obj, int newPos)
     {
         const int from = m_items.indexOf(obj);
@@ -90,6 +106,7 @@ public:
             return false;
         m_items.removeAt(from);
         m_items.insert(std::clamp(newPos, 0, size()), obj);
+        m_moved(obj);
         return true;
     }
 
@@ -107,6 +124,9 @@ private:
     QObject *m_owner;
     Admit m_admit;
     Release m_release;
+    std::function<void(T *obj)> m_added;
+    std::function<void(T *obj)> m_moved;
+    std::function<void(T *obj)> m_removed;
     QList<T *> m_items;
 };
 

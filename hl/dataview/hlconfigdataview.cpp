@@ -345,14 +345,17 @@ HLConfigDataviewWindow::HLConfigDataviewWindow(HLConfigDataview *dataview, const
     : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview)
     , m_title(title)
     , m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
-    , m_pages(this, registerObject, [](HLConfigDataviewPage *page) {
-        page->layout()->removeAllElements();
-        page->unregisterInstance();
-    })
+    , m_pages(
+          this, registerObject,
+          [](HLConfigDataviewPage *page) {
+              page->layout()->elementList().clear();
+              page->unregisterInstance();
+          },
+          &HLConfigDataviewWindow::pageAppend, &HLConfigDataviewWindow::pageMoved, &HLConfigDataviewWindow::pageRemoved)
 {
     if (withDefaultPage) {
         AcqError err;
-        insertPage(std::make_unique<HLConfigDataviewPage>(this, tr("Main Page")), err);
+        m_pages.insert(std::make_unique<HLConfigDataviewPage>(this, tr("Main Page")), err);
     }
 }
 
@@ -372,34 +375,6 @@ void HLConfigDataviewWindow::setPosition(const HLConfigDataviewWindowPosition &p
     emit positionChanged();
 }
 
-void HLConfigDataviewWindow::insertPage(std::unique_ptr<HLConfigDataviewPage> page, AcqError &err, int pos)
-{
-    if (HLConfigDataviewPage *listed = m_pages.insert(std::move(page), err, pos))
-        emit pageAppend(listed);
-}
-
-void HLConfigDataviewWindow::removePage(HLConfigDataviewPage *page)
-{
-    m_pages.remove(page, [this](HLConfigDataviewPage *removed) { emit pageRemoved(removed); });
-}
-
-void HLConfigDataviewWindow::removeAllPages()
-{
-    while (!m_pages.isEmpty())
-        removePage(m_pages.last());
-}
-
-void HLConfigDataviewWindow::movePage(HLConfigDataviewPage *page, int newPos)
-{
-    if (m_pages.move(page, newPos))
-        emit pageMoved(page);
-}
-
-HLConfigDataviewPage *HLConfigDataviewWindow::pageById(HLObjectInstanceId id) const
-{
-    return m_pages.byId(id);
-}
-
 QString HLConfigDataviewWindow::newPageTitle() const
 {
     QStringList taken;
@@ -410,14 +385,14 @@ QString HLConfigDataviewWindow::newPageTitle() const
 
 void HLConfigDataviewWindow::loadObjectConfig(const QJsonObject &json, AcqError &err)
 {
-    removeAllPages();
+    m_pages.clear();
     m_title = json.value(keyTitle()).toString();
     loadChild(json, m_position, QStringLiteral("Pos"), err);
     const QJsonArray pages = json.value(QStringLiteral("Pages")).toArray();
     for (const QJsonValue &v : pages) {
         auto page = std::make_unique<HLConfigDataviewPage>(this, QString());
         page->load(v.toObject(), err);
-        insertPage(std::move(page), err);
+        m_pages.insert(std::move(page), err);
     }
 }
 
@@ -533,7 +508,7 @@ void releaseElement(HLConfigDataviewLayoutElement *element)
 {
     if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
         if (HLConfigDataviewLayout *child = config->childLayout())
-            child->removeAllElements();
+            child->elementList().clear();
         config->unregisterInstance();
     }
     element->unregisterInstance();
@@ -543,14 +518,16 @@ void releaseElement(HLConfigDataviewLayoutElement *element)
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewPage *page)
     : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page)
     , m_page(page)
-    , m_elements(this, registerElement, releaseElement)
+    , m_elements(this, registerElement, releaseElement, &HLConfigDataviewLayout::elementAppend,
+                 &HLConfigDataviewLayout::elementMoved, &HLConfigDataviewLayout::elementRemoved)
 {
 }
 
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewVisualElement *groupElement)
     : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement)
     , m_groupElement(groupElement)
-    , m_elements(this, registerElement, releaseElement)
+    , m_elements(this, registerElement, releaseElement, &HLConfigDataviewLayout::elementAppend,
+                 &HLConfigDataviewLayout::elementMoved, &HLConfigDataviewLayout::elementRemoved)
 {
 }
 
@@ -559,35 +536,6 @@ HLConfigDataviewLayout::~HLConfigDataviewLayout() = default;
 HLConfigDataviewPage *HLConfigDataviewLayout::page() const
 {
     return m_page ? m_page : m_groupElement->page();
-}
-
-void HLConfigDataviewLayout::insertElement(std::unique_ptr<HLConfigDataviewLayoutElement> element, AcqError &err,
-                                           int pos)
-{
-    if (HLConfigDataviewLayoutElement *listed = m_elements.insert(std::move(element), err, pos))
-        emit elementAppend(listed);
-}
-
-void HLConfigDataviewLayout::removeElement(HLConfigDataviewLayoutElement *element)
-{
-    m_elements.remove(element, [this](HLConfigDataviewLayoutElement *removed) { emit elementRemoved(removed); });
-}
-
-void HLConfigDataviewLayout::removeAllElements()
-{
-    while (!m_elements.isEmpty())
-        removeElement(m_elements.last());
-}
-
-void HLConfigDataviewLayout::moveElement(HLConfigDataviewLayoutElement *element, int newPos)
-{
-    if (m_elements.move(element, newPos))
-        emit elementMoved(element);
-}
-
-HLConfigDataviewLayoutElement *HLConfigDataviewLayout::elementById(HLObjectInstanceId id) const
-{
-    return m_elements.byId(id);
 }
 
 HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVisualElementPlugin *plugin,
@@ -604,10 +552,7 @@ HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVis
         element->cellPosition().setRow(m_elements.last()->cellPosition().row() + 1);
     if (spanToEnd)
         element->cellPosition().setColumnSpan(0);
-    HLConfigDataviewLayoutElement *listed = m_elements.insert(std::move(element), err, pos);
-    if (listed)
-        emit elementAppend(listed);
-    return listed;
+    return m_elements.insert(std::move(element), err, pos);
 }
 
 HLConfigDataviewVisualElement *HLConfigDataviewLayout::visualElementById(const QString &typeId,
@@ -638,7 +583,7 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
         }
         auto element = std::make_unique<HLConfigDataviewLayoutElement>(this, QString());
         element->load(elements.at(i).toObject(), err);
-        insertElement(std::move(element), err, i);
+        m_elements.insert(std::move(element), err, i);
     }
 }
 
@@ -703,17 +648,20 @@ void HLConfigDataviewLayoutElement::saveObjectConfig(QJsonObject &json)
 HLConfigDataview::HLConfigDataview(HLConfig *root)
     : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview"))
     , m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
-    , m_windows(this, registerObject,
-                [](HLConfigDataviewWindow *window) {
-                    window->removeAllPages();
-                    window->unregisterInstance();
-                })
-    , m_shared(this, registerObject, unregisterObject)
+    , m_windows(
+          this, registerObject,
+          [](HLConfigDataviewWindow *window) {
+              window->pageList().clear();
+              window->unregisterInstance();
+          },
+          &HLConfigDataview::windowAppend, &HLConfigDataview::windowMoved, &HLConfigDataview::windowRemoved)
+    , m_shared(this, registerObject, unregisterObject, &HLConfigDataview::sharedObjectAppend,
+               &HLConfigDataview::sharedObjectMoved, &HLConfigDataview::sharedObjectRemoved)
 {
     m_register->setParent(this);
     AcqError err;
-    insertWindow(std::make_unique<HLConfigDataviewWindow>(this, tr("Main Window")), err, 0);
-    HLConfigDataviewWindow *window = windows().value(0);
+    HLConfigDataviewWindow *window =
+        m_windows.insert(std::make_unique<HLConfigDataviewWindow>(this, tr("Main Window")), err);
     const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
     const auto &family = HLPluginFamily<HLVisualElementPlugin>::instance();
     if (window && !window->pages().isEmpty()) {
@@ -724,39 +672,6 @@ HLConfigDataview::HLConfigDataview(HLConfig *root)
 }
 
 HLConfigDataview::~HLConfigDataview() = default;
-
-void HLConfigDataview::insertWindow(std::unique_ptr<HLConfigDataviewWindow> window, AcqError &err, int pos)
-{
-    if (HLConfigDataviewWindow *listed = m_windows.insert(std::move(window), err, pos))
-        emit windowAppend(listed);
-}
-
-void HLConfigDataview::removeWindow(HLConfigDataviewWindow *window)
-{
-    m_windows.remove(window, [this](HLConfigDataviewWindow *removed) { emit windowRemoved(removed); });
-}
-
-void HLConfigDataview::moveWindow(HLConfigDataviewWindow *window, int newPos)
-{
-    if (m_windows.move(window, newPos))
-        emit windowMoved(window);
-}
-
-void HLConfigDataview::insertSharedObject(std::unique_ptr<HLConfigDataviewSharedObject> object, AcqError &err, int pos)
-{
-    if (HLConfigDataviewSharedObject *listed = m_shared.insert(std::move(object), err, pos))
-        emit sharedObjectAppend(listed);
-}
-
-void HLConfigDataview::removeSharedObject(HLConfigDataviewSharedObject *object)
-{
-    m_shared.remove(object, [this](HLConfigDataviewSharedObject *removed) { emit sharedObjectRemoved(removed); });
-}
-
-HLConfigDataviewWindow *HLConfigDataview::windowById(HLObjectInstanceId id) const
-{
-    return m_windows.byId(id);
-}
 
 HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectInstanceRef &ref) const
 {
@@ -807,10 +722,8 @@ QString HLConfigDataview::newWindowTitle() const
 
 void HLConfigDataview::clear()
 {
-    while (!m_windows.isEmpty())
-        removeWindow(m_windows.last());
-    while (!m_shared.isEmpty())
-        removeSharedObject(m_shared.last());
+    m_windows.clear();
+    m_shared.clear();
 }
 
 void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
@@ -825,7 +738,7 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
         AcqError own;
         std::unique_ptr<HLConfigDataviewSharedObject> obj(plugins.sharedObjectConfigFromJson(v.toObject(), this, own));
         if (obj && own.isSuccess())
-            insertSharedObject(std::move(obj), own);
+            m_shared.insert(std::move(obj), own);
         if (!own.isSuccess())
             reportDropped(tr("shared object \"%1\"").arg(HLConfigDataviewSharedObject::typeKeyFromJson(v.toObject())),
                           own);
@@ -837,9 +750,9 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
         AcqError own;
         window->load(v.toObject(), own);
         if (own.isSuccess())
-            insertWindow(std::move(window), own);
+            m_windows.insert(std::move(window), own);
         else
-            window->removeAllPages(); // the ids its pages took; the window goes with its pointer
+            window->pageList().clear(); // the ids its pages took; the window goes with its pointer
         if (!own.isSuccess())
             reportDropped(tr("window \"%1\"").arg(v.toObject().value(keyTitle()).toString()), own);
     }

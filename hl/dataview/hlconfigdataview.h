@@ -23,9 +23,9 @@ class HLVisualElementPlugin;
 // The data-view tree: data view > windows > pages > layout > layout elements > element configuration (a group
 // element holds a nested layout). Every object has an instance id in its data view's register (scope
 // "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. The four lists
-// (windows, shared objects, pages, elements) are HLOwnedLists: insert takes the object (a refused one is deleted
-// at once, err says why), remove signals "...Removed" and deletes the object only later (queued slots may use it). Main
-// thread only.
+// (windows, shared objects, pages, elements) are HLOwnedLists (contract in hl/core/hlownedlist.h), handed out by
+// windowList(), sharedObjectList(), pageList() and elementList() for changes: insert takes the object (a refused one
+// is deleted at once, err says why), remove signals "...Removed" and deletes the object only later. Main thread only.
 
 // The objects of list saved in order, one JSON object each.
 template <typename T> QJsonArray hlDataviewSaveList(const QList<T *> &list)
@@ -209,13 +209,10 @@ public:
     const QString &title() const { return m_title; }
     HLConfigDataviewWindowPosition *position() const { return m_position; }
     const QList<HLConfigDataviewPage *> &pages() const { return m_pages.items(); }
-
-    void insertPage(std::unique_ptr<HLConfigDataviewPage> page, AcqError &err, int pos = -1);
-    void removePage(HLConfigDataviewPage *page);
-    void movePage(HLConfigDataviewPage *page, int newPos);
-    HLConfigDataviewPage *pageById(HLObjectInstanceId id) const;
+    // Signals pageAppend, pageMoved, pageRemoved.
+    HLOwnedList<HLConfigDataviewPage> &pageList() { return m_pages; }
+    const HLOwnedList<HLConfigDataviewPage> &pageList() const { return m_pages; }
     QString newPageTitle() const;
-    void removeAllPages();
 
     void loadObjectConfig(const QJsonObject &json, AcqError &err) override;
     void saveObjectConfig(QJsonObject &json) override;
@@ -298,15 +295,12 @@ public:
     HLConfigDataviewPage *page() const;
     HLConfigDataviewVisualElement *groupElement() const { return m_groupElement; }
     const QList<HLConfigDataviewLayoutElement *> &elements() const { return m_elements.items(); }
-
-    void insertElement(std::unique_ptr<HLConfigDataviewLayoutElement> element, AcqError &err, int pos = -1);
-    void removeElement(HLConfigDataviewLayoutElement *element);
-    void moveElement(HLConfigDataviewLayoutElement *element, int newPos);
-    HLConfigDataviewLayoutElement *elementById(HLObjectInstanceId id) const;
+    // Signals elementAppend, elementMoved, elementRemoved.
+    HLOwnedList<HLConfigDataviewLayoutElement> &elementList() { return m_elements; }
+    const HLOwnedList<HLConfigDataviewLayoutElement> &elementList() const { return m_elements; }
     HLConfigDataviewLayoutElement *addNewElement(const HLVisualElementPlugin *plugin, AcqError &err, int pos = -1,
                                                  bool spanToEnd = false);
     HLConfigDataviewVisualElement *visualElementById(const QString &typeId, HLObjectInstanceId id) const;
-    void removeAllElements();
 
     void loadObjectConfig(const QJsonObject &json, AcqError &err) override;
     void saveObjectConfig(QJsonObject &json) override;
@@ -366,14 +360,11 @@ public:
     HLConfigObjectsIDTracker *objectsRegister() const { return m_register; }
     const QList<HLConfigDataviewWindow *> &windows() const { return m_windows.items(); }
     const QList<HLConfigDataviewSharedObject *> &sharedObjects() const { return m_shared.items(); }
+    // Signal windowAppend, windowMoved, windowRemoved; sharedObjectAppend, sharedObjectMoved, sharedObjectRemoved.
+    HLOwnedList<HLConfigDataviewWindow> &windowList() { return m_windows; }
+    const HLOwnedList<HLConfigDataviewWindow> &windowList() const { return m_windows; }
+    HLOwnedList<HLConfigDataviewSharedObject> &sharedObjectList() { return m_shared; }
 
-    void insertWindow(std::unique_ptr<HLConfigDataviewWindow> window, AcqError &err, int pos = -1);
-    void removeWindow(HLConfigDataviewWindow *window);
-    void moveWindow(HLConfigDataviewWindow *window, int newPos);
-    void insertSharedObject(std::unique_ptr<HLConfigDataviewSharedObject> object, AcqError &err, int pos = -1);
-    void removeSharedObject(HLConfigDataviewSharedObject *object);
-
-    HLConfigDataviewWindow *windowById(HLObjectInstanceId id) const;
     HLConfigDataviewSharedObject *findSharedObject(const HLObjectInstanceRef &ref) const;
     QList<HLConfigDataviewSharedObject *> typeSharedObjects(const QString &typeId) const;
     QList<HLConfigDataviewSharedObject *> pluginSharedObjects(const HLDataviewSharedObjectPlugin *plugin) const;
@@ -390,6 +381,7 @@ signals:
     void windowRemoved(HLConfigDataviewWindow *window);
     void windowMoved(HLConfigDataviewWindow *window);
     void sharedObjectAppend(HLConfigDataviewSharedObject *object);
+    void sharedObjectMoved(HLConfigDataviewSharedObject *object);
     void sharedObjectRemoved(HLConfigDataviewSharedObject *object);
 
 private:

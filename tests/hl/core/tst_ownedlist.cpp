@@ -19,13 +19,26 @@ private:
     qint64 m_id;
 };
 
-// A list whose admit refuses one id, recording the calls of both hooks.
+// The owner's signals.
+class Owner : public QObject
+{
+    Q_OBJECT
+signals:
+    void added(Item *item);
+    void moved(Item *item);
+    void removed(Item *item);
+};
+
+// A list whose admit refuses one id, recording the calls of its hooks and the owner's signals.
 struct Fixture
 {
-    QObject owner;
+    Owner owner;
     qint64 refusedId = -1;
     QList<qint64> asked;                 // ids admit was asked about
     QList<QPair<qint64, bool>> released; // id, still listed when released
+    QList<QPair<qint64, bool>> removed;  // id, still listed when announced
+    QList<qint64> added;
+    QList<qint64> moved;
     HLOwnedList<Item> list{
         &owner,
         [this](Item *item, AcqError &err) {
@@ -35,7 +48,21 @@ struct Fixture
             err.keepFirst(HLErrors::objectAlreadyPresent());
             return false;
         },
-        [this](Item *item) { released << qMakePair(item->instanceId().value(), list.contains(item)); }};
+        [this](Item *item) { released << qMakePair(item->instanceId().value(), list.contains(item)); },
+        &Owner::added,
+        &Owner::moved,
+        &Owner::removed};
+
+    Fixture()
+    {
+        QObject::connect(&owner, &Owner::added, [this](Item *item) {
+            QVERIFY(list.contains(item));
+            added << item->instanceId().value();
+        });
+        QObject::connect(&owner, &Owner::moved, [this](Item *item) { moved << item->instanceId().value(); });
+        QObject::connect(&owner, &Owner::removed,
+                         [this](Item *item) { removed << qMakePair(item->instanceId().value(), list.contains(item)); });
+    }
 
     QList<qint64> ids() const
     {
@@ -72,6 +99,7 @@ private slots:
         QCOMPARE(f.ids(), ids);
         QCOMPARE(listed->parent(), &f.owner);
         QCOMPARE(f.list.byId(HLObjectInstanceId(9)), listed);
+        QCOMPARE(f.added, (QList<qint64>{1, 2, 9}));
         QVERIFY(f.released.isEmpty());
     }
 
@@ -104,6 +132,7 @@ private slots:
         QCOMPARE(f.asked, admitAsked ? QList<qint64>{id} : QList<qint64>());
         QCOMPARE(f.released, (QList<QPair<qint64, bool>>{{id, false}}));
         QCOMPARE(f.ids(), QList<qint64>{1});
+        QCOMPARE(f.added, QList<qint64>{1});
 
         // Not looked at on entry, never replaced.
         AcqError earlier(-3, QStringLiteral("earlier"), QStringLiteral("x"));
@@ -113,7 +142,8 @@ private slots:
         QCOMPARE(f.ids(), (QList<qint64>{1, 2}));
     }
 
-    // remove() releases while listed and deletes later: the object is there until the event loop runs.
+    // remove() releases while listed, announces once out of the list and deletes later: the object is there until
+    // the event loop runs.
     void removeAndMove()
     {
         Fixture f;
@@ -121,20 +151,15 @@ private slots:
         for (qint64 id : {1, 2, 3})
             f.list.insert(std::make_unique<Item>(id), err);
         QPointer<Item> second(f.list.items().at(1));
-        QList<qint64> announced;
-        const auto announce = [&](Item *item) {
-            QVERIFY(!f.list.contains(item));
-            announced << item->instanceId().value();
-        };
-        QVERIFY(f.list.remove(second, announce));
+        QVERIFY(f.list.remove(second));
         QCOMPARE(f.released, (QList<QPair<qint64, bool>>{{2, true}}));
-        QCOMPARE(announced, QList<qint64>{2});
+        QCOMPARE(f.removed, (QList<QPair<qint64, bool>>{{2, false}}));
         QCOMPARE(f.ids(), (QList<qint64>{1, 3}));
         QVERIFY(second);
         QCOMPARE(second->instanceId().value(), qint64(2));
-        QVERIFY(!f.list.remove(second, announce));
+        QVERIFY(!f.list.remove(second));
         QCOMPARE(f.released.size(), 1);
-        QCOMPARE(announced.size(), 1);
+        QCOMPARE(f.removed.size(), 1);
         QTRY_VERIFY(second.isNull());
 
         QVERIFY(f.list.move(f.list.items().first(), 100));
@@ -143,7 +168,13 @@ private slots:
         QCOMPARE(f.ids(), (QList<qint64>{1, 3}));
         Item stranger(8);
         QVERIFY(!f.list.move(&stranger, 0));
+        QCOMPARE(f.moved, (QList<qint64>{1, 1}));
         QCOMPARE(f.list.byId(HLObjectInstanceId(8)), nullptr);
+
+        f.removed.clear();
+        f.list.clear();
+        QVERIFY(f.list.isEmpty());
+        QCOMPARE(f.removed, (QList<QPair<qint64, bool>>{{3, false}, {1, false}}));
     }
 };
 
