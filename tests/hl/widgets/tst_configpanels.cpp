@@ -18,6 +18,7 @@
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdicts.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestpagescontrol.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -106,19 +107,6 @@ HLInputSingleChConfigPicker *makePicker(QWidget *parent)
     return lastPicker;
 }
 
-// The configurator: the execution control and dictionaries pages of its general tab, and which page it shows.
-class TestPagesControl : public HLConfiguratorPagesControl
-{
-public:
-    void showPage(QWidget *page) override { shown << page; }
-    QWidget *execCtlPage() const override { return execCtl; }
-    QWidget *dictionariesPage() const override { return dictionaries; }
-
-    QWidget *execCtl = nullptr;
-    QWidget *dictionaries = nullptr;
-    QList<QWidget *> shown;
-};
-
 HLConfigChannel *sessionRunChannel(HLConfig &cfg)
 {
     for (HLConfigEvent *e : HLConfigEventsCtl::fromRoot(&cfg)->events()) {
@@ -142,7 +130,7 @@ private:
     std::unique_ptr<HLConfig> m_cfg;
     HLConfigExecCtl *m_execCtl = nullptr;
     HLInputSingleChConfigPicker::Factory m_previousPicker;
-    TestPagesControl m_pages;
+    std::unique_ptr<AxwTest::PagesControl> m_pages;
     std::unique_ptr<HLExecCtlConfigPanel> m_panel;
     QWidget m_otherPage;
 
@@ -151,7 +139,7 @@ private:
     {
         m_panel = std::make_unique<HLExecCtlConfigPanel>();
         m_panel->setConfig(m_execCtl, editEnabled);
-        m_pages.execCtl = m_panel.get();
+        m_pages->execCtl = m_panel.get();
         m_panel->show();
         return m_panel.get();
     }
@@ -164,12 +152,11 @@ private slots:
         m_cfg = std::make_unique<HLConfig>();
         m_execCtl = HLConfigExecCtl::fromRoot(m_cfg.get());
         tracker()->setConfig(m_cfg.get());
-        m_pages.shown.clear();
-        HLConfiguratorPagesControl::setInstance(&m_pages);
+        m_pages = std::make_unique<AxwTest::PagesControl>();
     }
     void cleanup()
     {
-        HLConfiguratorPagesControl::setInstance(nullptr);
+        m_pages.reset();
         tracker()->clear();
         m_panel.reset();
         m_cfg.reset();
@@ -194,12 +181,12 @@ private slots:
         QCOMPARE(tracker()->historySize(), 2);
         QCOMPARE(tracker()->undoAction()->text(), QStringLiteral("Undo: Disable experiment session is running system event"));
 
-        m_pages.shown = {&m_otherPage};
+        m_pages->shown = {&m_otherPage};
         panel->setFocus();
         QVERIFY(tracker()->undo());
         QVERIFY(m_execCtl->sysEvents()->sessionRunEventEnabled());
         QVERIFY(box->isChecked());
-        QCOMPARE(m_pages.shown.last(), panel);
+        QCOMPARE(m_pages->shown.last(), panel);
         QCOMPARE(panel->focusWidget(), box);
         QVERIFY(tracker()->undo());
         QVERIFY(!m_execCtl->sysEvents()->sessionRunEventEnabled());
@@ -233,13 +220,13 @@ private slots:
         QVERIFY(lastPicker->choose(run)); // the same channel again: no effect, no entry
         QCOMPARE(tracker()->historySize(), 1);
 
-        m_pages.shown = {&m_otherPage};
+        m_pages->shown = {&m_otherPage};
         panel->sessionRunCheckBox()->setFocus();
         QVERIFY(tracker()->undo());
         TstChGraph::flush();
         QVERIFY(m_execCtl->stopRequestInput()->channels().isEmpty());
         QCOMPARE(lastPicker->text(), QString());
-        QCOMPARE(m_pages.shown.last(), panel);
+        QCOMPARE(m_pages->shown.last(), panel);
         QCOMPARE(panel->focusWidget(), lastPicker);
 
         // Without a configurator nothing is brought forward.
@@ -247,7 +234,7 @@ private slots:
         QVERIFY(tracker()->redo());
         TstChGraph::flush();
         QCOMPARE(m_execCtl->stopRequestInput()->channels(), QList<HLConfigChannel *>{run});
-        QCOMPARE(m_pages.shown.size(), 2);
+        QCOMPARE(m_pages->shown.size(), 2);
     }
 
     // Read-only: the flag and the channel are shown, nothing makes an operation.
@@ -447,9 +434,8 @@ private slots:
         QVERIFY(type);
         HLDictionariesConfigPanel panel;
         panel.setConfig(AxwTest::dicts(cfg), true);
-        TestPagesControl pages;
+        AxwTest::PagesControl pages;
         pages.dictionaries = &panel;
-        HLConfiguratorPagesControl::setInstance(&pages);
 
         QVERIFY(tracker()->execute(new TestRenameTypeOp(type, QStringLiteral("T2"))));
         QCOMPARE(type->customName(), QStringLiteral("T2"));
