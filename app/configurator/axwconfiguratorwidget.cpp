@@ -12,6 +12,8 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
+#include "hl/widgets/panels/hlexecctlconfigpanel.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,8 +1,14 @@
 #include "app/configurator/axwgeneralconfigpanel.h"
 
+#include "app/axwexperimentconfig.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
+#include "hl/config/exec/hlconfigexecctl.h"
+#include "hl/config/hlconfig.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
+#include "hl/widgets/panels/hlexecctlconfigpanel.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,10 +32,10 @@ AXWGeneralConfigPanel::AXWGeneralConfigPanel(QWidget *parent)
     m_info = new AXWScriptInfoConfigPage;
     m_info->setObjectName(QStringLiteral("pageInfo"));
     m_pages->addTab(m_info, QString());
-    m_dictionaries = new QWidget;
+    m_dictionaries = new HLDictionariesConfigPanel;
     m_dictionaries->setObjectName(QStringLiteral("pageDict"));
     m_pages->addTab(m_dictionaries, QString());
-    m_execCtl = new QWidget;
+    m_execCtl = new HLExecCtlConfigPanel;
     m_execCtl->setObjectName(QStringLiteral("pageExecCtl"));
     m_pages->addTab(m_execCtl, QString());
     m_pages->setCurrentIndex(2);
@@ -48,6 +54,9 @@ AXWGeneralConfigPanel::~AXWGeneralConfigPanel()
 void AXWGeneralConfigPanel::setConfig(AXWExperimentConfig *document, bool editEnabled)
 {
     m_info->setConfig(document, editEnabled);
+    HLConfig *root = document ? document->config() : nullptr;
+    m_dictionaries->setConfig(root ? HLConfigDictionariesCtl::fromRoot(root) : nullptr, editEnabled);
+    m_execCtl->setConfig(root ? HLConfigExecCtl::fromRoot(root) : nullptr, editEnabled);
 }
 
 bool AXWGeneralConfigPanel::showPage(QWidget *page)

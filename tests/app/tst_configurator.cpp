@@ -8,6 +8,7 @@
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/mainwindow.h"
+#include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
@@ -17,12 +18,15 @@
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
+#include "hl/widgets/panels/hlexecctlconfigpanel.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -516,8 +520,10 @@ private slots:
         m_window->startConfigurator(script);
         HLConfiguratorPagesControl *control = HLConfiguratorPagesControl::instance();
         QCOMPARE(control, static_cast<HLConfiguratorPagesControl *>(widget()));
-        QCOMPARE(control->dictionariesPage(), nullptr);
-        QCOMPARE(control->execCtlPage(), nullptr);
+        QCOMPARE(control->dictionariesPage(), widget()->findChild<QWidget *>(QStringLiteral("pageDict")));
+        QCOMPARE(control->execCtlPage(), widget()->findChild<QWidget *>(QStringLiteral("pageExecCtl")));
+        QVERIFY(qobject_cast<HLDictionariesConfigPanel *>(control->dictionariesPage()));
+        QVERIFY(qobject_cast<HLExecCtlConfigPanel *>(control->execCtlPage()));
         QCOMPARE(control->devicesPage(), nullptr);
         QCOMPARE(control->procModulesPage(), nullptr);
         QCOMPARE(control->frameSelectorsPage(), nullptr);
@@ -541,6 +547,19 @@ private slots:
         QCOMPARE(widget()->generalPanel()->pages()->currentIndex(), 2);
         control->showPage(widget()->findChild<QWidget *>(QStringLiteral("cfgPageStorage")));
         QCOMPARE(widget()->tabs()->currentIndex(), 4);
+
+        // The execution control page edits the document, and its undo comes back through the pages control.
+        auto *execCtl = static_cast<HLExecCtlConfigPanel *>(control->execCtlPage());
+        HLConfigExecCtl *module = HLConfigExecCtl::fromRoot(mode()->config()->config());
+        const bool before = module->sysEvents()->sessionRunEventEnabled();
+        execCtl->sessionRunCheckBox()->click();
+        QCOMPARE(module->sysEvents()->sessionRunEventEnabled(), !before);
+        QVERIFY(widget()->saveAction()->isEnabled());
+        widget()->tabs()->setCurrentIndex(3);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(module->sysEvents()->sessionRunEventEnabled(), before);
+        QCOMPARE(widget()->tabs()->currentWidget(), widget()->generalPanel());
+        QCOMPARE(widget()->generalPanel()->pages()->currentWidget(), execCtl);
     }
 
     void removedScriptEmptiesTheMode()
