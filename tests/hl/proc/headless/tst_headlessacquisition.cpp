@@ -153,7 +153,9 @@ private slots:
         QVERIFY(kind);
         HLConfig root;
         HLConfigDevice *config = HLConfigDevicesCtl::fromRoot(&root)->addDevice(
-            kind, new DeviceRef(MBX310Info(QStringLiteral("310-H")), DeviceInterfaces::usb(), DeviceRefMethods::serialNumber()),
+            kind,
+            new DeviceRef(MBX310Info(QStringLiteral("310-H")), DeviceInterfaces::usb(),
+                          DeviceRefMethods::serialNumber()),
             err);
         QVERIFY2(config, qPrintable(err.text()));
         MBX310AdcConfig *adc = static_cast<MBX310Config *>(config->devConfig().data())->mbx310AdcConfig();
