@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewDataConverterDialog</name>
+    <message>
+        <source>Data Conversion Function Addition</source>
+        <translation>Добавление функции преобразования данных</translation>
+    </message>
+    <message>
+        <source>Conversion function types</source>
+        <translation>Типы функций преобразования</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -908,6 +923,44 @@
     <message>
         <source>Automatic conversion to specified units</source>
         <translation>Автоматическое преобразование в заданные единицы</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvertersChainConfigWidget</name>
+    <message>
+        <source>Data conversion function &apos;%2&apos; to %1 addition</source>
+        <translation>Добавление функции преобразования данных &apos;%2&apos; в %1</translation>
+    </message>
+    <message>
+        <source>Data conversion function &apos;%2&apos; removal from %1</source>
+        <translation>Удаление функции преобразования данных &apos;%2&apos; из %1</translation>
+    </message>
+    <message>
+        <source>%1 data conversion function &apos;%2&apos;</source>
+        <translation>%1, функция преобразования данных &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Add new conversion function...</source>
+        <translation>Добавить новую функцию преобразования...</translation>
+    </message>
+    <message>
+        <source>Remove conversion function</source>
+        <translation>Удалить функцию преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion functions</source>
+        <translation>Функции преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion function parameters</source>
+        <translation>Параметры функции преобразования</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvertersChainModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
