@@ -1203,6 +1203,44 @@
     </message>
 </context>
 <context>
+    <name>HLDevicesConfigModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanelBase</name>
+    <message>
+        <source>Add device &apos;%1&apos;</source>
+        <translation>Добавление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; reference config&apos;</source>
+        <translation>Изменение ссылки на устройство &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device reference from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение ссылки на устройство с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Remove device &apos;%1&apos;</source>
+        <translation>Удаление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>device &apos;%1&apos;</source>
+        <translation>для устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+</context>
+<context>
     <name>HLDspErrors</name>
     <message>
         <source>Cannot prepare an FFT of %1 points with the window &apos;%2&apos;</source>
