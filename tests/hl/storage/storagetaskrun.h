@@ -37,7 +37,7 @@ struct TaskRun
     void start()
     {
         started = true;
-        HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter");
+        HLBgTaskLauncher::instance()->startTask(task, true, "axw-storage");
     }
     void call(const char *slot, HLRelTime t)
     {
