@@ -1241,6 +1241,17 @@
     </message>
 </context>
 <context>
+    <name>HLDictionariesConfigPanel</name>
+    <message>
+        <source>Transducer types</source>
+        <translation>Типы датчиков</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+</context>
+<context>
     <name>HLDspErrors</name>
     <message>
         <source>Cannot prepare an FFT of %1 points with the window &apos;%2&apos;</source>
@@ -1471,6 +1482,39 @@
     <message>
         <source>Invalid data export time interval</source>
         <translation>Неверный интервал времени экспорта данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigOpStopReqEvent</name>
+    <message>
+        <source>experiment execution stop request event</source>
+        <translation>события запроса остановки эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigOpSysEvtRunEnable</name>
+    <message>
+        <source>%1 experiment session is running system event</source>
+        <translation>%1 системного события «Идёт сеанс эксперимента»</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigPanel</name>
+    <message>
+        <source>Stop experiment</source>
+        <translation>Остановка эксперимента</translation>
+    </message>
+    <message>
+        <source>Stop request event</source>
+        <translation>Событие запроса остановки</translation>
+    </message>
+    <message>
+        <source>System Events</source>
+        <translation>Системные события</translation>
+    </message>
+    <message>
+        <source>Experiment session is running</source>
+        <translation>Идёт сеанс эксперимента</translation>
     </message>
 </context>
 <context>
@@ -1847,6 +1891,17 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalConfigDialog</name>
+    <message>
+        <source>Signal Parameters</source>
+        <translation>Параметры сигнала</translation>
+    </message>
+    <message>
+        <source>Signal Type</source>
+        <translation>Тип сигнала</translation>
     </message>
 </context>
 <context>
