@@ -179,8 +179,9 @@ private slots:
             scheme.create(&root, HLExecModes::devAcq(), ctx);
             QCOMPARE(scheme.contexts.size(), size_t(1));
             QCOMPARE(scheme.contexts.front()->state(), HLExecDeviceCtx::Ready);
-            QVERIFY(scheme.connectChannelConsumer(ctx, config->adcChannels().at(0), HLMapIndex(0), &consumer));
-            QVERIFY(scheme.connectChannelConsumer(ctx, config->adcChannels().at(2), HLMapIndex(2), &consumer));
+            const QList<HLConfigChannelAdc *> channels = config->channelsOf<HLConfigChannelAdc>();
+            QVERIFY(scheme.connectChannelConsumer(ctx, channels.at(0), HLMapIndex(0), &consumer));
+            QVERIFY(scheme.connectChannelConsumer(ctx, channels.at(2), HLMapIndex(2), &consumer));
 
             HLExecDeviceCtx::startAll(scheme.contextList(), {});
             QTRY_VERIFY_WITH_TIMEOUT(consumer.spectra.size() >= 3, 60000);
