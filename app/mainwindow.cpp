@@ -17,6 +17,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/qtranslationswitchactions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
         for (const char *module : {"acq", "acqhl", "qdbhelpers", "axw"})
             sw->addModule(QString::fromLatin1(module));
     }
-    m_menuLanguage->addActions(sw->actions());
+    m_menuLanguage->addActions(QTranslationSwitchActions::instance()->actions());
     {
         HLUiStateWidgetSettings settings(uiStateGroup());
         sw->setLanguage(settings.value(HLUiStateKeys::language(), QString()).toString());

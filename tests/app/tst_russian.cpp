@@ -54,6 +54,7 @@
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/qtranslationswitchactions.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestmessagebox.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(menuTitle(window, "menuFile"), QStringLiteral("&Файл"));
         QCOMPARE(menuTitle(window, "menuLanguage"), QStringLiteral("&Язык"));
         // qtranslationswitch
-        QCOMPARE(QTranslationSwitch::instance()->actions().at(1)->text(), QStringLiteral("Русский"));
+        QCOMPARE(QTranslationSwitchActions::instance()->actions().at(1)->text(), QStringLiteral("Русский"));
         // acq: a standard error, a unit and a log level
         QCOMPARE(Acq::StdErrors::outGenRunning().text(), QStringLiteral("Генерация вывода уже запущена"));
         QCOMPARE(Acq::Units::Voltage::mV().symbol(), QStringLiteral("мВ"));

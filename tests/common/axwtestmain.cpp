@@ -60,19 +60,14 @@ int main(int argc, char **argv)
     }
 
     QTemporaryDir tmp;
-    if (!tmp.isValid()) {
+    if (!tmp.isValid() || !QDir().mkpath(tmp.filePath(QStringLiteral("home")))) {
         std::fprintf(stderr, "cannot create a temporary directory\n");
         return 2;
     }
     processTempDir = &tmp;
-    // The standard locations of test mode lie below the home directory: each test process gets a home of its
-    // own, so that test processes running side by side never share a file there (such as "dbcon.info").
-    const QString home = tmp.filePath(QStringLiteral("home"));
-    if (!QDir().mkpath(home)) {
-        std::fprintf(stderr, "cannot create a home directory\n");
-        return 2;
-    }
-    qputenv("HOME", QFile::encodeName(home));
+    // Test mode keeps its files below the home directory (~/.qttest): a home of this process's own keeps them from
+    // the user's and from the test programs running beside it.
+    qputenv("HOME", QFile::encodeName(tmp.filePath(QStringLiteral("home"))));
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
