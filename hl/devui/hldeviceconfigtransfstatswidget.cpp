@@ -89,9 +89,10 @@ void HLDeviceConfigTransfStatsWidget::setDeviceConfig(HLConfigDevice *device)
     const Acq::DeviceTypeInfo *type = device && device->ref() ? device->ref()->devInfo().typeInfo() : nullptr;
     m_hasChildSlots = type && type->maxChildCount() > 0;
     const Acq::DeviceConfig *cfg = device ? device->devConfig().data() : nullptr;
-    m_showRecv = device && (m_hasChildSlots || !device->adcChannels().isEmpty() || !device->digInChannels().isEmpty());
-    m_showSend = device && (m_hasChildSlots || (cfg && cfg->outSyncConfig() && (!device->dacChannels().isEmpty() ||
-                                                                                 !device->digOutChannels().isEmpty())));
+    auto has = [device](HLDeviceChannelKindId kind) { return !device->channels(kind).isEmpty(); };
+    m_showRecv = device && (m_hasChildSlots || has(HLDeviceChannelKindId::Adc) || has(HLDeviceChannelKindId::DigIn));
+    m_showSend = device && (m_hasChildSlots || (cfg && cfg->outSyncConfig() && (has(HLDeviceChannelKindId::Dac) ||
+                                                                                 has(HLDeviceChannelKindId::DigOut))));
     m_recvGroup->setVisible(m_showRecv);
     m_sendGroup->setVisible(m_showSend);
     if (device && m_hasChildSlots) {

@@ -135,13 +135,20 @@ HLDevicesConfigPanel::~HLDevicesConfigPanel()
 
 void HLDevicesConfigPanel::setup(HLConfigDevicesCtl *devices, bool editEnabled)
 {
+    // The configurator sets its pages up again after an import: what belonged to the last module goes first.
+    if (m_devices)
+        disconnect(m_devices, nullptr, this, nullptr);
+    m_devices = devices;
     setConfig(devices, editEnabled, false);
-    m_stack = std::make_unique<HLDeviceConfigWidgetsStack>(m_cfgWgtsStack);
+    if (!m_stack)
+        m_stack = std::make_unique<HLDeviceConfigWidgetsStack>(m_cfgWgtsStack);
+    m_stack->setCurrentObject(nullptr);
+    m_stack->releaseAll();
     m_stack->setEditEnabled(editEnabled);
     m_model.setEditEnabled(editEnabled);
     m_model.setDevicesCtl(devices);
 
-    if (editEnabled) {
+    if (editEnabled && !m_toolBar) {
         m_toolBar = new HLSideToolBarCtl(m_deviceTreeBox, m_treeView, Qt::AlignLeft);
         m_toolBar->addAction(m_actionAddDevice);
         m_toolBar->addAction(m_actionChangeDevice);
@@ -151,10 +158,17 @@ void HLDevicesConfigPanel::setup(HLConfigDevicesCtl *devices, bool editEnabled)
         connect(m_actionChangeDevice, &QAction::triggered, this, &HLDevicesConfigPanel::changeDevice);
         connect(m_actionDevListSync, &QAction::triggered, this, &HLDevicesConfigPanel::devListSync);
     }
+    if (m_toolBar)
+        m_toolBar->setVisible(editEnabled);
     if (devices) {
         // Also in view-only mode: a cached widget must never outlive its device.
         connect(devices, &HLConfigDevicesCtl::deviceRemoved, this, &HLDevicesConfigPanel::clearDevCfgWidget);
         connect(devices, &HLConfigDevicesCtl::deviceRefChanged, this, &HLDevicesConfigPanel::clearDevCfgWidget);
+        connect(devices, &QObject::destroyed, this, [this] {
+            m_stack->setCurrentObject(nullptr);
+            m_stack->releaseAll();
+            updateActionsState();
+        });
     }
     m_treeView->expandAll();
 
@@ -166,9 +180,10 @@ void HLDevicesConfigPanel::setup(HLConfigDevicesCtl *devices, bool editEnabled)
         if (!key.isEmpty() && devices)
             selectDevice(devices->findDeviceByKey(key));
     }
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &HLDevicesConfigPanel::onItemAppend);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &HLDevicesConfigPanel::onItemAppend,
+            Qt::UniqueConnection);
     connect(m_treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HLDevicesConfigPanel::updateDevSelection);
+            &HLDevicesConfigPanel::updateDevSelection, Qt::UniqueConnection);
     updateDevSelection();
     uiUpdate();
 }
@@ -301,5 +316,5 @@ void HLDevicesConfigPanel::clearDevCfgWidget(HLConfigDevice *dev)
 
 HLConfigDevicesCtl *HLDevicesConfigPanel::devices() const
 {
-    return qobject_cast<HLConfigDevicesCtl *>(config());
+    return m_devices;
 }

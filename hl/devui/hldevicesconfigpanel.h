@@ -5,6 +5,7 @@
 #include "hl/devui/hldevicesconfigpanelbase.h"
 
 #include <QModelIndex>
+#include <QPointer>
 
 #include <memory>
 
@@ -31,6 +32,7 @@ public:
     explicit HLDevicesConfigPanel(QWidget *parent = nullptr);
     ~HLDevicesConfigPanel() override;
 
+    // Again (the configurator does after an import): the panel lets go of the last module and its widgets.
     void setup(HLConfigDevicesCtl *devices, bool editEnabled) override;
     // With a tool bar the access puts the synchronisation action at its front.
     void setHWAccess(HLDeviceConfigHWAccess *access) override;
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<HLDeviceConfigWidgetsStack> m_stack;
     HLSideToolBarCtl *m_toolBar = nullptr;
     HLDeviceConfigHWAccess *m_hwAccess = nullptr;
+    QPointer<HLConfigDevicesCtl> m_devices;
     HLDevicesConfigModel m_model;
 };
 

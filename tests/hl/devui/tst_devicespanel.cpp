@@ -304,6 +304,39 @@ private slots:
         QCOMPARE(f.panel->currentDeviceWidget(), nullptr);
     }
 
+    // Set up again (as after an import) the panel follows the new module only, with one tool bar and one
+    // handler per action.
+    void setupAgainFollowsTheNewModule()
+    {
+        PanelFixture f;
+        HLConfigDevice *old = f.addTestDevice("5");
+        HLDevicesConfigPanel *panel = f.setup();
+        panel->selectDevice(old);
+        QPointer<HLDeviceConfigWidget> oldWidget = panel->currentDeviceWidget();
+        QVERIFY(oldWidget);
+
+        HLConfig other;
+        AcqError err;
+        HLConfigDevice *first = HLConfigDevicesCtl::fromRoot(&other)->addDevice(&testKind(), testRef("7"), err);
+        HLConfigDevicesCtl::fromRoot(&other)->addDevice(&testKind(), testRef("8"), err);
+        f.tracker()->setConfig(&other);
+        panel->setup(HLConfigDevicesCtl::fromRoot(&other), true);
+        QVERIFY(oldWidget.isNull());
+        QCOMPARE(panel->model()->rowCount(), 2);
+        QCOMPARE(panel->findChildren<QToolBar *>().size(), 1);
+        QCOMPARE(panel->toolBar()->toolBar()->actions().size(), 3);
+
+        panel->selectDevice(first);
+        panel->actionRemoveDevice()->trigger();
+        QCOMPARE(f.tracker()->historySize(), 1);
+        QCOMPARE(HLConfigDevicesCtl::fromRoot(&other)->allDevices().size(), 1);
+        // The first module's changes reach the panel no more.
+        f.devices()->removeDevice(old);
+        QCOMPARE(panel->model()->rowCount(), 1);
+        f.tracker()->clear();
+        panel->setup(nullptr, true);
+    }
+
     // The view state is plain INI that other tools read: Python's configparser finds every key under [HLUiState].
     void viewStateFileIsPlainIni()
     {

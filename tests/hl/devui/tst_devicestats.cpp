@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(!stats.recvGroup()->isHidden(), recv);
         QCOMPARE(!stats.sendGroup()->isHidden(), send);
         if (device == "dac") {
-            QVERIFY(!dev->dacChannels().isEmpty());
+            QVERIFY(!dev->channels(HLDeviceChannelKindId::Dac).isEmpty());
             QCOMPARE(stats.recvSpeed()->value(), 0.0);
         }
     }
