@@ -265,8 +265,10 @@ void HLDeviceConBaseModel::setDevStateList(const HLConfigDeviceStateRefList &ent
     m_rebuilding = true;
     m_root->clearChildren();
     m_configIndex.clear();
+    m_configured = m_devices ? m_devices->allDevices() : QList<HLConfigDevice *>();
     for (const QSharedPointer<HLConfigDeviceStateRef> &entry : entries)
         addEntry(entries, entry, false);
+    m_configured.clear();
     m_rebuilding = false;
     endResetModel();
 }
@@ -338,8 +340,7 @@ void HLDeviceConBaseModel::addEntry(const HLConfigDeviceStateRefList &entries,
         return;
     // The first configured device matching in either way wins, even over a later exact match.
     HLConfigDevice *match = nullptr;
-    const QList<HLConfigDevice *> configured = m_devices ? m_devices->allDevices() : QList<HLConfigDevice *>();
-    for (HLConfigDevice *device : configured) {
+    for (HLConfigDevice *device : qAsConst(m_configured)) {
         if (device->ref() && (entry->isSameDevice(*device->ref()) || entry->isSameLocation(*device->ref()))) {
             match = device;
             break;

@@ -104,6 +104,8 @@ private:
     HLConfigDevicesCtl *m_devices;
     // Only items of the current tree: emptied at every rebuild.
     QHash<HLConfigDevice *, HLDeviceConModelItem *> m_configIndex;
+    // The configured devices, parents first, while a rebuild runs.
+    QList<HLConfigDevice *> m_configured;
     // Entries being added, so that a parent chain that loops ends.
     QList<HLConfigDeviceStateRef *> m_adding;
     bool m_rebuilding = false;
