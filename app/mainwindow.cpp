@@ -26,12 +26,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-// Outside any namespace, as Q_INIT_RESOURCE requires.
-static void initMainWindowResources()
-{
-    Q_INIT_RESOURCE(axwicons);
-}
-
 namespace {
 const QString &uiStateGroup()
 {
@@ -43,7 +37,6 @@ const QString &uiStateGroup()
 MainWindow::MainWindow(QWidget *parent)
     : AXWMainWindow(parent)
 {
-    initMainWindowResources();
     setupUi();
     m_browser.start();
 

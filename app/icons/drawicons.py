@@ -4,6 +4,7 @@
 Run from this folder: python3 drawicons.py
 """
 import importlib.util
+import math
 import os
 
 # The toolkit's PNG writer (32x32 RGBA).
@@ -13,6 +14,10 @@ _hlicons = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
+compose = _hlicons.compose
+segment = _hlicons.segment
+frame = _hlicons.frame
+triangle = _hlicons.triangle
 
 
 def draw(shapes):
@@ -47,3 +52,46 @@ exit_icon = [(rect(4, 4, 18, 6), GREY), (rect(4, 26, 18, 28), GREY), (rect(4, 4,
 
 png('select-op.png', draw(select_op))
 png('exit.png', draw(exit_icon))
+
+GREEN = (46, 125, 50, 255)
+PAPER = (250, 250, 250, 255)
+
+
+def page(x0, y0, x1, y1):
+    """A sheet of paper with a grey edge and three lines of text."""
+    lines = [rect(x0 + 4, y0 + 5 + 5 * i, x1 - 4, y0 + 7 + 5 * i) for i in range(3)]
+    return [([rect(x0, y0, x1, y1)], PAPER), ([frame(x0, y0, x1, y1, 2)], GREY), (lines, GREY)]
+
+
+def gear(cx, cy):
+    """A small blue gear: a ring with eight teeth."""
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(segment(cx + 5 * math.cos(a), cy + 5 * math.sin(a), cx + 8.5 * math.cos(a), cy + 8.5 * math.sin(a),
+                             3.5))
+    ring = [lambda x, y: 2.5 <= math.hypot(x - cx, y - cy) <= 7]
+    return [(ring + teeth, BLUE)]
+
+
+def tray():
+    """An open tray at the bottom."""
+    return [([rect(4, 20, 7, 29), rect(25, 20, 28, 29), rect(4, 26, 28, 29)], GREY)]
+
+
+# Configure script: a sheet with a gear over its lower right corner.
+png('script-config.png', compose(page(3, 2, 22, 27) + gear(22, 22)))
+# Import: an arrow going down into a tray.
+png('import.png', compose(tray() + [([rect(14, 2, 18, 14), triangle((8, 13), (24, 13), (16, 23))], BLUE)]))
+# Export: an arrow rising out of a tray.
+png('export.png', compose(tray() + [([rect(14, 12, 18, 24), triangle((8, 13), (24, 13), (16, 2))], GREEN)]))
+# Clone: two sheets, the copy in front of the original.
+png('clone.png', compose(page(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), ([frame(11, 8, 29, 30, 2)], BLUE),
+                                               ([rect(15, 14 + 5 * i, 25, 16 + 5 * i) for i in range(3)], BLUE)]))
+# Start a new experiment: a green play triangle.
+png('experiment-mode.png', compose([([triangle((8, 4), (8, 28), (27, 16))], GREEN)]))
+# View experiment data: axes with a curve over them.
+curve = [segment(7, 22, 13, 12, 2.5), segment(13, 12, 19, 19, 2.5), segment(19, 19, 27, 6, 2.5)]
+png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))
+# Resume experiment: a bar followed by a play triangle.
+png('resume.png', compose([([rect(5, 6, 10, 26)], GREY), ([triangle((13, 5), (13, 27), (28, 16))], GREEN)]))

@@ -132,7 +132,7 @@ private slots:
                      .toInt(),
                  0);
         // The lock is server-wide: other test programs may hold it for a moment while they open their databases.
-        QTRY_COMPARE(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1, 30000);
         QVERIFY(!db.connection()->hasSessionState());
 
         // An info table without rows is brought up to date like an empty database.
@@ -281,6 +281,8 @@ private slots:
         QCOMPARE(experimentModified.count(), 1);
     }
 };
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestAXWDatabase)
 
 #include "tst_axwdatabase.moc"

@@ -293,6 +293,8 @@ private slots:
         QVERIFY(QFileInfo::exists(dest + QStringLiteral("/.h")));
     }
 };
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestAXWDbControl)
 
 #include "tst_axwdbcontrol.moc"

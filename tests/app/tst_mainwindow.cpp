@@ -133,7 +133,10 @@ private slots:
             MessageBoxAnswerer boxes;
             // Accepting the selection without an operation leaves the window running without a mode.
             ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
-            QVERIFY(window.init());
+            // A failed connection asks for parameters: the test ends with the error instead of waiting for them.
+            ModalAnswerer<DbConParamsConfigDialog> parameters([](DbConParamsConfigDialog *d) { d->reject(); });
+            const bool started = window.init();
+            QVERIFY2(started, qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes.first().text));
             QCOMPARE(selection.seen, 1);
             QCOMPARE(boxes.boxes.size(), 0);
             // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
@@ -145,8 +148,9 @@ private slots:
                 QTRY_VERIFY2_WITH_TIMEOUT(threadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.close());
             QVERIFY(window.isShutDown());
+            // A thread whose wait has returned may still be listed for a moment while the system ends it.
             for (const QString &name : workers)
-                QVERIFY2(!threadNames().contains(name), qPrintable(name));
+                QTRY_VERIFY2_WITH_TIMEOUT(!threadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.networkBrowser()->browsers().size() > 0);
         }
         QFile::remove(dbConParamsFilePath());
@@ -376,5 +380,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(MainWindowModes)
 #include "tst_mainwindow.moc"

@@ -206,7 +206,8 @@ private slots:
         QVERIFY2(err.code() == 2006 || err.code() == 2013, qPrintable(err.text()));
         // Nobody holds the lock now (the server ends a killed session on its own time): the failure was
         // reported instead of going on unlocked.
-        QTRY_COMPARE(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1,
+                                  30000);
         AcqError unlockErr;
         DbTypeAdapterMySQL::instance()->unlock(&con, lock, unlockErr);
         QVERIFY(!con.hasSessionState());

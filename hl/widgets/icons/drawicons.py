@@ -51,6 +51,53 @@ def triangle(p1, p2, p3):
     return inside
 
 
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x < x1 and y0 <= y < y1
+
+
+def segment(x0, y0, x1, y1, width):
+    """A stroke of the given width from (x0, y0) to (x1, y1), with round ends."""
+    def inside(x, y):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= width / 2
+    return inside
+
+
+def frame(x0, y0, x1, y1, width):
+    """The outline of a rectangle."""
+    outer, inner = rect(x0, y0, x1, y1), rect(x0 + width, y0 + width, x1 - width, y1 - width)
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def compose(layers):
+    """Layers of (shapes, colour) painted in order over a transparent ground, each supersampled."""
+    pixels = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            r = g = b = a = 0.0
+            for shapes, color in layers:
+                hits = 0
+                for sy in range(SUB):
+                    for sx in range(SUB):
+                        x = px + (sx + 0.5) / SUB
+                        y = py + (sy + 0.5) / SUB
+                        if any(s(x, y) for s in shapes):
+                            hits += 1
+                cover = hits / (SUB * SUB)
+                if cover == 0:
+                    continue
+                out = cover + a * (1 - cover)
+                r = (color[0] * cover + r * a * (1 - cover)) / out
+                g = (color[1] * cover + g * a * (1 - cover)) / out
+                b = (color[2] * cover + b * a * (1 - cover)) / out
+                a = out
+            row += [round(r), round(g), round(b), round(255 * a)]
+        pixels.append(row)
+    return pixels
+
+
 def render(shapes, color, mirror=False):
     pixels = []
     for py in range(SIZE):
@@ -81,3 +128,11 @@ if __name__ == '__main__':
     # Restore: a three-quarter ring with the arrow head at its upper end, turning counter-clockwise.
     restore = [arc(16, 17, 8, 12, 120, 420), triangle((3, 8), (16, 2), (13, 15))]
     png('restore.png', render(restore, (46, 125, 50)))
+
+    # Add: a green plus.
+    add = [rect(13, 5, 19, 27), rect(5, 13, 27, 19)]
+    png('add.png', render(add, (46, 125, 50)))
+
+    # Remove: a red cross.
+    remove = [segment(8, 8, 24, 24, 5), segment(24, 8, 8, 24, 5)]
+    png('remove.png', render(remove, (190, 45, 40)))
