@@ -52,6 +52,8 @@ void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, 
 
     if (err.isSuccess() && m_adapter->hasSchemas())
         ensureSchema(createIfMissing, err);
+    if (err.isSuccess())
+        m_lost = false;
 }
 
 void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createIfMissing, AcqError &err)

@@ -12,8 +12,10 @@ class DbConnection;
 
 // One statement on a connection: failures become error values. A statement that failed because the connection
 // was lost is tried once more after reopening it, but only where that cannot change the outcome: never while the
-// connection holds session state (a named lock, a transaction), and an execute only for a statement that reads. A query belongs to the thread of its connection (a Qt SQL connection
-// must be used from the thread that opened it). The driver virtuals are called by prepare, exec and finish
+// connection holds session state (a named lock, a transaction), and an execute only for a statement that reads.
+// A connection found lost and not reopened then (a write, or the server still down) is reopened by the next
+// statement's prepare, before anything of it reaches the server. A query belongs to the thread of its connection
+// (a Qt SQL connection must be used from the thread that opened it). The driver virtuals are called by prepare, exec and finish
 // with no lock held; they report failures as a code and text, which the base turns into the error value.
 class DbQuery : public QObject
 {
@@ -88,6 +90,8 @@ private:
         return v;
     }
     bool reconnect(int code, bool executed);
+    // The driver's text, or what it means when the driver gave none.
+    QString failureText(const QString &driverText) const;
 
     DbConnection *m_connection;
     bool m_retryOnReconnect = true;

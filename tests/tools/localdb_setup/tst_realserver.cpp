@@ -1,34 +1,19 @@
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 #include "tests/tools/localdb_setup/localdbsetuptest.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
-#include <pwd.h>
-
 using namespace LocalDbSetupTest;
+using DbTest::currentUser;
+using DbTest::freePort;
 
 namespace {
-
-int freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
-}
-
-QString currentUser()
-{
-    const passwd *pw = ::getpwuid(::geteuid());
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
-}
 
 // The instance's server, stopped when the test ends on any path.
 struct Server
