@@ -1,5 +1,6 @@
 #include "app/scriptrenamedialog.h"
 
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
@@ -20,7 +21,7 @@ ScriptRenameDialog::ScriptRenameDialog(QWidget *parent, const QString &currentNa
 {
     setObjectName(QStringLiteral("ScriptRenameDialog"));
     auto *layout = new QVBoxLayout(this);
-    m_msg = new QLabel(message, this);
+    m_msg = HLMessageBox::messageLabel(message, this);
     m_msg->setObjectName(QStringLiteral("msg"));
     layout->addWidget(m_msg);
     auto *form = new QWidget(this);
