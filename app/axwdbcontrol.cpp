@@ -133,7 +133,33 @@ void AXWDbControl::releaseAll()
 void AXWDbControl::open(const DbConnectionParams &params, AcqError &err)
 {
     DbOpOpen op(params);
-    run(&op, err);
+    if (run(&op, err) && err.isSuccess())
+        m_storesSupplementary = op.storesSupplementaryCharacters;
+}
+
+namespace {
+bool hasSupplementaryCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void AXWDbControl::checkName(const QString &name, AcqError &err) const
+{
+    const int length = name.toUcs4().size();
+    if (length > AXWDbExperimentScript::maxNameLength())
+        err.keepFirst(AXWStdErrors::nameTooLong(length, AXWDbExperimentScript::maxNameLength()));
+    checkText(name, tr("Name '%1'").arg(name), err);
+}
+
+void AXWDbControl::checkText(const QString &text, const QString &what, AcqError &err) const
+{
+    if (!m_storesSupplementary && hasSupplementaryCharacters(text))
+        err.keepFirst(AXWStdErrors::unsupportedCharacters(what));
 }
 
 void AXWDbControl::close(AcqError &err)
@@ -214,6 +240,11 @@ void AXWDbControl::saveScript(AXWDbExperimentScript *script, AcqError &err)
                 break;
             }
         }
+    }
+    if (err.isSuccess()) {
+        checkName(script->name(), err);
+        checkText(script->description(), tr("Description of script '%1'").arg(script->name()), err);
+        checkText(QString::fromUtf8(script->config()), tr("Configuration of script '%1'").arg(script->name()), err);
     }
     // The GUID is the row's key and may come from an imported file: only a braced UUID is stored.
     if (script->guid().isEmpty())
@@ -317,6 +348,11 @@ void AXWDbControl::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
             return;
         }
     }
+    checkName(experiment->name(), err);
+    checkText(experiment->description(), tr("Description of experiment '%1'").arg(experiment->name()), err);
+    checkText(experiment->dataDir(), tr("Data directory of experiment '%1'").arg(experiment->name()), err);
+    if (!err.isSuccess())
+        return;
     DbOpSaveExperiment op(experiment);
     run(&op, err);
 }

@@ -80,6 +80,9 @@ private:
     // Runs the operation and waits for it; false when it was not run (another one is current).
     bool run(AXWDbTask::DbOp *op, AcqError &err);
     int entryIndex(const AXWDbExperimentScript *script) const;
+    // What the tables cannot take: a name longer than its column, characters the database cannot store.
+    void checkName(const QString &name, AcqError &err) const;
+    void checkText(const QString &text, const QString &what, AcqError &err) const;
     static void releaseEntry(Entry &entry);
     void releaseAll();
 
@@ -87,6 +90,7 @@ private:
     AXWDbTask *m_task = nullptr;
     QMutex m_mutex;
     QList<Entry> m_loaded;
+    bool m_storesSupplementary = true;
 };
 
 #endif // AXWDBCONTROL_H

@@ -75,7 +75,7 @@ void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createI
     }
     if (scratch.isSuccess() && !query->next()) {
         if (createIfMissing) {
-            query->execQuery(QStringLiteral("CREATE DATABASE %1;").arg(m_adapter->quoteIdentifier(params.dbName())),
+            query->execQuery(m_adapter->createDatabaseText(params.dbName()),
                              tr("Database %1 creation").arg(params.dbName()), scratch);
             err = scratch;
         } else {

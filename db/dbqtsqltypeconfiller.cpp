@@ -6,6 +6,7 @@
 #include "db/dbtypeadapterpostgresql.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
@@ -14,6 +15,7 @@ public:
     DbTypeAdapter *adapter() const override;
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+    void prepareSession(QSqlDatabase &db) const override;
 };
 
 class DbQtSqlTypeConFillerMSSQL final : public DbQtSqlTypeConFiller
@@ -35,6 +37,11 @@ public:
 } // namespace
 
 DbQtSqlTypeConFiller::~DbQtSqlTypeConFiller() = default;
+
+void DbQtSqlTypeConFiller::prepareSession(QSqlDatabase &db) const
+{
+    Q_UNUSED(db)
+}
 
 void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &params)
 {
@@ -60,6 +67,14 @@ void DbQtSqlTypeConFillerMySQL::fill(QSqlDatabase &db, const DbConnectionParams 
     fillHost(db, params);
     // Affected rows count the rows an UPDATE matched, also those it left as they were.
     db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
+}
+
+void DbQtSqlTypeConFillerMySQL::prepareSession(QSqlDatabase &db) const
+{
+    // The driver picks 3-byte utf8 with the MariaDB client library: ask for the full character set. A server
+    // without it keeps utf8, and its tables then refuse what they cannot store (DbTypeAdapter).
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SET NAMES utf8mb4"));
 }
 
 DbTypeAdapter *DbQtSqlTypeConFillerMSSQL::adapter() const

@@ -279,6 +279,16 @@ private slots:
         QCOMPARE(rename.formats.at(0), Qt::PlainText);
     }
 
+    // The name field takes no more than the Name column holds, typed or given.
+    void renameFieldHoldsWhatTheColumnHolds()
+    {
+        ScriptRenameDialog dialog(nullptr, QString(600, 'x'), "Rename");
+        QCOMPARE(dialog.newName(), QString(512, 'x'));
+        dialog.nameEdit()->clear();
+        QTest::keyClicks(dialog.nameEdit(), QString(600, 'y'));
+        QCOMPARE(dialog.newName(), QString(512, 'y'));
+    }
+
     void storeSameGuid()
     {
         AXWDbExperimentScript *s = stored("Stored");

@@ -102,6 +102,44 @@ private slots:
         QCOMPARE(QSqlDatabase::connectionNames().count(registered), 1);
     }
 
+    // The session and a database the connection creates take every character (utf8mb4); tables of another
+    // character set are reported as not storing characters beyond the Basic Multilingual Plane.
+    void fullCharacterSet()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Charset"));
+        const QString name = prefix + QStringLiteral("_charset");
+        AcqError err;
+        con.open(mysqlParams(name), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(
+            adminValue(m_admin, QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME FROM INFORMATION_SCHEMA.SCHEMATA "
+                                               "WHERE SCHEMA_NAME = '%1'")
+                                    .arg(name))
+                .toString(),
+            QStringLiteral("utf8mb4"));
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(QStringLiteral("SELECT @@character_set_connection"), QStringLiteral("charset"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), QStringLiteral("utf8mb4"));
+
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        auto *adapter = DbTypeAdapterMySQL::instance();
+        q->execQuery(QStringLiteral("CREATE TABLE Wide (A VARCHAR(8), N INT)"), QStringLiteral("wide"), err);
+        q->execQuery(QStringLiteral("CREATE TABLE Narrow (A VARCHAR(8)) CHARACTER SET utf8"), QStringLiteral("narrow"),
+                     err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(adapter->storesSupplementaryCharacters(&con, {QStringLiteral("Wide")}, err));
+        QVERIFY(!adapter->storesSupplementaryCharacters(&con, {QStringLiteral("Wide"), QStringLiteral("Narrow")}, err));
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        q->prepare(QStringLiteral("INSERT INTO Wide (A) VALUES (:0)"), err);
+        q->bindValue(0, smile);
+        q->exec(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        q->execQuery(QStringLiteral("SELECT A FROM Wide"), QStringLiteral("read"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), smile);
+    }
+
     // Names that a pattern match or a spliced text would get wrong.
     void databaseNames_data()
     {
