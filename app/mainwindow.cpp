@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/axwdbconparams.h"
+#include "app/axwdbexperimentscript.h"
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
 #include "app/dbconparamsconfigdialog.h"
@@ -11,6 +12,7 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -280,69 +282,115 @@ void MainWindow::setModeTitle(const QString &title)
 
 bool MainWindow::selectOperation()
 {
-    int operation = 0;
-    AXWDbExperimentScript *script = nullptr;
-    AXWDbExperiment *experiment = nullptr;
+    forever
     {
-        OpSelectionDialog dialog(this, &m_db, m_mode);
-        HLMainWindowTracker::instance()->pushWindow(&dialog);
-        const int answer = dialog.exec();
-        HLMainWindowTracker::instance()->popWindow(&dialog);
-        if (answer != QDialog::Accepted)
-            return false;
-        operation = dialog.operation();
-        script = dialog.selectedScript();
-        experiment = dialog.selectedExperiment();
+        int operation = 0;
+        AXWDbExperimentScript *script = nullptr;
+        AXWDbExperiment *experiment = nullptr;
+        {
+            OpSelectionDialog dialog(this, &m_db, m_mode);
+            HLMainWindowTracker::instance()->pushWindow(&dialog);
+            const int answer = dialog.exec();
+            HLMainWindowTracker::instance()->popWindow(&dialog);
+            if (answer != QDialog::Accepted)
+                return false;
+            operation = dialog.operation();
+            script = dialog.selectedScript();
+            experiment = dialog.selectedExperiment();
+        }
+        // An operation this build has no mode for was refused with a message: the choice is offered again.
+        if (operation < ConfigureScript || operation > ResumeExperiment ||
+            perform(Operation(operation), script, experiment))
+            return true;
     }
+}
+
+bool MainWindow::perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+{
     switch (operation) {
-    case ConfigureScript:
-        startConfigurator(script);
-        break;
+    case ConfigureScript: {
+        if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
+            return true;
+        const bool available = startMode(ConfigureScript, script, nullptr);
+        forgetUnsavedScript(script);
+        return available;
+    }
     case StartExperiment:
-        startExperimentMode(script);
-        break;
+        if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
+            return true;
+        return startMode(StartExperiment, script, nullptr);
     case ViewExperimentData:
-        startDataViewMode(experiment);
-        break;
+        if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
+            return true;
+        return startMode(ViewExperimentData, nullptr, experiment);
     case ResumeExperiment:
-        startExperimentResume(experiment);
-        break;
-    default:
-        break;
+        return startMode(ResumeExperiment, nullptr, experiment);
     }
     return true;
 }
 
-void MainWindow::startConfigurator(AXWDbExperimentScript *script)
+bool MainWindow::startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
 {
+    AXWModeExecution *mode = createMode(operation, script, experiment);
+    if (mode) {
+        setMode(mode);
+        return true;
+    }
+    QString name;
+    switch (operation) {
+    case ConfigureScript:
+        name = tr("Configure script");
+        break;
+    case StartExperiment:
+        name = tr("Start new experiment");
+        break;
+    case ViewExperimentData:
+        name = tr("View experiment data");
+        break;
+    case ResumeExperiment:
+        name = tr("Resume experiment");
+        break;
+    }
+    HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Operation selection"),
+                              tr("\"%1\" is not available in this build.").arg(name));
+    return false;
+}
+
+void MainWindow::forgetUnsavedScript(AXWDbExperimentScript *script)
+{
+    if (!script || script->storeState() != DbElement::New || !m_db.scripts().contains(script))
+        return;
     if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
         return;
-    setMode(createMode(ConfigureScript, script, nullptr));
+    // Never written: nothing reaches the database, the record only leaves the list.
+    AcqError err;
+    m_db.removeScript(script, err);
+}
+
+void MainWindow::startConfigurator(AXWDbExperimentScript *script)
+{
+    perform(ConfigureScript, script, nullptr);
 }
 
 void MainWindow::startExperimentMode(AXWDbExperimentScript *script)
 {
-    if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
-        return;
-    setMode(createMode(StartExperiment, script, nullptr));
+    perform(StartExperiment, script, nullptr);
 }
 
 void MainWindow::startDataViewMode(AXWDbExperiment *experiment)
 {
-    if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
-        return;
-    setMode(createMode(ViewExperimentData, nullptr, experiment));
+    perform(ViewExperimentData, nullptr, experiment);
 }
 
 void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
 {
-    setMode(createMode(ResumeExperiment, nullptr, experiment));
+    perform(ResumeExperiment, nullptr, experiment);
 }
 
 AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *, AXWDbExperiment *)
 {
-    // The configurator, experiment execution and data viewer modes are not part of this build yet.
-    qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode yet";
+    // An operation whose mode is not part of this build.
+    qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode in this build";
     return nullptr;
 }
 

@@ -58,8 +58,8 @@ public slots:
 
 protected:
     // Makes the mode of an operation for the script or experiment, not yet started; null when this build has no
-    // such mode (the window is then left without a mode). Called by the four start slots in the GUI thread, after
-    // the same-mode check; must not call setMode.
+    // such mode (the user is told so and the current mode stays). Called by the four start slots in the GUI thread,
+    // after the same-mode check; must not call setMode.
     virtual AXWModeExecution *createMode(Operation operation, AXWDbExperimentScript *script,
                                          AXWDbExperiment *experiment);
 
@@ -69,6 +69,11 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    // Performs an operation as its start slot does; false when this build has no mode for it.
+    bool perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    bool startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    // A script added in memory and never saved leaves the list unless the configurator now edits it.
+    void forgetUnsavedScript(AXWDbExperimentScript *script);
 
     AXWDbControl m_db;
     HLMenuToolBarCtl m_toolActions;

@@ -4,6 +4,8 @@
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
 #include "app/opselectiondialog.h"
+#include "app/scriptscontrolwidget.h"
+#include "app/scriptsmodel.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -309,7 +311,8 @@ private slots:
         }
     }
 
-    void operationWithoutModeLeavesTheWindowWithout()
+    // An operation this build has no mode for says so and changes nothing.
+    void operationWithoutModeSaysSoAndKeepsTheMode()
     {
         AXWDbExperimentScript script;
         MainWindow window;
@@ -317,10 +320,53 @@ private slots:
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
+        MessageBoxAnswerer boxes;
         window.startConfigurator(&script);
-        QVERIFY(!current);
-        QCOMPARE(window.mode(), nullptr);
-        QCOMPARE(window.windowTitle(), bareTitle());
+        QCOMPARE(window.mode(), current.data());
+        QCOMPARE(current->stops, 0);
+        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
+        QCOMPARE(boxes.boxes.at(0).parent, &window);
+    }
+
+    // At start a new script is configured: without the configurator the selection comes back, and the script that
+    // was never saved is no longer listed as if it were stored.
+    void unavailableOperationOffersTheSelectionAgain()
+    {
+        DBTEST_REQUIRE_SERVER();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow_u"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_u"));
+        AcqError err;
+        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow_u")), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            MainWindow window;
+            window.show();
+            MessageBoxAnswerer boxes;
+            QList<QStringList> listed;
+            ModalAnswerer<OpSelectionDialog> selection([&listed](OpSelectionDialog *d) {
+                auto *scripts = d->findChild<ScriptsControlWidget *>();
+                QStringList names;
+                for (int row = 0; row < scripts->model()->rowCount(); ++row)
+                    names << scripts->model()->index(row, 0).data().toString();
+                listed << names;
+                if (listed.size() == 1)
+                    scripts->addAction()->trigger(); // asks to configure the new script
+                else
+                    d->reject();
+            });
+            QVERIFY(!window.init());
+            QCOMPARE(listed, (QList<QStringList>{QStringList(), QStringList()}));
+            QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
+        }
+        QCOMPARE(
+            DbTest::adminValue(admin, QStringLiteral("SELECT COUNT(*) FROM axwtapp_mainwindow_u.AXW_Scripts")).toInt(),
+            0);
+        QFile::remove(dbConParamsFilePath());
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_u"));
+        DbTest::dropAdminDb(admin);
     }
 
     void onlyActivateBringsTheWindowBack()
