@@ -3,6 +3,7 @@
 #include "acq/core/acqlog.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwlog.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrors.h"
@@ -77,7 +78,7 @@ void AXWDbControl::setTaskLauncher(HLBgTaskLauncher *launcher)
     launcher->startTask(m_task, false);
 }
 
-bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
+bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err, int timeoutMs, bool *timedOut)
 {
     HLOpProgressIndication *indication = HLOpProgressIndication::instance();
     if (m_current) {
@@ -90,7 +91,18 @@ bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
     QMutexLocker locker(&m_mutex);
     emit opRequest(op);
     HLFinishState state;
-    indication->waitOpStart(opId(), state);
+    if (!indication->waitOpStart(opId(), state, timeoutMs)) {
+        // Its completion, should it come, is ignored.
+        qCWarning(lcAxw, "database operation \"%s\" still running after %d ms, not waited for",
+                  qUtf8Printable(op->descr()->name()), timeoutMs);
+        m_current = nullptr;
+        const AcqError notAnswering = AXWStdErrors::databaseNotAnswering(timeoutMs / 1000);
+        indication->showOpFinish(opId(), HLFinishState(notAnswering, false));
+        err.keepFirst(notAnswering);
+        if (timedOut)
+            *timedOut = true;
+        return true;
+    }
     err.keepFirst(state.error);
     return true;
 }
@@ -162,10 +174,13 @@ void AXWDbControl::checkText(const QString &text, const QString &what, AcqError 
         err.keepFirst(AXWStdErrors::unsupportedCharacters(what));
 }
 
-void AXWDbControl::close(AcqError &err)
+bool AXWDbControl::close(AcqError &err, int timeoutMs)
 {
     releaseAll();
-    run(AXWDbTask::opClose(), err);
+    // The close operation is static: it outlives a wait given up.
+    bool timedOut = false;
+    run(AXWDbTask::opClose(), err, timeoutMs, &timedOut);
+    return !timedOut;
 }
 
 void AXWDbControl::loadScripts(AcqError &err)

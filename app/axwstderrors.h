@@ -28,6 +28,8 @@ public:
     // A text with characters outside the Basic Multilingual Plane for a database whose tables cannot store them;
     // what says which text.
     static AcqError unsupportedCharacters(const QString &what); // -10
+    // The database task did not finish an operation in the time given (at shutdown).
+    static AcqError databaseNotAnswering(int seconds); // -11
 };
 
 #endif // AXWSTDERRORS_H

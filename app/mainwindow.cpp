@@ -186,18 +186,26 @@ void MainWindow::shutdown()
     if (m_shuttingDown || m_shutDown)
         return;
     m_shuttingDown = true;
+    // Every wait below is bounded: a thread stuck in a driver or a server call must not keep the program open.
     // The facade can only be asked once it has its task (a window closed without init never handed it one).
     if (m_dbStarted) {
         AcqError err;
-        m_db.close(err);
+        if (!m_db.close(err, m_shutdownWaitMs))
+            m_leftRunning << QStringLiteral("database task");
     }
     m_browser.stopRequest();
     HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
     launcher->stopAll();
-    HLDevicesMonitor::instance()->stop();
+    if (!HLDevicesMonitor::instance()->stop(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("devices monitor");
     // Events keep flowing meanwhile; a close request arriving now is ignored.
-    launcher->waitAll();
-    m_browser.stopWait();
+    if (!launcher->waitAll(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("background tasks");
+    if (!m_browser.stopWait(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("network browsing");
+    if (!m_leftRunning.isEmpty())
+        qCWarning(lcAxw, "shutdown did not wait longer for: %s",
+                  qUtf8Printable(m_leftRunning.join(QStringLiteral(", "))));
     m_shuttingDown = false;
     m_shutDown = true;
 }

@@ -7,6 +7,7 @@
 #include "hl/widgets/hlmenutoolbarctl.h"
 
 #include <QString>
+#include <QStringList>
 
 class AXWDbExperiment;
 class AXWDbExperimentScript;
@@ -28,8 +29,12 @@ public:
     // Once, after the window is shown: database connection (asking for parameters until it connects or the user
     // cancels), scripts, operation selection. False: the system is shut down and no event loop is to run.
     bool init();
-    // Stops everything the window started; runs once, a second call does nothing.
+    // Stops everything the window started; runs once, a second call does nothing. Each wait is bounded by the
+    // shutdown wait limit: what did not end in time is logged and left running (leftRunning()).
     void shutdown();
+    void setShutdownWaitLimit(int ms) { m_shutdownWaitMs = ms; }
+    // What the shutdown gave up waiting for; the program then ends without waiting for those threads.
+    const QStringList &leftRunning() const { return m_leftRunning; }
     void updateTitle();
 
     QAction *addToolWidget(QWidget *widget) override;
@@ -82,6 +87,8 @@ private:
     bool m_shuttingDown = false;
     bool m_shutDown = false;
     QString m_modeTitle;
+    int m_shutdownWaitMs = 30000;
+    QStringList m_leftRunning;
     AXWModeExecution *m_mode = nullptr;
 
     QAction *m_actionSelectOperation = nullptr;

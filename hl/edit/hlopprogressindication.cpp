@@ -7,6 +7,7 @@
 #include "hl/edit/hlmessagebox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -152,7 +153,7 @@ void HLOpProgressIndication::onOpCancelRequest()
         m_currentOp.cancelTrigger->cancel();
 }
 
-bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result)
+bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result, int timeoutMs)
 {
     result = HLFinishState();
     qCDebug(lcHlEdit) << "op start wait" << id;
@@ -161,8 +162,15 @@ bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &resul
     // Wakes the loop at least every 100 ms.
     QTimer wake;
     wake.start(100);
-    while (!m_waitedId.isEmpty())
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!m_waitedId.isEmpty()) {
+        if (timeoutMs >= 0 && elapsed.hasExpired(timeoutMs)) {
+            m_waitedId.clear();
+            return false;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     result = m_waitedResult;
     return true;
 }

@@ -6,6 +6,8 @@
 #include "app/opselectiondialog.h"
 #include "app/scriptscontrolwidget.h"
 #include "app/scriptsmodel.h"
+#include "hl/core/hlbgtask.h"
+#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -18,11 +20,14 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -93,6 +98,28 @@ private:
     std::function<void(T *)> m_body;
     QTimer m_timer;
     QPointer<T> m_last;
+};
+
+// A task that blocks in its start until released (or a minute passed), whatever stop is asked.
+class StuckTask final : public HLBgTask
+{
+public:
+    StuckTask(QSemaphore *started, QSemaphore *release)
+        : m_started(started)
+        , m_release(release)
+    {}
+
+protected:
+    bool protStart() override
+    {
+        m_started->release();
+        m_release->tryAcquire(1, 60000);
+        return false;
+    }
+
+private:
+    QSemaphore *m_started;
+    QSemaphore *m_release;
 };
 
 // Names of the threads of this process.
@@ -309,6 +336,32 @@ private slots:
             QVERIFY(now->m_script == script || now->m_experiment == experiment);
             QCOMPARE(now->retranslations, 1);
         }
+    }
+
+    // A worker that does not end holds up the shutdown no longer than its limit, and the log names what was left.
+    void shutdownGivesUpOnAStuckWorker()
+    {
+        QSemaphore started;
+        QSemaphore release;
+        HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
+        launcher->startTask(new StuckTask(&started, &release), true);
+        QVERIFY(started.tryAcquire(1, 30000));
+        {
+            MainWindow window;
+            window.setShutdownWaitLimit(300);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("still running after 300 ms, not waited for: BgTask"));
+            QTest::ignoreMessage(QtWarningMsg, "shutdown did not wait longer for: background tasks");
+            QElapsedTimer elapsed;
+            elapsed.start();
+            window.show();
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            QCOMPARE(window.leftRunning(), QStringList{"background tasks"});
+            QVERIFY2(elapsed.elapsed() < 20000, qPrintable(QString::number(elapsed.elapsed())));
+        }
+        release.release();
+        QVERIFY(launcher->waitAll(30000));
     }
 
     // An operation this build has no mode for says so and changes nothing.
