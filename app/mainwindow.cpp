@@ -290,59 +290,55 @@ void MainWindow::setModeTitle(const QString &title)
 
 bool MainWindow::selectOperation()
 {
-    forever
+    int operation = 0;
+    AXWDbExperimentScript *script = nullptr;
+    AXWDbExperiment *experiment = nullptr;
     {
-        int operation = 0;
-        AXWDbExperimentScript *script = nullptr;
-        AXWDbExperiment *experiment = nullptr;
-        {
-            OpSelectionDialog dialog(this, &m_db, m_mode);
-            HLMainWindowTracker::instance()->pushWindow(&dialog);
-            const int answer = dialog.exec();
-            HLMainWindowTracker::instance()->popWindow(&dialog);
-            if (answer != QDialog::Accepted)
-                return false;
-            operation = dialog.operation();
-            script = dialog.selectedScript();
-            experiment = dialog.selectedExperiment();
-        }
-        // An operation this build has no mode for was refused with a message: the choice is offered again.
-        if (operation < ConfigureScript || operation > ResumeExperiment ||
-            perform(Operation(operation), script, experiment))
-            return true;
+        OpSelectionDialog dialog(this, &m_db, m_mode);
+        HLMainWindowTracker::instance()->pushWindow(&dialog);
+        const int answer = dialog.exec();
+        HLMainWindowTracker::instance()->popWindow(&dialog);
+        if (answer != QDialog::Accepted)
+            return false;
+        operation = dialog.operation();
+        script = dialog.selectedScript();
+        experiment = dialog.selectedExperiment();
     }
-}
-
-bool MainWindow::perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
-{
-    switch (operation) {
-    case ConfigureScript: {
-        if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
-            return true;
-        const bool available = startMode(ConfigureScript, script, nullptr);
-        forgetUnsavedScript(script);
-        return available;
-    }
-    case StartExperiment:
-        if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
-            return true;
-        return startMode(StartExperiment, script, nullptr);
-    case ViewExperimentData:
-        if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
-            return true;
-        return startMode(ViewExperimentData, nullptr, experiment);
-    case ResumeExperiment:
-        return startMode(ResumeExperiment, nullptr, experiment);
-    }
+    if (operation >= ConfigureScript && operation <= ResumeExperiment)
+        perform(Operation(operation), script, experiment);
     return true;
 }
 
-bool MainWindow::startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+void MainWindow::perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
 {
-    AXWModeExecution *mode = createMode(operation, script, experiment);
-    if (mode) {
+    switch (operation) {
+    case ConfigureScript:
+        if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
+            return;
+        startMode(ConfigureScript, script, nullptr);
+        forgetUnsavedScript(script);
+        return;
+    case StartExperiment:
+        if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
+            return;
+        startMode(StartExperiment, script, nullptr);
+        return;
+    case ViewExperimentData:
+        if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
+            return;
+        startMode(ViewExperimentData, nullptr, experiment);
+        return;
+    case ResumeExperiment:
+        startMode(ResumeExperiment, nullptr, experiment);
+        return;
+    }
+}
+
+void MainWindow::startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+{
+    if (AXWModeExecution *mode = createMode(operation, script, experiment)) {
         setMode(mode);
-        return true;
+        return;
     }
     QString name;
     switch (operation) {
@@ -359,9 +355,8 @@ bool MainWindow::startMode(Operation operation, AXWDbExperimentScript *script, A
         name = tr("Resume experiment");
         break;
     }
-    HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Operation selection"),
+    HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), name,
                               tr("\"%1\" is not available in this build.").arg(name));
-    return false;
 }
 
 void MainWindow::forgetUnsavedScript(AXWDbExperimentScript *script)

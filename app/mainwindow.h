@@ -74,9 +74,11 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
-    // Performs an operation as its start slot does; false when this build has no mode for it.
-    bool perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
-    bool startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    // Performs an operation as its start slot does.
+    void perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    // Makes the operation's mode and switches to it; without a mode in this build the user is told so and nothing
+    // changes.
+    void startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
     // A script added in memory and never saved leaves the list unless the configurator now edits it.
     void forgetUnsavedScript(AXWDbExperimentScript *script);
 

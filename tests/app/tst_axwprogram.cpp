@@ -304,12 +304,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window(selectionTitle).isEmpty(), startMs);
         QString main = window(mainTitle);
         QCOMPARE(geometry(main), QRect(100, 100, 800, 600));
-        // Double-click on the one script: "Configure script", a mode this build does not have yet.
+        // Double-click on the one script: "Configure script", a mode this build does not have yet, says so.
         const QRect dialog = geometry(window(selectionTitle));
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(dialog.x() + 120),
                  QString::number(dialog.y() + 84), QStringLiteral("click"), QStringLiteral("--repeat"),
                  QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1")});
-        QTRY_VERIFY_WITH_TIMEOUT(window(selectionTitle).isEmpty(), startMs);
+        const QString unavailable = QStringLiteral("Configure script");
+        QTRY_VERIFY_WITH_TIMEOUT(!window(unavailable).isEmpty(), startMs);
+        QVERIFY(window(selectionTitle).isEmpty());
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window(unavailable)});
+        key(QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(window(unavailable).isEmpty(), startMs);
         QCOMPARE(run->state(), QProcess::Running);
 
         // A second start while the first one runs its event loop.

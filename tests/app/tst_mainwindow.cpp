@@ -379,13 +379,14 @@ private slots:
         QCOMPARE(current->stops, 0);
         QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
         QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Configure script"));
         QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
         QCOMPARE(boxes.boxes.at(0).parent, &window);
     }
 
-    // At start a new script is configured: without the configurator the selection comes back, and the script that
-    // was never saved is no longer listed as if it were stored.
-    void unavailableOperationOffersTheSelectionAgain()
+    // At start a new script is configured: without the configurator the user is told so, and the script that was
+    // never saved is not listed as if it were stored.
+    void unavailableOperationForgetsTheUnsavedScript()
     {
         DBTEST_REQUIRE_SERVER();
         QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow_u"));
@@ -397,22 +398,17 @@ private slots:
             MainWindow window;
             window.show();
             MessageBoxAnswerer boxes;
-            QList<QStringList> listed;
-            ModalAnswerer<OpSelectionDialog> selection([&listed](OpSelectionDialog *d) {
-                auto *scripts = d->findChild<ScriptsControlWidget *>();
-                QStringList names;
-                for (int row = 0; row < scripts->model()->rowCount(); ++row)
-                    names << scripts->model()->index(row, 0).data().toString();
-                listed << names;
-                if (listed.size() == 1)
-                    scripts->addAction()->trigger(); // asks to configure the new script
-                else
-                    d->reject();
+            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) {
+                d->findChild<ScriptsControlWidget *>()->addAction()->trigger(); // asks to configure the new script
             });
-            QVERIFY(!window.init());
-            QCOMPARE(listed, (QList<QStringList>{QStringList(), QStringList()}));
+            QVERIFY(window.init());
+            QCOMPARE(selection.seen, 1);
             QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Configure script"));
             QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
+            QCOMPARE(window.mode(), nullptr);
+            QCOMPARE(window.dbControl()->scriptNames(), QStringList());
+            QVERIFY(window.close());
         }
         QCOMPARE(
             DbTest::adminValue(admin, QStringLiteral("SELECT COUNT(*) FROM axwtapp_mainwindow_u.AXW_Scripts")).toInt(),
