@@ -3,6 +3,7 @@
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
+#include "hl/devui/hldevuiregistration.h"
 #include "hl/exec/hlexecregistration.h"
 #include "hl/proc/hlprocregistration.h"
 #include "hl/storage/hlstorageregistration.h"
@@ -30,6 +31,7 @@ void axwRegisterAll()
     hlProcRegister();
     hlStorageRegister();
     hlDataviewRegister();
+    hlDevuiRegister();
     // The program's own icons (its windows and the operation selection's browsers).
     initAxwResources();
 }

@@ -19,6 +19,11 @@ QList<DbTypeAdapter *> DbConnection::adapters()
     return {DbTypeAdapterMySQL::instance(), DbTypeAdapterMSSQL::instance()};
 }
 
+QList<DbTypeAdapter *> DbConnection::protAdapters() const
+{
+    return adapters();
+}
+
 void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, AcqError &err)
 {
     if (isOpen()) {
@@ -28,7 +33,7 @@ void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, 
 
     m_adapter = nullptr;
     m_sessionState = 0;
-    const QList<DbTypeAdapter *> list = adapters();
+    const QList<DbTypeAdapter *> list = protAdapters();
     for (DbTypeAdapter *adapter : list) {
         if (adapter->typeKey() == params.type()) {
             m_adapter = adapter;
@@ -92,11 +97,14 @@ void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createI
 
 void DbConnection::ensureSchema(bool createIfMissing, AcqError &err)
 {
+    // The dialect's own catalogue statement; a dialect with schemas that has none cannot check them.
+    const QString existsQuery = m_adapter->schemaExistsQuery(this);
+    if (existsQuery.isEmpty())
+        return;
     std::unique_ptr<DbQuery> query(createQuery());
     query->setRetryOnReconnect(false);
     query->setOperationName(tr("Obtaining database schemas list"));
-    query->prepare(QStringLiteral("SELECT name FROM sys.schemas WHERE sys.schemas.name = %1").arg(bindPlaceholder(0)),
-                   err);
+    query->prepare(existsQuery, err);
     if (!err.isSuccess())
         return;
     query->bindValue(0, m_params.schema());
@@ -106,7 +114,7 @@ void DbConnection::ensureSchema(bool createIfMissing, AcqError &err)
             query->execQuery(QStringLiteral("CREATE SCHEMA %1;").arg(m_adapter->quoteIdentifier(m_params.schema())),
                              tr("Database schema %1 creation").arg(m_params.schema()), err);
         else
-            err = DbStdErrors::schemaNotExists(m_params.schema());
+            err.keepFirst(DbStdErrors::schemaNotExists(m_params.schema()));
     }
 }
 

@@ -74,10 +74,10 @@ void DbQuery::prepare(const QString &sql, AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err = AcqError(
-            code, tr("Cannot prepare operation '%1'! Database error: %2. Query: %3")
-                      .arg(m_operationName, failureText(text), sql),
-            QString());
+        err.keepFirst(AcqError(code,
+                               tr("Cannot prepare operation '%1'! Database error: %2. Query: %3")
+                                   .arg(m_operationName, failureText(text), sql),
+                               QString()));
 }
 
 void DbQuery::exec(AcqError &err)
@@ -96,9 +96,9 @@ void DbQuery::exec(AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err = AcqError(code,
-                       tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
-                       QString());
+        err.keepFirst(AcqError(
+            code, tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
+            QString()));
 }
 
 void DbQuery::execQuery(const QString &sql, const QString &operationName, AcqError &err)
@@ -114,7 +114,7 @@ void DbQuery::finish(AcqError &err)
     QString text;
     const int code = protFinish(text);
     if (code != 0)
-        err = AcqError(code,
-                       tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
-                       QString());
+        err.keepFirst(AcqError(
+            code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
+            QString()));
 }

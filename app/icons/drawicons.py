@@ -15,7 +15,7 @@ _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
 compose = _hlicons.compose
-segment = _hlicons.segment
+capsule = _hlicons.capsule
 frame = _hlicons.frame
 triangle = _hlicons.triangle
 
@@ -68,7 +68,7 @@ def gear(cx, cy):
     teeth = []
     for i in range(8):
         a = math.radians(i * 45)
-        teeth.append(segment(cx + 5 * math.cos(a), cy + 5 * math.sin(a), cx + 8.5 * math.cos(a), cy + 8.5 * math.sin(a),
+        teeth.append(capsule(cx + 5 * math.cos(a), cy + 5 * math.sin(a), cx + 8.5 * math.cos(a), cy + 8.5 * math.sin(a),
                              3.5))
     ring = [lambda x, y: 2.5 <= math.hypot(x - cx, y - cy) <= 7]
     return [(ring + teeth, BLUE)]
@@ -91,7 +91,7 @@ png('clone.png', compose(page(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), (
 # Start a new experiment: a green play triangle.
 png('experiment-mode.png', compose([([triangle((8, 4), (8, 28), (27, 16))], GREEN)]))
 # View experiment data: axes with a curve over them.
-curve = [segment(7, 22, 13, 12, 2.5), segment(13, 12, 19, 19, 2.5), segment(19, 19, 27, 6, 2.5)]
+curve = [capsule(7, 22, 13, 12, 2.5), capsule(13, 12, 19, 19, 2.5), capsule(19, 19, 27, 6, 2.5)]
 png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))
 # Resume experiment: a bar followed by a play triangle.
 png('resume.png', compose([([rect(5, 6, 10, 26)], GREY), ([triangle((13, 5), (13, 27), (28, 16))], GREEN)]))

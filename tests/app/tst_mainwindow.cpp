@@ -16,6 +16,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
+#include "tests/common/axwtestthreads.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -121,19 +122,6 @@ private:
     QSemaphore *m_started;
     QSemaphore *m_release;
 };
-
-// Names of the threads of this process.
-QStringList threadNames()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return names;
-}
 } // namespace
 
 // The main window's modes, menus, title, language and start-up, in-process with test modes.
@@ -169,17 +157,17 @@ private slots:
             QCOMPARE(selection.seen, 1);
             QCOMPARE(boxes.boxes.size(), 0);
             // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
-            const QStringList workers = {QStringLiteral("BgTaskShared"), QStringLiteral("axw-devices-mon"),
-                                         QStringLiteral("DevNetBrowser")};
+            const QStringList workers = {QStringLiteral("axw-worker"), QStringLiteral("axw-devmon"),
+                                         QStringLiteral("axw-netbrowse")};
             HLDevicesMonitor::instance();
             // A new thread takes its name when it runs.
             for (const QString &name : workers)
-                QTRY_VERIFY2_WITH_TIMEOUT(threadNames().contains(name), qPrintable(name), 30000);
+                QTRY_VERIFY2_WITH_TIMEOUT(AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.close());
             QVERIFY(window.isShutDown());
             // A thread whose wait has returned may still be listed for a moment while the system ends it.
             for (const QString &name : workers)
-                QTRY_VERIFY2_WITH_TIMEOUT(!threadNames().contains(name), qPrintable(name), 30000);
+                QTRY_VERIFY2_WITH_TIMEOUT(!AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.networkBrowser()->browsers().size() > 0);
         }
         QFile::remove(dbConParamsFilePath());
@@ -344,13 +332,13 @@ private slots:
         QSemaphore started;
         QSemaphore release;
         HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
-        launcher->startTask(new StuckTask(&started, &release), true);
+        launcher->startTask(new StuckTask(&started, &release), true, QStringLiteral("axw-stuck"));
         QVERIFY(started.tryAcquire(1, 30000));
         {
             MainWindow window;
             window.setShutdownWaitLimit(300);
             QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("still running after 300 ms, not waited for: BgTask"));
+                                 QRegularExpression("still running after 300 ms, not waited for: axw-stuck"));
             QTest::ignoreMessage(QtWarningMsg, "shutdown did not wait longer for: background tasks");
             QElapsedTimer elapsed;
             elapsed.start();
