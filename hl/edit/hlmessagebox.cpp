@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 QMessageBox::StandardButton HLMessageBox::critical(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons,
@@ -31,6 +32,11 @@ QLabel *HLMessageBox::messageLabel(const QString &text, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+QString HLMessageBox::toolTip(const QString &text)
+{
+    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 QMessageBox::StandardButton HLMessageBox::show(QMessageBox::Icon icon, QWidget *parent, const QString &title,

@@ -25,6 +25,8 @@ public:
 
     // A label for a message, showing its text as plain text.
     static QLabel *messageLabel(const QString &text, QWidget *parent = nullptr);
+    // A tool tip that shows the text as written (a tool tip reads text that looks like markup as markup).
+    static QString toolTip(const QString &text);
 
 private:
     static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent, const QString &title,

@@ -5,6 +5,7 @@
 #include "tests/common/axwtestmessagebox.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 // Messages show names as typed, with the buttons and answers of QMessageBox's own functions.
 class TestHLMessageBox : public QObject
@@ -61,6 +62,17 @@ private slots:
         QVERIFY(answerer.boxes.at(0).text.contains(QStringLiteral("'Run <b>1</b>'")));
         QCOMPARE(answerer.boxes.at(0).format, Qt::PlainText);
         QCOMPARE(answerer.boxes.at(0).icon, QMessageBox::Critical);
+    }
+
+    void toolTipShowsTheTextAsWritten()
+    {
+        const QString text = QStringLiteral("Run <b>1</b> & <i>C:\\data</i>");
+        const QString tip = HLMessageBox::toolTip(text);
+        QTextDocument shown;
+        QVERIFY(Qt::mightBeRichText(tip));
+        shown.setHtml(tip);
+        QCOMPARE(shown.toPlainText(), text);
+        QCOMPARE(HLMessageBox::toolTip(QString()), QString());
     }
 
     void messageLabel()
