@@ -4,6 +4,7 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
+#include "app/configurator/axwconfiguratormode.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/opselectiondialog.h"
 #include "db/dbconnectionparams.h"
@@ -18,6 +19,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/qtranslationswitchactions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,7 +56,7 @@ MainWindow::MainWindow(QWidget *parent)
         for (const char *module : {"acq", "acqhl", "qdbhelpers", "axw"})
             sw->addModule(QString::fromLatin1(module));
     }
-    m_menuLanguage->addActions(sw->actions());
+    m_menuLanguage->addActions(QTranslationSwitchActions::instance()->actions());
     {
         HLUiStateWidgetSettings settings(uiStateGroup());
         sw->setLanguage(settings.value(HLUiStateKeys::language(), QString()).toString());
@@ -390,9 +392,11 @@ void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
     perform(ResumeExperiment, nullptr, experiment);
 }
 
-AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *, AXWDbExperiment *)
+AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *)
 {
-    // An operation whose mode is not part of this build.
+    if (operation == ConfigureScript)
+        return new AXWConfiguratorMode(this, &m_db, script);
+    // An operation whose mode is not part of this build (experiment execution, data viewer).
     qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode in this build";
     return nullptr;
 }

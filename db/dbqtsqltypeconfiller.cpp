@@ -1,9 +1,6 @@
 #include "db/dbqtsqltypeconfiller.h"
 
 #include "db/dbconnectionparams.h"
-#include "db/dbtypeadaptermssql.h"
-#include "db/dbtypeadaptermysql.h"
-#include "db/dbtypeadapterpostgresql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,7 +9,6 @@ namespace {
 class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override;
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
     void prepareSession(QSqlDatabase &db) const override;
@@ -21,7 +17,6 @@ public:
 class DbQtSqlTypeConFillerMSSQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override;
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
 };
@@ -30,7 +25,6 @@ public:
 class DbQtSqlTypeConFillerPSQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override { return DbTypeAdapterPostgreSQL::instance(); }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override { fillHost(db, params); }
 };
@@ -52,11 +46,6 @@ void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &
     db.setPassword(params.password());
 }
 
-DbTypeAdapter *DbQtSqlTypeConFillerMySQL::adapter() const
-{
-    return DbTypeAdapterMySQL::instance();
-}
-
 QString DbQtSqlTypeConFillerMySQL::driverName() const
 {
     return QStringLiteral("QMYSQL");
@@ -75,11 +64,6 @@ void DbQtSqlTypeConFillerMySQL::prepareSession(QSqlDatabase &db) const
     // without it keeps utf8, and its tables then refuse what they cannot store (DbTypeAdapter).
     QSqlQuery query(db);
     query.exec(QStringLiteral("SET NAMES utf8mb4"));
-}
-
-DbTypeAdapter *DbQtSqlTypeConFillerMSSQL::adapter() const
-{
-    return DbTypeAdapterMSSQL::instance();
 }
 
 QString DbQtSqlTypeConFillerMSSQL::driverName() const
@@ -128,10 +112,4 @@ DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::psql()
 {
     static DbQtSqlTypeConFillerPSQL filler;
     return &filler;
-}
-
-const QList<DbQtSqlTypeConFiller *> &DbQtSqlTypeConFiller::list()
-{
-    static const QList<DbQtSqlTypeConFiller *> fillers{mysql(), mssql(), psql()};
-    return fillers;
 }

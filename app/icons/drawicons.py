@@ -14,10 +14,10 @@ _hlicons = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
+triangle = _hlicons.triangle
 compose = _hlicons.compose
 capsule = _hlicons.capsule
 frame = _hlicons.frame
-triangle = _hlicons.triangle
 
 
 def draw(shapes):
@@ -41,6 +41,24 @@ def rect(x0, y0, x1, y1):
 BLUE = (40, 90, 170, 255)
 GREY = (110, 110, 110, 255)
 RED = (190, 45, 40, 255)
+GREEN = (46, 125, 50, 255)
+NAVY = (30, 55, 110, 255)
+WHITE = (250, 250, 250, 255)
+PAPER = (245, 245, 240, 255)
+
+
+def page(x0, y0, x1, y1):
+    """A sheet of paper with a grey border and a folded upper right corner."""
+    fold = 6
+    outer = lambda x, y: x0 <= x < x1 and y0 <= y < y1 and (x - (x1 - fold)) - (y - y0) <= 0
+    inner = lambda x, y: x0 + 1.5 <= x < x1 - 1.5 and y0 + 1.5 <= y < y1 - 1.5 and (x - (x1 - fold)) - (y - y0) <= -2
+    corner = triangle((x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold))
+    return [(outer, GREY), (inner, PAPER), (corner, GREY)]
+
+
+def arrow_right(x0, x1, cy, colour):
+    """A horizontal arrow from x0 to its head at x1."""
+    return [(rect(x0, cy - 2, x1 - 6, cy + 2), colour), (triangle((x1 - 7, cy - 6), (x1 - 7, cy + 6), (x1, cy)), colour)]
 
 # Select operation: a list of three entries with a pointer at the second.
 select_op = [(rect(11, 6, 28, 10), GREY), (rect(11, 14, 28, 18), BLUE), (rect(11, 22, 28, 26), GREY),
@@ -50,14 +68,29 @@ exit_icon = [(rect(4, 4, 18, 6), GREY), (rect(4, 26, 18, 28), GREY), (rect(4, 4,
              (rect(12, 15, 24, 17), RED),
              (lambda x, y: 22 <= x < 29 and abs(y - 16) <= (29 - x) * 0.9, RED)]
 
+# Execute new experiment: a play triangle over a measured curve's axis.
+experiment_mode = [(rect(4, 26, 28, 28), GREY), (rect(4, 4, 6, 28), GREY),
+                   (triangle((11, 6), (11, 22), (25, 14)), GREEN)]
+# Save changes: a floppy disk with its shutter and label.
+save = [(rect(4, 4, 28, 28), NAVY), (triangle((22, 4), (28, 4), (28, 10)), (0, 0, 0, 0)),
+        (rect(10, 4, 21, 12), (170, 175, 185, 255)), (rect(17, 5, 20, 11), NAVY),
+        (rect(8, 17, 24, 28), WHITE), (rect(10, 20, 22, 21), GREY), (rect(10, 23, 22, 24), GREY)]
+# Export to file: a sheet with an arrow leaving it to the right.
+file_save = page(3, 3, 21, 29) + arrow_right(12, 31, 18, BLUE)
+# Import from file: an arrow entering a sheet from the left.
+file_load = page(11, 3, 29, 29) + arrow_right(1, 21, 18, GREEN)
+
 png('select-op.png', draw(select_op))
 png('exit.png', draw(exit_icon))
+png('experiment-mode.png', draw(experiment_mode))
+png('save.png', draw(save))
+png('file_save.png', draw(file_save))
+png('file_load.png', draw(file_load))
 
-GREEN = (46, 125, 50, 255)
-PAPER = (250, 250, 250, 255)
+# The browsers' actions, drawn smooth: layers of (shapes, colour).
 
 
-def page(x0, y0, x1, y1):
+def sheet(x0, y0, x1, y1):
     """A sheet of paper with a grey edge and three lines of text."""
     lines = [rect(x0 + 4, y0 + 5 + 5 * i, x1 - 4, y0 + 7 + 5 * i) for i in range(3)]
     return [([rect(x0, y0, x1, y1)], PAPER), ([frame(x0, y0, x1, y1, 2)], GREY), (lines, GREY)]
@@ -80,16 +113,14 @@ def tray():
 
 
 # Configure script: a sheet with a gear over its lower right corner.
-png('script-config.png', compose(page(3, 2, 22, 27) + gear(22, 22)))
+png('script-config.png', compose(sheet(3, 2, 22, 27) + gear(22, 22)))
 # Import: an arrow going down into a tray.
 png('import.png', compose(tray() + [([rect(14, 2, 18, 14), triangle((8, 13), (24, 13), (16, 23))], BLUE)]))
 # Export: an arrow rising out of a tray.
 png('export.png', compose(tray() + [([rect(14, 12, 18, 24), triangle((8, 13), (24, 13), (16, 2))], GREEN)]))
 # Clone: two sheets, the copy in front of the original.
-png('clone.png', compose(page(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), ([frame(11, 8, 29, 30, 2)], BLUE),
-                                               ([rect(15, 14 + 5 * i, 25, 16 + 5 * i) for i in range(3)], BLUE)]))
-# Start a new experiment: a green play triangle.
-png('experiment-mode.png', compose([([triangle((8, 4), (8, 28), (27, 16))], GREEN)]))
+png('clone.png', compose(sheet(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), ([frame(11, 8, 29, 30, 2)], BLUE),
+                                                ([rect(15, 14 + 5 * i, 25, 16 + 5 * i) for i in range(3)], BLUE)]))
 # View experiment data: axes with a curve over them.
 curve = [capsule(7, 22, 13, 12, 2.5), capsule(13, 12, 19, 19, 2.5), capsule(19, 19, 27, 6, 2.5)]
 png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))

@@ -165,7 +165,7 @@ private slots:
                 QTRY_VERIFY2_WITH_TIMEOUT(AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.close());
             QVERIFY(window.isShutDown());
-            // A thread whose wait has returned may still be listed for a moment while the system ends it.
+            // A finished QThread's system thread leaves the process's task list a moment after wait() returns.
             for (const QString &name : workers)
                 QTRY_VERIFY2_WITH_TIMEOUT(!AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.networkBrowser()->browsers().size() > 0);
@@ -362,17 +362,17 @@ private slots:
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
         MessageBoxAnswerer boxes;
-        window.startConfigurator(&script);
+        window.startExperimentMode(&script);
         QCOMPARE(window.mode(), current.data());
         QCOMPARE(current->stops, 0);
         QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Configure script"));
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Start new experiment"));
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Start new experiment\" is not available in this build."));
         QCOMPARE(boxes.boxes.at(0).parent, &window);
     }
 
-    // At start a new script is configured: without the configurator the user is told so, and the script that was
+    // At start a new script is configured: without a configurator the user is told so, and the script that was
     // never saved is not listed as if it were stored.
     void unavailableOperationForgetsTheUnsavedScript()
     {
@@ -383,7 +383,7 @@ private slots:
         writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow_u")), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         {
-            MainWindow window;
+            ModeWindow window; // its operations have no mode
             window.show();
             MessageBoxAnswerer boxes;
             ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) {
