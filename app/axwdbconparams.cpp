@@ -14,6 +14,7 @@
 
 #include <bearssl.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -34,6 +35,8 @@ constexpr int saltSize = 16;
 constexpr int blockSize = 8;
 // Both from app/dbcondefaults.conf, which scripts/run reads too.
 constexpr int defaultPort = AXW_DBCON_DEFAULT_PORT;
+// The file holds a few hundred bytes; more is not a file of ours.
+constexpr qint64 maxFileSize = 64 * 1024;
 
 const QString &typeMySql()
 {
@@ -208,13 +211,29 @@ void readDbConParams(DbConnectionParams &params, AcqError &err)
     params.setPassword(dbConDefaultPassword());
     params.setDbName(defaultDbName());
 
-    QFile file(dbConParamsFilePath());
+    const QString path = dbConParamsFilePath();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        err.keepFirst(AXWDbErrors::fileNotFound());
+        return;
+    }
+    // Only a regular file of a few kilobytes is read: a FIFO or a device in its place would block or never end.
+    if (!info.isFile() || info.size() > maxFileSize) {
+        err.keepFirst(AXWDbErrors::invalidFormat());
+        return;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         err.keepFirst(AXWDbErrors::fileNotFound());
         return;
     }
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (bytes.size() > maxFileSize) {
+        err.keepFirst(AXWDbErrors::invalidFormat());
+        return;
+    }
     QJsonDocument document;
-    unscrambleDbConParams(file.readAll(), dbConKeyText(), dbConInfoText(), document);
+    unscrambleDbConParams(bytes, dbConKeyText(), dbConInfoText(), document);
     if (!document.isObject() || !document.object().contains(keyConParams())) {
         err.keepFirst(AXWDbErrors::invalidFormat());
         return;
@@ -227,8 +246,11 @@ void readDbConParams(DbConnectionParams &params, AcqError &err)
     params.setType(typeMySql());
     params.setServer(text(keyServer(), defaultServer()));
     const QJsonValue port = o.value(keyPort());
+    // A whole number of the port range, checked before it is converted; anything else keeps the default.
     const double portValue = port.toDouble(-1);
-    params.setPort(port.isDouble() && portValue == double(qint64(portValue)) ? int(portValue) : defaultPort);
+    const bool validPort =
+        port.isDouble() && portValue >= 0 && portValue <= 65535 && std::trunc(portValue) == portValue;
+    params.setPort(validPort ? int(portValue) : defaultPort);
     params.setUser(text(keyUser(), defaultUser()));
     params.setPassword(text(keyPassword(), dbConDefaultPassword()));
     params.setDbName(text(keyDbName(), defaultDbName()));

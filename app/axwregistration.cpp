@@ -3,6 +3,7 @@
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
+#include "hl/devui/hldevuiregistration.h"
 #include "hl/exec/hlexecregistration.h"
 #include "hl/proc/hlprocregistration.h"
 #include "hl/storage/hlstorageregistration.h"
@@ -22,4 +23,5 @@ void axwRegisterAll()
     hlProcRegister();
     hlStorageRegister();
     hlDataviewRegister();
+    hlDevuiRegister();
 }

@@ -9,11 +9,6 @@
 namespace {
 using Exp = AXWDbExperiment *;
 
-QString header(const char *text)
-{
-    return QCoreApplication::translate("ExperimentsModel", text);
-}
-
 class ExperimentsModelParam : public TableParameter<Exp>
 {
 public:
@@ -24,7 +19,7 @@ public:
 class ExperimentsModelParamName final : public ExperimentsModelParam
 {
 public:
-    QString name() const override { return header("Name"); }
+    QString name() const override { return QCoreApplication::translate("ExperimentsModel", "Name"); }
     int defaultWidth() const override { return 200; }
     QString toolTip(Exp e) const override { return e->name(); }
     QVariant value(Exp e, int role) const override { return role == Qt::DisplayRole ? e->name() : QVariant(); }
@@ -33,7 +28,7 @@ public:
 class ExperimentsModelParamStartTime final : public ExperimentsModelParam
 {
 public:
-    QString name() const override { return header("Start time"); }
+    QString name() const override { return QCoreApplication::translate("ExperimentsModel", "Start time"); }
     int defaultWidth() const override { return 150; }
     QVariant value(Exp e, int role) const override
     {
@@ -44,7 +39,7 @@ public:
 class ExperimentsModelParamFinishTime final : public ExperimentsModelParam
 {
 public:
-    QString name() const override { return header("Finish time"); }
+    QString name() const override { return QCoreApplication::translate("ExperimentsModel", "Finish time"); }
     int defaultWidth() const override { return 150; }
     QVariant value(Exp e, int role) const override
     {
@@ -55,7 +50,7 @@ public:
 class ExperimentsModelParamIsCompleted final : public ExperimentsModelParam
 {
 public:
-    QString name() const override { return header("Completed"); }
+    QString name() const override { return QCoreApplication::translate("ExperimentsModel", "Completed"); }
     int defaultWidth() const override { return 80; }
     QVariant value(Exp e, int role) const override
     {
@@ -69,7 +64,7 @@ public:
 class ExperimentsModelParamDataDir final : public ExperimentsModelParam
 {
 public:
-    QString name() const override { return header("Data directory"); }
+    QString name() const override { return QCoreApplication::translate("ExperimentsModel", "Data directory"); }
     int defaultWidth() const override { return 200; }
     QString toolTip(Exp e) const override { return e->dataDir(); }
     QVariant value(Exp e, int role) const override { return role == Qt::DisplayRole ? e->dataDir() : QVariant(); }

@@ -82,32 +82,32 @@ namespace UnitPrefixes {
 
 QString kilo::prefixSymbol() const
 {
-    return tr("k");
+    return QCoreApplication::translate("Acq::Units::Groups", "k");
 }
 
 QString kilo::prefixName() const
 {
-    return tr("kilo");
+    return QCoreApplication::translate("Acq::Units::Groups", "kilo");
 }
 
 QString Mega::prefixSymbol() const
 {
-    return tr("M", "mega");
+    return QCoreApplication::translate("Acq::Units::Groups", "M", "mega");
 }
 
 QString Mega::prefixName() const
 {
-    return tr("mega");
+    return QCoreApplication::translate("Acq::Units::Groups", "mega");
 }
 
 QString Giga::prefixSymbol() const
 {
-    return tr("G");
+    return QCoreApplication::translate("Acq::Units::Groups", "G");
 }
 
 QString Giga::prefixName() const
 {
-    return tr("giga");
+    return QCoreApplication::translate("Acq::Units::Groups", "giga");
 }
 
 } // namespace UnitPrefixes

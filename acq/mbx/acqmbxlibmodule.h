@@ -7,6 +7,8 @@
 #include "acq/mbx/acqmbxmodule.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace Acq {
@@ -26,8 +28,9 @@ template <class H> struct MBXLibCalls
 // the sync marks). Without a library receive there is no frame receiver (frameReceiver() and devSyncMarksRecv()
 // are null, receiveValues must not be called) and moduleRecv reads the server's word stream. The handle is
 // closed when the module goes.
-template <class H> class MBXLibModule : public MBXModule
+template <typename H> class MBXLibModule : public MBXModule
 {
+    Q_DECLARE_TR_FUNCTIONS(Acq::MBXModule)
 public:
     MBXLibModule(MBXCrate *crate, int slot, quint16 moduleId, DeviceConfig *cfg, const DeviceInfo &info,
                  const MBXLibCalls<H> &calls, QObject *parent)
@@ -58,7 +61,7 @@ protected:
     // Receives up to `words` words from the frame receiver and turns them into values with process, the
     // library's processing call as int process(const quint32 *data, int *count) (count: the words in, the values
     // out; 0 or the library code). A failure goes to the log too. *received gets the values when err is a success.
-    template <class Process>
+    template <typename Process>
     void receiveValues(int words, unsigned timeoutMs, int *received, AcqError &err, Process process)
     {
         const quint32 *data = nullptr;
@@ -79,7 +82,7 @@ protected:
 
     // receiveValues for whole scans of the enabled channels of adc, wordsPerScan words each: up to `values`
     // values. With no channel enabled nothing is received (*received is 0 unless err holds a failure).
-    template <class Process>
+    template <typename Process>
     void receiveScans(const DevAdcConfig *adc, int values, int wordsPerScan, unsigned timeoutMs, int *received,
                       AcqError &err, Process process)
     {

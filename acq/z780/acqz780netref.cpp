@@ -1,11 +1,11 @@
 #include "acq/z780/acqz780netref.h"
 
+#include "acq/core/acqstdconfigkeys.h"
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/z780/acqz780.h"
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
-#include "acq/core/acqstdconfigkeys.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
@@ -82,7 +82,8 @@ bool z780DeviceRefIPAddr::isSameDevice(const DeviceRef &other) const
 
 QString z780DeviceRefIPAddr::displayText() const
 {
-    QString text = QStringLiteral("%1, %2 %3").arg(DeviceRef::displayText(), trZ("IP"), m_addr.toString());
+    QString text = QStringLiteral("%1, %2 %3")
+                       .arg(DeviceRef::displayText(), trZ(QT_TRANSLATE_NOOP("Acq::z780", "IP")), m_addr.toString());
     if (m_customPorts)
         text += QStringLiteral(":%1/%2").arg(m_cmdPort).arg(m_dataPort);
     return text;
@@ -171,7 +172,8 @@ bool z780DeviceRefNetSvc::isSameDevice(const DeviceRef &other) const
 
 QString z780DeviceRefNetSvc::displayText() const
 {
-    return QStringLiteral("%1, %2 '%3'").arg(DeviceRef::displayText(), trZ("Net Name"), m_instance);
+    return QStringLiteral("%1, %2 '%3'")
+        .arg(DeviceRef::displayText(), trZ(QT_TRANSLATE_NOOP("Acq::z780", "Net Name")), m_instance);
 }
 
 QString z780DeviceRefNetSvc::key() const
@@ -226,7 +228,7 @@ QString z780NetSvcRecord::serial() const
 {
     char buf[64] = {};
     return U780_EthSvcRecordGetDevSerial(m_record, buf, sizeof buf) == 0 ? AcqError::codec1251()->toUnicode(buf)
-                                                                          : QString();
+                                                                         : QString();
 }
 
 QHostAddress z780NetSvcRecord::ipv4Addr() const
@@ -265,7 +267,8 @@ void z780NetworkBrowser::browseProcess()
         uint32_t event = U780_ETH_SVC_EVENT_NONE;
         code = U780_EthSvcBrowseGetEvent(context, &svc, &event, 0, 100);
         if (code != 0) {
-            reportError(z780::libError(code), tr("Error occured during wait for new browse event for U780/U240 modules"));
+            reportError(z780::libError(code),
+                        tr("Error occured during wait for new browse event for U780/U240 modules"));
             break;
         }
         if (event == U780_ETH_SVC_EVENT_NONE || !svc)

@@ -169,11 +169,11 @@ void HLConfig::reset()
 {
     m_holdsNewerDocument = false;
     m_newerDocument = QJsonObject();
+    // The id register comes first in m_modules: the objects other modules create on reset keep their ids.
     for (HLConfigModule *m : qAsConst(m_modules))
         m->reset();
     for (HLConfigExtension *ext : extensions())
         ext->reset();
-    m_idRegister->reset();
 }
 
 void HLConfig::addExtension(HLConfigExtension *ext)

@@ -3,6 +3,8 @@
 
 #include "hl/conv/hldataconverterparamswidget.h"
 
+#include <QCoreApplication>
+
 class HLComboBox;
 class HLDataConverterLinearConfig;
 class HLDoubleSpinBox;
@@ -26,6 +28,7 @@ protected:
 // A bool setting of the linear converter: the method, the place of B or the mode of K.
 class HLDataConverterLinearConfigOpFlag : public HLDataConverterLinearConfigOp
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataConverterLinearParamsWidget)
 public:
     enum class Flag { Method, BPlace, KMode }; // in this order: indexes of the description texts
     HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config, Flag flag, bool newValue);
@@ -107,6 +110,7 @@ public:
 
 class HLDataConverterLinearConfigOpSetPoint final : public HLDataConverterLinearConfigOp
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataConverterLinearParamsWidget)
 public:
     HLDataConverterLinearConfigOpSetPoint(const HLDataConverterLinearConfig &config, bool isResult, int index,
                                           double newValue);

@@ -27,6 +27,7 @@ protected:
 // A manual output range end: the maximum or the minimum.
 class HLDataConverterManualOutConfigOpRangeVal : public HLDataConverterManualOutConfigOp
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
 public:
     HLDataConverterManualOutConfigOpRangeVal(const HLConfigChannelDataConverterManualOut &config, bool isMax,
                                              double newValue);
@@ -64,6 +65,7 @@ public:
 
 class HLDataConverterManualOutConfigOpUnit final : public HLDataConverterManualOutConfigOp
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
 public:
     HLDataConverterManualOutConfigOpUnit(const HLConfigChannelDataConverterManualOut &config,
                                          const Acq::Unit &newUnit);
@@ -81,6 +83,7 @@ private:
 
 class HLDataConverterManualOutConfigOpAutoRangeEn final : public HLDataConverterManualOutConfigOp
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
 public:
     HLDataConverterManualOutConfigOpAutoRangeEn(const HLConfigChannelDataConverterManualOut &config, bool enable);
     QString mergeKey() const override { return QStringLiteral("mout_autorange_en"); }

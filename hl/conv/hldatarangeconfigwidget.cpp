@@ -60,8 +60,9 @@ QString HLDataRangeConfigSubOpSetValue::mergeKey() const
 QString HLDataRangeConfigSubOpSetValue::description(const QString &parentName) const
 {
     const QLocale locale = QTranslationSwitch::instance()->locale();
-    const QString text = m_isMax ? rangeTr("Change %1 maximum value from %2 to %3 %4")
-                                 : rangeTr("Change %1 minimum value from %2 to %3 %4");
+    const QString text =
+        m_isMax ? rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 maximum value from %2 to %3 %4"))
+                : rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 minimum value from %2 to %3 %4"));
     return text.arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6),
                     m_unit ? m_unit->symbol() : QString());
 }
@@ -104,7 +105,7 @@ HLDataRangeConfigSubOpSetUnit::HLDataRangeConfigSubOpSetUnit(const HLConfigDataM
 
 QString HLDataRangeConfigSubOpSetUnit::description(const QString &parentName) const
 {
-    return rangeTr("Change %1 unit from '%2' to '%3'")
+    return rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 unit from '%2' to '%3'"))
         .arg(parentName, m_old ? m_old->pluralName() : QString(), m_new ? m_new->pluralName() : QString());
 }
 

@@ -68,6 +68,10 @@ void HLConfigStorage::init()
 void HLConfigStorage::reset()
 {
     m_storePath.clear();
+    // Back to one default group, registered anew: a reset configuration has reset its id register first.
+    m_groups->clear();
+    AcqError err;
+    m_groups->createDefaultGroup(err);
 }
 
 QString HLConfigStorage::storeDirOrDefault() const
@@ -104,7 +108,8 @@ void HLConfigStorage::setRamPreserveTime(double s)
 
 void HLConfigStorage::loadConfig(const QJsonObject &json, AcqError &err)
 {
-    reset();
+    // The groups load replaces the list itself.
+    m_storePath.clear();
     const QString path = json.value(keyStorePath()).toString();
     if (path != m_storePath) {
         m_storePath = path;

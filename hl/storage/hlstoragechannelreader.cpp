@@ -44,6 +44,9 @@ void HLStorageChannelReader::loadSegments(AcqError &err)
         seg->openRead(own);
         if (own.isSuccess()) {
             m_segments.push_back(std::move(seg));
+        } else if (seg->isEmptyLeftover()) {
+            // A writer that stopped before the segment's first sample: nothing is missing.
+            qCInfo(lcHlStorage) << "segment without samples left out:" << seg->dir();
         } else {
             qCDebug(lcHlStorage) << "segment left out:" << seg->dir();
             err.keepFirst(own);

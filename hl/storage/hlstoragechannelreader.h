@@ -25,7 +25,8 @@ public:
     void setSession(const HLExecSessionInfo &session, AcqError &err);
     QString channelDir() const { return m_channelDir; }
     QString segmentsDir() const { return m_segmentsDir; }
-    // Opens every segment directory; unreadable ones are left out (first error kept in err).
+    // Opens every segment directory; unreadable ones are left out (first error kept in err), empty leftovers
+    // of a writer that stopped (HLStorageSegment::isEmptyLeftover) without an error.
     void loadSegments(AcqError &err);
     // Closes and forgets the segments.
     void clearSegments();

@@ -108,6 +108,9 @@ void HLStorageChannelWriter::processBlock(const QSharedPointer<const HLChannelTi
     if (!m_active || !block)
         return;
     m_buffer.add(block);
+    // Space may be back: the ends that could not be saved go first (a failure was reported when it happened).
+    AcqError ignored;
+    retryUnfinished(ignored);
     writeBlocks(*block, err);
     if (m_finishing)
         releaseClosed(err);
@@ -139,9 +142,9 @@ void HLStorageChannelWriter::writeBlocks(const HLChannelTimeData &block, AcqErro
         wb.segment->write(block, own);
         if (!own.isSuccess()) {
             // The samples written so far stay readable; the next block opens a new segment.
+            wb.segment->dropPartialSample();
             AcqError ignored;
-            wb.segment->abortWrite(ignored);
-            wb.segment.reset();
+            closeSegment(wb, ignored);
             break;
         }
         wrote = true;
@@ -185,12 +188,24 @@ void HLStorageChannelWriter::closeSegment(WriteBlock &wb, AcqError &err)
         return;
     AcqError own;
     wb.segment->close(own);
-    if (!own.isSuccess()) {
-        AcqError ignored;
-        wb.segment->abortWrite(ignored);
-    }
+    if (!own.isSuccess())
+        m_unfinished.push_back(std::move(wb.segment)); // its end needs space: kept open and tried again
     err.keepFirst(own);
     wb.segment.reset();
+}
+
+void HLStorageChannelWriter::retryUnfinished(AcqError &err)
+{
+    for (auto it = m_unfinished.begin(); it != m_unfinished.end();) {
+        AcqError own;
+        (*it)->close(own);
+        if (own.isSuccess()) {
+            it = m_unfinished.erase(it);
+        } else {
+            err.keepFirst(own);
+            ++it;
+        }
+    }
 }
 
 void HLStorageChannelWriter::segmentBreak(AcqError &err)
@@ -227,7 +242,12 @@ void HLStorageChannelWriter::releaseClosed(AcqError &err)
 {
     while (!m_writeBlocks.empty() && m_writeBlocks.front().segment && !m_writeBlocks.front().segment->isOpened())
         closeSegmentAndRemoveFront(err);
-    if (m_finishing && m_writeBlocks.empty())
+    if (!m_finishing || !m_writeBlocks.empty())
+        return;
+    // Done once every end is saved; otherwise the next block or closeAll tries again.
+    AcqError ignored;
+    retryUnfinished(ignored);
+    if (m_unfinished.empty())
         m_active = false;
 }
 
@@ -243,5 +263,16 @@ void HLStorageChannelWriter::closeAll(AcqError &err)
     for (WriteBlock &wb : m_writeBlocks)
         closeSegment(wb, err);
     m_writeBlocks.clear();
+    // The last try: a segment whose end still cannot be saved keeps its whole samples, without an end.
+    for (const auto &segment : m_unfinished) {
+        AcqError own;
+        segment->close(own);
+        if (!own.isSuccess()) {
+            AcqError ignored;
+            segment->abortWrite(ignored);
+        }
+        err.keepFirst(own);
+    }
+    m_unfinished.clear();
     m_active = false;
 }

@@ -50,6 +50,8 @@ public:
     void closeAll(AcqError &err);
 
     bool isActive() const { return m_active; }
+    // Segments taken out of writing whose end could not be saved yet (a full disk).
+    bool hasUnfinished() const { return !m_unfinished.empty(); }
     QString segmentsDir() const { return m_segmentsDir; }
     qint64 nextSegmentNumber() const { return m_segmentCounter; }
     // The segment directory name of number n for a storage version.
@@ -69,6 +71,7 @@ private:
     void closeSegment(WriteBlock &wb, AcqError &err);
     void releaseClosed(AcqError &err);
     void closeSegmentAndRemoveFront(AcqError &err);
+    void retryUnfinished(AcqError &err);
     qint64 highestSegmentNumber() const;
 
     HLStorageSegmentParams m_params;
@@ -76,6 +79,8 @@ private:
     const HLStorageWriteTimeResolver *m_resolver;
     HLStorageRamBuffer m_buffer;
     std::vector<WriteBlock> m_writeBlocks;
+    // Still open: their end is saved at the next write attempt or at the end (closeAll).
+    std::vector<std::unique_ptr<HLStorageSegment>> m_unfinished;
     qint64 m_segmentCounter = 0;
     qint32 m_storageVersion = 1;
     bool m_active = false;

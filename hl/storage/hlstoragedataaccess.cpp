@@ -7,6 +7,8 @@
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragetimemath.h"
 
+#include <limits>
+
 namespace TM = HLStorageTimeMath;
 
 HLStorageDataAccess::~HLStorageDataAccess() = default;
@@ -149,14 +151,17 @@ void HLStorageTimeDataAccess::finish(AcqError &err)
         m_opened = false;
 }
 
+void HLStorageTimeDataAccess::dropPartialSample()
+{
+    if (m_opened && m_file)
+        m_file->truncate(m_file->position() % bytesPerUnit());
+}
+
 void HLStorageTimeDataAccess::abortWrite(AcqError &err)
 {
     if (!m_opened)
         return;
-    if (m_file) {
-        const qint64 unit = bytesPerUnit();
-        m_file->truncate(m_file->position() % unit);
-    }
+    dropPartialSample();
     // Samples a short write left beyond the recorded ones stay out: the end is the last sample counted.
     AcqError finishErr;
     finish(finishErr);
@@ -180,6 +185,19 @@ void HLStorageTimeDataAccess::openRead(AcqError &err)
         return;
     }
     m_file->open(true, err);
+    if (!err.isSuccess())
+        return;
+    // Blocks carry the time just past their last sample, and the segment's last value comes one tick after
+    // its end: times beyond the 64-bit range would make that overflow.
+    const qint64 m = samplesInBytes(m_file->position());
+    qint64 span = 0;
+    qint64 end = 0;
+    if (__builtin_mul_overflow(m, m_info->dt().fractCnt(), &span) ||
+        __builtin_add_overflow(m_info->startTime().fractCnt(), span, &end) ||
+        end == std::numeric_limits<qint64>::max()) {
+        m_file->close();
+        err = HLErrors::cannotReadFile(m_infoPath);
+    }
 }
 
 HLRelTime HLStorageTimeDataAccess::startTime() const
@@ -270,7 +288,7 @@ void HLStorageTimeDataAccess::readRange(HLRelTime from, HLRelTime to, HLChannelD
             d = TM::add(d, dt - 1);
         else if (options.excludeEnd)
             d = TM::sub(d, 1);
-        i1 = d / dt + 1;
+        i1 = TM::add(d / dt, 1);
     }
     bool tail = false;
     if (i1 >= n) {

@@ -65,14 +65,16 @@ public:
     void stopAt(HLRelTime time, AcqError &err) override;
     void finish(AcqError &err) override;
     bool isOpened() const override { return m_opened; }
-    // After a failed write: cuts the sample file back to its last whole sample and finishes the segment with
-    // what it holds; the segment is closed afterwards even when that fails (err keeps the first error).
+    // After a failed write: cuts the sample file back to its last whole sample.
+    void dropPartialSample();
+    // After a failed write: dropPartialSample, then finishes the segment with what it holds; the segment is
+    // closed afterwards even when that fails (err keeps the first error).
     void abortWrite(AcqError &err);
     // While writing: the time of the next sample the segment expects.
     HLRelTime nextTime() const { return m_nextTime; }
 
-    // Loads the information (refused when it has no start or a sample interval that is not positive) and
-    // opens the sample file read-only.
+    // Loads the information (refused when it has no start, a sample interval that is not positive, or sample
+    // times beyond the 64-bit tick range) and opens the sample file read-only.
     void openRead(AcqError &err) override;
     void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
                    const HLCancelIndicator *cancel, AcqError &err) override;

@@ -5,9 +5,12 @@
 #include "hl/storage/hlstoragediscretedataaccess.h"
 #include "hl/storage/hlstoragesyncmarksdataaccess.h"
 
+#include <QCoreApplication>
+
 namespace {
 class HLStorageDataAccessAnalogDoublePlugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessAnalogDoublePlugin)
 public:
     QString typeId() const override { return analogDoubleId(); }
@@ -21,6 +24,7 @@ public:
 
 class HLStorageDataAccessAnalogFloatPlugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessAnalogFloatPlugin)
 public:
     QString typeId() const override { return analogFloatId(); }
@@ -34,6 +38,7 @@ public:
 
 class HLStorageDataAccessAnalogUInt16Plugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessAnalogUInt16Plugin)
 public:
     QString typeId() const override { return analogUInt16Id(); }
@@ -47,6 +52,7 @@ public:
 
 class HLStorageDataAccessDiscretePackedBitsPlugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessDiscretePackedBitsPlugin)
 public:
     QString typeId() const override { return discretePackedBitsId(); }
@@ -60,6 +66,7 @@ public:
 
 class HLStorageDataAccessDiscreteBytePlugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessDiscreteBytePlugin)
 public:
     QString typeId() const override { return discreteByteId(); }
@@ -73,6 +80,7 @@ public:
 
 class HLStorageDataAccessSyncMarksUInt16Plugin final : public HLStorageDataAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageDataAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageDataAccessSyncMarksUInt16Plugin)
 public:
     QString typeId() const override { return syncMarksUInt16Id(); }

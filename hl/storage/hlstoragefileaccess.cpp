@@ -2,6 +2,7 @@
 
 #include "hl/core/hlerrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 HLStorageFileAccess::~HLStorageFileAccess() = default;
@@ -126,6 +127,7 @@ void HLStorageFileAccessSingleFile::truncate(qint64 bytes)
 namespace {
 class HLStorageFileAccessSingleFilePlugin final : public HLStorageFileAccessPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLStorageFileAccessPlugin)
     HL_PLUGIN_SINGLETON(HLStorageFileAccessSingleFilePlugin)
 public:
     QString typeId() const override { return singleFileId(); }

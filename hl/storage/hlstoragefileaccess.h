@@ -28,6 +28,8 @@ public:
     // Cuts bytes off the end (at the current position); the position follows.
     virtual void truncate(qint64 bytes) = 0;
     virtual qint64 position() const = 0;
+    // The sample file is there (open or not).
+    virtual bool exists() const = 0;
 };
 
 // "segdata.dat" in the segment directory.
@@ -48,6 +50,7 @@ public:
     void flush() override;
     void truncate(qint64 bytes) override;
     qint64 position() const override { return m_position; }
+    bool exists() const override { return m_file.exists(); }
 
 private:
     QFile m_file;

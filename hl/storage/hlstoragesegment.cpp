@@ -4,6 +4,7 @@
 #include "hl/storage/hlstoragefileaccess.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 HLStorageSegment::HLStorageSegment(const HLStorageSegmentParams &params, const QString &dir)
     : m_params(params)
@@ -61,6 +62,12 @@ void HLStorageSegment::close(AcqError &err)
 {
     if (isOpened())
         m_access->finish(err);
+}
+
+void HLStorageSegment::dropPartialSample()
+{
+    if (m_access)
+        m_access->dropPartialSample();
 }
 
 void HLStorageSegment::abortWrite(AcqError &err)
@@ -121,4 +128,27 @@ HLRelTime HLStorageSegment::startTime() const
 HLRelTime HLStorageSegment::endTime() const
 {
     return m_access ? m_access->endTime() : HLRelTime::invalid();
+}
+
+bool HLStorageSegment::isEmptyLeftover() const
+{
+    if (!QFileInfo::exists(infoPath()))
+        return true;
+    HLStorageTimeDataSegmentInfo info;
+    AcqError err;
+    info.loadFile(infoPath(), err);
+    if (!err.isSuccess() || info.endTime().isValid())
+        return false;
+    const HLStorageFileAccessPlugin *fileAccess =
+        m_params.fileAccess ? m_params.fileAccess : HLStorageFileAccessPlugin::defaultPlugin();
+    if (!fileAccess)
+        return false;
+    const std::unique_ptr<HLStorageFileAccess> file = fileAccess->createFileAccess(m_dir);
+    if (!file->exists())
+        return true;
+    file->open(true, err);
+    const qint64 bytes = file->position();
+    const bool empty = err.isSuccess() && (m_access ? m_access->samplesInBytes(bytes) : bytes) == 0;
+    file->close();
+    return empty;
 }

@@ -37,6 +37,8 @@ public:
     void stopAt(HLRelTime time, AcqError &err);
     // Finishes the segment, when open.
     void close(AcqError &err);
+    // After a failed write: cuts a partial sample off the sample file (see dropPartialSample).
+    void dropPartialSample();
     // After a failed write: keeps the whole samples written and closes the segment (see abortWrite).
     void abortWrite(AcqError &err);
     bool isOpened() const;
@@ -47,6 +49,10 @@ public:
                    const HLCancelIndicator *cancel, AcqError &err);
     HLRelTime startTime() const;
     HLRelTime endTime() const;
+    // What a writer leaves when it stops between creating the directory and storing a sample: no information
+    // file (a temporary one at most), or one without an end beside a missing or empty sample file. Such a
+    // segment holds nothing; readers pass it over and a resumed session removes it.
+    bool isEmptyLeftover() const;
 
     // Null when the channel has no encoding.
     HLStorageTimeDataAccess *access() const { return m_access.get(); }

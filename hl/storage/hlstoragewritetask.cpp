@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 HLStorageWriteTask::HLStorageWriteTask(HLErrorTracker *errors, QObject *parent)
     : HLBgTask(parent)
     , m_errors(errors)
@@ -108,11 +110,16 @@ void HLStorageWriteTask::prepareStorageDir(AcqError &err)
             err = HLErrors::cannotCreateStorageDir();
         return;
     }
-    // Only a new session empties its directory, and only one that holds nothing but an old session of ours.
+    // Only a new session empties its directory, and only one that holds nothing but an old session of ours (or
+    // the temporary file of a session file whose first save was cut short).
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     if (entries.isEmpty())
         return;
-    if (!entries.contains(HLExecSessionInfo::fileName())) {
+    const QString temporary = HLExecSessionInfo::fileName() + QLatin1Char('.');
+    const bool ours = entries.contains(HLExecSessionInfo::fileName()) ||
+                      std::all_of(entries.begin(), entries.end(),
+                                  [&temporary](const QString &name) { return name.startsWith(temporary); });
+    if (!ours) {
         err = HLErrors::cannotRemoveOldStorage();
         return;
     }
@@ -133,6 +140,8 @@ bool HLStorageWriteTask::protStart()
     AcqError err;
     if (m_storageEnabled && m_session) {
         m_filePath = QDir(m_storageDir).filePath(HLExecSessionInfo::fileName());
+        if (m_resolver.intervalCount() > 0)
+            removeLeftovers();
         closeInterruptedInterval();
         if (m_resolver.intervalCount() == 0)
             prepareStorageDir(err);
@@ -165,6 +174,40 @@ bool HLStorageWriteTask::protStart()
 void HLStorageWriteTask::protStop()
 {
     bgFinish();
+}
+
+namespace {
+// The temporary files that saves of fileName cut short left in dir.
+void removeTemporaries(const QString &dir, const QString &fileName)
+{
+    const QDir d(dir);
+    for (const QString &name : d.entryList({fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+        qCInfo(lcHlStorage) << "removing a temporary file left by an interrupted save:" << d.filePath(name);
+        QFile::remove(d.filePath(name));
+    }
+}
+} // namespace
+
+void HLStorageWriteTask::removeLeftovers()
+{
+    // A session that goes on in its directory first removes what a writer that stopped midway left: the
+    // temporary files of cut saves and, per channel, a last segment that holds no sample.
+    removeTemporaries(m_storageDir, HLExecSessionInfo::fileName());
+    for (const Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        const QDir dir(ch.segmentsDir);
+        const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &name : names)
+            removeTemporaries(dir.filePath(name), HLStorageDataSegmentInfo::fileName());
+        if (names.isEmpty())
+            continue;
+        const HLStorageSegment last(ch.settings->segmentParams(), dir.filePath(names.last()));
+        if (last.isEmptyLeftover()) {
+            qCInfo(lcHlStorage) << "removing a segment without samples:" << last.dir();
+            QDir(last.dir()).removeRecursively();
+        }
+    }
 }
 
 void HLStorageWriteTask::closeInterruptedInterval()
@@ -209,7 +252,19 @@ AcqError HLStorageWriteTask::saveSessionInfo()
 
 void HLStorageWriteTask::onSessionModified()
 {
-    report(tr("Cannot save the session information"), saveSessionInfo());
+    const AcqError err = saveSessionInfo();
+    m_sessionUnsaved = !err.isSuccess();
+    report(tr("Cannot save the session information"), err);
+}
+
+void HLStorageWriteTask::retrySessionSave(bool reportFailure)
+{
+    if (!m_sessionUnsaved)
+        return;
+    const AcqError err = saveSessionInfo();
+    m_sessionUnsaved = !err.isSuccess();
+    if (reportFailure)
+        report(tr("Cannot save the session information"), err);
 }
 
 void HLStorageWriteTask::startWrite(HLRelTime execTime)
@@ -279,6 +334,8 @@ void HLStorageWriteTask::bgProcessData(int chNum, QSharedPointer<const HLChannel
     const auto block = chData.dynamicCast<const HLChannelTimeData>();
     if (!w || !block)
         return;
+    // Space may be back for a session file that could not be saved (its failure was reported then).
+    retrySessionSave(false);
     AcqError err;
     w->processBlock(block, err);
     report(tr("Store channel data error"), err);
@@ -348,6 +405,7 @@ void HLStorageWriteTask::checkFinished()
 {
     if (!m_running || anyActive())
         return;
+    retrySessionSave(true);
     m_running = false;
     m_finishTimer.stop();
     emit finished();

@@ -89,7 +89,9 @@ private:
 
     void report(const QString &message, const AcqError &err);
     void prepareStorageDir(AcqError &err);
+    void removeLeftovers();
     void closeInterruptedInterval();
+    void retrySessionSave(bool reportFailure);
     void beginWrite(HLRelTime execTime);
     bool anyActive() const;
     void checkFinished();
@@ -103,6 +105,7 @@ private:
     bool m_running = false;
     bool m_storageEnabled = false;
     bool m_writing = false;
+    bool m_sessionUnsaved = false; // the last save of the session file failed
     HLStorageWriteTimeResolver m_resolver;
     HLTimeOffsetConverter m_execOffset;
     HLRelTime m_storeStart;

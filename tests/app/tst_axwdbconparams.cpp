@@ -2,11 +2,15 @@
 #include "db/dbconnectionparams.h"
 #include "tests/common/axwtest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 DbConnectionParams sample()
@@ -138,6 +142,43 @@ private slots:
         QCOMPARE(p.server(), QStringLiteral("127.0.0.1"));
     }
 
+    // Only a regular file of at most 64 KiB is read; anything else reads as a damaged file, at once.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("64 KiB + 1") << "large";
+        QTest::newRow("directory") << "dir";
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = dbConParamsFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "large") {
+            AcqError err;
+            writeDbConParams(sample(), err);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(64 * 1024 + 1));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        DbConnectionParams p = sample();
+        AcqError err;
+        readDbConParams(p, err);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QCOMPARE(err.code(), -2);
+        QCOMPARE(p.server(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(p.port(), 11119);
+    }
+
     void memberTypes_data()
     {
         QTest::addColumn<QJsonValue>("port");
@@ -145,6 +186,15 @@ private slots:
         QTest::newRow("number") << QJsonValue(3306) << 3306;
         QTest::newRow("text") << QJsonValue(QStringLiteral("3306")) << 11119;
         QTest::newRow("fraction") << QJsonValue(3306.5) << 11119;
+        // Out of the port range, checked before any conversion.
+        QTest::newRow("2^31") << QJsonValue(2147483648.0) << 11119;
+        QTest::newRow("2^32") << QJsonValue(4294967296.0) << 11119;
+        QTest::newRow("1e10") << QJsonValue(1e10) << 11119;
+        QTest::newRow("1e30") << QJsonValue(1e30) << 11119;
+        QTest::newRow("70000") << QJsonValue(70000) << 11119;
+        QTest::newRow("-5") << QJsonValue(-5) << 11119;
+        QTest::newRow("65535") << QJsonValue(65535) << 65535;
+        QTest::newRow("0") << QJsonValue(0) << 0;
     }
     void memberTypes()
     {

@@ -6,6 +6,7 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/hlconfigkeys.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -222,6 +223,7 @@ HLConfigChannelsFreq *HLChannelsFreqPlugin::configFromJson(HLConfig *root, const
 namespace {
 class HLChannelsFreqMaxPlugin final : public HLChannelsFreqPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLChannelsFreqPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsFreqMaxPlugin)
 public:
     QString typeId() const override { return QStringLiteral("freqmax"); }
@@ -234,6 +236,7 @@ public:
 
 class HLChannelsFreqMinPlugin final : public HLChannelsFreqPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLChannelsFreqPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsFreqMinPlugin)
 public:
     QString typeId() const override { return QStringLiteral("freqmin"); }
@@ -246,6 +249,7 @@ public:
 
 class HLChannelsFreqManualPlugin final : public HLChannelsFreqPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLChannelsFreqPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsFreqManualPlugin)
 public:
     QString typeId() const override { return QStringLiteral("manualfreq"); }

@@ -4,6 +4,8 @@
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 
+#include <QCoreApplication>
+
 using Family = HLPluginFamily<HLConfigChannelsRefPlugin>;
 
 const QList<const HLConfigChannelsRefPlugin *> &HLConfigChannelsRefPlugins::plugins()
@@ -63,6 +65,7 @@ public:
 
 class HLConfigChannelsRefAllPlugin final : public HLConfigChannelsRefPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLConfigChannelsRefPlugin)
     HL_PLUGIN_SINGLETON(HLConfigChannelsRefAllPlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::allId(); }
@@ -75,6 +78,7 @@ public:
 
 class HLChannelsRefManualSinglePlugin final : public HLConfigChannelsRefPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLConfigChannelsRefPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsRefManualSinglePlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::manualSingleId(); }
@@ -88,6 +92,7 @@ public:
 
 class HLChannelsRefManualMultiplePlugin final : public HLConfigChannelsRefPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLConfigChannelsRefPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsRefManualMultiplePlugin)
 public:
     QString typeId() const override { return HLConfigChannelsRefPlugins::manualMultipleId(); }

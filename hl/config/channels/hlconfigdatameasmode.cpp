@@ -4,6 +4,7 @@
 #include "acq/core/acqunits.h"
 #include "hl/config/hlconfigkeys.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -93,6 +94,7 @@ HLConfigDataSpecMeasMode *HLDataSpecMeasModePlugin::createConfig(const QJsonObje
 namespace {
 class HLDataMeasModeICPPlugin final : public HLDataSpecMeasModePlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataSpecMeasModePlugin)
     HL_PLUGIN_SINGLETON(HLDataMeasModeICPPlugin)
 public:
     QString typeId() const override { return icpId(); }

@@ -190,7 +190,38 @@ HLConfigChannelDataConverter *HLConfigChannelDataConvertersChain::insertConverte
         return nullptr;
     if (pos < 0 || pos > m_converters.size())
         pos = m_converters.size();
-    HLConfigChannelDataConverter *conv = plugin->createConverterConfig(prevOutput(pos), context());
+    return insertNew(plugin->createConverterConfig(prevOutput(pos), context()), pos, err);
+}
+
+HLConfigChannelDataConverter *HLConfigChannelDataConvertersChain::insertStoredConverter(const QJsonObject &json,
+                                                                                        int pos, AcqError &err)
+{
+    if (!err.isSuccess())
+        return nullptr;
+    if (pos < 0 || pos > m_converters.size())
+        pos = m_converters.size();
+    const QString type = typeKeyFromJson(json);
+    if (const HLDataConverterPlugin *plugin = HLDataConverterPlugin::findPlugin(type)) {
+        HLConfigChannelDataConverter *conv = insertConverter(plugin, pos, err);
+        if (!conv)
+            return nullptr;
+        AcqError loadErr;
+        conv->load(json, loadErr);
+        if (!loadErr.isSuccess()) {
+            removeConverter(m_converters.indexOf(conv), loadErr);
+            err.keepFirst(loadErr);
+            return nullptr;
+        }
+        return conv;
+    }
+    if (!HLDataConverterPlugin::definedTypeIds().contains(type))
+        return nullptr;
+    return insertNew(new HLConfigChannelDataConverterKept(prevOutput(pos), context(), json), pos, err);
+}
+
+HLConfigChannelDataConverter *HLConfigChannelDataConvertersChain::insertNew(HLConfigChannelDataConverter *conv, int pos,
+                                                                            AcqError &err)
+{
     if (!conv)
         return nullptr;
     adopt(conv);

@@ -31,6 +31,10 @@ public:
 
     // A new converter of plugin's kind at pos (negative: the end), or null (err tells why when it was refused).
     HLConfigChannelDataConverter *insertConverter(const HLDataConverterPlugin *plugin, int pos, AcqError &err);
+    // A converter rebuilt from its stored form (HLStoredItem::save) at pos (negative: the end): of its registered
+    // kind, or kept as it stands when its kind is defined but not registered; null when refused (err tells why),
+    // and then the chain is unchanged.
+    HLConfigChannelDataConverter *insertStoredConverter(const QJsonObject &json, int pos, AcqError &err);
     void removeConverter(int index, AcqError &err);
     int indexOf(const HLConfigChannelDataConverter *conv) const;
     const QList<HLConfigChannelDataConverter *> &converters() const { return m_converters; }
@@ -45,6 +49,7 @@ signals:
 
 private:
     HLConfigChannelDataDescr *prevOutput(int pos) const;
+    HLConfigChannelDataConverter *insertNew(HLConfigChannelDataConverter *conv, int pos, AcqError &err);
     void adopt(HLConfigChannelDataConverter *conv);
     void relinkOutput();
 

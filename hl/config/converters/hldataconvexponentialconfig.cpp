@@ -42,6 +42,11 @@ QString HLDataConvExponentialConfig::defaultName() const
     return QStringLiteral("%1 ^ x").arg(m_base);
 }
 
+const Acq::Unit &HLDataConvExponentialConfig::defaultOutUnit() const
+{
+    return input()->valueUnit();
+}
+
 bool HLDataConvExponentialConfig::autoOutRangeSupported() const
 {
     return true;

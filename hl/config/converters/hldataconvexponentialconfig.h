@@ -16,6 +16,8 @@ public:
     HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *input,
                                         HLConfigDataConverterContext *context) const override;
     QString defaultName() const override;
+    // Used when none is stored: the input's unit, as at creation.
+    const Acq::Unit &defaultOutUnit() const override;
     bool autoOutRangeSupported() const override;
     bool autoOutRangeSwitchable() const override;
     // b ^ min, b ^ max in that order: a base below 1 gives a minimum above the maximum.

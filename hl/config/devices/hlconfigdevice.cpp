@@ -16,6 +16,7 @@
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigkeys.h"
+#include "hl/core/hlerrorssource.h"
 
 #include <QJsonArray>
 
@@ -105,6 +106,7 @@ HLConfigDevice::HLConfigDevice(HLConfig *root, const HLDevicePlugin *plugin, Acq
     , m_plugin(plugin)
     , m_devConfig(plugin ? plugin->createDeviceConfig() : nullptr)
     , m_source(new HLConfigDeviceChannelSource(this))
+    , m_errors(new HLErrorsSource(this))
 {
     setDeviceRef(ref);
     if (m_devConfig) {

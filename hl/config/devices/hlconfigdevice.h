@@ -24,6 +24,7 @@ class HLConfigDevice;
 class HLConfigDeviceChannelSource;
 class HLConfigInputSingleChannel;
 class HLDevicePlugin;
+class HLErrorsSource;
 
 // The frame request generator of a device: the event channel whose events request frames. Stored {"Input"}.
 class HLConfigDeviceFrameReqGen : public HLConfigObject
@@ -87,6 +88,8 @@ public:
     const QList<HLConfigChannelSyncMarks *> &syncMarksChannels() const { return m_syncMarks; }
     HLConfigDeviceFrameReqGen *frameReqGen() const { return m_frameReqGen; }
     const QSharedPointer<HLConfigDeviceStateRef> &stateRef() const { return m_stateRef; }
+    // The device's present errors (a child object); the devices tree marks a device that has any.
+    HLErrorsSource *errorsSource() const { return m_errors; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool en);
 
@@ -139,6 +142,7 @@ private:
     QList<HLConfigChannelCntrIn *> m_cntrIn;
     QList<HLConfigChannelSyncMarks *> m_syncMarks;
     HLConfigDeviceFrameReqGen *m_frameReqGen = nullptr;
+    HLErrorsSource *m_errors;
     QSharedPointer<HLConfigDeviceStateRef> m_stateRef;
     QString m_customName;
     bool m_enabled = true;

@@ -164,9 +164,8 @@ void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, Acq::DeviceRef 
     appendSubtree(subtree, device);
     const int from = allDevices().indexOf(device);
     detachDevice(device);
-    for (HLConfigDevice *child : children)
-        child->ref()->setParentRef(*newRef);
     device->setDeviceRef(newRef.release());
+    setParentRefs(device);
     attachDevice(device, before);
     const int to = allDevices().indexOf(device);
     if (from != to)
@@ -285,6 +284,15 @@ void HLConfigDevicesCtl::checkDeviceName(HLConfigDevice *device, HLConfigDevice 
             err.keepFirst(HLErrors::deviceNameDuplicate());
             return;
         }
+    }
+}
+
+void HLConfigDevicesCtl::setParentRefs(HLConfigDevice *device)
+{
+    // A reference names all its ancestors: below a re-pointed server the modules' crate references follow too.
+    for (HLConfigDevice *child : device->children()) {
+        child->ref()->setParentRef(*device->ref());
+        setParentRefs(child);
     }
 }
 

@@ -66,6 +66,8 @@ signals:
 
 private:
     static void appendSubtree(QList<HLConfigDevice *> &list, HLConfigDevice *device);
+    // Gives every device below device its parent's present reference as parent reference.
+    static void setParentRefs(HLConfigDevice *device);
     void attachDevice(HLConfigDevice *device, HLConfigDevice *before);
     void detachDevice(HLConfigDevice *device);
 

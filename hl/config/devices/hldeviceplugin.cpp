@@ -53,6 +53,8 @@
 #include "acq/z780/acqz780typeinfo.h"
 #include "hl/config/devices/hldeviceclass.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <type_traits>
 
@@ -157,6 +159,7 @@ std::unique_ptr<Acq::DeviceRef> loadParentRef(const QJsonObject &saved)
 
 class MBXServiceDevicePlugin final : public HLDevicePlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDevicePlugin)
     HL_PLUGIN_SINGLETON(MBXServiceDevicePlugin)
 public:
     QString displayName() const override { return tr("mbxd Service"); }
@@ -170,6 +173,7 @@ public:
 
 class MBXCrateDevicePlugin final : public HLDevicePlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDevicePlugin)
     HL_PLUGIN_SINGLETON(MBXCrateDevicePlugin)
 public:
     QString displayName() const override { return tr("MBX Crate"); }

@@ -161,11 +161,6 @@ class HLProcChModuleValueChangePlugin;
 using HLProcChModuleAvgConfig = FrameModuleConfig<HLProcChModuleAvgPlugin>;
 using HLProcChModuleValueChangeConfig = FrameModuleConfig<HLProcChModuleValueChangePlugin>;
 
-QString trKind(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 // The mean of every frame ("avg").
 class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
 {
@@ -173,10 +168,10 @@ class HLProcChModuleAvgPlugin final : public HLProcChModulePlugin
 public:
     static QString paramId() { return QStringLiteral("avg"); }
     QString typeId() const override { return avgId(); }
-    QString displayName() const override { return trKind("HLProcChModuleAvgPlugin", "Average"); }
+    QString displayName() const override { return QCoreApplication::translate("HLProcChModuleAvgPlugin", "Average"); }
     QString description() const override
     {
-        return trKind("HLProcChModuleAvgPlugin", "Calculates average of signal frame points.");
+        return QCoreApplication::translate("HLProcChModuleAvgPlugin", "Calculates average of signal frame points.");
     }
     HLConfigProcChModule *createConfig(HLConfig *root) const override
     {
@@ -194,11 +189,17 @@ class HLProcChModuleValueChangePlugin final : public HLProcChModulePlugin
 public:
     static QString paramId() { return QStringLiteral("change"); }
     QString typeId() const override { return valueChangeId(); }
-    QString displayName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value change"); }
-    QString shortName() const override { return trKind("HLProcChModuleValueChangePlugin", "Value Change"); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Value change");
+    }
+    QString shortName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Value Change");
+    }
     QString description() const override
     {
-        return trKind("HLProcChModuleValueChangePlugin", "Calculates value change in frame");
+        return QCoreApplication::translate("HLProcChModuleValueChangePlugin", "Calculates value change in frame");
     }
     HLConfigProcChModule *createConfig(HLConfig *root) const override
     {
@@ -211,8 +212,9 @@ private:
 } // namespace
 
 // Each kind: type id, display name, short name (null: the display name) and description, translated in the
-// context of the kind's class name. Until a kind's configuration is built, its modules keep their element.
-#define HL_PROC_KIND(Kind, id, name, shortText, descr)                                                       \
+// context of the kind's class name, where each text is marked with QT_TRANSLATE_NOOP for the translators. Until
+// a kind's configuration is built, its modules keep their element.
+#define HL_PROC_KIND(Kind, id, name, shortText, descr)                                                                 \
     namespace {                                                                                                        \
     class Kind final : public HLProcChModulePlugin                                                                     \
     {                                                                                                                  \
@@ -233,46 +235,88 @@ private:
     };                                                                                                                 \
     }
 
-HL_PROC_KIND(HLProcChModuleLinearTransfPlugin, "LinTransf", "Linear Transformation", displayName(),
-             tr_("Input signal Linear transformation with constant coefficients"))
-HL_PROC_KIND(HLProcChModulePairMathOpPlugin, "PairMathOp", "Pair math operations", tr_("Pair math op"),
-             tr_("Calculates mathematical oparations (addition, substraction, multiplication, division) for "
-                 "channels in pairs"))
-HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops", "Pair logical operations",
-             tr_("Pair logical op"), tr_("Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs"))
-HL_PROC_KIND(HLProcChModuleLogicalNotPlugin, "proc_logic_not", "Logical NOT", displayName(),
-             tr_("Calculates logical NOT operation for selected discrete or event channels."))
-HL_PROC_KIND(HLProcChModuleTotalCurParamsPlugin, "TotalCurParams", "Total Current Values",
-             tr_("Total Values"),
-             tr_("Calculates total parameters (average, maximum, minum) of channel samples from beginnig of "
-                 "experimet to current moment with frequency of original signal."))
-HL_PROC_KIND(HLProcChModuleDiscreteEventPlugin, "proc_discr_evt", "Discrete Data Event", displayName(),
-             tr_("Generates event based on edges or levels of discrete channels."))
-HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint", "Setpoint", displayName(),
-             tr_("Module compares input channels data values with setpoint condition and generate alarm events on "
-                 "setpoint condition fail."))
-HL_PROC_KIND(HLProcChModuleEventCounterPlugin, "proc_evt_counter", "Event counter", displayName(),
-             tr_("Calculates event count with conversion to analog data and optional reset and direction inputs"))
-HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval", "Events per interval",
-             displayName(), tr_("Calculates event count per interval with conversion to analog data"))
-HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, "proc_ana_to_dig", "Analog to discrete",
-             displayName(), tr_("Converts analog date to discrete using two thresholds"))
-HL_PROC_KIND(HLProcChModuleTimeIntegrationPlugin, "proc_time_integr", "Time domain integration",
-             displayName(), tr_("Calculates signal integral in time domain as sum value * dt"))
-HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine", "State Machine", displayName(),
-             tr_("State machine wich generate separate event on each state"))
-HL_PROC_KIND(HLProcChModuleACDCPlugin, "ACDC", "AC/DC", QStringLiteral("ACDC"),
-             tr_("Module extracts constant (DC) and alternating (AC) components from analogue signal frame.") +
-                 tr_("Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.") +
-                 tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
-                     "sampled alternating signal periods."))
-HL_PROC_KIND(HLProcChModuleFFTPlugin, "FFT", "Spectrum", displayName(),
-             tr_("Module calculate signal amplitude and phase spectrum based on signal frame.") +
-                 tr_("Windows function is used for smoothing leakages in accaunt of noninteger number of "
-                     "sampled alternating signal periods."))
-HL_PROC_KIND(HLProcChModuleSpectralFreqPlugin, "SpectralFreqParams", "Spectral Parameters", displayName(),
-             tr_("Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal "
-                 "spectruem"))
+HL_PROC_KIND(HLProcChModuleLinearTransfPlugin, "LinTransf",
+             QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfPlugin", "Linear Transformation"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfPlugin",
+                                   "Input signal Linear transformation with constant coefficients")))
+HL_PROC_KIND(
+    HLProcChModulePairMathOpPlugin, "PairMathOp",
+    QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math operations"),
+    tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math op")),
+    tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin",
+                          "Calculates mathematical oparations (addition, substraction, multiplication, division) for "
+                          "channels in pairs")))
+HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops",
+             QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical operations"),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical op")),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin",
+                                   "Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs")))
+HL_PROC_KIND(HLProcChModuleLogicalNotPlugin, "proc_logic_not",
+             QT_TRANSLATE_NOOP("HLProcChModuleLogicalNotPlugin", "Logical NOT"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleLogicalNotPlugin",
+                                   "Calculates logical NOT operation for selected discrete or event channels.")))
+HL_PROC_KIND(
+    HLProcChModuleTotalCurParamsPlugin, "TotalCurParams",
+    QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin", "Total Current Values"),
+    tr_(QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin", "Total Values")),
+    tr_(QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin",
+                          "Calculates total parameters (average, maximum, minum) of channel samples from beginnig of "
+                          "experimet to current moment with frequency of original signal.")))
+HL_PROC_KIND(HLProcChModuleDiscreteEventPlugin, "proc_discr_evt",
+             QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin", "Discrete Data Event"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin",
+                                   "Generates event based on edges or levels of discrete channels.")))
+HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint",
+             QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint"), displayName(),
+             tr_(QT_TRANSLATE_NOOP(
+                 "HLProcChModuleSetpointPlugin",
+                 "Module compares input channels data values with setpoint condition and generate alarm events on "
+                 "setpoint condition fail.")))
+HL_PROC_KIND(HLProcChModuleEventCounterPlugin, "proc_evt_counter",
+             QT_TRANSLATE_NOOP("HLProcChModuleEventCounterPlugin", "Event counter"), displayName(),
+             tr_(QT_TRANSLATE_NOOP(
+                 "HLProcChModuleEventCounterPlugin",
+                 "Calculates event count with conversion to analog data and optional reset and direction inputs")))
+HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval",
+             QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin", "Events per interval"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin",
+                                   "Calculates event count per interval with conversion to analog data")))
+HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, "proc_ana_to_dig",
+             QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscretePlugin", "Analog to discrete"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscretePlugin",
+                                   "Converts analog date to discrete using two thresholds")))
+HL_PROC_KIND(HLProcChModuleTimeIntegrationPlugin, "proc_time_integr",
+             QT_TRANSLATE_NOOP("HLProcChModuleTimeIntegrationPlugin", "Time domain integration"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleTimeIntegrationPlugin",
+                                   "Calculates signal integral in time domain as sum value * dt")))
+HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine",
+             QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine"), displayName(),
+             tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",
+                                   "State machine wich generate separate event on each state")))
+HL_PROC_KIND(
+    HLProcChModuleACDCPlugin, "ACDC", QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin", "AC/DC"), QStringLiteral("ACDC"),
+    tr_(QT_TRANSLATE_NOOP(
+        "HLProcChModuleACDCPlugin",
+        "Module extracts constant (DC) and alternating (AC) components from analogue signal frame.")) +
+        tr_(QT_TRANSLATE_NOOP(
+            "HLProcChModuleACDCPlugin",
+            "Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.")) +
+        tr_(QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin",
+                              "Windows function is used for smoothing leakages in accaunt of noninteger number of "
+                              "sampled alternating signal periods.")))
+HL_PROC_KIND(
+    HLProcChModuleFFTPlugin, "FFT", QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin", "Spectrum"), displayName(),
+    tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
+                          "Module calculate signal amplitude and phase spectrum based on signal frame.")) +
+        tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
+                              "Windows function is used for smoothing leakages in accaunt of noninteger number of "
+                              "sampled alternating signal periods.")))
+HL_PROC_KIND(HLProcChModuleSpectralFreqPlugin, "SpectralFreqParams",
+             QT_TRANSLATE_NOOP("HLProcChModuleSpectralFreqPlugin", "Spectral Parameters"), displayName(),
+             tr_(QT_TRANSLATE_NOOP(
+                 "HLProcChModuleSpectralFreqPlugin",
+                 "Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal "
+                 "spectruem")))
 
 void HLProcChModulePlugin::registerKinds()
 {

@@ -10,6 +10,8 @@
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/signals/hlconfigsignal.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 HLSignalPlugin::~HLSignalPlugin() = default;
@@ -126,6 +128,7 @@ QString periodicText(const Acq::SignalConfig &params)
 
 class HLSignalConstPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalConstConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalConstPlugin)
 protected:
     void fillDefaults(Acq::AnalogSignalConstConfig &p, double, double, double) const override { p.setAmp(0); }
@@ -137,6 +140,7 @@ protected:
 
 class HLSignalSinPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalSinConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalSinPlugin)
 protected:
     void fillDefaults(Acq::AnalogSignalSinConfig &p, double max, double min, double dx) const override
@@ -154,6 +158,7 @@ protected:
 
 class HLSignalPulsePlugin final : public HLSignalKindPlugin<Acq::AnalogSignalPulseConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalPulsePlugin)
 protected:
     void fillDefaults(Acq::AnalogSignalPulseConfig &p, double max, double min, double dx) const override
@@ -173,6 +178,7 @@ protected:
 
 class HLSignalRampPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalRampConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalRampPlugin)
 protected:
     void fillDefaults(Acq::AnalogSignalRampConfig &p, double max, double min, double dx) const override
@@ -190,6 +196,7 @@ protected:
 
 class HLSignalMultiPointPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalMultiPointConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalMultiPointPlugin)
 protected:
     QString summary(const Acq::AnalogSignalMultiPointConfig &p, const HLConfigSignal *) const override
@@ -200,6 +207,7 @@ protected:
 
 class HLSignalTimeSeqPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalTimeSeqConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalTimeSeqPlugin)
 protected:
     QString summary(const Acq::AnalogSignalTimeSeqConfig &p, const HLConfigSignal *) const override
@@ -210,6 +218,7 @@ protected:
 
 class HLSignalSinModulatedPlugin final : public HLSignalKindPlugin<Acq::AnalogSignalSinModulatedConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalSinModulatedPlugin)
 protected:
     void fillDefaults(Acq::AnalogSignalSinModulatedConfig &p, double max, double min, double dx) const override
@@ -242,6 +251,7 @@ private:
 
 class HLSignalDigConstPlugin final : public HLSignalKindPlugin<Acq::DiscreteSignalConstConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalDigConstPlugin)
 protected:
     void fillDefaults(Acq::DiscreteSignalConstConfig &p, double, double, double) const override { p.setValue(false); }
@@ -253,6 +263,7 @@ protected:
 
 class HLSignalDigPulsePlugin final : public HLSignalKindPlugin<Acq::DiscreteSignalPulseConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalDigPulsePlugin)
 protected:
     void fillDefaults(Acq::DiscreteSignalPulseConfig &p, double, double, double dx) const override
@@ -268,6 +279,7 @@ protected:
 
 class HLSignalDigMultiPointPlugin final : public HLSignalKindPlugin<Acq::DiscreteSignalMultiPointConfig>
 {
+    Q_DECLARE_TR_FUNCTIONS(HLSignalPlugin)
     HL_PLUGIN_SINGLETON(HLSignalDigMultiPointPlugin)
 protected:
     QString summary(const Acq::DiscreteSignalMultiPointConfig &p, const HLConfigSignal *) const override

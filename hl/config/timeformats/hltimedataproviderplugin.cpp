@@ -2,6 +2,8 @@
 
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 
+#include <QCoreApplication>
+
 using Family = HLPluginFamily<HLTimeDataProviderPlugin>;
 
 HLTimeDataProviderPlugin::~HLTimeDataProviderPlugin() = default;
@@ -37,6 +39,7 @@ HLTimeDataProviderPlugin::configFromJson(const QJsonObject &json, HLConfig *root
 namespace {
 class HLDataProviderIntervalEndValuePlugin final : public HLTimeDataProviderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeDataProviderPlugin)
     HL_PLUGIN_SINGLETON(HLDataProviderIntervalEndValuePlugin)
 public:
     QString typeId() const override { return intervalEndValueId(); }
@@ -45,6 +48,7 @@ public:
 
 class HLDataProviderIntervalStartValuePlugin final : public HLTimeDataProviderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeDataProviderPlugin)
     HL_PLUGIN_SINGLETON(HLDataProviderIntervalStartValuePlugin)
 public:
     QString typeId() const override { return intervalStartValueId(); }
@@ -53,6 +57,7 @@ public:
 
 class HLDataProviderSessionEndValuePlugin final : public HLTimeDataProviderPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeDataProviderPlugin)
     HL_PLUGIN_SINGLETON(HLDataProviderSessionEndValuePlugin)
 public:
     QString typeId() const override { return sessionEndValueId(); }

@@ -5,6 +5,8 @@
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
 
+#include <QCoreApplication>
+
 using Family = HLPluginFamily<HLTimeFormatPlugin>;
 
 HLTimeFormatPlugin::~HLTimeFormatPlugin() = default;
@@ -37,6 +39,7 @@ QString HLTimeFormatPlugin::absDateTimeId()
 namespace {
 class HLTimeFormatIntervalsCountPlugin final : public HLTimeFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeFormatPlugin)
     HL_PLUGIN_SINGLETON(HLTimeFormatIntervalsCountPlugin)
 public:
     QString typeId() const override { return intervalsCountId(); }
@@ -49,6 +52,7 @@ public:
 
 class HLTimeFormatRelativeTimePlugin final : public HLTimeFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeFormatPlugin)
     HL_PLUGIN_SINGLETON(HLTimeFormatRelativeTimePlugin)
 public:
     QString typeId() const override { return relativeTimeId(); }
@@ -61,6 +65,7 @@ public:
 
 class HLTimeFormatAbsDateTimePlugin final : public HLTimeFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLTimeFormatPlugin)
     HL_PLUGIN_SINGLETON(HLTimeFormatAbsDateTimePlugin)
 public:
     QString typeId() const override { return absDateTimeId(); }

@@ -73,6 +73,12 @@ HLTimeEventDetectorSingleShot::HLTimeEventDetectorSingleShot(HLRelTime time, QOb
     }
 }
 
+void HLTimeEventDetectorSingleShot::init()
+{
+    HLEventDetector::init();
+    setEnabledQuietly(m_time >= HLRelTime());
+}
+
 void HLTimeEventDetectorSingleShot::setTime(HLRelTime time)
 {
     if (time == m_time)

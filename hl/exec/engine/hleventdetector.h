@@ -43,6 +43,10 @@ signals:
     void keepAlive(HLRelTime time);
     void activeStateChanged(bool active);
 
+protected:
+    // Sets the enabled flag without a signal; for init overrides.
+    void setEnabledQuietly(bool enabled) { m_enabled = enabled; }
+
 private:
     void announce(HLRelTime time);
 
@@ -66,12 +70,14 @@ signals:
     void nextActivateTimeChanged(HLRelTime time);
 };
 
-// Fires once at one session time; a negative time disables it.
+// Fires once at one session time; a negative time disables it, across init() too.
 class HLTimeEventDetectorSingleShot : public HLTimeEventDetector
 {
     Q_OBJECT
 public:
     explicit HLTimeEventDetectorSingleShot(HLRelTime time = HLRelTime(), QObject *parent = nullptr);
+
+    void init() override;
 
     HLRelTime nextActivationTime() const override { return m_time; }
     HLRelTime time() const { return m_time; }

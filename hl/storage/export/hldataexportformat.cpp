@@ -3,6 +3,8 @@
 #include "hl/config/hlconfigkeys.h"
 #include "hl/storage/export/hldataexportcsv.h"
 
+#include <QCoreApplication>
+
 namespace {
 using Family = HLPluginFamily<HLDataExportFormatPlugin>;
 
@@ -47,6 +49,7 @@ private:
 
 class HLDataExportFormatCSVPlugin final : public HLDataExportFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatCSVPlugin)
 public:
     QString typeId() const override { return csvId(); }
@@ -68,6 +71,7 @@ public:
 
 class HLDataExportFormatXlsxPlugin final : public HLDataExportFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatXlsxPlugin)
 public:
     QString typeId() const override { return QStringLiteral("xlsx"); }
@@ -85,6 +89,7 @@ public:
 
 class HLDataExportFormatMeraPlugin final : public HLDataExportFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatMeraPlugin)
 public:
     QString typeId() const override { return QStringLiteral("mera"); }
@@ -99,6 +104,7 @@ public:
 
 class HLDataExportFormatLvmPlugin final : public HLDataExportFormatPlugin
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatLvmPlugin)
 public:
     QString typeId() const override { return QStringLiteral("lvm"); }

@@ -51,6 +51,43 @@ def triangle(p1, p2, p3):
     return inside
 
 
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) <= r
+
+
+def capsule(x0, y0, x1, y1, w):
+    """A stroke of width w from (x0, y0) to (x1, y1) with round ends."""
+    def inside(x, y):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= w / 2
+    return inside
+
+
+def compose(layers):
+    """Paints (shapes, colour) layers over each other, the later ones on top."""
+    pixels = [[0] * (4 * SIZE) for _ in range(SIZE)]
+    for shapes, color in layers:
+        layer = render(shapes, color)
+        for py in range(SIZE):
+            for px in range(SIZE):
+                i = 4 * px
+                a = layer[py][i + 3] / 255
+                if a == 0:
+                    continue
+                under = pixels[py][i + 3] / 255
+                out = a + under * (1 - a)
+                for c in range(3):
+                    mixed = (color[c] * a + pixels[py][i + c] * under * (1 - a)) / out
+                    pixels[py][i + c] = round(mixed)
+                pixels[py][i + 3] = round(255 * out)
+    return pixels
+
+
 def render(shapes, color, mirror=False):
     pixels = []
     for py in range(SIZE):
@@ -81,3 +118,24 @@ if __name__ == '__main__':
     # Restore: a three-quarter ring with the arrow head at its upper end, turning counter-clockwise.
     restore = [arc(16, 17, 8, 12, 120, 420), triangle((3, 8), (16, 2), (13, 15))]
     png('restore.png', render(restore, (46, 125, 50)))
+
+    # Error: a red disc with a white exclamation mark.
+    png('error.png', compose([([circle(16, 16, 14.5)], (200, 30, 30)),
+                              ([capsule(16, 8, 16, 18, 3.6), circle(16, 23.5, 2.2)], (255, 255, 255))]))
+
+    # Connection interfaces of the device trees (":/hlicons/devifaces/<name>.png" in hlwidgets.qrc).
+    # USB: the trident, a stem with an arrow head, a round and a square branch end and a round foot.
+    usb = [capsule(16, 8, 16, 25, 2.6), triangle((11, 9), (21, 9), (16, 1.5)), circle(16, 27, 3.2),
+           capsule(16, 21, 8, 16, 2.4), capsule(8, 16, 8, 12, 2.4), circle(8, 11, 2.8),
+           capsule(16, 18, 24, 13, 2.4), capsule(24, 13, 24, 9, 2.4), rect(21, 5, 27, 10)]
+    png('devifaces_usb.png', render(usb, (20, 90, 170)))
+    # PCI: a green board with a chip and gold contact fingers at its lower edge.
+    png('devifaces_pci.png', compose([([rect(2, 7, 30, 23)], (40, 130, 60)),
+                                      ([rect(x, 23, x + 1.6, 28) for x in (5, 9, 13, 17, 21, 25)], (210, 170, 40)),
+                                      ([rect(9, 11, 19, 19)], (40, 40, 45)),
+                                      ([rect(22, 10, 27, 12), rect(22, 15, 27, 17)], (230, 230, 230))]))
+    # Ethernet: a network socket, the keyed opening with its contacts.
+    png('devifaces_ethernet.png', compose([([rect(3, 4, 29, 28)], (70, 70, 80)),
+                                           ([rect(7, 9, 25, 20), rect(12, 20, 20, 24)], (235, 235, 235)),
+                                           ([rect(x, 9, x + 1, 13) for x in (9, 11, 13, 15, 17, 19, 21, 23)],
+                                            (200, 160, 40))]))

@@ -65,7 +65,7 @@ public:
     }
 };
 
-template <class SubOp, class Widget>
+template <typename SubOp, typename Widget>
 class HLDataDisplayFormatSubOpSetFmtType final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::FmtType>
 {
@@ -90,7 +90,7 @@ private:
     const HLConfigRealValueFormatType *m_new;
 };
 
-template <class SubOp, class Widget>
+template <typename SubOp, typename Widget>
 class HLDataDisplayFormatSubOpSetPrecision final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::Precision>
 {
@@ -114,7 +114,7 @@ private:
     int m_new;
 };
 
-template <class SubOp, class Widget>
+template <typename SubOp, typename Widget>
 class HLDataDisplayFormatSubOpSetDecPointSym final
     : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::DecPointSym>
 {

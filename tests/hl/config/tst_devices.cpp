@@ -22,8 +22,8 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestpipelinedevice.h"
-#include "tests/hl/config/tstmbxrefs.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -351,6 +351,28 @@ private slots:
         QCOMPARE(mod->ref()->parentRef()->serial(), QStringLiteral("C2"));
         QCOMPARE(devices->allDevices(), (QList<HLConfigDevice *>{devices->topLevelDevices().first(), crate, mod}));
         QCOMPARE(devices->sourceList().sources().at(2), mod->channelSource());
+    }
+
+    // The modules below a re-pointed server name the new server too: the script loads again whole.
+    void serverReferenceChangeReachesModules()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        HLConfigDevice *server = devices->addDevice(plugin("mbxd"), serverRef(), err);
+        devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err);
+        HLConfigDevice *mod = devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "A"), err);
+        QVERIFY(err.isSuccess());
+        const std::unique_ptr<Acq::MBXServiceRef> moved(serverRef(0x0a000001));
+        devices->changeDeviceRef(server, moved->clone(), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(mod->ref()->parentRef()->parentRef()->isSameDevice(*moved));
+
+        const QStringList names = treeNames(devices);
+        HLConfig again;
+        again.load(AxwTest::saved(cfg), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(treeNames(HLConfigDevicesCtl::fromRoot(&again)), names);
     }
 
     void channelsFromCapabilitiesAndKeys()

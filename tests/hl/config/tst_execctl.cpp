@@ -12,7 +12,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/hl/config/tstmbxrefs.h"
+#include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestprockinds.h"
 
 #include <QJsonDocument>

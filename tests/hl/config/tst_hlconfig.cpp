@@ -105,13 +105,14 @@ private slots:
         cfg.load(doc, err);
         QVERIFY(err.isSuccess());
 
-        // Neither the channels module nor extensions nobody registered are written back.
+        // Neither the channels module nor extensions nobody registered are written back. The stored view has
+        // no id: it gets a new one, after the default view the reset made (id 1).
         QJsonObject expected = doc;
         expected.remove(QStringLiteral("ConfigChannelsCtl"));
         expected.remove(QStringLiteral("Extensions"));
         expected.insert(
             QStringLiteral("ObjectsIDRegister"),
-            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmLinTransf", "LastID": "3"}, {"Type": "dataview", "LastID": "1"},
+            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmLinTransf", "LastID": "3"}, {"Type": "dataview", "LastID": "2"},
                 {"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type", "LastID": "1"}]})"));
         const QJsonObject out = AxwTest::saved(cfg);
         // The data-view module writes its own form (tests/hl/dataview).
@@ -353,6 +354,29 @@ private slots:
         QVERIFY(HLConfig::setModuleFactory(HLConfig::moduleStorage(), {}));
         HLConfig plain;
         QVERIFY(dynamic_cast<HLConfigPassThroughModule *>(plain.module(HLConfig::moduleStorage())));
+    }
+
+    // What the program's modules create on a reset keeps its id: an empty document saves those ids, reads back
+    // the same, and a new object gets an id of its own.
+    void resetKeepsIdsOfDefaults()
+    {
+        HLConfig cfg;
+        AcqError err;
+        cfg.load(QJsonObject(), err);
+        QVERIFY(err.isSuccess());
+        const QJsonObject first = AxwTest::saved(cfg);
+        const QJsonArray types = first.value("ObjectsIDRegister").toObject().value("Types").toArray();
+        QVERIFY(!types.isEmpty());
+        HLObjectInstanceIDTracker &ids = cfg.idRegister()->tracker();
+        for (const QJsonValue &t : types) {
+            const QString type = t.toObject().value("Type").toString();
+            QVERIFY2(!ids.registeredIds(type).isEmpty(), qPrintable(type));
+            QVERIFY2(!ids.registeredIds(type).contains(ids.nextId(type).value()), qPrintable(type));
+        }
+        HLConfig again;
+        again.load(first, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::saved(again), first);
     }
 
     void wrongModuleNameIsRefused()

@@ -287,9 +287,14 @@ private slots:
         conv->setBaseValue(0.5);
         QCOMPARE(outRange(*conv), qMakePair(1.0, 0.25));
 
+        // Stored without a unit: the input's unit, as at creation.
         AcqError err;
+        conv->setManualOutUnit(&Acq::Units::Voltage::mV());
+        conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential", "ManualOut": {}})"), err);
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Voltage::V());
         conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential"})"), err);
         QCOMPARE(conv->base(), 10.0);
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Voltage::V());
         conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential", "BaseVal": -2})"), err);
         QCOMPARE(conv->base(), -2.0);
         QCOMPARE(AxwTest::saved(*conv).value("BaseVal").toDouble(), -2.0);

@@ -21,7 +21,7 @@
 #include "tests/common/axwtestdevicemodel.h"
 #include "tests/common/axwtestdicts.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/hl/config/tstmbxrefs.h"
+#include "tests/common/axwtestmbxrefs.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -150,6 +150,18 @@ private slots:
         tracker.setTime(HLRelTime::fromSecs(7));
         QCoreApplication::processEvents();
         QCOMPARE(spy.size(), 1);
+
+        // A detector disabled by its negative time stays disabled across a reset: tracked times that pass
+        // its time (a block older than a write start) never fire it.
+        events.resetTime();
+        QVERIFY(!off.isEnabled());
+        QVERIFY(shot.isEnabled());
+        events.updateTime(HLRelTime::fromSecs(-3), HLRelTime::fromSecs(200));
+        events.updateTime(HLRelTime::fromSecs(0), HLRelTime::fromSecs(203));
+        QCOMPARE(offSpy.size(), 0);
+        off.setTime(HLRelTime::fromSecs(1));
+        events.updateTime(HLRelTime::fromSecs(1), HLRelTime::fromSecs(204));
+        QCOMPARE(offSpy.size(), 1);
     }
 
     void eventChannel()

@@ -205,6 +205,60 @@ private slots:
         QCOMPARE(c2.trace(), QString("2 3 4"));
     }
 
+    // A fourth segment directory as a writer that stopped left it, or damaged: leftovers without a sample are
+    // passed over quietly, damage is reported; the other segments read either way.
+    void lastSegmentLeftovers_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<int>("code");
+        const QString noEnd = R"({"HLStorageDataSegmentInfo":{"StartTime":{"TimeOffsetValue":{"FractCnt":"60000"}},)"
+                              R"("dt":{"TimeValue":{"FractCnt":"1000"}}}})";
+        const QString withEnd = R"({"HLStorageDataSegmentInfo":{"StartTime":{"TimeOffsetValue":{"FractCnt":"60000"}},)"
+                                R"("EndTime":{"TimeOffsetValue":{"FractCnt":"61000"}},)"
+                                R"("dt":{"TimeValue":{"FractCnt":"1000"}}}})";
+        const QString hugeDx =
+            R"({"HLStorageDataSegmentInfo":{"TimeOffset":{},"dx":{"FractCnt":"6866624110961585440"}}})";
+        // info / data: "-" none; "tmp:" a temporary file of a cut save instead of the information file.
+        QTest::newRow("empty directory") << "-" << "-" << 3 << 0;
+        QTest::newRow("temporary information") << "tmp:" + noEnd.left(20) << "-" << 3 << 0;
+        QTest::newRow("no end, no sample file") << noEnd << "-" << 3 << 0;
+        QTest::newRow("no end, empty sample file") << noEnd << "" << 4 << 0;
+        QTest::newRow("end, no sample file") << withEnd << "-" << 3 << -200;
+        QTest::newRow("times beyond the tick range") << hugeDx << QString(48, 'x') << 3 << -203;
+    }
+    void lastSegmentLeftovers()
+    {
+        QFETCH(QString, info);
+        QFETCH(QString, data);
+        QFETCH(int, segments);
+        QFETCH(int, code);
+        ReaderFixture rf;
+        QVERIFY(rf.ok);
+        const QString dir = rf.segDir(3);
+        QVERIFY(QDir().mkpath(dir));
+        if (info.startsWith("tmp:"))
+            QVERIFY(AxwTest::writeFile(dir + "/seginfo.hlinfo.Xb3kQz", info.mid(4).toUtf8()));
+        else if (info != "-")
+            QVERIFY(AxwTest::writeFile(dir + "/seginfo.hlinfo", info.toUtf8()));
+        if (data != "-")
+            QVERIFY(AxwTest::writeFile(dir + "/segdata.dat", data.toUtf8()));
+        AcqError err;
+        rf.reader->loadSegments(err);
+        QCOMPARE(err.code(), code);
+        QCOMPARE(rf.reader->segmentCount(), segments);
+        Reader r;
+        HLStorageReadOptions o;
+        o.wholeSegments = true;
+        AcqError rerr;
+        rf.reader->readRange(HLRelTime(-100000), HLRelTime(100000), r.connector, o, nullptr, rerr);
+        QVERIFY(rerr.isSuccess());
+        QCOMPARE(r.collector.trace(), QString("0 1 2 3 4 5 6 7 8 9 | 100 101 102 103 104 105 106 107 108 109 | "
+                                              "200 201 202 203 204 205 206 207 208 209 |") +
+                                          (segments == 4 ? " |" : ""));
+    }
+
     // A directory name that leaves the tree is refused; nothing is read.
     void unsafeSubDir()
     {

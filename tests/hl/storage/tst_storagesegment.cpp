@@ -1,3 +1,4 @@
+#include "hl/core/hlerrors.h"
 #include "hl/storage/hlstoragediscretedataaccess.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragesamplesserializer.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 using namespace StorageTest;
 
@@ -398,6 +400,75 @@ private slots:
         QCOMPARE(seg.startTime(), HLRelTime(start));
         QCOMPARE(seg.endTime(), HLRelTime(start + 100)); // no end: the last sample in the file
         QCOMPARE(seg.access()->sampleCount(), 2);
+    }
+
+    // A read up to the last representable tick ends at the segment's last sample.
+    void readToTheEndOfTime_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("one sample") << 1 << "0 |";
+        QTest::newRow("three samples") << 3 << "0 1 2 |";
+    }
+    void readToTheEndOfTime()
+    {
+        QFETCH(int, samples);
+        QFETCH(QString, trace);
+        QTemporaryDir dir;
+        AcqError err;
+        writeAnalog(dir.path(), "AnalogDouble", ramp(samples), 0, 1, err);
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        for (const bool nextSample : {false, true}) {
+            Reader r;
+            HLStorageReadOptions o;
+            o.nextSample = nextSample;
+            seg.readRange(HLRelTime(), HLRelTime(std::numeric_limits<qint64>::max()), r.connector, o, nullptr, err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(r.collector.trace(), trace);
+        }
+    }
+
+    // Sample times beyond the 64-bit tick range (a damaged or hostile information file): refused as
+    // unreadable; one whose last time still fits is read.
+    void timesBeyondTheTickRange_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("dt");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("old keys, huge dx") << "" << "6866624110961585440" << 6 << false;
+        QTest::newRow("two huge steps") << "0" << "4611686018427387904" << 2 << false;
+        QTest::newRow("start at the top") << "9223372036854775800" << "1" << 8 << false;
+        QTest::newRow("just fits") << "9223372036854775800" << "1" << 6 << true;
+    }
+    void timesBeyondTheTickRange()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, dt);
+        QFETCH(int, samples);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        QJsonObject startTime;
+        if (!start.isEmpty())
+            startTime.insert("FractCnt", start);
+        setInfoBody(dir.path(), QJsonObject{{"TimeOffset", startTime}, {"dx", QJsonObject{{"FractCnt", dt}}}});
+        QVERIFY(AxwTest::writeFile(dir.path() + "/segdata.dat", QByteArray(samples * 8, '\0')));
+        AcqError err;
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        QCOMPARE(err.isSuccess(), readable);
+        if (!readable) {
+            QCOMPARE(err.code(), HLErrors::cannotReadFile(QString()).code());
+            return;
+        }
+        Reader r;
+        HLStorageReadOptions o;
+        o.wholeSegments = true;
+        seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(r.collector.trace(), QString("0 0 0 0 0 0 |"));
     }
 
     // A stop 7.5 dt after the first sample: nine samples, end = the stop.

@@ -2,13 +2,16 @@
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstoragewritectrl.h"
+#include "hl/storage/hlstoragechannelreader.h"
 #include "hl/storage/hlstoragewritectrl.h"
 #include "hl/storage/hlstoragewritetask.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/hl/storage/storagetestconfig.h"
+#include "tests/hl/storage/storagetesthelpers.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -35,17 +38,42 @@ struct CtrlRun
     }
     ~CtrlRun()
     {
-        // As the scheme does at its end: finish, then the launcher stops and deletes the task.
-        if (ctrl.isTaskRunning()) {
-            QPointer<HLStorageWriteTask> task(ctrl.task());
-            ctrl.finishRequest(HLRelTime::fromMs(100000));
-            QTRY_VERIFY(!ctrl.isTaskRunning());
-            if (task)
-                task->stopRequest();
-            QTRY_VERIFY(task.isNull());
-        }
+        if (ctrl.isTaskRunning())
+            finish(HLRelTime::fromMs(100000));
+    }
+    // As the scheme does at its end: finish, then the launcher stops and deletes the task.
+    void finish(HLRelTime time)
+    {
+        QPointer<HLStorageWriteTask> task(ctrl.task());
+        ctrl.finishRequest(time);
+        QTRY_VERIFY(!ctrl.isTaskRunning());
+        if (task)
+            task->stopRequest();
+        QTRY_VERIFY(task.isNull());
     }
     HLConfigStorageWriteCtrl *config() const { return f.storage->writeCtrl(); }
+    // Blocks of 50 samples (1 kHz, the value of sample i is i) from..to ms to both stored channels, as the
+    // scheme hands them to the writer; returns once the writer and the event trackers have seen them.
+    void feed(qint64 fromMs, qint64 toMs)
+    {
+        for (qint64 ms = fromMs; ms < toMs; ms += 50) {
+            ctrl.task()->processData(HLMapIndex(0), rampBlock(ms, 50, HLRelTime::fractInMs));
+            ctrl.task()->processData(HLMapIndex(1), rampBlock(ms, 50, HLRelTime::fractInMs));
+        }
+        settle();
+    }
+    void segmentBreak()
+    {
+        ctrl.task()->processSegmentBreak(HLMapIndex(0));
+        ctrl.task()->processSegmentBreak(HLMapIndex(1));
+        settle();
+    }
+    void settle()
+    {
+        QMetaObject::invokeMethod(
+            ctrl.task(), [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::processEvents();
+    }
     // Acquisition time reaches ms.
     void acquireUntil(qint64 ms)
     {
@@ -108,6 +136,103 @@ private slots:
         run.ctrl.writeStop(HLRelTime::fromMs(400));
         QCOMPARE(stopped.size(), 1);
         QVERIFY(!run.ctrl.isWriting());
+    }
+
+    // Starts behind, at and ahead of the newest data, stops in the past and in the future, segment breaks:
+    // every segment reads back sample for sample on the storage axis, and the session file holds the intervals.
+    void recordingReadsBack()
+    {
+        const qint64 ms = HLRelTime::fractInMs;
+        const struct
+        {
+            qint64 start;
+            qint64 stop;
+        } intervals[] = {{50 * ms, 150 * ms}, {199 * ms, 450 * ms}, {520 * ms, 650 * ms + ms / 2},
+                         {700 * ms + ms / 4, 780 * ms}};
+        CtrlRun run;
+        run.config()->setWriteOnStart(false);
+        run.setup();
+        run.feed(0, 100);
+        run.ctrl.writeStart(HLRelTime(intervals[0].start)); // behind the newest sample (99 ms)
+        run.feed(100, 200);
+        run.ctrl.writeStop(HLRelTime(intervals[0].stop)); // in the past
+        run.ctrl.writeStart(HLRelTime(intervals[1].start)); // at the newest sample
+        run.feed(200, 300);
+        run.segmentBreak();
+        run.feed(300, 400);
+        run.ctrl.writeStop(HLRelTime(intervals[1].stop)); // in the future
+        run.ctrl.writeStart(HLRelTime(intervals[2].start)); // ahead of the newest data
+        run.feed(400, 700);
+        run.ctrl.writeStop(HLRelTime(intervals[2].stop)); // in the past, between two samples
+        run.ctrl.writeStart(HLRelTime(intervals[3].start)); // ahead, between two samples
+        run.feed(700, 750);
+        run.segmentBreak();
+        run.feed(750, 800);
+        run.finish(HLRelTime(intervals[3].stop)); // in the past
+
+        // Execution time to the storage axis: the intervals laid end to end.
+        const auto toStore = [&](qint64 t) {
+            qint64 storeStart = 0;
+            for (const auto &i : intervals) {
+                if (t <= i.stop)
+                    return storeStart + t - i.start;
+                storeStart += i.stop - i.start;
+            }
+            return qint64(-1);
+        };
+        // Per segment: its first and last sample and its end, in execution time.
+        const struct
+        {
+            qint64 first;
+            qint64 last;
+            qint64 end;
+        } segments[] = {{50, 150, 150 * ms},  {199, 299, 299 * ms},          {300, 450, 450 * ms},
+                        {520, 651, 650 * ms + ms / 2}, {701, 749, 749 * ms}, {750, 780, 780 * ms}};
+        for (int c = 0; c < 2; ++c) {
+            HLStorageChannelReader reader(run.f.of(c));
+            AcqError err;
+            reader.setSession(run.session, err);
+            reader.loadSegments(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(reader.segmentCount(), 6);
+            Reader r;
+            reader.readRange(HLRelTime(), HLRelTime::fromMs(1000), r.connector, HLStorageReadOptions(), nullptr, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            // Each segment comes as its samples, its value at the end one tick later, and a break.
+            int item = 0;
+            for (const auto &seg : segments) {
+                QCOMPARE(reader.segment(int(&seg - segments)).startTime().fractCnt(), toStore(seg.first * ms));
+                QCOMPARE(reader.segment(int(&seg - segments)).endTime().fractCnt(), toStore(seg.end));
+                QStringList got;
+                QStringList want;
+                for (qint64 i = seg.first; i < seg.last; ++i)
+                    want << QString("%1=%2").arg(toStore(i * ms)).arg(i);
+                for (; item < r.collector.items.size() && r.collector.items.at(item); ++item) {
+                    const auto *b = static_cast<const HLChannelTimeData *>(r.collector.items.at(item).data());
+                    const bool tail = item + 1 < r.collector.items.size() && !r.collector.items.at(item + 1);
+                    if (tail) {
+                        QCOMPARE(b->count(), 1);
+                        QCOMPARE(b->firstTime().fractCnt(), toStore(seg.end) + 1);
+                        QVERIFY(qAbs(b->value(0).toDouble() - double(seg.end) / ms) < 1e-9);
+                        continue;
+                    }
+                    for (int k = 0; k < b->count(); ++k)
+                        got << QString("%1=%2").arg(b->firstTime().fractCnt() + k * b->dt().fractCnt())
+                                   .arg(b->value(k).toDouble());
+                }
+                QCOMPARE(got, want);
+                QVERIFY(item < r.collector.items.size()); // the break
+                ++item;
+            }
+            QCOMPARE(item, r.collector.items.size());
+        }
+        HLExecSessionInfo saved;
+        AcqError err;
+        saved.loadFile(QDir(run.tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(saved.timeResolver().intervalCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(saved.timeResolver().interval(i).length().fractCnt(), intervals[i].stop - intervals[i].start);
     }
 
     // A session with storage off never starts the writer: every request is ignored.

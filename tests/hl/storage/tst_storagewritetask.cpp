@@ -4,10 +4,14 @@
 #include "hl/storage/hlstoragechannelreader.h"
 #include "hl/storage/hlstoragewritetask.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
+#include "tests/hl/storage/storagetaskrun.h"
 #include "tests/hl/storage/storagetestconfig.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -109,46 +113,26 @@ private:
     int m_hold = -1;
 };
 
-// A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
-struct TaskRun
+// The messages of the reported errors, in order.
+QStringList messages(const QSignalSpy &errors)
 {
-    explicit TaskRun(const QString &storageDir)
-    {
-        session.setStorageDir(storageDir);
-        session.setStorageEnable(true);
-        task = new HLStorageWriteTask(&errors);
-        chA = task->addChannel(f.of(0));
-        chB = task->addChannel(f.of(1));
-        task->setSession(&session);
-        finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
-    }
-    void start() { HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter"); }
-    void call(const char *slot, HLRelTime t)
-    {
-        QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t));
-    }
-    // Returns once the task has handled everything sent so far.
-    void sync()
-    {
-        QMetaObject::invokeMethod(
-            task, [] {}, Qt::BlockingQueuedConnection);
-    }
-    void feed(int ch, const HLChannelDataConstPtr &b) { task->processData(HLMapIndex(ch), b); }
-    void stop()
-    {
-        QPointer<HLStorageWriteTask> p(task);
-        task->stopRequest();
-        QTRY_VERIFY(p.isNull());
-    }
+    QStringList out;
+    for (const auto &args : errors)
+        out << args.at(0).value<QSharedPointer<const HLErrorDescription>>()->message();
+    return out;
+}
 
-    StorageFixture f;
-    HLExecSessionInfo session;
-    HLErrorStdTracker errors;
-    HLStorageWriteTask *task;
-    int chA = 0;
-    int chB = 0;
-    std::unique_ptr<QSignalSpy> finished;
-};
+// The segment directories and files under dir, relative, sorted.
+QStringList treeOf(const QString &dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 class TestStorageWriteTask : public QObject
@@ -344,20 +328,173 @@ private slots:
         QCOMPARE(saved.timeResolver().intervalCount(), 1);
     }
 
-    // A new session never deletes a directory that holds something other than an old session.
+    // A new session never deletes a directory that holds something other than an old session; the temporary
+    // file of a session file whose first save was cut short is ours.
+    void foreignDirectoryStaysUntouched_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("code");
+        QTest::newRow("foreign") << "notes.txt" << -104;
+        QTest::newRow("cut session save") << "storesession.hlinfo.Xb3kQz" << 0;
+    }
     void foreignDirectoryStaysUntouched()
     {
+        QFETCH(QString, file);
+        QFETCH(int, code);
         QTemporaryDir tmp;
-        QFile foreign(tmp.filePath("notes.txt"));
+        QFile foreign(tmp.filePath(file));
         QVERIFY(foreign.open(QIODevice::WriteOnly));
         foreign.close();
         TaskRun run(tmp.path());
         run.start();
-        QTRY_COMPARE(run.finished->count(), 1);
-        QCOMPARE(run.errors.error().code(), -104);
+        if (code != 0) {
+            QTRY_COMPARE(run.finished->count(), 1);
+        } else {
+            run.call("startWrite", HLRelTime());
+            run.feed(run.chA, rampBlock(0, 10, kMs));
+            run.feed(run.chB, rampBlock(0, 10, kMs));
+            emit run.task->finishRequested(HLRelTime::fromMs(9), 3000);
+            QTRY_COMPARE(run.finished->count(), 1);
+        }
+        QCOMPARE(run.errors.error().code(), code);
         run.stop();
-        QVERIFY(QFile::exists(tmp.filePath("notes.txt")));
-        QVERIFY(!QFile::exists(tmp.filePath(HLExecSessionInfo::fileName())));
+        QCOMPARE(QFile::exists(tmp.filePath(file)), code != 0);
+        QCOMPARE(QFile::exists(tmp.filePath(HLExecSessionInfo::fileName())), code == 0);
+    }
+
+    // A resumed session first removes what a writer that stopped midway left (temporary files of cut saves,
+    // a last segment without samples), then writes on in the next free segment.
+    void resumeRemovesLeftovers()
+    {
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        HLIntervalTimeResolver old;
+        old.startInterval(QDateTime::currentDateTimeUtc());
+        old.stopInterval(HLRelTime::fromMs(1000));
+        run.session.setWriteIntervals(old);
+        AcqError err;
+        QVERIFY(AxwTest::writeFile(tmp.filePath("storesession.hlinfo.Xb3kQz"), "{\"HLSess"));
+        QStringList dirs;
+        for (int c = 0; c < 2; ++c) {
+            HLStorageChannelReader reader(run.f.of(c));
+            reader.setSession(run.session, err);
+            dirs << reader.segmentsDir();
+            const QDir segs(reader.segmentsDir());
+            writeAnalog(segs.filePath("000000000"), "AnalogDouble", ramp(1000), 0, kMs, err);
+            QVERIFY(AxwTest::writeFile(segs.filePath("000000000/seginfo.hlinfo.Ab12Cd"), "{"));
+            QVERIFY(segs.mkpath("000000001"));
+        }
+        // A: the information of the new segment was saved, its sample file not yet created; B: only the directory.
+        QVERIFY(QFile::copy(QDir(dirs[0]).filePath("000000000/seginfo.hlinfo"),
+                            QDir(dirs[0]).filePath("000000001/seginfo.hlinfo")));
+        QJsonObject body =
+            QJsonDocument::fromJson(AxwTest::readFile(QDir(dirs[0]).filePath("000000001/seginfo.hlinfo")))
+                .object()
+                .value("HLStorageDataSegmentInfo")
+                .toObject();
+        body.remove("EndTime");
+        QVERIFY(AxwTest::writeFile(QDir(dirs[0]).filePath("000000001/seginfo.hlinfo"),
+                                   QJsonDocument(QJsonObject{{"HLStorageDataSegmentInfo", body}}).toJson()));
+        QVERIFY(err.isSuccess());
+
+        run.task->setSession(&run.session);
+        run.start();
+        run.call("startWrite", HLRelTime::fromMs(5000));
+        run.feed(run.chA, rampBlock(5000, 500, kMs));
+        run.feed(run.chB, rampBlock(5000, 500, kMs));
+        emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
+        QTRY_COMPARE(run.finished->count(), 1);
+        run.stop();
+        QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
+        QVERIFY(!QFile::exists(tmp.filePath("storesession.hlinfo.Xb3kQz")));
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(treeOf(dirs[c]), QStringList({"000000000", "000000000/segdata.dat", "000000000/seginfo.hlinfo",
+                                                   "000000001", "000000001/segdata.dat", "000000001/seginfo.hlinfo"}));
+            HLStorageChannelReader reader(run.f.of(c));
+            reader.setSession(run.session, err);
+            reader.loadSegments(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(reader.segmentCount(), 2);
+            QCOMPARE(reader.segment(1).startTime().toMs(), qint64(1000));
+            const auto resumed = readSegment("AnalogDouble", QDir(dirs[c]).filePath("000000001"), err);
+            QCOMPARE(resumed.size(), 500);
+            QCOMPARE(resumed.first().value, 5000.0);
+        }
+    }
+
+    // The saves that end a session need space: with none they wait, and the next block or the session's end
+    // saves every segment's end and the closed interval; when space never comes back, that is reported.
+    void endSavesWaitForSpace_data()
+    {
+        QTest::addColumn<QString>("spaceBack");
+        QTest::newRow("next block") << "block";
+        QTest::newRow("session end") << "end";
+        QTest::newRow("never") << "never";
+    }
+    void endSavesWaitForSpace()
+    {
+        QFETCH(QString, spaceBack);
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        QSignalSpy errors(&run.errors, &HLErrorStdTracker::errorOccured);
+        run.start();
+        run.call("startWrite", HLRelTime());
+        run.feed(run.chA, rampBlock(0, 1000, kMs));
+        run.feed(run.chB, rampBlock(0, 1000, kMs));
+        run.sync();
+        QCOMPARE(errors.size(), 0);
+        {
+            // Every file is larger than this: no write and no save goes through, as on a full disk.
+            AxwTest::FileSizeLimit full(16);
+            QVERIFY(full.isSet());
+            run.feed(run.chA, rampBlock(1000, 100, kMs));
+            run.feed(run.chB, rampBlock(1000, 100, kMs));
+            emit run.task->finishRequested(HLRelTime::fromMs(1099), 600000);
+            run.sync();
+            QCOMPARE(run.finished->count(), 0);
+            if (spaceBack == "never") {
+                QMetaObject::invokeMethod(run.task, "bgFinish", Qt::BlockingQueuedConnection);
+                QCOMPARE(run.finished->count(), 1);
+            }
+        }
+        QVERIFY(messages(errors).contains("Store channel data error"));
+        QVERIFY(messages(errors).contains("Cannot save the session information"));
+        if (spaceBack == "block") {
+            run.feed(run.chA, rampBlock(1100, 100, kMs));
+            run.feed(run.chB, rampBlock(1100, 100, kMs));
+        } else if (spaceBack == "end") {
+            QMetaObject::invokeMethod(run.task, "bgFinish", Qt::QueuedConnection);
+        }
+        QTRY_COMPARE(run.finished->count(), 1);
+        run.stop();
+
+        const bool saved = spaceBack != "never";
+        if (!saved) {
+            const QStringList late = messages(errors).mid(messages(errors).lastIndexOf("Store channel data error") + 1);
+            QVERIFY2(late.contains("Finish store channel data error"), qPrintable(late.join(", ")));
+            QVERIFY2(late.contains("Cannot save the session information"), qPrintable(late.join(", ")));
+        }
+        for (int c = 0; c < 2; ++c) {
+            HLStorageChannelReader reader(run.f.of(c));
+            AcqError err;
+            reader.setSession(run.session, err);
+            reader.loadSegments(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(reader.segmentCount(), 1);
+            HLStorageTimeDataSegmentInfo info;
+            info.loadFile(reader.segment(0).infoPath(), err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(info.endTime().isValid(), saved);
+            if (saved)
+                QCOMPARE(info.endTime().toMs(), qint64(999));
+            QCOMPARE(readSegment("AnalogDouble", reader.segment(0).dir(), err).size(), 1000);
+        }
+        HLExecSessionInfo file;
+        AcqError err;
+        file.loadFile(QDir(tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(file.timeResolver().intervalCount(), 1);
+        QCOMPARE(file.timeResolver().totalLength().toMs(), saved ? qint64(1099) : qint64(0));
     }
 };
 

@@ -1,5 +1,5 @@
-#ifndef TSTMBXREFS_H
-#define TSTMBXREFS_H
+#ifndef AXWTESTMBXREFS_H
+#define AXWTESTMBXREFS_H
 
 // References of a crate server, a crate and MBX310 modules, for the tests that build device trees.
 
@@ -41,4 +41,4 @@ inline const HLDevicePlugin *plugin(const QString &typeId)
 
 } // namespace TstMbx
 
-#endif // TSTMBXREFS_H
+#endif // AXWTESTMBXREFS_H

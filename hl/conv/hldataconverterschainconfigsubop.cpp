@@ -1,0 +1,238 @@
+#include "hl/conv/hldataconverterschainconfigsubop.h"
+
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/conv/hldataconverterschainconfigwidget.h"
+#include "hl/conv/hldataconverterschainlistwidget.h"
+#include "hl/core/hlerrors.h"
+
+#include <QCoreApplication>
+
+namespace {
+enum PositionRequirement { AnyPosition = 0, MustBeFirst = 1, MustBeLast = 2 };
+
+int requirement(const HLConfigChannelDataConverter *conv)
+{
+    const HLDataConverterPlugin *plugin = conv ? conv->plugin() : nullptr;
+    return plugin ? plugin->positionRequirement() : AnyPosition;
+}
+} // namespace
+
+// ---- add
+
+HLDataConvertersChainConfigSubOpAddConv::HLDataConvertersChainConfigSubOpAddConv(const HLDataConverterPlugin *plugin,
+                                                                                 int position)
+    : m_plugin(plugin)
+    , m_position(position)
+{}
+
+QString HLDataConvertersChainConfigSubOpAddConv::description(const QString &parentName) const
+{
+    return QCoreApplication::translate("HLDataConvertersChainConfigWidget",
+                                       "Data conversion function '%2' to %1 addition")
+        .arg(parentName, m_plugin ? m_plugin->displayName() : QString());
+}
+
+void HLDataConvertersChainConfigSubOpAddConv::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    if (!err.isSuccess())
+        return;
+    const QList<HLConfigChannelDataConverter *> &convs = chain.converters();
+    int pos = m_position;
+    switch (m_plugin ? m_plugin->positionRequirement() : AnyPosition) {
+    case MustBeFirst:
+        pos = 0;
+        if (!convs.isEmpty() && requirement(convs.first()) == MustBeFirst)
+            err.keepFirst(HLErrors::converterMustBeFirst());
+        break;
+    case MustBeLast:
+        pos = convs.size();
+        if (!convs.isEmpty() && requirement(convs.last()) == MustBeLast)
+            err.keepFirst(HLErrors::converterMustBeLast());
+        break;
+    default:
+        break;
+    }
+    if (!err.isSuccess())
+        return;
+    pos = qBound(0, pos, convs.size());
+    HLConfigChannelDataConverter *conv = chain.insertConverter(m_plugin, pos, err);
+    if (conv)
+        m_position = chain.indexOf(conv);
+    else if (err.isSuccess())
+        err.keepFirst(HLErrors::objectNotFound());
+}
+
+void HLDataConvertersChainConfigSubOpAddConv::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    if (m_position < 0 || m_position >= chain.converters().size()) {
+        err.keepFirst(HLErrors::objectNotFound());
+        return;
+    }
+    chain.removeConverter(m_position, err);
+}
+
+const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpAddConv::wgtUpdater() const
+{
+    class HLDataConvertersChainBgWgtUpdaterAdd final : public HLDataConvertersChainBgWgtUpdater
+    {
+    public:
+        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &,
+                    const HLConfigModificationOpAction &) const override
+        {
+            widget.convertersList()->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    static const HLDataConvertersChainBgWgtUpdaterAdd updater;
+    return updater;
+}
+
+// ---- remove
+
+HLDataConvertersChainConfigSubOpRemoveConv::HLDataConvertersChainConfigSubOpRemoveConv(
+    const HLConfigChannelDataConvertersChain &chain, int position)
+    : m_position(position)
+{
+    if (position < 0 || position >= chain.converters().size())
+        return;
+    HLConfigChannelDataConverter *conv = chain.converters().at(position);
+    m_plugin = conv->plugin();
+    m_name = conv->displayName();
+    conv->save(m_params);
+}
+
+QString HLDataConvertersChainConfigSubOpRemoveConv::description(const QString &parentName) const
+{
+    return QCoreApplication::translate("HLDataConvertersChainConfigWidget",
+                                       "Data conversion function '%2' removal from %1")
+        .arg(parentName, m_plugin ? m_plugin->displayName() : m_name);
+}
+
+void HLDataConvertersChainConfigSubOpRemoveConv::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    if (m_position < 0 || m_position >= chain.converters().size()) {
+        err.keepFirst(HLErrors::objectNotFound());
+        return;
+    }
+    chain.removeConverter(m_position, err);
+}
+
+void HLDataConvertersChainConfigSubOpRemoveConv::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    // Rebuilt from the stored form, so that a converter of a kind this program does not offer comes back too.
+    if (!chain.insertStoredConverter(m_params, m_position, err) && err.isSuccess())
+        err.keepFirst(HLErrors::objectNotFound(m_name));
+}
+
+const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpRemoveConv::wgtUpdater() const
+{
+    class HLDataConvertersChainBgWgtUpdaterRemove final : public HLDataConvertersChainBgWgtUpdater
+    {
+    public:
+        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &,
+                    const HLConfigModificationOpAction &) const override
+        {
+            widget.convertersList()->setFocus(Qt::OtherFocusReason);
+        }
+    };
+    static const HLDataConvertersChainBgWgtUpdaterRemove updater;
+    return updater;
+}
+
+// ---- converter parameters
+
+HLDataConvertersChainConfigSubOpConverterParamsOp::HLDataConvertersChainConfigSubOpConverterParamsOp(
+    const HLConfigChannelDataConvertersChain &chain, const HLConfigChannelDataConverter &conv,
+    HLDataConverterConfigSubOp *subOp)
+    : m_subOp(subOp)
+    , m_position(chain.indexOf(&conv))
+    , m_name(conv.displayName())
+{}
+
+QString HLDataConvertersChainConfigSubOpConverterParamsOp::mergeKey() const
+{
+    return QStringLiteral("conv_params_") + m_subOp->mergeKey();
+}
+
+QString HLDataConvertersChainConfigSubOpConverterParamsOp::description(const QString &parentName) const
+{
+    return m_subOp->description(
+        QCoreApplication::translate("HLDataConvertersChainConfigWidget", "%1 data conversion function '%2'")
+            .arg(parentName, m_name));
+}
+
+HLConfigChannelDataConverter *
+HLDataConvertersChainConfigSubOpConverterParamsOp::converterAt(HLConfigChannelDataConvertersChain &chain,
+                                                               AcqError &err) const
+{
+    if (m_position < 0 || m_position >= chain.converters().size()) {
+        err.keepFirst(HLErrors::objectNotFound());
+        return nullptr;
+    }
+    return err.isSuccess() ? chain.converters().at(m_position) : nullptr;
+}
+
+void HLDataConvertersChainConfigSubOpConverterParamsOp::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
+        m_subOp->exec(*conv, err);
+}
+
+void HLDataConvertersChainConfigSubOpConverterParamsOp::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+{
+    if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
+        m_subOp->undo(*conv, err);
+}
+
+bool HLDataConvertersChainConfigSubOpConverterParamsOp::canMergeWith(
+    const HLDataConvertersChainConfigSubOp &previous) const
+{
+    const auto *prev = dynamic_cast<const HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
+    if (!prev || !isMergeable())
+        return false;
+    const QString key = mergeKey();
+    return !key.isEmpty() && key == prev->mergeKey() && m_subOp->canMergeWith(*prev->m_subOp);
+}
+
+bool HLDataConvertersChainConfigSubOpConverterParamsOp::mergeWith(HLDataConvertersChainConfigSubOp &previous)
+{
+    auto *prev = dynamic_cast<HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
+    return prev && m_subOp->mergeWith(*prev->m_subOp);
+}
+
+const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpConverterParamsOp::wgtUpdater() const
+{
+    // Selects the edited converter, which shows its page, and lets the page focus the edited control.
+    class HLDataConvertersChainBgWgtUpdaterRemove final : public HLDataConvertersChainBgWgtUpdater
+    {
+    public:
+        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &subOp,
+                    const HLConfigModificationOpAction &action) const override
+        {
+            const auto *op = dynamic_cast<const HLDataConvertersChainConfigSubOpConverterParamsOp *>(&subOp);
+            if (!op)
+                return;
+            widget.convertersList()->selectRow(op->position());
+            if (HLDataConverterParamsWidget *page = widget.shownParamsWidget())
+                op->subOp()->wgtUpdater().update(*page, *op->subOp(), action);
+        }
+    };
+    static const HLDataConvertersChainBgWgtUpdaterRemove updater;
+    return updater;
+}
+
+// ---- executor
+
+bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConvertersChain &chain,
+                                               HLDataConvertersChainConfigSubOp *subOp)
+{
+    return execChainSubOp(chain, subOp);
+}
+
+bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp *subOp)
+{
+    if (!m_chain) {
+        delete subOp;
+        return false;
+    }
+    return execChainSubOp(*m_chain, new HLDataConvertersChainConfigSubOpConverterParamsOp(*m_chain, conv, subOp));
+}

@@ -1,0 +1,129 @@
+#ifndef HLDATACONVERTERSCHAINCONFIGSUBOP_H
+#define HLDATACONVERTERSCHAINCONFIGSUBOP_H
+
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+class HLDataConverterPlugin;
+class HLDataConvertersChainConfigSubOp;
+class HLDataConvertersChainConfigWidget;
+
+// Brings the chain editor up to date after an undo or a redo of one of its sub-operations.
+using HLDataConvertersChainBgWgtUpdater =
+    HLConfigModificationSubOpWgtUpdater<HLDataConvertersChainConfigSubOp, HLDataConvertersChainConfigWidget>;
+
+// An undoable change of a converter chain made in the chain editor; the owner of the editor wraps it into its own
+// operation. Descriptions are in the translation context HLDataConvertersChainConfigWidget.
+class HLDataConvertersChainConfigSubOp
+    : public HLConfigModificationSubOp<HLConfigChannelDataConvertersChain, HLDataConvertersChainBgWgtUpdater,
+                                       HLDataConvertersChainConfigSubOp>
+{};
+
+// A converter of a kind added at a requested position; the kind's place rule may move it (first or last).
+class HLDataConvertersChainConfigSubOpAddConv final : public HLDataConvertersChainConfigSubOp
+{
+public:
+    HLDataConvertersChainConfigSubOpAddConv(const HLDataConverterPlugin *plugin, int position);
+
+    QString mergeKey() const override { return QStringLiteral("add_conv"); }
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override { return true; }
+    void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
+
+    // Requested before exec, the one used after.
+    int position() const { return m_position; }
+
+private:
+    const HLDataConverterPlugin *m_plugin;
+    int m_position;
+};
+
+// The converter at a position removed; undo brings back one of its kind with its stored parameters and name.
+class HLDataConvertersChainConfigSubOpRemoveConv final : public HLDataConvertersChainConfigSubOp
+{
+public:
+    HLDataConvertersChainConfigSubOpRemoveConv(const HLConfigChannelDataConvertersChain &chain, int position);
+
+    QString mergeKey() const override { return QStringLiteral("remove_conv"); }
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override { return true; }
+    void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
+
+private:
+    int m_position;
+    const HLDataConverterPlugin *m_plugin = nullptr;
+    QJsonObject m_params;
+    // For a converter whose kind is not registered (no plugin).
+    QString m_name;
+};
+
+// An edit made in a converter's parameter page, addressed to the converter by its position in the chain.
+class HLDataConvertersChainConfigSubOpConverterParamsOp final : public HLDataConvertersChainConfigSubOp
+{
+public:
+    // Takes ownership of subOp.
+    HLDataConvertersChainConfigSubOpConverterParamsOp(const HLConfigChannelDataConvertersChain &chain,
+                                                      const HLConfigChannelDataConverter &conv,
+                                                      HLDataConverterConfigSubOp *subOp);
+
+    QString mergeKey() const override;
+    QString description(const QString &parentName) const override;
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
+    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
+    bool mergeWith(HLDataConvertersChainConfigSubOp &previous) override;
+    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const override;
+
+    // -1 when the converter was not in the chain.
+    int position() const { return m_position; }
+    HLDataConverterConfigSubOp *subOp() const { return m_subOp.get(); }
+
+private:
+    HLConfigChannelDataConverter *converterAt(HLConfigChannelDataConvertersChain &chain, AcqError &err) const;
+
+    std::unique_ptr<HLDataConverterConfigSubOp> m_subOp;
+    int m_position;
+    QString m_name;
+};
+
+// The executor an owner of a chain editor installs: chain sub-operations go to the owner's execChainSubOp, edits of
+// a converter's page are wrapped into a converter-parameters sub-op of the chain the editor shows and go the same
+// way. GUI thread only.
+class HLDataConvertersChainConfigExecutor
+    : public HLConfigModificationSubOpExecutor<HLDataConvertersChainConfigSubOp, HLConfigChannelDataConvertersChain>,
+      public HLDataConverterConfigSubOpExecutor
+{
+public:
+    // Set by the chain editor; not owned, null when it shows none.
+    void setChain(HLConfigChannelDataConvertersChain *chain) { m_chain = chain; }
+    HLConfigChannelDataConvertersChain *chain() const { return m_chain; }
+
+    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) final;
+    // Without a chain the edit is dropped.
+    bool exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp *subOp) final;
+
+protected:
+    // The owner's part: takes ownership of subOp and makes it undoable in the owner's terms; true unless it failed.
+    virtual bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) = 0;
+
+private:
+    HLConfigChannelDataConvertersChain *m_chain = nullptr;
+};
+
+using HLDataConvertersChainConfigSubOpExecutorPtr =
+    HLConfigModificationSubOpExecutorPtr<HLDataConvertersChainConfigSubOp, HLConfigChannelDataConvertersChain,
+                                         HLDataConvertersChainConfigExecutor>;
+
+#endif // HLDATACONVERTERSCHAINCONFIGSUBOP_H

@@ -1,0 +1,7 @@
+#include "hl/devui/hldevicesconfigpanelbase.h"
+
+HLDeviceConfigHWAccess::~HLDeviceConfigHWAccess() = default;
+
+HLDevicesConfigPanelBase::HLDevicesConfigPanelBase(QWidget *parent)
+    : HLBaseConfigWidget(parent, true)
+{}

@@ -1,0 +1,7 @@
+#include "hl/devui/hlseqadcfreqconfigctl.h"
+
+HLSeqAdcFreqConfigCtl::HLSeqAdcFreqConfigCtl(QObject *parent)
+    : QObject(parent)
+{}
+
+void HLSeqAdcFreqConfigCtl::uiUpdate() {}

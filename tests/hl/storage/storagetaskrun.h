@@ -1,0 +1,71 @@
+#ifndef STORAGETASKRUN_H
+#define STORAGETASKRUN_H
+
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/storage/hlstoragewritetask.h"
+#include "tests/hl/storage/storagetestconfig.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace StorageTest {
+
+// A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
+struct TaskRun
+{
+    explicit TaskRun(const QString &storageDir)
+    {
+        session.setStorageDir(storageDir);
+        session.setStorageEnable(true);
+        task = new HLStorageWriteTask(&errors);
+        chA = task->addChannel(f.of(0));
+        chB = task->addChannel(f.of(1));
+        task->setSession(&session);
+        finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
+    }
+    ~TaskRun()
+    {
+        if (!started)
+            delete task;
+    }
+    void start()
+    {
+        started = true;
+        HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter");
+    }
+    void call(const char *slot, HLRelTime t)
+    {
+        QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, t));
+    }
+    // Returns once the task has handled everything sent so far.
+    void sync()
+    {
+        QMetaObject::invokeMethod(
+            task, [] {}, Qt::BlockingQueuedConnection);
+    }
+    void feed(int ch, const HLChannelDataConstPtr &b) { task->processData(HLMapIndex(ch), b); }
+    void stop()
+    {
+        QPointer<HLStorageWriteTask> p(task);
+        task->stopRequest();
+        QTRY_VERIFY(p.isNull());
+    }
+
+    StorageFixture f;
+    HLExecSessionInfo session;
+    HLErrorStdTracker errors;
+    HLStorageWriteTask *task;
+    int chA = 0;
+    int chB = 0;
+    bool started = false; // then the launcher owns the task
+    std::unique_ptr<QSignalSpy> finished;
+};
+} // namespace StorageTest
+
+#endif // STORAGETASKRUN_H

@@ -1,0 +1,2160 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>FileSelectionWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>HLAddNewDataConverterDialog</name>
+    <message>
+        <source>Data Conversion Function Addition</source>
+        <translation>Добавление функции преобразования данных</translation>
+    </message>
+    <message>
+        <source>Conversion function types</source>
+        <translation>Типы функций преобразования</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLBgErrorsModel</name>
+    <message>
+        <source>Occurence time</source>
+        <translation>Время возникновения</translation>
+    </message>
+    <message>
+        <source>Error description</source>
+        <translation>Описание ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>HLBgErrorsViewDialog</name>
+    <message>
+        <source>Errors View</source>
+        <translation>Просмотр ошибок</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelDataConverter</name>
+    <message>
+        <source>&lt;no channel&gt;</source>
+        <translation>&lt;нет канала&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelDataTypes</name>
+    <message>
+        <source>Analog Samples</source>
+        <translation>Аналоговые отсчёты</translation>
+    </message>
+    <message>
+        <source>Discrete Samples</source>
+        <translation>Дискретные отсчёты</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Counter Values</source>
+        <translation>Значения счётчика</translation>
+    </message>
+    <message>
+        <source>Sync Marks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelValueDisplayFormatConfigWidget</name>
+    <message>
+        <source>%1 real value display format</source>
+        <translation>%1: формат отображения вещественного значения</translation>
+    </message>
+    <message>
+        <source>Real value</source>
+        <translation>Вещественное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsFreqPlugin</name>
+    <message>
+        <source>Maximum frequency</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Minumum frequency</source>
+        <translation>Минимальная частота</translation>
+    </message>
+    <message>
+        <source>Specified frequency</source>
+        <translation>Заданная частота</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigAdjacentPositions</name>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelAdc</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelCntrIn</name>
+    <message>
+        <source>Counter </source>
+        <translation>Счётчик </translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelDac</name>
+    <message>
+        <source>DAC</source>
+        <translation>ЦАП</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelDataConvertersChain</name>
+    <message>
+        <source>Data conversion function &quot;%1&quot; cannot be used here and was removed</source>
+        <translation>Функция преобразования данных &quot;%1&quot; здесь неприменима и была удалена</translation>
+    </message>
+    <message>
+        <source>Unknown data conversion function &quot;%1&quot; was removed</source>
+        <translation>Неизвестная функция преобразования данных &quot;%1&quot; была удалена</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelDigOut</name>
+    <message>
+        <source>DOUT</source>
+        <translation>DOUT</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelDirections</name>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelSyncMarks</name>
+    <message>
+        <source>Marks %1</source>
+        <translation>Метки %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelsRefPlugin</name>
+    <message>
+        <source>All channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Selected channel</source>
+        <translation>Выбранный канал</translation>
+    </message>
+    <message>
+        <source>Selected channels</source>
+        <translation>Выбранные каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDataExport</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDataview</name>
+    <message>
+        <source>The data view&apos;s %1 could not be loaded and was left out</source>
+        <translation>Не удалось загрузить %1 представления данных, он пропущен</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>shared object &quot;%1&quot;</source>
+        <translation>общий объект &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>window &quot;%1&quot;</source>
+        <translation>окно &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDataviewCtl</name>
+    <message>
+        <source>A data view could not be loaded and was left out</source>
+        <translation>Не удалось загрузить представление данных, оно пропущено</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDataviewWindow</name>
+    <message>
+        <source>Main Page</source>
+        <translation>Главная страница</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDecimalPointSymbols</name>
+    <message>
+        <source>System</source>
+        <translation>Системный</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDevicesCtl</name>
+    <message>
+        <source>Device %1 was not loaded</source>
+        <translation>Устройство %1 не было загружено</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigDictionaryRef</name>
+    <message>
+        <source>Not specified!</source>
+        <translation>Не задано!</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigEdgeTypes</name>
+    <message>
+        <source>Rise edge</source>
+        <translation>Фронт</translation>
+    </message>
+    <message>
+        <source>Fall edge</source>
+        <translation>Спад</translation>
+    </message>
+    <message>
+        <source>Both edges</source>
+        <translation>Оба перепада</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigFrameSelectorsCtl</name>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigGraphAxisTickLabelSides</name>
+    <message>
+        <source>Outside</source>
+        <translation>Снаружи</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Внутри</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigGraphValueAxis</name>
+    <message>
+        <source>Axis %1</source>
+        <translation>Ось %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigGraphValueAxisPositions</name>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigHorizontalAlignments</name>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigLineStyles</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Сплошная линия</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Штриховая линия</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Пунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Штрихпунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Штрихпунктирная линия с двумя точками</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigMathWindowTypes</name>
+    <message>
+        <source>Ractangle</source>
+        <translation>Прямоугольное</translation>
+    </message>
+    <message>
+        <source>Hann (Hanning)</source>
+        <translation>Ханна (Хеннинга)</translation>
+    </message>
+    <message>
+        <source>Hamming</source>
+        <translation>Хэмминга</translation>
+    </message>
+    <message>
+        <source>Exact Blackman</source>
+        <translation>Точное Блэкмана</translation>
+    </message>
+    <message>
+        <source>Blackman-Nuttall</source>
+        <translation>Блэкмана-Наттолла</translation>
+    </message>
+    <message>
+        <source>Blackman</source>
+        <translation>Блэкмана</translation>
+    </message>
+    <message>
+        <source>4-Term Blackman–Harris</source>
+        <translation>Блэкмана–Харриса (4 члена)</translation>
+    </message>
+    <message>
+        <source>7-Term Blackman–Harris</source>
+        <translation>Блэкмана–Харриса (7 членов)</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigModificationOpActions</name>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнение</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повтор</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigModificationOpsTextHelpers</name>
+    <message>
+        <source>Enable</source>
+        <translation>Включение</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>Set %1 %2 to &apos;%3&apos;</source>
+        <translation>Установка %1 %2: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Clear %1 %2</source>
+        <translation>Очистка %1 %2</translation>
+    </message>
+    <message>
+        <source>Change %1 %2 from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение %1 %2 с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigModificationTracker</name>
+    <message>
+        <source>Cannot execute operation</source>
+        <translation>Не удалось выполнить операцию</translation>
+    </message>
+    <message>
+        <source>Cannot execute operation &apos;%1&apos;</source>
+        <translation>Не удалось выполнить операцию &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot undo operation &apos;%1&apos;</source>
+        <translation>Не удалось отменить операцию &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot redo operation &apos;%1&apos;</source>
+        <translation>Не удалось повторить операцию &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Restore last saved configuration</source>
+        <translation>Восстановить последнюю сохранённую конфигурацию</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigNetworkIface</name>
+    <message>
+        <source>Not specified</source>
+        <translation>Не задан</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigRealValueFormatTypes</name>
+    <message>
+        <source>Fixed decimals</source>
+        <translation>Фиксированное число знаков</translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation>Экспоненциальный</translation>
+    </message>
+    <message>
+        <source>Compact</source>
+        <translation>Компактный</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigSetpointConditionTypes</name>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Выше</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Ниже</translation>
+    </message>
+    <message>
+        <source>Out of Band</source>
+        <translation>Вне диапазона</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
+    </message>
+    <message>
+        <source>In Band</source>
+        <translation>В диапазоне</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigSetpointEventTypes</name>
+    <message>
+        <source>Setpoint alarm</source>
+        <translation>Срабатывание уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigSetpointLevelTypes</name>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Alert</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Danger</source>
+        <translation>Опасность</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigSinValueTypes</name>
+    <message>
+        <source>RMS</source>
+        <translation>СКЗ</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Амплитуда</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigStdAbsDateTimeFormats</name>
+    <message>
+        <source>Full date only</source>
+        <translation>Только полная дата</translation>
+    </message>
+    <message>
+        <source>Full date and time</source>
+        <translation>Полные дата и время</translation>
+    </message>
+    <message>
+        <source>Full time only</source>
+        <translation>Только полное время</translation>
+    </message>
+    <message>
+        <source>Minutes precise time and date</source>
+        <translation>Дата и время с точностью до минут</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigStorageGroups</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Default group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigSysEvents</name>
+    <message>
+        <source>Experiment session is running</source>
+        <translation>Идёт сеанс эксперимента</translation>
+    </message>
+    <message>
+        <source>System Events</source>
+        <translation>Системные события</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigTextFieldsDelimiters</name>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Точка с запятой</translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation>Двоеточие</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation>Вертикальная черта</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigTransducerTypes</name>
+    <message>
+        <source>Transducer type</source>
+        <translation>Тип датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigTransducers</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigVerticalAlignments</name>
+    <message>
+        <source>Top</source>
+        <translation>По верхнему краю</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>По нижнему краю</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigVisGroupTitleOverlayPositions</name>
+    <message>
+        <source>Outside</source>
+        <translation>Снаружи</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Поверх</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Внутри</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigWidgetBorderStyles</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Сплошная линия</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Штриховая линия</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Пунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Штрихпунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Штрихпунктирная линия с двумя точками</translation>
+    </message>
+    <message>
+        <source>Double line</source>
+        <translation>Двойная линия</translation>
+    </message>
+    <message>
+        <source>Groove</source>
+        <translation>Канавка</translation>
+    </message>
+    <message>
+        <source>Inset</source>
+        <translation>Вдавленная</translation>
+    </message>
+    <message>
+        <source>Outset</source>
+        <translation>Выпуклая</translation>
+    </message>
+    <message>
+        <source>Ridge</source>
+        <translation>Гребень</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigurableLineEdit</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
+    <message>
+        <source>Change %1 base value from %2 to %3</source>
+        <translation>Изменение базового значения %1 с %2 на %3</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvExponentialParamsWidget</name>
+    <message>
+        <source>Base Value</source>
+        <translation>Базовое значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvExponentialPlugin</name>
+    <message>
+        <source>Exponential function</source>
+        <translation>Показательная функция</translation>
+    </message>
+    <message>
+        <source>Exponential conversion by formula %1</source>
+        <translation>Показательное преобразование по формуле %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvTransducerConfig</name>
+    <message>
+        <source>Dictionary transducer: %1</source>
+        <translation>Датчик из справочника: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvTransducerPlugin</name>
+    <message>
+        <source>Transducer from dictionary</source>
+        <translation>Датчик из справочника</translation>
+    </message>
+    <message>
+        <source>Data conversion defined by specified transducer from dictionary</source>
+        <translation>Преобразование данных, заданное выбранным датчиком из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvTransducerTypeConfig</name>
+    <message>
+        <source>Dictionary transducer type: %1</source>
+        <translation>Тип датчика из справочника: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvTransducerTypePlugin</name>
+    <message>
+        <source>Transducer type from dictionary</source>
+        <translation>Тип датчика из справочника</translation>
+    </message>
+    <message>
+        <source>Data conversion defined by specified transducer type from dictionary</source>
+        <translation>Преобразование данных, заданное выбранным типом датчика из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterLinearParamsWidget</name>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Делитель</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion  method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа линейного преобразования %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion B coefficient apply place from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение места применения коэффициента B линейного преобразования %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion K coefficient apply mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима применения коэффициента K линейного преобразования %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion B coefficient from %2 to %3</source>
+        <translation>Изменение коэффициента B линейного преобразования %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion K coefficient from %2 to %3</source>
+        <translation>Изменение коэффициента K линейного преобразования %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 linear conversion %2 point %3 value from %4 to %5 %6</source>
+        <translation>Изменение линейного преобразования %1: %2 значение точки %3 с %4 на %5 %6</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результирующее</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>исходное</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Способ</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>use as</source>
+        <translation>использовать как</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>apply to</source>
+        <translation>применять к</translation>
+    </message>
+    <message>
+        <source>Result value</source>
+        <translation>Результирующее значение</translation>
+    </message>
+    <message>
+        <source>Point 1</source>
+        <translation>Точка 1</translation>
+    </message>
+    <message>
+        <source>Point 2</source>
+        <translation>Точка 2</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterLinearPlugin</name>
+    <message>
+        <source>Linear Conversion</source>
+        <translation>Линейное преобразование</translation>
+    </message>
+    <message>
+        <source>Linear conversion by formula %1 or %2 or by two points</source>
+        <translation>Линейное преобразование по формуле %1 или %2 либо по двум точкам</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterManualOutConfigOp</name>
+    <message>
+        <source>Change %1 result range maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимума результирующего диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 result range minumum value from %2 to %3 %4</source>
+        <translation>Изменение минимума результирующего диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 result range units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц результирующего диапазона %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%2 %1 result range automatic calculation</source>
+        <translation>%2 автоматического расчёта результирующего диапазона %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterManualOutParamsWidget</name>
+    <message>
+        <source>Original Range</source>
+        <translation>Исходный диапазон</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Autorange</source>
+        <translation>Автодиапазон</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterUnitsPlugin</name>
+    <message>
+        <source>Units Conversion</source>
+        <translation>Преобразование единиц</translation>
+    </message>
+    <message>
+        <source>Automatic conversion to specified units</source>
+        <translation>Автоматическое преобразование в заданные единицы</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvertersChainConfigWidget</name>
+    <message>
+        <source>Data conversion function &apos;%2&apos; to %1 addition</source>
+        <translation>Добавление функции преобразования данных &apos;%2&apos; в %1</translation>
+    </message>
+    <message>
+        <source>Data conversion function &apos;%2&apos; removal from %1</source>
+        <translation>Удаление функции преобразования данных &apos;%2&apos; из %1</translation>
+    </message>
+    <message>
+        <source>%1 data conversion function &apos;%2&apos;</source>
+        <translation>%1, функция преобразования данных &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Add new conversion function...</source>
+        <translation>Добавить новую функцию преобразования...</translation>
+    </message>
+    <message>
+        <source>Remove conversion function</source>
+        <translation>Удалить функцию преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion functions</source>
+        <translation>Функции преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion function parameters</source>
+        <translation>Параметры функции преобразования</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvertersChainModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataDisplayFormatRealConfigWidget</name>
+    <message>
+        <source>Format type</source>
+        <translation>Тип формата</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Знаков после запятой</translation>
+    </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Change %1 type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 decimals count from %2 to %3</source>
+        <translation>Изменение числа знаков после запятой %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 decimal point symbol from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение десятичного разделителя %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataDisplayFormatRealMeasConfigWidget</name>
+    <message>
+        <source>%2 %1 unit display</source>
+        <translation>%2 отображения единиц %1</translation>
+    </message>
+    <message>
+        <source>Display units</source>
+        <translation>Отображаемые единицы</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatPlugin</name>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Text document</source>
+        <translation>Текстовый документ</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>Файл CSV</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Excel document</source>
+        <translation>Документ Excel</translation>
+    </message>
+    <message>
+        <source>Mera (WinPOS)</source>
+        <translation>Mera (WinPOS)</translation>
+    </message>
+    <message>
+        <source>Mera (WinPOS) file</source>
+        <translation>Файл Mera (WinPOS)</translation>
+    </message>
+    <message>
+        <source>LabVIEW Measurement (.lvm)</source>
+        <translation>LabVIEW Measurement (.lvm)</translation>
+    </message>
+    <message>
+        <source>LabVIEW Measurement file</source>
+        <translation>Файл LabVIEW Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataMeasModeICPConfigOpSetMaxAmp</name>
+    <message>
+        <source>Change %1 ICP mode maximum amplitude from %2 to %3 %4</source>
+        <translation>Изменение максимальной амплитуды режима ICP %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataMeasModeICPConfigOpSetTedsSupport</name>
+    <message>
+        <source>%1 ICP mode TEDS support for %2</source>
+        <translation>%1 поддержки TEDS в режиме ICP для %2</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataMeasModeICPConfigWidget</name>
+    <message>
+        <source>Maximum amplitude value</source>
+        <translation>Максимальное значение амплитуды</translation>
+    </message>
+    <message>
+        <source>Support TEDS</source>
+        <translation>Поддержка TEDS</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataRangeConfigWidget</name>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>Максимальное значение</translation>
+    </message>
+    <message>
+        <source>Minimum value</source>
+        <translation>Минимальное значение</translation>
+    </message>
+    <message>
+        <source>Change %1 maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимального значения %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 minimum value from %2 to %3 %4</source>
+        <translation>Изменение минимального значения %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 unit from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataSpecMeasModePlugin</name>
+    <message>
+        <source>ICP</source>
+        <translation>ICP</translation>
+    </message>
+</context>
+<context>
+    <name>HLDbPercUnitConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Maximum Value</source>
+        <translation>Максимальное значение</translation>
+    </message>
+    <message>
+        <source>Minimum Value</source>
+        <translation>Минимальное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevCheckConnectionTask</name>
+    <message>
+        <source>Check device connection</source>
+        <translation>Проверка подключения устройства</translation>
+    </message>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevOpenTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+    <message>
+        <source>Cannot configure device</source>
+        <translation>Не удалось настроить устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevRecvDataSource</name>
+    <message>
+        <source>Data receive error for device &apos;%1&apos;</source>
+        <translation>Ошибка приёма данных от устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceFrameReqTask</name>
+    <message>
+        <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
+        <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceOutGenAsyncDout</name>
+    <message>
+        <source>Asyncronous discrete output error for device &apos;%1&apos;</source>
+        <translation>Ошибка асинхронного дискретного вывода устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceOutSyncStartWait</name>
+    <message>
+        <source>Wait start output signals generation from external source error for device &apos;%1&apos;</source>
+        <translation>Ошибка ожидания запуска генерации выходных сигналов от внешнего источника для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicePlugin</name>
+    <message>
+        <source>mbxd Service</source>
+        <translation>Служба mbxd</translation>
+    </message>
+    <message>
+        <source>MBX Crate</source>
+        <translation>Крейт MBX</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceStdClasses</name>
+    <message>
+        <source>External Module</source>
+        <translation>Внешний модуль</translation>
+    </message>
+    <message>
+        <source>MBX Crate</source>
+        <translation>Крейт MBX</translation>
+    </message>
+    <message>
+        <source>mbxd Service</source>
+        <translation>Служба mbxd</translation>
+    </message>
+    <message>
+        <source>MBX Module</source>
+        <translation>Модуль MBX</translation>
+    </message>
+    <message>
+        <source>PCI/PCI-Express Board</source>
+        <translation>Плата PCI/PCI-Express</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanelBase</name>
+    <message>
+        <source>Add device &apos;%1&apos;</source>
+        <translation>Добавление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; reference config&apos;</source>
+        <translation>Изменение ссылки на устройство &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device reference from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение ссылки на устройство с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Remove device &apos;%1&apos;</source>
+        <translation>Удаление устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>device &apos;%1&apos;</source>
+        <translation>для устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDspErrors</name>
+    <message>
+        <source>Cannot prepare an FFT of %1 points with the window &apos;%2&apos;</source>
+        <translation>Не удалось подготовить БПФ на %1 точек с окном &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>FFT frame holds %1 samples, %2 are needed</source>
+        <translation>Кадр БПФ содержит отсчётов: %1, а нужно: %2</translation>
+    </message>
+    <message>
+        <source>FFT computation failed (status %1)</source>
+        <translation>Ошибка вычисления БПФ (состояние %1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLErrorMsgBoxIndicator</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>HLErrors</name>
+    <message>
+        <source>Device already present in current configuration</source>
+        <translation>Устройство уже есть в текущей конфигурации</translation>
+    </message>
+    <message>
+        <source>Device parent not found in current configuration</source>
+        <translation>Родительское устройство не найдено в текущей конфигурации</translation>
+    </message>
+    <message>
+        <source>Parent device has not specified child slot</source>
+        <translation>У родительского устройства нет указанного дочернего слота</translation>
+    </message>
+    <message>
+        <source>New device has not enough slots for all child devices</source>
+        <translation>У нового устройства недостаточно слотов для всех дочерних устройств</translation>
+    </message>
+    <message>
+        <source>There is another channel in configuration with specified name</source>
+        <translation>В конфигурации уже есть другой канал с указанным именем</translation>
+    </message>
+    <message>
+        <source>There is another device on this tree level with specified name</source>
+        <translation>На этом уровне дерева уже есть другое устройство с указанным именем</translation>
+    </message>
+    <message>
+        <source>Invalid configuration format</source>
+        <translation>Неверный формат конфигурации</translation>
+    </message>
+    <message>
+        <source>Threre is already other device with same location in current configuration</source>
+        <translation>В текущей конфигурации уже есть другое устройство с тем же расположением</translation>
+    </message>
+    <message>
+        <source>Specified device not found in configuration</source>
+        <translation>Указанное устройство не найдено в конфигурации</translation>
+    </message>
+    <message>
+        <source>Specified channel not found in configuration</source>
+        <translation>Указанный канал не найден в конфигурации</translation>
+    </message>
+    <message>
+        <source>Specified object not found in configuration</source>
+        <translation>Указанный объект не найден в конфигурации</translation>
+    </message>
+    <message>
+        <source>Invalid time format type</source>
+        <translation>Неверный тип формата времени</translation>
+    </message>
+    <message>
+        <source>Specified visual element not found in configuration</source>
+        <translation>Указанный визуальный элемент не найден в конфигурации</translation>
+    </message>
+    <message>
+        <source>Specified axis not found in visual element configuration</source>
+        <translation>Указанная ось не найдена в конфигурации визуального элемента</translation>
+    </message>
+    <message>
+        <source>Specified channel not found in visual element configuration</source>
+        <translation>Указанный канал не найден в конфигурации визуального элемента</translation>
+    </message>
+    <message>
+        <source>Unuspported input data unit for converter %1</source>
+        <translation>Неподдерживаемая единица входных данных для преобразователя %1</translation>
+    </message>
+    <message>
+        <source>Specified calculated parameter is already append to process module</source>
+        <translation>Указанный вычисляемый параметр уже добавлен в модуль обработки</translation>
+    </message>
+    <message>
+        <source>Channel configuration already has data conversion function that must be first in the list</source>
+        <translation>В конфигурации канала уже есть функция преобразования данных, которая должна быть первой в списке</translation>
+    </message>
+    <message>
+        <source>Channel configuration already has data conversion function that must be last in the list</source>
+        <translation>В конфигурации канала уже есть функция преобразования данных, которая должна быть последней в списке</translation>
+    </message>
+    <message>
+        <source>Configuration object name must not be empty</source>
+        <translation>Имя объекта конфигурации не должно быть пустым</translation>
+    </message>
+    <message>
+        <source>There is another configuration object with same with specified name</source>
+        <translation>Уже есть другой объект конфигурации с указанным именем</translation>
+    </message>
+    <message>
+        <source>Specified object is already present in configuration</source>
+        <translation>Указанный объект уже есть в конфигурации</translation>
+    </message>
+    <message>
+        <source>Invalid configuration object identificator</source>
+        <translation>Неверный идентификатор объекта конфигурации</translation>
+    </message>
+    <message>
+        <source>Invalid configuration object position</source>
+        <translation>Неверное положение объекта конфигурации</translation>
+    </message>
+    <message>
+        <source>Directory &apos;%1&apos; is not empty</source>
+        <translation>Каталог &apos;%1&apos; не пуст</translation>
+    </message>
+    <message>
+        <source>Specified calculated parameter is not found in process module</source>
+        <translation>Указанный вычисляемый параметр не найден в модуле обработки</translation>
+    </message>
+    <message>
+        <source>Setpoint level custom name cannot be empty</source>
+        <translation>Пользовательское имя уровня уставки не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Setpoint level with specified level is already present in process module</source>
+        <translation>Уровень уставки с указанным уровнем уже есть в модуле обработки</translation>
+    </message>
+    <message>
+        <source>Setpoint level with specified severity is already present in process module</source>
+        <translation>Уровень уставки с указанной важностью уже есть в модуле обработки</translation>
+    </message>
+    <message>
+        <source>Cannot create storage directory</source>
+        <translation>Не удалось создать каталог хранилища</translation>
+    </message>
+    <message>
+        <source>Cannot remove old storage data</source>
+        <translation>Не удалось удалить старые данные хранилища</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Не удалось открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file: %1</source>
+        <translation>Не удалось создать файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to file: %1</source>
+        <translation>Не удалось записать в файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read from file: %1</source>
+        <translation>Не удалось прочитать из файла: %1</translation>
+    </message>
+    <message>
+        <source>Cannot move file from %1 to %2</source>
+        <translation>Не удалось переместить файл из %1 в %2</translation>
+    </message>
+    <message>
+        <source>Cannot create directory: %1</source>
+        <translation>Не удалось создать каталог: %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove directory: %1</source>
+        <translation>Не удалось удалить каталог: %1</translation>
+    </message>
+    <message>
+        <source>Cannot change access position to %2 for file %1</source>
+        <translation>Не удалось изменить позицию доступа на %2 для файла %1</translation>
+    </message>
+    <message>
+        <source>Device is not support TEDS data access</source>
+        <translation>Устройство не поддерживает доступ к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Invalid TEDS transducer identificator: manufacturer %1, model %2</source>
+        <translation>Неверный идентификатор датчика TEDS: производитель %1, модель %2</translation>
+    </message>
+    <message>
+        <source>Invalid TEDS transducer model: %1</source>
+        <translation>Неверная модель датчика TEDS: %1</translation>
+    </message>
+    <message>
+        <source>Specified device is not found</source>
+        <translation>Указанное устройство не найдено</translation>
+    </message>
+    <message>
+        <source>Cannot find network interface &apos;%1&apos;</source>
+        <translation>Не удалось найти сетевой интерфейс &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>No valid ip address for network interface &apos;%1&apos;</source>
+        <translation>Нет действительного IP-адреса у сетевого интерфейса &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot start listen UDP port %1</source>
+        <translation>Не удалось начать прослушивание UDP-порта %1</translation>
+    </message>
+    <message>
+        <source>Cannot join multicast group &apos;%1&apos;</source>
+        <translation>Не удалось присоединиться к группе многоадресной рассылки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid acquisition rate for device &apos;%1&apos;</source>
+        <translation>Недопустимая частота сбора данных для устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Data export format is not defined</source>
+        <translation>Формат экспорта данных не задан</translation>
+    </message>
+    <message>
+        <source>Data export frequency is not defined</source>
+        <translation>Частота экспорта данных не задана</translation>
+    </message>
+    <message>
+        <source>No channel selected for data export</source>
+        <translation>Не выбран ни один канал для экспорта данных</translation>
+    </message>
+    <message>
+        <source>Invalid data export time interval</source>
+        <translation>Неверный интервал времени экспорта данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecDeviceCtx</name>
+    <message>
+        <source>Cannot configure device &apos;%1&apos;</source>
+        <translation>Не удалось настроить устройство &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot open device &apos;%1&apos;</source>
+        <translation>Не удалось открыть устройство &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot prestart ADC for device &apos;%1&apos;</source>
+        <translation>Не удалось выполнить предварительный запуск АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot preload output signal for device &apos;%1&apos;</source>
+        <translation>Не удалось предварительно загрузить выходной сигнал устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot start ADC data acquisition for device &apos;%1&apos;</source>
+        <translation>Не удалось запустить сбор данных АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot start output signal generation for device &apos;%1&apos;</source>
+        <translation>Не удалось запустить генерацию выходного сигнала устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot slave master synchromarks for device &apos;%1&apos;</source>
+        <translation>Не удалось подчинить устройство &apos;%1&apos; ведущим синхрометкам</translation>
+    </message>
+    <message>
+        <source>Cannot start master synchromarks for device &apos;%1&apos;</source>
+        <translation>Не удалось запустить ведущие синхрометки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot stop output signal generation for device &apos;%1&apos;</source>
+        <translation>Не удалось остановить генерацию выходного сигнала устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Output stop wait error for device &apos;%1&apos;</source>
+        <translation>Ошибка ожидания остановки вывода устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot stop synchromarks for device &apos;%1&apos;</source>
+        <translation>Не удалось остановить синхрометки устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecDeviceFwLoadInitModule</name>
+    <message>
+        <source>Cannot load device &apos;%1&apos; %2 firmware</source>
+        <translation>Не удалось загрузить прошивку %2 устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecInitDevicesTask</name>
+    <message>
+        <source>Connot open device &apos;%1&apos;</source>
+        <translation>Не удалось открыть устройство &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLFrameSelectorTimePeriodic</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
+        <translation>Селектор кадров &apos;%1&apos; не выдаёт кадров канала &apos;%2&apos;: размер кадра %3, период кадров %4 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLFrameSelectorTimePeriodicPlugin</name>
+    <message>
+        <source>Periodic Frame Sampling</source>
+        <translation>Периодическая выборка кадров</translation>
+    </message>
+    <message>
+        <source>Select frame from time signal one time per step period</source>
+        <translation>Выбор кадра из временного сигнала один раз за период шага</translation>
+    </message>
+    <message>
+        <source>Periodic Frame</source>
+        <translation>Периодический кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLNetworkInterfaceConfigDialog</name>
+    <message>
+        <source>Network Interface Selection</source>
+        <translation>Выбор сетевого интерфейса</translation>
+    </message>
+    <message>
+        <source>Selected Network Interface</source>
+        <translation>Выбранный сетевой интерфейс</translation>
+    </message>
+    <message>
+        <source>Network Interfaces</source>
+        <translation>Сетевые интерфейсы</translation>
+    </message>
+</context>
+<context>
+    <name>HLNetworkInterfacesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+</context>
+<context>
+    <name>HLOpProgressIndication</name>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Operation finished successfully</source>
+        <translation>Операция успешно завершена</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Operation finished with error</source>
+        <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>HLOptionalValueConfigSubOpSetValue</name>
+    <message>
+        <source>Change %1 value from %2 to %3 %4</source>
+        <translation>Изменение значения %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCPlugin</name>
+    <message>
+        <source>AC/DC</source>
+        <translation>AC/DC</translation>
+    </message>
+    <message>
+        <source>Module extracts constant (DC) and alternating (AC) components from analogue signal frame.</source>
+        <translation>Модуль выделяет постоянную (DC) и переменную (AC) составляющие из кадра аналогового сигнала.</translation>
+    </message>
+    <message>
+        <source>Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.</source>
+        <translation>Модуль также может рассчитывать параметры на основе отношения AC к DC, например коэффициент пульсаций.</translation>
+    </message>
+    <message>
+        <source>Windows function is used for smoothing leakages in accaunt of noninteger number of sampled alternating signal periods.</source>
+        <translation>Оконная функция применяется для сглаживания растекания спектра из-за нецелого числа периодов переменного сигнала в выборке.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscretePlugin</name>
+    <message>
+        <source>Analog to discrete</source>
+        <translation>Аналоговый в дискретный</translation>
+    </message>
+    <message>
+        <source>Converts analog date to discrete using two thresholds</source>
+        <translation>Преобразует аналоговые данные в дискретные по двум порогам</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Calculates average of signal frame points.</source>
+        <translation>Вычисляет среднее по точкам кадра сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigEventTypes</name>
+    <message>
+        <source>Discrete signal edge</source>
+        <translation>Перепад дискретного сигнала</translation>
+    </message>
+    <message>
+        <source>Discrete signal level</source>
+        <translation>Уровень дискретного сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventPlugin</name>
+    <message>
+        <source>Discrete Data Event</source>
+        <translation>Событие по дискретным данным</translation>
+    </message>
+    <message>
+        <source>Generates event based on edges or levels of discrete channels.</source>
+        <translation>Формирует события по перепадам или уровням дискретных каналов.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventCounterPlugin</name>
+    <message>
+        <source>Event counter</source>
+        <translation>Счётчик событий</translation>
+    </message>
+    <message>
+        <source>Calculates event count with conversion to analog data and optional reset and direction inputs</source>
+        <translation>Считает события с преобразованием в аналоговые данные и необязательными входами сброса и направления</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalPlugin</name>
+    <message>
+        <source>Events per interval</source>
+        <translation>События за интервал</translation>
+    </message>
+    <message>
+        <source>Calculates event count per interval with conversion to analog data</source>
+        <translation>Считает события за интервал с преобразованием в аналоговые данные</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTPlugin</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Module calculate signal amplitude and phase spectrum based on signal frame.</source>
+        <translation>Модуль вычисляет амплитудный и фазовый спектр сигнала по кадру сигнала.</translation>
+    </message>
+    <message>
+        <source>Windows function is used for smoothing leakages in accaunt of noninteger number of sampled alternating signal periods.</source>
+        <translation>Оконная функция применяется для сглаживания растекания спектра из-за нецелого числа периодов переменного сигнала в выборке.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMConfigEventTypes</name>
+    <message>
+        <source>FSM state event</source>
+        <translation>Событие состояния конечного автомата</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMPlugin</name>
+    <message>
+        <source>State Machine</source>
+        <translation>Конечный автомат</translation>
+    </message>
+    <message>
+        <source>State machine wich generate separate event on each state</source>
+        <translation>Конечный автомат, формирующий отдельное событие для каждого состояния</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLinearTransfPlugin</name>
+    <message>
+        <source>Linear Transformation</source>
+        <translation>Линейное преобразование</translation>
+    </message>
+    <message>
+        <source>Input signal Linear transformation with constant coefficients</source>
+        <translation>Линейное преобразование входного сигнала с постоянными коэффициентами</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLogicalNotPlugin</name>
+    <message>
+        <source>Logical NOT</source>
+        <translation>Логическое НЕ</translation>
+    </message>
+    <message>
+        <source>Calculates logical NOT operation for selected discrete or event channels.</source>
+        <translation>Вычисляет логическое НЕ для выбранных дискретных каналов или каналов событий.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairLogicalOpPlugin</name>
+    <message>
+        <source>Pair logical operations</source>
+        <translation>Попарные логические операции</translation>
+    </message>
+    <message>
+        <source>Pair logical op</source>
+        <translation>Попарная логическая операция</translation>
+    </message>
+    <message>
+        <source>Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs</source>
+        <translation>Вычисляет логические операции (ИЛИ, И, исключающее ИЛИ) над парами дискретных каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpPlugin</name>
+    <message>
+        <source>Pair math operations</source>
+        <translation>Попарные математические операции</translation>
+    </message>
+    <message>
+        <source>Pair math op</source>
+        <translation>Попарная математическая операция</translation>
+    </message>
+    <message>
+        <source>Calculates mathematical oparations (addition, substraction, multiplication, division) for channels in pairs</source>
+        <translation>Вычисляет математические операции (сложение, вычитание, умножение, деление) над парами каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointPlugin</name>
+    <message>
+        <source>Setpoint</source>
+        <translation>Уставка</translation>
+    </message>
+    <message>
+        <source>Module compares input channels data values with setpoint condition and generate alarm events on setpoint condition fail.</source>
+        <translation>Модуль сравнивает значения входных каналов с условием уставки и формирует события тревоги при нарушении условия.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqPlugin</name>
+    <message>
+        <source>Spectral Parameters</source>
+        <translation>Спектральные параметры</translation>
+    </message>
+    <message>
+        <source>Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal spectruem</source>
+        <translation>Модуль вычисляет параметры одночастотного сигнала (амплитуда, частота, ОСШ, КНИ и др.) по спектру сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTimeIntegrationPlugin</name>
+    <message>
+        <source>Time domain integration</source>
+        <translation>Интегрирование во временной области</translation>
+    </message>
+    <message>
+        <source>Calculates signal integral in time domain as sum value * dt</source>
+        <translation>Вычисляет интеграл сигнала во временной области как сумму значение * dt</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsPlugin</name>
+    <message>
+        <source>Total Current Values</source>
+        <translation>Итоговые текущие значения</translation>
+    </message>
+    <message>
+        <source>Total Values</source>
+        <translation>Итоговые значения</translation>
+    </message>
+    <message>
+        <source>Calculates total parameters (average, maximum, minum) of channel samples from beginnig of experimet to current moment with frequency of original signal.</source>
+        <translation>Вычисляет итоговые параметры (среднее, максимум, минимум) отсчётов канала от начала эксперимента до текущего момента с частотой исходного сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleValueChangePlugin</name>
+    <message>
+        <source>Value change</source>
+        <translation>Изменение значения</translation>
+    </message>
+    <message>
+        <source>Value Change</source>
+        <translation>Изменение значения</translation>
+    </message>
+    <message>
+        <source>Calculates value change in frame</source>
+        <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalPlugin</name>
+    <message>
+        <source>periodic</source>
+        <translation>периодический</translation>
+    </message>
+    <message>
+        <source>non-periodic</source>
+        <translation>непериодический</translation>
+    </message>
+    <message>
+        <source>Amp %1</source>
+        <translation>Амп. %1</translation>
+    </message>
+    <message>
+        <source>F = %1 %2, Amp %3, Offs %4, Phase %5%6</source>
+        <translation>F = %1 %2, Амп. %3, Смещ. %4, Фаза %5%6</translation>
+    </message>
+    <message>
+        <source>F = %1 %2, D = %3%%, Amp pulse %4, Amp pause %5, Phase %6%7</source>
+        <translation>F = %1 %2, D = %3%%, Амп. импульса %4, Амп. паузы %5, Фаза %6%7</translation>
+    </message>
+    <message>
+        <source>F = %1 %2, Amp from %3 to %4, Phase %5%6</source>
+        <translation>F = %1 %2, Амп. от %3 до %4, Фаза %5%6</translation>
+    </message>
+    <message>
+        <source>%1 %2 points</source>
+        <translation>%1, точек: %2</translation>
+    </message>
+    <message>
+        <source>%1 steps, %2</source>
+        <translation>шагов: %1, %2</translation>
+    </message>
+    <message>
+        <source>F = &apos;%1&apos;, Amp &apos;%2&apos;, Offs &apos;%3&apos;, Phase %4%5</source>
+        <translation>F = &apos;%1&apos;, Амп. &apos;%2&apos;, Смещ. &apos;%3&apos;, Фаза %4%5</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Значение %1</translation>
+    </message>
+    <message>
+        <source>F = %1 %2, D = %3%</source>
+        <translation>F = %1 %2, D = %3%</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorage</name>
+    <message>
+        <source>Cannot initialize storage</source>
+        <translation>Не удалось инициализировать хранилище</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageDataAccessPlugin</name>
+    <message>
+        <source>Double precision floating point</source>
+        <translation>С плавающей точкой двойной точности</translation>
+    </message>
+    <message>
+        <source>Single precision floating point</source>
+        <translation>С плавающей точкой одинарной точности</translation>
+    </message>
+    <message>
+        <source>16-bit intger</source>
+        <translation>16-битное целое</translation>
+    </message>
+    <message>
+        <source>Packed bits</source>
+        <translation>Упакованные биты</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Байт</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageErrors</name>
+    <message>
+        <source>Invalid channel directory name in the storage: &apos;%1&apos;</source>
+        <translation>Неверное имя каталога канала в хранилище: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageFileAccessPlugin</name>
+    <message>
+        <source>Single file</source>
+        <translation>Один файл</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageWriteTask</name>
+    <message>
+        <source>Start store channel data error</source>
+        <translation>Ошибка начала записи данных канала</translation>
+    </message>
+    <message>
+        <source>Cannot initialize storage</source>
+        <translation>Не удалось инициализировать хранилище</translation>
+    </message>
+    <message>
+        <source>Cannot save the session information</source>
+        <translation>Не удалось сохранить сведения о сеансе</translation>
+    </message>
+    <message>
+        <source>Start store channel block write error</source>
+        <translation>Ошибка начала записи блока данных канала</translation>
+    </message>
+    <message>
+        <source>Finish store channel block write error</source>
+        <translation>Ошибка завершения записи блока данных канала</translation>
+    </message>
+    <message>
+        <source>Store channel data error</source>
+        <translation>Ошибка записи данных канала</translation>
+    </message>
+    <message>
+        <source>Store channel segment finish error</source>
+        <translation>Ошибка завершения сегмента данных канала</translation>
+    </message>
+    <message>
+        <source>Finish store channel data error</source>
+        <translation>Ошибка завершения записи данных канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLTextLineValueConfigSubOpSetText</name>
+    <message>
+        <source>%1 text change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение текста %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeDataProviderPlugin</name>
+    <message>
+        <source>Value at interval end</source>
+        <translation>Значение в конце интервала</translation>
+    </message>
+    <message>
+        <source>Value at interval start</source>
+        <translation>Значение в начале интервала</translation>
+    </message>
+    <message>
+        <source>Value at experiment end</source>
+        <translation>Значение в конце эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatPlugin</name>
+    <message>
+        <source>Invervals Count</source>
+        <translation>Число интервалов</translation>
+    </message>
+    <message>
+        <source>Relative time</source>
+        <translation>Относительное время</translation>
+    </message>
+    <message>
+        <source>Absolute Time</source>
+        <translation>Абсолютное время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimePredefFmts</name>
+    <message>
+        <source>Hours:minutes:seconds.milliseconds</source>
+        <translation>Часы:минуты:секунды.миллисекунды</translation>
+    </message>
+    <message>
+        <source>Hours:minutes:seconds</source>
+        <translation>Часы:минуты:секунды</translation>
+    </message>
+    <message>
+        <source>Days hours:minutes:seconds</source>
+        <translation>Дни часы:минуты:секунды</translation>
+    </message>
+    <message>
+        <source>Minutes:seconds</source>
+        <translation>Минуты:секунды</translation>
+    </message>
+    <message>
+        <source>Seconds.milliseconds</source>
+        <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLUnitDisplayValueConfigSubOpSetBaseValue</name>
+    <message>
+        <source>Change %1 value from %2 to %3 %4</source>
+        <translation>Изменение значения %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLUnitDisplayValueConfigSubOpSetDispUnit</name>
+    <message>
+        <source>Change %1 display unit from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение отображаемой единицы %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisPushButtonConfigEventTypes</name>
+    <message>
+        <source>Push button click event</source>
+        <translation>Нажатие кнопки</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisSwitchConfigEventTypes</name>
+    <message>
+        <source>Switch activation</source>
+        <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisualElementPlugin</name>
+    <message>
+        <source>Time control panel</source>
+        <translation>Панель управления временем</translation>
+    </message>
+    <message>
+        <source>Display current visible interval and elements to change it in dataview mode</source>
+        <translation>Показывает текущий видимый интервал и элементы для его изменения в режиме просмотра данных</translation>
+    </message>
+    <message>
+        <source>Elements group</source>
+        <translation>Группа элементов</translation>
+    </message>
+    <message>
+        <source>Panel for visual elemts grouping with border and title</source>
+        <translation>Панель для группировки визуальных элементов с рамкой и заголовком</translation>
+    </message>
+    <message>
+        <source>Numerical indicators panel</source>
+        <translation>Панель цифровых индикаторов</translation>
+    </message>
+    <message>
+        <source>Display current channels values in numerical indicators</source>
+        <translation>Показывает текущие значения каналов на цифровых индикаторах</translation>
+    </message>
+    <message>
+        <source>Text label</source>
+        <translation>Текстовая надпись</translation>
+    </message>
+    <message>
+        <source>Label with static text</source>
+        <translation>Надпись с постоянным текстом</translation>
+    </message>
+    <message>
+        <source>Numerical indicator</source>
+        <translation>Цифровой индикатор</translation>
+    </message>
+    <message>
+        <source>Display current channel value in numerical indicator</source>
+        <translation>Показывает текущее значение канала на цифровом индикаторе</translation>
+    </message>
+    <message>
+        <source>LED indicator</source>
+        <translation>Светодиодный индикатор</translation>
+    </message>
+    <message>
+        <source>Display current discrete channel value on led indicator</source>
+        <translation>Показывает текущее значение дискретного канала на светодиодном индикаторе</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Переключатель</translation>
+    </message>
+    <message>
+        <source>Switch control for generate user event</source>
+        <translation>Переключатель для формирования пользовательского события</translation>
+    </message>
+    <message>
+        <source>Push button</source>
+        <translation>Кнопка</translation>
+    </message>
+    <message>
+        <source>Push button which generates event on click</source>
+        <translation>Кнопка, формирующая событие при нажатии</translation>
+    </message>
+    <message>
+        <source>Time graph</source>
+        <translation>Временной график</translation>
+    </message>
+    <message>
+        <source>Display time signals on plot</source>
+        <translation>Показывает временные сигналы на графике</translation>
+    </message>
+    <message>
+        <source>Spectrum graph</source>
+        <translation>График спектра</translation>
+    </message>
+    <message>
+        <source>Display spectrum amplitudes on plot</source>
+        <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Вы&amp;резать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>QSwitchButton</name>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AXWDatabase</name>
+    <message>
+        <source>Update database info</source>
+        <translation>Обновление сведений о базе данных</translation>
+    </message>
+    <message>
+        <source>Obtaining experiment scripts from database</source>
+        <translation>Получение сценариев экспериментов из базы данных</translation>
+    </message>
+    <message>
+        <source>Obtaining experiments of script %1 from database</source>
+        <translation>Получение экспериментов сценария %1 из базы данных</translation>
+    </message>
+    <message>
+        <source>Check experiment data directory in database</source>
+        <translation>Проверка каталога данных эксперимента в базе данных</translation>
+    </message>
+    <message>
+        <source>Experiment data directory %1 holds no recorded data and was not removed</source>
+        <translation>Каталог данных эксперимента %1 не содержит записанных данных и не был удалён</translation>
+    </message>
+</context>
+<context>
+    <name>AXWDbControl</name>
+    <message>
+        <source>Cannot remove directory: %1</source>
+        <translation>Не удалось удалить каталог: %1</translation>
+    </message>
+    <message>
+        <source>Open database connection</source>
+        <translation>Открытие соединения с базой данных</translation>
+    </message>
+    <message>
+        <source>Load scripts from database</source>
+        <translation>Загрузка сценариев из базы данных</translation>
+    </message>
+    <message>
+        <source>New scripts addtition to database</source>
+        <translation>Добавление новых сценариев в базу данных</translation>
+    </message>
+    <message>
+        <source>Save script in database</source>
+        <translation>Сохранение сценария в базе данных</translation>
+    </message>
+    <message>
+        <source>Remove script from database</source>
+        <translation>Удаление сценария из базы данных</translation>
+    </message>
+    <message>
+        <source>Load script experiments from database</source>
+        <translation>Загрузка экспериментов сценария из базы данных</translation>
+    </message>
+    <message>
+        <source>New experiment addtition to database</source>
+        <translation>Добавление нового эксперимента в базу данных</translation>
+    </message>
+    <message>
+        <source>Save experiment to database</source>
+        <translation>Сохранение эксперимента в базе данных</translation>
+    </message>
+    <message>
+        <source>Remove experiment</source>
+        <translation>Удаление эксперимента</translation>
+    </message>
+    <message>
+        <source>Check experiment data directory</source>
+        <translation>Проверка каталога данных эксперимента</translation>
+    </message>
+    <message>
+        <source>Move experiment data</source>
+        <translation>Перемещение данных эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>AXWDbErrors</name>
+    <message>
+        <source>Database connection parameters file is not detected</source>
+        <translation>Файл параметров подключения к базе данных не найден</translation>
+    </message>
+    <message>
+        <source>Database connection paramters file has invalid format</source>
+        <translation>Файл параметров подключения к базе данных имеет неверный формат</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for database connection parameters file (%1)</source>
+        <translation>Не удалось создать каталог для файла параметров подключения к базе данных (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot create database connection parameters file (%1)</source>
+        <translation>Не удалось создать файл параметров подключения к базе данных (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AXWDbTask</name>
+    <message>
+        <source>Close database connection</source>
+        <translation>Закрытие соединения с базой данных</translation>
+    </message>
+</context>
+<context>
+    <name>AXWExperimentConfigFileSaver</name>
+    <message>
+        <source>Script configuration files</source>
+        <translation>Файлы конфигурации сценариев</translation>
+    </message>
+    <message>
+        <source>Choice of file for script export</source>
+        <translation>Выбор файла для экспорта сценария</translation>
+    </message>
+    <message>
+        <source>Choice of file for script import</source>
+        <translation>Выбор файла для импорта сценария</translation>
+    </message>
+    <message>
+        <source>Cannot export script configuration</source>
+        <translation>Не удалось экспортировать конфигурацию сценария</translation>
+    </message>
+    <message>
+        <source>Cannot import script configuration</source>
+        <translation>Не удалось импортировать конфигурацию сценария</translation>
+    </message>
+    <message>
+        <source>Cannot parse script file</source>
+        <translation>Не удалось разобрать файл сценария</translation>
+    </message>
+</context>
+<context>
+    <name>AXWScriptsUiCtl</name>
+    <message>
+        <source>Database has script &apos;%1&apos; with same identificator!</source>
+        <translation>В базе данных уже есть сценарий &apos;%1&apos; с таким же идентификатором!</translation>
+    </message>
+    <message>
+        <source>Do your want to update configuration of this script from file?</source>
+        <translation>Обновить конфигурацию этого сценария из файла?</translation>
+    </message>
+    <message>
+        <source>Press &apos;Yes&apos; to update existing script configuration.</source>
+        <translation>Нажмите &apos;Да&apos;, чтобы обновить конфигурацию существующего сценария.</translation>
+    </message>
+    <message>
+        <source>Press &apos;No&apos; to create new script with imported configuration.</source>
+        <translation>Нажмите &apos;Нет&apos;, чтобы создать новый сценарий с импортированной конфигурацией.</translation>
+    </message>
+    <message>
+        <source>Press &apos;Cancel&apos; to abort import.</source>
+        <translation>Нажмите &apos;Отмена&apos;, чтобы прервать импорт.</translation>
+    </message>
+    <message>
+        <source>Script import</source>
+        <translation>Импорт сценария</translation>
+    </message>
+    <message>
+        <source>Script with name &apos;%1&apos; already exist!</source>
+        <translation>Сценарий с именем &apos;%1&apos; уже существует!</translation>
+    </message>
+    <message>
+        <source>Please enter new name for imported script!</source>
+        <translation>Введите новое имя для импортируемого сценария!</translation>
+    </message>
+</context>
+<context>
+    <name>AXWStdErrors</name>
+    <message>
+        <source>Script name cannot be empty!</source>
+        <translation>Имя сценария не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Script with name &apos;%1&apos; already exist!</source>
+        <translation>Сценарий с именем &apos;%1&apos; уже существует!</translation>
+    </message>
+    <message>
+        <source>Script %1 already has experiment with name &apos;%2&apos;!</source>
+        <translation>У сценария %1 уже есть эксперимент с именем &apos;%2&apos;!</translation>
+    </message>
+    <message>
+        <source>Cannot remove experiment data directory!</source>
+        <translation>Не удалось удалить каталог данных эксперимента!</translation>
+    </message>
+    <message>
+        <source>Experiment data directory is already in use!</source>
+        <translation>Каталог данных эксперимента уже используется!</translation>
+    </message>
+    <message>
+        <source>Script global identificator (GUID) connot be empty!</source>
+        <translation>Глобальный идентификатор сценария (GUID) не может быть пустым!</translation>
+    </message>
+    <message>
+        <source>Script global identificator (GUID) is not valid: %1</source>
+        <translation>Недопустимый глобальный идентификатор сценария (GUID): %1</translation>
+    </message>
+    <message>
+        <source>Database is busy with another operation</source>
+        <translation>База данных занята другой операцией</translation>
+    </message>
+</context>
+<context>
+    <name>BoolBoxEditorDelegate</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>DbConParamsConfigDialog</name>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Script database connection parameters</source>
+        <translation>Параметры подключения к базе данных сценариев</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentInfoWidget</name>
+    <message>
+        <source>Experiment description</source>
+        <translation>Описание эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentsControlWidget</name>
+    <message>
+        <source>Start new experiment</source>
+        <translation>Начать новый эксперимент</translation>
+    </message>
+    <message>
+        <source>View experiment data</source>
+        <translation>Просмотр данных эксперимента</translation>
+    </message>
+    <message>
+        <source>Resume experiment</source>
+        <translation>Продолжить эксперимент</translation>
+    </message>
+    <message>
+        <source>Remove experiment</source>
+        <translation>Удалить эксперимент</translation>
+    </message>
+    <message>
+        <source>Complted experiments for script &apos;%1&apos;</source>
+        <translation>Завершённые эксперименты сценария &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Complted experiments for selected script</source>
+        <translation>Завершённые эксперименты выбранного сценария</translation>
+    </message>
+    <message>
+        <source>Do your really want to remove experiment &apos;%1&apos; results?</source>
+        <translation>Вы действительно хотите удалить результаты эксперимента &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>All experiments data will be lost!</source>
+        <translation>Все данные эксперимента будут потеряны!</translation>
+    </message>
+    <message>
+        <source>Experiment remove</source>
+        <translation>Удаление эксперимента</translation>
+    </message>
+    <message>
+        <source>Remove experiment error</source>
+        <translation>Ошибка удаления эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>Finish time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <source>Data directory</source>
+        <translation>Каталог данных</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select operation...</source>
+        <translation>Выбор операции...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment</source>
+        <translation>&amp;Эксперимент</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Cannot connect to script database</source>
+        <translation>Не удалось подключиться к базе данных сценариев</translation>
+    </message>
+    <message>
+        <source>Cannot save database connection parameters</source>
+        <translation>Не удалось сохранить параметры подключения к базе данных</translation>
+    </message>
+    <message>
+        <source>Cannot load data from script database</source>
+        <translation>Не удалось загрузить данные из базы данных сценариев</translation>
+    </message>
+</context>
+<context>
+    <name>OpSelectionDialog</name>
+    <message>
+        <source>Operation selection</source>
+        <translation>Выбор операции</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptInfoWidget</name>
+    <message>
+        <source>Script description</source>
+        <translation>Описание сценария</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRenameDialog</name>
+    <message>
+        <source>Script rename</source>
+        <translation>Переименование сценария</translation>
+    </message>
+    <message>
+        <source>New script name</source>
+        <translation>Новое имя сценария</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsControlWidget</name>
+    <message>
+        <source>Add new script...</source>
+        <translation>Добавить новый сценарий...</translation>
+    </message>
+    <message>
+        <source>Remove script</source>
+        <translation>Удалить сценарий</translation>
+    </message>
+    <message>
+        <source>Configure script</source>
+        <translation>Настроить сценарий</translation>
+    </message>
+    <message>
+        <source>Import script from file...</source>
+        <translation>Импорт сценария из файла...</translation>
+    </message>
+    <message>
+        <source>Export script to file...</source>
+        <translation>Экспорт сценария в файл...</translation>
+    </message>
+    <message>
+        <source>Clone script...</source>
+        <translation>Копировать сценарий...</translation>
+    </message>
+    <message>
+        <source>Experiment Scripts</source>
+        <translation>Сценарии экспериментов</translation>
+    </message>
+    <message>
+        <source>Cannot load script experiments</source>
+        <translation>Не удалось загрузить эксперименты сценария</translation>
+    </message>
+    <message>
+        <source>New script</source>
+        <translation>Новый сценарий</translation>
+    </message>
+    <message>
+        <source>Do your really want to remove script &apos;%1&apos;?</source>
+        <translation>Вы действительно хотите удалить сценарий &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>All script experiments data will be lost!</source>
+        <translation>Все данные экспериментов сценария будут потеряны!</translation>
+    </message>
+    <message>
+        <source>Total %1 experiments will be removed:</source>
+        <translation>Будут удалены эксперименты (всего %1):</translation>
+    </message>
+    <message>
+        <source>Script remove</source>
+        <translation>Удаление сценария</translation>
+    </message>
+    <message>
+        <source>Cannot remove script from database</source>
+        <translation>Не удалось удалить сценарий из базы данных</translation>
+    </message>
+    <message>
+        <source>Script export</source>
+        <translation>Экспорт сценария</translation>
+    </message>
+    <message>
+        <source>Script was exported successfully</source>
+        <translation>Сценарий успешно экспортирован</translation>
+    </message>
+    <message>
+        <source>Save imported script to database error</source>
+        <translation>Ошибка сохранения импортированного сценария в базе данных</translation>
+    </message>
+    <message>
+        <source>Script import</source>
+        <translation>Импорт сценария</translation>
+    </message>
+    <message>
+        <source>Script was imported successfully</source>
+        <translation>Сценарий успешно импортирован</translation>
+    </message>
+    <message>
+        <source>Save cloned script to database error</source>
+        <translation>Ошибка сохранения копии сценария в базе данных</translation>
+    </message>
+    <message>
+        <source>Script clone</source>
+        <translation>Копирование сценария</translation>
+    </message>
+    <message>
+        <source>Script was cloned successfully</source>
+        <translation>Сценарий успешно скопирован</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Creation time</source>
+        <translation>Время создания</translation>
+    </message>
+    <message>
+        <source>Modify time</source>
+        <translation>Время изменения</translation>
+    </message>
+</context>
+</TS>
