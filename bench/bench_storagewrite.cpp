@@ -165,8 +165,7 @@ void BM_SessionSteady(benchmark::State &state)
         QObject::connect(task->blockTimeTracker(), &HLTimeTracker::timeUpdate,
                          [&written](HLRelTime t, HLRelTime) { written.store(t.fractCnt()); });
         QObject::connect(task, &HLStorageWriteTask::finished, [&finished] { finished.store(true); });
-        if (QThread *thread = HLBgTaskLauncher::instance()->startTask(task, true))
-            thread->setObjectName(QStringLiteral("StorageWriter"));
+        HLBgTaskLauncher::instance()->startTask(task, true, QStringLiteral("axw-storage"));
         QMetaObject::invokeMethod(task, "startWrite", Qt::QueuedConnection, Q_ARG(HLRelTime, HLRelTime()));
 
         QVector<double> values(perBlock);

@@ -1,10 +1,9 @@
 #include "db/dbconnection.h"
 
+#include "db/dbdialect.h"
 #include "db/dbquery.h"
 #include "db/dbstderrors.h"
 #include "db/dbtypeadapter.h"
-#include "db/dbtypeadaptermssql.h"
-#include "db/dbtypeadaptermysql.h"
 
 #include <memory>
 
@@ -16,7 +15,17 @@ DbConnection::~DbConnection() = default;
 
 QList<DbTypeAdapter *> DbConnection::adapters()
 {
-    return {DbTypeAdapterMySQL::instance(), DbTypeAdapterMSSQL::instance()};
+    QList<DbTypeAdapter *> list;
+    for (const DbDialect &dialect : DbDialect::all()) {
+        if (dialect.opensConnections)
+            list.append(dialect.adapter);
+    }
+    return list;
+}
+
+QList<DbTypeAdapter *> DbConnection::protAdapters() const
+{
+    return adapters();
 }
 
 void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, AcqError &err)
@@ -28,7 +37,7 @@ void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, 
 
     m_adapter = nullptr;
     m_sessionState = 0;
-    const QList<DbTypeAdapter *> list = adapters();
+    const QList<DbTypeAdapter *> list = protAdapters();
     for (DbTypeAdapter *adapter : list) {
         if (adapter->typeKey() == params.type()) {
             m_adapter = adapter;
@@ -90,11 +99,14 @@ void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createI
 
 void DbConnection::ensureSchema(bool createIfMissing, AcqError &err)
 {
+    // The dialect's own catalogue statement; a dialect with schemas that has none cannot check them.
+    const QString existsQuery = m_adapter->schemaExistsQuery(this);
+    if (existsQuery.isEmpty())
+        return;
     std::unique_ptr<DbQuery> query(createQuery());
     query->setRetryOnReconnect(false);
     query->setOperationName(tr("Obtaining database schemas list"));
-    query->prepare(QStringLiteral("SELECT name FROM sys.schemas WHERE sys.schemas.name = %1").arg(bindPlaceholder(0)),
-                   err);
+    query->prepare(existsQuery, err);
     if (!err.isSuccess())
         return;
     query->bindValue(0, m_params.schema());
@@ -104,7 +116,7 @@ void DbConnection::ensureSchema(bool createIfMissing, AcqError &err)
             query->execQuery(QStringLiteral("CREATE SCHEMA %1;").arg(m_adapter->quoteIdentifier(m_params.schema())),
                              tr("Database schema %1 creation").arg(m_params.schema()), err);
         else
-            err = DbStdErrors::schemaNotExists(m_params.schema());
+            err.keepFirst(DbStdErrors::schemaNotExists(m_params.schema()));
     }
 }
 

@@ -10,7 +10,16 @@ class DbQuery;
 class DbTypeAdapter;
 
 // A connection to one database: picks the dialect by the parameters' type key, opens the database and creates
-// the database and its schema when they are missing.
+// the database and its schema when they are missing (asking the dialect's dbExistsQuery / schemaExistsQuery).
+//
+// A backend (DbQtSqlConnection) implements the virtuals. All are called in the connection's thread (a connection
+// and its queries stay in the thread that opened it) and take no lock:
+// - isOpen: the backend connection is open now; asked by open() before it reopens.
+// - createQuery: a new query of this connection, owned (and deleted) by the caller.
+// - bindPlaceholder: the text that stands for placeholder number index in a statement (":0" on Qt SQL); the
+//   dialects build their statements with it.
+// - close: closes the backend connection; an error is reported in err but open() and reopen() drop it.
+// - protOpen, protAdapters: below.
 class DbConnection : public QObject
 {
     Q_OBJECT
@@ -28,6 +37,9 @@ protected:
     // and through open() by reopen() and a query's retry, in the connection's thread. Must not call open() or
     // reopen().
     virtual void protOpen(DbTypeAdapter *adapter, const DbConnectionParams &params, AcqError &err) = 0;
+    // The dialects this connection accepts, looked up by open() in this order; the default is adapters().
+    // Called in the connection's thread; must answer at once.
+    virtual QList<DbTypeAdapter *> protAdapters() const;
 
 public:
     virtual void close(AcqError &err) = 0;

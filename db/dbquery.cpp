@@ -47,9 +47,9 @@ void DbQuery::prepare(const QString &sql, AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err = AcqError(
+        err.keepFirst(AcqError(
             code, tr("Cannot prepare operation '%1'! Database error: %2. Query: %3").arg(m_operationName, text, sql),
-            QString());
+            QString()));
 }
 
 void DbQuery::exec(AcqError &err)
@@ -68,8 +68,8 @@ void DbQuery::exec(AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err = AcqError(code, tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, text),
-                       QString());
+        err.keepFirst(AcqError(code, tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, text),
+                               QString()));
 }
 
 void DbQuery::execQuery(const QString &sql, const QString &operationName, AcqError &err)
@@ -85,6 +85,6 @@ void DbQuery::finish(AcqError &err)
     QString text;
     const int code = protFinish(text);
     if (code != 0)
-        err = AcqError(code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, text),
-                       QString());
+        err.keepFirst(AcqError(code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, text),
+                               QString()));
 }

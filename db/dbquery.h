@@ -12,9 +12,21 @@ class DbConnection;
 
 // One statement on a connection: failures become error values. A statement that failed because the connection
 // was lost is tried once more after reopening it, but only where that cannot change the outcome: never while the
-// connection holds session state (a named lock, a transaction), and an execute only for a statement that reads. A query belongs to the thread of its connection (a Qt SQL connection
-// must be used from the thread that opened it). The driver virtuals are called by prepare, exec and finish
-// with no lock held; they report failures as a code and text, which the base turns into the error value.
+// connection holds session state (a named lock, a transaction), and an execute only for a statement that reads.
+// A query belongs to the thread of its connection (a Qt SQL connection must be used from the thread that opened
+// it) and lives for one statement: made by DbConnection::createQuery, deleted by the caller.
+//
+// A backend (DbQtSqlQuery) implements the virtuals below. All of them are called in the connection's thread with
+// no lock held; none may reopen the connection (the base does that, and only between two driver calls).
+// - bindValue: placeholder index (the connection's bindPlaceholder(index) in the text) -> value, kept for the
+//   next protExec and again by protRetryPrepare; a later bind of the same index replaces the value.
+// - value: the current row's column converted to the type; *isNull (when given) tells a NULL, which converts to
+//   the type's default. Valid only after next() answered true.
+// - lastInsertId: the id the last executed INSERT generated (or a result row of the dialect's
+//   insertReturningText); false when there is none. May run the dialect's lastInsertIdQuery on the connection.
+// - protPrepare / protExec / protFinish: 0 on success, else the backend's nonzero error code with its text in
+//   errorText. They never touch an AcqError: prepare, exec and finish turn the code into one, first error wins.
+// - next: moves to the next result row; false past the last one or without a result.
 class DbQuery : public QObject
 {
     Q_OBJECT
@@ -67,6 +79,8 @@ public:
     void setOperationName(const QString &name) { m_operationName = name; }
     const QString &sql() const { return m_sql; }
 
+    // A failure is recorded in err only when err holds no error yet: the first error wins. execQuery skips the
+    // execution whenever err holds an error after the prepare, also one passed in.
     void prepare(const QString &sql, AcqError &err);
     void exec(AcqError &err);
     void execQuery(const QString &sql, const QString &operationName, AcqError &err);

@@ -50,7 +50,17 @@ struct DbColumnInfo
 // Everything of the database layer that differs between servers. Each dialect is one shared object, used by
 // every connection in every thread: it keeps no state of its own. The virtuals are called by the connection
 // code and the layers above in the thread of the connection they are given, and run their statements through
-// that connection only, reporting failures in err. A new dialect joins DbConnection::adapters().
+// that connection only, reporting failures in err.
+// - Texts (typeKey to lastInsertIdQuery, the existence queries, fullTableName, schemaName, quoteIdentifier,
+//   columnDefinition): constants or functions of their arguments; they run no statement. A name from the
+//   connection parameters goes into SQL only bound or through quoteIdentifier; the program's own table and column
+//   names go in as they are.
+// - Existence queries: the name is bound to the connection's placeholder 0; a dialect without such objects (MySQL
+//   schemas) answers an empty text. DbConnection::open runs them without reconnecting.
+// - Statements (lock to createIndex): run on new queries of con, in con's thread, and record the first error in
+//   err; a step after a failed one is skipped. lock marks con as holding session state once granted
+//   (DbConnection::beginSessionState) and unlock clears it, so that no query reconnects under a held lock.
+// A new dialect derives this class (one instance(), no state) and is one row of DbDialect::all().
 class DbTypeAdapter : public QObject
 {
     Q_OBJECT

@@ -41,7 +41,8 @@ public:
     // The lock statement for a timeout in milliseconds.
     static QString lockText(const QString &name, int timeoutMs);
 
-private:
+protected:
+    // One shared object (instance()); a derived dialect reuses the MariaDB statements.
     DbTypeAdapterMySQL() = default;
 };
 

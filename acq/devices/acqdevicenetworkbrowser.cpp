@@ -31,7 +31,7 @@ void DeviceNetworkBrowser::start()
     if (m_thread)
         return;
     m_thread.reset(new QThread);
-    m_thread->setObjectName(QStringLiteral("DevNetBrowser"));
+    m_thread->setObjectName(QStringLiteral("axw-netbrowse"));
     m_thread->start(QThread::InheritPriority);
     moveToThread(m_thread.get());
     m_stopRequested = false;

@@ -46,15 +46,15 @@ HLBgTaskLauncher *HLBgTaskLauncher::instance()
     return global;
 }
 
-QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool newThread)
+QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool newThread, const QString &threadName)
 {
     QMutexLocker locker(&m_mutex);
     Worker *worker;
     if (newThread) {
-        worker = createWorker(QStringLiteral("BgTask"));
+        worker = createWorker(threadName.isEmpty() ? QStringLiteral("axw-task") : threadName);
     } else {
         if (!m_sharedWorker)
-            m_sharedWorker = createWorker(QStringLiteral("BgTaskShared"));
+            m_sharedWorker = createWorker(QStringLiteral("axw-worker"));
         worker = m_sharedWorker;
     }
     attachTask(worker, task);
@@ -66,6 +66,7 @@ HLBgTaskLauncher::Worker *HLBgTaskLauncher::createWorker(const QString &threadNa
     m_workers.push_back(std::make_unique<Worker>());
     Worker *worker = m_workers.back().get();
     worker->thread = std::make_unique<QThread>();
+    // Named before the start: the system takes the thread's name when it starts.
     worker->thread->setObjectName(threadName);
     worker->thread->start(QThread::InheritPriority);
     return worker;

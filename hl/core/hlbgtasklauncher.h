@@ -27,8 +27,10 @@ public:
     // The application's launcher, created on first use.
     static HLBgTaskLauncher *instance();
 
-    // The task must have no parent. Returns the worker thread it runs in.
-    QThread *startTask(HLBgTask *task, bool newThread);
+    // The task must have no parent. Returns the worker thread it runs in. A thread of the task's own is named
+    // threadName before it starts ("axw-task" when empty; see the thread table in HACKING.md); the shared
+    // worker is "axw-worker" whatever the name.
+    QThread *startTask(HLBgTask *task, bool newThread, const QString &threadName = QString());
     void stopAll();
     // Keeps the calling thread's events flowing until every worker thread has ended, then forgets the workers.
     void waitAll();

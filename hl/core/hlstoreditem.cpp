@@ -25,7 +25,7 @@ void HLStoredItem::saveFile(const QString &path, AcqError &err)
     QSaveFile file(path);
     // Unbuffered: a write cut short shows at write() instead of vanishing in the buffer flush of commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        err = HLErrors::cannotCreateFile(path);
+        err.keepFirst(HLErrors::cannotCreateFile(path));
         return;
     }
 
@@ -42,11 +42,11 @@ void HLStoredItem::saveFile(const QString &path, AcqError &err)
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
     // The temporary file is discarded when the write or the commit fails; the target stays as it was.
     if (file.write(bytes) != bytes.size()) {
-        err = HLErrors::cannotWriteFile(path);
+        err.keepFirst(HLErrors::cannotWriteFile(path));
         return;
     }
     if (!file.commit()) {
-        err = HLErrors::cannotWriteFile(path);
+        err.keepFirst(HLErrors::cannotWriteFile(path));
         return;
     }
     m_modified = false;

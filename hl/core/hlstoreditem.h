@@ -25,7 +25,9 @@ public:
     virtual QString typeName() const;
 
     // Writes the item as compact JSON through a temporary file that replaces the target only once it is
-    // completely written; missing directories are created. The modified flag is cleared only on success.
+    // completely written; missing directories are created. The modified flag is cleared only when this write
+    // succeeds. A failure is recorded in err only when err holds no error yet (first error wins); an error
+    // passed in does not stop the write.
     // Called in the item's thread; an override keeps the all-or-nothing write and fills the body by protSave.
     virtual void saveFile(const QString &path, AcqError &err);
     virtual void loadFile(const QString &path, AcqError &err);

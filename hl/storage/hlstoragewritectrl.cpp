@@ -13,8 +13,6 @@
 #include "hl/storage/hlconfigstoragewritectrl.h"
 #include "hl/storage/hlstoragewritetask.h"
 
-#include <QThread>
-
 HLStorageWriteCtrl::HLStorageWriteCtrl(QObject *parent)
     : QObject(parent)
     , m_startedEvent(new HLEventDetector(this))
@@ -104,8 +102,7 @@ void HLStorageWriteCtrl::start(HLExecSessionInfo *session)
     HLBgTaskLauncher *launcher = m_scheme && m_scheme->bgLauncher() ? m_scheme->bgLauncher()
                                                                     : HLBgTaskLauncher::instance();
     m_taskRunning = true;
-    if (QThread *thread = launcher->startTask(m_task, true))
-        thread->setObjectName(QStringLiteral("StorageWriter"));
+    launcher->startTask(m_task, true, QStringLiteral("axw-storage"));
 }
 
 HLRelTime HLStorageWriteCtrl::currentBlockLen() const

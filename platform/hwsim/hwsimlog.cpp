@@ -1,3 +1,3 @@
 #include "platform/hwsim/hwsimlog.h"
 
-Q_LOGGING_CATEGORY(lcHwSim, "axw.hwsim")
+Q_LOGGING_CATEGORY(lcHwSim, "axw.platform.hwsim")

@@ -382,6 +382,13 @@ int openConnectionCount()
     return s.openCount();
 }
 
+int waitingReceives()
+{
+    State &s = State::instance();
+    Lock lock(s.mutex);
+    return s.waitingReceives();
+}
+
 qint64 serverParameter(const QString &server, int id)
 {
     State &s = State::instance();

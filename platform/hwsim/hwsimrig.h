@@ -114,6 +114,9 @@ struct CrateSyncState
 };
 CrateSyncState crateSyncState(const QString &serial);
 int openConnectionCount();                             // open and not lost
+// Receives of the crate libraries (every module's Recv, MBX380 frame waits included) blocked now waiting for
+// their data; only a RealTime clock blocks. A test waits on it (QTRY_COMPARE) before it acts on a blocked receiver.
+int waitingReceives();
 qint64 serverParameter(const QString &server, int id); // -1 when never set
 bool moduleRunning(const QString &crateSerial, int slot);
 QVector<quint32> sentWords(const QString &crateSerial, int slot);

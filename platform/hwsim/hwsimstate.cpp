@@ -244,6 +244,18 @@ void State::waitUntil(std::unique_lock<std::mutex> &lock, qint64 t)
         cv.wait_for(lock, std::chrono::nanoseconds(wait));
 }
 
+void State::waitForData(std::unique_lock<std::mutex> &lock, qint64 t)
+{
+    // Only a real-time wait blocks; the count changes under the lock, so a reader never sees the moment
+    // between two waits of one receive.
+    const bool blocks = m_clock == Clock::RealTime && t > now();
+    if (blocks)
+        ++m_waitingReceives;
+    waitUntil(lock, t);
+    if (blocks)
+        --m_waitingReceives;
+}
+
 void State::sleepFor(std::unique_lock<std::mutex> &lock, qint64 ns)
 {
     const qint64 until = now() + std::max<qint64>(0, ns);
@@ -728,7 +740,7 @@ int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *tim
         avail = acc - m->consumed;
         if (avail >= want || now >= deadline)
             break;
-        s.waitUntil(call.lock, std::min(deadline, m->timeForWords(m->consumed + want)));
+        s.waitForData(call.lock, std::min(deadline, m->timeForWords(m->consumed + want)));
     }
     const int n = int(std::min(avail, want));
     c->module->read(words, time, n);

@@ -120,6 +120,9 @@ public:
     // notification.
     void waitUntil(std::unique_lock<std::mutex> &lock, qint64 t);
     void sleepFor(std::unique_lock<std::mutex> &lock, qint64 ns);
+    // waitUntil for a receive that waits for its data: counted in waitingReceives() while it blocks.
+    void waitForData(std::unique_lock<std::mutex> &lock, qint64 t);
+    int waitingReceives() const { return m_waitingReceives; }
 
     bool loadJson(const QByteArray &json, QString *error);
     std::unique_ptr<Crate> parseCrate(Server *server, const QJsonObject &json, QString *error) const;
@@ -167,6 +170,7 @@ private:
     Clock m_clock = Clock::RealTime;
     qint64 m_fastNow = 0;
     qint64 m_realBase = 0;
+    int m_waitingReceives = 0;
     std::chrono::steady_clock::time_point m_epoch;
 
     std::map<quint32, Connection> m_conns;

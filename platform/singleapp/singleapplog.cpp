@@ -1,3 +1,3 @@
 #include "platform/singleapp/singleapplog.h"
 
-Q_LOGGING_CATEGORY(lcSingleApp, "axw.singleapp")
+Q_LOGGING_CATEGORY(lcSingleApp, "axw.platform.singleapp")

@@ -12,6 +12,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
+#include "tests/common/axwtestthreads.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -93,18 +94,6 @@ private:
     QPointer<T> m_last;
 };
 
-// Names of the threads of this process.
-QStringList threadNames()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return names;
-}
 } // namespace
 
 // The main window's modes, menus, title, language and start-up, in-process with test modes.
@@ -137,16 +126,17 @@ private slots:
             QCOMPARE(selection.seen, 1);
             QCOMPARE(boxes.boxes.size(), 0);
             // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
-            const QStringList workers = {QStringLiteral("BgTaskShared"), QStringLiteral("axw-devices-mon"),
-                                         QStringLiteral("DevNetBrowser")};
+            const QStringList workers = {QStringLiteral("axw-worker"), QStringLiteral("axw-devmon"),
+                                         QStringLiteral("axw-netbrowse")};
             HLDevicesMonitor::instance();
             // A new thread takes its name when it runs.
             for (const QString &name : workers)
-                QTRY_VERIFY2_WITH_TIMEOUT(threadNames().contains(name), qPrintable(name), 30000);
+                QTRY_VERIFY2_WITH_TIMEOUT(AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.close());
             QVERIFY(window.isShutDown());
+            // A finished QThread's system thread leaves the process's task list a moment after wait() returns.
             for (const QString &name : workers)
-                QVERIFY2(!threadNames().contains(name), qPrintable(name));
+                QTRY_VERIFY2_WITH_TIMEOUT(!AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.networkBrowser()->browsers().size() > 0);
         }
         QFile::remove(dbConParamsFilePath());
@@ -313,7 +303,7 @@ private slots:
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
-        window.startConfigurator(&script);
+        window.startExperimentMode(&script);
         QVERIFY(!current);
         QCOMPARE(window.mode(), nullptr);
         QCOMPARE(window.windowTitle(), bareTitle());

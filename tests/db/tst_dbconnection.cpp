@@ -32,6 +32,62 @@ qint64 connectionId(DbConnection &con, AcqError &err)
     q->execQuery(QStringLiteral("SELECT CONNECTION_ID()"), QStringLiteral("id"), err);
     return err.isSuccess() && q->next() ? q->valueInt64(0) : -1;
 }
+
+// MariaDB taken as a dialect with schemas: a schema is a database there, so the schema's catalogue statement runs
+// on the test server (the SQL Server catalogue does not exist there).
+class SchemaDialect final : public DbTypeAdapterMySQL
+{
+public:
+    QString typeKey() const override { return QStringLiteral("MySQLSchemas"); }
+    bool hasSchemas() const override { return true; }
+    QString defaultSchema() const override { return prefix + QStringLiteral("_schema"); }
+    QString schemaExistsQuery(const DbConnection *con) const override
+    {
+        return QStringLiteral("SELECT SCHEMA_NAME FROM INFORMATION_SCHEMA.SCHEMATA WHERE SCHEMA_NAME = %1")
+            .arg(con->bindPlaceholder(0));
+    }
+};
+
+// Accepts only that dialect and opens it with the MariaDB driver.
+class SchemaConnection final : public DbQtSqlConnection
+{
+public:
+    SchemaConnection()
+        : DbQtSqlConnection(nullptr, QStringLiteral("Schemas"))
+    {}
+    SchemaDialect dialect;
+
+protected:
+    QList<DbTypeAdapter *> protAdapters() const override { return {const_cast<SchemaDialect *>(&dialect)}; }
+    void protOpen(DbTypeAdapter *, const DbConnectionParams &params, AcqError &err) override
+    {
+        DbQtSqlConnection::protOpen(DbTypeAdapterMySQL::instance(), params, err);
+    }
+};
+
+// A query of the test server whose finish reports a failure (Qt SQL's finish cannot fail).
+class FailingFinishQuery final : public DbQtSqlQuery
+{
+public:
+    using DbQtSqlQuery::DbQtSqlQuery;
+
+protected:
+    int protFinish(QString &errorText) override
+    {
+        DbQtSqlQuery::protFinish(errorText);
+        errorText = QStringLiteral("finish refused");
+        return 2013;
+    }
+};
+
+class FailingFinishConnection final : public DbQtSqlConnection
+{
+public:
+    FailingFinishConnection()
+        : DbQtSqlConnection(nullptr, QStringLiteral("FailingFinish"))
+    {}
+    DbQuery *createQuery() override { return new FailingFinishQuery(this); }
+};
 } // namespace
 
 // Opening, creating and reconnecting against the test server.
@@ -225,6 +281,101 @@ private slots:
         QVERIFY(!err.isSuccess());
         QVERIFY(err.code() == 2006 || err.code() == 2013);
         QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COUNT(*) FROM axwtconn_unknown.T")).toInt(), 0);
+    }
+
+    // A dialect with schemas checks its schema with its own catalogue statement, creates it only when asked to,
+    // and reports it missing otherwise.
+    void schemaOfADialectWithSchemas_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing, not created") << false << false << -3;
+        QTest::newRow("missing, created") << false << true << 0;
+        QTest::newRow("present") << true << false << 0;
+    }
+    void schemaOfADialectWithSchemas()
+    {
+        QFETCH(bool, exists);
+        QFETCH(bool, create);
+        QFETCH(int, code);
+        const QString schema = prefix + QStringLiteral("_schema");
+        m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(schema));
+        if (exists)
+            QVERIFY(m_admin.exec(QStringLiteral("CREATE DATABASE %1").arg(schema)).lastError().type() ==
+                    QSqlError::NoError);
+        const QString countSql =
+            QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.SCHEMATA WHERE SCHEMA_NAME = '%1'").arg(schema);
+
+        // The database itself exists: only the schema is looked for.
+        const QString dbName = prefix + QStringLiteral("_withschema");
+        m_admin.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS %1").arg(dbName));
+
+        DbConnectionParams params = mysqlParams(dbName);
+        params.setType(QStringLiteral("MySQLSchemas"));
+        SchemaConnection con;
+        AcqError err;
+        con.open(params, create, err);
+
+        QCOMPARE(con.typeAdapter(), &con.dialect);
+        QCOMPARE(con.params().schema(), schema);
+        QCOMPARE(err.code(), code);
+        if (code != 0) {
+            QCOMPARE(err.domain(), QStringLiteral("db"));
+            QCOMPARE(err.text(), QStringLiteral("Database schema %1 not exists").arg(schema));
+        }
+        QCOMPARE(adminValue(m_admin, countSql).toInt(), exists || create ? 1 : 0);
+    }
+
+    // A statement that fails keeps an error the caller handed in (first error wins); the same statement with a
+    // clear error value shows that it did fail.
+    void firstErrorWins_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code"); // of the failure with a clear error value
+        QTest::newRow("prepare") << "prepare" << 1064;
+        QTest::newRow("exec") << "exec" << 1062;
+        QTest::newRow("finish") << "finish" << 2013;
+    }
+    void firstErrorWins()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        FailingFinishConnection con;
+        AcqError err;
+        con.open(mysqlParams(prefix + QStringLiteral("_first")), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QScopedPointer<DbQuery> setup(con.createQuery());
+        setup->execQuery(QStringLiteral("CREATE TABLE IF NOT EXISTS T (A INT PRIMARY KEY)"), QStringLiteral("create"),
+                         err);
+        setup->execQuery(QStringLiteral("INSERT IGNORE INTO T (A) VALUES (1)"), QStringLiteral("insert"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        const AcqError earlier(-5, QStringLiteral("earlier"), QStringLiteral("acq"));
+        for (const AcqError &entry : {AcqError(), earlier}) {
+            QScopedPointer<DbQuery> q(con.createQuery());
+            q->setOperationName(step);
+            AcqError stepErr = entry;
+            AcqError setupErr;
+            if (step == QLatin1String("prepare")) {
+                q->prepare(QStringLiteral("SELEC 1"), stepErr);
+            } else {
+                q->prepare(QStringLiteral("INSERT INTO T (A) VALUES (1)"), setupErr);
+                QVERIFY2(setupErr.isSuccess(), qPrintable(setupErr.text()));
+                if (step == QLatin1String("exec"))
+                    q->exec(stepErr);
+                else
+                    q->finish(stepErr);
+            }
+            if (entry.isSuccess()) {
+                QCOMPARE(stepErr.code(), code);
+                QVERIFY(stepErr.text().contains(QStringLiteral("operation '%1'").arg(step)));
+            } else {
+                QCOMPARE(stepErr.code(), -5);
+                QCOMPARE(stepErr.domain(), QStringLiteral("acq"));
+                QCOMPARE(stepErr.text(), QStringLiteral("earlier"));
+            }
+        }
     }
 
     void namedLockHeldElsewhere()

@@ -18,7 +18,13 @@ public:
     double adcChFreq() const override { return m_resChFreq; }
     bool adcChEnabled(int ch) const override;
 
-    // Moves the requested pair to the nearest achievable one.
+    // Moves the requested pair to the nearest pair the model achieves. Called by protUpdate only (so under the
+    // conditions of DevAdcConfig::protUpdate), after the enabled list was rebuilt: *adcFreq comes in as the request
+    // limited to (0, adcFreqMax] (adcFreqDefault without a request), *chFreq as the requested channel frequency or,
+    // with "use maximum" or no request, *adcFreq. Both go out as the achievable values, *chFreq not above what
+    // *adcFreq gives each enabled channel; the model may use the maker library's searches. It changes no setting
+    // and emits nothing (protUpdate compares the result with the previous one and signals the change); a model may
+    // keep mutable derived values it computes on the way (MBX395: the filter output).
     virtual void adcAdjustFreq(double *adcFreq, double *chFreq) const = 0;
 
     double adcReqFreq() const { return m_reqAdcFreq; }

@@ -44,7 +44,7 @@ DevOutSyncStreamThread::DevOutSyncStreamThread(Device *dev, DevOutSyncIfaceStrea
     , m_device(dev)
     , m_generator(generator)
 {
-    setObjectName(QStringLiteral("AcqOutStream"));
+    setObjectName(QStringLiteral("axw-outstream"));
 }
 
 DevOutSyncStreamThread::~DevOutSyncStreamThread()

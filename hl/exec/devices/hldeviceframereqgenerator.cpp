@@ -15,9 +15,7 @@ HLDeviceFrameReqTask::HLDeviceFrameReqTask(Acq::DevInFrameReq *devInFrameReq, HL
     : m_devInFrameReq(devInFrameReq)
     , m_errorTracker(errorTracker)
     , m_deviceName(deviceName)
-{
-    setObjectName(QStringLiteral("axw-frame-requests"));
-}
+{}
 
 bool HLDeviceFrameReqTask::protStart()
 {
@@ -72,7 +70,7 @@ void HLDeviceFrameReqGenerator::start()
     m_stopRequested = false;
     connect(this, &HLDeviceFrameReqGenerator::eventActivated, m_task, &HLDeviceFrameReqTask::requestFrame,
             Qt::QueuedConnection);
-    m_tasks->launch(m_task);
+    m_tasks->launch(m_task, QStringLiteral("axw-framereq"));
 }
 
 void HLDeviceFrameReqGenerator::stopRequest()

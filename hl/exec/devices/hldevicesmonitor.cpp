@@ -7,24 +7,23 @@
 #include "hl/core/hlerrors.h"
 #include "hl/exec/hlexeclog.h"
 
-#include <QRunnable>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
 
-// Opens one device in the monitor's pool; the monitor deletes it after the pool has finished.
-class BgDeviceOpenTask : public QRunnable
+// Opens one device on one of the monitor's open threads; the monitor deletes it after the opens have ended.
+class BgDeviceOpenTask final
 {
 public:
     explicit BgDeviceOpenTask(const QSharedPointer<Acq::Device> &device)
         : m_device(device)
-    {
-        setAutoDelete(false);
-    }
+    {}
 
-    void run() override { m_device->open(m_error); }
+    void run() { m_device->open(m_error); }
 
     const QSharedPointer<Acq::Device> &device() const { return m_device; }
     const AcqError &error() const { return m_error; }
@@ -35,6 +34,27 @@ private:
 };
 
 using OpenTasks = std::vector<std::unique_ptr<BgDeviceOpenTask>>;
+
+constexpr size_t maxOpenThreads = 10;
+
+// Runs the opens in parallel on at most maxOpenThreads threads of their own, named before they start, and
+// returns once every open has ended.
+void runOpens(const OpenTasks &tasks)
+{
+    std::atomic<size_t> next{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    const size_t count = std::min(tasks.size(), maxOpenThreads);
+    for (size_t i = 0; i < count; ++i) {
+        threads.emplace_back(QThread::create([&tasks, &next] {
+            for (size_t k = next++; k < tasks.size(); k = next++)
+                tasks[k]->run();
+        }));
+        threads.back()->setObjectName(QStringLiteral("axw-devopen"));
+        threads.back()->start();
+    }
+    for (const std::unique_ptr<QThread> &thread : threads)
+        thread->wait();
+}
 
 } // namespace
 
@@ -126,10 +146,9 @@ HLDevicesMonitor::HLDevicesMonitor()
 
     m_resolvers = registryResolvers();
 
-    m_thread->setObjectName(QStringLiteral("axw-devices-monitor"));
+    m_thread->setObjectName(QStringLiteral("axw-devmon"));
     m_thread->start(QThread::InheritPriority);
     moveToThread(m_thread.get());
-    m_pool.setMaxThreadCount(10);
 }
 
 HLDevicesMonitor::~HLDevicesMonitor()
@@ -220,12 +239,11 @@ void HLDevicesMonitor::getDevStateList(HLDevicesMonitor::OpenMode openMode,
     for (const QSharedPointer<Acq::Device> &dev : present) {
         if ((openMode == OpenIfClosed && !dev->isOpened()) || (openMode == OpenIfNoInfo && !dev->devInfoValid())) {
             tasks.emplace_back(new BgDeviceOpenTask(dev));
-            m_pool.start(tasks.back().get());
         } else {
             states.append(QSharedPointer<HLDeviceState>::create(dev, AcqError::success()));
         }
     }
-    m_pool.waitForDone();
+    runOpens(tasks);
     for (const std::unique_ptr<BgDeviceOpenTask> &task : tasks)
         states.append(QSharedPointer<HLDeviceState>::create(task->device(), task->error()));
     tasks.clear();
@@ -244,7 +262,6 @@ void HLDevicesMonitor::openDevs(QSharedPointer<HLDevicesOpenContext> ctx, bool c
             if (task->device() == dev)
                 return;
         tasks.emplace_back(new BgDeviceOpenTask(dev));
-        m_pool.start(tasks.back().get());
     };
     for (const QSharedPointer<Acq::Device> &dev : present) {
         for (int i = 0; i < refs.size(); ++i) {
@@ -262,7 +279,7 @@ void HLDevicesMonitor::openDevs(QSharedPointer<HLDevicesOpenContext> ctx, bool c
                 schedule(dev);
         }
     }
-    m_pool.waitForDone();
+    runOpens(tasks);
 
     HLDeviceStateList states;
     for (int i = 0; i < refs.size(); ++i) {

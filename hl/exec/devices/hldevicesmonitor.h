@@ -9,7 +9,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <memory>
@@ -135,7 +134,6 @@ private:
     mutable QMutex m_mutex;
     std::unique_ptr<QThread> m_thread;
     QList<Acq::DevicesResolver *> m_resolvers;
-    QThreadPool m_pool;
     QList<QSharedPointer<Acq::Device>> m_present;
 };
 

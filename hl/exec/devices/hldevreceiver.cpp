@@ -475,7 +475,7 @@ HLDevReceiver::HLDevReceiver(const QSharedPointer<Acq::Device> &device, QObject 
     static const int errorType = qRegisterMetaType<AcqError>("AcqError");
     Q_UNUSED(errorType)
     HLChannelDataMeta::registerTypes();
-    setObjectName(QStringLiteral("axw-receiver-%1").arg(device ? device->serial() : QString()));
+    setObjectName(QStringLiteral("axw-recv-%1").arg(device ? device->serial() : QString()));
 }
 
 HLDevReceiver::~HLDevReceiver()

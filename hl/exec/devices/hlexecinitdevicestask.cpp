@@ -37,7 +37,7 @@ void HLExecInitDevicesTask::exec(AcqError &err)
         if (state->device() && state->device()->isOpened()) {
             auto *task = new HLExecInitDeviceTask(ctx);
             wait.addTask(task, ctx->deviceConfig()->instanceKey());
-            HLBgTaskLauncher::instance()->startTask(task, true);
+            HLBgTaskLauncher::instance()->startTask(task, true, QStringLiteral("axw-devinit"));
         }
     }
     wait.wait();

@@ -28,7 +28,6 @@ HLDeviceOutGenAsyncDout::HLDeviceOutGenAsyncDout(quint32 enabledMask, quint32 va
     , m_deviceName(deviceName)
     , m_devOutAsyncDig(devOutAsyncDig)
 {
-    setObjectName(QStringLiteral("axw-async-dout"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(2);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -115,9 +114,7 @@ HLDeviceOutSyncStartWait::HLDeviceOutSyncStartWait(Acq::DevOutSync *devOutSync, 
     : m_devOutSync(devOutSync)
     , m_errorTracker(errorTracker)
     , m_deviceName(deviceName)
-{
-    setObjectName(QStringLiteral("axw-out-start-wait"));
-}
+{}
 
 bool HLDeviceOutSyncStartWait::protPeriodicStart()
 {
@@ -170,7 +167,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
     , m_errorTracker(errorTracker)
     , m_tasks(new HLSessionTasks)
 {
-    const QList<HLConfigChannelDac *> &dacs = deviceConfig->dacChannels();
+    const QList<HLConfigChannelDac *> &dacs = deviceConfig->channelsOf<HLConfigChannelDac>();
     for (int i = 0; i < dacs.size(); ++i) {
         const HLConfigChannelDac *ch = dacs.at(i);
         Channel c;
@@ -187,7 +184,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
         }
         m_dacChannels.push_back(c);
     }
-    const QList<HLConfigChannelDigOut *> &digs = deviceConfig->digOutChannels();
+    const QList<HLConfigChannelDigOut *> &digs = deviceConfig->channelsOf<HLConfigChannelDigOut>();
     for (int i = 0; i < digs.size(); ++i) {
         const HLConfigChannelDigOut *ch = digs.at(i);
         Channel c;
@@ -304,7 +301,7 @@ void HLOutGenerator::start(AcqError &err)
             m_devOutSync->outSyncGenStart(own);
             if (own.isSuccess()) {
                 m_startWait = new HLDeviceOutSyncStartWait(m_devOutSync, m_errorTracker, name);
-                m_tasks->launch(m_startWait);
+                m_tasks->launch(m_startWait, QStringLiteral("axw-outwait"));
             }
         } else {
             m_devOutSync->outSyncGenRun(own);
@@ -313,7 +310,7 @@ void HLOutGenerator::start(AcqError &err)
     if (m_asyncDigMask && own.isSuccess()) {
         m_asyncDout = new HLDeviceOutGenAsyncDout(m_asyncDigMask, m_asyncDigInitial, m_devOutAsyncDig, m_errorTracker,
                                                   name);
-        m_tasks->launch(m_asyncDout);
+        m_tasks->launch(m_asyncDout, QStringLiteral("axw-dout"));
     }
     if (own.isSuccess()) {
         m_started = true;

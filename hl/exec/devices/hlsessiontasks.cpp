@@ -14,7 +14,7 @@ HLSessionTasks::~HLSessionTasks()
     waitGone();
 }
 
-void HLSessionTasks::launch(HLBgTask *task)
+void HLSessionTasks::launch(HLBgTask *task, const QString &threadName)
 {
     if (!m_wait)
         m_wait.reset(new HLBgMultiTaskWait);
@@ -23,7 +23,7 @@ void HLSessionTasks::launch(HLBgTask *task)
     // Runs on the task's thread while it is deleted.
     QObject::connect(task, &QObject::destroyed, [live] { --*live; });
     m_wait->addTask(task, QString());
-    HLBgTaskLauncher::instance()->startTask(task, true);
+    HLBgTaskLauncher::instance()->startTask(task, true, threadName);
 }
 
 void HLSessionTasks::waitGone()

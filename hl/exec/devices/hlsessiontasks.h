@@ -1,6 +1,8 @@
 #ifndef HLSESSIONTASKS_H
 #define HLSESSIONTASKS_H
 
+#include <QString>
+
 #include <atomic>
 #include <memory>
 
@@ -15,8 +17,8 @@ public:
     HLSessionTasks();
     ~HLSessionTasks();
 
-    // Starts task (auto-deleting, no parent) on a new thread of the global launcher.
-    void launch(HLBgTask *task);
+    // Starts task (auto-deleting, no parent) on a new thread of the global launcher, named threadName.
+    void launch(HLBgTask *task, const QString &threadName);
     // Keeps the calling thread's events flowing until every launched task has ended and is deleted.
     void waitGone();
 

@@ -239,7 +239,7 @@ HLDataExportTask *HLDataExportJob::startTask(const QString &fileName, HLBgTaskTr
     if (tracker)
         task->addTracker(tracker);
     HLBgTaskLauncher *launcher = m_data->taskLauncher() ? m_data->taskLauncher() : HLBgTaskLauncher::instance();
-    launcher->startTask(task, true);
+    launcher->startTask(task, true, QStringLiteral("axw-export"));
     return task;
 }
 

@@ -273,7 +273,7 @@ int MBX380_WaitEvent(MBX380_HANDLE *h, int *event, void *, int timeoutMs)
         }
         if (now >= deadline)
             break;
-        call.s.waitUntil(call.lock, std::min(deadline, ready));
+        call.s.waitForData(call.lock, std::min(deadline, ready));
     }
     call.args += QStringLiteral(" -> 0");
     return call.ret(MBX_OK);
@@ -326,7 +326,7 @@ int MBX380_Recv(MBX380_HANDLE *h, uint32_t *words, uint32_t *timeWords, int coun
         avail = m->readyWords(now) - m->consumed;
         if (avail >= want || now >= deadline)
             break;
-        call.s.waitUntil(call.lock, std::min(deadline, m->timeForReadyWords(m->consumed + want)));
+        call.s.waitForData(call.lock, std::min(deadline, m->timeForReadyWords(m->consumed + want)));
     }
     const int n = int(std::min(avail, want));
     m->readFrames(words, timeWords, n);

@@ -714,7 +714,7 @@ private slots:
             QVector<double> buf(5000);
             m_mod->adcGetData(buf.data(), buf.size(), 0, 600000, &received, recvErr);
         });
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(HwSim::waitingReceives(), 1, 30000);
         QVERIFY(HwSim::loseConnections(QStringLiteral("CRA/2")) > 0);
         receiver.join();
         QCOMPARE(recvErr.code(), int(MBX_ERR_CONN_LOST));

@@ -216,6 +216,30 @@ private slots:
         QCOMPARE(AxwTest::readFile(kept), QByteArray("old"));
     }
 
+    // An error handed in stays the error (first error wins) whether the save fails or not; it does not stop
+    // the write, and a write that goes through clears the modified flag.
+    void saveKeepsAnErrorHandedIn()
+    {
+        const AcqError earlier(-5, QStringLiteral("earlier"), QStringLiteral("acq"));
+        const QString dir = freshDir("handed-in");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("/item.json")));
+        Item item;
+        item.num = 7;
+        item.setModified();
+
+        AcqError err = earlier;
+        item.saveFile(dir + QStringLiteral("/item.json"), err);
+        QCOMPARE(err.code(), -5);
+        QCOMPARE(err.text(), QStringLiteral("earlier"));
+        QVERIFY(item.isModified());
+
+        item.saveFile(dir + QStringLiteral("/other.json"), err);
+        QCOMPARE(err.code(), -5);
+        QCOMPARE(err.domain(), QStringLiteral("acq"));
+        QVERIFY(!item.isModified());
+        QCOMPARE(AxwTest::readFile(dir + QStringLiteral("/other.json")), QByteArray(R"({"Num":7,"Text":""})"));
+    }
+
     // A write cut short (here by the file size limit, which binds root too) keeps the previous file whole,
     // also when the whole document is smaller than a write buffer.
     void saveShortWrite_data()

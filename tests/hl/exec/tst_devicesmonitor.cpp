@@ -5,6 +5,7 @@
 #include "tests/common/axwtestdevicesmonitor.h"
 #include "tests/common/axwtesthwsim.h"
 #include "tests/common/axwtestpipelinedevice.h"
+#include "tests/common/axwtestthreads.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -129,6 +130,8 @@ private slots:
             HLDevicesMonitor::instance()->requestOpenDevs(ctx, true);
             QTRY_COMPARE(OpenGate::instance().running(), 10);
             QVERIFY(!ctx->isDone());
+            // Each open runs on a thread of its own that the system knows by its name.
+            QCOMPARE(AxwTest::osThreadNames().count(QStringLiteral("axw-devopen")), 10);
         }
         const HLDeviceStateList states = ctx->waitResult();
 
@@ -248,7 +251,7 @@ private slots:
         HLDevicesMonitor *monitor = HLDevicesMonitor::instance();
         QThread *thread = monitor->thread();
         QVERIFY(thread != QThread::currentThread());
-        QCOMPARE(thread->objectName(), QStringLiteral("axw-devices-monitor"));
+        QCOMPARE(thread->objectName(), QStringLiteral("axw-devmon"));
         monitor->stop();
         QVERIFY(thread->isFinished());
     }

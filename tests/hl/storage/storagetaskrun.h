@@ -19,6 +19,9 @@ namespace StorageTest {
 // A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
 struct TaskRun
 {
+    // How long a test waits for the writer thread to finish: generous, the machine may be loaded.
+    static constexpr int finishWaitMs = 30000;
+
     explicit TaskRun(const QString &storageDir)
     {
         session.setStorageDir(storageDir);
@@ -37,7 +40,7 @@ struct TaskRun
     void start()
     {
         started = true;
-        HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName("StorageWriter");
+        HLBgTaskLauncher::instance()->startTask(task, true, "axw-storage");
     }
     void call(const char *slot, HLRelTime t)
     {

@@ -233,9 +233,10 @@ private slots:
             static uint32_t words[1000];
             result = MBX310_Recv(&h, words, nullptr, 1000, 30000);
         });
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(HwSim::waitingReceives(), 1, 30000);
         QCOMPARE(HwSim::loseConnections(QStringLiteral("127.0.0.1:11111")), 1);
         receiver.join();
+        QCOMPARE(HwSim::waitingReceives(), 0);
         QCOMPARE(result.load(), MBX_ERR_CONN_LOST);
         QCOMPARE(errorText(result), QString::fromUtf8("Соединение с сервером потеряно"));
         QCOMPARE(MBX310_IsOpened(&h), MBX_ERR_CONN_LOST);

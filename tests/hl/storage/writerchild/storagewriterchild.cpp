@@ -71,7 +71,7 @@ int main(int argc, char **argv)
         std::perror("seccomp");
         return 3;
     }
-    HLBgTaskLauncher::instance()->startTask(task, true)->setObjectName(QStringLiteral("StorageWriter"));
+    HLBgTaskLauncher::instance()->startTask(task, true, QStringLiteral("axw-storage"));
 
     const qint64 ms = HLRelTime::fractInMs;
     const auto call = [task](const char *slot, qint64 t) {

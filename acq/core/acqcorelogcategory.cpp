@@ -1,3 +1,3 @@
-#include "acq/core/acqcorelog.h"
+#include "acq/core/acqcorelogcategory.h"
 
 Q_LOGGING_CATEGORY(lcAcqCore, "axw.acq.core")

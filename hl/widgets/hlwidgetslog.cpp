@@ -1,0 +1,3 @@
+#include "hl/widgets/hlwidgetslog.h"
+
+Q_LOGGING_CATEGORY(lcHlWidgets, "axw.hl.widgets")

@@ -1,0 +1,3 @@
+#include "platform/mysqlinit/mysqlinitlog.h"
+
+Q_LOGGING_CATEGORY(lcMysqlInit, "axw.platform.mysqlinit")

@@ -1,0 +1,3 @@
+#include "tools/pcidrv_setup/pcidrvsetuplog.h"
+
+Q_LOGGING_CATEGORY(lcPciDrvSetup, "axw.tools.pcidrv_setup")
