@@ -7,7 +7,6 @@
 #include "hl/edit/hlmessagebox.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -151,7 +150,7 @@ void HLOpProgressIndication::onOpCancelRequest()
         m_currentOp.cancelTrigger->cancel();
 }
 
-bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result, int timeoutMs)
+bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &result)
 {
     result = HLFinishState();
     qCDebug(lcHlEdit) << "op start wait" << id;
@@ -160,15 +159,8 @@ bool HLOpProgressIndication::waitOpStart(const QString &id, HLFinishState &resul
     // Wakes the loop at least every 100 ms.
     QTimer wake;
     wake.start(100);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!m_waitedId.isEmpty()) {
-        if (timeoutMs >= 0 && elapsed.hasExpired(timeoutMs)) {
-            m_waitedId.clear();
-            return false;
-        }
+    while (!m_waitedId.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
     result = m_waitedResult;
     return true;
 }

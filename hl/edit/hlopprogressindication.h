@@ -24,9 +24,8 @@ public:
 
     static HLOpProgressIndication *instance();
 
-    // Keeps events flowing until the operation with this id has finished; result gets its finish state. With a
-    // limit (ms), false when it passed first (the operation is not waited for any longer).
-    bool waitOpStart(const QString &id, HLFinishState &result, int timeoutMs = -1);
+    // Keeps events flowing until the operation with this id has finished; result gets its finish state.
+    bool waitOpStart(const QString &id, HLFinishState &result);
 
     bool isEnabled() const { return m_enabled; }
     int showDelayMs() const { return m_showDelayMs; }

@@ -1,15 +1,20 @@
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
-#include "tests/common/axwtest.h"
 #include "tests/app/appdbfixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 #include "tests/common/axwtestdb.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +31,28 @@ void touch(const QString &path, const QByteArray &content)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+// Counts the timer events of the thread's objects but one.
+class TimerCount final : public QObject
+{
+public:
+    explicit TimerCount(QObject *except)
+        : m_except(except)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TimerCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && obj != m_except)
+            ++others;
+        return false;
+    }
+
+    int others = 0;
+
+private:
+    QObject *m_except;
+};
 } // namespace
 
 // The facade with its database task on a worker thread, against the test server.
@@ -172,6 +199,30 @@ private slots:
             QCOMPARE(m_control->experiments(loaded).first()->name(), experimentName);
     }
 
+    // At shutdown the close waits no longer than its limit for a database task that does not answer.
+    void closeGivesUpOnABusyWorker()
+    {
+        QSemaphore started;
+        QSemaphore release;
+        // Holds the shared worker the database task runs on.
+        m_launcher->startTask(new FnTask([&started, &release](FnTask *, AcqError &) {
+                                  started.release();
+                                  release.tryAcquire(1, 60000);
+                              }),
+                              false);
+        QVERIFY(started.tryAcquire(1, 30000));
+        AcqError err;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("still running after 300 ms, not waited for"));
+        QVERIFY(!m_control->close(err, 300));
+        QCOMPARE(err.code(), -11);
+        QCOMPARE(err.domain(), AXWStdErrors::domain());
+        release.release();
+        // The facade answers again; the late completion of the close is ignored.
+        err = AcqError();
+        QVERIFY(m_control->close(err, 30000));
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
     void scriptsStoredAndLoaded()
     {
         AcqError err;
@@ -305,6 +356,37 @@ private slots:
         QCOMPARE(nestedErr.domain(), QStringLiteral("axw"));
     }
 
+    // A request waits for its operation and no longer: the scripts are loaded while the test holds their table,
+    // the GUI thread meanwhile wakes for no timer but the test's own, whose handler gets the busy answer and then
+    // lets the table go.
+    void waitEndsWithTheOperation()
+    {
+        AcqError err;
+        newScript(QStringLiteral("S"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("LOCK TABLES %1.AXW_Scripts WRITE").arg(controlDb)),
+                 qPrintable(lock.lastError().text()));
+
+        QTimer release;
+        release.setSingleShot(true);
+        AcqError nestedErr;
+        bool released = false;
+        connect(&release, &QTimer::timeout, this, [&] {
+            m_control->checkExperimentDataDir(QStringLiteral("/nonexistent/axw"), nestedErr);
+            QVERIFY(lock.exec(QStringLiteral("UNLOCK TABLES")));
+            released = true;
+        });
+        TimerCount timers(&release);
+        release.start(300);
+        m_control->loadScripts(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(released);
+        QCOMPARE(m_control->scriptNames(), QStringList{QStringLiteral("S")});
+        QCOMPARE(nestedErr.code(), -8);
+        QCOMPARE(timers.others, 0);
+    }
+
     void moveExperimentData()
     {
         AcqError err;
@@ -346,7 +428,7 @@ private slots:
         const QString clash = tmp.path() + QStringLiteral("/clash");
         QVERIFY(QDir().mkpath(clash + QStringLiteral("/a")));
         touch(clash + QStringLiteral("/a/f"), "other");
-        AcqError err = AXWDbControl::moveDirectory(src, clash);
+        AcqError err = AXWDirectory::move(src, clash);
         QCOMPARE(err.code(), -204);
         QVERIFY(QFileInfo::exists(src + QStringLiteral("/a/f")));
         QVERIFY(QFileInfo::exists(src + QStringLiteral("/.h")));
@@ -357,7 +439,7 @@ private slots:
         if (!other.isValid())
             return;
         const QString dest = other.path() + QStringLiteral("/dest");
-        err = AXWDbControl::moveDirectory(src, dest);
+        err = AXWDirectory::move(src, dest);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QVERIFY(!QFileInfo::exists(src));
         QCOMPARE(QFileInfo(dest + QStringLiteral("/a/f")).size(), qint64(4));

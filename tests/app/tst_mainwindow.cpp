@@ -6,7 +6,6 @@
 #include "app/opselectiondialog.h"
 #include "app/scriptscontrolwidget.h"
 #include "app/scriptsmodel.h"
-#include "hl/core/hlbgtask.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
@@ -14,6 +13,7 @@
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/common/axwtestthreads.h"
@@ -101,27 +101,6 @@ private:
     QPointer<T> m_last;
 };
 
-// A task that blocks in its start until released (or a minute passed), whatever stop is asked.
-class StuckTask final : public HLBgTask
-{
-public:
-    StuckTask(QSemaphore *started, QSemaphore *release)
-        : m_started(started)
-        , m_release(release)
-    {}
-
-protected:
-    bool protStart() override
-    {
-        m_started->release();
-        m_release->tryAcquire(1, 60000);
-        return false;
-    }
-
-private:
-    QSemaphore *m_started;
-    QSemaphore *m_release;
-};
 } // namespace
 
 // The main window's modes, menus, title, language and start-up, in-process with test modes.
@@ -332,7 +311,12 @@ private slots:
         QSemaphore started;
         QSemaphore release;
         HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
-        launcher->startTask(new StuckTask(&started, &release), true, QStringLiteral("axw-stuck"));
+        // Blocks until released (a minute at most), whatever stop is asked.
+        launcher->startTask(new FnTask([&started, &release](FnTask *, AcqError &) {
+                                started.release();
+                                release.tryAcquire(1, 60000);
+                            }),
+                            true, QStringLiteral("axw-stuck"));
         QVERIFY(started.tryAcquire(1, 30000));
         {
             MainWindow window;

@@ -7,11 +7,9 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestmessagebox.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <climits>
@@ -256,25 +254,6 @@ private slots:
         QCOMPARE(result.error.code(), -4);
         QVERIFY(!result.canceled);
         HLBgTaskLauncher::instance()->waitAll();
-    }
-
-    // A wait with a limit gives up once it passed; a finish arriving later changes nothing of the result.
-    void waitWithALimitGivesUp()
-    {
-        HLFinishState result(AcqError(-99, "unset", "test"));
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QVERIFY(!indication()->waitOpStart(QStringLiteral("never"), result, 50));
-        QVERIFY(elapsed.elapsed() >= 50);
-        QVERIFY(result.error.isSuccess());
-        indication()->showOpFinish(QStringLiteral("never"), HLFinishState(AcqError(-1, "late", "test")));
-        QVERIFY(result.error.isSuccess());
-        QTimer::singleShot(0, [] {
-            HLOpProgressIndication::instance()->showOpFinish(QStringLiteral("soon"),
-                                                             HLFinishState(AcqError(-2, "e", "test")));
-        });
-        QVERIFY(indication()->waitOpStart(QStringLiteral("soon"), result, 30000));
-        QCOMPARE(result.error.code(), -2);
     }
 
     // A cancel that comes after the task finished does nothing to it.
