@@ -8,11 +8,17 @@
 #include "hl/config/events/hlconfigeventtype.h"
 #include "hl/core/qtranslationswitch.h"
 
+#include <QSet>
+#include <QVector>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // How many lookups may scan the rows after a change before the index is built.
 constexpr int scansBeforeIndex = 3;
+// Batches of more channels find their places through a table.
+constexpr int batchLookup = 8;
 
 // Every input of a derived channel on a line of its own.
 QString splitInputs(QString text)
@@ -47,31 +53,29 @@ const HLConfigChannel *HLChannelsModel::rowChannel(int row) const
 
 void HLChannelsModel::connectChannel(HLConfigChannel *ch)
 {
-    if (!ch || m_connections[ch]++ > 0)
+    if (!ch)
         return;
-    connect(ch, &HLStoredObject::modified, this, &HLChannelsModel::onChannelConfigChanged);
+    Watch &watch = m_watches[ch];
+    if (watch.rows++ > 0)
+        return;
+    watch.modified = connect(ch, &HLStoredObject::modified, this, [this, ch] { channelChanged(ch); });
     if (HLConfigChannelDataDescr *descr = ch->dataDescr()) {
-        connect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this,
-                &HLChannelsModel::onChannelDataParamsChanged);
+        watch.params =
+            connect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this, [this, descr] { descrChanged(descr); });
         // The frequency column follows the sample step too.
-        connect(descr, &HLConfigChannelDataDescr::dxChanged, this, &HLChannelsModel::onChannelDataParamsChanged);
+        watch.step = connect(descr, &HLConfigChannelDataDescr::dxChanged, this, [this, descr] { descrChanged(descr); });
     }
 }
 
 void HLChannelsModel::disconnectChannel(HLConfigChannel *ch)
 {
-    auto it = m_connections.find(ch);
-    if (it == m_connections.end())
+    auto it = m_watches.find(ch);
+    if (it == m_watches.end() || --it->rows > 0)
         return;
-    if (--it.value() > 0)
-        return;
-    m_connections.erase(it);
-    disconnect(ch, &HLStoredObject::modified, this, &HLChannelsModel::onChannelConfigChanged);
-    if (HLConfigChannelDataDescr *descr = ch->dataDescr()) {
-        disconnect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this,
-                   &HLChannelsModel::onChannelDataParamsChanged);
-        disconnect(descr, &HLConfigChannelDataDescr::dxChanged, this, &HLChannelsModel::onChannelDataParamsChanged);
-    }
+    disconnect(it->modified);
+    disconnect(it->params);
+    disconnect(it->step);
+    m_watches.erase(it);
 }
 
 void HLChannelsModel::connectRef()
@@ -150,40 +154,127 @@ void HLChannelsModel::addChannels(const QList<HLConfigChannel *> &chs)
         return;
     const QList<HLConfigChannel *> list = m_ref->channels();
     const int fixed = fixedRowCount();
-    bool lost = false;
-    for (HLConfigChannel *ch : chs) {
-        // A channel the reference holds twice goes to its first place the rows do not show yet.
-        int pos = list.indexOf(ch);
-        while (pos >= 0 && fixed + pos < items.size() && items.at(fixed + pos) == ch)
+    // A large batch looks its channels up in a table of the reference's first positions.
+    QHash<const HLConfigChannel *, int> firstPos;
+    if (chs.size() > batchLookup) {
+        firstPos.reserve(list.size());
+        for (int i = list.size() - 1; i >= 0; --i)
+            firstPos.insert(list.at(i), i);
+    }
+
+    // Channels bound for consecutive rows are inserted together, as one run.
+    QList<HLConfigChannel *> run;
+    int runRow = 0;
+    const auto shownAt = [&](int row) -> const HLConfigChannel * {
+        if (run.isEmpty() || row < runRow)
+            return row < items.size() ? items.at(row) : nullptr;
+        if (row < runRow + run.size())
+            return run.at(row - runRow);
+        return row - run.size() < items.size() ? items.at(row - run.size()) : nullptr;
+    };
+    // The row of ch: its first place in the reference that the rows do not show yet (the reference may hold a
+    // channel twice); -1 when the reference does not hold it.
+    const auto targetRow = [&](HLConfigChannel *ch) {
+        int pos = firstPos.isEmpty() ? list.indexOf(ch) : firstPos.value(ch, -1);
+        while (pos >= 0 && shownAt(fixed + pos) == ch)
             pos = list.indexOf(ch, pos + 1);
-        const int row = fixed + pos;
-        if (!ch || pos < 0 || row > items.size()) {
+        return pos < 0 ? -1 : fixed + pos;
+    };
+    bool lost = false;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        if (runRow > items.size()) {
+            lost = true;
+        } else {
+            const int n = run.size();
+            TableParamsModel::beginInsertRows(runRow, runRow + n - 1);
+            items = items.mid(0, runRow) + run + items.mid(runRow);
+            for (int i = 0; i < n; ++i) {
+                itemAdded(runRow + i, run.at(i));
+                connectChannel(run.at(i));
+            }
+            TableParamsModel::endInsertRows();
+            invalidateIndex();
+        }
+        run.clear();
+    };
+    for (HLConfigChannel *ch : chs) {
+        if (!ch) {
             lost = true;
             continue;
         }
-        TableParamsModel::beginInsertRows(row, row);
-        items.insert(row, ch);
-        itemAdded(row, ch);
-        connectChannel(ch);
-        TableParamsModel::endInsertRows();
-        invalidateIndex();
+        int row = targetRow(ch);
+        if (!run.isEmpty() && row != runRow + run.size()) {
+            flush();
+            row = targetRow(ch);
+        }
+        if (row < 0) {
+            lost = true;
+            continue;
+        }
+        if (run.isEmpty())
+            runRow = row;
+        run.append(ch);
     }
+    flush();
     if (lost)
         resync();
 }
 
 void HLChannelsModel::removeChannels(const QList<HLConfigChannel *> &chs)
 {
-    for (HLConfigChannel *ch : chs) {
-        const int row = refRow(ch);
+    if (chs.isEmpty())
+        return;
+    const int fixed = fixedRowCount();
+    // The rows as they stand; a large batch finds them in a table of first rows. A channel listed twice leaves
+    // from its next row.
+    QHash<const HLConfigChannel *, int> firstRow;
+    if (chs.size() > batchLookup) {
+        firstRow.reserve(items.size());
+        for (int row = items.size() - 1; row >= fixed; --row)
+            firstRow.insert(items.at(row), row);
+    }
+    QSet<int> taken;
+    QVector<int> rows;
+    rows.reserve(chs.size());
+    for (const HLConfigChannel *ch : chs) {
+        int row = firstRow.isEmpty() ? refRow(ch) : firstRow.value(ch, -1);
+        while (row >= 0 && taken.contains(row)) {
+            int next = -1;
+            for (int r = row + 1; r < items.size() && next < 0; ++r) {
+                if (items.at(r) == ch)
+                    next = r;
+            }
+            row = next;
+        }
         if (row < 0)
             continue;
-        TableParamsModel::beginRemoveRows(row, row);
-        disconnectChannel(ch);
-        removeItem(row);
+        taken.insert(row);
+        rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    // Runs of adjacent rows leave together, from the last run up, so that the rows above keep their numbers.
+    int end = rows.size();
+    while (end > 0) {
+        int begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) == rows.at(begin) - 1)
+            --begin;
+        const int first = rows.at(begin);
+        const int last = rows.at(end - 1);
+        TableParamsModel::beginRemoveRows(first, last);
+        for (int row = last; row >= first; --row) {
+            disconnectChannel(items.at(row));
+            itemRemoved(row, items.at(row));
+        }
+        items.erase(items.begin() + first, items.begin() + last + 1);
         TableParamsModel::endRemoveRows();
         invalidateIndex();
+        end = begin;
     }
+    // A channel the reference held twice may have left from another of its rows than the one taken.
+    if (m_ref && items.mid(fixed) != m_ref->channels())
+        resync();
 }
 
 void HLChannelsModel::moveChannels(const QList<HLConfigChannel *> &chs)
@@ -217,15 +308,24 @@ void HLChannelsModel::moveChannels(const QList<HLConfigChannel *> &chs)
 
 void HLChannelsModel::onChannelConfigChanged()
 {
-    auto *ch = qobject_cast<HLConfigChannel *>(sender());
+    channelChanged(qobject_cast<HLConfigChannel *>(sender()));
+}
+
+void HLChannelsModel::onChannelDataParamsChanged()
+{
+    descrChanged(sender());
+}
+
+void HLChannelsModel::channelChanged(const HLConfigChannel *ch)
+{
     const int row = ch ? rowOf(ch) : -1;
     if (row >= 0)
         rowsChanged(row, row);
 }
 
-void HLChannelsModel::onChannelDataParamsChanged()
+void HLChannelsModel::descrChanged(const QObject *descr)
 {
-    const int row = rowOfDescr(sender());
+    const int row = rowOfDescr(descr);
     if (row >= 0)
         rowsChanged(row, row);
 }

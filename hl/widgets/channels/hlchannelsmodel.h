@@ -36,9 +36,13 @@ public:
 public slots:
     // Shows the channels of ref (not owned, may be null) in one reset.
     void setRef(const HLConfigChannelsRef *ref);
+    // The reference's announcements. Channels bound for adjacent rows enter, and leave, as one run of rows;
+    // rows that no longer match the reference afterwards are shown anew in a reset.
     void addChannels(const QList<HLConfigChannel *> &chs);
     void removeChannels(const QList<HLConfigChannel *> &chs);
     void moveChannels(const QList<HLConfigChannel *> &chs);
+    // For connections a derived model makes itself: the sender, a channel or a data description, refreshes its
+    // row.
     void onChannelConfigChanged();
     void onChannelDataParamsChanged();
 
@@ -74,8 +78,21 @@ private:
     void invalidateIndex();
     bool indexReady() const;
 
+    void channelChanged(const HLConfigChannel *ch);
+    void descrChanged(const QObject *descr);
+
+    // The connections of a channel shown in one row or more. They name their channel: QObject::sender() costs
+    // a walk over every connected channel.
+    struct Watch
+    {
+        int rows = 0;
+        QMetaObject::Connection modified;
+        QMetaObject::Connection params;
+        QMetaObject::Connection step;
+    };
+
     QPointer<const HLConfigChannelsRef> m_ref;
-    QHash<HLConfigChannel *, int> m_connections;
+    QHash<HLConfigChannel *, Watch> m_watches;
     // First row of each channel and of each data description; rebuilt on demand after the rows changed.
     mutable QHash<const HLConfigChannel *, int> m_channelRows;
     mutable QHash<const QObject *, int> m_descrRows;

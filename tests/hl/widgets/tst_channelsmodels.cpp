@@ -401,8 +401,8 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("insert in the middle") << "add E F at 2" << QStringList{"-", "A", "B", "E", "F", "C", "D"}
-                                              << QStringList{"insert 3 3", "insert 4 4"};
+        QTest::newRow("insert in the middle")
+            << "add E F at 2" << QStringList{"-", "A", "B", "E", "F", "C", "D"} << QStringList{"insert 3 4"};
         QTest::newRow("one down by one") << "move 1 1 down" << QStringList{"-", "A", "C", "B", "D"}
                                          << QStringList{"move 2 2 4"};
         QTest::newRow("one up by one") << "move 2 1 up" << QStringList{"-", "A", "C", "B", "D"}
@@ -411,8 +411,7 @@ private slots:
             << "move 1 2 down" << QStringList{"-", "A", "D", "B", "C"} << QStringList{"move 3 3 5", "move 2 2 4"};
         QTest::newRow("block up by two") << "move 2 3 up 2" << QStringList{"-", "C", "D", "A", "B"}
                                          << QStringList{"move 3 3 1", "move 4 4 2"};
-        QTest::newRow("remove two") << "remove 1 2" << QStringList{"-", "A", "D"}
-                                    << QStringList{"remove 2 2", "remove 2 2"};
+        QTest::newRow("remove two") << "remove 1 2" << QStringList{"-", "A", "D"} << QStringList{"remove 2 3"};
         QTest::newRow("no reference") << "null" << QStringList{"-"} << QStringList{"reset"};
     }
     void followsTheReference()
@@ -466,16 +465,22 @@ private slots:
         QVERIFY(notes.lines.isEmpty());
     }
 
-    // The same channel twice: each row follows; removing one row keeps the other following.
+    // The same channel more than once: the rows keep the reference's order, and each row follows the channel
+    // while one of them is shown.
     void duplicateChannel()
     {
         ChoiceFixture f;
         HLChannelsDefaultDisplayModel model;
         model.setRef(f.ref);
-        f.ref->addChannels(4, {f.dev->ch(1)});
-        QCOMPARE(channelIds(model, model), (QStringList{"A", "B", "C", "D", "B"}));
-        f.ref->removeChannels(1, 1);
-        QCOMPARE(channelIds(model, model), (QStringList{"A", "C", "D", "B"}));
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        f.ref->addChannels(4, {f.dev->ch(1), f.dev->ch(1)});
+        QCOMPARE(channelIds(model, model), (QStringList{"A", "B", "C", "D", "B", "B"}));
+        f.ref->addChannels(0, {f.dev->ch(3)});
+        QCOMPARE(channelIds(model, model), (QStringList{"D", "A", "B", "C", "D", "B", "B"}));
+        f.ref->removeChannels(4, 2);
+        QCOMPARE(channelIds(model, model), (QStringList{"D", "A", "B", "C", "B"}));
+        f.ref->removeChannels(2, 1);
+        QCOMPARE(channelIds(model, model), (QStringList{"D", "A", "C", "B"}));
         ModelLog notes(&model);
         f.dev->ch(1)->setCustomName("Still");
         QCOMPARE(notes.lines, (QStringList{"change 3 3"}));
