@@ -58,12 +58,12 @@ void HLChannelsModel::connectChannel(HLConfigChannel *ch)
     Watch &watch = m_watches[ch];
     if (watch.rows++ > 0)
         return;
-    watch.modified = connect(ch, &HLStoredObject::modified, this, [this, ch] { channelChanged(ch); });
+    const auto refresh = [this, ch] { channelChanged(ch); };
+    watch.modified = connect(ch, &HLStoredObject::modified, this, refresh);
     if (HLConfigChannelDataDescr *descr = ch->dataDescr()) {
-        watch.params =
-            connect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this, [this, descr] { descrChanged(descr); });
+        watch.params = connect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this, refresh);
         // The frequency column follows the sample step too.
-        watch.step = connect(descr, &HLConfigChannelDataDescr::dxChanged, this, [this, descr] { descrChanged(descr); });
+        watch.step = connect(descr, &HLConfigChannelDataDescr::dxChanged, this, refresh);
     }
 }
 
@@ -313,19 +313,19 @@ void HLChannelsModel::onChannelConfigChanged()
 
 void HLChannelsModel::onChannelDataParamsChanged()
 {
-    descrChanged(sender());
+    // The first row whose channel has this description.
+    const QObject *descr = sender();
+    for (int row = 0; descr && row < items.size(); ++row) {
+        if (items.at(row) && items.at(row)->dataDescr() == descr) {
+            rowsChanged(row, row);
+            return;
+        }
+    }
 }
 
 void HLChannelsModel::channelChanged(const HLConfigChannel *ch)
 {
     const int row = ch ? rowOf(ch) : -1;
-    if (row >= 0)
-        rowsChanged(row, row);
-}
-
-void HLChannelsModel::descrChanged(const QObject *descr)
-{
-    const int row = rowOfDescr(descr);
     if (row >= 0)
         rowsChanged(row, row);
 }
@@ -344,17 +344,11 @@ bool HLChannelsModel::indexReady() const
     if (++m_scansSinceChange <= scansBeforeIndex)
         return false;
     m_channelRows.clear();
-    m_descrRows.clear();
     m_channelRows.reserve(items.size());
-    m_descrRows.reserve(items.size());
+    // Walking up leaves the first row of each channel.
     for (int row = items.size() - 1; row >= 0; --row) {
-        const HLConfigChannel *ch = items.at(row);
-        if (!ch)
-            continue;
-        // Walking up leaves the first row of each.
-        m_channelRows.insert(ch, row);
-        if (const HLConfigChannelDataDescr *descr = ch->dataDescr())
-            m_descrRows.insert(descr, row);
+        if (const HLConfigChannel *ch = items.at(row))
+            m_channelRows.insert(ch, row);
     }
     m_indexValid = true;
     return true;
@@ -368,22 +362,6 @@ int HLChannelsModel::rowOf(const HLConfigChannel *ch) const
             return row;
     }
     return items.indexOf(const_cast<HLConfigChannel *>(ch));
-}
-
-int HLChannelsModel::rowOfDescr(const QObject *descr) const
-{
-    if (!descr)
-        return -1;
-    if (indexReady()) {
-        const int row = m_descrRows.value(descr, -1);
-        if (row >= 0 && row < items.size() && items.at(row) && items.at(row)->dataDescr() == descr)
-            return row;
-    }
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row) && items.at(row)->dataDescr() == descr)
-            return row;
-    }
-    return -1;
 }
 
 int HLChannelsModel::refRow(const HLConfigChannel *ch) const

@@ -41,8 +41,8 @@ public slots:
     void addChannels(const QList<HLConfigChannel *> &chs);
     void removeChannels(const QList<HLConfigChannel *> &chs);
     void moveChannels(const QList<HLConfigChannel *> &chs);
-    // For connections a derived model makes itself: the sender, a channel or a data description, refreshes its
-    // row.
+    // For connections a derived model makes itself: the sender, a channel or a data description, refreshes the
+    // first row that shows it.
     void onChannelConfigChanged();
     void onChannelDataParamsChanged();
 
@@ -72,14 +72,12 @@ private:
     void resync();
     // The first reference row at or after fixedRowCount() holding ch, or -1.
     int refRow(const HLConfigChannel *ch) const;
-    // The first row holding ch, or the first row whose channel has descr; -1 when none.
+    // The first row holding ch, or -1.
     int rowOf(const HLConfigChannel *ch) const;
-    int rowOfDescr(const QObject *descr) const;
     void invalidateIndex();
     bool indexReady() const;
 
     void channelChanged(const HLConfigChannel *ch);
-    void descrChanged(const QObject *descr);
 
     // The connections of a channel shown in one row or more. They name their channel: QObject::sender() costs
     // a walk over every connected channel.
@@ -93,9 +91,8 @@ private:
 
     QPointer<const HLConfigChannelsRef> m_ref;
     QHash<HLConfigChannel *, Watch> m_watches;
-    // First row of each channel and of each data description; rebuilt on demand after the rows changed.
+    // First row of each channel; rebuilt on demand after the rows changed.
     mutable QHash<const HLConfigChannel *, int> m_channelRows;
-    mutable QHash<const QObject *, int> m_descrRows;
     mutable bool m_indexValid = false;
     mutable int m_scansSinceChange = 0;
 };
