@@ -86,6 +86,24 @@ private slots:
             found += matches(direct, folder);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
+
+    // A test that opens the script database takes the server-wide lock "axwdbupdate" of the test server: its file
+    // names the CTest resource lock, so that no two such tests run at once (a 5 s lock wait fails under load).
+    void scriptDatabaseTestsTakeTheUpdateLock()
+    {
+        const QRegularExpression opens(QStringLiteral("(DbFixture|openControl\\(|AXWDatabase\\b|\\bMainWindow\\b)"));
+        const QRegularExpression lock(QStringLiteral("^AXW_TEST_RESOURCE_LOCK\\(axwdbupdate\\)"),
+                                      QRegularExpression::MultilineOption);
+        QStringList missing;
+        forEachSource(
+            QStringLiteral(AXW_SOURCE_DIR) + QStringLiteral("/tests"), [&](const QString &path, const QString &text) {
+                // This file names the patterns, not the database.
+                if (path.endsWith(QLatin1String(".cpp")) && !path.endsWith(QLatin1String("tst_sourcerules.cpp")) &&
+                    text.contains(QLatin1String("AXW_TEST_CLASS(")) && text.contains(opens) && !text.contains(lock))
+                    missing << path;
+            });
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
 };
 
 AXW_TEST_CLASS(TestSourceRules)
