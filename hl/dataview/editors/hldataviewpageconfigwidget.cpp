@@ -84,15 +84,14 @@ void HLDataviewPageConfigWidget::updateFromConfig()
 void HLDataviewPageConfigWidget::fillElements()
 {
     HLConfigDataviewLayoutElement *current = currentElement();
-    for (HLConfigDataviewLayoutElement *element : qAsConst(m_elements))
-        disconnect(element, nullptr, this, nullptr);
     m_elements = m_page ? m_page->layout()->elements() : QList<HLConfigDataviewLayoutElement *>();
     {
         const QSignalBlocker blocker(m_elementsView);
         m_elementsView->clear();
         for (HLConfigDataviewLayoutElement *element : qAsConst(m_elements)) {
             m_elementsView->addItem(element->name());
-            connect(element, &HLConfigDataviewLayoutElement::nameChanged, this, &HLDataviewPageConfigWidget::fillElements);
+            connect(element, &HLConfigDataviewLayoutElement::nameChanged, this, &HLDataviewPageConfigWidget::fillElements,
+                    Qt::UniqueConnection);
         }
         const int row = int(m_elements.indexOf(current));
         m_elementsView->setCurrentRow(row >= 0 ? row : (m_elements.isEmpty() ? -1 : 0));

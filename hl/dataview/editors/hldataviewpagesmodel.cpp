@@ -46,6 +46,8 @@ void HLDataviewPagesModel::setWindow(HLConfigDataviewWindow *window)
         connect(m_window, &HLConfigDataviewWindow::pageAppend, this, &HLDataviewPagesModel::onAppend);
         connect(m_window, &HLConfigDataviewWindow::pageRemoved, this, &HLDataviewPagesModel::onRemoved);
         connect(m_window, &HLConfigDataviewWindow::pageMoved, this, &HLDataviewPagesModel::onMoved);
+        // A data view deleted at once takes its windows and pages along without signals.
+        connect(m_window, &QObject::destroyed, this, [this]() { setWindow(nullptr); });
     }
     resetItems(m_window ? m_window->pages() : QList<HLConfigDataviewPage *>());
 }

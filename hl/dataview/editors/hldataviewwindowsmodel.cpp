@@ -47,6 +47,8 @@ void HLDataviewWindowsModel::setDataview(HLConfigDataview *dataview)
         connect(m_dataview, &HLConfigDataview::windowAppend, this, &HLDataviewWindowsModel::onAppend);
         connect(m_dataview, &HLConfigDataview::windowRemoved, this, &HLDataviewWindowsModel::onRemoved);
         connect(m_dataview, &HLConfigDataview::windowMoved, this, &HLDataviewWindowsModel::onMoved);
+        // A configuration that loads anew deletes its data views at once, windows included, without signals.
+        connect(m_dataview, &QObject::destroyed, this, [this]() { setDataview(nullptr); });
     }
     resetItems(m_dataview ? m_dataview->windows() : QList<HLConfigDataviewWindow *>());
 }

@@ -360,6 +360,29 @@ private slots:
         QCOMPARE(f.panel.elementConfig()->element(), page->layout()->elements().first());
     }
 
+    // A configuration that loads anew deletes its data view at once: the panel lets go and binds again.
+    void configurationLoadedAnew()
+    {
+        PanelFixture f(true, addSecondWindow);
+        f.panel.windowsList()->selectRow(1);
+        f.panel.pagesList()->selectPage(1);
+        const QJsonObject stored = AxwTest::saved(f.root);
+        AcqError err;
+        f.root.load(stored, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(f.panel.windowsList()->model()->rowCount(), 0);
+        QCOMPARE(f.panel.pagesList()->window(), nullptr);
+        QCOMPARE(f.panel.windowPos()->window(), nullptr);
+        QCOMPARE(f.panel.pageConfig()->page(), nullptr);
+        QCOMPARE(f.panel.elementConfig()->element(), nullptr);
+
+        f.panel.init(&f.root, true);
+        QCOMPARE(rows(f.panel.windowsList()->model()), (QStringList{"Main Window", "Second"}));
+        QCOMPARE(f.panel.pageConfig()->page(), window(f, 0)->pages().first());
+        f.panel.windowsList()->addWindowAction()->trigger();
+        QCOMPARE(f.dataview()->windows().size(), 3);
+    }
+
     // Both models follow every structural change the operations make.
     void modelsFollowOperations()
     {
