@@ -303,7 +303,7 @@ private slots:
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
-        window.startConfigurator(&script);
+        window.startExperimentMode(&script);
         QVERIFY(!current);
         QCOMPARE(window.mode(), nullptr);
         QCOMPARE(window.windowTitle(), bareTitle());
