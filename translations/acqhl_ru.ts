@@ -1104,6 +1104,24 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewExecUIState</name>
+    <message>
+        <source>The saved view state of an item could not be restored</source>
+        <translation>Сохранённое состояние отображения элемента не удалось восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewStorageManualWriteCtrl</name>
+    <message>
+        <source>Ctrl+Shift+W</source>
+        <translation>Ctrl+Shift+W</translation>
+    </message>
+    <message>
+        <source>Storage Writing</source>
+        <translation>Запись в хранилище</translation>
+    </message>
+</context>
+<context>
     <name>HLDbPercUnitConfigWidget</name>
     <message>
         <source>Unit</source>
