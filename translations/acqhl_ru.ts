@@ -125,6 +125,60 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsModel</name>
+    <message>
+        <source>Stateless</source>
+        <translation>Мгновенное</translation>
+    </message>
+    <message>
+        <source>Stateful</source>
+        <translation>С состоянием</translation>
+    </message>
+    <message>
+        <source> (%1, Severity: %2)</source>
+        <translation> (%1, важность: %2)</translation>
+    </message>
+    <message>
+        <source> (Framed)</source>
+        <translation> (кадры)</translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation>Имя канала</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Источник данных</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Мин. значение</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Макс. значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsRefConfigDialog</name>
+    <message>
+        <source>Channels connection configuration</source>
+        <translation>Настройка подключения каналов</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -1104,10 +1158,85 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewConfigPanel</name>
+    <message>
+        <source>Dataview %1</source>
+        <translation>Представление данных %1</translation>
+    </message>
+    <message>
+        <source>Dataview window %1</source>
+        <translation>Окно представления данных %1</translation>
+    </message>
+    <message>
+        <source>Dataview page %1</source>
+        <translation>Страница представления данных %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewElementConfigWidget</name>
+    <message>
+        <source>Configuration of element &quot;%1&quot;</source>
+        <translation>Настройка элемента &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewExecUIState</name>
     <message>
         <source>The saved view state of an item could not be restored</source>
         <translation>Сохранённое состояние отображения элемента не удалось восстановить</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPageConfigWidget</name>
+    <message>
+        <source>Page &quot;%1&quot; parameters</source>
+        <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPagesListConfigWidget</name>
+    <message>
+        <source>New page addition to dataview window &apos;%1&apos;</source>
+        <translation>Добавление новой страницы в окно представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Page &apos;%1&apos; removal from dataview window &apos;%2&apos;</source>
+        <translation>Удаление страницы &apos;%1&apos; из окна представления данных &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change page &apos;%1&apos; list position from %2 to %3</source>
+        <translation>Изменение позиции страницы &apos;%1&apos; в списке с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change page of dataview window &apos;%1&apos; title from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение заголовка страницы окна представления данных &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>Move page up</source>
+        <translation>Переместить страницу вверх</translation>
+    </message>
+    <message>
+        <source>Move page down</source>
+        <translation>Переместить страницу вниз</translation>
+    </message>
+    <message>
+        <source>Pages of window &quot;%1&quot;</source>
+        <translation>Страницы окна &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPagesModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1248,99 @@
     <message>
         <source>Storage Writing</source>
         <translation>Запись в хранилище</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowPositionConfigWidget</name>
+    <message>
+        <source>Screen number</source>
+        <translation>Номер экрана</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>Смещение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>Смещение по вертикали</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнутый</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Position of window &quot;%1&quot;</source>
+        <translation>Положение окна &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowsListConfigWidget</name>
+    <message>
+        <source>New dataview window addition</source>
+        <translation>Добавление нового окна представления данных</translation>
+    </message>
+    <message>
+        <source>Dataview window &apos;%1&apos; removal</source>
+        <translation>Удаление окна представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change window &apos;%1&apos; list position from %2 to %3</source>
+        <translation>Изменение позиции окна &apos;%1&apos; в списке с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change dataview window title from &apos;%1&apos; to %2</source>
+        <translation>Изменение заголовка окна представления данных с &apos;%1&apos; на %2</translation>
+    </message>
+    <message>
+        <source>Change dataview window &apos;%1&apos; position</source>
+        <translation>Изменение положения окна представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove window</source>
+        <translation>Удалить окно</translation>
+    </message>
+    <message>
+        <source>Add window</source>
+        <translation>Добавить окно</translation>
+    </message>
+    <message>
+        <source>Move window up</source>
+        <translation>Переместить окно вверх</translation>
+    </message>
+    <message>
+        <source>Move window down</source>
+        <translation>Переместить окно вниз</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowsModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
@@ -1166,10 +1388,59 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigTransfStatsWidget</name>
+    <message>
+        <source>Receive speed</source>
+        <translation>Скорость приёма</translation>
+    </message>
+    <message>
+        <source>Transmit speed</source>
+        <translation>Скорость передачи</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddDialog</name>
+    <message>
+        <source>Manual device addition</source>
+        <translation>Ручное добавление устройства</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Проверить связь</translation>
+    </message>
+    <message>
+        <source>Interface Settings...</source>
+        <translation>Настройки интерфейса...</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Connection check done successfully!</source>
+        <translation>Проверка связи выполнена успешно!</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddStdWidget</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1492,17 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceStdInfoWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+</context>
+<context>
     <name>HLDevicesConfigModel</name>
     <message>
         <source>Devices tree</source>
@@ -1229,6 +1511,33 @@
     <message>
         <source>Custom name</source>
         <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanel</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>De&amp;vice List Synchronization...</source>
+        <translation>Синхронизация &amp;списка устройств...</translation>
+    </message>
+    <message>
+        <source>Configured Devices List</source>
+        <translation>Список сконфигурированных устройств</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1925,28 @@
     <message>
         <source>Periodic Frame</source>
         <translation>Периодический кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputChannelRefConfigWidget</name>
+    <message>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputConnectionConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
     </message>
 </context>
 <context>
@@ -2217,6 +2548,13 @@
     <message>
         <source>Display spectrum amplitudes on plot</source>
         <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>P780DevicePlugin</name>
+    <message>
+        <source>Modifications</source>
+        <translation>Модификации</translation>
     </message>
 </context>
 <context>

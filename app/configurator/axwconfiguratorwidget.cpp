@@ -8,7 +8,11 @@
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/editors/hldataviewconfigpanel.h"
+#include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
@@ -63,12 +67,14 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_general = new AXWGeneralConfigPanel;
     m_general->setObjectName(QStringLiteral("cfgPageGeneral"));
     m_tabs->addTab(m_general, QString());
-    m_devices = emptyPage(QStringLiteral("cfgPageDevices"));
+    m_devices = new HLDevicesConfigPanel;
+    m_devices->setObjectName(QStringLiteral("cfgPageDevices"));
     m_tabs->addTab(m_devices, QString());
     m_processData = new AXWConfiguratorProcessDataPage;
     m_processData->setObjectName(QStringLiteral("cfgPageProcessData"));
     m_tabs->addTab(m_processData, QString());
-    m_dataview = emptyPage(QStringLiteral("cfgPagaDataview"));
+    m_dataview = new HLDataviewConfigPanel;
+    m_dataview->setObjectName(QStringLiteral("cfgPagaDataview"));
     m_tabs->addTab(m_dataview, QString());
     m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
@@ -143,6 +149,19 @@ QWidget *AXWConfiguratorWidget::execCtlPage() const
     return m_general->execCtlPanel();
 }
 
+QWidget *AXWConfiguratorWidget::devicesPage() const
+{
+    return m_devices;
+}
+
+void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled)
+{
+    if (page == m_devices)
+        m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
+    else if (page == m_dataview)
+        m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
+}
+
 QWidget *AXWConfiguratorWidget::procModulesPage() const
 {
     return m_processData->procChannelsPanel();
@@ -151,6 +170,11 @@ QWidget *AXWConfiguratorWidget::procModulesPage() const
 QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 {
     return m_processData->frameSelectorsPanel();
+}
+
+QWidget *AXWConfiguratorWidget::dataviewsPage() const
+{
+    return m_dataview;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

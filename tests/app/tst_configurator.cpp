@@ -1,3 +1,8 @@
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/z780/acqz780typeinfo.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
@@ -8,10 +13,15 @@
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/mainwindow.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/editors/hldataviewconfigpanel.h"
+#include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
+#include "hl/dataview/hlconfigdataview.h"
+#include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/edit/hluistatesettings.h"
@@ -524,10 +534,19 @@ private slots:
         QCOMPARE(control->execCtlPage(), widget()->findChild<QWidget *>(QStringLiteral("pageExecCtl")));
         QVERIFY(qobject_cast<HLDictionariesConfigPanel *>(control->dictionariesPage()));
         QVERIFY(qobject_cast<HLExecCtlConfigPanel *>(control->execCtlPage()));
-        QCOMPARE(control->devicesPage(), nullptr);
+        auto *devices = qobject_cast<HLDevicesConfigPanel *>(control->devicesPage());
+        QVERIFY(devices);
+        QCOMPARE(devices, widget()->devicesPanel());
+        QCOMPARE(devices->model()->devicesCtl(), HLConfigDevicesCtl::fromRoot(mode()->config()->config()));
+        QVERIFY(devices->toolBar());
         QCOMPARE(control->procModulesPage(), nullptr);
         QCOMPARE(control->frameSelectorsPage(), nullptr);
-        QCOMPARE(control->dataviewsPage(), nullptr);
+        auto *dataviews = qobject_cast<HLDataviewConfigPanel *>(control->dataviewsPage());
+        QVERIFY(dataviews);
+        QCOMPARE(dataviews, widget()->dataviewPanel());
+        QVERIFY(dataviews->dataview());
+        QCOMPARE(dataviews->dataview()->root(), mode()->config()->config());
+        QVERIFY(dataviews->windowsList()->toolBar());
         QCOMPARE(control->storagePage(), nullptr);
         QCOMPARE(control->remoteCtlPage(), nullptr);
 
@@ -560,6 +579,27 @@ private slots:
         QCOMPARE(module->sysEvents()->sessionRunEventEnabled(), before);
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->generalPanel());
         QCOMPARE(widget()->generalPanel()->pages()->currentWidget(), execCtl);
+
+        // A device added on the Devices page is selected there; its undo brings the page back to the front.
+        const std::unique_ptr<Acq::DeviceRef> board(
+            new Acq::DeviceRef(Acq::DeviceInfo(&Acq::P780TypeInfo::defaultTypeInfo(), QStringLiteral("1P000777")),
+                               Acq::DeviceInterfaces::pcie(), Acq::DeviceRefMethods::serialNumber()));
+        AcqError err;
+        devices->addDeviceRef(*board, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(devices->selectedDevice(), devices->model()->devicesCtl()->allDevices().value(0));
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), devices);
+        QVERIFY(devices->model()->devicesCtl()->allDevices().isEmpty());
+
+        // A window added on the Visualization page: its undo brings that page back to the front.
+        dataviews->windowsList()->addWindowAction()->trigger();
+        QCOMPARE(dataviews->dataview()->windows().size(), 2);
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), dataviews);
+        QCOMPARE(dataviews->dataview()->windows().size(), 1);
     }
 
     void removedScriptEmptiesTheMode()
