@@ -38,6 +38,17 @@ void reportError(HLExecScheme *scheme, const QString &message, const AcqError &e
         scheme->errorTracker()->addErrorMsg(message, err);
 }
 
+// "start" with the block length in whole seconds toward zero (any tick count fits an int as seconds), or alone
+// for a negative length (none).
+QByteArray startDatagram(HLRelTime blockLen)
+{
+    const QString command = QStringLiteral("start");
+    if (blockLen.fractCnt() < 0)
+        return command.toLatin1();
+    const int seconds = int(double(blockLen.fractCnt()) / double(HLRelTime::fractInSec));
+    return QStringLiteral("%1 %2").arg(command).arg(seconds).toLatin1();
+}
+
 // Block lengths a received "start" may carry, in seconds.
 constexpr double maxReceivedBlockLenS = 1e7;
 // How many refused senders the log names (a flood of forged addresses must not grow the set for ever).
@@ -129,16 +140,6 @@ HLRemoteUdpSendStartAction::HLRemoteUdpSendStartAction(HLExecScheme *scheme, HLR
 
 HLRemoteUdpSendStartAction::~HLRemoteUdpSendStartAction() = default;
 
-QByteArray HLRemoteUdpSendStartAction::datagram(HLRelTime blockLen)
-{
-    const QString command = QStringLiteral("start");
-    if (blockLen.fractCnt() < 0)
-        return command.toLatin1();
-    // Whole seconds, toward zero; any tick count fits an int as seconds.
-    const int seconds = int(double(blockLen.fractCnt()) / double(HLRelTime::fractInSec));
-    return QStringLiteral("%1 %2").arg(command).arg(seconds).toLatin1();
-}
-
 void HLRemoteUdpSendStartAction::setBlockLen(HLRelTime time)
 {
     m_blockLen = time;
@@ -147,7 +148,7 @@ void HLRemoteUdpSendStartAction::setBlockLen(HLRelTime time)
 void HLRemoteUdpSendStartAction::doExec(HLRelTime)
 {
     if (m_target)
-        m_target->sendDatagram(datagram(m_blockLen));
+        m_target->sendDatagram(startDatagram(m_blockLen));
 }
 
 HLRemoteUdpSendStopAction::HLRemoteUdpSendStopAction(HLExecScheme *scheme, QObject *parent)

@@ -76,9 +76,6 @@ public:
     HLRemoteUdpSendStartAction(HLExecScheme *scheme, HLRelTime blockLen, QObject *parent = nullptr);
     ~HLRemoteUdpSendStartAction() override;
 
-    // The datagram for a block length (negative: none).
-    static QByteArray datagram(HLRelTime blockLen);
-
 public slots:
     void setBlockLen(HLRelTime time);
 
