@@ -26,7 +26,7 @@ public:
     explicit HLExecAcqTracker(QObject *parent = nullptr);
     ~HLExecAcqTracker() override;
 
-    // The session time now by the clock (below); 0 until the first block has arrived. Any thread.
+    // The session time now; 0 until the first block has arrived. Any thread.
     HLRelTime currentTime() const override;
     void addEventTimeListener(HLTimeEventDetector *detector);
 
@@ -45,7 +45,7 @@ public:
     void processDataFlush(const HLMapIndex &key) override;
     void processSegmentBreak(const HLMapIndex &key) override;
 
-    // The wall clock read by processData and currentTime, under the tracker's lock; tests replace it.
+    // The wall clock read by processData and currentTime (any thread); tests replace it.
     void setClock(std::function<QDateTime()> clock);
 
 signals:
