@@ -5,13 +5,13 @@
 #include "app/axwdbtask.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 class AXWDbExperiment;
 class AXWDbExperimentScript;
 class DbConnectionParams;
+class QEventLoop;
 class HLBgTaskLauncher;
 
 // The GUI side of the script database: keeps the loaded scripts (and their experiments once asked for), checks
@@ -29,7 +29,9 @@ public:
     void setTaskLauncher(HLBgTaskLauncher *launcher);
 
     void open(const DbConnectionParams &params, AcqError &err);
-    void close(AcqError &err);
+    // With a limit (ms, at shutdown): false when the database task did not answer in time; it is logged and not
+    // waited for any longer.
+    bool close(AcqError &err, int timeoutMs = -1);
 
     void loadScripts(AcqError &err);
     QList<AXWDbExperimentScript *> scripts() const;
@@ -47,12 +49,6 @@ public:
     void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
     void checkExperimentDataDir(const QString &dir, AcqError &err);
     void moveExperimentData(AXWDbExperiment *experiment, const QString &dest, AcqError &err);
-
-    // Removes everything in dir (hidden entries too); success when dir does not exist.
-    static AcqError clearDirectory(const QString &dir);
-    // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
-    // failed copy is rolled back, so the data is whole at src or at dst, never split.
-    static AcqError moveDirectory(const QString &src, const QString &dst);
 
 signals:
     void scriptAppend(AXWDbExperimentScript *script, int pos);
@@ -77,16 +73,23 @@ private:
         QList<AXWDbExperiment *> experiments;
     };
 
-    // Runs the operation and waits for it; false when it was not run (another one is current).
-    bool run(AXWDbTask::DbOp *op, AcqError &err);
+    // Runs the operation and waits for it; false when it was not run (another one is current). With a limit the
+    // wait may be given up (timedOut set, err -11); only an operation that outlives the caller (the close) may be
+    // given one.
+    bool run(AXWDbTask::DbOp *op, AcqError &err, int timeoutMs = -1, bool *timedOut = nullptr);
     int entryIndex(const AXWDbExperimentScript *script) const;
+    // What the tables cannot take: a name longer than its column, characters the database cannot store.
+    void checkName(const QString &name, AcqError &err) const;
+    void checkText(const QString &text, const QString &what, AcqError &err) const;
     static void releaseEntry(Entry &entry);
     void releaseAll();
 
     AXWDbTask::DbOp *m_current = nullptr;
+    AcqError m_opErr; // of the operation that ended last
+    QEventLoop *m_wait = nullptr;
     AXWDbTask *m_task = nullptr;
-    QMutex m_mutex;
     QList<Entry> m_loaded;
+    bool m_storesSupplementary = true;
 };
 
 #endif // AXWDBCONTROL_H

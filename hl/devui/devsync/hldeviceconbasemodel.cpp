@@ -77,10 +77,12 @@ public:
                        : colouredLine(QColor(Qt::red),
                                       HLDeviceConBaseModel::tr("Device reference mismatch in configuration"));
         }
+        // The device's own error text shows as written.
         const AcqError &err = con->entry()->error();
         if (!err.isSuccess())
-            tip += colouredLine(QColor(Qt::red), QStringLiteral("%1! %2.")
-                                                     .arg(HLDeviceConBaseModel::tr("Connection Error"), err.text()));
+            tip += colouredLine(QColor(Qt::red),
+                                QStringLiteral("%1! %2.")
+                                    .arg(HLDeviceConBaseModel::tr("Connection Error"), err.text().toHtmlEscaped()));
         return tip;
     }
 

@@ -13,6 +13,7 @@
 #include "hl/devui/hldeviceifacesettingshook.h"
 #include "hl/devui/hldevicesconfigops.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -23,7 +24,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -63,12 +63,9 @@ QGroupBox *makeTreeBox(QWidget *parent, const char *boxName, QTreeView **tree, c
     return box;
 }
 
-// Yes or No, the text shown as written.
 bool askYes(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return HLMessageBox::question(parent, title, text) == QMessageBox::Yes;
 }
 
 bool hasAncestorIn(const HLConfigDevice *device, const QList<HLConfigDevice *> &devices)

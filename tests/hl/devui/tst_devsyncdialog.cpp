@@ -288,7 +288,7 @@ private slots:
         HwSim::Fault open;
         open.call = QStringLiteral("MBX310_Open");
         open.code = -77;
-        open.text = QStringLiteral("Module does not answer");
+        open.text = QStringLiteral("Module <3> does not answer");
         open.target = QStringLiteral("CN16-0001/1");
         open.repeat = true;
         QVERIFY(HwSim::injectFault(open) > 0);
@@ -298,7 +298,7 @@ private slots:
         const QModelIndex row = findRow(*dialog.appendModel(), "Slot  1");
         QCOMPARE(row.data(Qt::ForegroundRole).value<QBrush>(), TableViewSettings::instance()->redBrush());
         QVERIFY(row.data(Qt::ToolTipRole).toString().endsWith(
-            "<font color=\"#ff0000\">Connection Error! Module does not answer.</font></div>"));
+            "<font color=\"#ff0000\">Connection Error! Module &lt;3&gt; does not answer.</font></div>"));
         QVERIFY(dialog.appendModel()->flags(row) & Qt::ItemIsUserCheckable);
         QVERIFY(!findRow(*dialog.appendModel(), "Slot  2").data(Qt::ForegroundRole).isValid());
     }
@@ -406,6 +406,7 @@ private slots:
         QCOMPARE(history(), ops);
         QCOMPARE(answerer.boxes.size(), answer == QMessageBox::NoButton ? 0 : 1);
         if (!answerer.boxes.isEmpty()) {
+            QCOMPARE(answerer.boxes.at(0).icon, QMessageBox::Question);
             QCOMPARE(answerer.boxes.at(0).title, QStringLiteral("Device reference change"));
             QCOMPARE(answerer.boxes.at(0).text, QStringLiteral("Parent device is not present in current configuration!\n"
                                                                "Add parent device to configuration?"));
@@ -457,6 +458,7 @@ private slots:
             dialog.actionRemoveDevices()->trigger();
         }
         QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.at(0).icon, QMessageBox::Question);
         QCOMPARE(answerer.boxes.at(0).title, QStringLiteral("Devices removal"));
         QCOMPARE(answerer.boxes.at(0).text,
                  QStringLiteral("Remove all %1 devices and all associated parameters from current configuration?")
