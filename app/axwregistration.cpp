@@ -1,5 +1,6 @@
 #include "app/axwregistration.h"
 
+#include "hl/chui/hlchuiregistration.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
@@ -24,4 +25,5 @@ void axwRegisterAll()
     hlStorageRegister();
     hlDataviewRegister();
     hlDevuiRegister();
+    hlChuiRegister();
 }
