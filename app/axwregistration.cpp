@@ -10,6 +10,14 @@
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
+#include <QtGlobal>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires; a static library's resources are not linked otherwise.
+static void initAxwResources()
+{
+    Q_INIT_RESOURCE(axwicons);
+}
+
 void axwRegisterAll()
 {
     static bool done = false;
@@ -26,4 +34,6 @@ void axwRegisterAll()
     hlDataviewRegister();
     hlDevuiRegister();
     hlChuiRegister();
+    // The program's own icons (its windows and the operation selection's browsers).
+    initAxwResources();
 }
