@@ -138,6 +138,8 @@ private slots:
             QCOMPARE(widget.removeAction()->isEnabled(), c.remove);
             QCOMPARE(widget.configureAction()->isEnabled(), c.configure);
         }
+        // A double click on a kind without settings opens nothing.
+        emit widget.view()->doubleClicked(model->index(0, 1));
         // "F" cannot be ticked off.
         QVERIFY(!(model->flags(model->index(3, 0)) & Qt::ItemIsUserCheckable));
         QVERIFY(!model->setData(model->index(3, 0), Qt::Unchecked, Qt::CheckStateRole));
@@ -209,6 +211,7 @@ private slots:
         Fixture f;
         TstModule *m = f.addModule();
         HLProcChModuleCalcParamsConfigWidget widget;
+        QAbstractItemModelTester tester(widget.model());
         widget.setModuleConfig(m, true);
 
         chooseKind(QStringLiteral("Param R"));

@@ -142,6 +142,7 @@ private slots:
     {
         SelectorKindRegistration kind;
         SelectorPanelFixture f(true, addThree);
+        QAbstractItemModelTester tester(f.panel.list()->model());
         f.panel.list()->selectRow(1);
         QPointer<TstSelectorEditor> editorB = f.editor();
         QVERIFY(editorB);
