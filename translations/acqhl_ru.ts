@@ -248,6 +248,13 @@
     </message>
 </context>
 <context>
+    <name>HLConfigChannelSelectionDialog</name>
+    <message>
+        <source>Channel Selection</source>
+        <translation>Выбор канала</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigChannelSyncMarks</name>
     <message>
         <source>Marks %1</source>
@@ -1812,6 +1819,43 @@
     </message>
 </context>
 <context>
+    <name>HLEventTextSelectorConfigWidget</name>
+    <message>
+        <source>Change %1 text variants event reference config</source>
+        <translation>Изменение настройки событий вариантов текста %1</translation>
+    </message>
+    <message>
+        <source>%1 default</source>
+        <translation>%1 по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos;</source>
+        <translation>%1, событие &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigChannelModel</name>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;По умолчанию&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigWidget</name>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>Events </source>
+        <translation>События </translation>
+    </message>
+</context>
+<context>
     <name>HLExecCtlConfigOpStopReqEvent</name>
     <message>
         <source>experiment execution stop request event</source>
@@ -1947,6 +1991,13 @@
     <message>
         <source>Connected channels</source>
         <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputSingleChRefConfigWidget</name>
+    <message>
+        <source>%1 channel change</source>
+        <translation>Изменение канала %1</translation>
     </message>
 </context>
 <context>

@@ -174,3 +174,12 @@ if __name__ == '__main__':
     # Remove: a red cross.
     remove = [capsule(8, 8, 24, 24, 5), capsule(24, 8, 8, 24, 5)]
     png('remove.png', render(remove, (190, 45, 40)))
+
+    # Choose from a list: three list rows, the middle one chosen (blue, with a white tick).
+    png('list-select.png', compose([([rect(3, 4, 29, 8), rect(3, 24, 29, 28)], (120, 120, 130)),
+                                    ([rect(3, 12, 29, 20)], (42, 93, 176)),
+                                    ([capsule(7, 16, 10, 19, 2.2), capsule(10, 19, 16, 13, 2.2)], (255, 255, 255))]))
+
+    # Clear a choice: a grey disc with a white cross.
+    png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
+                              ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))
