@@ -101,7 +101,7 @@ struct DacFixture
         AcqError err;
         HLConfigDevice *dev =
             HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&deviceKind, TestModel::DevicePlugin::makeRef("1"), err);
-        dac = dev->dacChannels().at(0);
+        dac = dev->channelsOf<HLConfigChannelDac>().at(0);
     }
     QSharedPointer<HLConfigSignal> sine(double amp)
     {
