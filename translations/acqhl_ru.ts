@@ -9,6 +9,49 @@
     </message>
 </context>
 <context>
+    <name>HLAdcChannelsConfigModel</name>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcICPChannelConfigOpSetSensorROut</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; sensor output resistance from %3 to %4 %5</source>
+        <translation>Изменение выходного сопротивления датчика канала &apos;%2&apos; устройства &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChModes</name>
+    <message>
+        <source>Single-ended</source>
+        <translation>Однопроводный</translation>
+    </message>
+    <message>
+        <source>Diff.</source>
+        <translation>Дифф.</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChannelOpSetMode</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; mode from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
     <name>HLAddNewDataConverterDialog</name>
     <message>
         <source>Data Conversion Function Addition</source>
@@ -695,6 +738,13 @@
     </message>
 </context>
 <context>
+    <name>HLDacChannelConfigOpSetInitAsyncVal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; initial asynchronous value</source>
+        <translation>Изменение начального асинхронного значения канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -1096,6 +1146,54 @@
     </message>
 </context>
 <context>
+    <name>HLDevChannelOpEnable</name>
+    <message>
+        <source>%1 device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>%1 канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelOpRename</name>
+    <message>
+        <source>Set custom name &apos;%1&apos; for device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>Установка пользовательского имени &apos;%1&apos; для канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Reset custom name &apos;%1&apos; for device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>Сброс пользовательского имени &apos;%1&apos; для канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename device &apos;%1&apos; channel &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Переименование канала &apos;%2&apos; устройства &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelOpSetRange</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; range</source>
+        <translation>Изменение диапазона канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelsConfigModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDevCheckConnectionTask</name>
     <message>
         <source>Check device connection</source>
@@ -1226,6 +1324,20 @@
     <message>
         <source>Transducers</source>
         <translation>Датчики</translation>
+    </message>
+</context>
+<context>
+    <name>HLDigOutChannelConfigOpChAsyncInRef</name>
+    <message>
+        <source>device &apos;%1&apos; channel &apos;%2&apos; asyncronous output source</source>
+        <translation>источника асинхронного вывода канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDigOutChannelConfigOpSetInitAsyncVal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; initial asynchronous value</source>
+        <translation>Изменение начального асинхронного значения канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1747,13 @@
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
         <translation>Изменение значения %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLOutChannelConfigOpSetSignal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; signal parameters</source>
+        <translation>Изменение параметров сигнала канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2210,6 +2329,17 @@
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>TableParameterBool</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

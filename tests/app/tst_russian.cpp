@@ -44,6 +44,7 @@
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hltimeformats.h"
+#include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/export/hlconfigdataexport.h"
@@ -237,6 +238,7 @@ private slots:
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
         askNames(HLConfigTextFieldsDelimiters::all());
+        askNames(HLAdcStdSeq32ChModes::modes());
 
         const QStringList missed = m_missed.take();
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));

@@ -343,7 +343,8 @@ private slots:
                 texts[context] << xml.readElementText();
         }
         QVERIFY(!xml.hasError());
-        QCOMPARE(texts.keys(), (QStringList{"HLDevicesConfigModel", "HLDevicesConfigPanelBase"}));
+        QVERIFY(texts.contains("HLDevicesConfigModel"));
+        QVERIFY(texts.contains("HLDevicesConfigPanelBase"));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
