@@ -1,3 +1,5 @@
+#include "acq/devices/acqdeviceconfig.h"
+#include "acq/devices/output/acqdevoutconfig.h"
 #include "acq/devices/signals/acqanalogsignals.h"
 #include "acq/devices/signals/acqsignaltype.h"
 #include "acq/mbx/mbx410/acqmbx410typeinfo.h"
@@ -327,6 +329,10 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.build(m.dacDevice);
         const QModelIndex cell = model.index(0, 3);
+        HLChannelConfigRangeUI *ranges = model.channelUI(0)->rangeUI();
+        QVERIFY(ranges);
+        QCOMPARE(ranges->ranges().size(), 2);
+        QCOMPARE(ranges->currentRange()->id(), m.dacDevice->devConfig()->outConfig()->outDacChRangeNum(0));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
         QVERIFY(m.f.tracker()->execute(new HLDacChannelConfigOpSetInitAsyncVal(*dac, maxVal * 10)));
