@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Acq::LogPanel</name>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Show log level</source>
+        <translation>Показываемый уровень журнала</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Recalculate rows size</source>
+        <translation>Пересчитать высоту строк</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectionWidget</name>
     <message>
         <source>...</source>
@@ -142,6 +165,60 @@
     <message>
         <source>Specified frequency</source>
         <translation>Заданная частота</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsModel</name>
+    <message>
+        <source>Stateless</source>
+        <translation>Мгновенное</translation>
+    </message>
+    <message>
+        <source>Stateful</source>
+        <translation>С состоянием</translation>
+    </message>
+    <message>
+        <source> (%1, Severity: %2)</source>
+        <translation> (%1, важность: %2)</translation>
+    </message>
+    <message>
+        <source> (Framed)</source>
+        <translation> (кадры)</translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation>Имя канала</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Источник данных</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Мин. значение</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Макс. значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsRefConfigDialog</name>
+    <message>
+        <source>Channels connection configuration</source>
+        <translation>Настройка подключения каналов</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1300,59 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigTransfStatsWidget</name>
+    <message>
+        <source>Receive speed</source>
+        <translation>Скорость приёма</translation>
+    </message>
+    <message>
+        <source>Transmit speed</source>
+        <translation>Скорость передачи</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddDialog</name>
+    <message>
+        <source>Manual device addition</source>
+        <translation>Ручное добавление устройства</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Проверить связь</translation>
+    </message>
+    <message>
+        <source>Interface Settings...</source>
+        <translation>Настройки интерфейса...</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Connection check done successfully!</source>
+        <translation>Проверка связи выполнена успешно!</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddStdWidget</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1404,17 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceStdInfoWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+</context>
+<context>
     <name>HLDevicesConfigModel</name>
     <message>
         <source>Devices tree</source>
@@ -1286,6 +1423,33 @@
     <message>
         <source>Custom name</source>
         <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanel</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>De&amp;vice List Synchronization...</source>
+        <translation>Синхронизация &amp;списка устройств...</translation>
+    </message>
+    <message>
+        <source>Configured Devices List</source>
+        <translation>Список сконфигурированных устройств</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1851,28 @@
     <message>
         <source>Periodic Frame</source>
         <translation>Периодический кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputChannelRefConfigWidget</name>
+    <message>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputConnectionConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
     </message>
 </context>
 <context>
@@ -2298,6 +2484,13 @@
     </message>
 </context>
 <context>
+    <name>P780DevicePlugin</name>
+    <message>
+        <source>Modifications</source>
+        <translation>Модификации</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>Cu&amp;t</source>
@@ -2329,6 +2522,17 @@
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>TableCopyAction</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy selected text</source>
+        <translation>Копировать выделенный текст</translation>
     </message>
 </context>
 <context>

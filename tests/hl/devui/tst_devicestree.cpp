@@ -343,8 +343,15 @@ private slots:
                 texts[context] << xml.readElementText();
         }
         QVERIFY(!xml.hasError());
-        QVERIFY(texts.contains("HLDevicesConfigModel"));
-        QVERIFY(texts.contains("HLDevicesConfigPanelBase"));
+        QCOMPARE(texts.keys(),
+                 (QStringList{"HLAdcChannelsConfigModel", "HLAdcICPChannelConfigOpSetSensorROut", "HLAdcStdSeq32ChModes",
+                              "HLAdcStdSeq32ChannelOpSetMode", "HLAdcStdSeq32ChannelsModel",
+                              "HLDacChannelConfigOpSetInitAsyncVal", "HLDevChannelOpEnable", "HLDevChannelOpRename",
+                              "HLDevChannelOpSetRange", "HLDevChannelsConfigModel", "HLDeviceConfigTransfStatsWidget",
+                              "HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget",
+                              "HLDevicesConfigModel", "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
+                              "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
+                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
