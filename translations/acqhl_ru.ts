@@ -32,7 +32,7 @@
     </message>
 </context>
 <context>
-    <name>HLAdcChannelsConfigModel</name>
+    <name>HLAdcDataConverterConfigParam</name>
     <message>
         <source>Data conversion</source>
         <translation>Преобразование данных</translation>
@@ -68,7 +68,7 @@
     </message>
 </context>
 <context>
-    <name>HLAdcStdSeq32ChannelsModel</name>
+    <name>HLAdcStdSeq32ChannelParamMode</name>
     <message>
         <source>Mode</source>
         <translation>Режим</translation>
@@ -1223,6 +1223,34 @@
     </message>
 </context>
 <context>
+    <name>HLDevChannelConfigParamCustomName</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamEnabled</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamOrigName</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamRange</name>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDevChannelOpEnable</name>
     <message>
         <source>%1 device &apos;%2&apos; channel &apos;%3&apos;</source>
@@ -1249,25 +1277,6 @@
     <message>
         <source>Change device &apos;%1&apos; channel &apos;%2&apos; range</source>
         <translation>Изменение диапазона канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>HLDevChannelsConfigModel</name>
-    <message>
-        <source>En</source>
-        <translation>Вкл</translation>
-    </message>
-    <message>
-        <source>Channel</source>
-        <translation>Канал</translation>
-    </message>
-    <message>
-        <source>Custom name</source>
-        <translation>Пользовательское имя</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Диапазон</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ protected:
 // editor is the converter chain dialog's; the cell takes no value of its own.
 class HLAdcDataConverterConfigParam : public HLAdcChannelConfigModelParam
 {
-    Q_DECLARE_TR_FUNCTIONS(HLAdcChannelsConfigModel)
+    Q_DECLARE_TR_FUNCTIONS(HLAdcDataConverterConfigParam)
 public:
     QString name() const override;
     int defaultWidth() const override { return 330; }

@@ -71,7 +71,7 @@ private:
 // "Mode" of a 32-entry channel table; a choice makes an HLAdcStdSeq32ChannelOpSetMode.
 class HLAdcStdSeq32ChannelParamMode : public HLTableParamEnum<HLDevChannelConfigUI *, HLAdcStdSeq32ChMode>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLAdcStdSeq32ChannelsModel)
+    Q_DECLARE_TR_FUNCTIONS(HLAdcStdSeq32ChannelParamMode)
 public:
     QString name() const override;
     int defaultWidth() const override { return 130; }

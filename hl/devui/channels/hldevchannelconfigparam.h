@@ -21,7 +21,7 @@ public:
 // "En": ticked when the channel is available and enabled; a click makes an HLDevChannelOpEnable.
 class HLDevChannelConfigParamEnabled : public TableParameterBool<HLDevChannelConfigUI *>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDevChannelsConfigModel)
+    Q_DECLARE_TR_FUNCTIONS(HLDevChannelConfigParamEnabled)
 public:
     QString name() const override;
     bool isReadOnly(HLDevChannelConfigUI *row) const override;
@@ -34,7 +34,7 @@ public:
 // "Channel": the channel's default name; never editable, shaded where the row cannot be enabled.
 class HLDevChannelConfigParamOrigName : public HLDevChannelConfigParam
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDevChannelsConfigModel)
+    Q_DECLARE_TR_FUNCTIONS(HLDevChannelConfigParamOrigName)
 public:
     QString name() const override;
     Qt::ItemFlags flags(HLDevChannelConfigUI *row) const override;
@@ -45,7 +45,7 @@ public:
 // "Custom name": an edit makes an HLDevChannelOpRename.
 class HLDevChannelConfigParamCustomName : public HLDevChannelConfigParam
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDevChannelsConfigModel)
+    Q_DECLARE_TR_FUNCTIONS(HLDevChannelConfigParamCustomName)
 public:
     QString name() const override;
     int defaultWidth() const override { return 200; }
@@ -57,7 +57,7 @@ public:
 // rows all have a range list (a row without one shows an empty, read-only cell).
 class HLDevChannelConfigParamRange : public HLTableParamEnum<HLDevChannelConfigUI *, HLChannelConfigRangeUI::Range>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDevChannelsConfigModel)
+    Q_DECLARE_TR_FUNCTIONS(HLDevChannelConfigParamRange)
 public:
     QString name() const override;
     int defaultWidth() const override { return 110; }

@@ -344,14 +344,17 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLAdcChannelsConfigModel", "HLAdcICPChannelConfigOpSetSensorROut", "HLAdcStdSeq32ChModes",
-                              "HLAdcStdSeq32ChannelOpSetMode", "HLAdcStdSeq32ChannelsModel",
-                              "HLDacChannelConfigOpSetInitAsyncVal", "HLDevChannelOpEnable", "HLDevChannelOpRename",
-                              "HLDevChannelOpSetRange", "HLDevChannelsConfigModel", "HLDeviceConfigTransfStatsWidget",
-                              "HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget",
-                              "HLDevicesConfigModel", "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
-                              "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
-                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
+                 (QStringList{"HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                              "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode", "HLAdcStdSeq32ChannelParamMode",
+                              "HLDacChannelConfigOpSetInitAsyncVal", "HLDevChannelConfigParamCustomName",
+                              "HLDevChannelConfigParamEnabled", "HLDevChannelConfigParamOrigName",
+                              "HLDevChannelConfigParamRange", "HLDevChannelOpEnable", "HLDevChannelOpRename",
+                              "HLDevChannelOpSetRange", "HLDeviceConfigTransfStatsWidget", "HLDeviceManualAddDialog",
+                              "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
+                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase", "HLDigOutChannelConfigOpChAsyncInRef",
+                              "HLDigOutChannelConfigOpSetInitAsyncVal", "HLOutChannelConfigOpSetSignal",
+                              "P780DevicePlugin"}));
+
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
