@@ -68,6 +68,12 @@ def capsule(x0, y0, x1, y1, w):
     return inside
 
 
+def frame(x0, y0, x1, y1, width):
+    """The outline of a rectangle."""
+    outer, inner = rect(x0, y0, x1, y1), rect(x0 + width, y0 + width, x1 - width, y1 - width)
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
 def compose(layers):
     """Paints (shapes, colour) layers over each other, the later ones on top."""
     pixels = [[0] * (4 * SIZE) for _ in range(SIZE)]
@@ -123,6 +129,11 @@ if __name__ == '__main__':
     png('error.png', compose([([circle(16, 16, 14.5)], (200, 30, 30)),
                               ([capsule(16, 8, 16, 18, 3.6), circle(16, 23.5, 2.2)], (255, 255, 255))]))
 
+    # Move up and move down: a blue arrow with a broad stem.
+    ARROW = (42, 93, 176)
+    png('up.png', render([triangle((16, 3), (3.5, 16), (28.5, 16)), rect(11.5, 15, 20.5, 29)], ARROW))
+    png('down.png', render([triangle((16, 29), (3.5, 16), (28.5, 16)), rect(11.5, 3, 20.5, 17)], ARROW))
+
     # Connection interfaces of the device trees (":/hlicons/devifaces/<name>.png" in hlwidgets.qrc).
     # USB: the trident, a stem with an arrow head, a round and a square branch end and a round foot.
     usb = [capsule(16, 8, 16, 25, 2.6), triangle((11, 9), (21, 9), (16, 1.5)), circle(16, 27, 3.2),
@@ -155,3 +166,11 @@ if __name__ == '__main__':
                                      (20, 90, 170)),
                                     ([circle(16, 9, 7)], (70, 70, 80)),
                                     ([circle(16, 9, 3)], (235, 235, 235))]))
+
+    # Add: a green plus.
+    add = [rect(13, 5, 19, 27), rect(5, 13, 27, 19)]
+    png('add.png', render(add, (46, 125, 50)))
+
+    # Remove: a red cross.
+    remove = [capsule(8, 8, 24, 24, 5), capsule(24, 8, 8, 24, 5)]
+    png('remove.png', render(remove, (190, 45, 40)))
