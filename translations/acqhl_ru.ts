@@ -1495,6 +1495,48 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConBaseModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Device is present in configuration</source>
+        <translation>Устройство есть в конфигурации</translation>
+    </message>
+    <message>
+        <source>Device reference mismatch in configuration</source>
+        <translation>Ссылка на устройство в конфигурации не совпадает</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceConfigStateModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>More than one device correspond to this config record</source>
+        <translation>Этой записи конфигурации соответствует более одного устройства</translation>
+    </message>
+    <message>
+        <source>Device not detected</source>
+        <translation>Устройство не обнаружено</translation>
+    </message>
+    <message>
+        <source>Detected device is not compatible with configuration</source>
+        <translation>Обнаруженное устройство не соответствует конфигурации</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceConfigTransfStatsWidget</name>
     <message>
         <source>Receive speed</source>
@@ -1510,6 +1552,84 @@
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncChangeRefDialog</name>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncDialog</name>
+    <message>
+        <source>Parent device is not present in current configuration!</source>
+        <translation>Родительского устройства нет в текущей конфигурации!</translation>
+    </message>
+    <message>
+        <source>Add parent device to configuration?</source>
+        <translation>Добавить родительское устройство в конфигурацию?</translation>
+    </message>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+    <message>
+        <source>Remove all selected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все выбранные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все необнаруженные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Devices removal</source>
+        <translation>Удаление устройств</translation>
+    </message>
+    <message>
+        <source>Device List Synchronization</source>
+        <translation>Синхронизация списка устройств</translation>
+    </message>
+    <message>
+        <source>Devices from configuration</source>
+        <translation>Устройства из конфигурации</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Add checked detected devices</source>
+        <translation>Добавить отмеченные обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Change device reference...</source>
+        <translation>Изменить ссылку на устройство...</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>Remove Selected Devices</source>
+        <translation>Удалить выбранные устройства</translation>
+    </message>
+    <message>
+        <source>Refresh connected device list</source>
+        <translation>Обновить список подключённых устройств</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices</source>
+        <translation>Удалить все необнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device Interface Settings...</source>
+        <translation>Настройки интерфейса устройства...</translation>
     </message>
 </context>
 <context>
