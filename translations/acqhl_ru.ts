@@ -90,6 +90,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewProcessChannelsModuleDialog</name>
+    <message>
+        <source>New Process Module Addition</source>
+        <translation>Добавление нового модуля обработки</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -2398,6 +2413,40 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleOutputChannelsModel</name>
+    <message>
+        <source>Set custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Задание пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module &apos;%1&apos; output channel &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Переименование выходного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Reset custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Сброс пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Source channel</source>
+        <translation>Исходный канал</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleOutputChsWidget</name>
+    <message>
+        <source>Result Channels</source>
+        <translation>Результирующие каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -2488,6 +2537,56 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsModuleListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsPanel</name>
+    <message>
+        <source>New process module &apos;%1&apos; addtion</source>
+        <translation>Добавление нового модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Process module &apos;%1&apos; removal</source>
+        <translation>Удаление модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование модуля обработки с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new process module...</source>
+        <translation>Добавить новый модуль обработки...</translation>
+    </message>
+    <message>
+        <source>Add new process module</source>
+        <translation>Добавить новый модуль обработки</translation>
+    </message>
+    <message>
+        <source>Remove Module</source>
+        <translation>Удалить модуль</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
