@@ -63,6 +63,8 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     m_scrollArea = new HLVScrollTransparentArea(this);
     m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    // A narrow page scrolls sideways rather than cutting off the right-hand groups.
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     auto *layout = new QVBoxLayout(contents);

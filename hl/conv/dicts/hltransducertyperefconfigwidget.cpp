@@ -71,6 +71,7 @@ HLTransducerTypeRefConfigWidget::HLTransducerTypeRefConfigWidget(QWidget *parent
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLTransducerTypeRefConfigWidget"));
+    setConfigureOnClick(true);
 }
 
 HLTransducerTypeRefConfigWidget::~HLTransducerTypeRefConfigWidget()

@@ -64,7 +64,10 @@ void HLTransducerTypesListWidget::setConfig(HLConfigTransducerTypes *types, bool
         m_filter.setContext(context, input);
     m_model.setTypes(types);
     m_model.readOnly = !editEnabled;
-    m_view->setReadOnly(!editEnabled);
+    if (editEnabled)
+        m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    else
+        m_view->setReadOnly(true);
 }
 
 int HLTransducerTypesListWidget::currentRow() const
