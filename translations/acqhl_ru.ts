@@ -2808,6 +2808,156 @@
     </message>
 </context>
 <context>
+    <name>HLTransducerTypeParamsWidget</name>
+    <message>
+        <source>output interface</source>
+        <translation>выходного интерфейса</translation>
+    </message>
+    <message>
+        <source>input interface</source>
+        <translation>входного интерфейса</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; %2</source>
+        <translation>типа датчика &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>Rename transducer type from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование типа датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 range minimum value from %2 to %3 %4</source>
+        <translation>Изменение минимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц диапазона %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; maximum signal frequency</source>
+        <translation>максимальной частоты сигнала типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>special mode</source>
+        <translation>специальный режим</translation>
+    </message>
+    <message>
+        <source>%1 special mode &apos;%2&apos;</source>
+        <translation>специальный режим &apos;%2&apos; %1</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; data conversion formula</source>
+        <translation>формулы преобразования данных типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Output Interface</source>
+        <translation>Выходной интерфейс</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Special mode</source>
+        <translation>Специальный режим</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Signal parameters</source>
+        <translation>Параметры сигнала</translation>
+    </message>
+    <message>
+        <source>Maximal frequency</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeRefConfigWidget</name>
+    <message>
+        <source>transducer type</source>
+        <translation>тип датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSelectionDialog</name>
+    <message>
+        <source>Transducer type selection</source>
+        <translation>Выбор типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSpecialModeConfigWidget</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation>Не задан</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesConfigPage</name>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; addition</source>
+        <translation>Добавление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; removal</source>
+        <translation>Удаление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove transducer type</source>
+        <translation>Удалить тип датчика</translation>
+    </message>
+    <message>
+        <source>Add new transducer type</source>
+        <translation>Добавить новый тип датчика</translation>
+    </message>
+    <message>
+        <source>Transducer types</source>
+        <translation>Типы датчиков</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; parameters</source>
+        <translation>Параметры типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removal of transducer type &apos;%1&apos; lead to removal of all transducers of this type (total %2):</source>
+        <translation>Удаление типа датчика &apos;%1&apos; приведёт к удалению всех датчиков этого типа (всего %2):</translation>
+    </message>
+    <message>
+        <source>Remove all this object from script?</source>
+        <translation>Удалить все эти объекты из сценария?</translation>
+    </message>
+    <message>
+        <source>Transducer type removal</source>
+        <translation>Удаление типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
     <name>HLUnitDisplayValueConfigSubOpSetBaseValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
