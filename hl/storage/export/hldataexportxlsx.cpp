@@ -145,7 +145,7 @@ void HLDataExportFormatXlsxExporter::writeRow(HLRelTime time, const QVector<HLCh
                                               AcqError &err)
 {
     const double t = double(time.fractCnt()) / 1e11;
-    if (m_dataRows >= m_maxDataLines) {
+    if (m_dataRows == m_maxDataLines) {
         ++m_worksheetIndex;
         m_dataRows = 0;
         m_row = 0;

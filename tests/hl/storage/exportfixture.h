@@ -13,6 +13,7 @@
 #include "tests/hl/storage/storagetestconfig.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
