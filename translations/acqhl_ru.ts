@@ -1202,6 +1202,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewExecUIState</name>
+    <message>
+        <source>The saved view state of an item could not be restored</source>
+        <translation>Сохранённое состояние отображения элемента не удалось восстановить</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
@@ -1252,6 +1259,17 @@
     <message>
         <source>Title</source>
         <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewStorageManualWriteCtrl</name>
+    <message>
+        <source>Ctrl+Shift+W</source>
+        <translation>Ctrl+Shift+W</translation>
+    </message>
+    <message>
+        <source>Storage Writing</source>
+        <translation>Запись в хранилище</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2262,27 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpRecv</name>
+    <message>
+        <source>Cannot init udp receive socket</source>
+        <translation>Не удалось инициализировать сокет приёма UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSend</name>
+    <message>
+        <source>Cannot init udp send socket</source>
+        <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSenderFilter</name>
+    <message>
+        <source>Ignored remote control commands from %1: only computers on the networks of this computer may send them</source>
+        <translation>Команды удалённого управления от %1 проигнорированы: отправлять их могут только компьютеры из сетей этого компьютера</translation>
     </message>
 </context>
 <context>
