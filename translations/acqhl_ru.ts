@@ -1121,6 +1121,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatMeraValueFormats</name>
+    <message>
+        <source>Double precision floating point</source>
+        <translation>С плавающей точкой двойной точности</translation>
+    </message>
+    <message>
+        <source>Single precision floating point</source>
+        <translation>С плавающей точкой одинарной точности</translation>
+    </message>
+    <message>
+        <source>16-bit unsigned integer</source>
+        <translation>16-битное беззнаковое целое</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatPlugin</name>
     <message>
         <source>CSV</source>
@@ -1161,6 +1176,13 @@
     <message>
         <source>LabVIEW Measurement file</source>
         <translation>Файл LabVIEW Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfig</name>
+    <message>
+        <source>AXW Export</source>
+        <translation>Экспорт AXW</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3088,157 @@
     <message>
         <source>Display spectrum amplitudes on plot</source>
         <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>HLXlsxError</name>
+    <message>
+        <source>Memory allocation failed</source>
+        <translation>Ошибка выделения памяти</translation>
+    </message>
+    <message>
+        <source>Output file creation error</source>
+        <translation>Ошибка создания выходного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file creation error</source>
+        <translation>Ошибка создания временного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file reading error</source>
+        <translation>Ошибка чтения временного файла</translation>
+    </message>
+    <message>
+        <source>Zip generic error during xlsx file creation</source>
+        <translation>Общая ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip parameter error during xlsx file creation</source>
+        <translation>Ошибка параметра zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip bad file error during xlsx file creation</source>
+        <translation>Ошибка zip (неверный файл) при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip internal error during xlsx file creation</source>
+        <translation>Внутренняя ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip sub file addition error during xlsx file creation</source>
+        <translation>Ошибка zip при добавлении вложенного файла при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip close error during xlsx file creation</source>
+        <translation>Ошибка zip при закрытии при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Feature is not currently supported</source>
+        <translation>Функция в настоящее время не поддерживается</translation>
+    </message>
+    <message>
+        <source>Null function parameter ignored</source>
+        <translation>Пустой параметр функции проигнорирован</translation>
+    </message>
+    <message>
+        <source>Function parameter validation error</source>
+        <translation>Ошибка проверки параметра функции</translation>
+    </message>
+    <message>
+        <source>Worksheet name exceeds Excel&apos;s limit of 31 characters</source>
+        <translation>Имя листа превышает ограничение Excel в 31 символ</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot contain invalid characters: &apos;[ ] : * ? / \&apos;</source>
+        <translation>Имя листа не может содержать недопустимые символы: &apos;[ ] : * ? / \&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot start or end with an apostrophe</source>
+        <translation>Имя листа не может начинаться или заканчиваться апострофом</translation>
+    </message>
+    <message>
+        <source>Worksheet name is already in use</source>
+        <translation>Имя листа уже используется</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 32 characters</source>
+        <translation>Параметр превышает ограничение Excel в 32 символа</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 128 characters</source>
+        <translation>Параметр превышает ограничение Excel в 128 символов</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 255 characters</source>
+        <translation>Параметр превышает ограничение Excel в 255 символов</translation>
+    </message>
+    <message>
+        <source>String exceeds Excel&apos;s limit of 32767 characters</source>
+        <translation>Строка превышает ограничение Excel в 32767 символов</translation>
+    </message>
+    <message>
+        <source>Error finding internal string index</source>
+        <translation>Ошибка поиска внутреннего индекса строки</translation>
+    </message>
+    <message>
+        <source>Worksheet row or column index out of range</source>
+        <translation>Индекс строки или столбца листа вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Maximum hyperlink length (2079) exceeded</source>
+        <translation>Превышена максимальная длина гиперссылки (2079)</translation>
+    </message>
+    <message>
+        <source>Maximum number of worksheet URLs (65530) exceeded</source>
+        <translation>Превышено максимальное число URL на листе (65530)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read image dimensions or DPI</source>
+        <translation>Не удалось прочитать размеры или DPI изображения</translation>
+    </message>
+    <message>
+        <source>Excel workbook with filename %1 creation error</source>
+        <translation>Ошибка создания книги Excel с именем файла %1</translation>
+    </message>
+    <message>
+        <source>Excel workbook is not created</source>
+        <translation>Книга Excel не создана</translation>
+    </message>
+    <message>
+        <source>Excel worksheet &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания листа Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания формата Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format with identificator &apos;%1&apos; already exists</source>
+        <translation>Формат Excel с идентификатором &apos;%1&apos; уже существует</translation>
+    </message>
+    <message>
+        <source>Unknown error. Code %1</source>
+        <translation>Неизвестная ошибка. Код %1</translation>
+    </message>
+    <message>
+        <source>Xlsx library error</source>
+        <translation>Ошибка библиотеки xlsx</translation>
+    </message>
+    <message>
+        <source>Invalid worksheet name &apos;%1&apos;</source>
+        <translation>Недопустимое имя листа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Write cell string error</source>
+        <translation>Ошибка записи строки в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell number error</source>
+        <translation>Ошибка записи числа в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell boolean error</source>
+        <translation>Ошибка записи логического значения в ячейку</translation>
     </message>
 </context>
 <context>
