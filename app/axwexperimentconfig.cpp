@@ -168,9 +168,17 @@ bool AXWExperimentConfigFileSaver::importFromFile(AXWExperimentConfig *cfg, cons
                                                             HLErrors::cannotOpenFile(path));
         return false;
     }
-    AcqError err;
-    cfg->parse(file.readAll(), err);
+    const QByteArray data = file.readAll();
     file.close();
+    // Read into a scratch document first: a file that fails half way (or one of a newer program) leaves the
+    // edited document as it was.
+    AcqError err;
+    {
+        AXWExperimentConfig scratch;
+        scratch.parse(data, err);
+    }
+    if (err.isSuccess())
+        cfg->parse(data, err);
     if (!err.isSuccess()) {
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot parse script file"), err);
         return false;

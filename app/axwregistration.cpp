@@ -17,10 +17,10 @@ void axwRegisterAll()
     done = true;
     // One line per folder that registers anything, in the build's folder order.
     hlConfigRegister();
-    hlWidgetsRegister();
-    hlConvRegister();
     hlExecRegister();
     hlProcRegister();
+    hlWidgetsRegister();
+    hlConvRegister();
     hlStorageRegister();
     hlDataviewRegister();
     hlDevuiRegister();

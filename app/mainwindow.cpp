@@ -3,6 +3,7 @@
 #include "app/axwdbconparams.h"
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
+#include "app/configurator/axwconfiguratormode.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/opselectiondialog.h"
 #include "db/dbconnectionparams.h"
@@ -16,6 +17,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "hl/widgets/hluistatehelpers.h"
+#include "hl/widgets/qtranslationswitchactions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -59,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
         for (const char *module : {"acq", "acqhl", "qdbhelpers", "axw"})
             sw->addModule(QString::fromLatin1(module));
     }
-    m_menuLanguage->addActions(sw->actions());
+    m_menuLanguage->addActions(QTranslationSwitchActions::instance()->actions());
     {
         HLUiStateWidgetSettings settings(uiStateGroup());
         sw->setLanguage(settings.value(HLUiStateKeys::language(), QString()).toString());
@@ -346,9 +348,11 @@ void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
     setMode(createMode(ResumeExperiment, nullptr, experiment));
 }
 
-AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *, AXWDbExperiment *)
+AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *)
 {
-    // The configurator, experiment execution and data viewer modes are not part of this build yet.
+    if (operation == ConfigureScript)
+        return new AXWConfiguratorMode(this, &m_db, script);
+    // The experiment execution and data viewer modes are not part of this build yet.
     qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode yet";
     return nullptr;
 }

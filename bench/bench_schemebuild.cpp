@@ -53,7 +53,8 @@ public:
     bool createDeviceCtx(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override { return true; }
     HLChannelsDataSource *adcSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *device) override
     {
-        return new HLChannelsDataSource(static_cast<const HLConfigDevice *>(device)->enabledAdcChannelsCount(), this);
+        return new HLChannelsDataSource(
+            static_cast<const HLConfigDevice *>(device)->enabledChannelsCount(HLDeviceChannelKindId::Adc), this);
     }
     QObject *execUi() override { return nullptr; }
 
@@ -78,7 +79,7 @@ void buildScript(HLConfig &cfg)
         auto *module = static_cast<TstModule *>(tstModuleKind().createConfig(&cfg));
         HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(module, err);
         QList<HLConfigChannel *> inputs;
-        const QList<HLConfigChannelAdc *> &adc = devs.at(m % devices)->adcChannels();
+        const QList<HLConfigChannelAdc *> &adc = devs.at(m % devices)->channelsOf<HLConfigChannelAdc>();
         for (int i = 0; i < inputsPerModule; ++i)
             inputs << adc.at((m / devices * inputsPerModule + i) % adc.size());
         tstSelectInputs(module->input(), inputs);

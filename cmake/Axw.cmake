@@ -47,6 +47,10 @@ function(axw_add_library name)
     endif()
 endfunction()
 
+# The environment of every test: sanitizer options, widgets offscreen.
+set(AXW_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:max_allocation_size_mb=2048;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # axw_add_test(<library> [DEPS <targets>...])
 # One Qt Test executable per folder, built from every *.cpp of the test folder. Each test class
 # registered with AXW_TEST_CLASS(Name) becomes a CTest test named <library>_<Name>.
@@ -69,9 +73,7 @@ function(axw_add_test lib)
     endforeach()
     foreach(cls IN LISTS classes)
         add_test(NAME ${lib}_${cls} COMMAND ${exe} --class=${cls})
-        set_tests_properties(${lib}_${cls} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:max_allocation_size_mb=2048;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-            TIMEOUT 300)
+        set_tests_properties(${lib}_${cls} PROPERTIES ENVIRONMENT "${AXW_TEST_ENVIRONMENT}" TIMEOUT 300)
     endforeach()
 endfunction()
 

@@ -1,10 +1,9 @@
 #include "db/dbconnection.h"
 
+#include "db/dbdialect.h"
 #include "db/dbquery.h"
 #include "db/dbstderrors.h"
 #include "db/dbtypeadapter.h"
-#include "db/dbtypeadaptermssql.h"
-#include "db/dbtypeadaptermysql.h"
 
 #include <memory>
 
@@ -16,7 +15,12 @@ DbConnection::~DbConnection() = default;
 
 QList<DbTypeAdapter *> DbConnection::adapters()
 {
-    return {DbTypeAdapterMySQL::instance(), DbTypeAdapterMSSQL::instance()};
+    QList<DbTypeAdapter *> list;
+    for (const DbDialect &dialect : DbDialect::all()) {
+        if (dialect.opensConnections)
+            list.append(dialect.adapter);
+    }
+    return list;
 }
 
 QList<DbTypeAdapter *> DbConnection::protAdapters() const

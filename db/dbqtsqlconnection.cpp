@@ -1,5 +1,6 @@
 #include "db/dbqtsqlconnection.h"
 
+#include "db/dbdialect.h"
 #include "db/dbqtsqlquery.h"
 #include "db/dbqtsqltypeconfiller.h"
 #include "db/dbstderrors.h"
@@ -48,13 +49,8 @@ QString DbQtSqlConnection::registeredName(const QString &driver) const
 
 void DbQtSqlConnection::protOpen(DbTypeAdapter *adapter, const DbConnectionParams &params, AcqError &err)
 {
-    DbQtSqlTypeConFiller *filler = nullptr;
-    for (DbQtSqlTypeConFiller *f : DbQtSqlTypeConFiller::list()) {
-        if (f->adapter() == adapter) {
-            filler = f;
-            break;
-        }
-    }
+    const DbDialect *dialect = DbDialect::find(adapter);
+    DbQtSqlTypeConFiller *filler = dialect ? dialect->qtSql : nullptr;
     if (!filler) {
         err = DbStdErrors::notSupportedType(adapter ? adapter->typeKey() : QString());
         return;

@@ -1,9 +1,6 @@
 #include "db/dbqtsqltypeconfiller.h"
 
 #include "db/dbconnectionparams.h"
-#include "db/dbtypeadaptermssql.h"
-#include "db/dbtypeadaptermysql.h"
-#include "db/dbtypeadapterpostgresql.h"
 
 #include <QSqlDatabase>
 
@@ -11,7 +8,6 @@ namespace {
 class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override;
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
 };
@@ -19,7 +15,6 @@ public:
 class DbQtSqlTypeConFillerMSSQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override;
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
 };
@@ -28,7 +23,6 @@ public:
 class DbQtSqlTypeConFillerPSQL final : public DbQtSqlTypeConFiller
 {
 public:
-    DbTypeAdapter *adapter() const override { return DbTypeAdapterPostgreSQL::instance(); }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override { fillHost(db, params); }
 };
@@ -45,11 +39,6 @@ void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &
     db.setPassword(params.password());
 }
 
-DbTypeAdapter *DbQtSqlTypeConFillerMySQL::adapter() const
-{
-    return DbTypeAdapterMySQL::instance();
-}
-
 QString DbQtSqlTypeConFillerMySQL::driverName() const
 {
     return QStringLiteral("QMYSQL");
@@ -60,11 +49,6 @@ void DbQtSqlTypeConFillerMySQL::fill(QSqlDatabase &db, const DbConnectionParams 
     fillHost(db, params);
     // Affected rows count the rows an UPDATE matched, also those it left as they were.
     db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
-}
-
-DbTypeAdapter *DbQtSqlTypeConFillerMSSQL::adapter() const
-{
-    return DbTypeAdapterMSSQL::instance();
 }
 
 QString DbQtSqlTypeConFillerMSSQL::driverName() const
@@ -113,10 +97,4 @@ DbQtSqlTypeConFiller *DbQtSqlTypeConFiller::psql()
 {
     static DbQtSqlTypeConFillerPSQL filler;
     return &filler;
-}
-
-const QList<DbQtSqlTypeConFiller *> &DbQtSqlTypeConFiller::list()
-{
-    static const QList<DbQtSqlTypeConFiller *> fillers{mysql(), mssql(), psql()};
-    return fillers;
 }

@@ -1,28 +1,24 @@
 #ifndef DBQTSQLTYPECONFILLER_H
 #define DBQTSQLTYPECONFILLER_H
 
-#include <QList>
 #include <QString>
 
 class DbConnectionParams;
-class DbTypeAdapter;
 class QSqlDatabase;
 
-// Maps a dialect to its Qt SQL driver and writes the connection settings into a database handle.
+// A dialect's Qt SQL driver and the connection settings it writes into a database handle (paired with its
+// adapter in DbDialect::all()).
 class DbQtSqlTypeConFiller
 {
 public:
     virtual ~DbQtSqlTypeConFiller();
 
-    virtual DbTypeAdapter *adapter() const = 0;
     virtual QString driverName() const = 0;
     virtual void fill(QSqlDatabase &db, const DbConnectionParams &params) const = 0;
 
     static DbQtSqlTypeConFiller *mysql();
     static DbQtSqlTypeConFiller *mssql();
     static DbQtSqlTypeConFiller *psql();
-    // All fillers: mysql, mssql, psql.
-    static const QList<DbQtSqlTypeConFiller *> &list();
 
 protected:
     // Host, database, port, user and password.

@@ -60,8 +60,7 @@ struct DbColumnInfo
 // - Statements (lock to createIndex): run on new queries of con, in con's thread, and record the first error in
 //   err; a step after a failed one is skipped. lock marks con as holding session state once granted
 //   (DbConnection::beginSessionState) and unlock clears it, so that no query reconnects under a held lock.
-// A new dialect derives this class (one instance(), no state), joins the list of DbConnection::adapters() and
-// gets a Qt SQL filler (DbQtSqlTypeConFiller) naming its driver; a dialect without a filler is refused on open.
+// A new dialect derives this class (one instance(), no state) and is one row of DbDialect::all().
 class DbTypeAdapter : public QObject
 {
     Q_OBJECT

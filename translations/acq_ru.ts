@@ -326,29 +326,6 @@
     </message>
 </context>
 <context>
-    <name>Acq::LogPanel</name>
-    <message>
-        <source>Log</source>
-        <translation>Журнал</translation>
-    </message>
-    <message>
-        <source>Show log level</source>
-        <translation>Показываемый уровень журнала</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выделить всё</translation>
-    </message>
-    <message>
-        <source>Recalculate rows size</source>
-        <translation>Пересчитать высоту строк</translation>
-    </message>
-</context>
-<context>
     <name>Acq::MBX390AdcTareOps</name>
     <message>
         <source>External Tare</source>
@@ -3058,17 +3035,6 @@
     <message>
         <source>Linear</source>
         <translation>Линейно</translation>
-    </message>
-</context>
-<context>
-    <name>TableCopyAction</name>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Копировать</translation>
-    </message>
-    <message>
-        <source>Copy selected text</source>
-        <translation>Копировать выделенный текст</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Acq::LogPanel</name>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Show log level</source>
+        <translation>Показываемый уровень журнала</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Recalculate rows size</source>
+        <translation>Пересчитать высоту строк</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectionWidget</name>
     <message>
         <source>...</source>
@@ -1225,6 +1248,17 @@
     </message>
 </context>
 <context>
+    <name>HLDictionariesConfigPanel</name>
+    <message>
+        <source>Transducer types</source>
+        <translation>Типы датчиков</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+</context>
+<context>
     <name>HLDspErrors</name>
     <message>
         <source>Cannot prepare an FFT of %1 points with the window &apos;%2&apos;</source>
@@ -1455,6 +1489,39 @@
     <message>
         <source>Invalid data export time interval</source>
         <translation>Неверный интервал времени экспорта данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigOpStopReqEvent</name>
+    <message>
+        <source>experiment execution stop request event</source>
+        <translation>события запроса остановки эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigOpSysEvtRunEnable</name>
+    <message>
+        <source>%1 experiment session is running system event</source>
+        <translation>%1 системного события «Идёт сеанс эксперимента»</translation>
+    </message>
+</context>
+<context>
+    <name>HLExecCtlConfigPanel</name>
+    <message>
+        <source>Stop experiment</source>
+        <translation>Остановка эксперимента</translation>
+    </message>
+    <message>
+        <source>Stop request event</source>
+        <translation>Событие запроса остановки</translation>
+    </message>
+    <message>
+        <source>System Events</source>
+        <translation>Системные события</translation>
+    </message>
+    <message>
+        <source>Experiment session is running</source>
+        <translation>Идёт сеанс эксперимента</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2001,17 @@
     </message>
 </context>
 <context>
+    <name>HLSignalConfigDialog</name>
+    <message>
+        <source>Signal Parameters</source>
+        <translation>Параметры сигнала</translation>
+    </message>
+    <message>
+        <source>Signal Type</source>
+        <translation>Тип сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalPlugin</name>
     <message>
         <source>periodic</source>
@@ -2290,6 +2368,17 @@
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>TableCopyAction</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy selected text</source>
+        <translation>Копировать выделенный текст</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,103 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AXWConfiguratorMode</name>
+    <message>
+        <source>Cannot parse script configuration</source>
+        <translation>Не удалось разобрать конфигурацию сценария</translation>
+    </message>
+    <message>
+        <source>There is unsaved changes in script configuration!</source>
+        <translation>В конфигурации сценария есть несохранённые изменения!</translation>
+    </message>
+    <message>
+        <source>They would be lost if you proceed!</source>
+        <translation>Если продолжить, они будут потеряны!</translation>
+    </message>
+    <message>
+        <source>Do you want save them?</source>
+        <translation>Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Execute new experiment</source>
+        <translation>&amp;Выполнить новый эксперимент</translation>
+    </message>
+    <message>
+        <source>Configure script &apos;%1&apos;</source>
+        <translation>Настройка сценария &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>AXWConfiguratorProcessDataPage</name>
+    <message>
+        <source>Frames</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+</context>
+<context>
+    <name>AXWConfiguratorWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Cannot save script configuration changes to database</source>
+        <translation>Не удалось сохранить изменения конфигурации сценария в базе данных</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Export configuration to file...</source>
+        <translation>Экспорт конфигурации в файл...</translation>
+    </message>
+    <message>
+        <source>Save script configuration to file</source>
+        <translation>Сохранить конфигурацию сценария в файл</translation>
+    </message>
+    <message>
+        <source>Import configuration from file...</source>
+        <translation>Импорт конфигурации из файла...</translation>
+    </message>
+    <message>
+        <source>Load script configuration from file</source>
+        <translation>Загрузить конфигурацию сценария из файла</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Data Processing</source>
+        <translation>Обработка данных</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Визуализация</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Дистанционное управление</translation>
+    </message>
+</context>
+<context>
     <name>AXWDatabase</name>
     <message>
         <source>Update database info</source>
@@ -126,6 +223,44 @@
     <message>
         <source>Cannot parse script file</source>
         <translation>Не удалось разобрать файл сценария</translation>
+    </message>
+</context>
+<context>
+    <name>AXWGeneralConfigPanel</name>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Справочники</translation>
+    </message>
+    <message>
+        <source>Execution Control</source>
+        <translation>Управление выполнением</translation>
+    </message>
+</context>
+<context>
+    <name>AXWScriptInfoConfigPage</name>
+    <message>
+        <source>Change experiment script name from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение имени сценария эксперимента с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change expriment script description</source>
+        <translation>Изменение описания сценария эксперимента</translation>
+    </message>
+    <message>
+        <source>Identificator</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <source>Script Name</source>
+        <translation>Имя сценария</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@ class StdConfigKeys
 public:
     static const QLatin1String &id();
     static const QLatin1String &acMode();
+    static const QLatin1String &adc();
     static const QLatin1String &adcDataFmt();
     static const QLatin1String &adcFreq();
     static const QLatin1String &adcFreqCode();
@@ -26,6 +27,7 @@ public:
     static const QLatin1String &dacDataFmt();
     static const QLatin1String &delay();
     static const QLatin1String &dev();
+    static const QLatin1String &digOut();
     static const QLatin1String &dout();
     static const QLatin1String &doutChannels();
     static const QLatin1String &duration();

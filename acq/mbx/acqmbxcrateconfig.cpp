@@ -8,7 +8,6 @@
 namespace Acq {
 
 namespace {
-const QLatin1String digOutKey("DigOut");
 const QLatin1String childrenSyncStartKey("ChildrenSyncStart");
 
 const char *const digOutIds[] = {"const0", "const1", "digin1", "digin2", "startmarks", "secmarks"};
@@ -204,7 +203,7 @@ void MBXCrateSyncConfig::protSave(QJsonObject &obj) const
     for (DigOutMode m : m_doutModes)
         outs.append(modeObj(idOf(digOutIds, m)));
     dout[StdConfigKeys::outputs()] = outs;
-    obj[digOutKey] = dout;
+    obj[StdConfigKeys::digOut()] = dout;
 
     QJsonObject marks;
     marks[StdConfigKeys::start()] = modeObj(idOf(startMarkIds, m_startMode));
@@ -220,7 +219,7 @@ void MBXCrateSyncConfig::protLoad(const QJsonObject &obj)
 {
     m_enabled = obj.value(StdConfigKeys::enabled()).toBool(false);
 
-    const QJsonObject dout = obj.value(digOutKey).toObject();
+    const QJsonObject dout = obj.value(StdConfigKeys::digOut()).toObject();
     m_doutsEnabled = dout.value(StdConfigKeys::enabled()).toBool(false);
     const QJsonArray outs = dout.value(StdConfigKeys::outputs()).toArray();
     for (int i = 0; i < doutCount; ++i) {

@@ -13,6 +13,7 @@ _hlicons = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
+triangle = _hlicons.triangle
 
 
 def draw(shapes):
@@ -36,6 +37,24 @@ def rect(x0, y0, x1, y1):
 BLUE = (40, 90, 170, 255)
 GREY = (110, 110, 110, 255)
 RED = (190, 45, 40, 255)
+GREEN = (46, 125, 50, 255)
+NAVY = (30, 55, 110, 255)
+WHITE = (250, 250, 250, 255)
+PAPER = (245, 245, 240, 255)
+
+
+def page(x0, y0, x1, y1):
+    """A sheet of paper with a grey border and a folded upper right corner."""
+    fold = 6
+    outer = lambda x, y: x0 <= x < x1 and y0 <= y < y1 and (x - (x1 - fold)) - (y - y0) <= 0
+    inner = lambda x, y: x0 + 1.5 <= x < x1 - 1.5 and y0 + 1.5 <= y < y1 - 1.5 and (x - (x1 - fold)) - (y - y0) <= -2
+    corner = triangle((x1 - fold, y0), (x1 - fold, y0 + fold), (x1, y0 + fold))
+    return [(outer, GREY), (inner, PAPER), (corner, GREY)]
+
+
+def arrow_right(x0, x1, cy, colour):
+    """A horizontal arrow from x0 to its head at x1."""
+    return [(rect(x0, cy - 2, x1 - 6, cy + 2), colour), (triangle((x1 - 7, cy - 6), (x1 - 7, cy + 6), (x1, cy)), colour)]
 
 # Select operation: a list of three entries with a pointer at the second.
 select_op = [(rect(11, 6, 28, 10), GREY), (rect(11, 14, 28, 18), BLUE), (rect(11, 22, 28, 26), GREY),
@@ -45,5 +64,21 @@ exit_icon = [(rect(4, 4, 18, 6), GREY), (rect(4, 26, 18, 28), GREY), (rect(4, 4,
              (rect(12, 15, 24, 17), RED),
              (lambda x, y: 22 <= x < 29 and abs(y - 16) <= (29 - x) * 0.9, RED)]
 
+# Execute new experiment: a play triangle over a measured curve's axis.
+experiment_mode = [(rect(4, 26, 28, 28), GREY), (rect(4, 4, 6, 28), GREY),
+                   (triangle((11, 6), (11, 22), (25, 14)), GREEN)]
+# Save changes: a floppy disk with its shutter and label.
+save = [(rect(4, 4, 28, 28), NAVY), (triangle((22, 4), (28, 4), (28, 10)), (0, 0, 0, 0)),
+        (rect(10, 4, 21, 12), (170, 175, 185, 255)), (rect(17, 5, 20, 11), NAVY),
+        (rect(8, 17, 24, 28), WHITE), (rect(10, 20, 22, 21), GREY), (rect(10, 23, 22, 24), GREY)]
+# Export to file: a sheet with an arrow leaving it to the right.
+file_save = page(3, 3, 21, 29) + arrow_right(12, 31, 18, BLUE)
+# Import from file: an arrow entering a sheet from the left.
+file_load = page(11, 3, 29, 29) + arrow_right(1, 21, 18, GREEN)
+
 png('select-op.png', draw(select_op))
 png('exit.png', draw(exit_icon))
+png('experiment-mode.png', draw(experiment_mode))
+png('save.png', draw(save))
+png('file_save.png', draw(file_save))
+png('file_load.png', draw(file_load))

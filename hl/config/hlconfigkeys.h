@@ -57,6 +57,13 @@ public:
     static const QLatin1String &specParams();
     static const QLatin1String &direction();
     static const QLatin1String &converter();
+    // A device's channel lists under "Channels" (and the lists of documents before it)
+    static const QLatin1String &dac();
+    static const QLatin1String &digIn();
+    static const QLatin1String &cntrIn();
+    static const QLatin1String &syncMarks();
+    static const QLatin1String &adcChannels();
+    static const QLatin1String &marksType();
     // Data views and appearance
     static const QLatin1String &window();
     static const QLatin1String &layout();
@@ -144,9 +151,12 @@ public:
     static const QLatin1String &valueStep();
 
     // Keys of the device library
+    static const QLatin1String &adc();
     static const QLatin1String &channels();
     static const QLatin1String &customName();
+    static const QLatin1String &dacChannels();
     static const QLatin1String &delay();
+    static const QLatin1String &digOut();
     static const QLatin1String &duration();
     static const QLatin1String &enabled();
     static const QLatin1String &initValue();

@@ -1,7 +1,6 @@
 #ifndef QTRANSLATIONSWITCH_H
 #define QTRANSLATIONSWITCH_H
 
-#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -9,13 +8,12 @@
 #include <memory>
 #include <vector>
 
-class QAction;
-class QActionGroup;
 class QTranslator;
 
 // The program's user-interface language: empty for the system language, else a language name ("ru", "en").
-// Owns one translator per translation module and the three language actions of the Language menu; texts of
-// configurations and editors format numbers with its locale. One instance, created on first use, main thread.
+// Owns one translator per translation module; texts of configurations and editors format numbers with its locale.
+// The menu actions that choose the language are QTranslationSwitchActions (hl/widgets). One instance, created on
+// first use, main thread.
 class QTranslationSwitch : public QObject
 {
     Q_OBJECT
@@ -33,16 +31,16 @@ public:
     QString translationsDir() const { return m_dir; }
     // Registers a module with a translator of its own; an empty dir means the translations directory now.
     void addModule(const QString &module, const QString &dir = QString());
-    // System, Russian, English, checkable and exclusive.
-    QList<QAction *> actions() const;
 
 signals:
+    // The language name changed.
     void languageChanged(const QString &name);
+    // Every setLanguage, changed or not, once the translators are loaded again.
+    void languageApplied(const QString &name);
 
 public slots:
     // Reloads every module's translation for the language (a missing file leaves the source texts).
     void setLanguage(const QString &name);
-    void onLanguageChanged(QAction *action);
 
 private:
     QTranslationSwitch();
@@ -54,15 +52,9 @@ private:
         QString dir;
     };
 
-    void retranslateActions();
-
     QString m_language;
     QString m_dir;
     std::vector<Module> m_modules;
-    QActionGroup *m_group;
-    QAction *m_system;
-    QAction *m_russian;
-    QAction *m_english;
 };
 
 #endif // QTRANSLATIONSWITCH_H

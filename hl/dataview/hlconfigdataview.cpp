@@ -51,34 +51,10 @@ bool registerObject(HLConfigInstanceIDObject *obj, AcqError &err)
     return true;
 }
 
-// Checks pos for a list of size n (negative: the end); records -29 for a position past the end.
-bool checkPosition(int &pos, int n, AcqError &err)
+// Release hook of the lists whose objects hold only their own ids (and what their registerInstance covers).
+void unregisterObject(HLConfigInstanceIDObject *obj)
 {
-    if (pos > n) {
-        err.keepFirst(HLErrors::invalidObjectPosition());
-        return false;
-    }
-    if (pos < 0)
-        pos = n;
-    return true;
-}
-
-template <typename T> void moveInList(QList<T *> &list, T *obj, int newPos)
-{
-    const int from = list.indexOf(obj);
-    if (from < 0)
-        return;
-    list.removeAt(from);
-    list.insert(std::clamp(newPos, 0, int(list.size())), obj);
-}
-
-template <typename T> T *byId(const QList<T *> &list, HLObjectInstanceId id)
-{
-    for (T *obj : list) {
-        if (obj->instanceId().value() == id.value())
-            return obj;
-    }
-    return nullptr;
+    obj->unregisterInstance();
 }
 
 void reportDropped(const QString &what, const AcqError &err)
@@ -366,12 +342,20 @@ void HLConfigDataviewWindowPosition::saveConfig(QJsonObject &json)
 // HLConfigDataviewWindow
 
 HLConfigDataviewWindow::HLConfigDataviewWindow(HLConfigDataview *dataview, const QString &title, bool withDefaultPage)
-    : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview), m_title(title),
-      m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
+    : HLConfigDataviewObject(dataview, QStringLiteral("window"), dataview)
+    , m_title(title)
+    , m_position(new HLConfigDataviewWindowPosition(dataview->root(), this))
+    , m_pages(
+          this, registerObject,
+          [](HLConfigDataviewPage *page) {
+              page->layout()->elementList().clear();
+              page->unregisterInstance();
+          },
+          &HLConfigDataviewWindow::pageAppend, &HLConfigDataviewWindow::pageMoved, &HLConfigDataviewWindow::pageRemoved)
 {
     if (withDefaultPage) {
         AcqError err;
-        insertPage(new HLConfigDataviewPage(this, tr("Main Page")), err);
+        m_pages.insert(std::make_unique<HLConfigDataviewPage>(this, tr("Main Page")), err);
     }
 }
 
@@ -391,64 +375,24 @@ void HLConfigDataviewWindow::setPosition(const HLConfigDataviewWindowPosition &p
     emit positionChanged();
 }
 
-void HLConfigDataviewWindow::insertPage(HLConfigDataviewPage *page, AcqError &err, int pos)
-{
-    if (!checkPosition(pos, int(m_pages.size()), err) || !registerObject(page, err)) {
-        delete page;
-        return;
-    }
-    m_pages.insert(pos, page);
-    emit pageAppend(page);
-}
-
-void HLConfigDataviewWindow::removePage(HLConfigDataviewPage *page)
-{
-    if (!m_pages.contains(page))
-        return;
-    page->layout()->removeAllElements();
-    m_pages.removeOne(page);
-    page->unregisterInstance();
-    emit pageRemoved(page);
-    delete page;
-}
-
-void HLConfigDataviewWindow::removeAllPages()
-{
-    while (!m_pages.isEmpty())
-        removePage(m_pages.last());
-}
-
-void HLConfigDataviewWindow::movePage(HLConfigDataviewPage *page, int newPos)
-{
-    if (!m_pages.contains(page))
-        return;
-    moveInList(m_pages, page, newPos);
-    emit pageMoved(page);
-}
-
-HLConfigDataviewPage *HLConfigDataviewWindow::pageById(HLObjectInstanceId id) const
-{
-    return byId(m_pages, id);
-}
-
 QString HLConfigDataviewWindow::newPageTitle() const
 {
     QStringList taken;
-    for (const HLConfigDataviewPage *p : m_pages)
+    for (const HLConfigDataviewPage *p : pages())
         taken << p->title();
     return uniqueName(tr("Page"), taken);
 }
 
 void HLConfigDataviewWindow::loadObjectConfig(const QJsonObject &json, AcqError &err)
 {
-    removeAllPages();
+    m_pages.clear();
     m_title = json.value(keyTitle()).toString();
     loadChild(json, m_position, QStringLiteral("Pos"), err);
     const QJsonArray pages = json.value(QStringLiteral("Pages")).toArray();
     for (const QJsonValue &v : pages) {
-        auto *page = new HLConfigDataviewPage(this, QString());
+        auto page = std::make_unique<HLConfigDataviewPage>(this, QString());
         page->load(v.toObject(), err);
-        insertPage(page, err);
+        m_pages.insert(std::move(page), err);
     }
 }
 
@@ -456,7 +400,7 @@ void HLConfigDataviewWindow::saveObjectConfig(QJsonObject &json)
 {
     json.insert(keyTitle(), m_title);
     saveChild(json, m_position, QStringLiteral("Pos"));
-    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(m_pages));
+    json.insert(QStringLiteral("Pages"), hlDataviewSaveList(pages()));
 }
 
 // HLConfigDataviewPageAppear
@@ -546,14 +490,44 @@ void HLConfigDataviewPage::saveObjectConfig(QJsonObject &json)
 
 // HLConfigDataviewLayout
 
+namespace {
+// An element joins with its configuration's ids (a group's nested layout included); both or neither.
+bool registerElement(HLConfigDataviewLayoutElement *element, AcqError &err)
+{
+    if (!registerObject(element, err))
+        return false;
+    if (element->elementConfig() && !registerObject(element->elementConfig(), err)) {
+        element->unregisterInstance();
+        return false;
+    }
+    return true;
+}
+
+// A group's nested elements first, then the configuration's ids and the element's.
+void releaseElement(HLConfigDataviewLayoutElement *element)
+{
+    if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
+        if (HLConfigDataviewLayout *child = config->childLayout())
+            child->elementList().clear();
+        config->unregisterInstance();
+    }
+    element->unregisterInstance();
+}
+} // namespace
+
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewPage *page)
-    : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page), m_page(page)
+    : HLConfigDataviewObject(page->dataview(), QStringLiteral("layout"), page)
+    , m_page(page)
+    , m_elements(this, registerElement, releaseElement, &HLConfigDataviewLayout::elementAppend,
+                 &HLConfigDataviewLayout::elementMoved, &HLConfigDataviewLayout::elementRemoved)
 {
 }
 
 HLConfigDataviewLayout::HLConfigDataviewLayout(HLConfigDataviewVisualElement *groupElement)
-    : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement),
-      m_groupElement(groupElement)
+    : HLConfigDataviewObject(groupElement->dataview(), QStringLiteral("layout"), groupElement)
+    , m_groupElement(groupElement)
+    , m_elements(this, registerElement, releaseElement, &HLConfigDataviewLayout::elementAppend,
+                 &HLConfigDataviewLayout::elementMoved, &HLConfigDataviewLayout::elementRemoved)
 {
 }
 
@@ -564,79 +538,27 @@ HLConfigDataviewPage *HLConfigDataviewLayout::page() const
     return m_page ? m_page : m_groupElement->page();
 }
 
-void HLConfigDataviewLayout::insertElement(HLConfigDataviewLayoutElement *element, AcqError &err, int pos)
-{
-    bool ok = checkPosition(pos, int(m_elements.size()), err) && registerObject(element, err);
-    if (ok && element->elementConfig() && !registerObject(element->elementConfig(), err)) {
-        element->unregisterInstance();
-        ok = false;
-    }
-    if (!ok) {
-        delete element;
-        return;
-    }
-    m_elements.insert(pos, element);
-    emit elementAppend(element);
-}
-
-void HLConfigDataviewLayout::removeElement(HLConfigDataviewLayoutElement *element)
-{
-    if (!m_elements.contains(element))
-        return;
-    m_elements.removeOne(element);
-    if (HLConfigDataviewVisualElement *config = element->elementConfig()) {
-        if (HLConfigDataviewLayout *child = config->childLayout())
-            child->removeAllElements();
-        config->unregisterInstance();
-    }
-    element->unregisterInstance();
-    emit elementRemoved(element);
-    delete element;
-}
-
-void HLConfigDataviewLayout::removeAllElements()
-{
-    while (!m_elements.isEmpty())
-        removeElement(m_elements.last());
-}
-
-void HLConfigDataviewLayout::moveElement(HLConfigDataviewLayoutElement *element, int newPos)
-{
-    if (!m_elements.contains(element))
-        return;
-    moveInList(m_elements, element, newPos);
-    emit elementMoved(element);
-}
-
-HLConfigDataviewLayoutElement *HLConfigDataviewLayout::elementById(HLObjectInstanceId id) const
-{
-    return byId(m_elements, id);
-}
-
 HLConfigDataviewLayoutElement *HLConfigDataviewLayout::addNewElement(const HLVisualElementPlugin *plugin,
                                                                      AcqError &err, int pos, bool spanToEnd)
 {
     if (!plugin)
         return nullptr;
     QStringList taken;
-    for (const HLConfigDataviewLayoutElement *e : qAsConst(m_elements))
+    for (const HLConfigDataviewLayoutElement *e : elements())
         taken << e->name();
-    auto *element = new HLConfigDataviewLayoutElement(this, uniqueName(plugin->displayName(), taken));
-    element->setElementConfig(plugin->createConfig(element, true));
+    auto element = std::make_unique<HLConfigDataviewLayoutElement>(this, uniqueName(plugin->displayName(), taken));
+    element->setElementConfig(plugin->createConfig(element.get(), true));
     if (!m_elements.isEmpty())
         element->cellPosition().setRow(m_elements.last()->cellPosition().row() + 1);
     if (spanToEnd)
         element->cellPosition().setColumnSpan(0);
-    AcqError own;
-    insertElement(element, own, pos);
-    err.keepFirst(own);
-    return own.isSuccess() ? element : nullptr;
+    return m_elements.insert(std::move(element), err, pos);
 }
 
 HLConfigDataviewVisualElement *HLConfigDataviewLayout::visualElementById(const QString &typeId,
                                                                          HLObjectInstanceId id) const
 {
-    for (const HLConfigDataviewLayoutElement *e : m_elements) {
+    for (const HLConfigDataviewLayoutElement *e : elements()) {
         HLConfigDataviewVisualElement *config = e->elementConfig();
         if (config && config->typeId() == typeId && config->instanceId().value() == id.value())
             return config;
@@ -650,7 +572,7 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
     for (int i = 0; i < elements.size(); ++i) {
         if (i < m_elements.size()) {
             // Loaded in place: it leaves the register while its stored id is read.
-            HLConfigDataviewLayoutElement *element = m_elements.at(i);
+            HLConfigDataviewLayoutElement *element = m_elements.items().at(i);
             if (HLConfigDataviewVisualElement *config = element->elementConfig())
                 config->unregisterInstance();
             element->unregisterInstance();
@@ -659,15 +581,15 @@ void HLConfigDataviewLayout::loadObjectConfig(const QJsonObject &json, AcqError 
                 registerObject(element->elementConfig(), err);
             continue;
         }
-        auto *element = new HLConfigDataviewLayoutElement(this, QString());
+        auto element = std::make_unique<HLConfigDataviewLayoutElement>(this, QString());
         element->load(elements.at(i).toObject(), err);
-        insertElement(element, err, i);
+        m_elements.insert(std::move(element), err, i);
     }
 }
 
 void HLConfigDataviewLayout::saveObjectConfig(QJsonObject &json)
 {
-    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(m_elements));
+    json.insert(QStringLiteral("Elements"), hlDataviewSaveList(elements()));
 }
 
 // HLConfigDataviewLayoutElement
@@ -724,16 +646,25 @@ void HLConfigDataviewLayoutElement::saveObjectConfig(QJsonObject &json)
 // HLConfigDataview
 
 HLConfigDataview::HLConfigDataview(HLConfig *root)
-    : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview")),
-      m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
+    : HLConfigInstanceIDObject(root->idRegister(), QStringLiteral("dataview"))
+    , m_register(new HLConfigObjectsIDTracker(root, QStringLiteral("dataview_cfg")))
+    , m_windows(
+          this, registerObject,
+          [](HLConfigDataviewWindow *window) {
+              window->pageList().clear();
+              window->unregisterInstance();
+          },
+          &HLConfigDataview::windowAppend, &HLConfigDataview::windowMoved, &HLConfigDataview::windowRemoved)
+    , m_shared(this, registerObject, unregisterObject, &HLConfigDataview::sharedObjectAppend,
+               &HLConfigDataview::sharedObjectMoved, &HLConfigDataview::sharedObjectRemoved)
 {
     m_register->setParent(this);
     AcqError err;
-    auto *window = new HLConfigDataviewWindow(this, tr("Main Window"));
-    insertWindow(window, err, 0);
+    HLConfigDataviewWindow *window =
+        m_windows.insert(std::make_unique<HLConfigDataviewWindow>(this, tr("Main Window")), err);
     const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
     const auto &family = HLPluginFamily<HLVisualElementPlugin>::instance();
-    if (!window->pages().isEmpty()) {
+    if (window && !window->pages().isEmpty()) {
         HLConfigDataviewLayout *layout = window->pages().first()->layout();
         layout->addNewElement(family.find(plugins.timePanelId()), err, -1, true);
         layout->addNewElement(family.find(plugins.timeGraphId()), err, -1, false);
@@ -742,64 +673,9 @@ HLConfigDataview::HLConfigDataview(HLConfig *root)
 
 HLConfigDataview::~HLConfigDataview() = default;
 
-void HLConfigDataview::insertWindow(HLConfigDataviewWindow *window, AcqError &err, int pos)
-{
-    if (!checkPosition(pos, int(m_windows.size()), err) || !registerObject(window, err)) {
-        window->removeAllPages();
-        delete window;
-        return;
-    }
-    m_windows.insert(pos, window);
-    emit windowAppend(window);
-}
-
-void HLConfigDataview::removeWindow(HLConfigDataviewWindow *window)
-{
-    if (!m_windows.contains(window))
-        return;
-    window->removeAllPages();
-    m_windows.removeOne(window);
-    window->unregisterInstance();
-    emit windowRemoved(window);
-    delete window;
-}
-
-void HLConfigDataview::moveWindow(HLConfigDataviewWindow *window, int newPos)
-{
-    if (!m_windows.contains(window))
-        return;
-    moveInList(m_windows, window, newPos);
-    emit windowMoved(window);
-}
-
-void HLConfigDataview::insertSharedObject(HLConfigDataviewSharedObject *object, AcqError &err, int pos)
-{
-    if (!checkPosition(pos, int(m_shared.size()), err) || !registerObject(object, err)) {
-        delete object;
-        return;
-    }
-    m_shared.insert(pos, object);
-    emit sharedObjectAppend(object);
-}
-
-void HLConfigDataview::removeSharedObject(HLConfigDataviewSharedObject *object)
-{
-    if (!m_shared.contains(object))
-        return;
-    m_shared.removeOne(object);
-    object->unregisterInstance();
-    emit sharedObjectRemoved(object);
-    delete object;
-}
-
-HLConfigDataviewWindow *HLConfigDataview::windowById(HLObjectInstanceId id) const
-{
-    return byId(m_windows, id);
-}
-
 HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectInstanceRef &ref) const
 {
-    for (HLConfigDataviewSharedObject *obj : m_shared) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         if (obj->typeKey() == ref.objType() && obj->instanceRef() == ref)
             return obj;
     }
@@ -809,7 +685,7 @@ HLConfigDataviewSharedObject *HLConfigDataview::findSharedObject(const HLObjectI
 QList<HLConfigDataviewSharedObject *> HLConfigDataview::typeSharedObjects(const QString &typeId) const
 {
     QList<HLConfigDataviewSharedObject *> list;
-    for (HLConfigDataviewSharedObject *obj : m_shared) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         if (obj->plugin()->typeId() == typeId)
             list << obj;
     }
@@ -825,7 +701,7 @@ HLConfigDataview::pluginSharedObjects(const HLDataviewSharedObjectPlugin *plugin
 QList<HLConfigDataviewVisualElement *> HLConfigDataview::visualElements() const
 {
     QList<HLConfigDataviewVisualElement *> list;
-    for (const HLConfigDataviewWindow *w : m_windows) {
+    for (const HLConfigDataviewWindow *w : windows()) {
         for (const HLConfigDataviewPage *p : w->pages()) {
             for (const HLConfigDataviewLayoutElement *e : p->layout()->elements()) {
                 if (e->elementConfig())
@@ -839,17 +715,15 @@ QList<HLConfigDataviewVisualElement *> HLConfigDataview::visualElements() const
 QString HLConfigDataview::newWindowTitle() const
 {
     QStringList taken;
-    for (const HLConfigDataviewWindow *w : m_windows)
+    for (const HLConfigDataviewWindow *w : windows())
         taken << w->title();
     return uniqueName(tr("Window"), taken);
 }
 
 void HLConfigDataview::clear()
 {
-    while (!m_windows.isEmpty())
-        removeWindow(m_windows.last());
-    while (!m_shared.isEmpty())
-        removeSharedObject(m_shared.last());
+    m_windows.clear();
+    m_shared.clear();
 }
 
 void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
@@ -862,11 +736,9 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
     const QJsonArray shared = json.value(QStringLiteral("SharedObjs")).toArray();
     for (const QJsonValue &v : shared) {
         AcqError own;
-        HLConfigDataviewSharedObject *obj = plugins.sharedObjectConfigFromJson(v.toObject(), this, own);
-        if (obj && !own.isSuccess())
-            delete obj;
-        else if (obj)
-            insertSharedObject(obj, own);
+        std::unique_ptr<HLConfigDataviewSharedObject> obj(plugins.sharedObjectConfigFromJson(v.toObject(), this, own));
+        if (obj && own.isSuccess())
+            m_shared.insert(std::move(obj), own);
         if (!own.isSuccess())
             reportDropped(tr("shared object \"%1\"").arg(HLConfigDataviewSharedObject::typeKeyFromJson(v.toObject())),
                           own);
@@ -874,15 +746,13 @@ void HLConfigDataview::loadInstConfig(const QJsonObject &json, AcqError &err)
     // One bad window is dropped and reported; the others load.
     const QJsonArray windows = json.value(QStringLiteral("Windows")).toArray();
     for (const QJsonValue &v : windows) {
-        auto *window = new HLConfigDataviewWindow(this, QString(), false);
+        auto window = std::make_unique<HLConfigDataviewWindow>(this, QString(), false);
         AcqError own;
         window->load(v.toObject(), own);
-        if (!own.isSuccess()) {
-            window->removeAllPages();
-            delete window;
-        } else {
-            insertWindow(window, own);
-        }
+        if (own.isSuccess())
+            m_windows.insert(std::move(window), own);
+        else
+            window->pageList().clear(); // the ids its pages took; the window goes with its pointer
         if (!own.isSuccess())
             reportDropped(tr("window \"%1\"").arg(v.toObject().value(keyTitle()).toString()), own);
     }
@@ -893,11 +763,11 @@ void HLConfigDataview::saveInstConfig(QJsonObject &json)
     saveChild(json, m_register, HLConfigObjectsIDTracker::staticModuleName());
     const HLDataviewPlugins &plugins = HLDataviewPlugins::instance();
     QJsonArray shared;
-    for (HLConfigDataviewSharedObject *obj : qAsConst(m_shared)) {
+    for (HLConfigDataviewSharedObject *obj : sharedObjects()) {
         QJsonObject o;
         plugins.sharedObjectConfigToJson(o, obj);
         shared.append(o);
     }
     json.insert(QStringLiteral("SharedObjs"), shared);
-    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(m_windows));
+    json.insert(QStringLiteral("Windows"), hlDataviewSaveList(windows()));
 }

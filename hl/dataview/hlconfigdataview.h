@@ -2,11 +2,14 @@
 #define HLCONFIGDATAVIEW_H
 
 #include "hl/config/hlconfiginstanceidobject.h"
+#include "hl/core/hlownedlist.h"
 #include "hl/dataview/hlconfigappearobjects.h"
 
 #include <QJsonArray>
 #include <QList>
 #include <QPointer>
+
+#include <memory>
 
 class HLConfigDataview;
 class HLConfigDataviewLayout;
@@ -19,7 +22,10 @@ class HLVisualElementPlugin;
 
 // The data-view tree: data view > windows > pages > layout > layout elements > element configuration (a group
 // element holds a nested layout). Every object has an instance id in its data view's register (scope
-// "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. Main thread only.
+// "dataview_cfg"); it is registered while it is in a list and keeps its id while it exists. The four lists
+// (windows, shared objects, pages, elements) are HLOwnedLists (contract in hl/core/hlownedlist.h), handed out by
+// windowList(), sharedObjectList(), pageList() and elementList() for changes: insert takes the object (a refused one
+// is deleted at once, err says why), remove signals "...Removed" and deletes the object only later. Main thread only.
 
 // The objects of list saved in order, one JSON object each.
 template <typename T> QJsonArray hlDataviewSaveList(const QList<T *> &list)
@@ -202,14 +208,11 @@ public:
 
     const QString &title() const { return m_title; }
     HLConfigDataviewWindowPosition *position() const { return m_position; }
-    const QList<HLConfigDataviewPage *> &pages() const { return m_pages; }
-
-    void insertPage(HLConfigDataviewPage *page, AcqError &err, int pos = -1);
-    void removePage(HLConfigDataviewPage *page);
-    void movePage(HLConfigDataviewPage *page, int newPos);
-    HLConfigDataviewPage *pageById(HLObjectInstanceId id) const;
+    const QList<HLConfigDataviewPage *> &pages() const { return m_pages.items(); }
+    // Signals pageAppend, pageMoved, pageRemoved.
+    HLOwnedList<HLConfigDataviewPage> &pageList() { return m_pages; }
+    const HLOwnedList<HLConfigDataviewPage> &pageList() const { return m_pages; }
     QString newPageTitle() const;
-    void removeAllPages();
 
     void loadObjectConfig(const QJsonObject &json, AcqError &err) override;
     void saveObjectConfig(QJsonObject &json) override;
@@ -228,7 +231,7 @@ public slots:
 private:
     QString m_title;
     HLConfigDataviewWindowPosition *m_position;
-    QList<HLConfigDataviewPage *> m_pages;
+    HLOwnedList<HLConfigDataviewPage> m_pages;
 };
 
 class HLConfigDataviewPageAppear : public HLConfigObject
@@ -291,16 +294,13 @@ public:
 
     HLConfigDataviewPage *page() const;
     HLConfigDataviewVisualElement *groupElement() const { return m_groupElement; }
-    const QList<HLConfigDataviewLayoutElement *> &elements() const { return m_elements; }
-
-    void insertElement(HLConfigDataviewLayoutElement *element, AcqError &err, int pos = -1);
-    void removeElement(HLConfigDataviewLayoutElement *element);
-    void moveElement(HLConfigDataviewLayoutElement *element, int newPos);
-    HLConfigDataviewLayoutElement *elementById(HLObjectInstanceId id) const;
+    const QList<HLConfigDataviewLayoutElement *> &elements() const { return m_elements.items(); }
+    // Signals elementAppend, elementMoved, elementRemoved.
+    HLOwnedList<HLConfigDataviewLayoutElement> &elementList() { return m_elements; }
+    const HLOwnedList<HLConfigDataviewLayoutElement> &elementList() const { return m_elements; }
     HLConfigDataviewLayoutElement *addNewElement(const HLVisualElementPlugin *plugin, AcqError &err, int pos = -1,
                                                  bool spanToEnd = false);
     HLConfigDataviewVisualElement *visualElementById(const QString &typeId, HLObjectInstanceId id) const;
-    void removeAllElements();
 
     void loadObjectConfig(const QJsonObject &json, AcqError &err) override;
     void saveObjectConfig(QJsonObject &json) override;
@@ -313,7 +313,7 @@ signals:
 private:
     HLConfigDataviewPage *m_page = nullptr;
     HLConfigDataviewVisualElement *m_groupElement = nullptr;
-    QList<HLConfigDataviewLayoutElement *> m_elements;
+    HLOwnedList<HLConfigDataviewLayoutElement> m_elements;
 };
 
 class HLConfigDataviewLayoutElement : public HLConfigDataviewObject
@@ -358,16 +358,13 @@ public:
     ~HLConfigDataview() override;
 
     HLConfigObjectsIDTracker *objectsRegister() const { return m_register; }
-    const QList<HLConfigDataviewWindow *> &windows() const { return m_windows; }
-    const QList<HLConfigDataviewSharedObject *> &sharedObjects() const { return m_shared; }
+    const QList<HLConfigDataviewWindow *> &windows() const { return m_windows.items(); }
+    const QList<HLConfigDataviewSharedObject *> &sharedObjects() const { return m_shared.items(); }
+    // Signal windowAppend, windowMoved, windowRemoved; sharedObjectAppend, sharedObjectMoved, sharedObjectRemoved.
+    HLOwnedList<HLConfigDataviewWindow> &windowList() { return m_windows; }
+    const HLOwnedList<HLConfigDataviewWindow> &windowList() const { return m_windows; }
+    HLOwnedList<HLConfigDataviewSharedObject> &sharedObjectList() { return m_shared; }
 
-    void insertWindow(HLConfigDataviewWindow *window, AcqError &err, int pos = -1);
-    void removeWindow(HLConfigDataviewWindow *window);
-    void moveWindow(HLConfigDataviewWindow *window, int newPos);
-    void insertSharedObject(HLConfigDataviewSharedObject *object, AcqError &err, int pos = -1);
-    void removeSharedObject(HLConfigDataviewSharedObject *object);
-
-    HLConfigDataviewWindow *windowById(HLObjectInstanceId id) const;
     HLConfigDataviewSharedObject *findSharedObject(const HLObjectInstanceRef &ref) const;
     QList<HLConfigDataviewSharedObject *> typeSharedObjects(const QString &typeId) const;
     QList<HLConfigDataviewSharedObject *> pluginSharedObjects(const HLDataviewSharedObjectPlugin *plugin) const;
@@ -384,12 +381,13 @@ signals:
     void windowRemoved(HLConfigDataviewWindow *window);
     void windowMoved(HLConfigDataviewWindow *window);
     void sharedObjectAppend(HLConfigDataviewSharedObject *object);
+    void sharedObjectMoved(HLConfigDataviewSharedObject *object);
     void sharedObjectRemoved(HLConfigDataviewSharedObject *object);
 
 private:
     HLConfigObjectsIDTracker *m_register;
-    QList<HLConfigDataviewWindow *> m_windows;
-    QList<HLConfigDataviewSharedObject *> m_shared;
+    HLOwnedList<HLConfigDataviewWindow> m_windows;
+    HLOwnedList<HLConfigDataviewSharedObject> m_shared;
 };
 
 #endif // HLCONFIGDATAVIEW_H

@@ -128,6 +128,12 @@ void HLConfigModificationTracker::saveDone()
     updateActions();
 }
 
+void HLConfigModificationTracker::markUnsaved()
+{
+    m_savedPosition = -1;
+    updateActions();
+}
+
 void HLConfigModificationTracker::undoOne(bool uiUpdate, AcqError &err)
 {
     if (m_position == 0)

@@ -50,6 +50,9 @@ public slots:
     void retranslate();
     void clear();
     void saveDone();
+    // The configuration no longer equals any state of the history (it was replaced outside it): modified until
+    // the next saveDone.
+    void markUnsaved();
     bool undo();
     bool redo();
     bool restore();

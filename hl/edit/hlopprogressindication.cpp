@@ -11,8 +11,6 @@
 
 #include <climits>
 
-HLOpTypeDescription::~HLOpTypeDescription() = default;
-
 HLOpProgressIndication::HLOpProgressIndication(QObject *parent)
     : QObject(parent)
     , m_escFilter(new EscKeyFilter(this))

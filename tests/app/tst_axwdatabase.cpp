@@ -132,7 +132,7 @@ private slots:
                      .toInt(),
                  0);
         // The lock is server-wide: other test programs may hold it for a moment while they open their databases.
-        QTRY_COMPARE(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(admin(QStringLiteral("SELECT IS_FREE_LOCK('axwdbupdate')")).toInt(), 1, 60000);
         QVERIFY(!db.connection()->hasSessionState());
 
         // An info table without rows is brought up to date like an empty database.

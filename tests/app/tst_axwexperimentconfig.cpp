@@ -191,6 +191,31 @@ private slots:
         QCOMPARE(desc->message(), QString("Cannot parse script file"));
         QCOMPARE(desc->error().code(), -12);
     }
+
+    // A file that cannot be read (here one of a newer program) leaves the edited document as it was.
+    void failedImportLeavesTheDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("newer.axwcfg");
+        QJsonObject body = topOf(infoDoc("AXWExperimentConfig", "Newer")).value("AXWExperimentConfig").toObject();
+        body.insert("Version", HLConfig::currentVersion + 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{"AXWExperimentConfig", body}}).toJson());
+        f.close();
+
+        AXWExperimentConfig doc;
+        doc.info()->setName("Kept");
+        doc.info()->setDescription("Mine");
+        const QByteArray before = doc.toJson();
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        QVERIFY(!AXWExperimentConfigFileSaver::importFromFile(&doc, path));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>()->error().code(), -12);
+        QCOMPARE(doc.info()->name(), QString("Kept"));
+        QVERIFY(doc.config()->isSaveAllowed());
+        QCOMPARE(doc.toJson(), before);
+    }
 };
 
 AXW_TEST_CLASS(TestAXWExperimentConfig)

@@ -93,11 +93,18 @@ class AxwProgram : public QObject
     // The first visible window with exactly this title, or empty.
     QString window(const QString &title)
     {
+        // xdotool takes a POSIX extended expression, where an escaped quote is an anchor: escape only the
+        // special characters.
+        QString pattern = QStringLiteral("^");
+        for (const QChar c : title) {
+            if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+                pattern += QLatin1Char('\\');
+            pattern += c;
+        }
+        pattern += QLatin1Char('$');
         bool ok = false;
         const QString out =
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                     QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                    &ok);
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern}, &ok);
         return ok ? out.split(QLatin1Char('\n')).value(0) : QString();
     }
 
@@ -285,7 +292,7 @@ private slots:
         QCOMPARE(finished(*run), 255);
     }
 
-    void exitWithoutModeAndGeometryRestored()
+    void configuratorExitAndGeometryRestored()
     {
         {
             HLBgTaskLauncher launcher;
@@ -304,12 +311,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window(selectionTitle).isEmpty(), startMs);
         QString main = window(mainTitle);
         QCOMPARE(geometry(main), QRect(100, 100, 800, 600));
-        // Double-click on the one script: "Configure script", a mode this build does not have yet.
+        // Double-click on the one script: the configurator on it.
         const QRect dialog = geometry(window(selectionTitle));
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(dialog.x() + 120),
                  QString::number(dialog.y() + 84), QStringLiteral("click"), QStringLiteral("--repeat"),
                  QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(window(selectionTitle).isEmpty(), startMs);
+        const QString configuratorTitle = mainTitle + QStringLiteral(". Configure script 'Demo'");
+        QTRY_VERIFY_WITH_TIMEOUT(!window(configuratorTitle).isEmpty(), startMs);
+        main = window(configuratorTitle);
         QCOMPARE(run->state(), QProcess::Running);
 
         // A second start while the first one runs its event loop.
@@ -323,10 +333,14 @@ private slots:
                  QStringLiteral("520")});
         const QRect moved(160, 130, 700, 520);
         QTRY_COMPARE_WITH_TIMEOUT(geometry(main), moved, startMs);
-        // File, Exit.
+        // The configurator's tabs, for a look.
+        const QImage shot = screen();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir::current().filePath(QStringLiteral("axw-configurator.png"))));
+        // File, Exit (the last entry); the unchanged stored script leaves without a question.
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
         key(QStringLiteral("alt+f"));
-        key(QStringLiteral("Down"));
+        key(QStringLiteral("Up"));
         key(QStringLiteral("Return"));
         QCOMPARE(finished(*run), 0);
 

@@ -134,8 +134,9 @@ private slots:
                 QTRY_VERIFY2_WITH_TIMEOUT(AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.close());
             QVERIFY(window.isShutDown());
+            // A finished QThread's system thread leaves the process's task list a moment after wait() returns.
             for (const QString &name : workers)
-                QVERIFY2(!AxwTest::osThreadNames().contains(name), qPrintable(name));
+                QTRY_VERIFY2_WITH_TIMEOUT(!AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
             QVERIFY(window.networkBrowser()->browsers().size() > 0);
         }
         QFile::remove(dbConParamsFilePath());
@@ -302,7 +303,7 @@ private slots:
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
-        window.startConfigurator(&script);
+        window.startExperimentMode(&script);
         QVERIFY(!current);
         QCOMPARE(window.mode(), nullptr);
         QCOMPARE(window.windowTitle(), bareTitle());

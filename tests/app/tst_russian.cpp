@@ -8,6 +8,8 @@
 #include "acq/devices/adc/acqdevadctare.h"
 #include "acq/devices/signals/acqanalogsignalmultipointconfig.h"
 #include "acq/devices/signals/acqsignaltype.h"
+#include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
 #include "app/opselectiondialog.h"
@@ -44,14 +46,18 @@
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hltimeformats.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexportformat.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/qtranslationswitchactions.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -60,6 +66,7 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTranslator>
 
 namespace {
@@ -149,7 +156,7 @@ private slots:
         QCOMPARE(menuTitle(window, "menuFile"), QStringLiteral("&Файл"));
         QCOMPARE(menuTitle(window, "menuLanguage"), QStringLiteral("&Язык"));
         // qtranslationswitch
-        QCOMPARE(QTranslationSwitch::instance()->actions().at(1)->text(), QStringLiteral("Русский"));
+        QCOMPARE(QTranslationSwitchActions::instance()->actions().at(1)->text(), QStringLiteral("Русский"));
         // acq: a standard error, a unit and a log level
         QCOMPARE(Acq::StdErrors::outGenRunning().text(), QStringLiteral("Генерация вывода уже запущена"));
         QCOMPARE(Acq::Units::Voltage::mV().symbol(), QStringLiteral("мВ"));
@@ -264,6 +271,35 @@ private slots:
             m_missed.take();
             QTranslationSwitch::instance()->setLanguage(QStringLiteral("ru"));
             QCoreApplication::sendPostedEvents();
+        }
+        m_db.cleanup();
+        m_db.cleanupCase();
+        const QStringList missed = m_missed.take();
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
+    }
+
+    // The configurator: its tabs, an operation's description in the title and the Undo action, its question.
+    void configuratorIsTranslated()
+    {
+        m_db.initCase();
+        m_db.init();
+        {
+            MainWindow window;
+            window.show();
+            AcqError err;
+            AXWDbExperimentScript *script = AppTest::newScript(m_db.control.get(), QStringLiteral("A"), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QVERIFY(window.setMode(new AXWConfiguratorMode(&window, m_db.control.get(), script)));
+            auto *mode = static_cast<AXWConfiguratorMode *>(window.mode());
+            QCOMPARE(mode->widget()->tabs()->tabText(0), QStringLiteral("Общие"));
+            QTest::keyClicks(mode->widget()->scriptInfoPage()->nameEdit(), QStringLiteral("b"));
+            QVERIFY(window.windowTitle().endsWith(QStringLiteral("Настройка сценария 'Ab'")));
+            QVERIFY(HLConfigModificationTracker::instance()->undoAction()->text().endsWith(
+                QStringLiteral("Изменение имени сценария эксперимента с 'A' на 'Ab'")));
+            MessageBoxAnswerer no(QMessageBox::No);
+            QVERIFY(window.setMode(nullptr));
+            QCOMPARE(no.boxes.size(), 1);
+            QCOMPARE(no.boxes.at(0).title, QStringLiteral("Несохранённые изменения"));
         }
         m_db.cleanup();
         m_db.cleanupCase();

@@ -3,6 +3,8 @@
 #include "app/axwregistration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,17 +59,20 @@ int main(int argc, char **argv)
             args.push_back(argv[i]);
     }
 
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("AxworksTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("AxworksTest"));
-
     QTemporaryDir tmp;
-    if (!tmp.isValid()) {
+    if (!tmp.isValid() || !QDir().mkpath(tmp.filePath(QStringLiteral("home")))) {
         std::fprintf(stderr, "cannot create a temporary directory\n");
         return 2;
     }
     processTempDir = &tmp;
+    // Test mode keeps its files below the home directory (~/.qttest): a home of this process's own keeps them from
+    // the user's and from the test programs running beside it.
+    qputenv("HOME", QFile::encodeName(tmp.filePath(QStringLiteral("home"))));
+
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("AxworksTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("AxworksTest"));
     // Settings never reach the user's real files.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("settings-user")));

@@ -1,3 +1,4 @@
+#include "db/dbdialect.h"
 #include "db/dbqtsqltypeconfiller.h"
 #include "db/dbstderrors.h"
 #include "db/dbtypeadaptermssql.h"
@@ -465,6 +466,43 @@ private slots:
         QCOMPARE(err.text(), QStringLiteral("Not supported database type: %1").arg(type));
         QVERIFY(!con.typeAdapter());
         QCOMPARE(con.opens, 0);
+    }
+
+    // Each dialect pairs its adapter with its own Qt SQL driver; connections accept only the ones marked so.
+    void dialectTable_data()
+    {
+        QTest::addColumn<QString>("typeKey");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("MySQL") << "MySQL" << "QMYSQL" << true;
+        QTest::newRow("MSSQL") << "MSSQL" << "QODBC" << true;
+        QTest::newRow("PostgreSQL") << "PostgreSQL" << "QPSQL" << false;
+    }
+    void dialectTable()
+    {
+        QFETCH(QString, typeKey);
+        QFETCH(QString, driver);
+        QFETCH(bool, opens);
+        const DbDialect *row = nullptr;
+        for (const DbDialect &dialect : DbDialect::all()) {
+            if (dialect.adapter->typeKey() == typeKey) {
+                QVERIFY2(!row, "two rows of one type key");
+                row = &dialect;
+            }
+        }
+        QVERIFY(row);
+        QCOMPARE(DbDialect::find(row->adapter), row);
+        QCOMPARE(row->qtSql->driverName(), driver);
+        QCOMPARE(row->opensConnections, opens);
+        QCOMPARE(DbConnection::adapters().contains(row->adapter), opens);
+        if (opens) {
+            FakeConnection con;
+            DbConnectionParams p;
+            p.setType(typeKey);
+            AcqError err;
+            con.open(p, false, err);
+            QCOMPARE(con.typeAdapter(), row->adapter);
+        }
     }
 
     void prepareRetriedAfterReconnect()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line.
+# scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line (includes
+# against the layer order, QtWidgets headers and Qt Widgets links in the engine below hl/edit).
 # Usage: test-check-layering.sh <path of check-layering>
 set -euo pipefail
 check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -16,10 +17,19 @@ put() {
 
 clean=$tmp/clean
 mkdir -p "$clean" && cd "$clean"
-put CMakeLists.txt 'project(X)' 'set(AXW_FOLDERS' '    acq/core # the base' '    hl/config hl/edit' '    app)' \
-    'foreach(folder IN LISTS AXW_FOLDERS)' 'endforeach()'
-put acq/core/acqerror.h '#pragma once' '#include <QString>'
-put hl/config/hlconfig.h '#pragma once' '#include "acq/core/acqerror.h"'
+put CMakeLists.txt 'project(X)' 'set(AXW_FOLDERS' '    platform/singleapp acq/core # the base' \
+    '    hl/config hl/exec hl/edit' '    app)' 'foreach(folder IN LISTS AXW_FOLDERS)' 'endforeach()'
+put platform/singleapp/CMakeLists.txt 'axw_add_library(singleapp DEPS Qt5::Widgets Qt5::Network)'
+put platform/singleapp/singleapp.h '#pragma once' '#include <QApplication>'
+put acq/core/CMakeLists.txt 'axw_add_library(acq_core DEPS Qt5::Core Qt5::Gui) # no Qt5::Widgets here'
+put acq/core/acqerror.h '#pragma once' '#include <QString>' '#include <QtGui/QColor>'
+put hl/config/hlconfig.h '#pragma once' '#include "acq/core/acqerror.h"' '#include <QWidgetList_not_qt>'
+put hl/exec/CMakeLists.txt 'axw_add_library(hl_exec DEPS hl_config Qt5::Core)'
+put hl/exec/hlexecscheme.cpp '#include "hl/config/hlconfig.h"' '#include <QObject>' \
+    '// #include <QWidget> is only a comment'
+put hl/edit/CMakeLists.txt 'axw_add_library(hl_edit DEPS hl_exec Qt5::Widgets)'
+put hl/edit/hlundostack.h '#pragma once' '#include "hl/exec/hlexecscheme.h"' '#include <QWidget>' \
+    '#include <QtWidgets/QUndoStack>'
 put hl/config/channels/hlchannel.cpp '#include "hl/config/hlconfig.h"' '#  include <acq/core/acqerror.h>' \
     '#include "hlchannel.moc"' '// #include "app/axwregistration.h" is only a comment'
 put hl/edit/hleditor.cpp '#include "hl/config/channels/hlchannel.h"' '#include "ui_hleditor.h"' \
@@ -28,8 +38,9 @@ put app/axwregistration.cpp '#include "hl/edit/hleditor.h"' '#include "acq/core/
 put tests/hl/config/tst_config.cpp '#include "tests/common/axwtest.h"' '#include "tests/hl/config/fixture.h"' \
     '#include "hl/config/hlconfig.h"' '#include "acq/core/acqerror.h"'
 put tests/common/axwtestmain.cpp '#include "app/axwregistration.h"' '#include "tests/hl/config/fixture.h"'
-put tests/common/axwtest.h '#pragma once'
-put bench/bench_config.cpp '#include "app/axwregistration.h"'
+put tests/common/axwtest.h '#pragma once' '#include <QApplication>'
+put tests/hl/edit/tst_undo.cpp '#include "hl/edit/hlundostack.h"' '#include <QLineEdit>'
+put bench/bench_config.cpp '#include "app/axwregistration.h"' '#include <QWidget>'
 
 out=$("$check" "$clean" 2>&1) || fail "clean tree refused: $out"
 [ -z "$out" ] || fail "clean tree printed: $out"
@@ -43,6 +54,13 @@ put hl/edit/hlundo.cpp '#include "hl/edit/hleditor.h"' '#include "app/axwregistr
     '#include "axwtest.h"'
 put tests/acq/core/tst_units.cpp '#include "acq/core/acqerror.h"' '#include "hl/config/hlconfig.h"' \
     '#include "tests/hl/config/fixture.h"' '#include "tests/common/axwtest.h"'
+# The engine runs headless: widgets planted in hl/exec, its tests and the links of acq/core and hl/exec.
+put hl/exec/hlexecview.cpp '#include "hl/config/hlconfig.h"' '#include <QWidget>' '#include <QtWidgets/QAction>' \
+    '#  include "qmenu.h"' '#include <QtWidgets>'
+put tests/hl/exec/tst_view.cpp '#include "hl/exec/hlexecscheme.h"' '#include <QApplication>'
+put acq/core/CMakeLists.txt 'axw_add_library(acq_core' '    DEPS Qt5::Core Qt5::Gui Qt5::Widgets)'
+put hl/exec/CMakeLists.txt 'axw_add_library(hl_exec DEPS hl_config Qt5::Core)' \
+    'target_link_libraries(hl_exec PRIVATE ${Qt5Widgets_LIBRARIES}) # comment'
 
 set +e
 out=$("$check" "$bad" 2>/dev/null)
@@ -52,13 +70,18 @@ set -e
 got=$(printf '%s\n' "$out" | cut -d: -f1,2 | sort)
 want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 hl/config/hlkeys.cpp:1 \
     hl/edit/hlundo.cpp:2 hl/edit/hlundo.cpp:3 hl/edit/hlundo.cpp:4 tests/acq/core/tst_units.cpp:2 \
-    tests/acq/core/tst_units.cpp:3 | sort)
+    tests/acq/core/tst_units.cpp:3 hl/exec/hlexecview.cpp:2 hl/exec/hlexecview.cpp:3 hl/exec/hlexecview.cpp:4 \
+    hl/exec/hlexecview.cpp:5 tests/hl/exec/tst_view.cpp:2 acq/core/CMakeLists.txt:2 hl/exec/CMakeLists.txt:2 | sort)
 [ "$got" = "$want" ] || fail "violating tree reported
 $out
 expected the lines
 $want"
 line='acq/core/acqunits.cpp:3: #include "hl/config/hlconfig.h" (hl/config comes after acq/core'
 printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the offending include: $out"
+line='hl/exec/hlexecview.cpp:2: #include <QWidget> (the engine before hl/edit runs headless: no QtWidgets header)'
+printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the QtWidgets include: $out"
+line='acq/core/CMakeLists.txt:2: DEPS Qt5::Core Qt5::Gui Qt5::Widgets) (the engine before hl/edit runs headless'
+printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the Qt Widgets link: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist
@@ -68,4 +91,11 @@ set +e
 rc=$?
 set -e
 [ "$rc" -eq 2 ] || fail "tree without AXW_FOLDERS: exit code $rc, expected 2"
+
+# Without the QtWidgets header names the engine cannot be checked: an error, not a pass.
+set +e
+AXW_QTWIDGETS_INCLUDE_DIR=$tmp/none "$check" "$clean" >/dev/null 2>&1
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "no QtWidgets headers: exit code $rc, expected 2"
 echo "check-layering: the clean tree passes, the violating tree fails at each offending line"

@@ -1,8 +1,9 @@
 #include "acq/devices/adc/acqdevadcconfig.h"
 
-#include "acq/devices/adc/acqdevadcinfo.h"
-#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/core/acqstdconfigkeys.h"
 #include "acq/core/acqunits.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
 
 namespace Acq {
 
@@ -18,7 +19,7 @@ DevAdcConfig::DevAdcConfig(const DevAdcConfig &other)
 
 QString DevAdcConfig::adcKey()
 {
-    return QStringLiteral("Adc");
+    return StdConfigKeys::adc();
 }
 
 QString DevAdcConfig::key() const

@@ -1,15 +1,9 @@
 #include "hl/config/devices/hlconfigdevice.h"
 
-#include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdeviceref.h"
-#include "acq/devices/acqdevicetypeinfo.h"
-#include "acq/devices/input/acqdevincntrconfig.h"
-#include "acq/devices/input/acqdevindigconfig.h"
-#include "acq/devices/output/acqdevoutconfig.h"
-#include "acq/devices/output/acqdevoutinfo.h"
-#include "acq/devices/acqdevsyncmarks.h"
+#include "acq/devices/adc/acqdevadcconfig.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
@@ -32,26 +26,39 @@ const QString &frameGenKey()
     static const QString key = QStringLiteral("FrameGen");
     return key;
 }
-const QString &marksTypeKey()
+// Loads the stored list of one kind: item i into channel i, or, for a kind whose items carry an id, each item
+// into the channel of that id.
+void loadList(const HLDeviceChannelKind &kind, const QJsonArray &array, const QList<HLConfigDeviceChannel *> &channels,
+              AcqError &err)
 {
-    static const QString key = QStringLiteral("MarksType");
-    return key;
-}
-
-template <class Channel> void loadArray(const QJsonArray &array, const QList<Channel *> &channels, AcqError &err)
-{
-    for (int i = 0; i < array.size() && i < channels.size(); ++i)
-        channels.at(i)->load(array.at(i).toObject(), err);
-}
-
-template <class Channel> int countEnabled(const QList<Channel *> &channels)
-{
-    int n = 0;
-    for (const Channel *ch : channels) {
-        if (ch->isAvailable() && ch->isEnabled())
-            ++n;
+    if (!kind.itemIdKey) {
+        for (int i = 0; i < array.size() && i < channels.size(); ++i)
+            channels.at(i)->load(array.at(i).toObject(), err);
+        return;
     }
-    return n;
+    for (const QJsonValue &value : array) {
+        const QJsonObject obj = value.toObject();
+        const QString id = obj.value(kind.itemIdKey()).toString();
+        for (HLConfigDeviceChannel *ch : channels) {
+            if (ch->listItemId() == id) {
+                ch->load(obj, err);
+                break;
+            }
+        }
+    }
+}
+
+QJsonArray saveKindList(const HLDeviceChannelKind &kind, const QList<HLConfigDeviceChannel *> &channels)
+{
+    QJsonArray array;
+    for (HLConfigDeviceChannel *ch : channels) {
+        QJsonObject obj;
+        ch->save(obj);
+        if (kind.itemIdKey)
+            obj.insert(kind.itemIdKey(), ch->listItemId());
+        array.append(obj);
+    }
+    return array;
 }
 
 } // namespace
@@ -124,50 +131,18 @@ HLConfigDevice::~HLConfigDevice()
 
 void HLConfigDevice::createChannels()
 {
-    Acq::DeviceConfig *cfg = m_devConfig.data();
-    if (Acq::DevAdcConfig *adc = cfg->adcConfig()) {
-        for (int i = 0; i < adc->adcChannelsCnt(); ++i) {
-            m_adc.append(new HLConfigChannelAdc(this, i));
-            m_source->addChannel(m_adc.last());
-        }
-        if (adc->adcFrameReqSupported()) {
-            m_frameReqGen = new HLConfigDeviceFrameReqGen(this);
-            connect(m_frameReqGen, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    for (const HLDeviceChannelKind &kind : HLDeviceChannelKind::all()) {
+        QList<HLConfigDeviceChannel *> &list = m_channels.at(size_t(kind.id));
+        const int count = kind.count(*this);
+        for (int i = 0; i < count; ++i) {
+            list.append(kind.create(this, i));
+            m_source->addChannel(list.last());
         }
     }
-    if (Acq::DevOutConfig *out = cfg->outConfig()) {
-        const Acq::DevOutInfo *info = out->outInfo();
-        const int dacCnt = info ? info->outDacChannelsCnt() : 0;
-        const int digCnt = info ? info->outDigChannelsCnt() : 0;
-        for (int i = 0; i < dacCnt; ++i) {
-            m_dac.append(new HLConfigChannelDac(this, i));
-            m_source->addChannel(m_dac.last());
-        }
-        for (int i = 0; i < digCnt; ++i) {
-            m_digOut.append(new HLConfigChannelDigOut(this, i));
-            m_source->addChannel(m_digOut.last());
-        }
-    }
-    if (Acq::DevInDigConfig *dig = cfg->inDigConfig()) {
-        for (int i = 0; i < dig->inDigChannelsCnt(); ++i) {
-            m_digIn.append(new HLConfigChannelDigIn(this, i));
-            m_source->addChannel(m_digIn.last());
-        }
-    }
-    if (Acq::DevInCntrConfig *cntr = cfg->inCntrConfig()) {
-        for (int i = 0; i < cntr->inCntrChannelsCnt(); ++i) {
-            m_cntrIn.append(new HLConfigChannelCntrIn(this, i));
-            m_source->addChannel(m_cntrIn.last());
-        }
-    }
-    if (cfg->syncMarksRecvConfig()) {
-        const Acq::DeviceTypeInfo *type = m_ref->devInfo().typeInfo();
-        const Acq::DevSyncMarksRecvInfo *recv = type ? type->syncMarksRecvInfo() : nullptr;
-        const Acq::DevSyncMarkTypeList types = recv ? recv->syncMarkTypes() : Acq::DevSyncMarkTypeList();
-        for (int i = 0; i < types.size(); ++i) {
-            m_syncMarks.append(new HLConfigChannelSyncMarks(this, i, *types.at(i)));
-            m_source->addChannel(m_syncMarks.last());
-        }
+    Acq::DevAdcConfig *adc = m_devConfig->adcConfig();
+    if (adc && adc->adcFrameReqSupported()) {
+        m_frameReqGen = new HLConfigDeviceFrameReqGen(this);
+        connect(m_frameReqGen, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     }
 }
 
@@ -175,27 +150,13 @@ void HLConfigDevice::loadInstConfig(const QJsonObject &json, AcqError &err)
 {
     if (m_devConfig)
         m_devConfig->load(json.value(llKey()).toObject());
+    // A document before "Channels" has the lists of the kinds with a legacy key at the top level.
     const QJsonObject channels = json.value(HLConfigKeys::channels()).toObject();
-    if (channels.isEmpty()) {
-        loadArray(json.value(QLatin1String("AdcChannels")).toArray(), m_adc, err);
-        loadArray(json.value(QLatin1String("DacChannels")).toArray(), m_dac, err);
-    } else {
-        loadArray(channels.value(QLatin1String("Adc")).toArray(), m_adc, err);
-        loadArray(channels.value(QLatin1String("Dac")).toArray(), m_dac, err);
-        loadArray(channels.value(QLatin1String("DigIn")).toArray(), m_digIn, err);
-        loadArray(channels.value(QLatin1String("DigOut")).toArray(), m_digOut, err);
-        loadArray(channels.value(QLatin1String("CntrIn")).toArray(), m_cntrIn, err);
-        const QJsonArray marks = channels.value(QLatin1String("SyncMarks")).toArray();
-        for (const QJsonValue &value : marks) {
-            const QJsonObject obj = value.toObject();
-            const QString type = obj.value(marksTypeKey()).toString();
-            for (HLConfigChannelSyncMarks *ch : qAsConst(m_syncMarks)) {
-                if (ch->markType().id() == type) {
-                    ch->load(obj, err);
-                    break;
-                }
-            }
-        }
+    for (const HLDeviceChannelKind &kind : HLDeviceChannelKind::all()) {
+        const QJsonValue list = channels.isEmpty()
+                                    ? (kind.legacyListKey ? json.value(kind.legacyListKey()) : QJsonValue())
+                                    : channels.value(kind.listKey());
+        loadList(kind, list.toArray(), m_channels.at(size_t(kind.id)), err);
     }
     m_customName = json.value(HLConfigKeys::customName()).toString();
     setEnabled(json.value(HLConfigKeys::enabled()).toBool(true));
@@ -211,25 +172,10 @@ void HLConfigDevice::saveInstConfig(QJsonObject &json)
         json.insert(llKey(), ll);
     }
     QJsonObject channels;
-    if (!m_adc.isEmpty())
-        channels.insert(QLatin1String("Adc"), HLStoredItem::saveList(m_adc));
-    if (!m_dac.isEmpty())
-        channels.insert(QLatin1String("Dac"), HLStoredItem::saveList(m_dac));
-    if (!m_digIn.isEmpty())
-        channels.insert(QLatin1String("DigIn"), HLStoredItem::saveList(m_digIn));
-    if (!m_digOut.isEmpty())
-        channels.insert(QLatin1String("DigOut"), HLStoredItem::saveList(m_digOut));
-    if (!m_cntrIn.isEmpty())
-        channels.insert(QLatin1String("CntrIn"), HLStoredItem::saveList(m_cntrIn));
-    if (!m_syncMarks.isEmpty()) {
-        QJsonArray marks;
-        for (HLConfigChannelSyncMarks *ch : qAsConst(m_syncMarks)) {
-            QJsonObject obj;
-            ch->save(obj);
-            obj.insert(marksTypeKey(), ch->markType().id());
-            marks.append(obj);
-        }
-        channels.insert(QLatin1String("SyncMarks"), marks);
+    for (const HLDeviceChannelKind &kind : HLDeviceChannelKind::all()) {
+        const QList<HLConfigDeviceChannel *> &list = m_channels.at(size_t(kind.id));
+        if (!list.isEmpty())
+            channels.insert(kind.listKey(), saveKindList(kind, list));
     }
     json.insert(HLConfigKeys::channels(), channels);
     json.insert(HLConfigKeys::customName(), m_customName);
@@ -299,34 +245,14 @@ HLConfigChannel *HLConfigDevice::findChannel(const QString &configKey) const
     return nullptr;
 }
 
-int HLConfigDevice::enabledAdcChannelsCount() const
+int HLConfigDevice::enabledChannelsCount(HLDeviceChannelKindId kind) const
 {
-    return countEnabled(m_adc);
-}
-
-int HLConfigDevice::enabledDacChannelsCount() const
-{
-    return countEnabled(m_dac);
-}
-
-int HLConfigDevice::enabledDigOutChannelsCount() const
-{
-    return countEnabled(m_digOut);
-}
-
-int HLConfigDevice::enabledDigInChannelsCount() const
-{
-    return countEnabled(m_digIn);
-}
-
-int HLConfigDevice::enabledCntrInChannelsCount() const
-{
-    return countEnabled(m_cntrIn);
-}
-
-int HLConfigDevice::enabledSyncMarksChannelsCount() const
-{
-    return countEnabled(m_syncMarks);
+    int n = 0;
+    for (const HLConfigDeviceChannel *ch : channels(kind)) {
+        if (ch->isAvailable() && ch->isEnabled())
+            ++n;
+    }
+    return n;
 }
 
 bool HLConfigDevice::hasFrameReqGen() const

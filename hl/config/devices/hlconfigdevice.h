@@ -2,11 +2,13 @@
 #define HLCONFIGDEVICE_H
 
 #include "acq/core/acqerror.h"
+#include "hl/config/devices/hldevicechannelkind.h"
 #include "hl/config/hlconfiginstanceidobject.h"
 
 #include <QList>
 #include <QSharedPointer>
 
+#include <array>
 #include <memory>
 
 namespace Acq {
@@ -14,13 +16,8 @@ class DeviceConfig;
 class DeviceRef;
 } // namespace Acq
 class HLConfigChannel;
-class HLConfigChannelAdc;
-class HLConfigChannelCntrIn;
-class HLConfigChannelDac;
-class HLConfigChannelDigIn;
-class HLConfigChannelDigOut;
-class HLConfigChannelSyncMarks;
 class HLConfigDevice;
+class HLConfigDeviceChannel;
 class HLConfigDeviceChannelSource;
 class HLConfigInputSingleChannel;
 class HLDevicePlugin;
@@ -80,12 +77,13 @@ public:
     Acq::DeviceRef *ref() const { return m_ref.get(); }
     const QSharedPointer<Acq::DeviceConfig> &devConfig() const { return m_devConfig; }
     HLConfigDeviceChannelSource *channelSource() const { return m_source; }
-    const QList<HLConfigChannelAdc *> &adcChannels() const { return m_adc; }
-    const QList<HLConfigChannelDac *> &dacChannels() const { return m_dac; }
-    const QList<HLConfigChannelDigOut *> &digOutChannels() const { return m_digOut; }
-    const QList<HLConfigChannelDigIn *> &digInChannels() const { return m_digIn; }
-    const QList<HLConfigChannelCntrIn *> &cntrInChannels() const { return m_cntrIn; }
-    const QList<HLConfigChannelSyncMarks *> &syncMarksChannels() const { return m_syncMarks; }
+    // The channels of one kind, by channel number (also listed by the channel source, kinds in table order).
+    const QList<HLConfigDeviceChannel *> &channels(HLDeviceChannelKindId kind) const
+    {
+        return m_channels.at(size_t(kind));
+    }
+    // The same list as the kind's class (Channel::staticKind).
+    template <class Channel> QList<Channel *> channelsOf() const;
     HLConfigDeviceFrameReqGen *frameReqGen() const { return m_frameReqGen; }
     const QSharedPointer<HLConfigDeviceStateRef> &stateRef() const { return m_stateRef; }
     // The device's present errors (a child object); the devices tree marks a device that has any.
@@ -100,12 +98,8 @@ public:
     void removeChild(HLConfigDevice *child);
     HLConfigChannel *findChannel(const QString &configKey) const;
 
-    int enabledAdcChannelsCount() const;
-    int enabledDacChannelsCount() const;
-    int enabledDigOutChannelsCount() const;
-    int enabledDigInChannelsCount() const;
-    int enabledCntrInChannelsCount() const;
-    int enabledSyncMarksChannelsCount() const;
+    // The channels of the kind that are available and enabled.
+    int enabledChannelsCount(HLDeviceChannelKindId kind) const;
     bool hasFrameReqGen() const;
 
     QString deviceTypeName() const;
@@ -135,17 +129,20 @@ private:
     std::unique_ptr<Acq::DeviceRef> m_ref;
     QSharedPointer<Acq::DeviceConfig> m_devConfig;
     HLConfigDeviceChannelSource *m_source;
-    QList<HLConfigChannelAdc *> m_adc;
-    QList<HLConfigChannelDac *> m_dac;
-    QList<HLConfigChannelDigOut *> m_digOut;
-    QList<HLConfigChannelDigIn *> m_digIn;
-    QList<HLConfigChannelCntrIn *> m_cntrIn;
-    QList<HLConfigChannelSyncMarks *> m_syncMarks;
+    std::array<QList<HLConfigDeviceChannel *>, size_t(HLDeviceChannelKindId::SyncMarks) + 1> m_channels;
     HLConfigDeviceFrameReqGen *m_frameReqGen = nullptr;
     HLErrorsSource *m_errors;
     QSharedPointer<HLConfigDeviceStateRef> m_stateRef;
     QString m_customName;
     bool m_enabled = true;
 };
+
+template <class Channel> QList<Channel *> HLConfigDevice::channelsOf() const
+{
+    QList<Channel *> list;
+    for (HLConfigDeviceChannel *ch : channels(Channel::staticKind))
+        list.append(static_cast<Channel *>(ch));
+    return list;
+}
 
 #endif // HLCONFIGDEVICE_H

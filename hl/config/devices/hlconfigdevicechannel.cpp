@@ -43,12 +43,23 @@ QString HLConfigDeviceChannelSource::name() const
     return m_device->displayName();
 }
 
-HLConfigDeviceChannel::HLConfigDeviceChannel(HLConfigDevice *device, int chNumber)
+HLConfigDeviceChannel::HLConfigDeviceChannel(HLConfigDevice *device, HLDeviceChannelKindId kind, int chNumber)
     // A child of its source: a few siblings, not every object of the root.
     : HLConfigChannel(device->channelSource(), device->channelSource())
     , m_device(device)
+    , m_kind(kind)
     , m_chNumber(chNumber)
 {}
+
+QString HLConfigDeviceChannel::typeKey() const
+{
+    return HLDeviceChannelKind::of(m_kind).typeKey;
+}
+
+QString HLConfigDeviceChannel::listItemId() const
+{
+    return QString();
+}
 
 QString HLConfigDeviceChannel::idText() const
 {

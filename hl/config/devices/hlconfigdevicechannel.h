@@ -4,6 +4,7 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/devices/hldevicechannelkind.h"
 
 class HLConfigDevice;
 
@@ -28,19 +29,25 @@ private:
     HLConfigDevice *m_device;
 };
 
-// A channel of a device: its kind's type key and its number within the kind (from 0).
+// A channel of a device: its kind (its type key comes from the kind's row) and its number within the kind
+// (from 0).
 class HLConfigDeviceChannel : public HLConfigChannel
 {
     Q_OBJECT
 public:
-    HLConfigDeviceChannel(HLConfigDevice *device, int chNumber);
+    HLConfigDeviceChannel(HLConfigDevice *device, HLDeviceChannelKindId kind, int chNumber);
 
+    HLDeviceChannelKindId kind() const { return m_kind; }
+    QString typeKey() const final;
     QString idText() const override;
     QString fullName() const override;
     QList<HLConfigChannel *> inputChannels() const override;
     // Number + 1 once the document is of version 2 or later (keys made while a version-1 document loads are
     // 0-based, as that version wrote them).
     virtual QString chNumberText() const;
+    // The id of the channel's item in its kind's stored list, for kinds whose items carry one (the kind's
+    // itemIdKey); empty for the others.
+    virtual QString listItemId() const;
 
     HLConfigDevice *device() const { return m_device; }
     int chNumber() const { return m_chNumber; }
@@ -62,6 +69,7 @@ protected:
 
 private:
     HLConfigDevice *m_device;
+    HLDeviceChannelKindId m_kind;
     int m_chNumber;
     bool m_usable = false;
 };

@@ -90,7 +90,7 @@ HLConfigChannelAdcDevDataDescr::~HLConfigChannelAdcDevDataDescr()
 
 const HLChannelDataType &HLConfigChannelAdcDevDataDescr::dataType() const
 {
-    return HLChannelDataTypes::analog();
+    return HLDeviceChannelKind::of(HLDeviceChannelKindId::Adc).dataType();
 }
 
 const Acq::Unit &HLConfigChannelAdcDevDataDescr::valueUnit() const
@@ -103,23 +103,23 @@ void HLConfigChannelAdcDevDataDescr::updateOutParams()
     Acq::DevAdcConfig *adc = adcItem(device());
     if (!adc)
         return;
+    const HLDeviceChannelKind &kind = HLDeviceChannelKind::of(HLDeviceChannelKindId::Adc);
+    const Acq::DeviceConfig &cfg = *devConfig(device());
     const int ch = chNumber();
-    const Acq::Unit &unit = adc->adcChDataUnit(ch);
+    const Acq::Unit &unit = kind.unit(cfg, ch);
     if (&unit != m_unit) {
         m_unit = &unit;
         emit valueUnitChanged(&unit);
     }
-    const double k = adc->adcChUnit(ch).multiplier() / unit.multiplier();
-    const double min = adc->adcChRangeMinVal(ch) * k;
-    const double max = adc->adcChRangeMaxVal(ch) * k;
+    const auto [min, max] = kind.range(cfg, ch);
     if (!Acq::fuzzyEqual(min, m_min) || !Acq::fuzzyEqual(max, m_max)) {
         m_min = min;
         m_max = max;
         emit valueRangeChanged(min, max);
     }
-    keepDx(stepFromFreq(adc->adcChFreq()));
+    keepDx(stepFromFreq(kind.rate(cfg)));
 
-    Acq::DevAdcICPConfig *icp = devConfig(device())->adcICPConfig();
+    Acq::DevAdcICPConfig *icp = cfg.adcICPConfig();
     if (icp && ch < icp->adcICPChannelsCnt() && icp->adcICPChICPSupport(ch)) {
         const bool created = !m_icp;
         if (created)
@@ -155,125 +155,64 @@ void HLConfigChannelAdcDevDataDescr::updateOutParams()
     }
 }
 
-const HLChannelDataType &HLConfigChannelDacDevDataDescr::dataType() const
-{
-    return HLChannelDataTypes::analog();
-}
-
-double HLConfigChannelDacDevDataDescr::maxValue() const
-{
-    Acq::DevOutConfig *out = outItem(device());
-    return out ? out->outDacChRangeMaxVal(chNumber()) : 0;
-}
-
-double HLConfigChannelDacDevDataDescr::minValue() const
-{
-    Acq::DevOutConfig *out = outItem(device());
-    return out ? out->outDacChRangeMinVal(chNumber()) : 0;
-}
-
-const Acq::Unit &HLConfigChannelDacDevDataDescr::valueUnit() const
-{
-    Acq::DevOutConfig *out = outItem(device());
-    return out ? out->outDacChUnit(chNumber()) : Acq::Units::Special::unitless();
-}
-
-double HLConfigChannelDacDevDataDescr::dx() const
-{
-    Acq::DevOutSyncConfig *sync = outSyncItem(device());
-    return sync ? stepFromFreq(sync->outSyncGenFreq()) : 0;
-}
-
-const HLChannelDataType &HLConfigChannelDigOutDevDataDescr::dataType() const
-{
-    return HLChannelDataTypes::discrete();
-}
-
-const Acq::Unit &HLConfigChannelDigOutDevDataDescr::valueUnit() const
-{
-    return Acq::Units::Discrete::logicalLevel();
-}
-
-HLConfigChannelDigInDevDataDescr::HLConfigChannelDigInDevDataDescr(HLConfigDevice *device, int chNumber,
-                                                                   QObject *parent)
+HLConfigDeviceKindDataDescr::HLConfigDeviceKindDataDescr(const HLDeviceChannelKind &kind, HLConfigDevice *device,
+                                                         int chNumber, QObject *parent)
     : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
+    , m_kind(kind)
 {
-    updateFreq();
-    if (Acq::DeviceConfig *cfg = devConfig(device))
-        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigChannelDigInDevDataDescr::updateFreq);
-}
-
-const HLChannelDataType &HLConfigChannelDigInDevDataDescr::dataType() const
-{
-    return HLChannelDataTypes::discrete();
-}
-
-const Acq::Unit &HLConfigChannelDigInDevDataDescr::valueUnit() const
-{
-    return Acq::Units::Discrete::logicalLevel();
-}
-
-void HLConfigChannelDigInDevDataDescr::updateFreq()
-{
-    Acq::DevInDigConfig *dig = inDigItem(device());
-    keepDx(dig ? stepFromFreq(dig->inDigFreq()) : 0);
-}
-
-HLConfigChannelCntrInDevDataDescr::HLConfigChannelCntrInDevDataDescr(HLConfigDevice *device, int chNumber,
-                                                                     QObject *parent)
-    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
-{
-    updateFreq();
-    if (Acq::DeviceConfig *cfg = devConfig(device))
-        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigChannelCntrInDevDataDescr::updateFreq);
-}
-
-const HLChannelDataType &HLConfigChannelCntrInDevDataDescr::dataType() const
-{
-    return HLChannelDataTypes::counters();
-}
-
-const Acq::Unit &HLConfigChannelCntrInDevDataDescr::valueUnit() const
-{
-    return Acq::Units::Special::unitless();
-}
-
-void HLConfigChannelCntrInDevDataDescr::updateFreq()
-{
-    Acq::DevInCntrConfig *cntr = inCntrItem(device());
-    keepDx(cntr ? stepFromFreq(cntr->inCntrFreq()) : 0);
-}
-
-HLConfigChannelSyncMarksDataDescr::HLConfigChannelSyncMarksDataDescr(HLConfigDevice *device, int chNumber,
-                                                                     QObject *parent)
-    : HLConfigDeviceChannelDataDescr(device, chNumber, parent)
-{
-    updateFreq();
-    if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
+    if (m_kind.step == HLDeviceChannelKind::Step::Live)
+        return;
+    updateStep();
+    if (m_kind.step == HLDeviceChannelKind::Step::OnConfigChange) {
+        if (Acq::DeviceConfig *cfg = devConfig(device))
+            connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigDeviceKindDataDescr::updateStep);
+    } else if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device)) {
         connect(recv, &Acq::DevSyncMarksRecvConfig::syncMarksRecvFreqChanged, this,
-                &HLConfigChannelSyncMarksDataDescr::updateFreq);
+                &HLConfigDeviceKindDataDescr::updateStep);
+    }
 }
 
-const HLChannelDataType &HLConfigChannelSyncMarksDataDescr::dataType() const
+const HLChannelDataType &HLConfigDeviceKindDataDescr::dataType() const
 {
-    return HLChannelDataTypes::syncMarks();
+    return m_kind.dataType();
 }
 
-const Acq::Unit &HLConfigChannelSyncMarksDataDescr::valueUnit() const
+double HLConfigDeviceKindDataDescr::maxValue() const
 {
-    return Acq::Units::Special::unitless();
+    const Acq::DeviceConfig *cfg = devConfig(device());
+    return cfg ? m_kind.range(*cfg, chNumber()).second : 0;
 }
 
-void HLConfigChannelSyncMarksDataDescr::updateFreq()
+double HLConfigDeviceKindDataDescr::minValue() const
 {
-    Acq::DevSyncMarksRecvConfig *recv = recvItem(device());
-    keepDx(recv ? stepFromFreq(recv->recvFreq()) : 0);
+    const Acq::DeviceConfig *cfg = devConfig(device());
+    return cfg ? m_kind.range(*cfg, chNumber()).first : 0;
+}
+
+const Acq::Unit &HLConfigDeviceKindDataDescr::valueUnit() const
+{
+    const Acq::DeviceConfig *cfg = devConfig(device());
+    return cfg ? m_kind.unit(*cfg, chNumber()) : Acq::Units::Special::unitless();
+}
+
+double HLConfigDeviceKindDataDescr::dx() const
+{
+    if (m_kind.step != HLDeviceChannelKind::Step::Live)
+        return m_dx;
+    const Acq::DeviceConfig *cfg = devConfig(device());
+    return cfg ? stepFromFreq(m_kind.rate(*cfg)) : 0;
+}
+
+void HLConfigDeviceKindDataDescr::updateStep()
+{
+    const Acq::DeviceConfig *cfg = devConfig(device());
+    keepDx(cfg ? stepFromFreq(m_kind.rate(*cfg)) : 0);
 }
 
 // --- ADC
 
 HLConfigChannelAdc::HLConfigChannelAdc(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceChannel(device, chNumber)
+    : HLConfigDeviceChannel(device, staticKind, chNumber)
     , m_descr(new HLConfigChannelAdcDevDataDescr(device, chNumber, this))
     , m_context(new HLConfigChannelDataConverterContext(this))
     , m_chain(new HLConfigChannelDataConvertersChain(m_descr, m_context.get(), this))
@@ -317,11 +256,6 @@ HLConfigChannelDataDescr *HLConfigChannelAdc::dataDescr() const
     return m_chain->outDataDescr();
 }
 
-QString HLConfigChannelAdc::typeKey() const
-{
-    return QStringLiteral("AdcCh");
-}
-
 QString HLConfigChannelAdc::defaultName() const
 {
     return QStringLiteral("%1 %2").arg(tr("Channel")).arg(chNumber() + 1);
@@ -341,8 +275,9 @@ bool HLConfigChannelAdc::isEnabled() const
 
 // --- outputs
 
-HLConfigDeviceOutChannel::HLConfigDeviceOutChannel(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceChannel(device, chNumber)
+HLConfigDeviceOutChannel::HLConfigDeviceOutChannel(HLConfigDevice *device, HLDeviceChannelKindId kind, int chNumber)
+    : HLConfigDeviceChannel(device, kind, chNumber)
+    , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(kind), device, chNumber, this))
 {}
 
 HLConfigDeviceOutChannel::~HLConfigDeviceOutChannel() = default;
@@ -357,7 +292,7 @@ void HLConfigDeviceOutChannel::pushSyncEnabled()
     Acq::DevOutSyncConfig *sync = outSyncItem(device());
     if (!sync)
         return;
-    if (isDac())
+    if (kind() == HLDeviceChannelKindId::Dac)
         sync->outSyncDacChSetEnabled(chNumber(), m_syncEnabled);
     else
         sync->outSyncDigChSetEnabled(chNumber(), m_syncEnabled);
@@ -411,8 +346,7 @@ void HLConfigDeviceOutChannel::saveOutConfig(QJsonObject &json)
 }
 
 HLConfigChannelDac::HLConfigChannelDac(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceOutChannel(device, chNumber)
-    , m_descr(new HLConfigChannelDacDevDataDescr(device, chNumber, this))
+    : HLConfigDeviceOutChannel(device, staticKind, chNumber)
 {
     pushSyncEnabled();
 }
@@ -429,11 +363,6 @@ void HLConfigChannelDac::saveConfig(QJsonObject &json)
     json.insert(HLConfigKeys::async(), QJsonObject{{asyncInitKey(), m_initValue}});
 }
 
-QString HLConfigChannelDac::typeKey() const
-{
-    return QStringLiteral("DacCh");
-}
-
 QString HLConfigChannelDac::defaultName() const
 {
     return tr("DAC") + QLatin1Char(' ') + QString::number(chNumber() + 1);
@@ -447,7 +376,7 @@ bool HLConfigChannelDac::isAvailable() const
 
 void HLConfigChannelDac::setInitAsyncValue(double value)
 {
-    m_initValue = qBound(m_descr->minValue(), value, m_descr->maxValue());
+    m_initValue = qBound(dataDescr()->minValue(), value, dataDescr()->maxValue());
 }
 
 bool HLConfigChannelDac::isCyclicOutputOnly() const
@@ -463,8 +392,7 @@ bool HLConfigChannelDac::isSyncMode() const
 }
 
 HLConfigChannelDigOut::HLConfigChannelDigOut(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceOutChannel(device, chNumber)
-    , m_descr(new HLConfigChannelDigOutDevDataDescr(device, chNumber, this))
+    : HLConfigDeviceOutChannel(device, staticKind, chNumber)
 {
     HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(root());
     if (channels && channels->stateEventSourcesRef()) {
@@ -494,11 +422,6 @@ void HLConfigChannelDigOut::saveConfig(QJsonObject &json)
     json.insert(HLConfigKeys::async(), async);
 }
 
-QString HLConfigChannelDigOut::typeKey() const
-{
-    return QStringLiteral("DigOutCh");
-}
-
 QString HLConfigChannelDigOut::defaultName() const
 {
     return tr("DOUT") + QLatin1Char(' ') + QString::number(chNumber() + 1);
@@ -519,8 +442,8 @@ bool HLConfigChannelDigOut::isSyncMode() const
 // --- digital inputs, counters, sync marks
 
 HLConfigChannelDigIn::HLConfigChannelDigIn(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceChannel(device, chNumber)
-    , m_descr(new HLConfigChannelDigInDevDataDescr(device, chNumber, this))
+    : HLConfigDeviceChannel(device, staticKind, chNumber)
+    , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
     if (Acq::DevInDigConfig *dig = inDigItem(device)) {
@@ -532,11 +455,6 @@ HLConfigChannelDigIn::HLConfigChannelDigIn(HLConfigDevice *device, int chNumber)
 const HLConfigChannelDirection &HLConfigChannelDigIn::direction() const
 {
     return HLConfigChannelDirections::input();
-}
-
-QString HLConfigChannelDigIn::typeKey() const
-{
-    return QStringLiteral("DigInCh");
 }
 
 QString HLConfigChannelDigIn::defaultName() const
@@ -567,8 +485,8 @@ void HLConfigChannelDigIn::setEnabled(bool en)
 }
 
 HLConfigChannelCntrIn::HLConfigChannelCntrIn(HLConfigDevice *device, int chNumber)
-    : HLConfigDeviceChannel(device, chNumber)
-    , m_descr(new HLConfigChannelCntrInDevDataDescr(device, chNumber, this))
+    : HLConfigDeviceChannel(device, staticKind, chNumber)
+    , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
     if (Acq::DevInCntrConfig *cntr = inCntrItem(device)) {
@@ -580,11 +498,6 @@ HLConfigChannelCntrIn::HLConfigChannelCntrIn(HLConfigDevice *device, int chNumbe
 const HLConfigChannelDirection &HLConfigChannelCntrIn::direction() const
 {
     return HLConfigChannelDirections::input();
-}
-
-QString HLConfigChannelCntrIn::typeKey() const
-{
-    return QStringLiteral("CntrInCh");
 }
 
 QString HLConfigChannelCntrIn::defaultName() const
@@ -609,9 +522,9 @@ bool HLConfigChannelCntrIn::isEnabled() const
 
 HLConfigChannelSyncMarks::HLConfigChannelSyncMarks(HLConfigDevice *device, int chNumber,
                                                    const Acq::DevSyncMarkType &type)
-    : HLConfigDeviceChannel(device, chNumber)
+    : HLConfigDeviceChannel(device, staticKind, chNumber)
     , m_type(&type)
-    , m_descr(new HLConfigChannelSyncMarksDataDescr(device, chNumber, this))
+    , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
     if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
@@ -623,9 +536,9 @@ const HLConfigChannelDirection &HLConfigChannelSyncMarks::direction() const
     return HLConfigChannelDirections::input();
 }
 
-QString HLConfigChannelSyncMarks::typeKey() const
+QString HLConfigChannelSyncMarks::listItemId() const
 {
-    return QStringLiteral("SyncMarks");
+    return m_type->id();
 }
 
 QString HLConfigChannelSyncMarks::defaultName() const

@@ -3,6 +3,7 @@
 
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/devices/hlconfigdevicechannel.h"
+#include "hl/config/devices/hldevicechannelkind.h"
 
 #include <QJsonObject>
 
@@ -17,7 +18,8 @@ class HLConfigInputSingleChannel;
 class HLConfigSignal;
 class HLDataMeasModeICPConfig;
 
-// ADC data: range, unit and step of the ADC item, ICP mode and frames; kept and signalled on real changes.
+// ADC data: range, unit and step of the ADC item (as its kind's row reads them), ICP mode and frames; kept and
+// signalled on real changes.
 class HLConfigChannelAdcDevDataDescr : public HLConfigDeviceChannelDataDescr
 {
     Q_OBJECT
@@ -46,74 +48,25 @@ private:
     HLConfigChannelDataFrameDescrManual m_frame;
 };
 
-// DAC data: range and unit of the output item, step of the synchronous output frequency.
-class HLConfigChannelDacDevDataDescr : public HLConfigDeviceChannelDataDescr
+// The data of a channel of every other kind: type, range, unit and step as its kind's row gives them; the step
+// is kept and signalled or read when asked, as the row says.
+class HLConfigDeviceKindDataDescr final : public HLConfigDeviceChannelDataDescr
 {
     Q_OBJECT
 public:
-    using HLConfigDeviceChannelDataDescr::HLConfigDeviceChannelDataDescr;
+    HLConfigDeviceKindDataDescr(const HLDeviceChannelKind &kind, HLConfigDevice *device, int chNumber, QObject *parent);
+
     const HLChannelDataType &dataType() const override;
     double maxValue() const override;
     double minValue() const override;
     const Acq::Unit &valueUnit() const override;
     double dx() const override;
-};
-
-// A digital output line: discrete 0...1, step as DAC.
-class HLConfigChannelDigOutDevDataDescr : public HLConfigChannelDacDevDataDescr
-{
-    Q_OBJECT
-public:
-    using HLConfigChannelDacDevDataDescr::HLConfigChannelDacDevDataDescr;
-    const HLChannelDataType &dataType() const override;
-    double maxValue() const override { return 1; }
-    double minValue() const override { return 0; }
-    const Acq::Unit &valueUnit() const override;
-};
-
-// A digital input line: discrete 0...1, step kept from the digital-input frequency.
-class HLConfigChannelDigInDevDataDescr : public HLConfigDeviceChannelDataDescr
-{
-    Q_OBJECT
-public:
-    HLConfigChannelDigInDevDataDescr(HLConfigDevice *device, int chNumber, QObject *parent);
-    const HLChannelDataType &dataType() const override;
-    double maxValue() const override { return 1; }
-    double minValue() const override { return 0; }
-    const Acq::Unit &valueUnit() const override;
 
 public slots:
-    void updateFreq();
-};
+    void updateStep();
 
-// A counter: 0...65535 unitless, step kept from the counter frequency.
-class HLConfigChannelCntrInDevDataDescr : public HLConfigDeviceChannelDataDescr
-{
-    Q_OBJECT
-public:
-    HLConfigChannelCntrInDevDataDescr(HLConfigDevice *device, int chNumber, QObject *parent);
-    const HLChannelDataType &dataType() const override;
-    double maxValue() const override { return 65535; }
-    double minValue() const override { return 0; }
-    const Acq::Unit &valueUnit() const override;
-
-public slots:
-    void updateFreq();
-};
-
-// Received sync marks of one type: 0...65535 unitless, step kept from the reception frequency.
-class HLConfigChannelSyncMarksDataDescr : public HLConfigDeviceChannelDataDescr
-{
-    Q_OBJECT
-public:
-    HLConfigChannelSyncMarksDataDescr(HLConfigDevice *device, int chNumber, QObject *parent);
-    const HLChannelDataType &dataType() const override;
-    double maxValue() const override { return 65535; }
-    double minValue() const override { return 0; }
-    const Acq::Unit &valueUnit() const override;
-
-public slots:
-    void updateFreq();
+private:
+    const HLDeviceChannelKind &m_kind;
 };
 
 // An ADC input; its data is the output of its converter chain. Stored member "Converter".
@@ -121,6 +74,8 @@ class HLConfigChannelAdc : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::Adc;
+
     HLConfigChannelAdc(HLConfigDevice *device, int chNumber);
     ~HLConfigChannelAdc() override;
 
@@ -128,7 +83,6 @@ public:
     void saveConfig(QJsonObject &json) override;
     const HLConfigChannelDirection &direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override;
-    QString typeKey() const override;
     QString defaultName() const override;
     bool isAvailable() const override;
     bool isEnabled() const override;
@@ -149,10 +103,11 @@ class HLConfigDeviceOutChannel : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
-    HLConfigDeviceOutChannel(HLConfigDevice *device, int chNumber);
+    HLConfigDeviceOutChannel(HLConfigDevice *device, HLDeviceChannelKindId kind, int chNumber);
     ~HLConfigDeviceOutChannel() override;
 
     const HLConfigChannelDirection &direction() const override;
+    HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
     bool isEnabled() const override { return m_syncEnabled; }
     bool syncEnabled() const { return m_syncEnabled; }
     void setEnabled(bool en);
@@ -163,13 +118,12 @@ public:
     void setSignal(const QJsonObject &json, AcqError &err);
 
 protected:
-    // Whether this channel is a DAC channel (else a digital line): which output-item entries it uses.
-    virtual bool isDac() const = 0;
     void pushSyncEnabled();
     void loadOutConfig(const QJsonObject &json, AcqError &err);
     void saveOutConfig(QJsonObject &json);
 
 private:
+    HLConfigDeviceKindDataDescr *m_descr;
     bool m_syncEnabled = false;
     std::unique_ptr<HLConfigSignal> m_signal;
     // The stored form of a signal without a plugin.
@@ -181,12 +135,12 @@ class HLConfigChannelDac : public HLConfigDeviceOutChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::Dac;
+
     HLConfigChannelDac(HLConfigDevice *device, int chNumber);
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
-    HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
-    QString typeKey() const override;
     QString defaultName() const override;
     bool isAvailable() const override;
 
@@ -196,11 +150,7 @@ public:
     bool isCyclicOutputOnly() const;
     bool isSyncMode() const;
 
-protected:
-    bool isDac() const override { return true; }
-
 private:
-    HLConfigChannelDacDevDataDescr *m_descr;
     double m_initValue = 0;
 };
 
@@ -209,13 +159,13 @@ class HLConfigChannelDigOut : public HLConfigDeviceOutChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::DigOut;
+
     HLConfigChannelDigOut(HLConfigDevice *device, int chNumber);
     ~HLConfigChannelDigOut() override;
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;
-    HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
-    QString typeKey() const override;
     QString defaultName() const override;
     bool isAvailable() const override;
 
@@ -224,11 +174,7 @@ public:
     HLConfigInputSingleChannel *asyncInput() const { return m_asyncInput; }
     bool isSyncMode() const;
 
-protected:
-    bool isDac() const override { return false; }
-
 private:
-    HLConfigChannelDigOutDevDataDescr *m_descr;
     HLConfigInputSingleChannel *m_asyncInput = nullptr;
     bool m_initValue = false;
 };
@@ -238,18 +184,19 @@ class HLConfigChannelDigIn : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::DigIn;
+
     HLConfigChannelDigIn(HLConfigDevice *device, int chNumber);
 
     const HLConfigChannelDirection &direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
-    QString typeKey() const override;
     QString defaultName() const override;
     bool isAvailable() const override;
     bool isEnabled() const override;
     void setEnabled(bool en);
 
 private:
-    HLConfigChannelDigInDevDataDescr *m_descr;
+    HLConfigDeviceKindDataDescr *m_descr;
 };
 
 // A counter input.
@@ -257,17 +204,18 @@ class HLConfigChannelCntrIn : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::CntrIn;
+
     HLConfigChannelCntrIn(HLConfigDevice *device, int chNumber);
 
     const HLConfigChannelDirection &direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
-    QString typeKey() const override;
     QString defaultName() const override;
     bool isAvailable() const override;
     bool isEnabled() const override;
 
 private:
-    HLConfigChannelCntrInDevDataDescr *m_descr;
+    HLConfigDeviceKindDataDescr *m_descr;
 };
 
 // The received marks of one sync mark type; numbered by the type's id.
@@ -275,13 +223,16 @@ class HLConfigChannelSyncMarks : public HLConfigDeviceChannel
 {
     Q_OBJECT
 public:
+    static constexpr HLDeviceChannelKindId staticKind = HLDeviceChannelKindId::SyncMarks;
+
     HLConfigChannelSyncMarks(HLConfigDevice *device, int chNumber, const Acq::DevSyncMarkType &type);
 
     const HLConfigChannelDirection &direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override { return m_descr; }
-    QString typeKey() const override;
     QString defaultName() const override;
     QString chNumberText() const override;
+    // The mark type's id.
+    QString listItemId() const override;
     bool isAvailable() const override;
     bool isEnabled() const override;
     bool isContinuous() const override { return false; }
@@ -290,7 +241,7 @@ public:
 
 private:
     const Acq::DevSyncMarkType *m_type;
-    HLConfigChannelSyncMarksDataDescr *m_descr;
+    HLConfigDeviceKindDataDescr *m_descr;
 };
 
 #endif // HLCONFIGDEVICECHANNELS_H

@@ -10,43 +10,12 @@
 #include "acq/mbx/acqmbxcrateinfo.h"
 #include "acq/mbx/acqmbxcrateref.h"
 #include "acq/mbx/acqmbxcratetypeinfo.h"
+#include "acq/mbx/acqmbxmodels.h"
 #include "acq/mbx/acqmbxmoduleref.h"
 #include "acq/mbx/acqmbxresolver.h"
 #include "acq/mbx/acqmbxserviceconfig.h"
 #include "acq/mbx/acqmbxserviceinfo.h"
 #include "acq/mbx/acqmbxserviceref.h"
-#include "acq/mbx/mbx310/acqmbx310config.h"
-#include "acq/mbx/mbx310/acqmbx310typeinfo.h"
-#include "acq/mbx/mbx320/acqmbx320config.h"
-#include "acq/mbx/mbx320/acqmbx320typeinfo.h"
-#include "acq/mbx/mbx330/acqmbx330config.h"
-#include "acq/mbx/mbx330/acqmbx330typeinfo.h"
-#include "acq/mbx/mbx340/acqmbx340config.h"
-#include "acq/mbx/mbx340/acqmbx340typeinfo.h"
-#include "acq/mbx/mbx350/acqmbx350config.h"
-#include "acq/mbx/mbx350/acqmbx350typeinfo.h"
-#include "acq/mbx/mbx360/acqmbx360config.h"
-#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
-#include "acq/mbx/mbx370/acqmbx370config.h"
-#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
-#include "acq/mbx/mbx380/acqmbx380config.h"
-#include "acq/mbx/mbx380/acqmbx380typeinfo.h"
-#include "acq/mbx/mbx390/acqmbx390config.h"
-#include "acq/mbx/mbx390/acqmbx390typeinfo.h"
-#include "acq/mbx/mbx395/acqmbx395config.h"
-#include "acq/mbx/mbx395/acqmbx395typeinfo.h"
-#include "acq/mbx/mbx410/acqmbx410config.h"
-#include "acq/mbx/mbx410/acqmbx410typeinfo.h"
-#include "acq/mbx/mbx420/acqmbx420config.h"
-#include "acq/mbx/mbx420/acqmbx420typeinfo.h"
-#include "acq/mbx/mbx510/acqmbx510config.h"
-#include "acq/mbx/mbx510/acqmbx510typeinfo.h"
-#include "acq/mbx/mbx520/acqmbx520config.h"
-#include "acq/mbx/mbx520/acqmbx520typeinfo.h"
-#include "acq/mbx/mbx530/acqmbx530config.h"
-#include "acq/mbx/mbx530/acqmbx530typeinfo.h"
-#include "acq/mbx/mbx610/acqmbx610config.h"
-#include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "acq/z780/acqz780config.h"
 #include "acq/z780/acqz780netref.h"
 #include "acq/z780/acqz780resolver.h"
@@ -193,15 +162,15 @@ public:
     }
 };
 
-// A crate module model: TypeInfo has defaultTypeInfo(), Config and Info default constructors.
-template <class TypeInfo, class Config, class Info> class MBXModuleDevicePlugin final : public HLDevicePlugin
+// A crate module model of Acq::MBXModels.
+template <class Model> class MBXModuleDevicePlugin final : public HLDevicePlugin
 {
     HL_PLUGIN_SINGLETON(MBXModuleDevicePlugin)
 public:
-    const Acq::DeviceTypeInfo *typeInfo() const override { return &TypeInfo::defaultTypeInfo(); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &Model::TypeInfo::defaultTypeInfo(); }
     const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxModule(); }
     Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
-    Acq::DeviceConfig *createDeviceConfig() const override { return new Config; }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new typename Model::Config; }
     // A module below a readable crate, in a slot of that crate (from 1).
     Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
     {
@@ -214,7 +183,7 @@ public:
         const Acq::DeviceTypeInfo *crateType = crate->devInfo().typeInfo();
         if (crateType && slot > crateType->maxChildCount())
             return nullptr;
-        const Info info;
+        const typename Model::Info info;
         return new Acq::MBXModuleRef(info, *crate, slot);
     }
 };
@@ -257,22 +226,8 @@ void HLDevicePlugin::registerKinds()
     Family &family = Family::instance();
     family.add(MBXServiceDevicePlugin::instance());
     family.add(MBXCrateDevicePlugin::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX310TypeInfo, Acq::MBX310Config, Acq::MBX310Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX320TypeInfo, Acq::MBX320Config, Acq::MBX320Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX330TypeInfo, Acq::MBX330Config, Acq::MBX330Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX340TypeInfo, Acq::MBX340Config, Acq::MBX340Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX350TypeInfo, Acq::MBX350Config, Acq::MBX350Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX360TypeInfo, Acq::MBX360Config, Acq::MBX360Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX410TypeInfo, Acq::MBX410Config, Acq::MBX410Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX420TypeInfo, Acq::MBX420Config, Acq::MBX420Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX510TypeInfo, Acq::MBX510Config, Acq::MBX510Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX520TypeInfo, Acq::MBX520Config, Acq::MBX520Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX530TypeInfo, Acq::MBX530Config, Acq::MBX530Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX610TypeInfo, Acq::MBX610Config, Acq::MBX610Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX370TypeInfo, Acq::MBX370Config, Acq::MBX370Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX380TypeInfo, Acq::MBX380Config, Acq::MBX380Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX390TypeInfo, Acq::MBX390Config, Acq::MBX390Info>::instance());
-    family.add(MBXModuleDevicePlugin<Acq::MBX395TypeInfo, Acq::MBX395Config, Acq::MBX395Info>::instance());
+    Acq::MBXModels::forEach(
+        [&family](auto model) { family.add(MBXModuleDevicePlugin<decltype(model)>::instance()); });
     family.add(Z780DevicePlugin<Acq::U780TypeInfo>::instance());
     family.add(Z780DevicePlugin<Acq::U240TypeInfo>::instance());
     family.add(Z780DevicePlugin<Acq::P780TypeInfo>::instance());

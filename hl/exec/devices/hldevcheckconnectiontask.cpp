@@ -3,7 +3,7 @@
 #include "acq/devices/acqdevice.h"
 #include "acq/devices/acqdeviceref.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/edit/hlopprogressindication.h"
+#include "hl/core/hlopinfo.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 
 #include <QCoreApplication>

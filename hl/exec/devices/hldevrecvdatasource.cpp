@@ -21,7 +21,7 @@ HLDevRecvDataSource::HLDevRecvDataSource(HLConfigDevice *deviceConfig, HLExecDev
 {
     const Acq::DeviceConfig *devCfg = deviceConfig->devConfig().data();
     QList<HLAdcDataSource::Channel> adcChannels;
-    const QList<HLConfigChannelAdc *> &adc = deviceConfig->adcChannels();
+    const QList<HLConfigChannelAdc *> &adc = deviceConfig->channelsOf<HLConfigChannelAdc>();
     for (int p = 0; p < adc.size(); ++p)
         if (adc.at(p)->isUsable())
             adcChannels << HLAdcDataSource::Channel{adc.at(p), adc.at(p)->converterChain(), p};
@@ -34,16 +34,16 @@ HLDevRecvDataSource::HLDevRecvDataSource(HLConfigDevice *deviceConfig, HLExecDev
             };
         m_adcSource = new HLAdcDataSource(adcChannels, ext, errorTracker, added, this);
     }
-    if (const int n = deviceConfig->enabledDigInChannelsCount()) {
+    if (const int n = deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::DigIn)) {
         const bool ext = devCfg && devCfg->inDigConfig() && devCfg->inDigConfig()->inDigExtSyncUsed();
         m_dinSource = new HLDevChannelsDataSource(n, ext, this);
     }
-    if (const int n = deviceConfig->enabledCntrInChannelsCount()) {
+    if (const int n = deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::CntrIn)) {
         const bool ext = devCfg && devCfg->inCntrConfig() && devCfg->inCntrConfig()->inCntrExtSyncUsed();
         m_cntrSource = new HLDevChannelsDataSource(n, ext, this);
     }
-    if (deviceConfig->enabledSyncMarksChannelsCount() > 0)
-        m_syncMarksSource = new HLChannelsDataSource(deviceConfig->syncMarksChannels().size(), this);
+    if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::SyncMarks) > 0)
+        m_syncMarksSource = new HLChannelsDataSource(deviceConfig->channelsOf<HLConfigChannelSyncMarks>().size(), this);
 }
 
 HLDevRecvDataSource::~HLDevRecvDataSource()

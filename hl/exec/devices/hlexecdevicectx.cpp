@@ -55,10 +55,12 @@ HLExecDeviceCtx::HLExecDeviceCtx(HLConfigDevice *deviceConfig, HLErrorTracker *e
     , m_errorTracker(errorTracker)
     , m_cancel(cancel)
 {
-    if (deviceConfig->enabledAdcChannelsCount() > 0 || deviceConfig->enabledDigInChannelsCount() > 0)
+    if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::Adc) > 0 ||
+        deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::DigIn) > 0)
         m_recvSource.reset(
             new HLDevRecvDataSource(deviceConfig, m_initModules.get(), errorTracker, timeProvider));
-    if (deviceConfig->enabledDacChannelsCount() > 0 || deviceConfig->enabledDigOutChannelsCount() > 0)
+    if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::Dac) > 0 ||
+        deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::DigOut) > 0)
         m_outGenerator.reset(new HLOutGenerator(deviceConfig, errorTracker));
     if (deviceConfig->hasFrameReqGen())
         m_frameReqGenerator.reset(new HLDeviceFrameReqGenerator(deviceConfig, errorTracker));

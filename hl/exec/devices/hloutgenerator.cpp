@@ -167,7 +167,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
     , m_errorTracker(errorTracker)
     , m_tasks(new HLSessionTasks)
 {
-    const QList<HLConfigChannelDac *> &dacs = deviceConfig->dacChannels();
+    const QList<HLConfigChannelDac *> &dacs = deviceConfig->channelsOf<HLConfigChannelDac>();
     for (int i = 0; i < dacs.size(); ++i) {
         const HLConfigChannelDac *ch = dacs.at(i);
         Channel c;
@@ -184,7 +184,7 @@ HLOutGenerator::HLOutGenerator(HLConfigDevice *deviceConfig, HLErrorTracker *err
         }
         m_dacChannels.push_back(c);
     }
-    const QList<HLConfigChannelDigOut *> &digs = deviceConfig->digOutChannels();
+    const QList<HLConfigChannelDigOut *> &digs = deviceConfig->channelsOf<HLConfigChannelDigOut>();
     for (int i = 0; i < digs.size(); ++i) {
         const HLConfigChannelDigOut *ch = digs.at(i);
         Channel c;

@@ -203,28 +203,28 @@ void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCt
             device->devConfig()->update();
         if (!createDeviceCtx(ctx, device))
             continue;
-        if (device->enabledAdcChannelsCount() > 0) {
+        if (device->enabledChannelsCount(HLDeviceChannelKindId::Adc) > 0) {
             if (HLChannelsDataSource *src = adcSource(ctx, device)) {
                 ctx->adcSources.insert(device, src);
                 const Acq::DevAdcConfig *adc = device->devConfig() ? device->devConfig()->adcConfig() : nullptr;
-                for (HLConfigChannelAdc *channel : device->adcChannels()) {
+                for (HLConfigChannelAdc *channel : device->channelsOf<HLConfigChannelAdc>()) {
                     const int index = adc ? adc->adcChIdx(channel->chNumber()) : -1;
                     if (index >= 0 && channel->isAvailable() && channel->isEnabled())
                         addChannelSource(ctx, channel, src, index);
                 }
             }
         }
-        if (device->enabledDigInChannelsCount() > 0) {
+        if (device->enabledChannelsCount(HLDeviceChannelKindId::DigIn) > 0) {
             if (HLChannelsDataSource *src = dinSource(ctx, device))
-                addCounted(src, device->digInChannels());
+                addCounted(src, device->channelsOf<HLConfigChannelDigIn>());
         }
-        if (device->enabledCntrInChannelsCount() > 0) {
+        if (device->enabledChannelsCount(HLDeviceChannelKindId::CntrIn) > 0) {
             if (HLChannelsDataSource *src = cntrSource(ctx, device))
-                addCounted(src, device->cntrInChannels());
+                addCounted(src, device->channelsOf<HLConfigChannelCntrIn>());
         }
-        if (device->enabledSyncMarksChannelsCount() > 0) {
+        if (device->enabledChannelsCount(HLDeviceChannelKindId::SyncMarks) > 0) {
             if (HLChannelsDataSource *src = syncMarksSource(ctx, device))
-                addCounted(src, device->syncMarksChannels());
+                addCounted(src, device->channelsOf<HLConfigChannelSyncMarks>());
         }
     }
 }

@@ -42,6 +42,13 @@ HLConfigurableLineEdit::HLConfigurableLineEdit(QWidget *parent, bool editable)
     m_text->installEventFilter(this);
 }
 
+HLConfigurableLineEdit::~HLConfigurableLineEdit()
+{
+    // A shown window loses its focus while QWidget's destructor closes it: the text's focus-out would then
+    // reach this object's signals after its own part is gone.
+    m_text->disconnect(this);
+}
+
 QString HLConfigurableLineEdit::text() const
 {
     return m_text->text();

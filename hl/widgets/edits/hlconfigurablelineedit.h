@@ -13,6 +13,7 @@ class HLConfigurableLineEdit : public QWidget
     Q_OBJECT
 public:
     HLConfigurableLineEdit(QWidget *parent, bool editable);
+    ~HLConfigurableLineEdit() override;
 
     HLLineEdit *textEdit() const { return m_text; }
     QToolButton *configButton() const { return m_button; }

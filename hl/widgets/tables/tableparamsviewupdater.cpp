@@ -1,8 +1,8 @@
 #include "hl/widgets/tables/tableparamsviewupdater.h"
 
-#include "acq/core/tablecopyaction.h"
 #include "hl/edit/tableparamsmodeliface.h"
 #include "hl/edit/tableviewsettings.h"
+#include "hl/widgets/tables/tablecopyaction.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -3,6 +3,7 @@
 #include "acq/core/acqunits.h"
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
+#include "hl/exec/views/hltimeformat.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 
 #include <QCheckBox>
@@ -56,7 +57,14 @@ HLTimeOptionalLenConfigSubOpSetLenValue::HLTimeOptionalLenConfigSubOpSetLenValue
     : m_old(config.lenValue())
     , m_new(len)
     , m_unit(&config.lenTimeUnit())
-{}
+{
+    const HLConfigTimeFormatParams *params = config.format()->params();
+    if (const auto make =
+            HLPluginFamily<HLTimeFormatPlugin>::instance().hook<HLTimeFormatRunTimeHook>(params->plugin()))
+        m_format.reset(make(params));
+}
+
+HLTimeOptionalLenConfigSubOpSetLenValue::~HLTimeOptionalLenConfigSubOpSetLenValue() = default;
 
 QString HLTimeOptionalLenConfigSubOpSetLenValue::mergeKey() const
 {
@@ -65,7 +73,9 @@ QString HLTimeOptionalLenConfigSubOpSetLenValue::mergeKey() const
 
 QString HLTimeOptionalLenConfigSubOpSetLenValue::lenText(HLRelTime len) const
 {
-    // As a length's format shows it: a count of its display unit.
+    if (m_format)
+        return m_format->timeText(len);
+    // A count of the display unit, as the length's format shows it.
     return QLocale().toString(double(len.fractCnt()) / (m_unit->multiplier() * double(HLRelTime::fractInSec)), 'f', 3);
 }
 

@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 class HLMultiUnitValueEdit;
+class HLTimeFormat;
 class HLTimeOptionalLenConfigWidget;
 class HLTimeOptionalLenConfigSubOp;
 class QCheckBox;
@@ -46,8 +49,9 @@ class HLTimeOptionalLenConfigSubOpSetLenValue final : public HLTimeOptionalLenCo
 {
     Q_DECLARE_TR_FUNCTIONS(HLTimeOptionalLenConfigSubOpSetLenValue)
 public:
-    // The description gives both lengths in the display unit the configuration has now.
+    // The description gives both lengths as the length's format and display unit show them now.
     HLTimeOptionalLenConfigSubOpSetLenValue(const HLConfigTimeOptionalLen &config, HLRelTime len);
+    ~HLTimeOptionalLenConfigSubOpSetLenValue() override;
 
     QString mergeKey() const override;
     QString description(const QString &parentName) const override;
@@ -64,6 +68,8 @@ private:
     HLRelTime m_old;
     HLRelTime m_new;
     const Acq::Unit *m_unit;
+    // The run-time format of the length's format configuration; none when no folder attached one.
+    std::unique_ptr<HLTimeFormat> m_format;
 };
 
 class HLTimeOptionalLenConfigSubOpSetLenTimeUnit final : public HLTimeOptionalLenConfigSubOp

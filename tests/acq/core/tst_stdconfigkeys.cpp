@@ -18,6 +18,7 @@ const std::vector<KeyEntry> &allKeys()
     static const std::vector<KeyEntry> entries = {
         {"ID", &Acq::StdConfigKeys::id},
         {"AcMode", &Acq::StdConfigKeys::acMode},
+        {"Adc", &Acq::StdConfigKeys::adc},
         {"AdcDataFmt", &Acq::StdConfigKeys::adcDataFmt},
         {"AdcFreq", &Acq::StdConfigKeys::adcFreq},
         {"AdcFreqCode", &Acq::StdConfigKeys::adcFreqCode},
@@ -33,6 +34,7 @@ const std::vector<KeyEntry> &allKeys()
         {"Delay", &Acq::StdConfigKeys::delay},
         {"Dev", &Acq::StdConfigKeys::dev},
         {"DOUT", &Acq::StdConfigKeys::dout},
+        {"DigOut", &Acq::StdConfigKeys::digOut},
         {"DoutChannels", &Acq::StdConfigKeys::doutChannels},
         {"Duration", &Acq::StdConfigKeys::duration},
         {"Edge", &Acq::StdConfigKeys::edge},

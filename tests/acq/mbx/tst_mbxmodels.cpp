@@ -4,6 +4,8 @@
 #include "acq/devices/acqdevtedsaccess.h"
 #include "acq/mbx/acqmbxcrate.h"
 #include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxmodels.h"
+#include "acq/mbx/acqmbxmodulefactory.h"
 #include "acq/mbx/acqmbxmoduleframereceiver.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/acqmbxsyncmarktypes.h"
@@ -142,6 +144,30 @@ private slots:
         QVERIFY(qSharedPointerObjectCast<MBX320>(m_crate->module(4)));
         QVERIFY(qSharedPointerObjectCast<MBX330>(m_crate->module(5)));
         QVERIFY(qSharedPointerObjectCast<MBX610>(m_crate->module(6)));
+    }
+
+    // Each line of the model table makes its own class for its id, with its own type and configuration.
+    void factoryFollowsTheModelTable()
+    {
+        QCOMPARE(MBXModels::count, 16);
+        int made = 0;
+        MBXModels::forEach([&](auto model) {
+            using Model = decltype(model);
+            const QSharedPointer<MBXModule> mod = MBXModuleFactory::createModule(m_crate.data(), 7, Model::moduleId);
+            const QByteArray what = QByteArray::number(Model::moduleId, 16);
+            QVERIFY2(qSharedPointerDynamicCast<typename Model::Device>(mod), what.constData());
+            QCOMPARE(mod->moduleId(), Model::moduleId);
+            QCOMPARE(mod->slot(), 7);
+            QCOMPARE(mod->devTypeInfo()->typeName(), Model::TypeInfo::defaultTypeInfo().typeName());
+            QCOMPARE(mod->config()->typeName(), typename Model::Config().typeName());
+            const typename Model::Info info;
+            QVERIFY2(info.typeInfo(), what.constData());
+            QCOMPARE(info.typeInfo()->typeName(), Model::TypeInfo::defaultTypeInfo().typeName());
+            ++made;
+        });
+        QCOMPARE(made, 16);
+        for (quint16 id : {quint16(0x0000), quint16(0xFFFF), quint16(0x0311)})
+            QVERIFY(!MBXModuleFactory::createModule(m_crate.data(), 7, id));
     }
 
     void openReadsDescriptors()

@@ -7,6 +7,7 @@
 #include "acq/mbx/acqmbxmoduleref.h"
 #include "acq/mbx/acqmbxserviceref.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "acq/z780/acqz780netref.h"
 #include "acq/z780/acqz780typeinfo.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
@@ -27,6 +28,7 @@
 
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 using namespace TstMbx;
@@ -238,8 +240,8 @@ private slots:
         // The MBX310 channels reach the channels module in tree order.
         HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(&again);
         HLConfigDevice *first = HLConfigDevicesCtl::fromRoot(&again)->allDevices().at(2);
-        QVERIFY(!first->adcChannels().isEmpty());
-        QVERIFY(channels->allChannelsRef()->channels().contains(first->adcChannels().first()));
+        QVERIFY(!first->channelsOf<HLConfigChannelAdc>().isEmpty());
+        QVERIFY(channels->allChannelsRef()->channels().contains(first->channelsOf<HLConfigChannelAdc>().first()));
     }
 
     void brokenDevicesDoNotDropTheOthers_data()
@@ -382,17 +384,17 @@ private slots:
         AcqError err;
         HLConfigDevice *dev = devices->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
         QVERIFY(dev);
-        QCOMPARE(dev->adcChannels().size(), 8);
-        QCOMPARE(dev->dacChannels().size(), 2);
-        QCOMPARE(dev->digOutChannels().size(), 8);
-        QCOMPARE(dev->digInChannels().size(), 4);
-        QCOMPARE(dev->cntrInChannels().size(), 0);
+        QCOMPARE(dev->channelsOf<HLConfigChannelAdc>().size(), 8);
+        QCOMPARE(dev->channelsOf<HLConfigChannelDac>().size(), 2);
+        QCOMPARE(dev->channelsOf<HLConfigChannelDigOut>().size(), 8);
+        QCOMPARE(dev->channelsOf<HLConfigChannelDigIn>().size(), 4);
+        QCOMPARE(dev->channelsOf<HLConfigChannelCntrIn>().size(), 0);
         const QString prefix = QStringLiteral("ch_dev_") + dev->instanceKey() + QStringLiteral("_chinst_");
-        QCOMPARE(dev->adcChannels().at(0)->configKey(), prefix + QStringLiteral("AdcCh1"));
-        QCOMPARE(dev->digOutChannels().at(7)->configKey(), prefix + QStringLiteral("DigOutCh8"));
-        QCOMPARE(dev->findChannel(prefix + QStringLiteral("DacCh2")), dev->dacChannels().at(1));
-        QCOMPARE(dev->adcChannels().at(0)->defaultName(), QStringLiteral("Channel 1"));
-        QCOMPARE(dev->dacChannels().at(0)->dataDescr()->maxValue(), 5.0);
+        QCOMPARE(dev->channelsOf<HLConfigChannelAdc>().at(0)->configKey(), prefix + QStringLiteral("AdcCh1"));
+        QCOMPARE(dev->channelsOf<HLConfigChannelDigOut>().at(7)->configKey(), prefix + QStringLiteral("DigOutCh8"));
+        QCOMPARE(dev->findChannel(prefix + QStringLiteral("DacCh2")), dev->channelsOf<HLConfigChannelDac>().at(1));
+        QCOMPARE(dev->channelsOf<HLConfigChannelAdc>().at(0)->defaultName(), QStringLiteral("Channel 1"));
+        QCOMPARE(dev->channelsOf<HLConfigChannelDac>().at(0)->dataDescr()->maxValue(), 5.0);
 
         // An old document: no keys, ADC settings under "AdcChannels", numbered from 0.
         QJsonObject doc = AxwTest::saved(cfg);
@@ -415,12 +417,12 @@ private slots:
         QVERIFY(err.isSuccess());
         HLConfigDevice *loaded = HLConfigDevicesCtl::fromRoot(&old)->allDevices().value(0);
         QVERIFY(loaded);
-        QCOMPARE(loaded->adcChannels().at(0)->customName(), QStringLiteral("Inlet"));
-        QCOMPARE(loaded->adcChannels().at(0)->configKey(), prefix + QStringLiteral("AdcCh0"));
-        QCOMPARE(loaded->adcChannels().at(7)->configKey(), prefix + QStringLiteral("AdcCh7"));
-        QCOMPARE(loaded->adcChannels().at(7)->customName(), QString());
+        QCOMPARE(loaded->channelsOf<HLConfigChannelAdc>().at(0)->customName(), QStringLiteral("Inlet"));
+        QCOMPARE(loaded->channelsOf<HLConfigChannelAdc>().at(0)->configKey(), prefix + QStringLiteral("AdcCh0"));
+        QCOMPARE(loaded->channelsOf<HLConfigChannelAdc>().at(7)->configKey(), prefix + QStringLiteral("AdcCh7"));
+        QCOMPARE(loaded->channelsOf<HLConfigChannelAdc>().at(7)->customName(), QString());
         // Not in the old document: keyed once the load is over, from 1.
-        QCOMPARE(loaded->dacChannels().at(0)->configKey(), prefix + QStringLiteral("DacCh1"));
+        QCOMPARE(loaded->channelsOf<HLConfigChannelDac>().at(0)->configKey(), prefix + QStringLiteral("DacCh1"));
     }
 
     void adcDescriptorFollowsTheDevice()
@@ -429,7 +431,7 @@ private slots:
         AcqError err;
         HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
         auto *config = static_cast<TestModel::Config *>(dev->devConfig().data());
-        HLConfigChannelAdc *ch = dev->adcChannels().at(1);
+        HLConfigChannelAdc *ch = dev->channelsOf<HLConfigChannelAdc>().at(1);
         HLConfigChannelDataDescr *descr = ch->dataDescr();
         QCOMPARE(descr->maxValue(), 10.0);
 
@@ -466,10 +468,11 @@ private slots:
         const TstZeroFreqPlugin kind;
         HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&kind, TstDevicePlugin::makeRef("0"), err);
         QVERIFY(dev);
-        QCOMPARE(dev->adcChannels().size(), 8);
-        QCOMPARE(dev->digOutChannels().size(), 8);
-        QList<HLConfigChannel *> channels{dev->adcChannels().first(), dev->dacChannels().first(),
-                                          dev->digOutChannels().first()};
+        QCOMPARE(dev->channelsOf<HLConfigChannelAdc>().size(), 8);
+        QCOMPARE(dev->channelsOf<HLConfigChannelDigOut>().size(), 8);
+        QList<HLConfigChannel *> channels{dev->channelsOf<HLConfigChannelAdc>().first(),
+                                          dev->channelsOf<HLConfigChannelDac>().first(),
+                                          dev->channelsOf<HLConfigChannelDigOut>().first()};
         for (HLConfigChannel *ch : channels) {
             const double dx = ch->dataDescr()->dx();
             QVERIFY2(dx == 0.0, qPrintable(ch->typeKey() + QStringLiteral(": ") + QString::number(dx)));
@@ -520,8 +523,9 @@ private slots:
         QVERIFY(err.isSuccess());
         HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&loaded)->allDevices().value(0);
         QVERIFY(dev);
-        HLConfigDeviceOutChannel *ch = list == "Dac" ? static_cast<HLConfigDeviceOutChannel *>(dev->dacChannels().at(1))
-                                                     : dev->digOutChannels().at(1);
+        HLConfigDeviceOutChannel *ch =
+            list == "Dac" ? static_cast<HLConfigDeviceOutChannel *>(dev->channelsOf<HLConfigChannelDac>().at(1))
+                          : dev->channelsOf<HLConfigChannelDigOut>().at(1);
         QCOMPARE(ch->signal() ? ch->signal()->typeKey() : QString(), typeKey);
         QVERIFY(!ch->isModified());
         QCOMPARE(AxwTest::saved(loaded), doc);
@@ -532,7 +536,7 @@ private slots:
         HLConfig cfg;
         AcqError err;
         HLConfigDevice *dev = HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
-        HLConfigChannelDac *ch = dev->dacChannels().at(0);
+        HLConfigChannelDac *ch = dev->channelsOf<HLConfigChannelDac>().at(0);
         QSignalSpy modified(ch, &HLStoredObject::modified);
 
         ch->setSignal(QJsonObject(), err); // none for none
@@ -558,6 +562,77 @@ private slots:
         QCOMPARE(modified.count(), 3);
         QVERIFY(!AxwTest::saved(*ch).contains("SyncSignal"));
         QVERIFY(err.isSuccess());
+    }
+
+    // A script whose devices hold every channel kind stores each kind's list under its key and loads back to
+    // the same text; a sync-marks item finds its channel by its mark type, not by its place in the list.
+    void everyChannelKindRoundTrips()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        HLConfigDevice *test = devices->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
+        devices->addDevice(plugin("mbxd"), serverRef(), err);
+        devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err);
+        const std::unique_ptr<Acq::DeviceRef> crate(crateRef("C1"));
+        HLConfigDevice *counters =
+            devices->addDevice(plugin("MBX610"), new Acq::MBXModuleRef(Acq::MBX610Info({}, "610"), *crate, 3), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(devices->allDevices().indexOf(counters), 3);
+
+        struct Named
+        {
+            int stored; // the device's place in the stored list
+            HLDeviceChannelKindId kind;
+            const char *key;
+            const char *name;
+        };
+        const Named named[] = {{0, HLDeviceChannelKindId::Adc, "Adc", "a1"},
+                               {0, HLDeviceChannelKindId::Dac, "Dac", "d1"},
+                               {0, HLDeviceChannelKindId::DigOut, "DigOut", "o1"},
+                               {0, HLDeviceChannelKindId::DigIn, "DigIn", "i1"},
+                               {3, HLDeviceChannelKindId::CntrIn, "CntrIn", "c1"},
+                               {3, HLDeviceChannelKindId::SyncMarks, "SyncMarks", "s1"}};
+        for (const Named &n : named)
+            (n.stored ? counters : test)->channels(n.kind).at(1)->setCustomName(n.name);
+
+        const QJsonObject doc = AxwTest::saved(cfg);
+        const QJsonArray stored = storedDevices(cfg);
+        auto channelLists = [](const QJsonArray &list, int i) {
+            return list.at(i).toObject().value("Config").toObject().value("Channels").toObject();
+        };
+        QCOMPARE(channelLists(stored, 0).keys(), (QStringList{"Adc", "Dac", "DigIn", "DigOut"}));
+        QCOMPARE(channelLists(stored, 3).keys(), (QStringList{"Adc", "CntrIn", "SyncMarks"}));
+        for (const Named &n : named) {
+            const QJsonObject item = channelLists(stored, n.stored).value(n.key).toArray().at(1).toObject();
+            QCOMPARE(item.value("CustomName").toString(), QString(n.name));
+        }
+        const QJsonArray marks = channelLists(stored, 3).value("SyncMarks").toArray();
+        QCOMPARE(marks.at(0).toObject().value("MarksType").toString(), QStringLiteral("start"));
+        QCOMPARE(marks.at(1).toObject().value("MarksType").toString(), QStringLiteral("second"));
+
+        // The marks stored the other way round.
+        QJsonObject module = doc.value("ConfigDevicesCtl").toObject();
+        QJsonArray list = module.value("Devices").toArray();
+        QJsonObject element = list.at(3).toObject();
+        QJsonObject config = element.value("Config").toObject();
+        QJsonObject lists = config.value("Channels").toObject();
+        lists.insert("SyncMarks", QJsonArray{marks.at(1), marks.at(0)});
+        config.insert("Channels", lists);
+        element.insert("Config", config);
+        list.replace(3, element);
+        module.insert("Devices", list);
+        QJsonObject swapped = doc;
+        swapped.insert("ConfigDevicesCtl", module);
+
+        HLConfig again;
+        again.load(swapped, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const QList<HLConfigDevice *> loaded = HLConfigDevicesCtl::fromRoot(&again)->allDevices();
+        for (const Named &n : named)
+            QCOMPARE(loaded.at(n.stored)->channels(n.kind).at(1)->customName(), QString(n.name));
+        QCOMPARE(loaded.at(3)->channels(HLDeviceChannelKindId::SyncMarks).at(0)->customName(), QString());
+        QCOMPARE(QJsonDocument(AxwTest::saved(again)).toJson(), QJsonDocument(doc).toJson());
     }
 
 private:

@@ -58,6 +58,12 @@ const Key keys[] = {
     {"SpecParams", &HLConfigKeys::specParams, nullptr},
     {"Direction", &HLConfigKeys::direction, nullptr},
     {"Converter", &HLConfigKeys::converter, nullptr},
+    {"Dac", &HLConfigKeys::dac, nullptr},
+    {"DigIn", &HLConfigKeys::digIn, nullptr},
+    {"CntrIn", &HLConfigKeys::cntrIn, nullptr},
+    {"SyncMarks", &HLConfigKeys::syncMarks, nullptr},
+    {"AdcChannels", &HLConfigKeys::adcChannels, nullptr},
+    {"MarksType", &HLConfigKeys::marksType, nullptr},
     {"Window", &HLConfigKeys::window, nullptr},
     {"Layout", &HLConfigKeys::layout, nullptr},
     {"Objects", &HLConfigKeys::objects, nullptr},
@@ -136,9 +142,12 @@ const Key keys[] = {
     {"dt", &HLConfigKeys::dt, nullptr},
     {"dx", &HLConfigKeys::dx, nullptr},
     {"ValueStep", &HLConfigKeys::valueStep, nullptr},
+    {"Adc", &HLConfigKeys::adc, &Acq::StdConfigKeys::adc},
     {"Channels", &HLConfigKeys::channels, &Acq::StdConfigKeys::channels},
     {"CustomName", &HLConfigKeys::customName, &Acq::StdConfigKeys::customName},
+    {"DacChannels", &HLConfigKeys::dacChannels, &Acq::StdConfigKeys::dacChannels},
     {"Delay", &HLConfigKeys::delay, &Acq::StdConfigKeys::delay},
+    {"DigOut", &HLConfigKeys::digOut, &Acq::StdConfigKeys::digOut},
     {"Duration", &HLConfigKeys::duration, &Acq::StdConfigKeys::duration},
     {"Enabled", &HLConfigKeys::enabled, &Acq::StdConfigKeys::enabled},
     {"InitValue", &HLConfigKeys::initValue, &Acq::StdConfigKeys::initValue},
@@ -180,7 +189,7 @@ private slots:
 
     void table()
     {
-        QCOMPARE(int(std::size(keys)), 140);
+        QCOMPARE(int(std::size(keys)), 149);
 
         // Keys of the same text in both tables give the same JSON.
         QCOMPARE(HLConfigKeys::channel(), Acq::StdConfigKeys::channel());

@@ -114,7 +114,7 @@ QList<HLConfigChannelAdc *> addModules(HLConfig &cfg, const QStringList &serials
     for (const QString &serial : serials) {
         HLConfigDevice *dev = devices->addDevice(TstMbx::plugin("MBX310"), TstMbx::moduleRef("C1", slot++, serial), err);
         if (dev)
-            channels << dev->adcChannels().first();
+            channels << dev->channelsOf<HLConfigChannelAdc>().first();
     }
     return err.isSuccess() ? channels : QList<HLConfigChannelAdc *>();
 }
@@ -433,7 +433,8 @@ private slots:
         again.load(AxwTest::saved(cfg), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         HLConfigTransducer *loaded = AxwTest::dicts(again)->transducers()->transducers().first();
-        HLConfigChannelAdc *ch = HLConfigDevicesCtl::fromRoot(&again)->allDevices().at(2)->adcChannels().first();
+        HLConfigChannelAdc *ch =
+            HLConfigDevicesCtl::fromRoot(&again)->allDevices().at(2)->channelsOf<HLConfigChannelAdc>().first();
         QCOMPARE(loaded->assignedChannel(), ch);
     }
 

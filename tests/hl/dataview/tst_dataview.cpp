@@ -1,13 +1,17 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
+#include "hl/core/hlerrors.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using AxwTest::parseJson;
 using AxwTest::saved;
@@ -148,8 +152,8 @@ private slots:
         QCOMPARE(dv->windows().size(), 2);
         QCOMPARE(dv->windows().at(1)->pages().size(), 0);
         QCOMPARE(dv->sharedObjects().size(), 1);
-        QCOMPARE(dv->windowById(7)->position()->width(), 50.0);
-        QVERIFY(dv->windowById(7)->pages().first()->appearance()->background()->isEnabled());
+        QCOMPARE(dv->windowList().byId(7)->position()->width(), 50.0);
+        QVERIFY(dv->windowList().byId(7)->pages().first()->appearance()->background()->isEnabled());
         QCOMPARE(dv->visualElements().size(), 1);
         QCOMPARE(moduleJson(cfg), module);
 
@@ -241,11 +245,11 @@ private slots:
         HLConfigDataview *dv = dataviewModule(cfg)->defaultDataview();
         HLConfigDataviewWindow *w = dv->windows().first();
         AcqError err;
-        w->insertPage(new HLConfigDataviewPage(w, w->newPageTitle()), err);
+        w->pageList().insert(std::make_unique<HLConfigDataviewPage>(w, w->newPageTitle()), err);
         QCOMPARE(w->pages().size(), 2);
         QCOMPARE(w->pages().last()->title(), QString("Page"));
         QSignalSpy appended(w, &HLConfigDataviewWindow::pageAppend);
-        w->insertPage(new HLConfigDataviewPage(w, "late"), err, 5);
+        w->pageList().insert(std::make_unique<HLConfigDataviewPage>(w, "late"), err, 5);
         QCOMPARE(err.code(), -29);
         QCOMPARE(err.text(), QString("Invalid configuration object position"));
         QCOMPARE(w->pages().size(), 2);
@@ -256,28 +260,99 @@ private slots:
         HLConfigDataviewLayoutElement *g2 = layout->addNewElement(kind("TimeGraph"), ok);
         layout->addNewElement(kind("TimeGraph"), ok);
         QCOMPARE(names(layout), QStringList({"Time control panel", "Time graph", "Time graph 2", "Time graph 3"}));
-        layout->removeElement(g2);
+        layout->elementList().remove(g2);
         HLConfigDataviewLayoutElement *again = layout->addNewElement(kind("TimeGraph"), ok);
         QCOMPARE(again->name(), QString("Time graph 2"));
         QVERIFY(ok.isSuccess());
 
         // The row follows the last element of the list, not the lowest on the grid.
         layout->elements().first()->cellPosition().setRow(9);
-        layout->moveElement(layout->elements().first(), 100);
+        layout->elementList().move(layout->elements().first(), 100);
         QCOMPARE(layout->addNewElement(kind("SpectrumGraph"), ok)->cellPosition().row(), 10);
 
         // Removing a window releases everything inside; the ids of the others stay.
         const qint64 firstPage = w->pages().first()->instanceId().value();
-        HLConfigDataviewWindow *second = new HLConfigDataviewWindow(dv, dv->newWindowTitle());
-        dv->insertWindow(second, ok);
+        auto made = std::make_unique<HLConfigDataviewWindow>(dv, dv->newWindowTitle());
+        HLConfigDataviewWindow *second = made.get();
+        dv->windowList().insert(std::move(made), ok);
         QCOMPARE(second->title(), QString("Window"));
         QCOMPARE(dv->newWindowTitle(), QString("Window 2"));
-        dv->moveWindow(second, 0);
+        dv->windowList().move(second, 0);
         QCOMPARE(dv->windows().first(), second);
         QCOMPARE(w->pages().first()->instanceId().value(), firstPage);
-        dv->removeWindow(w);
+        dv->windowList().remove(w);
         QCOMPARE(dv->windows().size(), 1);
         QCOMPARE(dv->visualElements().size(), 0);
+    }
+
+    // Queued slots of the "...Removed" signals read the object they are handed: it is deleted later, not at once.
+    void removedObjectsOutliveTheirSignals()
+    {
+        HLConfig cfg;
+        HLConfigDataview *dv = dataviewModule(cfg)->defaultDataview();
+        HLConfigDataviewWindow *w = dv->windows().first();
+        HLConfigDataviewPage *page = w->pages().first();
+        HLConfigDataviewLayout *layout = page->layout();
+        AcqError err;
+        const HLDataviewSharedObjectPlugin *traceGroup = HLDataviewPlugins::instance().sharedObjectPlugins().first();
+        dv->sharedObjectList().insert(std::unique_ptr<HLConfigDataviewSharedObject>(traceGroup->createConfig(dv)), err);
+        QVERIFY(err.isSuccess());
+        HLConfigDataviewSharedObject *shared = dv->sharedObjects().first();
+
+        QStringList seen;
+        connect(
+            dv, &HLConfigDataview::sharedObjectRemoved, this,
+            [&seen](HLConfigDataviewSharedObject *o) { seen << o->plugin()->typeId(); }, Qt::QueuedConnection);
+        connect(
+            layout, &HLConfigDataviewLayout::elementRemoved, this,
+            [&seen](HLConfigDataviewLayoutElement *e) { seen << e->name() + "/" + e->elementConfig()->typeId(); },
+            Qt::QueuedConnection);
+        connect(
+            w, &HLConfigDataviewWindow::pageRemoved, this,
+            [&seen](HLConfigDataviewPage *p) {
+                seen << p->title() + "/" + QString::number(p->layout()->elements().size());
+            },
+            Qt::QueuedConnection);
+        connect(
+            dv, &HLConfigDataview::windowRemoved, this,
+            [&seen](HLConfigDataviewWindow *removed) {
+                seen << removed->title() + "/" + QString::number(removed->pages().size());
+            },
+            Qt::QueuedConnection);
+        const QList<QPointer<QObject>> gone{shared, w, page, layout->elements().first(), layout->elements().last()};
+
+        dv->sharedObjectList().remove(shared);
+        dv->windowList().remove(w);
+        QVERIFY(seen.isEmpty());
+        for (const QPointer<QObject> &obj : gone)
+            QVERIFY(obj);
+        QTRY_COMPARE(seen, QStringList({"timegraph_tracegroup", "Time graph/TimeGraph", "Time control panel/TimePanel",
+                                        "Main Page/0", "Main Window/0"}));
+        QTRY_VERIFY(std::all_of(gone.begin(), gone.end(), [](const QPointer<QObject> &obj) { return obj.isNull(); }));
+    }
+
+    // A page refused for its id gives back the ids its elements took while it loaded.
+    void refusedPageGivesBackItsElementIds()
+    {
+        HLConfig cfg;
+        HLConfigDataview *dv = dataviewModule(cfg)->defaultDataview();
+        HLConfigDataviewWindow *w = dv->windows().first();
+        QJsonObject json = saved(*w->pages().first());
+        json.remove("Layout");
+        json.insert("Layout",
+                    parseJson("{\"Elements\": [{\"Name\": \"x\", \"Widget\": {\"TypeKey\": \"TimeGraph\"}}]}"));
+        auto page = std::make_unique<HLConfigDataviewPage>(w, QString());
+        AcqError err;
+        page->load(json, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(page->layout()->elements().size(), 1);
+        const HLObjectInstanceRef element = page->layout()->elements().first()->instanceRef();
+        QVERIFY(dv->objectsRegister()->tracker().isRegistered(element));
+
+        w->pageList().insert(std::move(page), err);
+        QCOMPARE(err.code(), HLErrors::objectAlreadyPresent().code());
+        QCOMPARE(w->pages().size(), 1);
+        QVERIFY(!dv->objectsRegister()->tracker().isRegistered(element));
     }
 
     void windowPosition_data()
@@ -318,7 +393,7 @@ private slots:
         const HLDataviewSharedObjectPlugin *traceGroup = HLDataviewPlugins::instance().sharedObjectPlugins().first();
         AcqError err;
         HLConfigDataviewSharedObject *obj = traceGroup->createConfig(dv);
-        dv->insertSharedObject(obj, err);
+        dv->sharedObjectList().insert(std::unique_ptr<HLConfigDataviewSharedObject>(obj), err);
         QVERIFY(err.isSuccess());
 
         HLConfigDataviewSharedObjectPointer keep(dv, traceGroup, false);
@@ -333,12 +408,12 @@ private slots:
         QJsonObject stored;
         dv->objectsRegister();
         HLDataviewPlugins::instance().sharedObjectConfigToJson(stored, obj);
-        dv->removeSharedObject(obj);
+        dv->sharedObjectList().remove(obj);
         QCOMPARE(keep.object(), nullptr);
         QCOMPARE(keep.ref().id().value(), id);
         QCOMPARE(clear.ref().id().value(), qint64(0));
         HLConfigDataviewSharedObject *back = HLDataviewPlugins::instance().sharedObjectConfigFromJson(stored, dv, err);
-        dv->insertSharedObject(back, err);
+        dv->sharedObjectList().insert(std::unique_ptr<HLConfigDataviewSharedObject>(back), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(keep.object(), back);
         QCOMPARE(clear.object(), nullptr);

@@ -31,7 +31,7 @@ HLConfigDevice *addServerTree(HLConfigDevicesCtl *devices)
             HLConfigDevice *m = devices->addDevice(TstMbx::plugin("MBX310"),
                                                    TstMbx::moduleRef(crate, slot, crate + QString::number(slot)), err);
             m->setCustomName(QStringLiteral("%1 slot %2").arg(crate).arg(slot));
-            m->adcChannels().at(slot)->setCustomName("Probe " + QString::number(slot));
+            m->channelsOf<HLConfigChannelAdc>().at(slot)->setCustomName("Probe " + QString::number(slot));
         }
     }
     Q_ASSERT(err.isSuccess());

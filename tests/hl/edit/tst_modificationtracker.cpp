@@ -99,8 +99,8 @@ QString fieldsText()
 }
 
 // Runs a script of steps: "a=1" plain edit, "a~1" mergeable, "a:1" mergeable with a closed window, "a!1" never
-// merges, "a#1" fails to execute, "a%1" fails to undo; "u" undo, "r" redo, "S" saveDone, "R" restore,
-// "L<n>" setMaxOpCount. Returns false when undo, redo or restore reported a failure.
+// merges, "a#1" fails to execute, "a%1" fails to undo; "u" undo, "r" redo, "S" saveDone, "M" markUnsaved,
+// "R" restore, "L<n>" setMaxOpCount. Returns false when undo, redo or restore reported a failure.
 bool runSteps(HLConfigModificationTracker &tracker, const QString &steps)
 {
     bool ok = true;
@@ -111,6 +111,8 @@ bool runSteps(HLConfigModificationTracker &tracker, const QString &steps)
             ok = tracker.redo() && ok;
         else if (step == QLatin1String("S"))
             tracker.saveDone();
+        else if (step == QLatin1String("M"))
+            tracker.markUnsaved();
         else if (step == QLatin1String("R"))
             ok = tracker.restore() && ok;
         else if (step.startsWith(QLatin1Char('L')))
@@ -209,6 +211,13 @@ private slots:
         QTest::newRow("restore with unreachable saved state does nothing")
             << "a=1 S a=2 u u b=5 R"
             << "a=0 b=5" << 1 << 1 << -1 << true << "u--" << 0 << true;
+        QTest::newRow("marked unsaved on a clean history") << "M"
+                                                           << "a=0 b=0" << 0 << 0 << -1 << true << "---" << 0 << true;
+        QTest::newRow("no undo reaches the state before the mark")
+            << "a=1 S M a=2 u u"
+            << "a=0 b=0" << 2 << 0 << -1 << true << "-r-" << 0 << true;
+        QTest::newRow("save after the mark") << "M a=1 u S"
+                                             << "a=0 b=0" << 1 << 0 << 0 << false << "-r-" << 0 << true;
         QTest::newRow("history limit drops the oldest") << "L2 a=1 a=2 a=3 u u u"
                                                         << "a=1 b=0" << 2 << 0 << -1 << true << "-r-" << 0 << true;
         QTest::newRow("history limit keeps a saved state inside")

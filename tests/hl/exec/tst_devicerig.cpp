@@ -204,7 +204,7 @@ private slots:
                 err);
             QVERIFY2(config, qPrintable(err.text()));
             setChannels(*static_cast<MBX310Config *>(config->devConfig().data()));
-            QCOMPARE(config->enabledAdcChannelsCount(), 3);
+            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 3);
 
             HLExecDeviceCtx ctx(config, &errors, nullptr);
             ctx.setDevice(m_mod);
@@ -216,9 +216,10 @@ private slots:
             auto createCtx = QSharedPointer<HLExecSchemeCreateCtx>::create();
             Recorder rec[3];
             for (int i = 0; i < 3; ++i) {
-                scheme.addChannelSource(createCtx, config->adcChannels().at(i)->configKey(), ctx.adcSource(), i);
-                QVERIFY(scheme.connectChannelConsumer(createCtx, config->adcChannels().at(i)->configKey(),
-                                                      HLMapIndex(i), &rec[i]));
+                scheme.addChannelSource(createCtx, config->channelsOf<HLConfigChannelAdc>().at(i)->configKey(),
+                                        ctx.adcSource(), i);
+                QVERIFY(scheme.connectChannelConsumer(
+                    createCtx, config->channelsOf<HLConfigChannelAdc>().at(i)->configKey(), HLMapIndex(i), &rec[i]));
             }
             HLExecDeviceCtx::startAll({&ctx}, {});
             QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);

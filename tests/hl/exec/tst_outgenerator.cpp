@@ -142,20 +142,21 @@ class TestOutGenerator : public QObject
         cfg->out().digAsync = (1u << 3) | (1u << 5);
         cfg->out().extStart = extStart;
         cfg->update();
-        u.config->dacChannels().at(0)->setEnabled(true);
-        u.config->dacChannels().at(0)->setSignal(AxwTest::parseJson(R"({"TypeKey": "Analog_Sinus", "BaseSignal":
+        u.config->channelsOf<HLConfigChannelDac>().at(0)->setEnabled(true);
+        u.config->channelsOf<HLConfigChannelDac>().at(0)->setSignal(
+            AxwTest::parseJson(R"({"TypeKey": "Analog_Sinus", "BaseSignal":
             {"Class": "Analog", "SignalType": "Sinus", "PeriodicMode": true, "Amp": 2, "Offs": 0, "Freq": 10,
              "Pha": 0}})"),
-                                                 err);
-        u.config->dacChannels().at(1)->setEnabled(true);
-        u.config->dacChannels().at(1)->setInitAsyncValue(1.5);
-        HLConfigChannel *din = u.config->digInChannels().at(0);
+            err);
+        u.config->channelsOf<HLConfigChannelDac>().at(1)->setEnabled(true);
+        u.config->channelsOf<HLConfigChannelDac>().at(1)->setInitAsyncValue(1.5);
+        HLConfigChannel *din = u.config->channelsOf<HLConfigChannelDigIn>().at(0);
         for (int line : {3, 5}) {
-            HLConfigChannelDigOut *out = u.config->digOutChannels().at(line);
+            HLConfigChannelDigOut *out = u.config->channelsOf<HLConfigChannelDigOut>().at(line);
             out->setEnabled(true);
             out->setInitAsyncValue(line == 5);
         }
-        setSource(u.config->digOutChannels().at(3)->asyncInput(), din);
+        setSource(u.config->channelsOf<HLConfigChannelDigOut>().at(3)->asyncInput(), din);
         if (u.config->frameReqGen() && u.config->frameReqGen()->input())
             setSource(u.config->frameReqGen()->input(), din);
 

@@ -153,14 +153,14 @@ public:
         if (m_dataView)
             return nullptr;
         auto *dev = static_cast<const HLConfigDevice *>(device);
-        return adc = new HLChannelsDataSource(dev->enabledAdcChannelsCount(), this);
+        return adc = new HLChannelsDataSource(dev->enabledChannelsCount(HLDeviceChannelKindId::Adc), this);
     }
     HLChannelsDataSource *dinSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *device) override
     {
         if (m_dataView)
             return nullptr;
         auto *dev = static_cast<const HLConfigDevice *>(device);
-        return din = new HLChannelsDataSource(dev->enabledDigInChannelsCount(), this);
+        return din = new HLChannelsDataSource(dev->enabledChannelsCount(HLDeviceChannelKindId::DigIn), this);
     }
     QObject *execUi() override { return &ui; }
 
@@ -222,7 +222,7 @@ struct Script
         static const TestModel::DevicePlugin k;
         return k;
     }
-    HLConfigChannel *adcA(int ch) const { return a->adcChannels().at(ch); }
+    HLConfigChannel *adcA(int ch) const { return a->channelsOf<HLConfigChannelAdc>().at(ch); }
     const HLExecSchemeCreateCtx::ChannelEntry *entry(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
                                                      const HLConfigChannel *ch) const
     {
@@ -287,11 +287,12 @@ private slots:
         QCOMPARE(s.entry(ctx, s.adcA(5))->index, 1);
         QCOMPARE(s.entry(ctx, s.adcA(7))->index, 2);
         QVERIFY(!s.entry(ctx, s.adcA(3)));
-        QCOMPARE(s.entry(ctx, s.a->digInChannels().at(1))->index, 0);
-        QCOMPARE(s.entry(ctx, s.a->digInChannels().at(3))->index, 1);
+        QCOMPARE(s.entry(ctx, s.a->channelsOf<HLConfigChannelDigIn>().at(1))->index, 0);
+        QCOMPARE(s.entry(ctx, s.a->channelsOf<HLConfigChannelDigIn>().at(3))->index, 1);
         Recorder none(QStringLiteral("none"));
-        QVERIFY(!scheme.connectChannelConsumer(ctx, s.b->adcChannels().at(0), HLMapIndex(), &none));
-        QVERIFY(!scheme.connectChannelConsumer(ctx, s.b->digInChannels().at(0), HLMapIndex(), &none));
+        QVERIFY(!scheme.connectChannelConsumer(ctx, s.b->channelsOf<HLConfigChannelAdc>().at(0), HLMapIndex(), &none));
+        QVERIFY(
+            !scheme.connectChannelConsumer(ctx, s.b->channelsOf<HLConfigChannelDigIn>().at(0), HLMapIndex(), &none));
 
         // The event's run-time channel is the source of its channel.
         HLEventChannel *eventChannel = ctx->eventTargets.value(s.event->instanceKey());

@@ -19,6 +19,9 @@ namespace StorageTest {
 // A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
 struct TaskRun
 {
+    // How long a test waits for the writer thread to finish: generous, the machine may be loaded.
+    static constexpr int finishWaitMs = 30000;
+
     explicit TaskRun(const QString &storageDir)
     {
         session.setStorageDir(storageDir);

@@ -45,10 +45,10 @@ struct CtrlRun
     {
         QPointer<HLStorageWriteTask> task(ctrl.task());
         ctrl.finishRequest(time);
-        QTRY_VERIFY(!ctrl.isTaskRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!ctrl.isTaskRunning(), 60000);
         if (task)
             task->stopRequest();
-        QTRY_VERIFY(task.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 60000);
     }
     HLConfigStorageWriteCtrl *config() const { return f.storage->writeCtrl(); }
     // Blocks of 50 samples (1 kHz, the value of sample i is i) from..to ms to both stored channels, as the

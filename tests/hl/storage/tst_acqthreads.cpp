@@ -83,13 +83,12 @@ private slots:
         HLExecDeviceCtx::startAll(all, {});
         QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
 
-        // The receiver takes its name when it starts: wait until the system shows it.
+        // A thread takes its name when it starts to run: wait until the system shows each.
         const QStringList expected{QStringLiteral("axw-recv-310-T"), QStringLiteral("axw-storage"),
                                    QStringLiteral("axw-devmon")};
-        QTRY_VERIFY_WITH_TIMEOUT(AxwTest::osThreadNames().contains(expected.first()), 30000);
-        const QMap<QString, QString> running = AxwTest::osThreads();
         for (const QString &name : expected)
-            QVERIFY2(running.values().contains(name), qPrintable(name));
+            QTRY_VERIFY2_WITH_TIMEOUT(AxwTest::osThreadNames().contains(name), qPrintable(name), 30000);
+        const QMap<QString, QString> running = AxwTest::osThreads();
         for (auto it = running.cbegin(); it != running.cend(); ++it) {
             if (!before.contains(it.key()))
                 QVERIFY2(it.value().startsWith(QLatin1String("axw-")), qPrintable(it.value()));

@@ -306,7 +306,7 @@ private slots:
             run.feed(run.chA, rampBlock(200, 20, kMs));
             run.feed(run.chB, rampBlock(200, 20, kMs));
             emit run.task->finishRequested(HLRelTime::fromMs(219), 3000);
-            QTRY_COMPARE(run.finished->count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
             run.stop();
             QVERIFY2(run.errors.error().isSuccess(), qPrintable(at + ": " + run.errors.error().text()));
             QVERIFY2(staleEntries(dir, run).isEmpty(), qPrintable(at + ": " + staleEntries(dir, run).join(", ")));

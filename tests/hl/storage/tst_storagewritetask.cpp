@@ -155,7 +155,7 @@ private slots:
             run.feed(run.chB, rampBlock(b * 500, 500, kMs));
         }
         emit run.task->finishRequested(HLRelTime::fromMs(9000), 3000);
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
         run.stop();
 
@@ -186,7 +186,7 @@ private slots:
         run.call("startWrite", HLRelTime());
         run.feed(run.chA, rampBlock(0, 500, kMs));
         emit run.task->finishRequested(HLRelTime::fromMs(9000), 300);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
         HLStorageChannelReader reader(run.f.of(0));
         AcqError err;
@@ -216,7 +216,7 @@ private slots:
         run.call("startWrite", HLRelTime::fromMs(5000));
         run.feed(run.chA, rampBlock(5000, 500, kMs));
         emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
         QVERIFY(QFile::exists(QDir(reader.segmentsDir()).filePath("000000000")));
         reader.loadSegments(err);
@@ -254,7 +254,7 @@ private slots:
         run.feed(run.chA, rampBlock(0, 100, kMs));
         run.feed(run.chB, rampBlock(0, 100, kMs));
         emit run.task->finishRequested(HLRelTime::fromMs(99), 3000);
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
         QCOMPARE(run.errors.error().code(), code);
         QCOMPARE(errors.first().at(0).value<QSharedPointer<const HLErrorDescription>>()->message(),
@@ -303,7 +303,7 @@ private slots:
             run.feed(run.chB, rampBlock(qint64(k) * n, n, kMs));
         }
         emit run.task->finishRequested(HLRelTime::fromMs(10 * n), 3000);
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
         QCOMPARE(dataErrors().size(), 2);
 
@@ -348,13 +348,13 @@ private slots:
         TaskRun run(tmp.path());
         run.start();
         if (code != 0) {
-            QTRY_COMPARE(run.finished->count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         } else {
             run.call("startWrite", HLRelTime());
             run.feed(run.chA, rampBlock(0, 10, kMs));
             run.feed(run.chB, rampBlock(0, 10, kMs));
             emit run.task->finishRequested(HLRelTime::fromMs(9), 3000);
-            QTRY_COMPARE(run.finished->count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         }
         QCOMPARE(run.errors.error().code(), code);
         run.stop();
@@ -403,7 +403,7 @@ private slots:
         run.feed(run.chA, rampBlock(5000, 500, kMs));
         run.feed(run.chB, rampBlock(5000, 500, kMs));
         emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
         QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
         QVERIFY(!QFile::exists(tmp.filePath("storesession.hlinfo.Xb3kQz")));
@@ -465,7 +465,7 @@ private slots:
         } else if (spaceBack == "end") {
             QMetaObject::invokeMethod(run.task, "bgFinish", Qt::QueuedConnection);
         }
-        QTRY_COMPARE(run.finished->count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
         run.stop();
 
         const bool saved = spaceBack != "never";

@@ -12,6 +12,7 @@
 #include "hl/widgets/network/hlnetworkinterfaceedit.h"
 #include "hl/widgets/edits/hlserviceinstnameedit.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "tests/hl/widgets/widgetstesthelpers.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -25,19 +26,6 @@
 namespace {
 const QString green = QStringLiteral("QLineEdit { color: darkGreen }");
 const QString red = QStringLiteral("QLineEdit { color: darkRed }");
-
-// Answers the next modal dialog with the given function once it is shown.
-void whenModal(std::function<void(QDialog *)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            whenModal(answer);
-            return;
-        }
-        answer(dialog);
-    });
-}
 
 QNetworkInterface firstInterface(bool up)
 {

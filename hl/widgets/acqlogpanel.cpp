@@ -1,8 +1,8 @@
-#include "acq/core/acqlogpanel.h"
+#include "hl/widgets/acqlogpanel.h"
 
 #include "acq/core/acqlog.h"
 #include "acq/core/acqlogmodel.h"
-#include "acq/core/tablecopyaction.h"
+#include "hl/widgets/tables/tablecopyaction.h"
 
 #include <QActionGroup>
 #include <QEvent>

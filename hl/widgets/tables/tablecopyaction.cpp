@@ -1,4 +1,4 @@
-#include "acq/core/tablecopyaction.h"
+#include "hl/widgets/tables/tablecopyaction.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,33 @@
+#ifndef AXWCONFIGURATORPROCESSDATAPAGE_H
+#define AXWCONFIGURATORPROCESSDATAPAGE_H
+
+#include "hl/widgets/hlbasewidget.h"
+
+class QTabWidget;
+
+// The configurator's "Data Processing" tab: Frames and Process Modules. Their panels receive the configuration
+// through the pages control; a sub-tab whose panel is not part of the build stays an empty page and its getter
+// answers null. Keeps the current sub-tab in the view state. GUI thread only.
+class AXWConfiguratorProcessDataPage : public HLBaseWidget
+{
+    Q_OBJECT
+public:
+    explicit AXWConfiguratorProcessDataPage(QWidget *parent = nullptr);
+    ~AXWConfiguratorProcessDataPage() override;
+
+    // Makes page current when it is one of the sub-tabs; false otherwise.
+    bool showPage(QWidget *page);
+
+    QTabWidget *pages() const { return m_pages; }
+    QWidget *frameSelectorsPanel() const { return nullptr; }
+    QWidget *procChannelsPanel() const { return nullptr; }
+
+    void retranslateUi() override;
+
+private:
+    QTabWidget *m_pages;
+    QWidget *m_frames;
+    QWidget *m_procChannels;
+};
+
+#endif // AXWCONFIGURATORPROCESSDATAPAGE_H

@@ -1,0 +1,80 @@
+#ifndef AXWCONFIGURATORWIDGET_H
+#define AXWCONFIGURATORWIDGET_H
+
+#include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/widgets/hlbasewidget.h"
+
+#include <QString>
+
+class AXWConfiguratorMode;
+class AXWConfiguratorProcessDataPage;
+class AXWExperimentConfig;
+class AXWGeneralConfigPanel;
+class AXWScriptInfoConfigPage;
+class QAction;
+class QTabWidget;
+
+// The configurator's six tabs (General, Devices, Data Processing, Visualization, Storage, Remote Control) over one
+// script document. Saves the document into the script record, exports and imports it as a file, and is the pages
+// control through which undone and redone operations bring their page to the front. A tab whose editor is not
+// part of the build is an empty page and its getter answers null. One exists at a time; GUI thread only.
+class AXWConfiguratorWidget : public HLBaseWidget, public HLConfiguratorPagesControl
+{
+    Q_OBJECT
+public:
+    explicit AXWConfiguratorWidget(QWidget *parent = nullptr);
+    ~AXWConfiguratorWidget() override;
+
+    // Hands the document (owned by the mode, outliving this widget) to the pages and chooses the shown tab: the
+    // Information page for a script never stored, else the tab shown last.
+    void init(AXWConfiguratorMode *mode, AXWExperimentConfig *document, bool scriptIsNew);
+
+    QAction *saveAction() const { return m_actionSave; }
+    QAction *exportAction() const { return m_actionExport; }
+    QAction *importAction() const { return m_actionImport; }
+    QTabWidget *tabs() const { return m_tabs; }
+    AXWGeneralConfigPanel *generalPanel() const { return m_general; }
+    AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
+    AXWScriptInfoConfigPage *scriptInfoPage() const;
+
+    void showPage(QWidget *page) override;
+    QWidget *dictionariesPage() const override;
+    QWidget *execCtlPage() const override;
+    QWidget *procModulesPage() const override;
+    QWidget *frameSelectorsPage() const override;
+
+    // The file steps of export and import without the file dialog; false when nothing was written or read (the
+    // failure was shown).
+    bool exportFile(const QString &path);
+    bool importFile(const QString &path);
+
+    void retranslateUi() override;
+
+public slots:
+    // Writes the document into the script record and the database; false after showing the failure.
+    bool saveChanges();
+    void exportToFile();
+    void importFromFile();
+    void saveActionStateUpdate();
+
+private:
+    void bindPages();
+    // An imported document replaced the edited one outside the history.
+    void afterImport();
+
+    AXWConfiguratorMode *m_mode = nullptr;
+    AXWExperimentConfig *m_document = nullptr;
+
+    QAction *m_actionSave;
+    QAction *m_actionExport;
+    QAction *m_actionImport;
+    QTabWidget *m_tabs;
+    AXWGeneralConfigPanel *m_general;
+    QWidget *m_devices;
+    AXWConfiguratorProcessDataPage *m_processData;
+    QWidget *m_dataview;
+    QWidget *m_storage;
+    QWidget *m_remoteCtl;
+};
+
+#endif // AXWCONFIGURATORWIDGET_H

@@ -1,0 +1,3 @@
+#include "hl/core/hlopinfo.h"
+
+HLOpTypeDescription::~HLOpTypeDescription() = default;

@@ -1,0 +1,108 @@
+#ifndef HLEXECCTLCONFIGOP_H
+#define HLEXECCTLCONFIGOP_H
+
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <memory>
+
+class HLConfigExecCtl;
+class QWidget;
+
+// Brings the execution control page forward after an undo or a redo of an HLExecCtlConfigOp and lets the
+// operation's focus function put the focus on the edited control of that page.
+class HLExecCtlBgFinishTracker : public HLModificationOpBgFinishTracker
+{
+public:
+    // Called in the GUI thread with the configuration's module (null when it has none) and the page.
+    using FocusFunction = std::function<void(HLConfigExecCtl *execCtl, QWidget *page, HLConfigModificationOp *op,
+                                             const HLConfigModificationOpAction &action)>;
+
+    explicit HLExecCtlBgFinishTracker(FocusFunction focus);
+
+    HLModificationOpBgFinishTracker *clone() const override;
+    // Does nothing while no configurator is open or it has no execution control page.
+    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
+
+private:
+    FocusFunction m_focus;
+};
+
+// Base of the operations on the execution control module: never merged, always with an effect unless a kind
+// says otherwise.
+class HLExecCtlConfigOp : public HLConfigModificationOp
+{
+public:
+    explicit HLExecCtlConfigOp(const HLExecCtlBgFinishTracker::FocusFunction &focus);
+
+    // Runs processExecCtlAction on target's module; a configuration without one is an error.
+    void processAction(HLConfig *target, const HLConfigModificationOpAction &action, AcqError &err) override;
+
+protected:
+    // Called for exec, undo and redo alike, in the GUI thread; execCtl is never null.
+    virtual void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
+                                      AcqError &err) = 0;
+};
+
+// Switches the "Experiment session is running" system event on or off.
+class HLExecCtlConfigOpSysEvtRunEnable : public HLExecCtlConfigOp
+{
+    Q_DECLARE_TR_FUNCTIONS(HLExecCtlConfigOpSysEvtRunEnable)
+public:
+    // The old flag is taken from execCtl now.
+    HLExecCtlConfigOpSysEvtRunEnable(const HLConfigExecCtl *execCtl, bool enable,
+                                     const HLExecCtlBgFinishTracker::FocusFunction &focus);
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
+                              AcqError &err) override;
+
+private:
+    bool m_old;
+    bool m_new;
+};
+
+// A change of the stop request event made by the stop request picker; owns the picker's sub-operation.
+class HLExecCtlConfigOpStopReqEvent : public HLExecCtlConfigOp
+{
+    Q_DECLARE_TR_FUNCTIONS(HLExecCtlConfigOpStopReqEvent)
+public:
+    HLExecCtlConfigOpStopReqEvent(HLInputSingleChConfigSubOp *subOp,
+                                  const HLExecCtlBgFinishTracker::FocusFunction &focus);
+    ~HLExecCtlConfigOpStopReqEvent() override;
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override;
+
+    HLInputSingleChConfigSubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
+                              AcqError &err) override;
+
+private:
+    std::unique_ptr<HLInputSingleChConfigSubOp> m_subOp;
+};
+
+// Receives the stop request picker's sub-operations and runs each, wrapped in an HLExecCtlConfigOpStopReqEvent
+// whose undo focuses the picker, through the modification tracker.
+class HLExecCtlConfigOpExecStopReqChRef : public HLInputSingleChConfigSubOpExecutor
+{
+public:
+    explicit HLExecCtlConfigOpExecStopReqChRef(const HLExecCtlBgFinishTracker::FocusFunction &focus);
+
+    bool exec(HLConfigInput &input, HLInputSingleChConfigSubOp *subOp) override;
+
+private:
+    HLExecCtlBgFinishTracker::FocusFunction m_focus;
+};
+
+#endif // HLEXECCTLCONFIGOP_H

@@ -1,0 +1,124 @@
+#include "hl/widgets/panels/hlexecctlconfigpanel.h"
+
+#include "hl/config/exec/hlconfigexecctl.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/widgets/panels/hlexecctlconfigop.h"
+#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpacerItem>
+
+namespace {
+// The panel on the page the configurator shows (the page itself, or the panel inside it).
+HLExecCtlConfigPanel *panelOf(QWidget *page)
+{
+    if (auto *panel = qobject_cast<HLExecCtlConfigPanel *>(page))
+        return panel;
+    return page ? page->findChild<HLExecCtlConfigPanel *>() : nullptr;
+}
+
+void focusStopRequest(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
+{
+    HLExecCtlConfigPanel *panel = panelOf(page);
+    if (panel && panel->stopRequestPicker())
+        panel->stopRequestPicker()->pickerWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void focusSessionRun(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
+{
+    if (HLExecCtlConfigPanel *panel = panelOf(page))
+        panel->sessionRunCheckBox()->setFocus(Qt::OtherFocusReason);
+}
+} // namespace
+
+HLExecCtlConfigPanel::HLExecCtlConfigPanel(QWidget *parent)
+    : HLBaseConfigWidget(parent, true)
+    , m_stopReqExecutor(new HLExecCtlConfigOpExecStopReqChRef(focusStopRequest))
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("HLExecCtlConfigPanel"));
+    resize(400, 345);
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+
+    m_stopGroup = new QGroupBox(this);
+    m_stopGroup->setObjectName(QStringLiteral("groupBox"));
+    auto *stopForm = new QFormLayout(m_stopGroup);
+    stopForm->setObjectName(QStringLiteral("formLayout"));
+    m_stopReqLabel = new QLabel(m_stopGroup);
+    m_stopReqLabel->setObjectName(QStringLiteral("label"));
+    m_stopReqPicker = HLInputSingleChConfigPicker::create(m_stopGroup);
+    QWidget *picker = m_stopReqPicker ? m_stopReqPicker->pickerWidget() : new QWidget(m_stopGroup);
+    picker->setObjectName(QStringLiteral("stopReqEvent"));
+    stopForm->addRow(m_stopReqLabel, picker);
+    grid->addWidget(m_stopGroup, 0, 0);
+
+    m_eventsGroup = new QGroupBox(this);
+    m_eventsGroup->setObjectName(QStringLiteral("groupBox_2"));
+    m_eventsGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *eventsForm = new QFormLayout(m_eventsGroup);
+    eventsForm->setObjectName(QStringLiteral("formLayout_2"));
+    eventsForm->setLabelAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    m_sysRunLabel = new QLabel(m_eventsGroup);
+    m_sysRunLabel->setObjectName(QStringLiteral("label_2"));
+    m_sysRunEn = new QCheckBox(m_eventsGroup);
+    m_sysRunEn->setObjectName(QStringLiteral("evtSysRunEn"));
+    eventsForm->addRow(m_sysRunLabel, m_sysRunEn);
+    grid->addWidget(m_eventsGroup, 1, 0);
+
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1, 3, 1);
+    retranslateUi();
+}
+
+HLExecCtlConfigPanel::~HLExecCtlConfigPanel() = default;
+
+void HLExecCtlConfigPanel::setConfig(HLConfigExecCtl *execCtl, bool editEnabled)
+{
+    HLBaseConfigWidget::setConfig(execCtl, editEnabled, false);
+    if (m_stopReqPicker && execCtl && execCtl->stopRequestInput()) {
+        m_stopReqPicker->setInputConfig(execCtl->stopRequestInput(), editEnabled);
+        m_stopReqPicker->setSubOpExecutor(m_stopReqExecutor.get());
+    }
+    uiUpdate();
+    m_sysRunEn->setEnabled(editEnabled);
+    disconnect(m_sysRunConnection);
+    if (editEnabled)
+        m_sysRunConnection =
+            connect(m_sysRunEn, &QCheckBox::stateChanged, this, &HLExecCtlConfigPanel::setSysEventSessionRunEn);
+}
+
+HLConfigExecCtl *HLExecCtlConfigPanel::execCtlConfig() const
+{
+    return static_cast<HLConfigExecCtl *>(config());
+}
+
+void HLExecCtlConfigPanel::updateFromConfig()
+{
+    HLConfigExecCtl *execCtl = execCtlConfig();
+    m_sysRunEn->setChecked(execCtl && execCtl->sysEvents()->sessionRunEventEnabled());
+    if (m_stopReqPicker)
+        m_stopReqPicker->refresh();
+}
+
+void HLExecCtlConfigPanel::retranslateUi()
+{
+    m_stopGroup->setTitle(tr("Stop experiment"));
+    m_stopReqLabel->setText(tr("Stop request event"));
+    m_eventsGroup->setTitle(tr("System Events"));
+    m_sysRunLabel->setText(tr("Experiment session is running"));
+}
+
+void HLExecCtlConfigPanel::setSysEventSessionRunEn()
+{
+    if (isUpdating() || !modifyAllowed())
+        return;
+    HLConfigModificationTracker::instance()->execute(
+        new HLExecCtlConfigOpSysEvtRunEnable(execCtlConfig(), m_sysRunEn->isChecked(), focusSessionRun));
+    // A refused change leaves the box as the configuration has it.
+    uiUpdate();
+}
