@@ -1155,10 +1155,59 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigTransfStatsWidget</name>
+    <message>
+        <source>Receive speed</source>
+        <translation>Скорость приёма</translation>
+    </message>
+    <message>
+        <source>Transmit speed</source>
+        <translation>Скорость передачи</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddDialog</name>
+    <message>
+        <source>Manual device addition</source>
+        <translation>Ручное добавление устройства</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Проверить связь</translation>
+    </message>
+    <message>
+        <source>Interface Settings...</source>
+        <translation>Настройки интерфейса...</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Connection check done successfully!</source>
+        <translation>Проверка связи выполнена успешно!</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceManualAddStdWidget</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип устройства</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1259,17 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceStdInfoWidget</name>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+</context>
+<context>
     <name>HLDevicesConfigModel</name>
     <message>
         <source>Devices tree</source>
@@ -1218,6 +1278,33 @@
     <message>
         <source>Custom name</source>
         <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevicesConfigPanel</name>
+    <message>
+        <source>Add Device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message>
+        <source>Remove Device</source>
+        <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>De&amp;vice List Synchronization...</source>
+        <translation>Синхронизация &amp;списка устройств...</translation>
+    </message>
+    <message>
+        <source>Configured Devices List</source>
+        <translation>Список сконфигурированных устройств</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>
@@ -2334,6 +2421,13 @@
     <message>
         <source>Display spectrum amplitudes on plot</source>
         <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>P780DevicePlugin</name>
+    <message>
+        <source>Modifications</source>
+        <translation>Модификации</translation>
     </message>
 </context>
 <context>

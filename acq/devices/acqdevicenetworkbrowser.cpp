@@ -19,6 +19,10 @@ DeviceNetworkBrowser::DeviceNetworkBrowser()
     Q_UNUSED(registered)
     connect(this, &DeviceNetworkBrowser::startPorcessingRequest, this, &DeviceNetworkBrowser::startPorcessing,
             Qt::QueuedConnection);
+    // Started and stopped from the application's thread, whichever thread reached the resolver first (often the
+    // devices monitor's): only the thread a browser belongs to can hand it to the browsing thread.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
 }
 
 DeviceNetworkBrowser::~DeviceNetworkBrowser()

@@ -8,7 +8,9 @@
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
@@ -63,7 +65,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_general = new AXWGeneralConfigPanel;
     m_general->setObjectName(QStringLiteral("cfgPageGeneral"));
     m_tabs->addTab(m_general, QString());
-    m_devices = emptyPage(QStringLiteral("cfgPageDevices"));
+    m_devices = new HLDevicesConfigPanel;
+    m_devices->setObjectName(QStringLiteral("cfgPageDevices"));
     m_tabs->addTab(m_devices, QString());
     m_processData = new AXWConfiguratorProcessDataPage;
     m_processData->setObjectName(QStringLiteral("cfgPageProcessData"));
@@ -141,6 +144,17 @@ QWidget *AXWConfiguratorWidget::dictionariesPage() const
 QWidget *AXWConfiguratorWidget::execCtlPage() const
 {
     return m_general->execCtlPanel();
+}
+
+QWidget *AXWConfiguratorWidget::devicesPage() const
+{
+    return m_devices;
+}
+
+void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled)
+{
+    if (page == m_devices)
+        m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const

@@ -11,6 +11,7 @@ class AXWConfiguratorProcessDataPage;
 class AXWExperimentConfig;
 class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
+class HLDevicesConfigPanel;
 class QAction;
 class QTabWidget;
 
@@ -35,11 +36,13 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     AXWGeneralConfigPanel *generalPanel() const { return m_general; }
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
+    HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
 
     void showPage(QWidget *page) override;
     QWidget *dictionariesPage() const override;
     QWidget *execCtlPage() const override;
+    QWidget *devicesPage() const override;
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
 
@@ -49,6 +52,9 @@ public:
     bool importFile(const QString &path);
 
     void retranslateUi() override;
+
+protected:
+    void setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled) override;
 
 public slots:
     // Writes the document into the script record and the database; false after showing the failure.
@@ -70,7 +76,7 @@ private:
     QAction *m_actionImport;
     QTabWidget *m_tabs;
     AXWGeneralConfigPanel *m_general;
-    QWidget *m_devices;
+    HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
     QWidget *m_dataview;
     QWidget *m_storage;

@@ -88,8 +88,13 @@ private:
 class HLDevicesConfigModelParamCustomName final : public HLDevicesConfigModelParam
 {
 public:
+    explicit HLDevicesConfigModelParamCustomName(const HLDevicesConfigModel *model)
+        : m_model(model)
+    {}
+
     QString name() const override { return HLDevicesConfigModel::tr("Custom name"); }
     int defaultWidth() const override { return 200; }
+    bool isReadOnly(TreeParamsBaseItem *) const override { return !m_model->isEditEnabled(); }
 
     QVariant value(TreeParamsBaseItem *item, int role) const override
     {
@@ -114,6 +119,9 @@ public:
             return false;
         return HLConfigModificationTracker::instance()->execute(new HLDevicesConfigOpRename(*device, name));
     }
+
+private:
+    const HLDevicesConfigModel *m_model;
 };
 
 } // namespace
@@ -152,7 +160,7 @@ HLDevicesConfigModel::HLDevicesConfigModel(QObject *parent)
     , m_root(new HLDevicesConfigModelItem(nullptr, nullptr))
 {
     addParam(new HLDevicesConfigModelParamTreeName);
-    addParam(new HLDevicesConfigModelParamCustomName);
+    addParam(new HLDevicesConfigModelParamCustomName(this));
 }
 
 HLDevicesConfigModel::~HLDevicesConfigModel()

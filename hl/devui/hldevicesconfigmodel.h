@@ -59,6 +59,10 @@ public:
     // The root item for a null device; null when the device has no row.
     HLDevicesConfigModelItem *itemForDevice(HLConfigDevice *device) const;
 
+    // Off: the custom names are read-only and no rename is made (a view-only panel). On by default.
+    void setEditEnabled(bool enabled) { m_editEnabled = enabled; }
+    bool isEditEnabled() const { return m_editEnabled; }
+
 public slots:
     void removeDevice(HLConfigDevice *dev);
     void addDeviceSingle(HLConfigDevice *dev);
@@ -84,6 +88,7 @@ private:
     HLConfigDevicesCtl *m_devices = nullptr;
     // Devices announced by deviceAboutToRefChange whose deviceRefChanged has not come yet.
     QSet<HLConfigDevice *> m_refChanging;
+    bool m_editEnabled = true;
 };
 
 #endif // HLDEVICESCONFIGMODEL_H

@@ -13,6 +13,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+QString HLUiStateHelpers::prefixedKey(const QString &prefix, const QString &key)
+{
+    return prefix + QLatin1Char('_') + key;
+}
+
 void HLUiStateHelpers::saveSize(const QWidget *widget, HLUiStateSettingsStoreIface &settings, const QString &key)
 {
     settings.setValue(key, widget->size());

@@ -21,6 +21,8 @@ class Unit;
 
 // Save and restore routines of the common widget kinds, through any view-state scope.
 namespace HLUiStateHelpers {
+// prefix + "_" + key: one key per family of a widget's settings.
+QString prefixedKey(const QString &prefix, const QString &key);
 void saveSize(const QWidget *widget, HLUiStateSettingsStoreIface &settings, const QString &key);
 void restoreSize(QWidget *widget, const HLUiStateSettingsStoreIface &settings, const QString &key,
                  const QSize &defaultSize);

@@ -1,3 +1,8 @@
+#include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/devices/acqdevicerefmethod.h"
+#include "acq/z780/acqz780typeinfo.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
@@ -8,10 +13,12 @@
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/mainwindow.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/edit/hluistatesettings.h"
@@ -524,7 +531,11 @@ private slots:
         QCOMPARE(control->execCtlPage(), widget()->findChild<QWidget *>(QStringLiteral("pageExecCtl")));
         QVERIFY(qobject_cast<HLDictionariesConfigPanel *>(control->dictionariesPage()));
         QVERIFY(qobject_cast<HLExecCtlConfigPanel *>(control->execCtlPage()));
-        QCOMPARE(control->devicesPage(), nullptr);
+        auto *devices = qobject_cast<HLDevicesConfigPanel *>(control->devicesPage());
+        QVERIFY(devices);
+        QCOMPARE(devices, widget()->devicesPanel());
+        QCOMPARE(devices->model()->devicesCtl(), HLConfigDevicesCtl::fromRoot(mode()->config()->config()));
+        QVERIFY(devices->toolBar());
         QCOMPARE(control->procModulesPage(), nullptr);
         QCOMPARE(control->frameSelectorsPage(), nullptr);
         QCOMPARE(control->dataviewsPage(), nullptr);
@@ -560,6 +571,19 @@ private slots:
         QCOMPARE(module->sysEvents()->sessionRunEventEnabled(), before);
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->generalPanel());
         QCOMPARE(widget()->generalPanel()->pages()->currentWidget(), execCtl);
+
+        // A device added on the Devices page is selected there; its undo brings the page back to the front.
+        const std::unique_ptr<Acq::DeviceRef> board(
+            new Acq::DeviceRef(Acq::DeviceInfo(&Acq::P780TypeInfo::defaultTypeInfo(), QStringLiteral("1P000777")),
+                               Acq::DeviceInterfaces::pcie(), Acq::DeviceRefMethods::serialNumber()));
+        AcqError err;
+        devices->addDeviceRef(*board, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(devices->selectedDevice(), devices->model()->devicesCtl()->allDevices().value(0));
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), devices);
+        QVERIFY(devices->model()->devicesCtl()->allDevices().isEmpty());
     }
 
     void removedScriptEmptiesTheMode()

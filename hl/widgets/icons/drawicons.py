@@ -143,3 +143,18 @@ if __name__ == '__main__':
     # Font: a capital A with its crossbar, beside a small underline.
     letter = [capsule(6, 27, 15, 4, 3.6), capsule(15, 4, 24, 27, 3.6), capsule(9.5, 18.5, 20.5, 18.5, 3)]
     png('font.png', compose([(letter, (40, 40, 45)), ([rect(22, 28, 30, 30)], (42, 93, 176))]))
+    # Devices panel and manual adding.
+    # Change reference: two arrows, the upper one to the right, the lower one back to the left.
+    ORANGE = (200, 110, 20)
+    png('change.png', render([capsule(5, 10, 22, 10, 3), triangle((21, 4), (21, 16), (29, 10)),
+                              capsule(10, 22, 27, 22, 3), triangle((11, 16), (11, 28), (3, 22))], ORANGE))
+    # List synchronisation: two half rings chasing each other round the centre, each with its arrow head.
+    GREEN = (46, 125, 50)
+    png('devsync.png', render([arc(16, 16, 8, 12, 20, 160), triangle((1, 16), (11, 16), (6, 23)),
+                               arc(16, 16, 8, 12, 200, 340), triangle((21, 16), (31, 16), (26, 9))], GREEN))
+    # Interface settings: three network nodes on a line with a settings knob above.
+    png('netsettings.png', compose([([capsule(5, 24, 27, 24, 2.4), capsule(16, 12, 16, 24, 2.4)], (70, 70, 80)),
+                                    ([rect(1, 20, 9, 28), rect(12, 20, 20, 28), rect(23, 20, 31, 28)],
+                                     (20, 90, 170)),
+                                    ([circle(16, 9, 7)], (70, 70, 80)),
+                                    ([circle(16, 9, 3)], (235, 235, 235))]))

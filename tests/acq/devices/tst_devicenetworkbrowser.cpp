@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -192,6 +193,21 @@ private slots:
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
         QTRY_VERIFY(sink.events.size() == 1);
         QVERIFY(browser.stop());
+    }
+
+    // The resolvers are often first reached in a worker thread: a browser made there still starts from here.
+    void madeInAnotherThreadStartsFromHere()
+    {
+        std::unique_ptr<FedBrowser> browser;
+        std::unique_ptr<QThread> maker(QThread::create([&browser] { browser.reset(new FedBrowser); }));
+        maker->start();
+        QVERIFY(maker->wait());
+        QCOMPARE(browser->thread(), QThread::currentThread());
+        browser->start();
+        QTRY_VERIFY(browser->running.load());
+        QVERIFY(browser->loopThread.load() != QThread::currentThread());
+        QVERIFY(browser->stop());
+        QCOMPARE(browser->thread(), QThread::currentThread());
     }
 
     void waitTimesOutOnAStubbornLoop()

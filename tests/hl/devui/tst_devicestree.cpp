@@ -343,7 +343,10 @@ private slots:
                 texts[context] << xml.readElementText();
         }
         QVERIFY(!xml.hasError());
-        QCOMPARE(texts.keys(), (QStringList{"HLDevicesConfigModel", "HLDevicesConfigPanelBase"}));
+        QCOMPARE(texts.keys(),
+                 (QStringList{"HLDeviceConfigTransfStatsWidget", "HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget",
+                              "HLDeviceStdInfoWidget", "HLDevicesConfigModel", "HLDevicesConfigPanel",
+                              "HLDevicesConfigPanelBase", "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
