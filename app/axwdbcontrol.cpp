@@ -1,17 +1,13 @@
 #include "app/axwdbcontrol.h"
 
-#include "acq/core/acqlog.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
-#include "hl/core/hlerrors.h"
 #include "hl/edit/hlopprogressindication.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QEventLoop>
 
 namespace {
 const QString &opId()
@@ -20,40 +16,6 @@ const QString &opId()
     return id;
 }
 
-const QDir::Filters allEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
-// Removes one directory entry: a directory with all it holds, anything else (a link too) alone.
-bool removeEntry(const QFileInfo &entry)
-{
-    if (entry.isDir() && !entry.isSymLink())
-        return QDir(entry.absoluteFilePath()).removeRecursively();
-    return QFile::remove(entry.absoluteFilePath());
-}
-
-// Copies the tree at src to dst (created); stops at the first failure.
-AcqError copyTree(const QString &src, const QString &dst)
-{
-    const QFileInfo info(src);
-    if (info.isDir() && !info.isSymLink()) {
-        if (!QDir().mkpath(dst))
-            return HLErrors::cannotCreateDir(QFileInfo(dst).absoluteFilePath());
-        const QStringList names = QDir(src).entryList(allEntries);
-        for (const QString &name : names) {
-            const AcqError err = copyTree(src + QLatin1Char('/') + name, dst + QLatin1Char('/') + name);
-            if (!err.isSuccess())
-                return err;
-        }
-        return AcqError();
-    }
-    if (info.isSymLink()) {
-        if (!QFile::link(info.symLinkTarget(), dst))
-            return HLErrors::cannotMoveFile(src, dst);
-        return AcqError();
-    }
-    if (!QFile::copy(src, dst))
-        return HLErrors::cannotMoveFile(src, dst);
-    return AcqError();
-}
 } // namespace
 
 AXWDbControl::AXWDbControl(QObject *parent)
@@ -79,19 +41,25 @@ void AXWDbControl::setTaskLauncher(HLBgTaskLauncher *launcher)
 
 bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
 {
-    HLOpProgressIndication *indication = HLOpProgressIndication::instance();
     if (m_current) {
         // Asked from an event handled while another request is waited for.
         err.keepFirst(AXWStdErrors::databaseBusy());
         return false;
     }
     m_current = op;
-    indication->showOpStart(HLOpInfo(op->descr(), opId()));
-    QMutexLocker locker(&m_mutex);
+    m_opErr = AcqError();
+    HLOpProgressIndication::instance()->showOpStart(HLOpInfo(op->descr(), opId()));
+    QEventLoop wait;
+    m_wait = &wait;
     emit opRequest(op);
-    HLFinishState state;
-    indication->waitOpStart(opId(), state);
-    err.keepFirst(state.error);
+    // onOpDone ends the loop. So does the application's quit, after which a loop no longer runs at all: the
+    // worker still holds op, so events are then taken one by one until it is done.
+    while (m_current == op) {
+        if (wait.exec() < 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    m_wait = nullptr;
+    err.keepFirst(m_opErr);
     return true;
 }
 
@@ -100,7 +68,10 @@ void AXWDbControl::onOpDone(const AXWDbTask::DbOp *op, AcqError err)
     if (op != m_current)
         return;
     m_current = nullptr;
+    m_opErr = err;
     HLOpProgressIndication::instance()->showOpFinish(opId(), HLFinishState(err, false));
+    if (m_wait)
+        m_wait->quit();
 }
 
 int AXWDbControl::entryIndex(const AXWDbExperimentScript *script) const
@@ -353,56 +324,4 @@ void AXWDbControl::moveExperimentData(AXWDbExperiment *experiment, const QString
     DbOpMoveExperimentData op(experiment, dest);
     if (run(&op, err) && err.isSuccess())
         emit experimentDataMoved(experiment, dest);
-}
-
-AcqError AXWDbControl::clearDirectory(const QString &dir)
-{
-    QDir d(dir);
-    if (!d.exists())
-        return AcqError();
-    bool ok = true;
-    const QFileInfoList entries = d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        ok = removeEntry(entry) && ok;
-    return ok ? AcqError() : HLErrors::cannotRemoveOldStorage();
-}
-
-AcqError AXWDbControl::moveDirectory(const QString &src, const QString &dst)
-{
-    const QFileInfo srcInfo(src);
-    if (!srcInfo.isDir()) {
-        if (!QFile::rename(src, dst))
-            return HLErrors::cannotMoveFile(src, dst);
-        return AcqError();
-    }
-    // An empty destination is taken away so that a rename can put the whole tree in its place.
-    QDir dstDir(dst);
-    if (dstDir.exists() && dstDir.entryList(allEntries).isEmpty())
-        dstDir.rmdir(dstDir.absolutePath());
-    if (!QFileInfo::exists(dst)) {
-        if (!QDir().mkpath(QFileInfo(dst).absolutePath()))
-            return HLErrors::cannotCreateDir(QFileInfo(dst).absoluteFilePath());
-        if (QDir().rename(src, dst))
-            return AcqError();
-    }
-    // Another file system: copy everything first, and only then remove the source.
-    const bool dstExisted = QFileInfo::exists(dst);
-    const AcqError copyErr = copyTree(src, dst);
-    if (!copyErr.isSuccess()) {
-        // Roll back: what was copied goes again, the source stays whole.
-        if (!dstExisted) {
-            QDir(dst).removeRecursively();
-        } else {
-            const QStringList names = QDir(src).entryList(allEntries);
-            for (const QString &name : names)
-                removeEntry(QFileInfo(dst + QLatin1Char('/') + name));
-        }
-        return copyErr;
-    }
-    if (!QDir(src).removeRecursively()) {
-        // The copy is whole: the data lives at dst, what is left at src is only reported.
-        Acq::Log::instance()->warning(
-            tr("Cannot remove directory: %1").arg(srcInfo.absoluteFilePath()));
-    }
-    return AcqError();
 }

@@ -5,13 +5,13 @@
 #include "app/axwdbtask.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 class AXWDbExperiment;
 class AXWDbExperimentScript;
 class DbConnectionParams;
+class QEventLoop;
 class HLBgTaskLauncher;
 
 // The GUI side of the script database: keeps the loaded scripts (and their experiments once asked for), checks
@@ -48,12 +48,6 @@ public:
     void checkExperimentDataDir(const QString &dir, AcqError &err);
     void moveExperimentData(AXWDbExperiment *experiment, const QString &dest, AcqError &err);
 
-    // Removes everything in dir (hidden entries too); success when dir does not exist.
-    static AcqError clearDirectory(const QString &dir);
-    // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
-    // failed copy is rolled back, so the data is whole at src or at dst, never split.
-    static AcqError moveDirectory(const QString &src, const QString &dst);
-
 signals:
     void scriptAppend(AXWDbExperimentScript *script, int pos);
     void scriptRemoved(AXWDbExperimentScript *script, int pos = 0);
@@ -84,8 +78,9 @@ private:
     void releaseAll();
 
     AXWDbTask::DbOp *m_current = nullptr;
+    AcqError m_opErr; // of the operation that ended last
+    QEventLoop *m_wait = nullptr;
     AXWDbTask *m_task = nullptr;
-    QMutex m_mutex;
     QList<Entry> m_loaded;
 };
 

@@ -1,9 +1,9 @@
 #include "app/axwdbtask.h"
 
 #include "app/axwdatabase.h"
-#include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "hl/edit/hlopprogressindication.h"
 
 #include <QCoreApplication>
@@ -140,10 +140,10 @@ void DbOpCheckExperimentDataDir::exec(AXWDatabase *db, AcqError &err)
 void DbOpMoveExperimentData::exec(AXWDatabase *db, AcqError &err)
 {
     const QString source = m_experiment->dataDir();
-    err = AXWDbControl::clearDirectory(m_dest);
+    err = AXWDirectory::clear(m_dest);
     if (!err.isSuccess())
         return;
-    err = AXWDbControl::moveDirectory(source, m_dest);
+    err = AXWDirectory::move(source, m_dest);
     if (!err.isSuccess())
         return;
     m_experiment->setDataDir(m_dest);
@@ -151,7 +151,7 @@ void DbOpMoveExperimentData::exec(AXWDatabase *db, AcqError &err)
     if (!err.isSuccess()) {
         // The record still names the old place: put the data back there.
         m_experiment->setDataDir(source);
-        AcqError backErr = AXWDbControl::moveDirectory(m_dest, source);
+        AcqError backErr = AXWDirectory::move(m_dest, source);
         Q_UNUSED(backErr)
     }
 }

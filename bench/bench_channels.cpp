@@ -30,24 +30,6 @@ constexpr int devices = 20;
 constexpr int channelsPerDevice = 50;
 constexpr int consumers = 50;
 
-class BenchSource : public HLConfigChannelsSource
-{
-public:
-    BenchSource(HLConfig *root, const QString &type, const QString &key)
-        : HLConfigChannelsSource(root)
-        , m_type(type)
-        , m_key(key)
-    {}
-    bool isEnabled() const override { return true; }
-    QString typeKey() const override { return m_type; }
-    QString sourceKey() const override { return m_key; }
-    QString name() const override { return m_key; }
-
-private:
-    QString m_type;
-    QString m_key;
-};
-
 // Accepts every channel but those whose id is the excluded one.
 class BenchFilter : public HLConfigChannelsFilter
 {

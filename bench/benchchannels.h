@@ -1,7 +1,7 @@
 #ifndef BENCHCHANNELS_H
 #define BENCHCHANNELS_H
 
-// Analog device channels for the benchmarks of the channel graph.
+// Analog device channels and their sources for the benchmarks of the channel graph and tables.
 
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
@@ -45,6 +45,25 @@ public:
 private:
     BenchDescr m_descr;
     QString m_id;
+};
+
+// A channel source of a given type and key; it holds the channels added to it.
+class BenchSource : public HLConfigChannelsSource
+{
+public:
+    BenchSource(HLConfig *root, const QString &type, const QString &key)
+        : HLConfigChannelsSource(root)
+        , m_type(type)
+        , m_key(key)
+    {}
+    bool isEnabled() const override { return true; }
+    QString typeKey() const override { return m_type; }
+    QString sourceKey() const override { return m_key; }
+    QString name() const override { return m_key; }
+
+private:
+    QString m_type;
+    QString m_key;
 };
 
 #endif // BENCHCHANNELS_H

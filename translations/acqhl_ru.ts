@@ -125,6 +125,60 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsModel</name>
+    <message>
+        <source>Stateless</source>
+        <translation>Мгновенное</translation>
+    </message>
+    <message>
+        <source>Stateful</source>
+        <translation>С состоянием</translation>
+    </message>
+    <message>
+        <source> (%1, Severity: %2)</source>
+        <translation> (%1, важность: %2)</translation>
+    </message>
+    <message>
+        <source> (Framed)</source>
+        <translation> (кадры)</translation>
+    </message>
+    <message>
+        <source>Channel name</source>
+        <translation>Имя канала</translation>
+    </message>
+    <message>
+        <source>Data source</source>
+        <translation>Источник данных</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Min value</source>
+        <translation>Мин. значение</translation>
+    </message>
+    <message>
+        <source>Max value</source>
+        <translation>Макс. значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsRefConfigDialog</name>
+    <message>
+        <source>Channels connection configuration</source>
+        <translation>Настройка подключения каналов</translation>
+    </message>
+</context>
+<context>
     <name>HLColorConfigWidget</name>
     <message>
         <source>Color selection</source>
@@ -1699,6 +1753,28 @@
     <message>
         <source>Periodic Frame</source>
         <translation>Периодический кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputChannelRefConfigWidget</name>
+    <message>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputConnectionConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
     </message>
 </context>
 <context>

@@ -124,10 +124,6 @@
 <context>
     <name>AXWDbControl</name>
     <message>
-        <source>Cannot remove directory: %1</source>
-        <translation>Не удалось удалить каталог: %1</translation>
-    </message>
-    <message>
         <source>Open database connection</source>
         <translation>Открытие соединения с базой данных</translation>
     </message>
@@ -196,6 +192,13 @@
     <message>
         <source>Close database connection</source>
         <translation>Закрытие соединения с базой данных</translation>
+    </message>
+</context>
+<context>
+    <name>AXWDirectory</name>
+    <message>
+        <source>Cannot remove directory: %1</source>
+        <translation>Не удалось удалить каталог: %1</translation>
     </message>
 </context>
 <context>

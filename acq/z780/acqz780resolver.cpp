@@ -9,27 +9,37 @@
 
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace Acq {
 
-z780Resolver &z780Resolver::instance()
-{
-    static z780Resolver resolver;
-    return resolver;
-}
+namespace {
 
-DeviceList z780Resolver::getDevList(const DeviceRefList &refs, int)
+// The devices of the last listing and the new one: a device found again moves from previous to result, so it
+// stays the same object.
+struct Listing
 {
+    DeviceList previous;
     DeviceList result;
-    DeviceList previous = m_devices;
-    auto take = [&](int i) {
-        result.append(previous.at(i));
-        previous.removeAt(i);
-    };
 
-    // 1. USB and PCI Express.
+    // Moves the first previous device that matches to the result; false when none does.
+    template <typename Match> bool takePrevious(Match match)
+    {
+        for (int i = 0; i < previous.size(); ++i) {
+            if (match(previous.at(i))) {
+                result.append(previous.takeAt(i));
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The records of the present USB and PCI Express devices.
+std::vector<Z780_DEV_RECORD> busRecords()
+{
     using ListFn = int (*)(Z780_DEV_RECORD *, uint32_t, uint32_t, uint32_t *);
     const ListFn lists[] = {U780_UsbGetDevRecordsList, U240_UsbGetDevRecordsList, P780_GetDevRecordsList};
     int counts[3];
@@ -49,110 +59,116 @@ DeviceList z780Resolver::getDevList(const DeviceRefList &refs, int)
         if (n > 0)
             filled += std::min(n, counts[i]);
     }
-    for (int r = 0; r < filled; ++r) {
-        const Z780_DEV_RECORD &rec = records[size_t(r)];
-        const QString serial =
-            AcqError::codec1251()->toUnicode(rec.serial, int(strnlen(rec.serial, sizeof rec.serial)));
-        QString name = QString::fromUtf8(rec.name, int(strnlen(rec.name, sizeof rec.name)));
-        if (name == QLatin1String("U780"))
-            name = QStringLiteral("U-780");
-        else if (name == QLatin1String("P780"))
-            name = QStringLiteral("P-780");
-        bool found = false;
-        for (int i = 0; i < previous.size(); ++i) {
-            const auto &dev = previous.at(i);
-            if (dev->serial() == serial && dev->typeName() == name && dev->iface() != DeviceInterfaces::ethernet()) {
-                if (auto *z = qobject_cast<z780 *>(dev.data()))
-                    z->setDevRecord(rec);
-                take(i);
-                found = true;
+    records.resize(size_t(filled));
+    return records;
+}
+
+// The device of a USB or PCI Express record: the one listed before (its record updated) or a new one.
+void addBusDevice(Listing &listing, Z780_DEV_RECORD &rec)
+{
+    const QString serial = AcqError::codec1251()->toUnicode(rec.serial, int(strnlen(rec.serial, sizeof rec.serial)));
+    QString name = QString::fromUtf8(rec.name, int(strnlen(rec.name, sizeof rec.name)));
+    if (name == QLatin1String("U780"))
+        name = QStringLiteral("U-780");
+    else if (name == QLatin1String("P780"))
+        name = QStringLiteral("P-780");
+    const bool found = listing.takePrevious([&](const QSharedPointer<Device> &dev) {
+        if (dev->serial() != serial || dev->typeName() != name || dev->iface() == DeviceInterfaces::ethernet())
+            return false;
+        if (auto *z = qobject_cast<z780 *>(dev.data()))
+            z->setDevRecord(rec);
+        return true;
+    });
+    if (found)
+        return;
+    if (name == QLatin1String("U-780"))
+        listing.result.append(QSharedPointer<Device>(new U780(rec)));
+    else if (name == QLatin1String("U240"))
+        listing.result.append(QSharedPointer<Device>(new U240(rec)));
+    else if (name == QLatin1String("P-780"))
+        listing.result.append(QSharedPointer<Device>(new P780(rec)));
+    else {
+        qCDebug(lcAcqZ780) << "record of an unknown device left out:" << name << serial;
+        Z780_FreeDevRecordList(&rec, 1);
+    }
+}
+
+// The device of a browsed service: the one listed before or a new one, with the settings of the script's
+// reference to that service when there is one.
+void addServiceDevice(Listing &listing, const QSharedPointer<DeviceNetSvcRecord> &svc, const DeviceRefList &refs)
+{
+    const bool found = listing.takePrevious([&](const QSharedPointer<Device> &dev) {
+        const auto *net = qobject_cast<const z780NetDevice *>(dev.data());
+        return net && net->svcRecord() && net->svcRecord()->isSameInstance(*svc);
+    });
+    if (found)
+        return;
+    const z780DeviceRefNetSvc *match = nullptr;
+    for (const DeviceRef *ref : refs) {
+        if (ref && ref->refType() == z780DeviceRefNetSvc::refTypeName()) {
+            const auto *svcRef = dynamic_cast<const z780DeviceRefNetSvc *>(ref);
+            if (svcRef && svcRef->matchesRecord(*svc)) {
+                match = svcRef;
                 break;
             }
         }
-        if (found)
-            continue;
-        if (name == QLatin1String("U-780"))
-            result.append(QSharedPointer<Device>(new U780(rec)));
-        else if (name == QLatin1String("U240"))
-            result.append(QSharedPointer<Device>(new U240(rec)));
-        else if (name == QLatin1String("P-780"))
-            result.append(QSharedPointer<Device>(new P780(rec)));
-        else {
-            qCDebug(lcAcqZ780) << "record of an unknown device left out:" << name << serial;
-            Z780_FreeDevRecordList(&records[size_t(r)], 1);
-        }
     }
+    const QString name = svc->deviceName();
+    if (name == QLatin1String("U-780") || name == QLatin1String("U780"))
+        listing.result.append(
+            QSharedPointer<Device>(match ? new U780(svc, *match) : new U780(svc, z780NetDevice::defaultConTimeoutMs)));
+    else if (name == QLatin1String("U240"))
+        listing.result.append(
+            QSharedPointer<Device>(match ? new U240(svc, *match) : new U240(svc, z780NetDevice::defaultConTimeoutMs)));
+}
 
+// The device of a script's IP address reference, unless a listed device already matches it.
+void addIpAddrDevice(Listing &listing, const z780DeviceRefIPAddr &ipRef)
+{
+    const auto matches = [&](const QSharedPointer<Device> &dev) {
+        return ipRef.deviceMatch(dev.data()) == DeviceRef::Matches;
+    };
+    if (listing.takePrevious(matches) || std::any_of(listing.result.cbegin(), listing.result.cend(), matches))
+        return;
+    const DeviceTypeInfo *type = ipRef.devInfo().typeInfo();
+    const QString name = type ? type->typeName() : QString();
+    if (name == QLatin1String("U-780"))
+        listing.result.append(QSharedPointer<Device>(new U780(ipRef)));
+    else if (name == QLatin1String("U240"))
+        listing.result.append(QSharedPointer<Device>(new U240(ipRef)));
+}
+
+} // namespace
+
+z780Resolver &z780Resolver::instance()
+{
+    static z780Resolver resolver;
+    return resolver;
+}
+
+DeviceList z780Resolver::getDevList(const DeviceRefList &refs, int)
+{
+    Listing listing;
+    listing.previous = m_devices;
+    // 1. USB and PCI Express.
+    for (Z780_DEV_RECORD &rec : busRecords())
+        addBusDevice(listing, rec);
     // 2. Browsed services.
-    for (const QSharedPointer<DeviceNetSvcRecord> &svc : m_browser.records()) {
-        bool found = false;
-        for (int i = 0; i < previous.size(); ++i) {
-            const auto *net = qobject_cast<const z780NetDevice *>(previous.at(i).data());
-            if (net && net->svcRecord() && net->svcRecord()->isSameInstance(*svc)) {
-                take(i);
-                found = true;
-                break;
-            }
-        }
-        if (found)
-            continue;
-        const z780DeviceRefNetSvc *match = nullptr;
-        for (const DeviceRef *ref : refs) {
-            if (ref && ref->refType() == z780DeviceRefNetSvc::refTypeName()) {
-                const auto *svcRef = dynamic_cast<const z780DeviceRefNetSvc *>(ref);
-                if (svcRef && svcRef->matchesRecord(*svc)) {
-                    match = svcRef;
-                    break;
-                }
-            }
-        }
-        const QString name = svc->deviceName();
-        if (name == QLatin1String("U-780") || name == QLatin1String("U780"))
-            result.append(QSharedPointer<Device>(match ? new U780(svc, *match)
-                                                       : new U780(svc, z780NetDevice::defaultConTimeoutMs)));
-        else if (name == QLatin1String("U240"))
-            result.append(QSharedPointer<Device>(match ? new U240(svc, *match)
-                                                       : new U240(svc, z780NetDevice::defaultConTimeoutMs)));
-    }
-
+    for (const QSharedPointer<DeviceNetSvcRecord> &svc : m_browser.records())
+        addServiceDevice(listing, svc, refs);
     // 3. IP address references.
     for (const DeviceRef *ref : refs) {
         if (!ref || ref->autoDetectable() || ref->refType() != z780DeviceRefIPAddr::refTypeName())
             continue;
-        const auto *ipRef = dynamic_cast<const z780DeviceRefIPAddr *>(ref);
-        if (!ipRef)
-            continue;
-        bool found = false;
-        for (int i = 0; i < previous.size(); ++i)
-            if (ipRef->deviceMatch(previous.at(i).data()) == DeviceRef::Matches) {
-                take(i);
-                found = true;
-                break;
-            }
-        if (found)
-            continue;
-        for (const auto &dev : qAsConst(result))
-            if (ipRef->deviceMatch(dev.data()) == DeviceRef::Matches) {
-                found = true;
-                break;
-            }
-        if (found)
-            continue;
-        const DeviceTypeInfo *type = ipRef->devInfo().typeInfo();
-        const QString name = type ? type->typeName() : QString();
-        if (name == QLatin1String("U-780"))
-            result.append(QSharedPointer<Device>(new U780(*ipRef)));
-        else if (name == QLatin1String("U240"))
-            result.append(QSharedPointer<Device>(new U240(*ipRef)));
+        if (const auto *ipRef = dynamic_cast<const z780DeviceRefIPAddr *>(ref))
+            addIpAddrDevice(listing, *ipRef);
     }
-
     // 4. Opened USB devices stay while they are in use.
-    for (const auto &dev : qAsConst(previous))
+    for (const auto &dev : qAsConst(listing.previous))
         if (dev->isOpened() && dev->iface() == DeviceInterfaces::usb())
-            result.append(dev);
-
-    m_devices = result;
-    return result;
+            listing.result.append(dev);
+    m_devices = listing.result;
+    return listing.result;
 }
 
 } // namespace Acq

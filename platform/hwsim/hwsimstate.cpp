@@ -1,7 +1,7 @@
 #include "platform/hwsim/hwsimstate.h"
 
 #include "platform/hwsim/mbx/hwsimadcmodules.h"
-#include "platform/hwsim/z780/hwsimz780.h"
+#include "platform/hwsim/z780/hwsimz780device.h"
 #include "platform/hwsim/mbx/mbx310api.h"
 
 #include <QFile>

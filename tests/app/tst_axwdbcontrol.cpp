@@ -1,6 +1,7 @@
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "tests/common/axwtest.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +28,28 @@ void touch(const QString &path, const QByteArray &content)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+// Counts the timer events of the thread's objects but one.
+class TimerCount final : public QObject
+{
+public:
+    explicit TimerCount(QObject *except)
+        : m_except(except)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TimerCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && obj != m_except)
+            ++others;
+        return false;
+    }
+
+    int others = 0;
+
+private:
+    QObject *m_except;
+};
 } // namespace
 
 // The facade with its database task on a worker thread, against the test server.
@@ -234,6 +258,37 @@ private slots:
         QCOMPARE(nestedErr.domain(), QStringLiteral("axw"));
     }
 
+    // A request waits for its operation and no longer: the scripts are loaded while the test holds their table,
+    // the GUI thread meanwhile wakes for no timer but the test's own, whose handler gets the busy answer and then
+    // lets the table go.
+    void waitEndsWithTheOperation()
+    {
+        AcqError err;
+        newScript(QStringLiteral("S"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("LOCK TABLES %1.AXW_Scripts WRITE").arg(controlDb)),
+                 qPrintable(lock.lastError().text()));
+
+        QTimer release;
+        release.setSingleShot(true);
+        AcqError nestedErr;
+        bool released = false;
+        connect(&release, &QTimer::timeout, this, [&] {
+            m_control->checkExperimentDataDir(QStringLiteral("/nonexistent/axw"), nestedErr);
+            QVERIFY(lock.exec(QStringLiteral("UNLOCK TABLES")));
+            released = true;
+        });
+        TimerCount timers(&release);
+        release.start(300);
+        m_control->loadScripts(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(released);
+        QCOMPARE(m_control->scriptNames(), QStringList{QStringLiteral("S")});
+        QCOMPARE(nestedErr.code(), -8);
+        QCOMPARE(timers.others, 0);
+    }
+
     void moveExperimentData()
     {
         AcqError err;
@@ -275,7 +330,7 @@ private slots:
         const QString clash = tmp.path() + QStringLiteral("/clash");
         QVERIFY(QDir().mkpath(clash + QStringLiteral("/a")));
         touch(clash + QStringLiteral("/a/f"), "other");
-        AcqError err = AXWDbControl::moveDirectory(src, clash);
+        AcqError err = AXWDirectory::move(src, clash);
         QCOMPARE(err.code(), -204);
         QVERIFY(QFileInfo::exists(src + QStringLiteral("/a/f")));
         QVERIFY(QFileInfo::exists(src + QStringLiteral("/.h")));
@@ -286,7 +341,7 @@ private slots:
         if (!other.isValid())
             return;
         const QString dest = other.path() + QStringLiteral("/dest");
-        err = AXWDbControl::moveDirectory(src, dest);
+        err = AXWDirectory::move(src, dest);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QVERIFY(!QFileInfo::exists(src));
         QCOMPARE(QFileInfo(dest + QStringLiteral("/a/f")).size(), qint64(4));

@@ -9,6 +9,7 @@
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
@@ -61,7 +62,7 @@ public:
     double maxValue() const override { return max; }
     double minValue() const override { return min; }
     const Acq::Unit &valueUnit() const override { return *unit; }
-    const Acq::Unit &dxUnit() const override { return Acq::Units::Time::s(); }
+    const Acq::Unit &dxUnit() const override { return *stepUnit; }
     double dx() const override { return step; }
     bool isFramed() const override { return framed; }
     const HLConfigChannelDataFrameDescr *frameDescr() const override { return frame; }
@@ -72,6 +73,12 @@ public:
         step = dx;
         notifyDxChange();
     }
+    void setRange(double lo, double hi)
+    {
+        min = lo;
+        max = hi;
+        notifyValueRangeChange();
+    }
     int dxWatchers() const { return receivers(SIGNAL(dxChanged(double))); }
 
     const HLChannelDataType *type;
@@ -79,6 +86,7 @@ public:
     double min = -10;
     double max = 10;
     const Acq::Unit *unit = &Acq::Units::Voltage::V();
+    const Acq::Unit *stepUnit = &Acq::Units::Time::s();
     bool framed = false;
     const HLConfigChannelDataFrameDescr *frame = nullptr;
     HLConfigEventDescr *event = nullptr;
@@ -220,6 +228,39 @@ public:
     HLConfigChannelsSourceList proc;
     HLConfigChannelsSourceList event;
     QList<TstChSource *> sources;
+};
+
+// Per-channel settings holding one number, and their set over an input (max: instances per channel).
+class TstMapped : public HLConfigChannelMapped
+{
+public:
+    using HLConfigChannelMapped::HLConfigChannelMapped;
+    void loadMappedConfig(const QJsonObject &json, AcqError &) override { value = json.value("Value").toInt(); }
+    void saveMappedConfig(QJsonObject &json) override { json.insert("Value", value); }
+    void setValue(int v)
+    {
+        value = v;
+        setModified();
+    }
+    int value = 0;
+};
+
+class TstMappedList : public HLConfigChannelsMappedCachedInstConfig
+{
+public:
+    TstMappedList(HLConfig *root, HLConfigInput *input, int max = 1)
+        : HLConfigChannelsMappedCachedInstConfig(root)
+        , max(max)
+    {
+        setChannelsRef(input);
+    }
+    HLConfigChannelMapped *createMapped(const HLConfigChannelMappedPtr &ptr, int) override
+    {
+        return new TstMapped(ptr, this);
+    }
+    int maxInstances() const override { return max; }
+    TstMapped *of(HLConfigChannel *ch) const { return static_cast<TstMapped *>(findByChannel(ch)); }
+    int max;
 };
 
 inline QStringList chNames(const QList<HLConfigChannel *> &chs)

@@ -126,10 +126,12 @@ public:
     // A set rate is taken as it is, also zero or below (the settings never give one).
     double adcChFreq() const override { return rate ? *rate : Acq::DevAdcStdSeq32Config::adcChFreq(); }
     bool adcExtSyncUsed() const override { return extSync; }
+    bool adcFrameMode() const override { return frameMode; }
     bool adcFrameReqSupported() const override { return frameReqSupported; }
     bool adcFrameReqUsed() const override { return frameReq; }
 
     std::optional<double> rate;     // the channel rate instead of the configured one
+    bool frameMode = false;         // the ADC delivers frames
     bool extSync = false;           // the sampling clock comes from outside
     bool frameReqSupported = false; // the type can take frame requests
     bool frameReq = false;          // frames are requested by the program

@@ -220,6 +220,11 @@ HLConfigChannelsFreq *HLChannelsFreqPlugin::configFromJson(HLConfig *root, const
     return cfg;
 }
 
+QString HLChannelsFreqPlugin::manualId()
+{
+    return QStringLiteral("manualfreq");
+}
+
 namespace {
 class HLChannelsFreqMaxPlugin final : public HLChannelsFreqPlugin
 {
@@ -252,7 +257,7 @@ class HLChannelsFreqManualPlugin final : public HLChannelsFreqPlugin
     Q_DECLARE_TR_FUNCTIONS(HLChannelsFreqPlugin)
     HL_PLUGIN_SINGLETON(HLChannelsFreqManualPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("manualfreq"); }
+    QString typeId() const override { return HLChannelsFreqPlugin::manualId(); }
     QString displayName() const override { return tr("Specified frequency"); }
     HLConfigChannelsFreq *createConfig(HLConfig *root, QObject *parent) const override
     {

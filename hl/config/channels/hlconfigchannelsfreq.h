@@ -120,6 +120,9 @@ public:
     static HLConfigChannelsFreq *configFromJson(HLConfig *root, const QJsonObject &json, AcqError &err,
                                                 QObject *parent = nullptr);
 
+    // Type id of the hand-entered source, which other code names.
+    static QString manualId();
+
     // Adds the built-in kinds to the family; called from hlConfigRegister().
     static void registerKinds();
 

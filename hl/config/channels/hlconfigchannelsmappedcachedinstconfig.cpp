@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <limits>
 
 HLConfigChannelsMappedCachedInstConfig::HLConfigChannelsMappedCachedInstConfig(HLConfig *root, QObject *parent)
@@ -48,6 +49,8 @@ void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input
                    &HLConfigChannelsMappedCachedInstConfig::onChannelsAppend);
         disconnect(m_input, &HLConfigInput::channelsRemoved, this,
                    &HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved);
+        disconnect(m_input, &HLConfigInput::channelsMoved, this,
+                   &HLConfigChannelsMappedCachedInstConfig::onChannelsMoved);
     }
     m_input = input;
     if (!input)
@@ -55,6 +58,7 @@ void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input
     onChannelsAppend(input->channels());
     connect(input, &HLConfigInput::channelsAppend, this, &HLConfigChannelsMappedCachedInstConfig::onChannelsAppend);
     connect(input, &HLConfigInput::channelsRemoved, this, &HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved);
+    connect(input, &HLConfigInput::channelsMoved, this, &HLConfigChannelsMappedCachedInstConfig::onChannelsMoved);
 }
 
 QList<HLConfigChannel *> HLConfigChannelsMappedCachedInstConfig::channels() const
@@ -293,10 +297,27 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
 
 void HLConfigChannelsMappedCachedInstConfig::onChannelsMoved(const QList<HLConfigChannel *> &chs)
 {
+    // The settings take their channels' new order (those of one channel stay together, in their order); the
+    // listeners get the moved ones in that order.
+    const QList<HLConfigChannel *> order = channels();
+    QHash<const HLConfigChannel *, int> rank;
+    for (int i = order.size() - 1; i >= 0; --i)
+        rank.insert(order.at(i), i);
+    const auto byRank = [&rank](const HLConfigChannelMapped *a, const HLConfigChannelMapped *b) {
+        const int none = std::numeric_limits<int>::max();
+        return rank.value(a->channel(), none) < rank.value(b->channel(), none);
+    };
+    std::stable_sort(m_configs.begin(), m_configs.end(), byRank);
     QList<HLConfigChannelMapped *> moved;
-    for (const HLConfigChannel *ch : chs)
-        moved.append(channelsOfRef(ch));
-    emit channelMappedConfigsMoved(moved);
+    for (const HLConfigChannel *ch : chs) {
+        for (HLConfigChannelMapped *cfg : channelsOfRef(ch)) {
+            if (!moved.contains(cfg))
+                moved.append(cfg);
+        }
+    }
+    std::stable_sort(moved.begin(), moved.end(), byRank);
+    if (!moved.isEmpty())
+        emit channelMappedConfigsMoved(moved);
 }
 
 void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json, AcqError &err)

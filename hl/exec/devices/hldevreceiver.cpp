@@ -1,20 +1,22 @@
 #include "hl/exec/devices/hldevreceiver.h"
 
+#include "acq/devices/acqdevice.h"
+#include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/devices/acqdevsyncmarks.h"
 #include "acq/devices/adc/acqdevadc.h"
 #include "acq/devices/adc/acqdevadcconfig.h"
-#include "acq/devices/acqdevice.h"
 #include "acq/devices/input/acqdevincntr.h"
 #include "acq/devices/input/acqdevincntrconfig.h"
 #include "acq/devices/input/acqdevindigconfig.h"
 #include "acq/devices/input/acqdevinsyncdig.h"
-#include "acq/devices/acqdevicetypeinfo.h"
-#include "acq/devices/acqdevsyncmarks.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dsp/dspinteger.h"
 #include "hl/exec/views/hltimetracker.h"
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,6 +28,444 @@ qint64 trunc64(double v)
 {
     return qint64(v);
 }
+// Values at freq in ms milliseconds, rounded.
+qint64 valuesIn(unsigned ms, double freq)
+{
+    return trunc64(ms / (1000 / freq) + 0.5);
+}
+
+// What a stream has read and not yet cut into blocks: values beyond whole frames or groups carry over to the
+// next cycle, so channels keep their places.
+template <typename T> class ReceiveBuffer final
+{
+public:
+    void resize(int size) { m_values.resize(size_t(size)); }
+    T *end() { return m_values.data() + m_count; }
+    int room() const { return int(m_values.size()) - m_count; }
+    void grow(int received) { m_count += received; }
+    bool full() const { return m_count == int(m_values.size()); }
+    int count() const { return m_count; }
+    const T *data() const { return m_values.data(); }
+    // The values after the first used ones start the next cycle; all are dropped with drop.
+    void carryOver(int used, bool drop)
+    {
+        if (!drop)
+            std::copy(m_values.begin() + used, m_values.begin() + m_count, m_values.begin());
+        m_count = drop ? 0 : m_count - used;
+    }
+
+private:
+    std::vector<T> m_values;
+    int m_count = 0;
+};
+
+// Cuts the whole groups of chCnt interleaved values into one vector per channel, handed to add(channel, values);
+// returns the values per channel.
+template <typename T, typename Add> int cutGroups(const ReceiveBuffer<T> &buf, int chCnt, Add add)
+{
+    const int n = buf.count() / chCnt;
+    QVector<T> values(n);
+    for (int i = 0; i < chCnt; ++i) {
+        T *out = values.data();
+        const T *in = buf.data() + i;
+        for (int j = 0; j < n; ++j)
+            out[j] = in[size_t(j * chCnt)];
+        add(i, values);
+    }
+    return n;
+}
+
+// One kind of the device's input in the receive loop. A cycle polls the streams until one has its block, then
+// each cuts what it read into one block per channel and emits them.
+class ReceiverStream
+{
+public:
+    ReceiverStream(HLDevReceiver *receiver, HLRelTime startTime)
+        : m_receiver(receiver)
+        , m_time(startTime)
+    {}
+    virtual ~ReceiverStream() = default;
+
+    // Takes what has come, waiting at most waitMs for it.
+    virtual void poll(unsigned waitMs, AcqError &err) = 0;
+    virtual bool full() const = 0;
+    // segBreak: the cycle ended with the end of an ADC frame.
+    virtual void cut(bool segBreak) = 0;
+    // Stops the device's stream if it still runs; the first error wins.
+    virtual void stop(AcqError &err) = 0;
+
+protected:
+    template <typename Dev>
+    static void stopIfRunning(Dev *dev, bool (Dev::*isRunning)() const, void (Dev::*stopFn)(AcqError &), AcqError &err)
+    {
+        if (!(dev->*isRunning)())
+            return;
+        AcqError stopErr;
+        (dev->*stopFn)(stopErr);
+        err.keepFirst(stopErr);
+    }
+
+    HLDevReceiver *const m_receiver;
+    HLRelTime m_time; // of the next block
+    HLRelTime m_dt;
+};
+
+// A stream that reads values of type T into its buffer.
+template <typename T> class BufferedStream : public ReceiverStream
+{
+public:
+    using ReceiverStream::ReceiverStream;
+    bool full() const final { return m_buf.full(); }
+
+protected:
+    // Reads into the free space with read(to, room, &received, err); returns how many values came.
+    template <typename Read> int readInto(Read read, AcqError &err)
+    {
+        int received = 0;
+        read(m_buf.end(), m_buf.room(), &received, err);
+        if (!err.isSuccess() || received <= 0)
+            return 0;
+        m_buf.grow(received);
+        return received;
+    }
+
+    ReceiveBuffer<T> m_buf;
+};
+
+// The ADC: whole frames of the enabled channels, about 25 ms of them a cycle; a channel's block starts at its
+// time offset in the frame. In frame mode the stream is timed from the time provider at the first values of
+// each frame.
+class AdcStream final : public BufferedStream<double>
+{
+public:
+    AdcStream(HLDevReceiver *receiver, Acq::DevAdc *adc, bool framed, HLRelTime startTime, const HLTimeProvider *clock)
+        : BufferedStream(receiver, framed ? HLRelTime::invalid() : startTime)
+        , m_adc(adc)
+        , m_framed(framed)
+        , m_clock(clock)
+    {
+        const Acq::DevAdcConfig *cfg = adc->adcConfig();
+        m_chCnt = cfg->adcEnabledChCnt();
+        m_dt = periodOf(cfg->adcChFreq());
+        const double avg = cfg->adcChAvgFreq(cfg->adcChNum(0));
+        const int frames = qMax<qint64>(1, trunc64(avg * 25 / 1000 + 0.5));
+        m_blockMs = unsigned(trunc64(frames * 1000 / avg + 0.5));
+        m_buf.resize(m_chCnt * frames);
+        for (int i = 0; i < m_chCnt; ++i)
+            m_chOffset << HLRelTime::fromSecs(cfg->adcChTimeOffset(cfg->adcChNum(i)));
+    }
+
+    unsigned blockMs() const { return m_blockMs; }
+    bool timed() const { return m_time.isValid(); }
+    bool frameFinished() const { return m_framed && m_adc->adcRecvStatus().frameFinished; }
+    // Session time 0 is when the START mark came, at the frame position markPos the receiver saw it; returns the
+    // stream's time.
+    HLRelTime alignToStartMark(int markPos)
+    {
+        if (markPos >= 0 && markPos < m_chOffset.size())
+            m_time -= m_chOffset.at(markPos);
+        return m_time;
+    }
+
+    void poll(unsigned waitMs, AcqError &err) override
+    {
+        const int received = readInto(
+            [this, waitMs](double *to, int room, int *n, AcqError &e) { m_adc->adcGetData(to, room, 0, waitMs, n, e); },
+            err);
+        if (received > 0 && !m_time.isValid() && m_clock) {
+            const HLRelTime t = m_clock->currentTime() - HLRelTime(m_dt.fractCnt() * (m_buf.count() / m_chCnt));
+            m_time = t < HLRelTime(0) ? HLRelTime(0) : t;
+        }
+    }
+    void cut(bool segBreak) override
+    {
+        HLChannelDataList blocks;
+        const int perCh = cutGroups(m_buf, m_chCnt, [this, &blocks](int i, const QVector<double> &samples) {
+            blocks << HLChannelDataPtr(new HLChannelAnalogData(m_time + m_chOffset.at(i), m_dt, samples));
+        });
+        emit m_receiver->adcMutableDataReceived(blocks);
+        m_time = segBreak ? HLRelTime::invalid() : m_time + HLRelTime(m_dt.fractCnt() * perCh);
+        m_buf.carryOver(perCh * m_chCnt, segBreak);
+    }
+    void stop(AcqError &err) override { stopIfRunning(m_adc, &Acq::DevAdc::adcIsRunning, &Acq::DevAdc::adcStop, err); }
+
+private:
+    Acq::DevAdc *m_adc;
+    bool m_framed;
+    const HLTimeProvider *m_clock;
+    int m_chCnt = 0;
+    unsigned m_blockMs = 25;
+    QVector<HLRelTime> m_chOffset;
+};
+
+// The synchronous digital inputs: a word holds one sample of every line (line n in bit n), or with a custom
+// bit layout spw samples of each; blocks end at whole groups of words, so every line's bits fill whole bytes.
+class DinStream final : public BufferedStream<unsigned>
+{
+public:
+    DinStream(HLDevReceiver *receiver, Acq::DevInSyncDig *din, unsigned blockMs, HLRelTime startTime)
+        : BufferedStream(receiver, startTime)
+        , m_din(din)
+    {
+        const Acq::DevInDigConfig *cfg = din->inDigConfig();
+        const double freq = cfg->inDigFreq();
+        m_dt = periodOf(freq);
+        int words = int(valuesIn(blockMs, freq));
+        words = qMax(8, (words + 7) / 8 * 8);
+        for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
+            if (cfg->inDigChEnabled(ch))
+                m_lines << ch;
+        if (cfg->inDigCustomBitLayout() && cfg->inDigWordBits() > 0) {
+            m_spw = cfg->inDigWordBits();
+            words = (words + m_spw - 1) / m_spw;
+            m_align = dsp_lcm(8, m_spw) / m_spw;
+            for (int ch : qAsConst(m_lines)) {
+                QVector<int> bits(m_spw);
+                for (int smp = 0; smp < m_spw; ++smp)
+                    bits[smp] = cfg->inDigChBitNum(ch, smp);
+                m_sampleBits << bits;
+            }
+        }
+        m_buf.resize(words);
+    }
+
+    void poll(unsigned waitMs, AcqError &err) override
+    {
+        readInto([this, waitMs](unsigned *to, int room, int *n,
+                                AcqError &e) { m_din->inDigGetData(to, room, waitMs, n, e); },
+                 err);
+    }
+    void cut(bool) override
+    {
+        const int whole = m_buf.count() - m_buf.count() % m_align;
+        const int nbits = whole * m_spw;
+        HLChannelDataConstList blocks;
+        for (int c = 0; c < m_lines.size(); ++c)
+            blocks << HLChannelDataConstPtr(new HLChannelDiscreteData(m_time, m_dt, lineBits(c, nbits), nbits, 0));
+        emit m_receiver->dinDataReceived(blocks);
+        m_time += HLRelTime(m_dt.fractCnt() * nbits);
+        m_buf.carryOver(whole, false);
+    }
+    void stop(AcqError &err) override
+    {
+        stopIfRunning(m_din, &Acq::DevInSyncDig::inDigIsRunning, &Acq::DevInSyncDig::inDigStop, err);
+    }
+
+private:
+    // The first nbits samples of enabled line c, packed.
+    QByteArray lineBits(int c, int nbits) const
+    {
+        QByteArray bits((nbits + 7) / 8, 0);
+        char *out = bits.data();
+        const unsigned *words = m_buf.data();
+        const int spw = m_spw;
+        const int *chBits = m_sampleBits.isEmpty() ? nullptr : m_sampleBits.at(c).constData();
+        const int fixedBit = m_lines.at(c);
+        for (int k = 0; k < nbits; ++k) {
+            const int bit = chBits ? chBits[k % spw] : fixedBit;
+            if ((words[k / spw] >> bit) & 1u)
+                out[k / 8] = char(quint8(out[k / 8]) | quint8(1u << (k % 8)));
+        }
+        return bits;
+    }
+
+    Acq::DevInSyncDig *m_din;
+    QVector<int> m_lines;               // the enabled ones
+    int m_align = 8;                    // words of a whole group
+    int m_spw = 1;                      // samples per word
+    QVector<QVector<int>> m_sampleBits; // per enabled line, the bit of its sample s in a packed word
+};
+
+// The counters: interleaved records of the enabled channels. After an ADC frame end the stream is timed again
+// from the time provider and the records of an unfinished group are dropped.
+class CntrStream final : public BufferedStream<Acq::DevInCntrData>
+{
+public:
+    CntrStream(HLDevReceiver *receiver, Acq::DevInCntr *cntr, unsigned blockMs, HLRelTime startTime,
+               const HLTimeProvider *clock)
+        : BufferedStream(receiver, startTime)
+        , m_cntr(cntr)
+        , m_clock(clock)
+    {
+        const Acq::DevInCntrConfig *cfg = cntr->inCntrConfig();
+        m_chCnt = cfg->inCntrEnabledChCnt();
+        const double freq = cfg->inCntrFreq();
+        m_dt = periodOf(freq);
+        m_buf.resize(m_chCnt * int(qMax<qint64>(1, valuesIn(blockMs, freq))));
+    }
+
+    void poll(unsigned waitMs, AcqError &err) override
+    {
+        readInto([this, waitMs](Acq::DevInCntrData *to, int room, int *n,
+                                AcqError &e) { m_cntr->cntrGetData(to, room, waitMs, n, e); },
+                 err);
+    }
+    void cut(bool segBreak) override
+    {
+        HLChannelDataConstList blocks;
+        const int n = cutGroups(m_buf, m_chCnt, [this, &blocks](int, const QVector<Acq::DevInCntrData> &records) {
+            blocks << HLChannelDataConstPtr(new HLChannelCntrData(m_time, m_dt, records));
+        });
+        emit m_receiver->cntrDataReceived(blocks);
+        if (!segBreak)
+            m_time += HLRelTime(m_dt.fractCnt() * n);
+        else if (m_clock)
+            m_time = m_clock->currentTime();
+        m_buf.carryOver(n * m_chCnt, segBreak);
+    }
+    void stop(AcqError &err) override
+    {
+        stopIfRunning(m_cntr, &Acq::DevInCntr::cntrIsRunning, &Acq::DevInCntr::cntrStop, err);
+    }
+
+private:
+    Acq::DevInCntr *m_cntr;
+    const HLTimeProvider *m_clock;
+    int m_chCnt = 0;
+};
+
+// The sync marks: one block per mark type the device type receives, in its order (the device's sync-mark
+// channels), cut at the end of every complete cycle; a type whose reception is off gets empty blocks.
+class SyncMarksStream final
+{
+public:
+    SyncMarksStream(HLDevReceiver *receiver, Acq::Device *dev, HLRelTime startTime)
+        : m_receiver(receiver)
+        , m_recv(dev->devSyncMarksRecv())
+        , m_devCfg(dev->config())
+        , m_time(startTime)
+    {
+        m_cfg = m_devCfg ? m_devCfg->syncMarksRecvConfig() : nullptr;
+        const Acq::DeviceTypeInfo *typeInfo = dev->devTypeInfo();
+        const Acq::DevSyncMarksRecvInfo *info = typeInfo ? typeInfo->syncMarksRecvInfo() : nullptr;
+        if (m_recv && m_cfg && info) {
+            m_types = info->syncMarkTypes();
+            for (const Acq::DevSyncMarkType *type : qAsConst(m_types)) {
+                m_typeOn << m_cfg->markRecvEnabled(type);
+                m_anyType = m_anyType || m_typeOn.last();
+            }
+        }
+        if (m_anyType && m_cfg->recvFreq() > 0)
+            m_dt = periodOf(m_cfg->recvFreq());
+    }
+
+    // The data start at the START mark.
+    bool startMarkWait() const { return m_recv && m_cfg && m_cfg->startMarkWaitEnabled(); }
+    // Waits for the START mark until it comes, a stop is asked or an error comes.
+    void waitStartMark(unsigned timeoutMs, const std::atomic<bool> &stopRequested, AcqError &err)
+    {
+        while (err.isSuccess() && !stopRequested) {
+            if (m_recv->waitStartMark(timeoutMs, err))
+                break;
+        }
+    }
+    int startMarkPos() const { return m_recv->startMarkPos(); }
+    void setTime(HLRelTime time) { m_time = time; }
+    void cut()
+    {
+        if (!m_anyType)
+            return;
+        HLChannelDataConstList blocks;
+        HLRelTime end = m_time;
+        for (int t = 0; t < m_types.size(); ++t) {
+            const QVector<quint16> marks = m_typeOn.at(t) ? m_recv->takeMarks(m_types.at(t)) : QVector<quint16>();
+            blocks << HLChannelDataConstPtr(new HLChannelSyncMarksData(m_time, m_dt, marks));
+            if (t == 0)
+                end = m_time + HLRelTime(m_dt.fractCnt() * marks.size());
+        }
+        emit m_receiver->syncMarksDataReceived(blocks);
+        m_time = end;
+    }
+
+private:
+    HLDevReceiver *m_receiver;
+    Acq::DevSyncMarksRecv *m_recv;
+    const QSharedPointer<Acq::DeviceConfig> m_devCfg;
+    const Acq::DevSyncMarksRecvConfig *m_cfg = nullptr;
+    Acq::DevSyncMarkTypeList m_types;
+    QVector<bool> m_typeOn;
+    bool m_anyType = false;
+    HLRelTime m_dt;
+    HLRelTime m_time;
+};
+
+// The streams of one receive run, added in the order ADC, digital inputs, counters and polled in it: the first
+// waits for its data, the others take what has come. The ADC gives the cycle's length (25 ms without it).
+class ReceiveRun final
+{
+public:
+    ReceiveRun(HLDevReceiver *receiver, Acq::Device *dev, HLRelTime startTime)
+        : m_receiver(receiver)
+        , m_startTime(startTime)
+        , m_marks(receiver, dev, startTime)
+    {}
+
+    void addAdc(Acq::DevAdc *adc, bool framed, const HLTimeProvider *clock)
+    {
+        auto stream = std::make_unique<AdcStream>(m_receiver, adc, framed, m_startTime, clock);
+        m_adc = stream.get();
+        m_blockMs = m_adc->blockMs();
+        m_streams.push_back(std::move(stream));
+    }
+    void addDin(Acq::DevInSyncDig *din)
+    {
+        m_streams.push_back(std::make_unique<DinStream>(m_receiver, din, m_blockMs, m_startTime));
+    }
+    void addCntr(Acq::DevInCntr *cntr, const HLTimeProvider *clock)
+    {
+        m_streams.push_back(std::make_unique<CntrStream>(m_receiver, cntr, m_blockMs, m_startTime, clock));
+    }
+
+    void waitStartMark(const std::atomic<bool> &stopRequested, AcqError &err)
+    {
+        if (m_marks.startMarkWait())
+            m_marks.waitStartMark(m_blockMs + 1000, stopRequested, err);
+    }
+    // Polls until a stream has its block or an ADC frame ended (segBreak), an error comes or a stop is asked;
+    // true when the cycle is complete.
+    bool poll(const std::atomic<bool> &stopRequested, bool &segBreak, AcqError &err)
+    {
+        bool done = false;
+        while (err.isSuccess() && !stopRequested && !done) {
+            unsigned waitMs = m_blockMs + 1000;
+            for (const auto &stream : m_streams) {
+                if (!err.isSuccess())
+                    break;
+                stream->poll(waitMs, err);
+                waitMs = 0;
+            }
+            segBreak = m_adc && m_adc->frameFinished();
+            done = segBreak || std::any_of(m_streams.begin(), m_streams.end(), [](const auto &s) { return s->full(); });
+        }
+        return done;
+    }
+    // Emits the cycle's blocks; the sync marks only for a complete cycle.
+    void cut(bool done, bool segBreak)
+    {
+        if (m_adc && m_firstCycle && m_marks.startMarkWait() && m_adc->timed())
+            m_marks.setTime(m_adc->alignToStartMark(m_marks.startMarkPos()));
+        for (const auto &stream : m_streams)
+            stream->cut(segBreak);
+        if (done) {
+            m_marks.cut();
+            m_firstCycle = false;
+        }
+    }
+    void stop(AcqError &err)
+    {
+        for (const auto &stream : m_streams)
+            stream->stop(err);
+    }
+
+private:
+    HLDevReceiver *m_receiver;
+    HLRelTime m_startTime;
+    std::vector<std::unique_ptr<ReceiverStream>> m_streams;
+    AdcStream *m_adc = nullptr;
+    SyncMarksStream m_marks;
+    unsigned m_blockMs = 25;
+    bool m_firstCycle = true;
+};
 } // namespace
 
 HLDevReceiver::HLDevReceiver(const QSharedPointer<Acq::Device> &device, QObject *parent)
@@ -58,12 +498,10 @@ void HLDevReceiver::prepare(AcqError &err)
         m_adcFramed = adc->adcConfig()->adcFrameMode();
     }
     // A rate of zero or below would give endless block sizes and times.
-    if (err.isSuccess()
-        && ((m_adcEn
-             && !(adc->adcConfig()->adcChFreq() > 0
-                  && adc->adcConfig()->adcChAvgFreq(adc->adcConfig()->adcChNum(0)) > 0))
-            || (m_dinEn && !(din->inDigConfig()->inDigFreq() > 0))
-            || (m_cntrEn && !(cntr->inCntrConfig()->inCntrFreq() > 0))))
+    if (err.isSuccess() && ((m_adcEn && !(adc->adcConfig()->adcChFreq() > 0 &&
+                                          adc->adcConfig()->adcChAvgFreq(adc->adcConfig()->adcChNum(0)) > 0)) ||
+                            (m_dinEn && !(din->inDigConfig()->inDigFreq() > 0)) ||
+                            (m_cntrEn && !(cntr->inCntrConfig()->inCntrFreq() > 0))))
         err.keepFirst(HLErrors::invalidAcqRate(dev->name()));
 }
 
@@ -74,7 +512,7 @@ void HLDevReceiver::start(HLRelTime startTime, AcqError &err)
         QMutexLocker lock(&m_mutex);
         m_syncMarksReady = false;
     }
-    m_adcTime = m_dinTime = m_syncMarksTime = m_cntrTime = startTime;
+    m_startTime = startTime;
     Acq::Device *dev = m_device.data();
     // The start steps run their pre-start hooks first.
     if (err.isSuccess() && m_adcEn)
@@ -99,250 +537,30 @@ void HLDevReceiver::run()
 {
     m_err = AcqError();
     Acq::Device *dev = m_device.data();
-    Acq::DevAdc *adc = dev->devAdc();
-    Acq::DevInSyncDig *din = dev->devInSyncDig();
-    Acq::DevInCntr *cntr = dev->devInCntr();
-
-    unsigned blockMs = 25;
-    int chCnt = 0;
-    int adcBufSize = 0;
-    HLRelTime adcDt;
-    QVector<HLRelTime> chOffset;
-    if (m_adcEn) {
-        const Acq::DevAdcConfig *cfg = adc->adcConfig();
-        chCnt = cfg->adcEnabledChCnt();
-        adcDt = periodOf(cfg->adcChFreq());
-        const double avg = cfg->adcChAvgFreq(cfg->adcChNum(0));
-        const int frames = qMax<qint64>(1, trunc64(avg * 25 / 1000 + 0.5));
-        blockMs = unsigned(trunc64(frames * 1000 / avg + 0.5));
-        adcBufSize = chCnt * frames;
-        for (int i = 0; i < chCnt; ++i)
-            chOffset << HLRelTime::fromSecs(cfg->adcChTimeOffset(cfg->adcChNum(i)));
-        if (m_adcFramed)
-            m_adcTime = HLRelTime::invalid();
-    }
-    QVector<int> dinChannels;
-    int dinWords = 0;
-    int dinAlign = 8;
-    int spw = 1; // samples per word
-    QVector<QVector<int>> sampleBits; // per enabled channel, the bit of its sample s in a packed word
-    HLRelTime dinDt;
-    if (m_dinEn) {
-        const Acq::DevInDigConfig *cfg = din->inDigConfig();
-        const double freq = cfg->inDigFreq();
-        dinDt = periodOf(freq);
-        dinWords = int(trunc64(blockMs / (1000 / freq) + 0.5));
-        dinWords = qMax(8, (dinWords + 7) / 8 * 8);
-        for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
-            if (cfg->inDigChEnabled(ch))
-                dinChannels << ch;
-        if (cfg->inDigCustomBitLayout() && cfg->inDigWordBits() > 0) {
-            spw = cfg->inDigWordBits();
-            dinWords = (dinWords + spw - 1) / spw;
-            dinAlign = dsp_lcm(8, spw) / spw;
-            for (int ch : qAsConst(dinChannels)) {
-                QVector<int> bits(spw);
-                for (int smp = 0; smp < spw; ++smp)
-                    bits[smp] = cfg->inDigChBitNum(ch, smp);
-                sampleBits << bits;
-            }
-        }
-    }
-    int cntrChCnt = 0;
-    int cntrBufSize = 0;
-    HLRelTime cntrDt;
-    if (m_cntrEn) {
-        const Acq::DevInCntrConfig *cfg = cntr->inCntrConfig();
-        cntrChCnt = cfg->inCntrEnabledChCnt();
-        const double freq = cfg->inCntrFreq();
-        cntrDt = periodOf(freq);
-        cntrBufSize = cntrChCnt * int(qMax<qint64>(1, trunc64(blockMs / (1000 / freq) + 0.5)));
-    }
-
-    // Sync marks: one block per mark type the device type receives, in its order (the device's sync-mark
-    // channels); a type whose reception is off gets empty blocks.
-    Acq::DevSyncMarksRecv *marksRecv = dev->devSyncMarksRecv();
-    const QSharedPointer<Acq::DeviceConfig> devCfg = dev->config();
-    const Acq::DevSyncMarksRecvConfig *marksCfg = devCfg ? devCfg->syncMarksRecvConfig() : nullptr;
-    const Acq::DeviceTypeInfo *typeInfo = dev->devTypeInfo();
-    const Acq::DevSyncMarksRecvInfo *marksInfo = typeInfo ? typeInfo->syncMarksRecvInfo() : nullptr;
-    Acq::DevSyncMarkTypeList markTypes;
-    QVector<bool> markTypeOn;
-    bool anyMarkType = false;
-    if (marksRecv && marksCfg && marksInfo) {
-        markTypes = marksInfo->syncMarkTypes();
-        for (const Acq::DevSyncMarkType *type : qAsConst(markTypes)) {
-            markTypeOn << marksCfg->markRecvEnabled(type);
-            anyMarkType = anyMarkType || markTypeOn.last();
-        }
-    }
-    HLRelTime marksDt;
-    if (anyMarkType && marksCfg->recvFreq() > 0)
-        marksDt = periodOf(marksCfg->recvFreq());
-    // The wait ends on the START mark; the data from the mark's block on follow.
-    const bool startMarkWait = marksRecv && marksCfg && marksCfg->startMarkWaitEnabled();
-    if (startMarkWait) {
-        while (m_err.isSuccess() && !m_stopRequested) {
-            if (marksRecv->waitStartMark(blockMs + 1000, m_err))
-                break;
-        }
-    }
-    bool firstCycle = true;
-
+    ReceiveRun streams(this, dev, m_startTime);
+    if (m_adcEn)
+        streams.addAdc(dev->devAdc(), m_adcFramed, m_timeProvider);
+    if (m_dinEn)
+        streams.addDin(dev->devInSyncDig());
+    if (m_cntrEn)
+        streams.addCntr(dev->devInCntr(), m_timeProvider);
+    streams.waitStartMark(m_stopRequested, m_err);
     if (m_err.isSuccess()) {
         QMutexLocker lock(&m_mutex);
         m_syncMarksReady = true;
         m_readyCond.wakeAll();
     }
-
-    std::vector<double> adcBuf(static_cast<size_t>(adcBufSize));
-    std::vector<unsigned> dinBuf(static_cast<size_t>(dinWords));
-    std::vector<Acq::DevInCntrData> cntrBuf(static_cast<size_t>(cntrBufSize));
-    int dinRecv = 0;
-    // Values beyond whole frames or groups carry over to the next cycle, so channels keep their places.
-    int adcCount = 0;
-    int cntrRecv = 0;
-    const unsigned waitMs = blockMs + 1000;
-
     while (m_err.isSuccess() && !m_stopRequested) {
-        bool done = false;
         bool segBreak = false;
-        while (m_err.isSuccess() && !m_stopRequested && !done) {
-            if (m_adcEn) {
-                int received = 0;
-                adc->adcGetData(adcBuf.data() + adcCount, adcBufSize - adcCount, 0, waitMs, &received, m_err);
-                if (m_err.isSuccess() && received > 0) {
-                    adcCount += received;
-                    if (!m_adcTime.isValid() && m_timeProvider) {
-                        HLRelTime t = m_timeProvider->currentTime();
-                        t -= HLRelTime(adcDt.fractCnt() * (adcCount / chCnt));
-                        m_adcTime = t < HLRelTime(0) ? HLRelTime(0) : t;
-                    }
-                }
-            }
-            if (m_dinEn && m_err.isSuccess()) {
-                int received = 0;
-                din->inDigGetData(dinBuf.data() + dinRecv, dinWords - dinRecv, m_adcEn ? 0 : waitMs, &received,
-                                  m_err);
-                if (m_err.isSuccess())
-                    dinRecv += received;
-            }
-            if (m_cntrEn && m_err.isSuccess()) {
-                int received = 0;
-                cntr->cntrGetData(cntrBuf.data() + cntrRecv, cntrBufSize - cntrRecv,
-                                  (m_adcEn || m_dinEn) ? 0 : waitMs, &received, m_err);
-                if (m_err.isSuccess())
-                    cntrRecv += received;
-            }
-            if (m_adcFramed)
-                segBreak = adc->adcRecvStatus().frameFinished;
-            done = (m_adcEn && adcCount == adcBufSize) || (m_dinEn && dinRecv == dinWords)
-                || (m_cntrEn && cntrRecv == cntrBufSize) || segBreak;
-        }
+        const bool done = streams.poll(m_stopRequested, segBreak, m_err);
         if (!m_err.isSuccess())
             break;
-
-        if (m_adcEn) {
-            // Session time 0 is when the START mark came, at the frame position the receiver saw it.
-            if (firstCycle && startMarkWait && m_adcTime.isValid()) {
-                const int k = marksRecv->startMarkPos();
-                if (k >= 0 && k < chOffset.size())
-                    m_adcTime -= chOffset.at(k);
-                m_syncMarksTime = m_adcTime;
-            }
-            const int perCh = adcCount / chCnt;
-            HLChannelDataList blocks;
-            QVector<double> samples(perCh);
-            for (int i = 0; i < chCnt; ++i) {
-                for (int j = 0; j < perCh; ++j)
-                    samples[j] = adcBuf[size_t(i + j * chCnt)];
-                blocks << HLChannelDataPtr(new HLChannelAnalogData(m_adcTime + chOffset.at(i), adcDt, samples));
-            }
-            emit adcMutableDataReceived(blocks);
-            if (segBreak)
-                m_adcTime = HLRelTime::invalid();
-            else
-                m_adcTime += HLRelTime(adcDt.fractCnt() * perCh);
-            const int rest = adcCount - perCh * chCnt;
-            std::copy(adcBuf.begin() + perCh * chCnt, adcBuf.begin() + adcCount, adcBuf.begin());
-            adcCount = segBreak ? 0 : rest;
-        }
-        if (m_dinEn) {
-            const int rest = dinRecv % dinAlign;
-            const int whole = dinRecv - rest;
-            HLChannelDataConstList blocks;
-            const int nbits = whole * spw;
-            for (int c = 0; c < dinChannels.size(); ++c) {
-                QByteArray bits((nbits + 7) / 8, 0);
-                char *out = bits.data();
-                const int *chBits = sampleBits.isEmpty() ? nullptr : sampleBits.at(c).constData();
-                const int fixedBit = dinChannels.at(c);
-                for (int k = 0; k < nbits; ++k) {
-                    const int bit = chBits ? chBits[k % spw] : fixedBit;
-                    if ((dinBuf[size_t(k / spw)] >> bit) & 1u)
-                        out[k / 8] = char(quint8(out[k / 8]) | quint8(1u << (k % 8)));
-                }
-                blocks << HLChannelDataConstPtr(new HLChannelDiscreteData(m_dinTime, dinDt, bits, nbits, 0));
-            }
-            emit dinDataReceived(blocks);
-            m_dinTime += HLRelTime(dinDt.fractCnt() * nbits);
-            std::copy(dinBuf.begin() + whole, dinBuf.begin() + dinRecv, dinBuf.begin());
-            dinRecv = rest;
-        }
-        if (m_cntrEn) {
-            const int n = cntrRecv / cntrChCnt;
-            HLChannelDataConstList blocks;
-            QVector<Acq::DevInCntrData> records(n);
-            for (int i = 0; i < cntrChCnt; ++i) {
-                for (int j = 0; j < n; ++j)
-                    records[j] = cntrBuf[size_t(i + j * cntrChCnt)];
-                blocks << HLChannelDataConstPtr(new HLChannelCntrData(m_cntrTime, cntrDt, records));
-            }
-            emit cntrDataReceived(blocks);
-            // After a frame end the counter stream is timed again from the time provider.
-            if (segBreak)
-                m_cntrTime = m_timeProvider ? m_timeProvider->currentTime() : m_cntrTime;
-            else
-                m_cntrTime += HLRelTime(cntrDt.fractCnt() * n);
-            const int rest = cntrRecv - n * cntrChCnt;
-            std::copy(cntrBuf.begin() + n * cntrChCnt, cntrBuf.begin() + cntrRecv, cntrBuf.begin());
-            cntrRecv = segBreak ? 0 : rest;
-        }
-        if (anyMarkType && done) {
-            HLChannelDataConstList blocks;
-            HLRelTime end = m_syncMarksTime;
-            for (int t = 0; t < markTypes.size(); ++t) {
-                const QVector<quint16> marks =
-                    markTypeOn.at(t) ? marksRecv->takeMarks(markTypes.at(t)) : QVector<quint16>();
-                blocks << HLChannelDataConstPtr(new HLChannelSyncMarksData(m_syncMarksTime, marksDt, marks));
-                if (t == 0)
-                    end = m_syncMarksTime + HLRelTime(marksDt.fractCnt() * marks.size());
-            }
-            emit syncMarksDataReceived(blocks);
-            m_syncMarksTime = end;
-        }
-        if (done)
-            firstCycle = false;
+        streams.cut(done, segBreak);
         if (segBreak)
             emit dataSegmentBreak();
     }
     emit dataSegmentBreak();
-
-    if (m_adcEn && adc->adcIsRunning()) {
-        AcqError stopErr;
-        adc->adcStop(stopErr);
-        m_err.keepFirst(stopErr);
-    }
-    if (m_dinEn && din->inDigIsRunning()) {
-        AcqError stopErr;
-        din->inDigStop(stopErr);
-        m_err.keepFirst(stopErr);
-    }
-    if (m_cntrEn && cntr->cntrIsRunning()) {
-        AcqError stopErr;
-        cntr->cntrStop(stopErr);
-        m_err.keepFirst(stopErr);
-    }
+    streams.stop(m_err);
     if (!m_err.isSuccess())
         emit receiveError(m_err);
 }

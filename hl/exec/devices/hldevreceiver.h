@@ -62,10 +62,7 @@ private:
     bool m_dinEn = false;
     bool m_cntrEn = false;
     bool m_adcFramed = false;
-    HLRelTime m_adcTime;
-    HLRelTime m_dinTime;
-    HLRelTime m_syncMarksTime;
-    HLRelTime m_cntrTime;
+    HLRelTime m_startTime;
     const HLTimeProvider *m_timeProvider = nullptr;
     QMutex m_mutex;
     QWaitCondition m_readyCond;

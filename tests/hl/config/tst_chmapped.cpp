@@ -1,3 +1,4 @@
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelscachedconfig.h"
 #include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
@@ -16,38 +17,6 @@
 #include <limits>
 
 namespace {
-class TstMapped : public HLConfigChannelMapped
-{
-public:
-    using HLConfigChannelMapped::HLConfigChannelMapped;
-    void loadMappedConfig(const QJsonObject &json, AcqError &) override { value = json.value("Value").toInt(); }
-    void saveMappedConfig(QJsonObject &json) override { json.insert("Value", value); }
-    void setValue(int v)
-    {
-        value = v;
-        setModified();
-    }
-    int value = 0;
-};
-
-class TstMappedList : public HLConfigChannelsMappedCachedInstConfig
-{
-public:
-    TstMappedList(HLConfig *root, HLConfigInput *input, int max = 1)
-        : HLConfigChannelsMappedCachedInstConfig(root)
-        , max(max)
-    {
-        setChannelsRef(input);
-    }
-    HLConfigChannelMapped *createMapped(const HLConfigChannelMappedPtr &ptr, int) override
-    {
-        return new TstMapped(ptr, this);
-    }
-    int maxInstances() const override { return max; }
-    TstMapped *of(HLConfigChannel *ch) const { return static_cast<TstMapped *>(findByChannel(ch)); }
-    int max;
-};
-
 // A device with channels A and B and a consumer input that takes all enabled channels.
 struct TstMappedFixture
 {
@@ -188,8 +157,9 @@ private slots:
 
         // A setting pointed at another channel by a load counts for that channel from then on.
         HLConfigChannelMapped *ofC = list.findByChannel(c);
-        ofC->load(QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 5}, {"Channel", QJsonObject{{"ChKey", "renamedA"}}}}}},
-                  err);
+        ofC->load(
+            QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 5}, {"Channel", QJsonObject{{"ChKey", "renamedA"}}}}}},
+            err);
         check("setting repointed");
         QCOMPARE(list.channelsOfRef(a).size(), 3);
         QCOMPARE(list.findByKey(HLConfigChannelMappedKey(QStringLiteral("renamedA"), 5)), ofC);
@@ -283,6 +253,34 @@ private slots:
         p->add(QStringLiteral("out2"));
         QCOMPARE(p->ch(1)->customName(), QStringLiteral("Mean"));
         QCOMPARE(fresh.channels().size(), 2);
+    }
+
+    // Settings follow their channels when the input reorders them; the listeners get the moved ones in their new
+    // order, after the list has it.
+    void settingsFollowMovedChannels()
+    {
+        TstChGraph g;
+        TstChSource *dev = g.source(g.dev, QStringLiteral("d1"), {"A", "B", "C", "D"});
+        HLConfigInput input(dev->allChannelsRef());
+        auto *ref = new HLChannelsRefManualMultipleConfig(dev->allChannelsRef());
+        ref->addChannels(0, {dev->ch(0), dev->ch(1), dev->ch(2), dev->ch(3)});
+        input.setChannelsRef(ref);
+        TstMappedList list(&g.cfg, &input, -1);
+        list.addMappedConfig(dev->ch(1));
+        QStringList seen;
+        connect(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigsMoved, this,
+                [&](const QList<HLConfigChannelMapped *> &moved) {
+                    seen << QString::number(list.configs().indexOf(moved.first()));
+                    for (const HLConfigChannelMapped *cfg : moved)
+                        seen << cfg->displayName();
+                });
+        ref->move(1, 2, 2);
+        QStringList order;
+        for (const HLConfigChannelMapped *cfg : list.configs())
+            order << cfg->displayName();
+        QCOMPARE(order, (QStringList{"d1. A", "d1. D", "d1. B", "d1. B (2)", "d1. C"}));
+        QCOMPARE(seen, (QStringList{"2", "d1. B", "d1. B (2)", "d1. C"}));
+        TstChGraph::flush();
     }
 };
 AXW_TEST_CLASS(TestChannelMapped)

@@ -1,4 +1,6 @@
 #include "acq/devices/adc/acqdevadcconfig.h"
+#include "acq/devices/input/acqdevincntr.h"
+#include "acq/devices/input/acqdevincntrconfig.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/exec/devices/hladcdatasource.h"
 #include "hl/exec/devices/hldevreceiver.h"
@@ -37,9 +39,113 @@ private:
 class TstClock final : public HLTimeProvider
 {
 public:
-    HLRelTime currentTime() const override { return now; }
+    HLRelTime currentTime() const override
+    {
+        QMutexLocker lock(&mutex);
+        return now;
+    }
+    void set(HLRelTime t)
+    {
+        QMutexLocker lock(&mutex);
+        now = t;
+    }
+
+private:
+    mutable QMutex mutex;
     HLRelTime now = HLRelTime::fromMs(500);
 };
+
+// Two counter channels at 200 Hz.
+class TstCntrConfig final : public Acq::DevInCntrConfig
+{
+public:
+    TstCntrConfig()
+        : Acq::DevInCntrConfig(nullptr)
+    {}
+    TstCntrConfig(const TstCntrConfig &other) = default;
+    bool inCntrChEnabled(int ch) const override { return ch < 2; }
+    int inCntrEnabledChCnt() const override { return 2; }
+    double inCntrFreq() const override { return 200; }
+};
+
+class TstCntrDeviceConfig final : public TestModel::Config
+{
+public:
+    TstCntrDeviceConfig() { init(); }
+    TstCntrDeviceConfig(const TstCntrDeviceConfig &other)
+        : TestModel::Config(other)
+        , m_cntr(other.m_cntr)
+    {
+        init();
+    }
+    Acq::DevInCntrConfig *inCntrConfig() const override { return const_cast<TstCntrConfig *>(&m_cntr); }
+    Acq::DeviceConfig *clone() const override { return new TstCntrDeviceConfig(*this); }
+
+private:
+    TstCntrConfig m_cntr;
+};
+
+// The pipeline device with counters (record k is {k, 7}, handed out within a budget) and, when frameValues is
+// set, ADC frames of that many values, each ending with the frame-finished status.
+class TstCntrDevice final : public TestModel::PipelineDevice, public Acq::DevInCntr
+{
+public:
+    TstCntrDevice()
+        : Acq::DevInCntr(this)
+    {}
+    Acq::DevInCntr *devInCntr() override { return this; }
+
+    void allowCntr(int count)
+    {
+        QMutexLocker lock(&m_cntrMutex);
+        m_cntrBudget += count;
+    }
+    void cntrGetData(Acq::DevInCntrData *values, int size, unsigned, int *received, AcqError &) override
+    {
+        QMutexLocker lock(&m_cntrMutex);
+        const int n = std::min(size, m_cntrBudget);
+        for (int k = 0; k < n; ++k)
+            values[k] = Acq::DevInCntrData{quint16(m_cntrPos++), 7};
+        m_cntrBudget -= n;
+        *received = n;
+    }
+    void adcGetData(double *buf, int size, int offset, unsigned timeoutMs, int *received, AcqError &err) override
+    {
+        const int left = frameValues > 0 ? frameValues - m_framePos : size;
+        PipelineDevice::adcGetData(buf, std::min(size, left), offset, timeoutMs, received, err);
+        if (frameValues > 0) {
+            m_framePos += *received;
+            m_frameFinished = m_framePos == frameValues;
+            if (m_frameFinished)
+                m_framePos = 0;
+        }
+    }
+    RecvStatus adcRecvStatus() const override
+    {
+        RecvStatus status;
+        status.frameFinished = m_frameFinished;
+        return status;
+    }
+
+    int frameValues = 0;
+
+protected:
+    void protCntrStart(AcqError &) override {}
+    void protCntrStop(AcqError &) override {}
+
+private:
+    QMutex m_cntrMutex;
+    int m_cntrBudget = 0;
+    int m_cntrPos = 0;
+    // Used by the receive thread only.
+    int m_framePos = 0;
+    bool m_frameFinished = false;
+};
+
+const Acq::DevInCntrData &record(const HLChannelDataConstPtr &block, int i)
+{
+    return static_cast<const HLChannelCntrData &>(*block).samples().at(i);
+}
 
 } // namespace
 
@@ -64,6 +170,20 @@ class TestDevReceiver : public QObject
         return dev;
     }
 
+    // ADC channels at chFreq and two counter channels; frames of the ADC when framed.
+    static void configureCounters(TstCntrDevice *dev, int adcChannels, double chFreq, bool framed = false)
+    {
+        TstCntrDeviceConfig cfg;
+        cfg.adc().adcSetFreq(chFreq * adcChannels);
+        for (int ch = 0; ch < 8; ++ch)
+            cfg.adc().adcSetChEnabled(ch, ch < adcChannels);
+        cfg.adc().frameMode = framed;
+        cfg.update();
+        AcqError err;
+        dev->configure(QSharedPointer<const Acq::DeviceConfig>(cfg.clone()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
     struct Rig
     {
         QSharedPointer<Device> dev;
@@ -75,6 +195,7 @@ class TestDevReceiver : public QObject
         QList<HLChannelDataConstList> lists; // what the consumers get, a null list for a segment break
         QList<HLChannelDataConstList> dinLists;
         QList<AcqError> receiveErrors;
+        QList<HLChannelDataConstList> cntrLists;
 
         Rig(const QSharedPointer<Device> &device, int adcChannels)
             : dev(device)
@@ -102,6 +223,8 @@ class TestDevReceiver : public QObject
                              &HLChannelsDataSource::chDataReceived);
             QObject::connect(receiver.get(), &HLDevReceiver::receiveError, adc.get(),
                              [this](const AcqError &e) { receiveErrors << e; });
+            QObject::connect(receiver.get(), &HLDevReceiver::cntrDataReceived, adc.get(),
+                             [this](const HLChannelDataConstList &l) { cntrLists << l; });
         }
         void start(HLRelTime t0 = HLRelTime::fromMs(100))
         {
@@ -272,6 +395,94 @@ private slots:
                 QCOMPARE(b.bit(n), bool((Device::dinWord(n / 4) >> (ch * 4 + n % 4)) & 1));
         }
         rig.stop();
+    }
+
+    // Counter records are cut per channel from the interleaved groups; a group's odd record waits for the next
+    // cycle, and block times run on by the records emitted.
+    void counterGroupsCarryOver()
+    {
+        auto *dev = new TstCntrDevice;
+        QSharedPointer<Device> shared(dev);
+        configureCounters(dev, 2, 1000);
+        Rig rig(shared, 2);
+        // ADC: 25 frames a cycle; counters: 5 records per channel (10 values) fill a cycle as well.
+        dev->allowCntr(13);
+        dev->allowAdc(50);
+        rig.start();
+        QTRY_COMPARE(rig.cntrLists.size(), 1);
+        const HLRelTime dt = HLRelTime(HLRelTime::fractInSec / 200);
+        for (int ch = 0; ch < 2; ++ch) {
+            const auto &b = static_cast<const HLChannelCntrData &>(*rig.cntrLists.first().at(ch));
+            QCOMPARE(b.count(), 5);
+            QCOMPARE(b.firstTime(), HLRelTime::fromMs(100));
+            QCOMPARE(b.dt(), dt);
+            for (int j = 0; j < 5; ++j) {
+                QCOMPARE(int(record(rig.cntrLists.first().at(ch), j).hi), 2 * j + ch);
+                QCOMPARE(int(record(rig.cntrLists.first().at(ch), j).lo), 7);
+            }
+        }
+        // Three records left: one group now, the third waits.
+        dev->allowAdc(50);
+        QTRY_COMPARE(rig.cntrLists.size(), 2);
+        for (int ch = 0; ch < 2; ++ch) {
+            const auto &b = static_cast<const HLChannelCntrData &>(*rig.cntrLists.at(1).at(ch));
+            QCOMPARE(b.count(), 1);
+            QCOMPARE(b.firstTime(), HLRelTime::fromMs(125));
+            QCOMPARE(int(record(rig.cntrLists.at(1).at(ch), 0).hi), 10 + ch);
+        }
+        dev->allowCntr(1);
+        dev->allowAdc(50);
+        QTRY_COMPARE(rig.cntrLists.size(), 3);
+        QCOMPARE(int(record(rig.cntrLists.at(2).at(0), 0).hi), 12);
+        QCOMPARE(int(record(rig.cntrLists.at(2).at(1), 0).hi), 13);
+        QCOMPARE(rig.cntrLists.at(2).at(0)->firstTime(), HLRelTime::fromMs(130));
+        rig.stop();
+        QVERIFY(!dev->cntrIsRunning());
+    }
+
+    // A finished ADC frame ends the cycle: the blocks come with a segment break, the ADC is timed again from the
+    // time provider at its next values, the counters from the provider at the break, and the counters' odd
+    // record is dropped.
+    void frameEndRestartsTiming()
+    {
+        auto *dev = new TstCntrDevice;
+        QSharedPointer<Device> shared(dev);
+        configureCounters(dev, 2, 1000, true);
+        dev->frameValues = 30;
+        Rig rig(shared, 2);
+        TstClock clock;
+        rig.receiver->setTimeProvider(&clock);
+        QList<HLChannelDataList> raw;
+        QObject::connect(rig.receiver.get(), &HLDevReceiver::adcMutableDataReceived, rig.adc.get(),
+                         [&raw](const HLChannelDataList &l) { raw << l; });
+        dev->allowCntr(3);
+        dev->allowAdc(30);
+        rig.start();
+        QTRY_COMPARE(rig.lists.size(), 2);
+        QVERIFY(rig.lists.at(1).isEmpty()); // the frame's break
+        const HLRelTime adcDt = HLRelTime(HLRelTime::fractInSec / 1000);
+        const Acq::DevAdcConfig *cfg = dev->adcConfig();
+        for (int ch = 0; ch < 2; ++ch) {
+            const HLChannelAnalogData &b = analog(rig.lists.at(0).at(ch));
+            QCOMPARE(b.count(), 15);
+            QCOMPARE(b.firstTime(), HLRelTime::fromMs(500) - HLRelTime(adcDt.fractCnt() * 15) +
+                                        HLRelTime::fromSecs(cfg->adcChTimeOffset(ch)));
+        }
+        QCOMPARE(static_cast<const HLChannelCntrData &>(*rig.cntrLists.at(0).at(0)).count(), 1);
+        QCOMPARE(rig.cntrLists.at(0).at(0)->firstTime(), HLRelTime::fromMs(100));
+
+        // Part of the next frame, then a stop.
+        clock.set(HLRelTime::fromMs(800));
+        dev->allowCntr(2);
+        dev->allowAdc(10);
+        QTRY_COMPARE(dev->adcDelivered(), qint64(40));
+        rig.stop();
+        QTRY_COMPARE(raw.size(), 2);
+        QCOMPARE(raw.at(1).at(0)->firstTime(), HLRelTime::fromMs(800) - HLRelTime(adcDt.fractCnt() * 5));
+        // Timed at the break; the record left from the frame is gone.
+        QTRY_COMPARE(rig.cntrLists.size(), 2);
+        QCOMPARE(rig.cntrLists.at(1).at(0)->firstTime(), HLRelTime::fromMs(500));
+        QCOMPARE(int(record(rig.cntrLists.at(1).at(0), 0).hi), 3);
     }
 
     // A prepare failure of the device comes back; nothing starts.

@@ -1,0 +1,21 @@
+#ifndef AXWDIRECTORY_H
+#define AXWDIRECTORY_H
+
+#include "acq/core/acqerror.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The data directories of experiments: emptied before data arrives, moved to another place.
+class AXWDirectory
+{
+    Q_DECLARE_TR_FUNCTIONS(AXWDirectory)
+public:
+    // Removes everything in dir (hidden entries too); success when dir does not exist.
+    static AcqError clear(const QString &dir);
+    // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
+    // failed copy is rolled back, so the data is whole at src or at dst, never split.
+    static AcqError move(const QString &src, const QString &dst);
+};
+
+#endif // AXWDIRECTORY_H
