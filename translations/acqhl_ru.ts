@@ -1165,6 +1165,174 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewConfigPanel</name>
+    <message>
+        <source>Dataview %1</source>
+        <translation>Представление данных %1</translation>
+    </message>
+    <message>
+        <source>Dataview window %1</source>
+        <translation>Окно представления данных %1</translation>
+    </message>
+    <message>
+        <source>Dataview page %1</source>
+        <translation>Страница представления данных %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewElementConfigWidget</name>
+    <message>
+        <source>Configuration of element &quot;%1&quot;</source>
+        <translation>Настройка элемента &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPageConfigWidget</name>
+    <message>
+        <source>Page &quot;%1&quot; parameters</source>
+        <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPagesListConfigWidget</name>
+    <message>
+        <source>New page addition to dataview window &apos;%1&apos;</source>
+        <translation>Добавление новой страницы в окно представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Page &apos;%1&apos; removal from dataview window &apos;%2&apos;</source>
+        <translation>Удаление страницы &apos;%1&apos; из окна представления данных &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change page &apos;%1&apos; list position from %2 to %3</source>
+        <translation>Изменение позиции страницы &apos;%1&apos; в списке с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change page of dataview window &apos;%1&apos; title from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение заголовка страницы окна представления данных &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>Move page up</source>
+        <translation>Переместить страницу вверх</translation>
+    </message>
+    <message>
+        <source>Move page down</source>
+        <translation>Переместить страницу вниз</translation>
+    </message>
+    <message>
+        <source>Pages of window &quot;%1&quot;</source>
+        <translation>Страницы окна &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewPagesModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowPositionConfigWidget</name>
+    <message>
+        <source>Screen number</source>
+        <translation>Номер экрана</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Horizontal offset</source>
+        <translation>Смещение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical offset</source>
+        <translation>Смещение по вертикали</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>Развёрнутый</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полноэкранный</translation>
+    </message>
+    <message>
+        <source>Position of window &quot;%1&quot;</source>
+        <translation>Положение окна &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowsListConfigWidget</name>
+    <message>
+        <source>New dataview window addition</source>
+        <translation>Добавление нового окна представления данных</translation>
+    </message>
+    <message>
+        <source>Dataview window &apos;%1&apos; removal</source>
+        <translation>Удаление окна представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change window &apos;%1&apos; list position from %2 to %3</source>
+        <translation>Изменение позиции окна &apos;%1&apos; в списке с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change dataview window title from &apos;%1&apos; to %2</source>
+        <translation>Изменение заголовка окна представления данных с &apos;%1&apos; на %2</translation>
+    </message>
+    <message>
+        <source>Change dataview window &apos;%1&apos; position</source>
+        <translation>Изменение положения окна представления данных &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove window</source>
+        <translation>Удалить окно</translation>
+    </message>
+    <message>
+        <source>Add window</source>
+        <translation>Добавить окно</translation>
+    </message>
+    <message>
+        <source>Move window up</source>
+        <translation>Переместить окно вверх</translation>
+    </message>
+    <message>
+        <source>Move window down</source>
+        <translation>Переместить окно вниз</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewWindowsModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
     <name>HLDbPercUnitConfigWidget</name>
     <message>
         <source>Unit</source>

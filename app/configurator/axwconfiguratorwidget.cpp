@@ -9,7 +9,9 @@
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/editors/hldataviewconfigpanel.h"
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
@@ -71,7 +73,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_processData = new AXWConfiguratorProcessDataPage;
     m_processData->setObjectName(QStringLiteral("cfgPageProcessData"));
     m_tabs->addTab(m_processData, QString());
-    m_dataview = emptyPage(QStringLiteral("cfgPagaDataview"));
+    m_dataview = new HLDataviewConfigPanel;
+    m_dataview->setObjectName(QStringLiteral("cfgPagaDataview"));
     m_tabs->addTab(m_dataview, QString());
     m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
@@ -155,6 +158,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
 {
     if (page == m_devices)
         m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
+    else if (page == m_dataview)
+        m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const
@@ -165,6 +170,11 @@ QWidget *AXWConfiguratorWidget::procModulesPage() const
 QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 {
     return m_processData->frameSelectorsPanel();
+}
+
+QWidget *AXWConfiguratorWidget::dataviewsPage() const
+{
+    return m_dataview;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

@@ -11,6 +11,7 @@ class AXWConfiguratorProcessDataPage;
 class AXWExperimentConfig;
 class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
+class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
 class QAction;
 class QTabWidget;
@@ -37,6 +38,7 @@ public:
     AXWGeneralConfigPanel *generalPanel() const { return m_general; }
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
+    HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
 
     void showPage(QWidget *page) override;
@@ -45,6 +47,7 @@ public:
     QWidget *devicesPage() const override;
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
+    QWidget *dataviewsPage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -78,7 +81,7 @@ private:
     AXWGeneralConfigPanel *m_general;
     HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
-    QWidget *m_dataview;
+    HLDataviewConfigPanel *m_dataview;
     QWidget *m_storage;
     QWidget *m_remoteCtl;
 };

@@ -18,6 +18,9 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/editors/hldataviewconfigpanel.h"
+#include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
+#include "hl/dataview/hlconfigdataview.h"
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
@@ -538,7 +541,12 @@ private slots:
         QVERIFY(devices->toolBar());
         QCOMPARE(control->procModulesPage(), nullptr);
         QCOMPARE(control->frameSelectorsPage(), nullptr);
-        QCOMPARE(control->dataviewsPage(), nullptr);
+        auto *dataviews = qobject_cast<HLDataviewConfigPanel *>(control->dataviewsPage());
+        QVERIFY(dataviews);
+        QCOMPARE(dataviews, widget()->dataviewPanel());
+        QVERIFY(dataviews->dataview());
+        QCOMPARE(dataviews->dataview()->root(), mode()->config()->config());
+        QVERIFY(dataviews->windowsList()->toolBar());
         QCOMPARE(control->storagePage(), nullptr);
         QCOMPARE(control->remoteCtlPage(), nullptr);
 
@@ -584,6 +592,14 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(widget()->tabs()->currentWidget(), devices);
         QVERIFY(devices->model()->devicesCtl()->allDevices().isEmpty());
+
+        // A window added on the Visualization page: its undo brings that page back to the front.
+        dataviews->windowsList()->addWindowAction()->trigger();
+        QCOMPARE(dataviews->dataview()->windows().size(), 2);
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), dataviews);
+        QCOMPARE(dataviews->dataview()->windows().size(), 1);
     }
 
     void removedScriptEmptiesTheMode()

@@ -2,13 +2,16 @@
 #define AXWTESTPAGESCONTROL_H
 
 // The configurator's pages control as operations reach it, for tests: it is HLConfiguratorPagesControl::instance()
-// while it lives, hands out the pages a test gives it and records every page brought to the front.
+// while it lives, hands out the pages a test gives it, records every page brought to the front and hands what
+// setAccMode gives a page to the test's setPageConfig function.
 
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 namespace AxwTest {
 
@@ -42,6 +45,15 @@ public:
     QPointer<QWidget> remoteCtl;
     // Every page showPage was asked for, in order.
     QList<QWidget *> shown;
+    // Called for each page setAccMode binds; nothing when empty.
+    std::function<void(QWidget *page, HLStoredObject *object, bool editEnabled)> pageConfig;
+
+protected:
+    void setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled) override
+    {
+        if (pageConfig)
+            pageConfig(page, object, editEnabled);
+    }
 };
 
 } // namespace AxwTest

@@ -123,6 +123,11 @@ if __name__ == '__main__':
     png('error.png', compose([([circle(16, 16, 14.5)], (200, 30, 30)),
                               ([capsule(16, 8, 16, 18, 3.6), circle(16, 23.5, 2.2)], (255, 255, 255))]))
 
+    # Move up and move down: a blue arrow with a broad stem.
+    ARROW = (42, 93, 176)
+    png('up.png', render([triangle((16, 3), (3.5, 16), (28.5, 16)), rect(11.5, 15, 20.5, 29)], ARROW))
+    png('down.png', render([triangle((16, 29), (3.5, 16), (28.5, 16)), rect(11.5, 3, 20.5, 17)], ARROW))
+
     # Connection interfaces of the device trees (":/hlicons/devifaces/<name>.png" in hlwidgets.qrc).
     # USB: the trident, a stem with an arrow head, a round and a square branch end and a round foot.
     usb = [capsule(16, 8, 16, 25, 2.6), triangle((11, 9), (21, 9), (16, 1.5)), circle(16, 27, 3.2),

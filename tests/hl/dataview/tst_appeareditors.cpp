@@ -1,8 +1,8 @@
-#include "hl/dataview/editors/hlalignmentboxes.h"
-#include "hl/dataview/editors/hlcolorconfigwidget.h"
-#include "hl/dataview/editors/hlfontconfigwidget.h"
-#include "hl/dataview/editors/hlpenparamsviewwidget.h"
 #include "hl/dataview/hlconfigappearvalues.h"
+#include "hl/dataview/values/hlalignmentboxes.h"
+#include "hl/dataview/values/hlcolorconfigwidget.h"
+#include "hl/dataview/values/hlfontconfigwidget.h"
+#include "hl/dataview/values/hlpenparamsviewwidget.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "tests/common/axwtest.h"
 

@@ -1,4 +1,5 @@
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestpagescontrol.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigmodule.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
@@ -13,28 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-class PagesControl : public HLConfiguratorPagesControl
-{
-public:
-    QWidget devices;
-    QWidget dataviews;
-    QWidget storage;
-    QStringList calls;
-
-    void showPage(QWidget *) override {}
-    QWidget *devicesPage() const override { return const_cast<QWidget *>(&devices); }
-    QWidget *dataviewsPage() const override { return const_cast<QWidget *>(&dataviews); }
-    QWidget *storagePage() const override { return const_cast<QWidget *>(&storage); }
-
-protected:
-    void setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled) override
-    {
-        const QString name = page == &devices ? "devices" : page == &dataviews ? "dataviews" : "storage";
-        calls
-            << QStringLiteral("%1 %2 %3").arg(name, object ? object->metaObject()->className() : "-").arg(editEnabled);
-    }
-};
-
 class ViewOnlyMode : public HLConfigAccMode
 {
 public:
@@ -133,8 +112,20 @@ private slots:
         QCOMPARE(HLConfiguratorPagesControl::instance(), nullptr);
         HLConfig config;
         {
-            PagesControl pages;
-            HLConfiguratorPagesControl::setInstance(&pages);
+            QWidget devicesPage;
+            QWidget dataviewsPage;
+            QWidget storagePage;
+            AxwTest::PagesControl pages;
+            pages.devices = &devicesPage;
+            pages.dataviews = &dataviewsPage;
+            pages.storage = &storagePage;
+            QStringList calls;
+            pages.pageConfig = [&](QWidget *page, HLStoredObject *object, bool editEnabled) {
+                const QString name = page == &devicesPage ? "devices" : page == &dataviewsPage ? "dataviews" : "storage";
+                calls << QStringLiteral("%1 %2 %3")
+                             .arg(name, object ? object->metaObject()->className() : "-")
+                             .arg(editEnabled);
+            };
             QCOMPARE(HLConfiguratorPagesControl::instance(), &pages);
             QCOMPARE(pages.execCtlPage(), nullptr);
 
@@ -142,11 +133,11 @@ private slots:
             HLConfigModule *devices = config.module(HLConfig::moduleDevices());
             QVERIFY(devices && devices->storedObject());
             const QString devicesClass = devices->storedObject()->metaObject()->className();
-            QCOMPARE(pages.calls,
+            QCOMPARE(calls,
                      (QStringList{"devices " + devicesClass + " 1", "dataviews HLConfig 1", "storage HLConfig 1"}));
-            pages.calls.clear();
+            calls.clear();
             pages.setAccMode(&config, ViewOnlyMode());
-            QCOMPARE(pages.calls,
+            QCOMPARE(calls,
                      (QStringList{"devices " + devicesClass + " 0", "dataviews HLConfig 1", "storage HLConfig 0"}));
         }
         // A control that goes away does not stay registered.

@@ -1,4 +1,4 @@
-#include "hl/dataview/editors/hlpenparamsviewwidget.h"
+#include "hl/dataview/values/hlpenparamsviewwidget.h"
 
 #include <QPainter>
 

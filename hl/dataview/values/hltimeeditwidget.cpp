@@ -1,6 +1,6 @@
-#include "hl/dataview/editors/hltimeeditwidget.h"
+#include "hl/dataview/values/hltimeeditwidget.h"
 
-#include "hl/dataview/editors/hltimeformatspeceditwidget.h"
+#include "hl/dataview/values/hltimeformatspeceditwidget.h"
 #include "hl/exec/views/hltimeformat.h"
 
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "hl/dataview/editors/hltimeformatspeceditwidget.h"
+#include "hl/dataview/values/hltimeformatspeceditwidget.h"
 
 #include "hl/edit/hlbaseconfigwidget.h"
 

@@ -1,4 +1,4 @@
-#include "hl/dataview/editors/hlfontconfigwidget.h"
+#include "hl/dataview/values/hlfontconfigwidget.h"
 
 #include "hl/dataview/hlconfigappearvalues.h"
 #include "hl/widgets/edits/hllineedit.h"

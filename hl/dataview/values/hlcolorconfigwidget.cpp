@@ -1,4 +1,4 @@
-#include "hl/dataview/editors/hlcolorconfigwidget.h"
+#include "hl/dataview/values/hlcolorconfigwidget.h"
 
 #include "hl/dataview/hlconfigappearvalues.h"
 #include "hl/widgets/edits/hllineedit.h"

@@ -1,4 +1,4 @@
-#include "hl/dataview/editors/hlalignmentboxes.h"
+#include "hl/dataview/values/hlalignmentboxes.h"
 
 HLHorizontalAlignmentBox::HLHorizontalAlignmentBox(QWidget *parent)
     : HLEnumValueBox(HLConfigHorizontalAlignments::all(), &HLConfigHorizontalAlignments::left(), parent)
