@@ -9,6 +9,14 @@
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
+#include <QtGlobal>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires; a static library's resources are not linked otherwise.
+static void initAxwResources()
+{
+    Q_INIT_RESOURCE(axwicons);
+}
+
 void axwRegisterAll()
 {
     static bool done = false;
@@ -24,4 +32,6 @@ void axwRegisterAll()
     hlStorageRegister();
     hlDataviewRegister();
     hlDevuiRegister();
+    // The program's own icons (its windows and the operation selection's browsers).
+    initAxwResources();
 }

@@ -1,5 +1,6 @@
 // The value layer's hot paths: fan-out of one source's blocks to its consumers (32 channels, 10 consumers
-// each), and a channel's run-time converters over 1e7 samples against a plain loop doing the same passes.
+// each) through the connector, which holds its lock for each delivery, against the same walk without a lock; and
+// a channel's run-time converters over 1e7 samples against a plain loop doing the same passes.
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/exec/blocks/hlchanneldataconverter.h"
@@ -68,6 +69,39 @@ void BM_FanOut(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * channels * consumersPerChannel);
 }
 BENCHMARK(BM_FanOut);
+
+// The connector's walk over the same registrations, without its lock.
+void BM_FanOutUnlocked(benchmark::State &state)
+{
+    struct Registration
+    {
+        HLChannelDataConsumer *consumer;
+        std::unique_ptr<HLMapIndex> key;
+    };
+    std::vector<BenchConsumer> consumers(consumersPerChannel);
+    std::vector<std::vector<Registration>> registrations(channels);
+    for (int ch = 0; ch < channels; ++ch) {
+        for (BenchConsumer &c : consumers)
+            registrations[size_t(ch)].push_back(Registration{&c, std::make_unique<HLMapIndex>(ch)});
+    }
+    HLChannelDataConstList list;
+    for (int ch = 0; ch < channels; ++ch)
+        list.append(HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(), HLRelTime(1000), QVector<double>(64))));
+    for (auto _ : state) {
+        for (int i = 0; i < channels; ++i) {
+            const std::vector<Registration> &channel = registrations[size_t(i)];
+            const size_t count = channel.size();
+            for (size_t j = 0; j < count; ++j) {
+                if (HLChannelDataConsumer *c = channel[j].consumer)
+                    c->processData(*channel[j].key, list.at(i));
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(consumers.front().sum);
+    state.SetItemsProcessed(state.iterations() * channels * consumersPerChannel);
+}
+BENCHMARK(BM_FanOutUnlocked);
 
 const double coefs[3][2] = {{2.0, 0.0}, {1.0, 1.0}, {0.5, -3.0}};
 

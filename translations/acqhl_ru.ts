@@ -1187,6 +1187,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewExecUIState</name>
+    <message>
+        <source>The saved view state of an item could not be restored</source>
+        <translation>Сохранённое состояние отображения элемента не удалось восстановить</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
@@ -1237,6 +1244,17 @@
     <message>
         <source>Title</source>
         <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewStorageManualWriteCtrl</name>
+    <message>
+        <source>Ctrl+Shift+W</source>
+        <translation>Ctrl+Shift+W</translation>
+    </message>
+    <message>
+        <source>Storage Writing</source>
+        <translation>Запись в хранилище</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 Run from this folder: python3 drawicons.py
 """
 import importlib.util
+import math
 import os
 
 # The toolkit's PNG writer (32x32 RGBA).
@@ -14,6 +15,9 @@ _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
 triangle = _hlicons.triangle
+compose = _hlicons.compose
+capsule = _hlicons.capsule
+frame = _hlicons.frame
 
 
 def draw(shapes):
@@ -82,3 +86,43 @@ png('experiment-mode.png', draw(experiment_mode))
 png('save.png', draw(save))
 png('file_save.png', draw(file_save))
 png('file_load.png', draw(file_load))
+
+# The browsers' actions, drawn smooth: layers of (shapes, colour).
+
+
+def sheet(x0, y0, x1, y1):
+    """A sheet of paper with a grey edge and three lines of text."""
+    lines = [rect(x0 + 4, y0 + 5 + 5 * i, x1 - 4, y0 + 7 + 5 * i) for i in range(3)]
+    return [([rect(x0, y0, x1, y1)], PAPER), ([frame(x0, y0, x1, y1, 2)], GREY), (lines, GREY)]
+
+
+def gear(cx, cy):
+    """A small blue gear: a ring with eight teeth."""
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(capsule(cx + 5 * math.cos(a), cy + 5 * math.sin(a), cx + 8.5 * math.cos(a), cy + 8.5 * math.sin(a),
+                             3.5))
+    ring = [lambda x, y: 2.5 <= math.hypot(x - cx, y - cy) <= 7]
+    return [(ring + teeth, BLUE)]
+
+
+def tray():
+    """An open tray at the bottom."""
+    return [([rect(4, 20, 7, 29), rect(25, 20, 28, 29), rect(4, 26, 28, 29)], GREY)]
+
+
+# Configure script: a sheet with a gear over its lower right corner.
+png('script-config.png', compose(sheet(3, 2, 22, 27) + gear(22, 22)))
+# Import: an arrow going down into a tray.
+png('import.png', compose(tray() + [([rect(14, 2, 18, 14), triangle((8, 13), (24, 13), (16, 23))], BLUE)]))
+# Export: an arrow rising out of a tray.
+png('export.png', compose(tray() + [([rect(14, 12, 18, 24), triangle((8, 13), (24, 13), (16, 2))], GREEN)]))
+# Clone: two sheets, the copy in front of the original.
+png('clone.png', compose(sheet(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), ([frame(11, 8, 29, 30, 2)], BLUE),
+                                                ([rect(15, 14 + 5 * i, 25, 16 + 5 * i) for i in range(3)], BLUE)]))
+# View experiment data: axes with a curve over them.
+curve = [capsule(7, 22, 13, 12, 2.5), capsule(13, 12, 19, 19, 2.5), capsule(19, 19, 27, 6, 2.5)]
+png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))
+# Resume experiment: a bar followed by a play triangle.
+png('resume.png', compose([([rect(5, 6, 10, 26)], GREY), ([triangle((13, 5), (13, 27), (28, 16))], GREEN)]))

@@ -5,8 +5,15 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hltimeformats.h"
 
+// Outside any namespace, as Q_INIT_RESOURCE requires; a static library's resources are not linked otherwise.
+static void initHlDataviewResources()
+{
+    Q_INIT_RESOURCE(hldataview);
+}
+
 void hlDataviewRegister()
 {
+    initHlDataviewResources();
     HLVisualElementPlugin::registerKinds();
     HLDataviewSharedObjectPlugin::registerKinds();
     hlRegisterRunTimeFormats();

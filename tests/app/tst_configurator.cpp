@@ -178,6 +178,8 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(ScriptInfoPage)
 
 // The configurator mode in the real main window against the test server.

@@ -3,6 +3,8 @@
 #include "hl/exec/blocks/hlchannelsdatasource.h"
 #include "hl/exec/hlexeclog.h"
 
+#include <QMutexLocker>
+
 #include <algorithm>
 
 HLChannelDataConnector::HLChannelDataConnector(HLChannelsDataSource *source, QObject *parent)
@@ -29,11 +31,13 @@ void HLChannelDataConnector::addConsumer(int channel, const HLMapIndex &key, HLC
         qCWarning(lcHlExec) << "consumer refused for channel" << channel << "of" << channelCount();
         return;
     }
+    QMutexLocker lock(&m_mutex);
     m_consumers[size_t(channel)].push_back(Registration{consumer, std::unique_ptr<HLMapIndex>(key.clone())});
 }
 
 int HLChannelDataConnector::removeConsumer(const HLChannelDataConsumer *consumer)
 {
+    QMutexLocker lock(&m_mutex);
     int removed = 0;
     for (auto &channel : m_consumers) {
         for (Registration &r : channel) {
@@ -61,15 +65,20 @@ void HLChannelDataConnector::endDispatch()
                       channel.end());
 }
 
+// The three deliveries hold the mutex throughout and walk by index, up to the size each channel had when its
+// turn came: a consumer may add (the vector may grow) or remove (the entry is cleared) on this thread meanwhile.
 void HLChannelDataConnector::processData(const HLChannelDataConstList &dataList)
 {
+    QMutexLocker lock(&m_mutex);
     ++m_dispatching;
     const int n = qMin(dataList.size(), channelCount());
     for (int i = 0; i < n; ++i) {
         const HLChannelDataConstPtr &block = dataList.at(i);
-        for (const Registration &r : m_consumers[size_t(i)]) {
-            if (r.consumer)
-                r.consumer->processData(*r.key, block);
+        const std::vector<Registration> &channel = m_consumers[size_t(i)];
+        const size_t count = channel.size();
+        for (size_t j = 0; j < count; ++j) {
+            if (HLChannelDataConsumer *c = channel[j].consumer)
+                c->processData(*channel[j].key, block);
         }
     }
     --m_dispatching;
@@ -78,11 +87,13 @@ void HLChannelDataConnector::processData(const HLChannelDataConstList &dataList)
 
 void HLChannelDataConnector::processDataFlush()
 {
+    QMutexLocker lock(&m_mutex);
     ++m_dispatching;
     for (const auto &channel : m_consumers) {
-        for (const Registration &r : channel) {
-            if (r.consumer)
-                r.consumer->processDataFlush(*r.key);
+        const size_t count = channel.size();
+        for (size_t j = 0; j < count; ++j) {
+            if (HLChannelDataConsumer *c = channel[j].consumer)
+                c->processDataFlush(*channel[j].key);
         }
     }
     --m_dispatching;
@@ -91,11 +102,13 @@ void HLChannelDataConnector::processDataFlush()
 
 void HLChannelDataConnector::processSegmentBreak()
 {
+    QMutexLocker lock(&m_mutex);
     ++m_dispatching;
     for (const auto &channel : m_consumers) {
-        for (const Registration &r : channel) {
-            if (r.consumer)
-                r.consumer->processSegmentBreak(*r.key);
+        const size_t count = channel.size();
+        for (size_t j = 0; j < count; ++j) {
+            if (HLChannelDataConsumer *c = channel[j].consumer)
+                c->processSegmentBreak(*channel[j].key);
         }
     }
     --m_dispatching;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QVector>
 
 #include <memory>
@@ -13,8 +14,11 @@
 class HLChannelsDataSource;
 
 // Fans the blocks of one source out to the consumers registered per channel, in registration order.
-// Lives on the scheme's thread; registrations are added while the scheme is built and removed, on the same
-// thread, when a consumer goes away before the scheme.
+// Lives on the scheme's thread, which delivers. Registering and removing work from any thread: one recursive
+// mutex covers the registrations and each whole delivery, so once removeConsumer returns the consumer is
+// neither in a call nor called again (a removal on the delivering thread, also from inside a consumer call,
+// takes effect at once). A consumer therefore never waits for another thread while it is called, and nobody
+// registers or removes while holding a lock that a consumer takes.
 class HLChannelDataConnector : public QObject
 {
     Q_OBJECT
@@ -29,10 +33,11 @@ public:
     HLChannelsDataSource *source() const { return m_source; }
 
     // Registers consumer (not owned) for channel with its own copy of key; a consumer may be registered
-    // any number of times. A channel outside the source's is refused (a warning, nothing registered).
+    // any number of times. A channel outside the source's is refused (a warning, nothing registered). Any
+    // thread; a registration made during a delivery gets the next one.
     void addConsumer(int channel, const HLMapIndex &key, HLChannelDataConsumer *consumer);
-    // Drops every registration of consumer (also from a consumer call); it gets nothing afterwards. Returns
-    // how many there were.
+    // Drops every registration of consumer (also from a consumer call); it gets nothing afterwards. Any thread:
+    // waits for a delivery in progress on another thread. Returns how many there were.
     int removeConsumer(const HLChannelDataConsumer *consumer);
 
 public slots:
@@ -50,6 +55,7 @@ private:
 
     void endDispatch();
 
+    QRecursiveMutex m_mutex;
     std::vector<std::vector<Registration>> m_consumers;
     HLChannelsDataSource *m_source = nullptr;
     // Dispatch calls in progress; registrations removed meanwhile are cleared and erased afterwards.

@@ -24,7 +24,7 @@ HLExecAcqTracker::~HLExecAcqTracker() = default;
 HLRelTime HLExecAcqTracker::currentTime() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_sessionTimeResolver->execTimeOf(QDateTime::currentDateTime());
+    return m_sessionTimeResolver->execTimeOf(m_clock());
 }
 
 void HLExecAcqTracker::addEventTimeListener(HLTimeEventDetector *detector)
@@ -72,9 +72,10 @@ void HLExecAcqTracker::processData(const HLMapIndex &, const HLChannelDataConstP
     if (m_started)
         return;
     m_started = true;
-    const QDateTime startTime = m_clock().addMSecs(-t.toMs());
+    QDateTime startTime;
     {
         QMutexLocker lock(&m_mutex);
+        startTime = m_clock().addMSecs(-t.toMs());
         m_sessionTimeResolver->setStartTime(startTime);
     }
     m_acqEventDetector->trigger(HLRelTime());
@@ -87,5 +88,6 @@ void HLExecAcqTracker::processSegmentBreak(const HLMapIndex &) {}
 
 void HLExecAcqTracker::setClock(std::function<QDateTime()> clock)
 {
+    QMutexLocker lock(&m_mutex);
     m_clock = std::move(clock);
 }

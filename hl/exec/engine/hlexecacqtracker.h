@@ -45,7 +45,7 @@ public:
     void processDataFlush(const HLMapIndex &key) override;
     void processSegmentBreak(const HLMapIndex &key) override;
 
-    // The wall clock read by processData; tests replace it.
+    // The wall clock read by processData and currentTime (any thread); tests replace it.
     void setClock(std::function<QDateTime()> clock);
 
 signals:

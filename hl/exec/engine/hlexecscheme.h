@@ -79,12 +79,16 @@ public:
     virtual HLChannelsDataSource *syncMarksSource(const QSharedPointer<HLExecSchemeCreateCtx> &ctx,
                                                   const QObject *deviceConfig);
     // Registers consumer (a copy of key) for the channel; false, registering nothing, when no source has it.
+    // Any thread while the scheme and ctx live (the data views register from the GUI thread): the connector
+    // takes its lock.
     virtual bool connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &channelKey,
                                         const HLMapIndex &key, HLChannelDataConsumer *consumer);
     bool connectChannelConsumer(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const HLConfigChannel *channel,
                                 const HLMapIndex &key, HLChannelDataConsumer *consumer);
     // Drops every registration of consumer from the connectors this scheme made, so that a consumer going away
-    // before the scheme is never called again. On the scheme's thread (also from a consumer call).
+    // before the scheme is never called again. Any thread while the scheme lives (also from a consumer call on
+    // the scheme's thread): a delivery running on another thread is waited for, so once this returns the
+    // consumer is neither in a call nor called again.
     void disconnectChannelConsumer(const HLChannelDataConsumer *consumer);
     // Makes the event's run-time channel follow target; false when the event has none.
     virtual bool connectEventTarget(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const QString &eventKey,

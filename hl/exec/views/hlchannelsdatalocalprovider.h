@@ -109,8 +109,9 @@ public:
     bool hasStoredAccess() const { return bool(m_storedAccess); }
     bool isActive() const { return m_active; }
 
-    // Both on the provider's thread. connectToScheme wires every consumer to every request (through
-    // wrapConsumer); overrides call the base.
+    // Both on the provider's thread, which need not be the scheme's: the scheme's connectors lock their
+    // registrations. connectToScheme wires every consumer to every request (through wrapConsumer); overrides
+    // call the base.
     virtual void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
     // Drops every registration (dropRegistrations), aborts the loads, closes the reader and restarts the
     // numbering.
@@ -130,8 +131,9 @@ public slots:
 
 protected:
     // Takes every consumer connectToScheme registered out of the scheme's connectors (while the scheme lives),
-    // keeping consumers and requests for a later connectToScheme. On the provider's thread, which must be the
-    // scheme's; overrides of disconnectFromScheme call it before they let a registered consumer go.
+    // keeping consumers and requests for a later connectToScheme; once it returns none of them is in a call or
+    // called again, whichever thread delivers. On the provider's thread; overrides of disconnectFromScheme call
+    // it before they let a registered consumer go.
     void dropRegistrations();
     // Closes the stored-data reader, which also holds the wrapped consumers: overrides call it before they let
     // one go. A later load finds no reader until the next connectToScheme.

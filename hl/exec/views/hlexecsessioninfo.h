@@ -94,6 +94,7 @@ public:
     // Used on the owner's thread; its intervals change only through this object.
     HLIntervalTimeResolver &timeResolver() { return *m_timeResolver; }
     HLExecSessionState &state() { return m_state; }
+    const HLExecSessionState &state() const { return m_state; }
 
     // The next whole second after now (milliseconds dropped, one second added).
     static QDateTime nextWholeSecond(const QDateTime &now);

@@ -68,6 +68,12 @@ def capsule(x0, y0, x1, y1, w):
     return inside
 
 
+def frame(x0, y0, x1, y1, width):
+    """The outline of a rectangle."""
+    outer, inner = rect(x0, y0, x1, y1), rect(x0 + width, y0 + width, x1 - width, y1 - width)
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
 def compose(layers):
     """Paints (shapes, colour) layers over each other, the later ones on top."""
     pixels = [[0] * (4 * SIZE) for _ in range(SIZE)]
@@ -163,3 +169,11 @@ if __name__ == '__main__':
                                      (20, 90, 170)),
                                     ([circle(16, 9, 7)], (70, 70, 80)),
                                     ([circle(16, 9, 3)], (235, 235, 235))]))
+
+    # Add: a green plus.
+    add = [rect(13, 5, 19, 27), rect(5, 13, 27, 19)]
+    png('add.png', render(add, (46, 125, 50)))
+
+    # Remove: a red cross.
+    remove = [capsule(8, 8, 24, 24, 5), capsule(24, 8, 8, 24, 5)]
+    png('remove.png', render(remove, (190, 45, 40)))

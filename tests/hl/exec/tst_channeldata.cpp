@@ -5,6 +5,7 @@
 #include "tests/common/axwtest.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -181,6 +182,43 @@ private slots:
         QCOMPARE(a.blocks.at(0).data(), block.data());
         thread.quit();
         thread.wait();
+    }
+
+    // The data views register from the GUI thread while the scheme's thread delivers: a consumer added, removed
+    // and deleted there again and again is never called once removeConsumer has returned (ASan sees any call
+    // into a deleted one).
+    void connectorRegistersFromAnotherThread()
+    {
+        struct Counter : HLChannelDataConsumer
+        {
+            void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override { ++calls; }
+            QAtomicInt calls;
+        };
+        HLChannelDataConnector connector(2);
+        Counter permanent;
+        connector.addConsumer(1, HLMapIndex(0), &permanent);
+        const HLChannelDataConstPtr block(new HLChannelAnalogData(HLRelTime(), ms(1), 1.0));
+        const HLChannelDataConstList list{block, block};
+        QAtomicInt stop;
+        QThread *deliverer = QThread::create([&] {
+            while (!stop.loadAcquire())
+                connector.processData(list);
+        });
+        deliverer->setObjectName(QStringLiteral("tst-deliver"));
+        deliverer->start();
+        QTRY_VERIFY(permanent.calls.loadAcquire() > 0);
+        for (int i = 0; i < 10000; ++i) {
+            auto *c = new Counter;
+            connector.addConsumer(i % 2, HLMapIndex(i), c);
+            connector.addConsumer(1, HLMapIndex(i), c);
+            QCOMPARE(connector.removeConsumer(c), 2);
+            delete c;
+        }
+        const int before = permanent.calls.loadAcquire();
+        QTRY_VERIFY(permanent.calls.loadAcquire() > before);
+        stop.storeRelease(1);
+        deliverer->wait();
+        delete deliverer;
     }
 
     void sourceBinding()

@@ -229,7 +229,10 @@ private slots:
         tracker->processData(HLMapIndex(), analog(HLRelTime::fromSecs(3), 1));
         QCOMPARE(update.size(), 1);
         QCOMPARE(started.size(), 1);
-        QVERIFY(tracker->currentTime() > HLRelTime::fromSecs(100)); // the clock runs on from 10:00:03
+        // "Now" reads the same clock as the blocks: 10:00:05 is 2 s after the start, 10:00:10 is 7 s.
+        QCOMPARE(tracker->currentTime(), HLRelTime::fromSecs(2));
+        tracker->setClock([arrival] { return arrival.addSecs(5); });
+        QCOMPARE(tracker->currentTime(), HLRelTime::fromSecs(7));
 
         QSignalSpy stopped(tracker, &HLExecAcqTracker::acqStopped);
         scheme.finishRequestAt(HLRelTime::fromSecs(4));
