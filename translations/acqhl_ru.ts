@@ -2257,6 +2257,27 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteUdpRecv</name>
+    <message>
+        <source>Cannot init udp receive socket</source>
+        <translation>Не удалось инициализировать сокет приёма UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSend</name>
+    <message>
+        <source>Cannot init udp send socket</source>
+        <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSenderFilter</name>
+    <message>
+        <source>Ignored remote control commands from %1: only computers on the networks of this computer may send them</source>
+        <translation>Команды удалённого управления от %1 проигнорированы: отправлять их могут только компьютеры из сетей этого компьютера</translation>
+    </message>
+</context>
+<context>
     <name>HLSetpointConditionConfigDialog</name>
     <message>
         <source>Setpoint condition configuration</source>
