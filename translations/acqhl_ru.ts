@@ -47,6 +47,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewProcessChannelsModuleDialog</name>
+    <message>
+        <source>New Process Module Addition</source>
+        <translation>Добавление нового модуля обработки</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -1395,6 +1410,48 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConBaseModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Device is present in configuration</source>
+        <translation>Устройство есть в конфигурации</translation>
+    </message>
+    <message>
+        <source>Device reference mismatch in configuration</source>
+        <translation>Ссылка на устройство в конфигурации не совпадает</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceConfigStateModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>More than one device correspond to this config record</source>
+        <translation>Этой записи конфигурации соответствует более одного устройства</translation>
+    </message>
+    <message>
+        <source>Device not detected</source>
+        <translation>Устройство не обнаружено</translation>
+    </message>
+    <message>
+        <source>Detected device is not compatible with configuration</source>
+        <translation>Обнаруженное устройство не соответствует конфигурации</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceConfigTransfStatsWidget</name>
     <message>
         <source>Receive speed</source>
@@ -1410,6 +1467,84 @@
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncChangeRefDialog</name>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncDialog</name>
+    <message>
+        <source>Parent device is not present in current configuration!</source>
+        <translation>Родительского устройства нет в текущей конфигурации!</translation>
+    </message>
+    <message>
+        <source>Add parent device to configuration?</source>
+        <translation>Добавить родительское устройство в конфигурацию?</translation>
+    </message>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+    <message>
+        <source>Remove all selected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все выбранные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все необнаруженные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Devices removal</source>
+        <translation>Удаление устройств</translation>
+    </message>
+    <message>
+        <source>Device List Synchronization</source>
+        <translation>Синхронизация списка устройств</translation>
+    </message>
+    <message>
+        <source>Devices from configuration</source>
+        <translation>Устройства из конфигурации</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Add checked detected devices</source>
+        <translation>Добавить отмеченные обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Change device reference...</source>
+        <translation>Изменить ссылку на устройство...</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>Remove Selected Devices</source>
+        <translation>Удалить выбранные устройства</translation>
+    </message>
+    <message>
+        <source>Refresh connected device list</source>
+        <translation>Обновить список подключённых устройств</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices</source>
+        <translation>Удалить все необнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device Interface Settings...</source>
+        <translation>Настройки интерфейса устройства...</translation>
     </message>
 </context>
 <context>
@@ -2164,6 +2299,40 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleOutputChannelsModel</name>
+    <message>
+        <source>Set custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Задание пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module &apos;%1&apos; output channel &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Переименование выходного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Reset custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Сброс пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Source channel</source>
+        <translation>Исходный канал</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleOutputChsWidget</name>
+    <message>
+        <source>Result Channels</source>
+        <translation>Результирующие каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -2254,6 +2423,56 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsModuleListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsPanel</name>
+    <message>
+        <source>New process module &apos;%1&apos; addtion</source>
+        <translation>Добавление нового модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Process module &apos;%1&apos; removal</source>
+        <translation>Удаление модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование модуля обработки с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new process module...</source>
+        <translation>Добавить новый модуль обработки...</translation>
+    </message>
+    <message>
+        <source>Add new process module</source>
+        <translation>Добавить новый модуль обработки</translation>
+    </message>
+    <message>
+        <source>Remove Module</source>
+        <translation>Удалить модуль</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,13 @@ QMessageBox::StandardButton HLMessageBox::information(QWidget *parent, const QSt
     return show(QMessageBox::Information, parent, title, text, buttons, defaultButton);
 }
 
+QMessageBox::StandardButton HLMessageBox::question(QWidget *parent, const QString &title, const QString &text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+    return show(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
 QLabel *HLMessageBox::messageLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(parent);

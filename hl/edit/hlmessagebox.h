@@ -23,6 +23,10 @@ public:
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
     // A label for a message, showing its text as plain text.
     static QLabel *messageLabel(const QString &text, QWidget *parent = nullptr);
     // A tool tip that shows the text as written (a tool tip reads text that looks like markup as markup).

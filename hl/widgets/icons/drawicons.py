@@ -177,3 +177,15 @@ if __name__ == '__main__':
     # Remove: a red cross.
     remove = [capsule(8, 8, 24, 24, 5), capsule(24, 8, 8, 24, 5)]
     png('remove.png', render(remove, (190, 45, 40)))
+
+    # Device list synchronisation.
+    # Ok: a green disc with a white check mark.
+    png('ok.png', compose([([circle(16, 16, 14.5)], (46, 125, 50)),
+                           ([capsule(9, 16.5, 14, 21.5, 3.4), capsule(14, 21.5, 23.5, 10.5, 3.4)], (255, 255, 255))]))
+    # Not present: a grey ring crossed out by a diagonal.
+    png('not-present.png', render([arc(16, 16, 10.5, 14, 0, 359.99), capsule(7, 25, 25, 7, 3.4)], (120, 120, 125)))
+    # Refresh: a blue three-quarter ring turning clockwise with the arrow head at its upper end.
+    png('refresh.png', render([arc(16, 17, 8, 12, -240, 60), triangle((16, 1), (16, 14), (27, 7.5))], (42, 93, 176)))
+    # Remove all: a list of three grey lines with a red cross over its lower right corner.
+    png('remove_all.png', compose([([rect(3, 4, 22, 7), rect(3, 11, 22, 14), rect(3, 18, 13, 21)], (110, 110, 115)),
+                                   ([capsule(16, 16, 28, 28, 3.6), capsule(28, 16, 16, 28, 3.6)], (200, 30, 30))]))
