@@ -237,6 +237,13 @@
     </message>
 </context>
 <context>
+    <name>HLColorConfigWidget</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -2228,6 +2235,13 @@
     </message>
 </context>
 <context>
+    <name>HLFontConfigWidget</name>
+    <message>
+        <source>Font selection</source>
+        <translation>Выбор шрифта</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodic</name>
     <message>
         <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
@@ -2684,6 +2698,99 @@
     </message>
 </context>
 <context>
+    <name>HLSetpointConditionConfigDialog</name>
+    <message>
+        <source>Setpoint condition configuration</source>
+        <translation>Настройка условия уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigWidget</name>
+    <message>
+        <source>Change %1 condition type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа условия %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 upper threshold from %2 to %3</source>
+        <translation>Изменение верхнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 lower threshold from %2 to %3</source>
+        <translation>Изменение нижнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 hysteresis from %2 to %3</source>
+        <translation>Изменение гистерезиса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 delay</source>
+        <translation>задержка %1 %2</translation>
+    </message>
+    <message>
+        <source>activation</source>
+        <translation>активации</translation>
+    </message>
+    <message>
+        <source>deactivation</source>
+        <translation>деактивации</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Under Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>Activation delay</source>
+        <translation>Задержка активации</translation>
+    </message>
+    <message>
+        <source>Deactivation delay</source>
+        <translation>Задержка деактивации</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointLevelConfigWidget</name>
+    <message>
+        <source>Change %1 level type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа уровня %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 custom severity level from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение пользовательской важности %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>уровня %1</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Тип уровня</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalConfigDialog</name>
     <message>
         <source>Signal Parameters</source>
@@ -2843,6 +2950,20 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatConfigOpTypeChange</name>
+    <message>
+        <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: тип формата времени изменён с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatConfigWidget</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatPlugin</name>
     <message>
         <source>Invervals Count</source>
@@ -2878,6 +2999,20 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
+    <message>
+        <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц времени %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenValue</name>
+    <message>
+        <source>Change %1 length from %2 to %3 %4</source>
+        <translation>Изменение длительности %1 с %2 на %3 %4</translation>
     </message>
 </context>
 <context>
