@@ -237,6 +237,13 @@
     </message>
 </context>
 <context>
+    <name>HLColorConfigWidget</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -1121,6 +1128,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatMeraValueFormats</name>
+    <message>
+        <source>Double precision floating point</source>
+        <translation>С плавающей точкой двойной точности</translation>
+    </message>
+    <message>
+        <source>Single precision floating point</source>
+        <translation>С плавающей точкой одинарной точности</translation>
+    </message>
+    <message>
+        <source>16-bit unsigned integer</source>
+        <translation>16-битное беззнаковое целое</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatPlugin</name>
     <message>
         <source>CSV</source>
@@ -1161,6 +1183,13 @@
     <message>
         <source>LabVIEW Measurement file</source>
         <translation>Файл LabVIEW Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfig</name>
+    <message>
+        <source>AXW Export</source>
+        <translation>Экспорт AXW</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2198,13 @@
     </message>
 </context>
 <context>
+    <name>HLFontConfigWidget</name>
+    <message>
+        <source>Font selection</source>
+        <translation>Выбор шрифта</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodic</name>
     <message>
         <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
@@ -2656,6 +2692,99 @@
     </message>
 </context>
 <context>
+    <name>HLSetpointConditionConfigDialog</name>
+    <message>
+        <source>Setpoint condition configuration</source>
+        <translation>Настройка условия уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigWidget</name>
+    <message>
+        <source>Change %1 condition type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа условия %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 upper threshold from %2 to %3</source>
+        <translation>Изменение верхнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 lower threshold from %2 to %3</source>
+        <translation>Изменение нижнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 hysteresis from %2 to %3</source>
+        <translation>Изменение гистерезиса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 delay</source>
+        <translation>задержка %1 %2</translation>
+    </message>
+    <message>
+        <source>activation</source>
+        <translation>активации</translation>
+    </message>
+    <message>
+        <source>deactivation</source>
+        <translation>деактивации</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Under Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>Activation delay</source>
+        <translation>Задержка активации</translation>
+    </message>
+    <message>
+        <source>Deactivation delay</source>
+        <translation>Задержка деактивации</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointLevelConfigWidget</name>
+    <message>
+        <source>Change %1 level type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа уровня %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 custom severity level from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение пользовательской важности %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>уровня %1</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Тип уровня</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalConfigDialog</name>
     <message>
         <source>Signal Parameters</source>
@@ -2815,6 +2944,20 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatConfigOpTypeChange</name>
+    <message>
+        <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: тип формата времени изменён с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatConfigWidget</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatPlugin</name>
     <message>
         <source>Invervals Count</source>
@@ -2850,6 +2993,20 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
+    <message>
+        <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц времени %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenValue</name>
+    <message>
+        <source>Change %1 length from %2 to %3 %4</source>
+        <translation>Изменение длительности %1 с %2 на %3 %4</translation>
     </message>
 </context>
 <context>
@@ -3111,6 +3268,157 @@
     <message>
         <source>Display spectrum amplitudes on plot</source>
         <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>HLXlsxError</name>
+    <message>
+        <source>Memory allocation failed</source>
+        <translation>Ошибка выделения памяти</translation>
+    </message>
+    <message>
+        <source>Output file creation error</source>
+        <translation>Ошибка создания выходного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file creation error</source>
+        <translation>Ошибка создания временного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file reading error</source>
+        <translation>Ошибка чтения временного файла</translation>
+    </message>
+    <message>
+        <source>Zip generic error during xlsx file creation</source>
+        <translation>Общая ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip parameter error during xlsx file creation</source>
+        <translation>Ошибка параметра zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip bad file error during xlsx file creation</source>
+        <translation>Ошибка zip (неверный файл) при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip internal error during xlsx file creation</source>
+        <translation>Внутренняя ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip sub file addition error during xlsx file creation</source>
+        <translation>Ошибка zip при добавлении вложенного файла при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip close error during xlsx file creation</source>
+        <translation>Ошибка zip при закрытии при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Feature is not currently supported</source>
+        <translation>Функция в настоящее время не поддерживается</translation>
+    </message>
+    <message>
+        <source>Null function parameter ignored</source>
+        <translation>Пустой параметр функции проигнорирован</translation>
+    </message>
+    <message>
+        <source>Function parameter validation error</source>
+        <translation>Ошибка проверки параметра функции</translation>
+    </message>
+    <message>
+        <source>Worksheet name exceeds Excel&apos;s limit of 31 characters</source>
+        <translation>Имя листа превышает ограничение Excel в 31 символ</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot contain invalid characters: &apos;[ ] : * ? / \&apos;</source>
+        <translation>Имя листа не может содержать недопустимые символы: &apos;[ ] : * ? / \&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot start or end with an apostrophe</source>
+        <translation>Имя листа не может начинаться или заканчиваться апострофом</translation>
+    </message>
+    <message>
+        <source>Worksheet name is already in use</source>
+        <translation>Имя листа уже используется</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 32 characters</source>
+        <translation>Параметр превышает ограничение Excel в 32 символа</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 128 characters</source>
+        <translation>Параметр превышает ограничение Excel в 128 символов</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 255 characters</source>
+        <translation>Параметр превышает ограничение Excel в 255 символов</translation>
+    </message>
+    <message>
+        <source>String exceeds Excel&apos;s limit of 32767 characters</source>
+        <translation>Строка превышает ограничение Excel в 32767 символов</translation>
+    </message>
+    <message>
+        <source>Error finding internal string index</source>
+        <translation>Ошибка поиска внутреннего индекса строки</translation>
+    </message>
+    <message>
+        <source>Worksheet row or column index out of range</source>
+        <translation>Индекс строки или столбца листа вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Maximum hyperlink length (2079) exceeded</source>
+        <translation>Превышена максимальная длина гиперссылки (2079)</translation>
+    </message>
+    <message>
+        <source>Maximum number of worksheet URLs (65530) exceeded</source>
+        <translation>Превышено максимальное число URL на листе (65530)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read image dimensions or DPI</source>
+        <translation>Не удалось прочитать размеры или DPI изображения</translation>
+    </message>
+    <message>
+        <source>Excel workbook with filename %1 creation error</source>
+        <translation>Ошибка создания книги Excel с именем файла %1</translation>
+    </message>
+    <message>
+        <source>Excel workbook is not created</source>
+        <translation>Книга Excel не создана</translation>
+    </message>
+    <message>
+        <source>Excel worksheet &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания листа Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания формата Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format with identificator &apos;%1&apos; already exists</source>
+        <translation>Формат Excel с идентификатором &apos;%1&apos; уже существует</translation>
+    </message>
+    <message>
+        <source>Unknown error. Code %1</source>
+        <translation>Неизвестная ошибка. Код %1</translation>
+    </message>
+    <message>
+        <source>Xlsx library error</source>
+        <translation>Ошибка библиотеки xlsx</translation>
+    </message>
+    <message>
+        <source>Invalid worksheet name &apos;%1&apos;</source>
+        <translation>Недопустимое имя листа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Write cell string error</source>
+        <translation>Ошибка записи строки в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell number error</source>
+        <translation>Ошибка записи числа в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell boolean error</source>
+        <translation>Ошибка записи логического значения в ячейку</translation>
     </message>
 </context>
 <context>
