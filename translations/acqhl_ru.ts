@@ -1599,6 +1599,13 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; discrete input frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты дискретных входов устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
@@ -2695,6 +2702,44 @@
     <message>
         <source>Ignored remote control commands from %1: only computers on the networks of this computer may send them</source>
         <translation>Команды удалённого управления от %1 проигнорированы: отправлять их могут только компьютеры из сетей этого компьютера</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtl</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc channel frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты канала АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Set device &apos;%1&apos; adc channel frequency to %2 %3</source>
+        <translation>Установка частоты канала АЦП устройства &apos;%1&apos; в %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 device &apos;%1&apos; maximal channel frequency usage</source>
+        <translation>%2 использования максимальной частоты канала устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtlWidget</name>
+    <message>
+        <source>Data acquisition frequency</source>
+        <translation>Частота сбора данных</translation>
+    </message>
+    <message>
+        <source>ADC frequency</source>
+        <translation>Частота АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Use max channel frequency</source>
+        <translation>Использовать макс. частоту канала</translation>
     </message>
 </context>
 <context>
