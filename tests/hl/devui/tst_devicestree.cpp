@@ -344,10 +344,20 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                 (QStringList{"HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                              "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
+                              "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
+                              "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
+                              "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
+                              "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",
+                              "HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                              "HLDeviceConfigWidget",
                               "HLDeviceListSyncChangeRefDialog", "HLDeviceListSyncDialog", "HLDeviceManualAddDialog",
                               "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
-                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase", "P780DevicePlugin"}));
+                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
+                              "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
+                              "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
+                              "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
