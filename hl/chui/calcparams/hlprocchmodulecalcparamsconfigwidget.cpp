@@ -134,6 +134,7 @@ void HLProcChModuleCalcParamsConfigWidget::setModuleConfig(HLConfigProcChModule 
     if (m_toolBar)
         m_toolBar->setVisible(editEnabled);
     m_model->setReadOnly(!editEnabled);
+    m_view->setReadOnly(!editEnabled);
     m_model->setModuleConfig(module);
     uiUpdate();
     updateActionState();

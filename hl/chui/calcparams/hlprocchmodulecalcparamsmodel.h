@@ -19,6 +19,9 @@ public:
     explicit HLProcChModuleCalcParamsModel(QObject *parent = nullptr, bool withColumns = true);
     ~HLProcChModuleCalcParamsModel() override;
 
+    // A column of a module editor's own (owned from here on), for a model built without columns; added before the
+    // model is shown.
+    void addColumn(TableParameter<HLConfigProcChModuleCalcParam *> *column) { addParam(column); }
     // Not owned; null empties the model.
     void setModuleConfig(HLConfigProcChModule *module);
     HLConfigProcChModule *module() const { return m_module; }
