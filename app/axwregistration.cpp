@@ -1,5 +1,6 @@
 #include "app/axwregistration.h"
 
+#include "hl/chui/hlchuiregistration.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
@@ -32,6 +33,7 @@ void axwRegisterAll()
     hlStorageRegister();
     hlDataviewRegister();
     hlDevuiRegister();
+    hlChuiRegister();
     // The program's own icons (its windows and the operation selection's browsers).
     initAxwResources();
 }

@@ -151,6 +151,9 @@ if __name__ == '__main__':
                                            ([rect(x, 9, x + 1, 13) for x in (9, 11, 13, 15, 17, 19, 21, 23)],
                                             (200, 160, 40))]))
 
+    # Font: a capital A with its crossbar, beside a small underline.
+    letter = [capsule(6, 27, 15, 4, 3.6), capsule(15, 4, 24, 27, 3.6), capsule(9.5, 18.5, 20.5, 18.5, 3)]
+    png('font.png', compose([(letter, (40, 40, 45)), ([rect(22, 28, 30, 30)], (42, 93, 176))]))
     # Devices panel and manual adding.
     # Change reference: two arrows, the upper one to the right, the lower one back to the left.
     ORANGE = (200, 110, 20)

@@ -344,10 +344,18 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                 (QStringList{"HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                              "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
+                              "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
+                              "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
+                              "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
+                              "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",
+                              "HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
                               "HLDeviceListSyncChangeRefDialog", "HLDeviceListSyncDialog", "HLDeviceManualAddDialog",
                               "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
-                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase", "P780DevicePlugin"}));
+                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
+                              "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
+                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));

@@ -17,6 +17,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdicts.h"
+#include "tests/common/axwtestinputsubop.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/common/axwtestpagescontrol.h"
 
@@ -29,46 +30,6 @@
 #include <memory>
 
 namespace {
-
-// Points an input at one channel (none for null), as the single channel picker does.
-class TestSetChannelSubOp : public HLInputSingleChConfigSubOp
-{
-public:
-    TestSetChannelSubOp(HLConfigInput &input, const HLConfigChannel *channel)
-        : m_before(AxwTest::saved(*input.channelsRef()))
-    {
-        m_after[QStringLiteral("TypeKey")] = QStringLiteral("ManualSingle");
-        if (channel)
-            m_after[QStringLiteral("ChannelPtr")] = QJsonObject{{QStringLiteral("ChKey"), channel->configKey()}};
-    }
-
-    QString mergeKey() const override { return QStringLiteral("input_single_ch_change"); }
-    QString description(const QString &parentName) const override
-    {
-        return QStringLiteral("%1 channel change").arg(parentName);
-    }
-    bool hasEffect() const override { return m_before != m_after; }
-    void exec(HLConfigInput &input, AcqError &err) override { input.channelsRef()->load(m_after, err); }
-    void undo(HLConfigInput &input, AcqError &err) override { input.channelsRef()->load(m_before, err); }
-    const HLInputSingleChConfigWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        static const Updater updater;
-        return updater;
-    }
-
-private:
-    class Updater : public HLInputSingleChConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(QWidget &widget, const HLInputSingleChConfigSubOp &, const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocus(Qt::OtherFocusReason);
-        }
-    };
-
-    QJsonObject m_before;
-    QJsonObject m_after;
-};
 
 // The picker a higher folder provides: shows the chosen channel's key and hands choices to its executor.
 class TestPicker : public QLineEdit, public HLInputSingleChConfigPicker
@@ -93,7 +54,7 @@ public:
     }
 
     // What a choice in the picker's dialog does.
-    bool choose(const HLConfigChannel *channel) { return executor->exec(*input, new TestSetChannelSubOp(*input, channel)); }
+    bool choose(const HLConfigChannel *channel) { return executor->exec(*input, new AxwTest::SetChannelSubOp(*input, channel)); }
 
     HLConfigInput *input = nullptr;
     HLInputSingleChConfigSubOpExecutor *executor = nullptr;
