@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>HLColorConfigWidget</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -317,6 +324,13 @@
     <message>
         <source>Output</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelSelectionDialog</name>
+    <message>
+        <source>Channel Selection</source>
+        <translation>Выбор канала</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1613,13 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; discrete input frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты дискретных входов устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
@@ -2104,6 +2125,43 @@
     </message>
 </context>
 <context>
+    <name>HLEventTextSelectorConfigWidget</name>
+    <message>
+        <source>Change %1 text variants event reference config</source>
+        <translation>Изменение настройки событий вариантов текста %1</translation>
+    </message>
+    <message>
+        <source>%1 default</source>
+        <translation>%1 по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos;</source>
+        <translation>%1, событие &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigChannelModel</name>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;По умолчанию&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigWidget</name>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>Events </source>
+        <translation>События </translation>
+    </message>
+</context>
+<context>
     <name>HLExecCtlConfigOpStopReqEvent</name>
     <message>
         <source>experiment execution stop request event</source>
@@ -2198,6 +2256,13 @@
     </message>
 </context>
 <context>
+    <name>HLFontConfigWidget</name>
+    <message>
+        <source>Font selection</source>
+        <translation>Выбор шрифта</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodic</name>
     <message>
         <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
@@ -2239,6 +2304,13 @@
     <message>
         <source>Connected channels</source>
         <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputSingleChRefConfigWidget</name>
+    <message>
+        <source>%1 channel change</source>
+        <translation>Изменение канала %1</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2719,137 @@
     </message>
 </context>
 <context>
+    <name>HLSeqAdcFreqConfigCtl</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc channel frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты канала АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Set device &apos;%1&apos; adc channel frequency to %2 %3</source>
+        <translation>Установка частоты канала АЦП устройства &apos;%1&apos; в %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 device &apos;%1&apos; maximal channel frequency usage</source>
+        <translation>%2 использования максимальной частоты канала устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtlWidget</name>
+    <message>
+        <source>Data acquisition frequency</source>
+        <translation>Частота сбора данных</translation>
+    </message>
+    <message>
+        <source>ADC frequency</source>
+        <translation>Частота АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Use max channel frequency</source>
+        <translation>Использовать макс. частоту канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigDialog</name>
+    <message>
+        <source>Setpoint condition configuration</source>
+        <translation>Настройка условия уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigWidget</name>
+    <message>
+        <source>Change %1 condition type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа условия %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 upper threshold from %2 to %3</source>
+        <translation>Изменение верхнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 lower threshold from %2 to %3</source>
+        <translation>Изменение нижнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 hysteresis from %2 to %3</source>
+        <translation>Изменение гистерезиса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 delay</source>
+        <translation>задержка %1 %2</translation>
+    </message>
+    <message>
+        <source>activation</source>
+        <translation>активации</translation>
+    </message>
+    <message>
+        <source>deactivation</source>
+        <translation>деактивации</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Under Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>Activation delay</source>
+        <translation>Задержка активации</translation>
+    </message>
+    <message>
+        <source>Deactivation delay</source>
+        <translation>Задержка деактивации</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointLevelConfigWidget</name>
+    <message>
+        <source>Change %1 level type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа уровня %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 custom severity level from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение пользовательской важности %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>уровня %1</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Тип уровня</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalConfigDialog</name>
     <message>
         <source>Signal Parameters</source>
@@ -2806,6 +3009,20 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatConfigOpTypeChange</name>
+    <message>
+        <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: тип формата времени изменён с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatConfigWidget</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatPlugin</name>
     <message>
         <source>Invervals Count</source>
@@ -2841,6 +3058,20 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
+    <message>
+        <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц времени %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenValue</name>
+    <message>
+        <source>Change %1 length from %2 to %3 %4</source>
+        <translation>Изменение длительности %1 с %2 на %3 %4</translation>
     </message>
 </context>
 <context>

@@ -352,11 +352,13 @@ private slots:
                               "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
                               "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",
                               "HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                              "HLDeviceConfigWidget",
                               "HLDeviceListSyncChangeRefDialog", "HLDeviceListSyncDialog", "HLDeviceManualAddDialog",
                               "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
-                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
+                              "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
+                              "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
