@@ -32,6 +32,20 @@
     </message>
 </context>
 <context>
+    <name>HLAdcChConfigOpDataConvChain</name>
+    <message>
+        <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
+        <translation>формулы преобразования данных канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcDataConverterConfigDialog</name>
+    <message>
+        <source>Conversion functions for channel &apos;%1&apos;</source>
+        <translation>Функции преобразования для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcDataConverterConfigParam</name>
     <message>
         <source>Data conversion</source>

@@ -5,6 +5,7 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwdeviceconfighwaccess.h"
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
@@ -108,6 +109,9 @@ void AXWConfiguratorWidget::init(AXWConfiguratorMode *mode, AXWExperimentConfig 
     m_mode = mode;
     m_document = document;
     bindPages();
+    // The Devices tab reaches the hardware through it; it goes with this widget.
+    m_hwAccess = new AXWDeviceConfigHWAccess(this);
+    m_devices->setHWAccess(m_hwAccess);
 
     if (scriptIsNew) {
         showPage(scriptInfoPage());
