@@ -355,7 +355,10 @@ private slots:
                               "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
-                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
+                              "HLOutChannelConfigOpSetSignal", "MBXCrateInfoWidget", "MBXCrateManualAddWidget",
+                              "MBXCrateServiceRefCfgWidget", "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget",
+                              "MBXModuleSyncMarksConfigPage", "MBXServiceInfoWidget", "MBXServiceManualAddWidget",
+                              "MBXServiceModulesBufConfigPage", "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
