@@ -185,6 +185,9 @@ MBXCrateSyncConfigPage::MBXCrateSyncConfigPage(QWidget *parent)
     statsLayout->addItem(new QSpacerItem(400, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addWidget(statsGroup, 2, 0, 1, 3);
 
+    // The long mode texts may be cut when the page is narrow; the labels beside them may not.
+    for (HLComboBox *box : {m_dout1Mode, m_dout2Mode, m_startMode, m_secondMode})
+        box->setMinimumWidth(120);
     retranslateUi();
 }
 

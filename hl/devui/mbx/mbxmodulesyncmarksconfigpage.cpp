@@ -101,6 +101,8 @@ void MBXModuleSyncMarksConfigPage::onDeviceSet()
         m_view->setChannelsModel(&m_model, editEnabled(), 0);
         m_viewBound = true;
     }
+    // The channel names in full ("Marks SECOND" is wider than the column's default); a stored layout comes later.
+    m_view->resizeColumnToContents(1);
     if (editEnabled()) {
         connect(m_wait, &QCheckBox::stateChanged, this, &MBXModuleSyncMarksConfigPage::setWaitStartMark,
                 Qt::UniqueConnection);
