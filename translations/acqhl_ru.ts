@@ -32,6 +32,20 @@
     </message>
 </context>
 <context>
+    <name>HLAdcChConfigOpDataConvChain</name>
+    <message>
+        <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
+        <translation>формулы преобразования данных канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcDataConverterConfigDialog</name>
+    <message>
+        <source>Conversion functions for channel &apos;%1&apos;</source>
+        <translation>Функции преобразования для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcDataConverterConfigParam</name>
     <message>
         <source>Data conversion</source>
@@ -83,6 +97,21 @@
     <message>
         <source>Conversion function types</source>
         <translation>Типы функций преобразования</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLAddNewFrameSelectorDialog</name>
+    <message>
+        <source>New Frame Selector Addition</source>
+        <translation>Добавление нового селектора кадров</translation>
+    </message>
+    <message>
+        <source>Frame Selectors</source>
+        <translation>Селекторы кадров</translation>
     </message>
     <message>
         <source>Description</source>
@@ -237,6 +266,13 @@
     </message>
 </context>
 <context>
+    <name>HLColorConfigWidget</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -303,6 +339,13 @@
     <message>
         <source>Output</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelSelectionDialog</name>
+    <message>
+        <source>Channel Selection</source>
+        <translation>Выбор канала</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1164,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatMeraValueFormats</name>
+    <message>
+        <source>Double precision floating point</source>
+        <translation>С плавающей точкой двойной точности</translation>
+    </message>
+    <message>
+        <source>Single precision floating point</source>
+        <translation>С плавающей точкой одинарной точности</translation>
+    </message>
+    <message>
+        <source>16-bit unsigned integer</source>
+        <translation>16-битное беззнаковое целое</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatPlugin</name>
     <message>
         <source>CSV</source>
@@ -1161,6 +1219,13 @@
     <message>
         <source>LabVIEW Measurement file</source>
         <translation>Файл LabVIEW Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfig</name>
+    <message>
+        <source>AXW Export</source>
+        <translation>Экспорт AXW</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1625,13 @@
     <message>
         <source>Transmit speed</source>
         <translation>Скорость передачи</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; discrete input frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты дискретных входов устройства &apos;%1&apos; с %2 на %3 %4</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2140,43 @@
     </message>
 </context>
 <context>
+    <name>HLEventTextSelectorConfigWidget</name>
+    <message>
+        <source>Change %1 text variants event reference config</source>
+        <translation>Изменение настройки событий вариантов текста %1</translation>
+    </message>
+    <message>
+        <source>%1 default</source>
+        <translation>%1 по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos;</source>
+        <translation>%1, событие &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigChannelModel</name>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;По умолчанию&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigWidget</name>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>Events </source>
+        <translation>События </translation>
+    </message>
+</context>
+<context>
     <name>HLExecCtlConfigOpStopReqEvent</name>
     <message>
         <source>experiment execution stop request event</source>
@@ -2162,6 +2271,13 @@
     </message>
 </context>
 <context>
+    <name>HLFontConfigWidget</name>
+    <message>
+        <source>Font selection</source>
+        <translation>Выбор шрифта</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodic</name>
     <message>
         <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
@@ -2184,6 +2300,52 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorsListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLFrameSelectorsPanel</name>
+    <message>
+        <source>New frame selector &apos;%1&apos; addtion</source>
+        <translation>Добавление нового селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; removal</source>
+        <translation>Удаление селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename frame selector from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование селектора кадров с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change frame selector &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add New Frame Selector...</source>
+        <translation>Добавить новый селектор кадров...</translation>
+    </message>
+    <message>
+        <source>Remove Frame Selector</source>
+        <translation>Удалить селектор кадров</translation>
+    </message>
+    <message>
+        <source>Frame selectors</source>
+        <translation>Селекторы кадров</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2203,6 +2365,13 @@
     <message>
         <source>Connected channels</source>
         <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputSingleChRefConfigWidget</name>
+    <message>
+        <source>%1 channel change</source>
+        <translation>Изменение канала %1</translation>
     </message>
 </context>
 <context>
@@ -2273,6 +2442,17 @@
     </message>
 </context>
 <context>
+    <name>HLPointTimeConfigWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2311,6 +2491,78 @@
     <message>
         <source>Calculates average of signal frame points.</source>
         <translation>Вычисляет среднее по точкам кадра сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamConfigChangeDialog</name>
+    <message>
+        <source>Parameter &apos;%1&apos; configuration</source>
+        <translation>Настройка параметра &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid calculation parameter configuration</source>
+        <translation>Недопустимая настройка вычисляемого параметра</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsAddNewDialog</name>
+    <message>
+        <source>Calculated Parameter Addition</source>
+        <translation>Добавление вычисляемого параметра</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsConfigWidget</name>
+    <message>
+        <source>Add Parameter...</source>
+        <translation>Добавить параметр...</translation>
+    </message>
+    <message>
+        <source>Remove Parameter</source>
+        <translation>Удалить параметр</translation>
+    </message>
+    <message>
+        <source>Configure Paremeter...</source>
+        <translation>Настроить параметр...</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsModel</name>
+    <message>
+        <source>Addition process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Добавление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Удаление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; parameter &apos;%2&apos; configuration from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение настройки параметра &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 process module &apos;%2&apos; paremeter &apos;%3&apos; calculation</source>
+        <translation>%1 расчёта параметра &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -2611,6 +2863,137 @@
     </message>
 </context>
 <context>
+    <name>HLSeqAdcFreqConfigCtl</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc channel frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты канала АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Set device &apos;%1&apos; adc channel frequency to %2 %3</source>
+        <translation>Установка частоты канала АЦП устройства &apos;%1&apos; в %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 device &apos;%1&apos; maximal channel frequency usage</source>
+        <translation>%2 использования максимальной частоты канала устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtlWidget</name>
+    <message>
+        <source>Data acquisition frequency</source>
+        <translation>Частота сбора данных</translation>
+    </message>
+    <message>
+        <source>ADC frequency</source>
+        <translation>Частота АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Use max channel frequency</source>
+        <translation>Использовать макс. частоту канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigDialog</name>
+    <message>
+        <source>Setpoint condition configuration</source>
+        <translation>Настройка условия уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigWidget</name>
+    <message>
+        <source>Change %1 condition type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа условия %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 upper threshold from %2 to %3</source>
+        <translation>Изменение верхнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 lower threshold from %2 to %3</source>
+        <translation>Изменение нижнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 hysteresis from %2 to %3</source>
+        <translation>Изменение гистерезиса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 delay</source>
+        <translation>задержка %1 %2</translation>
+    </message>
+    <message>
+        <source>activation</source>
+        <translation>активации</translation>
+    </message>
+    <message>
+        <source>deactivation</source>
+        <translation>деактивации</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Under Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>Activation delay</source>
+        <translation>Задержка активации</translation>
+    </message>
+    <message>
+        <source>Deactivation delay</source>
+        <translation>Задержка деактивации</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointLevelConfigWidget</name>
+    <message>
+        <source>Change %1 level type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа уровня %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 custom severity level from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение пользовательской важности %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>уровня %1</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Тип уровня</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalConfigDialog</name>
     <message>
         <source>Signal Parameters</source>
@@ -2770,6 +3153,20 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatConfigOpTypeChange</name>
+    <message>
+        <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: тип формата времени изменён с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatConfigWidget</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatPlugin</name>
     <message>
         <source>Invervals Count</source>
@@ -2805,6 +3202,170 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
+    <message>
+        <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц времени %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenValue</name>
+    <message>
+        <source>Change %1 length from %2 to %3 %4</source>
+        <translation>Изменение длительности %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeParamsWidget</name>
+    <message>
+        <source>output interface</source>
+        <translation>выходного интерфейса</translation>
+    </message>
+    <message>
+        <source>input interface</source>
+        <translation>входного интерфейса</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; %2</source>
+        <translation>типа датчика &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>Rename transducer type from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование типа датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 range minimum value from %2 to %3 %4</source>
+        <translation>Изменение минимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц диапазона %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; maximum signal frequency</source>
+        <translation>максимальной частоты сигнала типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>special mode</source>
+        <translation>специальный режим</translation>
+    </message>
+    <message>
+        <source>%1 special mode &apos;%2&apos;</source>
+        <translation>специальный режим &apos;%2&apos; %1</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; data conversion formula</source>
+        <translation>формулы преобразования данных типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Output Interface</source>
+        <translation>Выходной интерфейс</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Special mode</source>
+        <translation>Специальный режим</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Signal parameters</source>
+        <translation>Параметры сигнала</translation>
+    </message>
+    <message>
+        <source>Maximal frequency</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeRefConfigWidget</name>
+    <message>
+        <source>transducer type</source>
+        <translation>тип датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSelectionDialog</name>
+    <message>
+        <source>Transducer type selection</source>
+        <translation>Выбор типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSpecialModeConfigWidget</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation>Не задан</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesConfigPage</name>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; addition</source>
+        <translation>Добавление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; removal</source>
+        <translation>Удаление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove transducer type</source>
+        <translation>Удалить тип датчика</translation>
+    </message>
+    <message>
+        <source>Add new transducer type</source>
+        <translation>Добавить новый тип датчика</translation>
+    </message>
+    <message>
+        <source>Transducer types</source>
+        <translation>Типы датчиков</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; parameters</source>
+        <translation>Параметры типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removal of transducer type &apos;%1&apos; lead to removal of all transducers of this type (total %2):</source>
+        <translation>Удаление типа датчика &apos;%1&apos; приведёт к удалению всех датчиков этого типа (всего %2):</translation>
+    </message>
+    <message>
+        <source>Remove all this object from script?</source>
+        <translation>Удалить все эти объекты из сценария?</translation>
+    </message>
+    <message>
+        <source>Transducer type removal</source>
+        <translation>Удаление типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +3477,157 @@
     <message>
         <source>Display spectrum amplitudes on plot</source>
         <translation>Показывает амплитуды спектра на графике</translation>
+    </message>
+</context>
+<context>
+    <name>HLXlsxError</name>
+    <message>
+        <source>Memory allocation failed</source>
+        <translation>Ошибка выделения памяти</translation>
+    </message>
+    <message>
+        <source>Output file creation error</source>
+        <translation>Ошибка создания выходного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file creation error</source>
+        <translation>Ошибка создания временного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file reading error</source>
+        <translation>Ошибка чтения временного файла</translation>
+    </message>
+    <message>
+        <source>Zip generic error during xlsx file creation</source>
+        <translation>Общая ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip parameter error during xlsx file creation</source>
+        <translation>Ошибка параметра zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip bad file error during xlsx file creation</source>
+        <translation>Ошибка zip (неверный файл) при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip internal error during xlsx file creation</source>
+        <translation>Внутренняя ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip sub file addition error during xlsx file creation</source>
+        <translation>Ошибка zip при добавлении вложенного файла при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip close error during xlsx file creation</source>
+        <translation>Ошибка zip при закрытии при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Feature is not currently supported</source>
+        <translation>Функция в настоящее время не поддерживается</translation>
+    </message>
+    <message>
+        <source>Null function parameter ignored</source>
+        <translation>Пустой параметр функции проигнорирован</translation>
+    </message>
+    <message>
+        <source>Function parameter validation error</source>
+        <translation>Ошибка проверки параметра функции</translation>
+    </message>
+    <message>
+        <source>Worksheet name exceeds Excel&apos;s limit of 31 characters</source>
+        <translation>Имя листа превышает ограничение Excel в 31 символ</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot contain invalid characters: &apos;[ ] : * ? / \&apos;</source>
+        <translation>Имя листа не может содержать недопустимые символы: &apos;[ ] : * ? / \&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot start or end with an apostrophe</source>
+        <translation>Имя листа не может начинаться или заканчиваться апострофом</translation>
+    </message>
+    <message>
+        <source>Worksheet name is already in use</source>
+        <translation>Имя листа уже используется</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 32 characters</source>
+        <translation>Параметр превышает ограничение Excel в 32 символа</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 128 characters</source>
+        <translation>Параметр превышает ограничение Excel в 128 символов</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 255 characters</source>
+        <translation>Параметр превышает ограничение Excel в 255 символов</translation>
+    </message>
+    <message>
+        <source>String exceeds Excel&apos;s limit of 32767 characters</source>
+        <translation>Строка превышает ограничение Excel в 32767 символов</translation>
+    </message>
+    <message>
+        <source>Error finding internal string index</source>
+        <translation>Ошибка поиска внутреннего индекса строки</translation>
+    </message>
+    <message>
+        <source>Worksheet row or column index out of range</source>
+        <translation>Индекс строки или столбца листа вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Maximum hyperlink length (2079) exceeded</source>
+        <translation>Превышена максимальная длина гиперссылки (2079)</translation>
+    </message>
+    <message>
+        <source>Maximum number of worksheet URLs (65530) exceeded</source>
+        <translation>Превышено максимальное число URL на листе (65530)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read image dimensions or DPI</source>
+        <translation>Не удалось прочитать размеры или DPI изображения</translation>
+    </message>
+    <message>
+        <source>Excel workbook with filename %1 creation error</source>
+        <translation>Ошибка создания книги Excel с именем файла %1</translation>
+    </message>
+    <message>
+        <source>Excel workbook is not created</source>
+        <translation>Книга Excel не создана</translation>
+    </message>
+    <message>
+        <source>Excel worksheet &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания листа Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания формата Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format with identificator &apos;%1&apos; already exists</source>
+        <translation>Формат Excel с идентификатором &apos;%1&apos; уже существует</translation>
+    </message>
+    <message>
+        <source>Unknown error. Code %1</source>
+        <translation>Неизвестная ошибка. Код %1</translation>
+    </message>
+    <message>
+        <source>Xlsx library error</source>
+        <translation>Ошибка библиотеки xlsx</translation>
+    </message>
+    <message>
+        <source>Invalid worksheet name &apos;%1&apos;</source>
+        <translation>Недопустимое имя листа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Write cell string error</source>
+        <translation>Ошибка записи строки в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell number error</source>
+        <translation>Ошибка записи числа в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell boolean error</source>
+        <translation>Ошибка записи логического значения в ячейку</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexportformat.h"
+#include "hl/storage/export/hldataexportmera.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/widgets/edits/hllineedit.h"
@@ -246,6 +247,7 @@ private slots:
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
         askNames(HLConfigTextFieldsDelimiters::all());
         askNames(HLAdcStdSeq32ChModes::modes());
+        askNames(HLDataExportFormatMeraValueFormats::all());
 
         const QStringList missed = m_missed.take();
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
