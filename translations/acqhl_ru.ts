@@ -3631,6 +3631,81 @@
     </message>
 </context>
 <context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+</context>
+<context>
     <name>MBXCrateInfoWidget</name>
     <message>
         <source>Firmware Version</source>

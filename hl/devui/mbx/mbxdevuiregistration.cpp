@@ -5,6 +5,8 @@
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
 #include "hl/devui/hldevicestdinfowidget.h"
+#include "hl/devui/mbx/mbx310configwidget.h"
+#include "hl/devui/mbx/mbx310infowidget.h"
 #include "hl/devui/mbx/mbxcrateconfigwidget.h"
 #include "hl/devui/mbx/mbxcrateinfowidget.h"
 #include "hl/devui/mbx/mbxcratemanualaddwidget.h"
@@ -66,6 +68,21 @@ void attachCrate(const HLDevicePlugin *plugin)
     });
 }
 
+// A model with pages and information of its own.
+template <class ConfigWidget, class InfoWidget> void attachModel(const QString &typeId)
+{
+    Family &family = Family::instance();
+    if (!family.find(typeId))
+        return;
+    family.attach<HLDeviceConfigWidgetHook>(typeId,
+                                            [](HLConfigDevice *device, bool editEnabled) -> HLDeviceConfigWidget * {
+                                                return new ConfigWidget(nullptr, device, editEnabled);
+                                            });
+    family.attach<HLDeviceInfoWidgetHook>(typeId, [](const Acq::DeviceInfo *info) -> HLDeviceInfoWidget * {
+        return new InfoWidget(nullptr, info);
+    });
+}
+
 // Until a model has pages of its own: tabs with the sync-marks page when the model receives marks.
 void attachModule(const HLDevicePlugin *plugin)
 {
@@ -93,6 +110,7 @@ void attachModule(const HLDevicePlugin *plugin)
 
 void mbxDevuiRegister()
 {
+    attachModel<MBX310ConfigWidget, MBX310InfoWidget>(QStringLiteral("MBX310"));
     for (const HLDevicePlugin *plugin : HLDevicePlugin::plugins()) {
         if (isClass(plugin, HLDeviceStdClasses::mbxService()))
             attachServer(plugin);
