@@ -7,6 +7,8 @@
 #include "hl/devui/hldevicestdinfowidget.h"
 #include "hl/devui/mbx/mbx310configwidget.h"
 #include "hl/devui/mbx/mbx310infowidget.h"
+#include "hl/devui/mbx/mbx320configwidget.h"
+#include "hl/devui/mbx/mbx320infowidget.h"
 #include "hl/devui/mbx/mbxcrateconfigwidget.h"
 #include "hl/devui/mbx/mbxcrateinfowidget.h"
 #include "hl/devui/mbx/mbxcratemanualaddwidget.h"
@@ -111,6 +113,7 @@ void attachModule(const HLDevicePlugin *plugin)
 void mbxDevuiRegister()
 {
     attachModel<MBX310ConfigWidget, MBX310InfoWidget>(QStringLiteral("MBX310"));
+    attachModel<MBX320ConfigWidget, MBX320InfoWidget>(QStringLiteral("MBX320"));
     for (const HLDevicePlugin *plugin : HLDevicePlugin::plugins()) {
         if (isClass(plugin, HLDeviceStdClasses::mbxService()))
             attachServer(plugin);

@@ -358,7 +358,7 @@ private slots:
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
                               "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
-                              "MBX310ConfigAdcPage", "MBX310InfoWidget", "MBX320InfoWidget", "MBX370InfoWidget",
+                              "MBX310ConfigAdcPage", "MBX310InfoWidget", "MBX320ConfigAdcPage", "MBX320InfoWidget", "MBX370InfoWidget",
                               "MBXConfigAdcPage", "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
                               "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
                               "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",

@@ -2,6 +2,7 @@
 #include "acq/mbx/acqmbxmcucodeinfo.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/mbx320/acqmbx320typeinfo.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
@@ -12,8 +13,10 @@
 #include "hl/devui/hlseqadcfreqconfigctl.h"
 #include "hl/devui/hlseqadcfreqconfigctlwidget.h"
 #include "hl/devui/mbx/mbx310configwidget.h"
+#include "hl/devui/mbx/mbx320configwidget.h"
 #include "hl/devui/mbx/mbxmodulesyncmarksconfigpage.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/values/hlfreqconfigwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
@@ -34,6 +37,7 @@
 using namespace MbxTest;
 using DevuiTest::history;
 using Adc310 = Acq::MBX310AdcConfig;
+using Adc320 = Acq::MBX320AdcConfig;
 
 namespace {
 
@@ -100,6 +104,11 @@ struct Module
 Adc310 *adc310(HLConfigDevice *device)
 {
     return qobject_cast<Adc310 *>(device->devConfig()->adcConfig());
+}
+
+Adc320 *adc320(HLConfigDevice *device)
+{
+    return qobject_cast<Adc320 *>(device->devConfig()->adcConfig());
 }
 
 // Loads a stored form into the device in which channel 1 is in Diff. (its second input, channel 17, as it was).
@@ -446,5 +455,155 @@ private slots:
 };
 
 AXW_TEST_CLASS(TestMbx310Pages)
+
+// The MBX320 page: the MBX310's fields plus the zero measurement and its background channels.
+class TestMbx320Pages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { clearUiState(); }
+
+    void layout()
+    {
+        Module m("MBX320");
+        auto *widget = m.widget<MBX320ConfigWidget>();
+        QVERIFY(widget);
+        MBX320ConfigAdcPage *page = widget->adcPage();
+        QCOMPARE(widget->tabs()->tabText(0), QStringLiteral("ADC"));
+        QCOMPARE(widget->tabs()->tabText(1), QStringLiteral("Synchromarks"));
+        QCOMPARE(page->pageIds(), (QStringList{"default", "adc", "sync"}));
+        QCOMPARE(itemTexts(page->startModeList()),
+                 (QStringList{"Internal", "START signal rise", "START signal fall"}));
+        QCOMPARE(itemTexts(page->convModeList()), (QStringList{"Internal", "SYN signal rise", "SYN signal fall"}));
+        QCOMPARE(itemTexts(page->zeroMeasModeList()),
+                 (QStringList{"Off", "Once on start", "Continually on operation"}));
+        QCOMPARE(page->zeroMeasModeList()->currentText(), QStringLiteral("Once on start"));
+        QCOMPARE(page->bgChCntBox()->maximum(), 96);
+        QCOMPARE(page->channelsModel()->rowCount(), 32);
+        QCOMPARE(page->channelsModel()->channelUI(0)->rangeUI()->ranges().size(), 1);
+        QVERIFY(!page->freqBlock()->maxChFreqCheckBox());
+        QCOMPARE(widget->adcFreqCtl(), page->freqBlock()->controller());
+        page->startModeList()->setCurrentIndex(2);
+        page->convModeList()->setCurrentIndex(1);
+        QCOMPARE(adc320(m.module)->startMode(), int(Adc320::SyncExtFall));
+        QCOMPARE(adc320(m.module)->convMode(), int(Adc320::SyncExtRise));
+        QCOMPARE(history(), (QStringList{QStringLiteral("Undo: Change device '%1' start mode").arg(m.name()),
+                                         QStringLiteral("Undo: Change device '%1' conversion mode").arg(m.name())}));
+    }
+
+    // The mode and the background count change together, and one undo puts both back.
+    void zeroMeasMode_data()
+    {
+        QTest::addColumn<int>("fromMode");
+        QTest::addColumn<int>("fromCount");
+        QTest::addColumn<bool>("zeroChannel");
+        QTest::addColumn<int>("toMode");
+        QTest::addColumn<int>("toCount");
+        QTest::addColumn<int>("boxMinimum");
+        QTest::newRow("off to continual: needs one") << int(Adc320::ZeroMeasOff) << 0 << false
+                                                     << int(Adc320::ZeroMeasOnOperation) << 1 << 1;
+        QTest::newRow("off to continual with a Zero channel") << int(Adc320::ZeroMeasOff) << 0 << true
+                                                              << int(Adc320::ZeroMeasOnOperation) << 0 << 0;
+        QTest::newRow("continual to once: the one goes") << int(Adc320::ZeroMeasOnOperation) << 1 << false
+                                                         << int(Adc320::ZeroMeasOnStart) << 0 << 0;
+        QTest::newRow("continual to once: three stay") << int(Adc320::ZeroMeasOnOperation) << 3 << false
+                                                       << int(Adc320::ZeroMeasOnStart) << 3 << 0;
+        QTest::newRow("once to continual: two stay") << int(Adc320::ZeroMeasOnStart) << 2 << false
+                                                     << int(Adc320::ZeroMeasOnOperation) << 2 << 1;
+    }
+    void zeroMeasMode()
+    {
+        QFETCH(int, fromMode);
+        QFETCH(int, fromCount);
+        QFETCH(bool, zeroChannel);
+        QFETCH(int, toMode);
+        QFETCH(int, toCount);
+        QFETCH(int, boxMinimum);
+        Module m("MBX320");
+        Adc320 *adc = adc320(m.module);
+        if (zeroChannel) {
+            adc->adcSetChEnabled(5, true);
+            adc->adcSetChMode(5, Acq::DevAdcStdSeq32Config::AdcChModeZero);
+        }
+        adc->setZeroMeasMode(Adc320::ZeroMeasMode(fromMode));
+        adc->setBgChCnt(fromCount);
+        m.module->devConfig()->update();
+        const QByteArray before = storedBytes(m.module);
+        MBX320ConfigAdcPage *page = m.widget<MBX320ConfigWidget>()->adcPage();
+        QCOMPARE(page->bgChCntBox()->value(), fromCount);
+
+        page->zeroMeasModeList()->setCurrentIndex(toMode);
+        QCOMPARE(int(adc->zeroMeasMode()), toMode);
+        QCOMPARE(adc->bgChCnt(), toCount);
+        QCOMPARE(page->bgChCntBox()->value(), toCount);
+        QCOMPARE(page->bgChCntBox()->minimum(), boxMinimum);
+        QCOMPARE(history(),
+                 QStringList{QStringLiteral("Undo: Change device '%1' zero measurement mode").arg(m.name())});
+
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(int(adc->zeroMeasMode()), fromMode);
+        QCOMPARE(adc->bgChCnt(), fromCount);
+        QCOMPARE(storedBytes(m.module), before);
+        QCOMPARE(page->zeroMeasModeList()->currentIndex(), fromMode);
+        QCOMPARE(page->bgChCntBox()->value(), fromCount);
+        QVERIFY(m.f.tracker()->redo());
+        QCOMPARE(adc->bgChCnt(), toCount);
+    }
+
+    // Every change the box reports outside a refresh is one entry; a refresh records none, and a stored count
+    // below the rule's minimum is shown as it is.
+    void backgroundCount()
+    {
+        Module m("MBX320");
+        Adc320 *adc = adc320(m.module);
+        adc->setZeroMeasMode(Adc320::ZeroMeasOnOperation);
+        adc->setBgChCnt(0);
+        MBX320ConfigAdcPage *page = m.widget<MBX320ConfigWidget>()->adcPage();
+        QCOMPARE(page->bgChCntBox()->value(), 0);
+        QCOMPARE(page->bgChCntBox()->minimum(), 0);
+        QCOMPARE(adc->bgChCnt(), 0);
+        QCOMPARE(m.f.tracker()->historySize(), 0);
+
+        page->bgChCntBox()->setValue(4);
+        page->bgChCntBox()->setValue(5);
+        QCOMPARE(adc->bgChCnt(), 5);
+        QCOMPARE(page->bgChCntBox()->minimum(), 1);
+        adc->setBgChCnt(7);
+        QCOMPARE(page->bgChCntBox()->value(), 7);
+        QCOMPARE(history(),
+                 (QStringList{QStringLiteral("Undo: Change device '%1' background measurement count").arg(m.name()),
+                              QStringLiteral("Undo: Change device '%1' background measurement count").arg(m.name())}));
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(adc->bgChCnt(), 4);
+        QCOMPARE(page->bgChCntBox()->value(), 4);
+    }
+
+    void readOnly()
+    {
+        Module m("MBX320");
+        MBX320ConfigWidget widget(nullptr, m.module, false);
+        MBX320ConfigAdcPage *page = widget.adcPage();
+        for (QWidget *list : std::initializer_list<QWidget *>{page->startModeList(), page->convModeList(),
+                                                              page->zeroMeasModeList()})
+            QVERIFY(!list->isEnabled());
+        QVERIFY(page->bgChCntBox()->isEnabled());
+        QVERIFY(page->bgChCntBox()->isReadOnly());
+        QCOMPARE(page->channelsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        page->zeroMeasModeList()->setCurrentIndex(2);
+        page->bgChCntBox()->setValue(9);
+        QCOMPARE(m.f.tracker()->historySize(), 0);
+        QCOMPARE(adc320(m.module)->bgChCnt(), 0);
+    }
+
+    void information()
+    {
+        const Acq::MBX320Info info(QStringLiteral("S2"), 0x0205);
+        const std::unique_ptr<HLDeviceInfoWidget> widget(HLDeviceInfoWidget::create(kind("MBX320"), &info));
+        QVERIFY(widget);
+        QCOMPARE(infoRow(widget.get(), "MCU Version"), QStringLiteral("2.5"));
+    }
+};
+
+AXW_TEST_CLASS(TestMbx320Pages)
 
 #include "tst_mbxadcpages.moc"
