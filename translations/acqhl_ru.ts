@@ -3759,6 +3759,75 @@
     </message>
 </context>
 <context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
     <name>MBX370InfoWidget</name>
     <message>
         <source>MCU Version</source>

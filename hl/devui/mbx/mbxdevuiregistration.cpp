@@ -9,6 +9,8 @@
 #include "hl/devui/mbx/mbx310infowidget.h"
 #include "hl/devui/mbx/mbx320configwidget.h"
 #include "hl/devui/mbx/mbx320infowidget.h"
+#include "hl/devui/mbx/mbx370configwidget.h"
+#include "hl/devui/mbx/mbx370infowidget.h"
 #include "hl/devui/mbx/mbxcrateconfigwidget.h"
 #include "hl/devui/mbx/mbxcrateinfowidget.h"
 #include "hl/devui/mbx/mbxcratemanualaddwidget.h"
@@ -114,6 +116,7 @@ void mbxDevuiRegister()
 {
     attachModel<MBX310ConfigWidget, MBX310InfoWidget>(QStringLiteral("MBX310"));
     attachModel<MBX320ConfigWidget, MBX320InfoWidget>(QStringLiteral("MBX320"));
+    attachModel<MBX370ConfigWidget, MBX370InfoWidget>(QStringLiteral("MBX370"));
     for (const HLDevicePlugin *plugin : HLDevicePlugin::plugins()) {
         if (isClass(plugin, HLDeviceStdClasses::mbxService()))
             attachServer(plugin);

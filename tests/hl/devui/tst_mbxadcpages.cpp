@@ -3,6 +3,7 @@
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
 #include "acq/mbx/mbx320/acqmbx320typeinfo.h"
+#include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
@@ -14,6 +15,7 @@
 #include "hl/devui/hlseqadcfreqconfigctlwidget.h"
 #include "hl/devui/mbx/mbx310configwidget.h"
 #include "hl/devui/mbx/mbx320configwidget.h"
+#include "hl/devui/mbx/mbx370configwidget.h"
 #include "hl/devui/mbx/mbxmodulesyncmarksconfigpage.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/edits/hlspinbox.h"
@@ -38,6 +40,7 @@ using namespace MbxTest;
 using DevuiTest::history;
 using Adc310 = Acq::MBX310AdcConfig;
 using Adc320 = Acq::MBX320AdcConfig;
+using Adc370 = Acq::MBX370AdcConfig;
 
 namespace {
 
@@ -109,6 +112,11 @@ Adc310 *adc310(HLConfigDevice *device)
 Adc320 *adc320(HLConfigDevice *device)
 {
     return qobject_cast<Adc320 *>(device->devConfig()->adcConfig());
+}
+
+Adc370 *adc370(HLConfigDevice *device)
+{
+    return qobject_cast<Adc370 *>(device->devConfig()->adcConfig());
 }
 
 // Loads a stored form into the device in which channel 1 is in Diff. (its second input, channel 17, as it was).
@@ -605,5 +613,183 @@ private slots:
 };
 
 AXW_TEST_CLASS(TestMbx320Pages)
+
+// The MBX370 page: channel modes with partner rows, synchronisation and autocalibration modes.
+class TestMbx370Pages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { clearUiState(); }
+
+    void layout()
+    {
+        Module m("MBX370");
+        auto *widget = m.widget<MBX370ConfigWidget>();
+        QVERIFY(widget);
+        MBX370ConfigAdcPage *page = widget->adcPage();
+        QCOMPARE(widget->tabs()->tabText(0), QStringLiteral("ADC"));
+        QCOMPARE(widget->tabs()->tabText(1), QStringLiteral("Synchromarks"));
+        QCOMPARE(page->pageIds(), (QStringList{"default", "adc", "sync"}));
+        QCOMPARE(itemTexts(page->syncModeList()), (QStringList{"Internal", "Internal Master", "External Slave"}));
+        QCOMPARE(itemTexts(page->autoCbrModeList()), (QStringList{"Once on start", "Permanently on operation"}));
+        MBX370ChannelsModel *model = page->channelsModel();
+        QCOMPARE(headers(model), (QStringList{"En", "Channel", "Custom name", "Mode", "Range", "Data conversion"}));
+        QCOMPARE(model->rowCount(), 16);
+        for (int row = 0; row < 16; ++row) {
+            auto *ui = qobject_cast<MBX370ChannelUI *>(model->channelUI(row));
+            QCOMPARE(ui->modes().size(), row < 8 ? 3 : 1);
+            QCOMPARE(ui->modes().first()->displayName(), QStringLiteral("Diff. voltage"));
+        }
+        QCOMPARE(qobject_cast<MBX370ChannelUI *>(model->channelUI(2))->modes().at(2)->displayName(),
+                 QStringLiteral("Alternate res."));
+        QVERIFY(page->freqBlock()->maxChFreqCheckBox());
+        QVERIFY(widget->adcFreqCtl()->hasChFreq());
+        QCOMPARE(page->freqBlock()->adcFreqWidget()->maximum(), 4000.0);
+        widget->restoreUiState();
+        QCOMPARE(widget->adcFreqCtl()->adcFreqWidget()->unitMultCoef(), 1);
+    }
+
+    // Row 11 is the second input of row 3 in a resistance mode: disabled and locked while row 3 measures
+    // resistance, free again (still off) on voltage; undo of the first change gives row 3 and row 11 back.
+    void partnerRows()
+    {
+        Module m("MBX370");
+        MBX370ConfigAdcPage *page = m.widget<MBX370ConfigWidget>()->adcPage();
+        MBX370ChannelsModel *model = page->channelsModel();
+        auto *row3 = qobject_cast<MBX370ChannelUI *>(model->channelUI(2));
+        QVERIFY(model->setData(model->index(2, En), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(10, En), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(2, Range), row3->ranges().at(1)->displayName(), Qt::EditRole));
+        const QByteArray before = storedBytes(m.module);
+        const QString voltRange = row3->currentRange()->displayName();
+
+        QVERIFY(model->setData(model->index(2, Mode), QStringLiteral("Resistance"), Qt::EditRole));
+        QCOMPARE(adc370(m.module)->adcChMode(2), Adc370::ChR);
+        QVERIFY(!adc370(m.module)->adcChEnabled(10));
+        QVERIFY(!model->channelUI(10)->canEnable());
+        QVERIFY(!(model->index(10, En).flags() & Qt::ItemIsEditable));
+        QVERIFY(!model->setData(model->index(10, En), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(row3->currentRange()->displayName() != voltRange);
+
+        QVERIFY(model->setData(model->index(2, Mode), QStringLiteral("Diff. voltage"), Qt::EditRole));
+        QVERIFY(model->channelUI(10)->canEnable());
+        QVERIFY(!adc370(m.module)->adcChEnabled(10));
+        const QString name = m.name();
+        const QString channel = model->index(2, Channel).data().toString();
+        QCOMPARE(history().mid(3), (QStringList{QStringLiteral("Undo: Change device'%1' channel '%2' mode").arg(name, channel),
+                                                QStringLiteral("Undo: Change device'%1' channel '%2' mode").arg(name, channel)}));
+
+        QVERIFY(m.f.tracker()->undo());
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(storedBytes(m.module), before);
+        QVERIFY(adc370(m.module)->adcChEnabled(10));
+        QCOMPARE(model->index(2, Mode).data().toString(), QStringLiteral("Diff. voltage"));
+        QCOMPARE(model->index(2, Range).data().toString(), voltRange);
+        QCOMPARE(model->index(10, En).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(model->channelUI(10)->canEnable());
+    }
+
+    // Between the two resistance modes the ranges stay; the frequency block hears of every mode change. The
+    // current mode chosen again is an entry whose undo and redo change nothing.
+    void resistanceModes()
+    {
+        Module m("MBX370");
+        MBX370ConfigAdcPage *page = m.widget<MBX370ConfigWidget>()->adcPage();
+        MBX370ChannelsModel *model = page->channelsModel();
+        QVERIFY(model->setData(model->index(0, Mode), QStringLiteral("Resistance"), Qt::EditRole));
+        const QStringList ranges = model->index(0, Range).data(Qt::UserRole).toStringList();
+        QSignalSpy freq(model, &HLDevChannelsConfigModel::freqParamsChanged);
+        QVERIFY(model->setData(model->index(0, Mode), QStringLiteral("Alternate res."), Qt::EditRole));
+        QCOMPARE(adc370(m.module)->adcChMode(0), Adc370::ChRAvg);
+        QCOMPARE(model->index(0, Range).data(Qt::UserRole).toStringList(), ranges);
+        QCOMPARE(freq.count(), 1);
+
+        const QByteArray before = storedBytes(m.module);
+        QVERIFY(model->setData(model->index(0, Mode), QStringLiteral("Alternate res."), Qt::EditRole));
+        QCOMPARE(m.f.tracker()->historySize(), 3);
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(storedBytes(m.module), before);
+        QVERIFY(m.f.tracker()->redo());
+        QCOMPARE(storedBytes(m.module), before);
+        QVERIFY(!model->setData(model->index(10, Mode), QStringLiteral("Resistance"), Qt::EditRole));
+        QCOMPARE(m.f.tracker()->historySize(), 3);
+    }
+
+    // The autocalibration mode moves the channel frequency shown; undo of a synchronisation mode change brings
+    // the ADC tab to the front and leaves the focus alone.
+    void syncAndCalibration()
+    {
+        Module m("MBX370");
+        auto *widget = m.widget<MBX370ConfigWidget>();
+        MBX370ConfigAdcPage *page = widget->adcPage();
+        QVERIFY(showActive(widget));
+        MBX370ChannelsModel *model = page->channelsModel();
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(model->setData(model->index(row, En), Qt::Checked, Qt::CheckStateRole));
+        const double chFreq = adc370(m.module)->adcChFreq();
+        QCOMPARE(page->freqBlock()->adcChFreqWidget()->value(), chFreq);
+        page->autoCbrModeList()->setCurrentIndex(1);
+        QCOMPARE(adc370(m.module)->autoCbrMode(), Adc370::CbrOp);
+        QVERIFY(adc370(m.module)->adcChFreq() != chFreq);
+        QCOMPARE(page->freqBlock()->adcChFreqWidget()->value(), adc370(m.module)->adcChFreq());
+
+        page->syncModeList()->setCurrentIndex(2);
+        QCOMPARE(adc370(m.module)->syncMode(), Adc370::SyncExtSlave);
+        const QString name = m.name();
+        QCOMPARE(history().mid(4),
+                 (QStringList{QStringLiteral("Undo: Change device '%1' autocalbration mode").arg(name),
+                              QStringLiteral("Undo: Change device '%1' syncronization mode").arg(name)}));
+        auto *syncPage = qobject_cast<MBXModuleSyncMarksConfigPage *>(widget->tabs()->widget(1));
+        widget->tabs()->setCurrentWidget(syncPage);
+        syncPage->waitStartMark()->setFocus();
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(adc370(m.module)->syncMode(), Adc370::SyncInt);
+        QCOMPARE(page->syncModeList()->currentIndex(), 0);
+        QCOMPARE(widget->tabs()->currentWidget(), page);
+        QVERIFY(QApplication::focusWidget() != page->syncModeList());
+        QVERIFY(m.f.tracker()->undo());
+        QCOMPARE(adc370(m.module)->autoCbrMode(), Adc370::CbrStart);
+        QCOMPARE(page->freqBlock()->adcChFreqWidget()->value(), chFreq);
+    }
+
+    void readOnly()
+    {
+        Module m("MBX370");
+        adc370(m.module)->adcSetChEnabled(2, true);
+        adc370(m.module)->adcSetChEnabled(10, true);
+        MBX370ConfigWidget widget(nullptr, m.module, false);
+        MBX370ConfigAdcPage *page = widget.adcPage();
+        QVERIFY(!page->syncModeList()->isEnabled());
+        QVERIFY(!page->autoCbrModeList()->isEnabled());
+        QCOMPARE(page->channelsView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(page->freqBlock()->adcFreqWidget()->valueBox()->isReadOnly());
+        page->syncModeList()->setCurrentIndex(1);
+        m.f.tracker()->saveDone();
+        // A configuration loaded underneath that takes channel 11's input changes nothing on this page.
+        QJsonObject stored = AxwTest::saved(*m.module);
+        adc370(m.module)->adcSetChMode(2, Adc370::ChR);
+        stored = AxwTest::saved(*m.module);
+        adc370(m.module)->adcSetChMode(2, Adc370::ChDiff);
+        AcqError err;
+        m.module->load(stored, err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(adc370(m.module)->adcChEnabled(10));
+        QVERIFY(!page->channelsModel()->channelUI(10)->canEnable());
+        QCOMPARE(m.f.tracker()->historySize(), 0);
+        QVERIFY(!m.f.tracker()->isModified());
+        QCOMPARE(adc370(m.module)->syncMode(), Adc370::SyncInt);
+    }
+
+    void information()
+    {
+        const Acq::MBX370Info info(QStringLiteral("S3"), 0x0205, 7);
+        const std::unique_ptr<HLDeviceInfoWidget> widget(HLDeviceInfoWidget::create(kind("MBX370"), &info));
+        QVERIFY(widget);
+        QCOMPARE(infoRow(widget.get(), "MCU Version"), QStringLiteral("2.5"));
+        QCOMPARE(infoRow(widget.get(), "PLD Version"), QStringLiteral("7"));
+    }
+};
+
+AXW_TEST_CLASS(TestMbx370Pages)
 
 #include "tst_mbxadcpages.moc"
