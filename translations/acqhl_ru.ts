@@ -3059,6 +3059,79 @@
     </message>
 </context>
 <context>
+    <name>HLStorageChannelsConfigModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>From group</source>
+        <translation>Из группы</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+    <message>
+        <source>Subdirectory</source>
+        <translation>Подкаталог</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageChannelsConfigPage</name>
+    <message>
+        <source>%1 storage channel &apos;%2&apos;</source>
+        <translation>%1 канала хранения &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>channel &apos;%1&apos;</source>
+        <translation>у канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>storage group</source>
+        <translation>группы хранения</translation>
+    </message>
+    <message>
+        <source>Change channel &apos;%1&apos; storage subdir from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение подкаталога хранения канала &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>specific sample store format</source>
+        <translation>собственного формата хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageConfigPanel</name>
+    <message>
+        <source>Change stoarge dir from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение каталога хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Store directory</source>
+        <translation>Каталог хранения</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Storage groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+    <message>
+        <source>Write control</source>
+        <translation>Управление записью</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageDataAccessPlugin</name>
     <message>
         <source>Double precision floating point</source>
@@ -3082,10 +3155,21 @@
     </message>
 </context>
 <context>
+    <name>HLStorageDirConfigWidget</name>
+    <message>
+        <source>Select directory to store experiment data</source>
+        <translation>Выберите каталог для хранения данных эксперимента</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageErrors</name>
     <message>
         <source>Invalid channel directory name in the storage: &apos;%1&apos;</source>
         <translation>Неверное имя каталога канала в хранилище: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Channel directory name &apos;%1&apos; in the storage is already used by channel &apos;%2&apos;</source>
+        <translation>Имя каталога канала &apos;%1&apos; в хранилище уже занято каналом &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -3093,6 +3177,162 @@
     <message>
         <source>Single file</source>
         <translation>Один файл</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupConfigWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos;</source>
+        <translation>Группа хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group</source>
+        <translation>Группа хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessConfigWidget</name>
+    <message>
+        <source>Store sample formats</source>
+        <translation>Форматы хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessModel</name>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupParamsWidget</name>
+    <message>
+        <source>Storage subdirectory prefix</source>
+        <translation>Префикс подкаталога хранения</translation>
+    </message>
+    <message>
+        <source>Rename storage group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование группы хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>storage group &apos;%1&apos;</source>
+        <translation>у группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>subdirectory prefix</source>
+        <translation>префикса подкаталога</translation>
+    </message>
+    <message>
+        <source>Change storage group &apos;%1&apos; sample store format for type &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение формата хранения отсчётов группы хранения &apos;%1&apos; для типа &apos;%2&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsConfigPage</name>
+    <message>
+        <source>Storage group &apos;%1&apos; addition</source>
+        <translation>Добавление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos; removal</source>
+        <translation>Удаление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new storage group</source>
+        <translation>Добавить группу хранения</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove storage group</source>
+        <translation>Удалить группу хранения</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Storage Groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsGeneralParamsWidget</name>
+    <message>
+        <source>Change storage default group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение группы хранения по умолчанию с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Default group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsListModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageWriteCtrlConfigPage</name>
+    <message>
+        <source>%1 storage write on experiment start</source>
+        <translation>%1 записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>maximum storage block interval</source>
+        <translation>максимальной длительности блока хранения</translation>
+    </message>
+    <message>
+        <source>maximum total session storage interval</source>
+        <translation>максимальной общей длительности сеанса записи</translation>
+    </message>
+    <message>
+        <source>storage write on experiment start delay</source>
+        <translation>задержки записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>Write on experiment start</source>
+        <translation>Запись при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Maximum storage lengths</source>
+        <translation>Максимальные длительности записи</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
