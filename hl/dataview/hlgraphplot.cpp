@@ -235,6 +235,8 @@ void HLGraphPlot::setupChannel(HLGraphPlotChannel *, HLConfigChannel *, HLConfig
 void HLGraphPlot::resizeEvent(QResizeEvent *)
 {
     setViewport(rect());
+    // The items place themselves by the axis rectangle of the new size.
+    updateLayout();
     // Over a copy: an item may unregister itself.
     const QList<HLDataviewSizeDepItem *> items = m_sizeDepItems;
     for (HLDataviewSizeDepItem *item : items)

@@ -131,7 +131,8 @@ protected:
     // Called right after a channel was made; nothing by default.
     virtual void setupChannel(HLGraphPlotChannel *plotChannel, HLConfigChannel *channel, HLConfigGraphChannel *config);
 
-    // The viewport follows the widget, then every size-dependent item, then a replot with a queued repaint.
+    // The viewport follows the widget and the layout that size, then every size-dependent item is told, then a
+    // replot with a queued repaint.
     void resizeEvent(QResizeEvent *event) override;
 
 private:
