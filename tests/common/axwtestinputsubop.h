@@ -6,7 +6,7 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfiginput.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 #define HLDIGOUTCHANNELCONFIGOP_H
 
 #include "hl/devui/channels/hldacchannelconfigop.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
 #include <memory>
 

@@ -189,3 +189,20 @@ if __name__ == '__main__':
     # Remove all: a list of three grey lines with a red cross over its lower right corner.
     png('remove_all.png', compose([([rect(3, 4, 22, 7), rect(3, 11, 22, 14), rect(3, 18, 13, 21)], (110, 110, 115)),
                                    ([capsule(16, 16, 28, 28, 3.6), capsule(28, 16, 16, 28, 3.6)], (200, 30, 30))]))
+
+    # Choose from a list: three list rows, the middle one chosen (blue, with a white tick).
+    png('list-select.png', compose([([rect(3, 4, 29, 8), rect(3, 24, 29, 28)], (120, 120, 130)),
+                                    ([rect(3, 12, 29, 20)], (42, 93, 176)),
+                                    ([capsule(7, 16, 10, 19, 2.2), capsule(10, 19, 16, 13, 2.2)], (255, 255, 255))]))
+
+    # Clear a choice: a grey disc with a white cross.
+    png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
+                              ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))
+
+    # Configure: a grey gear, eight teeth round a ring with a hole in the middle.
+    teeth = [capsule(16 + 9 * math.cos(math.radians(a)), 16 + 9 * math.sin(math.radians(a)),
+                     16 + 13 * math.cos(math.radians(a)), 16 + 13 * math.sin(math.radians(a)), 5)
+             for a in range(0, 360, 45)]
+    body, hole = circle(16, 16, 10.5), circle(16, 16, 4.5)
+    gear = [lambda x, y: (body(x, y) or any(t(x, y) for t in teeth)) and not hole(x, y)]
+    png('configure.png', render(gear, (90, 95, 105)))
