@@ -2346,6 +2346,13 @@
     </message>
 </context>
 <context>
+    <name>HLGraphPlotLoadIndication</name>
+    <message>
+        <source>Load data....</source>
+        <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -3393,6 +3400,17 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatAbsDateTimeConfigWidget</name>
+    <message>
+        <source>%1: datetime format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата даты и времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatConfigOpTypeChange</name>
     <message>
         <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3404,6 +3422,17 @@
     <message>
         <source>Format Type</source>
         <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatIntervalsCountConfigWidget</name>
+    <message>
+        <source>%1: time units change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена единиц времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
     </message>
 </context>
 <context>
@@ -3419,6 +3448,31 @@
     <message>
         <source>Absolute Time</source>
         <translation>Абсолютное время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeChangeValueDialog</name>
+    <message>
+        <source>Change relative time value</source>
+        <translation>Изменение значения относительного времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeConfigWidget</name>
+    <message>
+        <source>%1: time format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeEditWidget</name>
+    <message>
+        <source>Change value</source>
+        <translation>Изменить значение</translation>
     </message>
 </context>
 <context>
