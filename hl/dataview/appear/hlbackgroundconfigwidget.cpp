@@ -9,9 +9,9 @@ class HLBackgroundConfigOpSetBgColor final : public HLBackgroundConfigSubOp
 {
 public:
     HLBackgroundConfigOpSetBgColor(const HLConfigBrush &oldBrush, const HLConfigBrush &newBrush)
-        : m_old(oldBrush), m_new(newBrush)
-    {
-    }
+        : m_old(oldBrush)
+        , m_new(newBrush)
+    {}
 
     QString mergeKey() const override { return QStringLiteral("background_color"); }
     QString description(const QString &parentName) const override

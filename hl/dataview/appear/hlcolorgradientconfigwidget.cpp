@@ -11,9 +11,10 @@ class HLColorGradientConfigSubOpSetColor final : public HLColorGradientConfigSub
 {
 public:
     HLColorGradientConfigSubOpSetColor(bool start, const HLConfigColor &oldColor, const HLConfigColor &newColor)
-        : m_start(start), m_old(oldColor), m_new(newColor)
-    {
-    }
+        : m_start(start)
+        , m_old(oldColor)
+        , m_new(newColor)
+    {}
 
     QString mergeKey() const override
     {

@@ -10,9 +10,9 @@ class HLOptionalBackgroundConfigSubOpSetEnabled final : public HLOptionalBackgro
 {
 public:
     HLOptionalBackgroundConfigSubOpSetEnabled(bool oldEnabled, bool newEnabled)
-        : m_old(oldEnabled), m_new(newEnabled)
-    {
-    }
+        : m_old(oldEnabled)
+        , m_new(newEnabled)
+    {}
 
     QString mergeKey() const override { return QStringLiteral("bg_enabled"); }
     QString description(const QString &parentName) const override
@@ -59,8 +59,7 @@ private:
 
 HLOptionalBackgroundConfigOpBg::HLOptionalBackgroundConfigOpBg(HLBackgroundConfigSubOp *child)
     : HLConfigModificationSubOpProxy(child)
-{
-}
+{}
 
 HLBackgroundConfigWidget *HLOptionalBackgroundConfigOpBg::childWidget(HLOptionalBackgroundConfigWidget &widget) const
 {
@@ -91,7 +90,8 @@ bool HLOptionalBackgroundConfigOpExecBg::exec(HLConfigBackground &, HLBackground
 // HLOptionalBackgroundConfigWidget
 
 HLOptionalBackgroundConfigWidget::HLOptionalBackgroundConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true), m_execBg(new HLOptionalBackgroundConfigOpExecBg(this))
+    : HLBaseConfigWidget(parent, true)
+    , m_execBg(new HLOptionalBackgroundConfigOpExecBg(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLOptionalBackgroundConfigWidget"));

@@ -30,12 +30,10 @@ using HLOptionalBackgroundConfigWidgetOpFinishUpdaterOpBg = HLConfigModification
 // A colour change of the embedded background editor, seen from the optional background: key prefix "optbg_bg_",
 // the owner's name passed on unchanged.
 class HLOptionalBackgroundConfigOpBg final
-    : public HLConfigModificationSubOpProxy<HLConfigOptionalBackground, HLConfigBackground,
-                                            HLOptionalBackgroundConfigWidgetOpFinishUpdaterOpBg,
-                                            HLOptionalBackgroundConfigWidgetOpFinishUpdater,
-                                            HLOptionalBackgroundConfigWidget, HLBackgroundConfigWidget,
-                                            HLBackgroundConfigSubOp, HLOptionalBackgroundConfigSubOp,
-                                            HLOptionalBackgroundConfigOpBg>
+    : public HLConfigModificationSubOpProxy<
+          HLConfigOptionalBackground, HLConfigBackground, HLOptionalBackgroundConfigWidgetOpFinishUpdaterOpBg,
+          HLOptionalBackgroundConfigWidgetOpFinishUpdater, HLOptionalBackgroundConfigWidget, HLBackgroundConfigWidget,
+          HLBackgroundConfigSubOp, HLOptionalBackgroundConfigSubOp, HLOptionalBackgroundConfigOpBg>
 {
 public:
     // Takes ownership of child.
@@ -54,8 +52,7 @@ class HLOptionalBackgroundConfigOpExecBg final : public HLBackgroundConfigSubOpE
 public:
     explicit HLOptionalBackgroundConfigOpExecBg(HLOptionalBackgroundConfigWidget *owner)
         : m_owner(owner)
-    {
-    }
+    {}
 
     // Binds the colour editor to the owner's background with editEnabled and installs this executor.
     void attach(bool editEnabled);
@@ -82,10 +79,7 @@ public:
 
     // Binds the editor and its colour editor; config is not owned and may be null.
     void init(HLConfigOptionalBackground *config, bool editEnabled);
-    HLConfigOptionalBackground *backgroundConfig() const
-    {
-        return static_cast<HLConfigOptionalBackground *>(config());
-    }
+    HLConfigOptionalBackground *backgroundConfig() const { return static_cast<HLConfigOptionalBackground *>(config()); }
     HLOptionalBackgroundConfigOpExecBg *bgExecutor() const { return m_execBg.get(); }
     HLBackgroundConfigWidget *backgroundEditor() const { return m_bg; }
     QCheckBox *enabledBox() const { return m_en; }

@@ -27,7 +27,8 @@ bool offered(const HLVisualElementPlugin *plugin, bool pageLayout)
 } // namespace
 
 HLDataviewAddVisualElementDialog::HLDataviewAddVisualElementDialog(QWidget *parent, bool pageLayout)
-    : HLDialog(parent), m_pageLayout(pageLayout)
+    : HLDialog(parent)
+    , m_pageLayout(pageLayout)
 {
     qRegisterMetaType<const HLVisualElementPlugin *>("const HLVisualElementPlugin*");
     if (objectName().isEmpty())

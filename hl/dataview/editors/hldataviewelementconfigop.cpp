@@ -5,10 +5,10 @@
 
 // HLDataviewOpElementCfgBgFinishTracker
 
-HLDataviewOpElementCfgBgFinishTracker::HLDataviewOpElementCfgBgFinishTracker(const HLConfigDataviewVisualElement *config)
+HLDataviewOpElementCfgBgFinishTracker::HLDataviewOpElementCfgBgFinishTracker(
+    const HLConfigDataviewVisualElement *config)
     : HLDataviewOpLayoutElemBgFinishTracker(config)
-{
-}
+{}
 
 HLModificationOpBgFinishTracker *HLDataviewOpElementCfgBgFinishTracker::clone() const
 {
@@ -19,13 +19,11 @@ HLModificationOpBgFinishTracker *HLDataviewOpElementCfgBgFinishTracker::clone() 
 
 HLDataviewElementConfigOp::HLDataviewElementConfigOp(const HLConfigDataviewVisualElement *config)
     : HLDataviewElementConfigOp(HLDataviewOpElementCfgBgFinishTracker(config))
-{
-}
+{}
 
 HLDataviewElementConfigOp::HLDataviewElementConfigOp(const HLDataviewOpElementCfgBgFinishTracker &tracker)
     : HLDataviewOpLayoutElementSpec(tracker)
-{
-}
+{}
 
 const HLDataviewOpElementCfgBgFinishTracker &HLDataviewElementConfigOp::finishTracker() const
 {

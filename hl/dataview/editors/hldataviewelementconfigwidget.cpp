@@ -23,8 +23,8 @@ HLDataviewElementConfigWidgetsStack::~HLDataviewElementConfigWidgetsStack()
     delete blankPage();
 }
 
-HLDataviewVisualElementConfigWidget *HLDataviewElementConfigWidgetsStack::createWidget(
-    HLConfigDataviewLayoutElement *element, bool editEnabled)
+HLDataviewVisualElementConfigWidget *
+HLDataviewElementConfigWidgetsStack::createWidget(HLConfigDataviewLayoutElement *element, bool editEnabled)
 {
     HLConfigDataviewVisualElement *config = element->elementConfig();
     if (!config)

@@ -25,7 +25,8 @@ public:
     ~HLDataviewElementConfigWidgetsStack() override;
 
 protected:
-    HLDataviewVisualElementConfigWidget *createWidget(HLConfigDataviewLayoutElement *element, bool editEnabled) override;
+    HLDataviewVisualElementConfigWidget *createWidget(HLConfigDataviewLayoutElement *element,
+                                                      bool editEnabled) override;
 };
 
 // The editor of the element selected in a page's grid, in a group box titled by the element's name; the empty

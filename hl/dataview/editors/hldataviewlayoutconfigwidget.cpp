@@ -36,7 +36,8 @@ void submit(HLConfigModificationOp *op)
 } // namespace
 
 HLDataviewLayoutConfigWidget::HLDataviewLayoutConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true), m_model(new HLDataviewLayoutElementsModel(this))
+    : HLBaseConfigWidget(parent, true)
+    , m_model(new HLDataviewLayoutElementsModel(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLDataviewLayoutConfigWidget"));

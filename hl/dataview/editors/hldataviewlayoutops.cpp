@@ -44,9 +44,9 @@ QString spanText(int span)
 // HLDataviewOpLayoutBgFinishTracker
 
 HLDataviewOpLayoutBgFinishTracker::HLDataviewOpLayoutBgFinishTracker(const HLConfigDataviewLayout *layout)
-    : HLDataviewOpPageBgFinishTracker(layout->page()), m_layoutId(layout->instanceId())
-{
-}
+    : HLDataviewOpPageBgFinishTracker(layout->page())
+    , m_layoutId(layout->instanceId())
+{}
 
 HLModificationOpBgFinishTracker *HLDataviewOpLayoutBgFinishTracker::clone() const
 {
@@ -74,9 +74,9 @@ HLConfigDataviewLayout *HLDataviewOpLayoutBgFinishTracker::findLayout(const HLCo
     return layout;
 }
 
-HLConfigDataviewLayoutElement *HLDataviewOpLayoutBgFinishTracker::findLayoutElement(const HLConfigDataviewLayout *layout,
-                                                                                    HLObjectInstanceId id,
-                                                                                    AcqError &err)
+HLConfigDataviewLayoutElement *
+HLDataviewOpLayoutBgFinishTracker::findLayoutElement(const HLConfigDataviewLayout *layout, HLObjectInstanceId id,
+                                                     AcqError &err)
 {
     HLConfigDataviewLayoutElement *element = layout->elementList().byId(id);
     if (!element)
@@ -86,9 +86,11 @@ HLConfigDataviewLayoutElement *HLDataviewOpLayoutBgFinishTracker::findLayoutElem
 
 // HLDataviewOpLayoutElemBgFinishTracker
 
-HLDataviewOpLayoutElemBgFinishTracker::HLDataviewOpLayoutElemBgFinishTracker(const HLConfigDataviewLayoutElement *element)
-    : HLDataviewOpLayoutBgFinishTracker(element->layout()), m_elementName(element->name()),
-      m_layoutElementId(element->instanceId())
+HLDataviewOpLayoutElemBgFinishTracker::HLDataviewOpLayoutElemBgFinishTracker(
+    const HLConfigDataviewLayoutElement *element)
+    : HLDataviewOpLayoutBgFinishTracker(element->layout())
+    , m_elementName(element->name())
+    , m_layoutElementId(element->instanceId())
 {
     if (const HLConfigDataviewVisualElement *config = element->elementConfig()) {
         m_elementTypeId = config->typeId();
@@ -96,10 +98,10 @@ HLDataviewOpLayoutElemBgFinishTracker::HLDataviewOpLayoutElemBgFinishTracker(con
     }
 }
 
-HLDataviewOpLayoutElemBgFinishTracker::HLDataviewOpLayoutElemBgFinishTracker(const HLConfigDataviewVisualElement *config)
+HLDataviewOpLayoutElemBgFinishTracker::HLDataviewOpLayoutElemBgFinishTracker(
+    const HLConfigDataviewVisualElement *config)
     : HLDataviewOpLayoutElemBgFinishTracker(config->layoutElement())
-{
-}
+{}
 
 HLModificationOpBgFinishTracker *HLDataviewOpLayoutElemBgFinishTracker::clone() const
 {
@@ -127,11 +129,10 @@ void HLDataviewOpLayoutElemBgFinishTracker::opFinished(HLConfig *target, HLConfi
 
 void HLDataviewOpLayoutElemBgFinishTracker::showIn(HLBaseConfigWidget *, HLConfigModificationOp *,
                                                    const HLConfigModificationOpAction &)
-{
-}
+{}
 
 HLConfigDataviewVisualElement *HLDataviewOpLayoutElemBgFinishTracker::findElementConfig(HLConfig *target,
-                                                                                       AcqError &err) const
+                                                                                        AcqError &err) const
 {
     HLConfigDataviewPage *page = err.isSuccess() ? findPage(target, err) : nullptr;
     HLConfigDataviewLayout *layout = page && err.isSuccess() ? findLayout(page, err) : nullptr;
@@ -149,13 +150,11 @@ HLConfigDataviewVisualElement *HLDataviewOpLayoutElemBgFinishTracker::findElemen
 
 HLDataviewOpLayoutSpec::HLDataviewOpLayoutSpec(const HLConfigDataviewLayout *layout)
     : HLDataviewOpLayoutSpec(HLDataviewOpLayoutBgFinishTracker(layout))
-{
-}
+{}
 
 HLDataviewOpLayoutSpec::HLDataviewOpLayoutSpec(const HLDataviewOpLayoutBgFinishTracker &tracker)
     : HLDataviewOpPageSpec(tracker)
-{
-}
+{}
 
 const HLDataviewOpLayoutBgFinishTracker &HLDataviewOpLayoutSpec::layoutTracker() const
 {
@@ -188,13 +187,11 @@ void HLDataviewOpLayoutSpec::undoPage(HLConfigDataviewPage *page, AcqError &err)
 
 HLDataviewOpLayoutElementSpec::HLDataviewOpLayoutElementSpec(const HLConfigDataviewLayoutElement *element)
     : HLDataviewOpLayoutElementSpec(HLDataviewOpLayoutElemBgFinishTracker(element))
-{
-}
+{}
 
 HLDataviewOpLayoutElementSpec::HLDataviewOpLayoutElementSpec(const HLDataviewOpLayoutElemBgFinishTracker &tracker)
     : HLDataviewOpLayoutSpec(tracker)
-{
-}
+{}
 
 const HLDataviewOpLayoutElemBgFinishTracker &HLDataviewOpLayoutElementSpec::elementTracker() const
 {
@@ -228,9 +225,10 @@ void HLDataviewOpLayoutElementSpec::undoLayout(HLConfigDataviewLayout *layout, A
 
 HLDataviewOpLayoutAddElement::HLDataviewOpLayoutAddElement(const HLConfigDataviewLayout *layout,
                                                            const HLVisualElementPlugin *plugin, int index)
-    : HLDataviewOpLayoutSpec(layout), m_plugin(plugin), m_index(index)
-{
-}
+    : HLDataviewOpLayoutSpec(layout)
+    , m_plugin(plugin)
+    , m_index(index)
+{}
 
 QString HLDataviewOpLayoutAddElement::description() const
 {
@@ -264,10 +262,11 @@ void HLDataviewOpLayoutAddElement::undoLayout(HLConfigDataviewLayout *layout, Ac
 // HLDataviewOpLayoutRemoveElement
 
 HLDataviewOpLayoutRemoveElement::HLDataviewOpLayoutRemoveElement(const HLConfigDataviewLayoutElement *element)
-    : HLDataviewOpLayoutSpec(element->layout()), m_id(element->instanceId()), m_name(element->name()),
-      m_index(int(element->layout()->elements().indexOf(const_cast<HLConfigDataviewLayoutElement *>(element))))
-{
-}
+    : HLDataviewOpLayoutSpec(element->layout())
+    , m_id(element->instanceId())
+    , m_name(element->name())
+    , m_index(int(element->layout()->elements().indexOf(const_cast<HLConfigDataviewLayoutElement *>(element))))
+{}
 
 QString HLDataviewOpLayoutRemoveElement::description() const
 {
@@ -294,13 +293,11 @@ void HLDataviewOpLayoutRemoveElement::undoLayout(HLConfigDataviewLayout *layout,
 
 // HLDataviewOpLayoutMoveElement
 
-HLDataviewOpLayoutMoveElement::HLDataviewOpLayoutMoveElement(const HLConfigDataviewLayoutElement *element,
-                                                             int newIndex)
-    : HLDataviewOpLayoutElementSpec(element),
-      m_oldIndex(int(element->layout()->elements().indexOf(const_cast<HLConfigDataviewLayoutElement *>(element)))),
-      m_newIndex(newIndex)
-{
-}
+HLDataviewOpLayoutMoveElement::HLDataviewOpLayoutMoveElement(const HLConfigDataviewLayoutElement *element, int newIndex)
+    : HLDataviewOpLayoutElementSpec(element)
+    , m_oldIndex(int(element->layout()->elements().indexOf(const_cast<HLConfigDataviewLayoutElement *>(element))))
+    , m_newIndex(newIndex)
+{}
 
 QString HLDataviewOpLayoutMoveElement::description() const
 {
@@ -326,9 +323,9 @@ void HLDataviewOpLayoutMoveElement::undoLayoutElement(HLConfigDataviewLayoutElem
 
 HLDataviewOpLayoutElementChangeTitle::HLDataviewOpLayoutElementChangeTitle(const HLConfigDataviewLayoutElement *element,
                                                                            const QString &name)
-    : HLDataviewOpLayoutElementSpec(element), m_newName(name)
-{
-}
+    : HLDataviewOpLayoutElementSpec(element)
+    , m_newName(name)
+{}
 
 QString HLDataviewOpLayoutElementChangeTitle::description() const
 {
@@ -390,10 +387,11 @@ void setCellField(HLConfigCellPosition &cell, HLDataviewOpLayoutElementSetCell::
 
 HLDataviewOpLayoutElementSetCell::HLDataviewOpLayoutElementSetCell(const HLConfigDataviewLayoutElement *element,
                                                                    Field field, int value)
-    : HLDataviewOpLayoutElementSpec(element), m_field(field), m_old(cellField(element->cellPosition(), field)),
-      m_new(value)
-{
-}
+    : HLDataviewOpLayoutElementSpec(element)
+    , m_field(field)
+    , m_old(cellField(element->cellPosition(), field))
+    , m_new(value)
+{}
 
 QString HLDataviewOpLayoutElementSetCell::description() const
 {

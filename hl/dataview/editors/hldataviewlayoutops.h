@@ -29,8 +29,8 @@ public:
     // The layout of the page with the tracker's id, nested ones included; null with "Layout <id>" not found in err.
     HLConfigDataviewLayout *findLayout(const HLConfigDataviewPage *page, AcqError &err) const;
     // The element of layout with that id; null with "Layout element <id>" not found in err.
-    static HLConfigDataviewLayoutElement *findLayoutElement(const HLConfigDataviewLayout *layout,
-                                                            HLObjectInstanceId id, AcqError &err);
+    static HLConfigDataviewLayoutElement *findLayoutElement(const HLConfigDataviewLayout *layout, HLObjectInstanceId id,
+                                                            AcqError &err);
 
 private:
     HLObjectInstanceId m_layoutId;
@@ -207,8 +207,7 @@ class HLDataviewOpLayoutElementSetRow : public HLDataviewOpLayoutElementSetCell
 public:
     HLDataviewOpLayoutElementSetRow(const HLConfigDataviewLayoutElement *element, int row)
         : HLDataviewOpLayoutElementSetCell(element, Row, row)
-    {
-    }
+    {}
 };
 
 class HLDataviewOpLayoutElementSetColumn : public HLDataviewOpLayoutElementSetCell
@@ -216,8 +215,7 @@ class HLDataviewOpLayoutElementSetColumn : public HLDataviewOpLayoutElementSetCe
 public:
     HLDataviewOpLayoutElementSetColumn(const HLConfigDataviewLayoutElement *element, int column)
         : HLDataviewOpLayoutElementSetCell(element, Column, column)
-    {
-    }
+    {}
 };
 
 class HLDataviewOpLayoutElementSetRowSpan : public HLDataviewOpLayoutElementSetCell
@@ -225,8 +223,7 @@ class HLDataviewOpLayoutElementSetRowSpan : public HLDataviewOpLayoutElementSetC
 public:
     HLDataviewOpLayoutElementSetRowSpan(const HLConfigDataviewLayoutElement *element, int span)
         : HLDataviewOpLayoutElementSetCell(element, RowSpan, span)
-    {
-    }
+    {}
 };
 
 class HLDataviewOpLayoutElementSetColumnSpan : public HLDataviewOpLayoutElementSetCell
@@ -234,8 +231,7 @@ class HLDataviewOpLayoutElementSetColumnSpan : public HLDataviewOpLayoutElementS
 public:
     HLDataviewOpLayoutElementSetColumnSpan(const HLConfigDataviewLayoutElement *element, int span)
         : HLDataviewOpLayoutElementSetCell(element, ColumnSpan, span)
-    {
-    }
+    {}
 };
 
 #endif // HLDATAVIEWLAYOUTOPS_H

@@ -29,8 +29,7 @@ QString uiStateGroup()
 
 HLDataviewPageConfigOpBg::HLDataviewPageConfigOpBg(const HLDataviewOpPageBgFinishTracker &tracker)
     : HLDataviewOpPageSpec(tracker)
-{
-}
+{}
 
 HLDataviewPageConfigOpBg::~HLDataviewPageConfigOpBg() = default;
 
@@ -135,7 +134,8 @@ bool HLDataviewPageConfigOpExecBg::exec(HLConfigOptionalBackground &, HLOptional
 // HLDataviewPageConfigWidget
 
 HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true), m_execBg(new HLDataviewPageConfigOpExecBg(this))
+    : HLBaseConfigWidget(parent, true)
+    , m_execBg(new HLDataviewPageConfigOpExecBg(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLDataviewPageConfigWidget"));
@@ -260,8 +260,7 @@ void HLDataviewPageConfigWidget::setPage(HLConfigDataviewPage *page)
         m_lout->setLayout(page->layout());
         setConfig(page, true);
         connect(page, &HLConfigDataviewPage::titleChanged, this, &HLDataviewPageConfigWidget::updateTitle);
-        connect(page->window(), &HLConfigDataviewWindow::pageRemoved, this,
-                &HLDataviewPageConfigWidget::onPageRemoved);
+        connect(page->window(), &HLConfigDataviewWindow::pageRemoved, this, &HLDataviewPageConfigWidget::onPageRemoved);
         // A data view deleted at once (a configuration loaded anew) takes its pages along without signals.
         connect(page, &QObject::destroyed, this, [this]() { setPage(nullptr); });
     } else {

@@ -63,8 +63,7 @@ class HLDataviewPageConfigOpExecBg final : public HLOptionalBackgroundConfigSubO
 public:
     explicit HLDataviewPageConfigOpExecBg(HLDataviewPageConfigWidget *editor)
         : m_editor(editor)
-    {
-    }
+    {}
 
     // Binds the background editor to the shown page's background with editEnabled and installs this executor.
     void setEditEnabled(bool editEnabled);
@@ -126,7 +125,6 @@ private:
     QLabel *m_bgLabel;
     HLOptionalBackgroundConfigWidget *m_bg;
     HLSideToolBarCtl *m_toolBar = nullptr;
-
 };
 
 #endif // HLDATAVIEWPAGECONFIGWIDGET_H
