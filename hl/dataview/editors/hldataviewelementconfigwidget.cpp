@@ -23,6 +23,18 @@ HLDataviewElementConfigWidgetsStack::~HLDataviewElementConfigWidgetsStack()
     delete blankPage();
 }
 
+void HLDataviewElementConfigWidgetsStack::widgetShown(HLDataviewVisualElementConfigWidget *widget)
+{
+    widget->setUpdatesEnabled(true);
+    StoredStateWidgetsStackTemplate::widgetShown(widget);
+}
+
+void HLDataviewElementConfigWidgetsStack::widgetHidden(HLDataviewVisualElementConfigWidget *widget)
+{
+    StoredStateWidgetsStackTemplate::widgetHidden(widget);
+    widget->setUpdatesEnabled(false);
+}
+
 HLDataviewVisualElementConfigWidget *
 HLDataviewElementConfigWidgetsStack::createWidget(HLConfigDataviewLayoutElement *element, bool editEnabled)
 {

@@ -25,6 +25,10 @@ public:
     ~HLDataviewElementConfigWidgetsStack() override;
 
 protected:
+    // A hidden editor keeps its updates disabled, so that the stacked widget's switch of pages, which turns the
+    // updates of all its pages off and on again, walks only the editor shown.
+    void widgetShown(HLDataviewVisualElementConfigWidget *widget) override;
+    void widgetHidden(HLDataviewVisualElementConfigWidget *widget) override;
     HLDataviewVisualElementConfigWidget *createWidget(HLConfigDataviewLayoutElement *element,
                                                       bool editEnabled) override;
 };

@@ -27,6 +27,8 @@ class HLDataviewLayoutElementsModelParam : public TableParameter<Element *>
 
 class HLDataviewLayoutElementsModelParamName final : public HLDataviewLayoutElementsModelParam
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Name"); }
     int defaultWidth() const override { return 175; }
@@ -44,6 +46,8 @@ public:
 
 class HLDataviewLayoutElementsModelParamWidgetType final : public HLDataviewLayoutElementsModelParam
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Type"); }
     int defaultWidth() const override { return 175; }
@@ -120,6 +124,8 @@ protected:
 
 class HLDataviewLayoutElementsModelParamRow final : public HLDataviewLayoutElementsModelParamPos
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Row"); }
     int defaultWidth() const override { return 75; }
@@ -134,6 +140,8 @@ protected:
 
 class HLDataviewLayoutElementsModelParamColumn final : public HLDataviewLayoutElementsModelParamPos
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Column"); }
     int defaultWidth() const override { return 75; }
@@ -148,6 +156,8 @@ protected:
 
 class HLDataviewLayoutElementsModelParamColumnSpan final : public HLDataviewLayoutElementsModelParamSpan
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Width"); }
     int defaultWidth() const override { return 85; }
@@ -162,6 +172,8 @@ protected:
 
 class HLDataviewLayoutElementsModelParamRowSpan final : public HLDataviewLayoutElementsModelParamSpan
 {
+    Q_DECLARE_TR_FUNCTIONS(HLDataviewLayoutElementsModel)
+
 public:
     QString name() const override { return tr("Height"); }
     int defaultWidth() const override { return 85; }

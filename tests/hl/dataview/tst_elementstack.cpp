@@ -87,8 +87,10 @@ private slots:
         EdTest::Editor *editorB = shownEditor(f);
         QVERIFY(editorB && editorB != editorA);
         QCOMPARE(editorA->saved, 1);
+        QVERIFY(!editorA->updatesEnabled());
         select(f, element(f, 2));
         QCOMPARE(shownEditor(f), editorA);
+        QVERIFY(editorA->updatesEnabled() && editorA->number->updatesEnabled());
         QCOMPARE(editorA->viewState->value(), 42);
         QCOMPARE(editorA->restored, 2);
         QCOMPARE(EdTest::editorKind().asked, 2);
