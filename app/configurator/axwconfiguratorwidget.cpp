@@ -5,9 +5,11 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwdeviceconfighwaccess.h"
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
@@ -16,6 +18,7 @@
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/pages/hlstorageconfigpanel.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
@@ -77,7 +80,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_dataview = new HLDataviewConfigPanel;
     m_dataview->setObjectName(QStringLiteral("cfgPagaDataview"));
     m_tabs->addTab(m_dataview, QString());
-    m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
+    m_storage = new HLStorageConfigPanel;
+    m_storage->setObjectName(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
     m_remoteCtl = emptyPage(QStringLiteral("cfgPageRemoteCtl"));
     m_tabs->addTab(m_remoteCtl, QString());
@@ -107,6 +111,9 @@ void AXWConfiguratorWidget::init(AXWConfiguratorMode *mode, AXWExperimentConfig 
     m_mode = mode;
     m_document = document;
     bindPages();
+    // The Devices tab reaches the hardware through it; it goes with this widget.
+    m_hwAccess = new AXWDeviceConfigHWAccess(this);
+    m_devices->setHWAccess(m_hwAccess);
 
     if (scriptIsNew) {
         showPage(scriptInfoPage());
@@ -161,8 +168,12 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
     else if (page == m_dataview)
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_storage)
+        m_storage->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_processData->frameSelectorsPanel())
+        m_processData->frameSelectorsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const
@@ -178,6 +189,11 @@ QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 QWidget *AXWConfiguratorWidget::dataviewsPage() const
 {
     return m_dataview;
+}
+
+QWidget *AXWConfiguratorWidget::storagePage() const
+{
+    return m_storage;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

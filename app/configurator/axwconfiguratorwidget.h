@@ -8,11 +8,13 @@
 
 class AXWConfiguratorMode;
 class AXWConfiguratorProcessDataPage;
+class AXWDeviceConfigHWAccess;
 class AXWExperimentConfig;
 class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
+class HLStorageConfigPanel;
 class QAction;
 class QTabWidget;
 
@@ -39,6 +41,9 @@ public:
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
+    HLStorageConfigPanel *storagePanel() const { return m_storage; }
+    // The Devices tab's hardware access; null until init.
+    AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
 
     void showPage(QWidget *page) override;
@@ -48,6 +53,7 @@ public:
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
+    QWidget *storagePage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -73,6 +79,7 @@ private:
 
     AXWConfiguratorMode *m_mode = nullptr;
     AXWExperimentConfig *m_document = nullptr;
+    AXWDeviceConfigHWAccess *m_hwAccess = nullptr;
 
     QAction *m_actionSave;
     QAction *m_actionExport;
@@ -82,7 +89,7 @@ private:
     HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
-    QWidget *m_storage;
+    HLStorageConfigPanel *m_storage;
     QWidget *m_remoteCtl;
 };
 

@@ -344,18 +344,24 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                 (QStringList{"HLAdcChConfigOpDataConvChain", "HLAdcDataConverterConfigDialog",
+                              "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
                               "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
                               "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
                               "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
                               "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
                               "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",
                               "HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                              "HLDeviceConfigWidget",
                               "HLDeviceListSyncChangeRefDialog", "HLDeviceListSyncDialog", "HLDeviceManualAddDialog",
                               "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
-                              "HLOutChannelConfigOpSetSignal", "P780DevicePlugin"}));
+                              "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
+                              "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
+                              "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
+                              "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",
+                              "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
