@@ -7,14 +7,16 @@
 
 namespace {
 // The change of one end of the gradient; start tells which.
-class HLColorGradientConfigSubOpSetColor final : public HLColorGradientConfigSubOp
+class HLColorGradientConfigSubOpSetColor : public HLColorGradientConfigSubOp
 {
-public:
+protected:
     HLColorGradientConfigSubOpSetColor(bool start, const HLConfigColor &oldColor, const HLConfigColor &newColor)
         : m_start(start)
         , m_old(oldColor)
         , m_new(newColor)
     {}
+
+public:
 
     QString mergeKey() const override
     {
@@ -69,6 +71,22 @@ private:
     bool m_start;
     HLConfigColor m_old;
     HLConfigColor m_new;
+};
+
+class HLColorGradientConfigSubOpSetStartColor final : public HLColorGradientConfigSubOpSetColor
+{
+public:
+    HLColorGradientConfigSubOpSetStartColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
+        : HLColorGradientConfigSubOpSetColor(true, oldColor, newColor)
+    {}
+};
+
+class HLColorGradientConfigSubOpSetEndColor final : public HLColorGradientConfigSubOpSetColor
+{
+public:
+    HLColorGradientConfigSubOpSetEndColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
+        : HLColorGradientConfigSubOpSetColor(false, oldColor, newColor)
+    {}
 };
 } // namespace
 
@@ -129,7 +147,7 @@ void HLColorGradientConfigWidget::setStartColor()
 {
     if (!modifyAllowed() || !m_start->colorConfig())
         return;
-    execSubOp(new HLColorGradientConfigSubOpSetColor(true, gradientConfig()->startColor(), *m_start->colorConfig()));
+    execSubOp(new HLColorGradientConfigSubOpSetStartColor(gradientConfig()->startColor(), *m_start->colorConfig()));
     uiUpdate();
 }
 
@@ -137,6 +155,6 @@ void HLColorGradientConfigWidget::setEndColor()
 {
     if (!modifyAllowed() || !m_end->colorConfig())
         return;
-    execSubOp(new HLColorGradientConfigSubOpSetColor(false, gradientConfig()->endColor(), *m_end->colorConfig()));
+    execSubOp(new HLColorGradientConfigSubOpSetEndColor(gradientConfig()->endColor(), *m_end->colorConfig()));
     uiUpdate();
 }
