@@ -134,6 +134,13 @@
     </message>
 </context>
 <context>
+    <name>HLBackgroundConfigWidget</name>
+    <message>
+        <source>%1 color change</source>
+        <translation>Изменение цвета %1</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -270,6 +277,21 @@
     <message>
         <source>Color selection</source>
         <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
+    <name>HLColorGradientConfigWidget</name>
+    <message>
+        <source>Change %1 gradient start color</source>
+        <translation>Изменение начального цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>Change %1 gradient end color</source>
+        <translation>Изменение конечного цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1310,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewAddVisualElementDialog</name>
+    <message>
+        <source>Visual Element Addition</source>
+        <translation>Добавление визуального элемента</translation>
+    </message>
+    <message>
+        <source>Visual element types</source>
+        <translation>Типы визуальных элементов</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewConfigPanel</name>
     <message>
         <source>Dataview %1</source>
@@ -1300,6 +1337,18 @@
     <message>
         <source>Dataview page %1</source>
         <translation>Страница представления данных %1</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>Компоновка %1</translation>
+    </message>
+    <message>
+        <source>Layout element %1</source>
+        <translation>Элемент компоновки %1</translation>
+    </message>
+    <message>
+        <source>Visual element %1</source>
+        <translation>Визуальный элемент %1</translation>
     </message>
 </context>
 <context>
@@ -1317,10 +1366,120 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewLayoutConfigWidget</name>
+    <message>
+        <source>Add element</source>
+        <translation>Добавить элемент</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Move element up</source>
+        <translation>Переместить элемент вверх</translation>
+    </message>
+    <message>
+        <source>Move element down</source>
+        <translation>Переместить элемент вниз</translation>
+    </message>
+    <message>
+        <source>Up to end</source>
+        <translation>До конца</translation>
+    </message>
+    <message>
+        <source>New element addtion &apos;%1&apos; to page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Добавление нового элемента &apos;%1&apos; на страницу &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; removal from page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Удаление элемента &apos;%1&apos; со страницы &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change element &apos;%1&apos; from page &apos;%2&apos; of dataview window &apos;%3&apos; list position from %4 to %5</source>
+        <translation>Изменение позиции в списке элемента &apos;%1&apos; страницы &apos;%2&apos; окна представления данных &apos;%3&apos; с %4 на %5</translation>
+    </message>
+    <message>
+        <source>Change visual element title from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение заголовка визуального элемента с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение строки визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение столбца визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение высоты в строках визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение ширины в столбцах визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewLayoutElementsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
         <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>page &quot;%1&quot; background</source>
+        <translation>фона страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Visual Elements</source>
+        <translation>Визуальные элементы</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2591,13 @@
     <message>
         <source>Operation finished with error</source>
         <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>HLOptionalBackgroundConfigWidget</name>
+    <message>
+        <source>%2 custom %1</source>
+        <translation>%2 пользовательского %1</translation>
     </message>
 </context>
 <context>
