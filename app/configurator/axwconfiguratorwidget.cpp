@@ -16,6 +16,7 @@
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/remote/hlremotectlconfigpanel.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
@@ -79,7 +80,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_tabs->addTab(m_dataview, QString());
     m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
-    m_remoteCtl = emptyPage(QStringLiteral("cfgPageRemoteCtl"));
+    m_remoteCtl = new HLRemoteCtlConfigPanel;
+    m_remoteCtl->setObjectName(QStringLiteral("cfgPageRemoteCtl"));
     m_tabs->addTab(m_remoteCtl, QString());
     m_tabs->setCurrentIndex(1);
     retranslateUi();
@@ -163,6 +165,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_remoteCtl)
+        m_remoteCtl->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const
@@ -178,6 +182,11 @@ QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 QWidget *AXWConfiguratorWidget::dataviewsPage() const
 {
     return m_dataview;
+}
+
+QWidget *AXWConfiguratorWidget::remoteCtlPage() const
+{
+    return m_remoteCtl;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

@@ -13,6 +13,7 @@ class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
+class HLRemoteCtlConfigPanel;
 class QAction;
 class QTabWidget;
 
@@ -48,6 +49,7 @@ public:
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
+    QWidget *remoteCtlPage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -83,7 +85,7 @@ private:
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
     QWidget *m_storage;
-    QWidget *m_remoteCtl;
+    HLRemoteCtlConfigPanel *m_remoteCtl;
 };
 
 #endif // AXWCONFIGURATORWIDGET_H

@@ -198,3 +198,9 @@ if __name__ == '__main__':
     # Clear a choice: a grey disc with a white cross.
     png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
                               ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))
+
+    # Configure: a grey cog wheel, eight teeth round a ring.
+    teeth = [capsule(16 + 9 * math.cos(math.radians(a)), 16 + 9 * math.sin(math.radians(a)),
+                     16 + 12.5 * math.cos(math.radians(a)), 16 + 12.5 * math.sin(math.radians(a)), 4.6)
+             for a in range(0, 360, 45)]
+    png('configure.png', render(teeth + [arc(16, 16, 4.5, 10.5, 0, 359.99)], (90, 90, 100)))
