@@ -19,6 +19,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestmodal.h"
 #include "tests/common/axwtestpagescontrol.h"
+#include "tests/common/axwtesttranslation.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -29,7 +30,9 @@
 #include <QJsonDocument>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -299,6 +302,29 @@ private slots:
         m_panel.reset();
         HLUiStateWidgetSettings settings("HLRemoteCtlConfigPanel");
         QCOMPARE(settings.value("PageNum").toInt(), 0);
+    }
+
+    // A language switch translates the tab and the columns again.
+    void retranslate()
+    {
+        bind(true);
+        QTemporaryDir dir;
+        QVERIFY(AxwTest::makeTranslation(dir.path(), "tab", "xx", "HLRemoteCtlConfigPanel", "UDP", "UDP-xx"));
+        QVERIFY(AxwTest::makeTranslation(dir.path(), "send", "xx", "HLRemoteUdpSendConfigWidget", "Commands",
+                                         "Commands-xx"));
+        QTranslator tab;
+        QTranslator send;
+        QVERIFY(tab.load(dir.filePath("tab_xx.qm")));
+        QVERIFY(send.load(dir.filePath("send_xx.qm")));
+        QCoreApplication::installTranslator(&tab);
+        QCoreApplication::installTranslator(&send);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_panel->pages()->tabText(0), QString("UDP-xx"));
+        QCOMPARE(sendWidget()->commandsGroup()->title(), QString("Commands-xx"));
+        QCoreApplication::removeTranslator(&tab);
+        QCoreApplication::removeTranslator(&send);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_panel->pages()->tabText(0), QString("UDP"));
     }
 };
 AXW_TEST_CLASS(TestRemoteCtlPage)
