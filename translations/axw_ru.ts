@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AXWConfiguratorDevsync</name>
+    <message>
+        <source>Getting device list</source>
+        <translation>Получение списка устройств</translation>
+    </message>
+</context>
+<context>
     <name>AXWConfiguratorMode</name>
     <message>
         <source>Cannot parse script configuration</source>

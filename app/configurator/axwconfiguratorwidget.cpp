@@ -5,9 +5,11 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwdeviceconfighwaccess.h"
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
@@ -109,6 +111,9 @@ void AXWConfiguratorWidget::init(AXWConfiguratorMode *mode, AXWExperimentConfig 
     m_mode = mode;
     m_document = document;
     bindPages();
+    // The Devices tab reaches the hardware through it; it goes with this widget.
+    m_hwAccess = new AXWDeviceConfigHWAccess(this);
+    m_devices->setHWAccess(m_hwAccess);
 
     if (scriptIsNew) {
         showPage(scriptInfoPage());
@@ -165,6 +170,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_processData->frameSelectorsPanel())
+        m_processData->frameSelectorsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_remoteCtl)
         m_remoteCtl->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }

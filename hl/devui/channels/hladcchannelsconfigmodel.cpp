@@ -3,6 +3,7 @@
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/devui/channels/hladcchannelconfigui.h"
+#include "hl/devui/channels/hladcdataconverterconfigdelegate.h"
 
 HLAdcChannelConfigUI *HLAdcChannelConfigModelParam::adcRow(HLDevChannelConfigUI *row)
 {
@@ -14,9 +15,9 @@ QString HLAdcDataConverterConfigParam::name() const
     return tr("Data conversion");
 }
 
-Qt::ItemFlags HLAdcDataConverterConfigParam::flags(HLDevChannelConfigUI *row) const
+QAbstractItemDelegate *HLAdcDataConverterConfigParam::createDelegate(QObject *parent) const
 {
-    return HLAdcChannelConfigModelParam::flags(row) & ~Qt::ItemIsEditable;
+    return new HLAdcDataConverterConfigDelegate(parent);
 }
 
 QString HLAdcDataConverterConfigParam::chainText(HLDevChannelConfigUI *row)
@@ -32,7 +33,14 @@ QString HLAdcDataConverterConfigParam::toolTip(HLDevChannelConfigUI *row) const
 
 QVariant HLAdcDataConverterConfigParam::value(HLDevChannelConfigUI *row, int role) const
 {
-    return role == Qt::DisplayRole ? QVariant(chainText(row)) : QVariant();
+    if (role == Qt::DisplayRole)
+        return chainText(row);
+    if (role == Qt::EditRole) {
+        HLAdcDataConverterConfigDelegate::Params params;
+        params.channel = qobject_cast<HLConfigChannelAdc *>(row->channel());
+        return QVariant::fromValue(params);
+    }
+    return QVariant();
 }
 
 HLAdcChannelsConfigModel::HLAdcChannelsConfigModel(QObject *parent)

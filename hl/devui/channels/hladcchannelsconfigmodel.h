@@ -14,15 +14,16 @@ protected:
     static HLAdcChannelConfigUI *adcRow(HLDevChannelConfigUI *row);
 };
 
-// "Data conversion": the name of the channel's converter chain, one converter per line in the tool tip. Its
-// editor is the converter chain dialog's; the cell takes no value of its own.
+// "Data conversion": the name of the channel's converter chain, one converter per line in the tool tip. Its editor
+// is the converter chain dialog (HLAdcDataConverterConfigDelegate, the edit role holds its Params); the cell takes
+// no value of its own.
 class HLAdcDataConverterConfigParam : public HLAdcChannelConfigModelParam
 {
     Q_DECLARE_TR_FUNCTIONS(HLAdcDataConverterConfigParam)
 public:
     QString name() const override;
     int defaultWidth() const override { return 330; }
-    Qt::ItemFlags flags(HLDevChannelConfigUI *row) const override;
+    QAbstractItemDelegate *createDelegate(QObject *parent) const override;
     QString toolTip(HLDevChannelConfigUI *row) const override;
     QVariant value(HLDevChannelConfigUI *row, int role) const override;
 

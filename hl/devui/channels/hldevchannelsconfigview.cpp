@@ -1,6 +1,7 @@
 #include "hl/devui/channels/hldevchannelsconfigview.h"
 
 #include "hl/devui/channels/hldevchannelsconfigmodel.h"
+#include "hl/widgets/delegates/dialogdelegate.h"
 
 #include <QHeaderView>
 
@@ -34,9 +35,13 @@ bool HLDevChannelsConfigView::selectChannel(const QString &configKey)
 }
 
 // The delegates see mouse events through here (the check box toggles in its delegate), whatever the triggers.
+// Read-only, only a dialog cell that shows without editing hears of them (the triggers are off, so no editor).
 bool HLDevChannelsConfigView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    if (!m_editable)
-        return false;
+    if (!m_editable) {
+        auto *dialogs = qobject_cast<DialogDelegate *>(itemDelegate(index));
+        if (!dialogs || !dialogs->opensOnReadOnlyView())
+            return false;
+    }
     return TableParamsView::edit(index, trigger, event);
 }

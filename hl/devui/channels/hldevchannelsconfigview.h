@@ -6,7 +6,8 @@
 class HLDevChannelsConfigModel;
 
 // The view of a device channel table. Set up without the editable flag it changes nothing: no editor opens and
-// the check boxes do not toggle, whatever the columns allow. GUI thread only.
+// the check boxes do not toggle, whatever the columns allow; a dialog cell that can show without editing
+// (DialogDelegate::opensOnReadOnlyView) still opens, and its delegate asks isEditable. GUI thread only.
 class HLDevChannelsConfigView : public TableParamsView
 {
     Q_OBJECT

@@ -199,8 +199,10 @@ if __name__ == '__main__':
     png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
                               ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))
 
-    # Configure: a grey cog wheel, eight teeth round a ring.
+    # Configure: a grey gear, eight teeth round a ring with a hole in the middle.
     teeth = [capsule(16 + 9 * math.cos(math.radians(a)), 16 + 9 * math.sin(math.radians(a)),
-                     16 + 12.5 * math.cos(math.radians(a)), 16 + 12.5 * math.sin(math.radians(a)), 4.6)
+                     16 + 13 * math.cos(math.radians(a)), 16 + 13 * math.sin(math.radians(a)), 5)
              for a in range(0, 360, 45)]
-    png('configure.png', render(teeth + [arc(16, 16, 4.5, 10.5, 0, 359.99)], (90, 90, 100)))
+    body, hole = circle(16, 16, 10.5), circle(16, 16, 4.5)
+    gear = [lambda x, y: (body(x, y) or any(t(x, y) for t in teeth)) and not hole(x, y)]
+    png('configure.png', render(gear, (90, 95, 105)))

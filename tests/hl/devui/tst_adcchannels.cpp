@@ -199,8 +199,7 @@ private slots:
         QCOMPARE(t.index(0, DataConversion).data().toString(), chain);
         QCOMPARE(t.index(0, DataConversion).data(Qt::ToolTipRole).toString(),
                  QString(chain).replace("; ", "\n"));
-        QVERIFY(!(t.index(0, DataConversion).flags() & Qt::ItemIsEditable));
-        QVERIFY(!t.model.setData(t.index(0, DataConversion), "x", Qt::EditRole));
+        QVERIFY(t.index(0, DataConversion).flags() & Qt::ItemIsEditable);
     }
 
     // Diff. on an enabled channel 3 disables channel 19 and makes its row read-only; one undo gives back the

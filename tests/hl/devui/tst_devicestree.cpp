@@ -344,7 +344,8 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                 (QStringList{"HLAdcChConfigOpDataConvChain", "HLAdcDataConverterConfigDialog",
+                              "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
                               "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
                               "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
                               "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
