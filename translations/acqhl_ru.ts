@@ -3398,6 +3398,79 @@
     </message>
 </context>
 <context>
+    <name>HLStorageChannelsConfigModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>From group</source>
+        <translation>Из группы</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+    <message>
+        <source>Subdirectory</source>
+        <translation>Подкаталог</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageChannelsConfigPage</name>
+    <message>
+        <source>%1 storage channel &apos;%2&apos;</source>
+        <translation>%1 канала хранения &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>channel &apos;%1&apos;</source>
+        <translation>у канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>storage group</source>
+        <translation>группы хранения</translation>
+    </message>
+    <message>
+        <source>Change channel &apos;%1&apos; storage subdir from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение подкаталога хранения канала &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>specific sample store format</source>
+        <translation>собственного формата хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageConfigPanel</name>
+    <message>
+        <source>Change stoarge dir from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение каталога хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Store directory</source>
+        <translation>Каталог хранения</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Storage groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+    <message>
+        <source>Write control</source>
+        <translation>Управление записью</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageDataAccessPlugin</name>
     <message>
         <source>Double precision floating point</source>
@@ -3421,10 +3494,21 @@
     </message>
 </context>
 <context>
+    <name>HLStorageDirConfigWidget</name>
+    <message>
+        <source>Select directory to store experiment data</source>
+        <translation>Выберите каталог для хранения данных эксперимента</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageErrors</name>
     <message>
         <source>Invalid channel directory name in the storage: &apos;%1&apos;</source>
         <translation>Неверное имя каталога канала в хранилище: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Channel directory name &apos;%1&apos; in the storage is already used by channel &apos;%2&apos;</source>
+        <translation>Имя каталога канала &apos;%1&apos; в хранилище уже занято каналом &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3516,162 @@
     <message>
         <source>Single file</source>
         <translation>Один файл</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupConfigWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos;</source>
+        <translation>Группа хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group</source>
+        <translation>Группа хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessConfigWidget</name>
+    <message>
+        <source>Store sample formats</source>
+        <translation>Форматы хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessModel</name>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupParamsWidget</name>
+    <message>
+        <source>Storage subdirectory prefix</source>
+        <translation>Префикс подкаталога хранения</translation>
+    </message>
+    <message>
+        <source>Rename storage group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование группы хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>storage group &apos;%1&apos;</source>
+        <translation>у группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>subdirectory prefix</source>
+        <translation>префикса подкаталога</translation>
+    </message>
+    <message>
+        <source>Change storage group &apos;%1&apos; sample store format for type &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение формата хранения отсчётов группы хранения &apos;%1&apos; для типа &apos;%2&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsConfigPage</name>
+    <message>
+        <source>Storage group &apos;%1&apos; addition</source>
+        <translation>Добавление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos; removal</source>
+        <translation>Удаление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new storage group</source>
+        <translation>Добавить группу хранения</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove storage group</source>
+        <translation>Удалить группу хранения</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Storage Groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsGeneralParamsWidget</name>
+    <message>
+        <source>Change storage default group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение группы хранения по умолчанию с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Default group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsListModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageWriteCtrlConfigPage</name>
+    <message>
+        <source>%1 storage write on experiment start</source>
+        <translation>%1 записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>maximum storage block interval</source>
+        <translation>максимальной длительности блока хранения</translation>
+    </message>
+    <message>
+        <source>maximum total session storage interval</source>
+        <translation>максимальной общей длительности сеанса записи</translation>
+    </message>
+    <message>
+        <source>storage write on experiment start delay</source>
+        <translation>задержки записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>Write on experiment start</source>
+        <translation>Запись при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Maximum storage lengths</source>
+        <translation>Максимальные длительности записи</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
@@ -3974,6 +4214,269 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateInfoWidget</name>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>Bootloader Version</source>
+        <translation>Версия загрузчика</translation>
+    </message>
+    <message>
+        <source>Board Revision</source>
+        <translation>Ревизия платы</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateManualAddWidget</name>
+    <message>
+        <source>Crate Types</source>
+        <translation>Типы крейтов</translation>
+    </message>
+    <message>
+        <source>mbxd Service</source>
+        <translation>Сервис mbxd</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateServiceRefCfgWidget</name>
+    <message>
+        <source>Not specified</source>
+        <translation>Не указан</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateSyncConfigPage</name>
+    <message>
+        <source>%1 crate &apos;%2&apos; synchronization configuration</source>
+        <translation>%1 настройку синхронизации крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; SYNC connector digital outputs</source>
+        <translation>%1 цифровые выходы разъёма SYNC крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; DOUT%2 output mode</source>
+        <translation>Изменить режим выхода DOUT%2 крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; START marks mode</source>
+        <translation>Изменить режим меток START крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; SECOND marks mode</source>
+        <translation>Изменить режим меток SECOND крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; modules syncronous start by START mark</source>
+        <translation>%1 синхронный запуск модулей крейта &apos;%2&apos; по метке START</translation>
+    </message>
+    <message>
+        <source>Constant low level (logical zero)</source>
+        <translation>Постоянный низкий уровень (логический ноль)</translation>
+    </message>
+    <message>
+        <source>Constant high level (logical one)</source>
+        <translation>Постоянный высокий уровень (логическая единица)</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN1 input state</source>
+        <translation>Трансляция состояния входа DIGIN1</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN2 input state</source>
+        <translation>Трансляция состояния входа DIGIN2</translation>
+    </message>
+    <message>
+        <source>Translate START marks</source>
+        <translation>Трансляция меток START</translation>
+    </message>
+    <message>
+        <source>Translate SECOND marks</source>
+        <translation>Трансляция меток SECOND</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Single-shot on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>By crate periodic timer</source>
+        <translation>По периодическому таймеру крейта</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Crate Synchronization Control</source>
+        <translation>Управление синхронизацией крейта</translation>
+    </message>
+    <message>
+        <source>Enable Synchronization Configuration</source>
+        <translation>Разрешить настройку синхронизации</translation>
+    </message>
+    <message>
+        <source>SYNC connector outputs</source>
+        <translation>Выходы разъёма SYNC</translation>
+    </message>
+    <message>
+        <source>Enable outputs</source>
+        <translation>Разрешить выходы</translation>
+    </message>
+    <message>
+        <source>DIGOUT1 output mode</source>
+        <translation>Режим выхода DIGOUT1</translation>
+    </message>
+    <message>
+        <source>DIGOUT2 output mode</source>
+        <translation>Режим выхода DIGOUT2</translation>
+    </message>
+    <message>
+        <source>Synchromarks generation</source>
+        <translation>Генерация синхрометок</translation>
+    </message>
+    <message>
+        <source>START marks mode</source>
+        <translation>Режим меток START</translation>
+    </message>
+    <message>
+        <source>SECOND marks mode</source>
+        <translation>Режим меток SECOND</translation>
+    </message>
+    <message>
+        <source>Modules synchronous start</source>
+        <translation>Синхронный запуск модулей</translation>
+    </message>
+    <message>
+        <source>Start all modules by START mark</source>
+        <translation>Запускать все модули по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleManualAddWidget</name>
+    <message>
+        <source>Module modifications</source>
+        <translation>Модификации модуля</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Крейт</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleSyncMarksConfigPage</name>
+    <message>
+        <source>%1 receive start on START mark for module &apos;%2&apos;</source>
+        <translation>%1 начало приёма по метке START для модуля &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Synchromarks counters receive channels</source>
+        <translation>Каналы приёма счётчиков синхрометок</translation>
+    </message>
+    <message>
+        <source>Marks counter receive frequency</source>
+        <translation>Частота приёма счётчиков меток</translation>
+    </message>
+    <message>
+        <source>Start receive data on START mark</source>
+        <translation>Начинать приём данных по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceInfoWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceManualAddWidget</name>
+    <message>
+        <source>IP Connection Parameters</source>
+        <translation>Параметры IP-подключения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Custom TCP port</source>
+        <translation>Свой TCP-порт</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-порт</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceModulesBufConfigPage</name>
+    <message>
+        <source>%1 service &apos;%2&apos; modules buffers configuration change</source>
+        <translation>%1 изменение настройки буферов модулей сервиса &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules send buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов передачи модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules receive buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов приёма модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Modules data buffers</source>
+        <translation>Буферы данных модулей</translation>
+    </message>
+    <message>
+        <source>Enable buffers confiuration change</source>
+        <translation>Разрешить изменение настройки буферов</translation>
+    </message>
+    <message>
+        <source>Send buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Receive buffer size</source>
+        <translation>Размер буфера приёма</translation>
+    </message>
+    <message>
+        <source> KWords</source>
+        <translation> Кслов</translation>
     </message>
 </context>
 <context>

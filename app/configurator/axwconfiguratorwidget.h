@@ -15,6 +15,7 @@ class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
 class HLRemoteCtlConfigPanel;
+class HLStorageConfigPanel;
 class QAction;
 class QTabWidget;
 
@@ -41,6 +42,7 @@ public:
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
+    HLStorageConfigPanel *storagePanel() const { return m_storage; }
     // The Devices tab's hardware access; null until init.
     AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
@@ -52,6 +54,7 @@ public:
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
+    QWidget *storagePage() const override;
     QWidget *remoteCtlPage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
@@ -88,7 +91,7 @@ private:
     HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
-    QWidget *m_storage;
+    HLStorageConfigPanel *m_storage;
     HLRemoteCtlConfigPanel *m_remoteCtl;
 };
 
