@@ -34,13 +34,6 @@ namespace {
 const QString uiStateGroup = QStringLiteral("AXWConfiguratorWidget");
 const QString keyPageNum = QStringLiteral("PageNum");
 
-QWidget *emptyPage(const QString &name)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    return page;
-}
-
 QAction *makeAction(const QString &name, const QString &icon, QObject *parent)
 {
     auto *action = new QAction(QIcon(icon), QString(), parent);

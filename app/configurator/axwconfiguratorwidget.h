@@ -21,8 +21,8 @@ class QTabWidget;
 
 // The configurator's six tabs (General, Devices, Data Processing, Visualization, Storage, Remote Control) over one
 // script document. Saves the document into the script record, exports and imports it as a file, and is the pages
-// control through which undone and redone operations bring their page to the front. A tab whose editor is not
-// part of the build is an empty page and its getter answers null. One exists at a time; GUI thread only.
+// control through which undone and redone operations bring their page to the front. One exists at a time; GUI
+// thread only.
 class AXWConfiguratorWidget : public HLBaseWidget, public HLConfiguratorPagesControl
 {
     Q_OBJECT
