@@ -19,27 +19,6 @@
 #include <memory>
 
 namespace {
-// A device channel of frames of size points, sample interval dx, frames 50 ms apart; the frame description
-// lives as long as the fixture.
-struct FramedGraph
-{
-    FramedGraph() { dev = g.source(g.dev, QStringLiteral("d")); }
-
-    TstChannel *addFramed(const QString &id, int size, double dx)
-    {
-        TstChannel *ch = dev->add(id, HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), dx);
-        frames.push_back(std::make_unique<HLConfigChannelDataFrameDescrManual>(size, HLRelTime::fromSecs(size * dx),
-                                                                               HLRelTime::fromMs(50)));
-        ch->descr.framed = true;
-        ch->descr.frame = frames.back().get();
-        return ch;
-    }
-
-    TstChGraph g;
-    TstChSource *dev = nullptr;
-    std::vector<std::unique_ptr<HLConfigChannelDataFrameDescrManual>> frames;
-};
-
 // The output param of module makes for in (owned by the caller).
 std::unique_ptr<HLConfigChannel> outputFor(HLConfigProcChModuleCalcParam *param, HLConfigChannel *in)
 {
@@ -187,7 +166,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(double, df);
         QFETCH(int, bins);
-        FramedGraph f;
+        TstFramedGraph f;
         TstChannel *in = f.addFramed(QStringLiteral("F"), size, dx);
         if (!framed) {
             in->descr.framed = false;
@@ -218,7 +197,7 @@ private slots:
     // The spectrum's frames and spacing follow the input's frames, announced once per change.
     void spectrumFollowsFrames()
     {
-        FramedGraph f;
+        TstFramedGraph f;
         TstChannel *in = f.addFramed(QStringLiteral("F"), 1024, 1e-4);
         HLConfigProcChModuleInstPerCh *m = tstFrameModule(f.g.cfg, QStringLiteral("FFT"));
         HLConfigChannelDataDescr *d = m->channelsSource()->channels().first()->dataDescr();
@@ -269,7 +248,7 @@ private slots:
         QFETCH(double, max);
         QFETCH(double, min);
         QFETCH(bool, percent);
-        FramedGraph f;
+        TstFramedGraph f;
         TstChannel *in = f.addFramed(QStringLiteral("F"), 1000, 1e-3);
         in->descr.setRange(-5, 7);
         HLConfigProcChModuleInstPerCh *m = tstFrameModule(f.g.cfg, QStringLiteral("ACDC"));
@@ -298,7 +277,7 @@ private slots:
     // A new module: harmonic count 40, both band limits off, Peak Value and Peak Frequency; spectrum inputs only.
     void spectralDefaults()
     {
-        FramedGraph f;
+        TstFramedGraph f;
         f.addFramed(QStringLiteral("F"), 1024, 1e-4);
         HLConfigProcChModuleInstPerCh *fft = tstFrameModule(f.g.cfg, QStringLiteral("FFT"));
         HLConfigProcChModuleInstPerCh *m = tstFrameModule(f.g.cfg, QStringLiteral("SpectralFreqParams"));
@@ -387,7 +366,7 @@ private slots:
     // own range; unknown stored choices keep the defaults.
     void spectralParameters()
     {
-        FramedGraph f;
+        TstFramedGraph f;
         TstChannel *in = f.addFramed(QStringLiteral("F"), 1024, 1e-4);
         in->descr.setRange(-3, 10);
         tstFrameModule(f.g.cfg, QStringLiteral("FFT"));
