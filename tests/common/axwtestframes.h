@@ -109,7 +109,7 @@ struct TstFramedGraph
     {
         TstChannel *ch = dev->add(id, HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), dx);
         frames.push_back(std::make_unique<HLConfigChannelDataFrameDescrManual>(size, HLRelTime::fromSecs(size * dx),
-                                                                             HLRelTime::fromMs(50)));
+                                                                               HLRelTime::fromMs(50)));
         ch->descr.framed = true;
         ch->descr.frame = frames.back().get();
         return ch;

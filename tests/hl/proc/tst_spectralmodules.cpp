@@ -41,8 +41,7 @@ QVector<double> sines(int n, const QList<QPair<double, double>> &parts)
 
 HLChannelDataConstPtr frameBlock(qint64 firstMs, double dx, const QVector<double> &samples)
 {
-    return HLChannelDataConstPtr(
-        new HLChannelAnalogData(HLRelTime::fromMs(firstMs), HLRelTime::fromSecs(dx), samples));
+    return HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime::fromMs(firstMs), HLRelTime::fromSecs(dx), samples));
 }
 
 // A spectrum block of the 4-term Blackman-Harris window (width 7) of an n-point frame.
@@ -173,7 +172,8 @@ private slots:
             QVERIFY(s);
             QCOMPARE(s->binCount(), sizes[i] / 2 + 1);
             QCOMPARE(s->df(), 1.0 / (1e-4 * sizes[i]));
-            QCOMPARE(s->endTime(), HLRelTime::fromMs(10) + HLRelTime(qint64(sizes[i]) * HLRelTime::fromSecs(1e-4).fractCnt()));
+            QCOMPARE(s->endTime(),
+                     HLRelTime::fromMs(10) + HLRelTime(qint64(sizes[i]) * HLRelTime::fromSecs(1e-4).fractCnt()));
             const auto plan = AxwTest::makeFFTPlan(QStringLiteral("win_bh4term"), sizes[i]);
             QVector<double> amp;
             QVector<double> phase;
@@ -267,10 +267,10 @@ private slots:
         QFETCH(QVector<double>, expected);
         SpectralChain c(1024);
         c.enable(Config::paramIds());
-        c.param<HLProcChModuleSpectralFreqConfigParamPeakValue>("peak_val")->setValueType(
-            rms ? HLConfigSinValueTypes::rms() : HLConfigSinValueTypes::amplitude());
-        c.param<HLProcChModuleSpectralFreqConfigParamPeakFreq>("peak_freq")->setValueUnit(
-            kHz ? Acq::Units::Frequency::kHz() : Acq::Units::Frequency::Hz());
+        c.param<HLProcChModuleSpectralFreqConfigParamPeakValue>("peak_val")
+            ->setValueType(rms ? HLConfigSinValueTypes::rms() : HLConfigSinValueTypes::amplitude());
+        c.param<HLProcChModuleSpectralFreqConfigParamPeakFreq>("peak_freq")
+            ->setValueUnit(kHz ? Acq::Units::Frequency::kHz() : Acq::Units::Frequency::Hz());
         const QStringList ratios{"peak_thd", "peak_snr", "peak_sinad", "peak_sfdr", "peak_enob"};
         for (int r = 0; r < ratios.size(); ++r) {
             HLConfigDataManualValueRange *range = c.ratio(ratios.at(r))->outRange();
@@ -325,7 +325,9 @@ private slots:
         QFETCH(double, ratio);
         SpectralChain c(1024);
         c.enable({"peak_thd"});
-        c.ratio("peak_thd")->outRange()->setUnit(db ? &Acq::Units::Relative::db() : &Acq::Units::Relative::percentage());
+        c.ratio("peak_thd")
+            ->outRange()
+            ->setUnit(db ? &Acq::Units::Relative::db() : &Acq::Units::Relative::percentage());
         c.config->setHarmonicCount(harmonics);
         c.build();
         const QVector<double> values =
@@ -434,8 +436,8 @@ out([10 * np.log10(H / F), 10 * np.log10(F / N), 10 * np.log10(F / (N + H)), 20 
         c.config->lowLimit()->setEnabled(band);
         c.config->highLimit()->setEnabled(band);
         if (kHz)
-            c.param<HLProcChModuleSpectralFreqConfigParamPeakFreq>("peak_freq")->setValueUnit(
-                Acq::Units::Frequency::kHz());
+            c.param<HLProcChModuleSpectralFreqConfigParamPeakFreq>("peak_freq")
+                ->setValueUnit(Acq::Units::Frequency::kHz());
         c.build();
         QVector<double> amplitudes(2049, 0.0);
         amplitudes[bin] = 1.0;
@@ -501,8 +503,7 @@ out([10 * np.log10(H / F), 10 * np.log10(F / N), 10 * np.log10(F / (N + H)), 20 
         c.build();
         auto *inst = static_cast<HLProcChModuleSpectralFreqChannelInst *>(c.spectralInstance());
         QCOMPARE(inst->settings().harmonicCount, used);
-        const QVector<double> values =
-            c.paramsOf(c.spectrumOf(sines(1024, {{1.0, 50}, {0.01, 100}})));
+        const QVector<double> values = c.paramsOf(c.spectrumOf(sines(1024, {{1.0, 50}, {0.01, 100}})));
         QCOMPARE(values.size(), 3);
         if (used == 0) {
             QCOMPARE(values, (QVector<double>{100, 0, 0}));
@@ -546,8 +547,9 @@ out([10 * np.log10(H / F), 10 * np.log10(F / N), 10 * np.log10(F / (N + H)), 20 
     void chainThroughScheme()
     {
         TstChGraph g;
-        TstChannel *a = g.source(g.dev, QStringLiteral("d"))->add(QStringLiteral("A"), HLConfigChannelDirections::input(),
-                                                                  HLChannelDataTypes::analog(), 1e-4);
+        TstChannel *a =
+            g.source(g.dev, QStringLiteral("d"))
+                ->add(QStringLiteral("A"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 1e-4);
         HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(g.cfg);
         s->duration()->setCfgPointsMode(true);
         s->duration()->setCfgPoints(1024);
