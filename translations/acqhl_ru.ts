@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewFrameSelectorDialog</name>
+    <message>
+        <source>New Frame Selector Addition</source>
+        <translation>Добавление нового селектора кадров</translation>
+    </message>
+    <message>
+        <source>Frame Selectors</source>
+        <translation>Селекторы кадров</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLAddNewProcessChannelsModuleDialog</name>
     <message>
         <source>New Process Module Addition</source>
@@ -2296,6 +2311,52 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorsListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLFrameSelectorsPanel</name>
+    <message>
+        <source>New frame selector &apos;%1&apos; addtion</source>
+        <translation>Добавление нового селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; removal</source>
+        <translation>Удаление селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename frame selector from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование селектора кадров с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change frame selector &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add New Frame Selector...</source>
+        <translation>Добавить новый селектор кадров...</translation>
+    </message>
+    <message>
+        <source>Remove Frame Selector</source>
+        <translation>Удалить селектор кадров</translation>
+    </message>
+    <message>
+        <source>Frame selectors</source>
+        <translation>Селекторы кадров</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2392,6 +2453,17 @@
     </message>
 </context>
 <context>
+    <name>HLPointTimeConfigWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCConfigParamACPeakPlugin</name>
     <message>
         <source>AC (Peak)</source>
@@ -2485,6 +2557,78 @@
     <message>
         <source>Calculates average of signal frame points.</source>
         <translation>Вычисляет среднее по точкам кадра сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamConfigChangeDialog</name>
+    <message>
+        <source>Parameter &apos;%1&apos; configuration</source>
+        <translation>Настройка параметра &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid calculation parameter configuration</source>
+        <translation>Недопустимая настройка вычисляемого параметра</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsAddNewDialog</name>
+    <message>
+        <source>Calculated Parameter Addition</source>
+        <translation>Добавление вычисляемого параметра</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsConfigWidget</name>
+    <message>
+        <source>Add Parameter...</source>
+        <translation>Добавить параметр...</translation>
+    </message>
+    <message>
+        <source>Remove Parameter</source>
+        <translation>Удалить параметр</translation>
+    </message>
+    <message>
+        <source>Configure Paremeter...</source>
+        <translation>Настроить параметр...</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsModel</name>
+    <message>
+        <source>Addition process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Добавление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Удаление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; parameter &apos;%2&apos; configuration from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение настройки параметра &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 process module &apos;%2&apos; paremeter &apos;%3&apos; calculation</source>
+        <translation>%1 расчёта параметра &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
@@ -3645,6 +3789,269 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateInfoWidget</name>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>Bootloader Version</source>
+        <translation>Версия загрузчика</translation>
+    </message>
+    <message>
+        <source>Board Revision</source>
+        <translation>Ревизия платы</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateManualAddWidget</name>
+    <message>
+        <source>Crate Types</source>
+        <translation>Типы крейтов</translation>
+    </message>
+    <message>
+        <source>mbxd Service</source>
+        <translation>Сервис mbxd</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateServiceRefCfgWidget</name>
+    <message>
+        <source>Not specified</source>
+        <translation>Не указан</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateSyncConfigPage</name>
+    <message>
+        <source>%1 crate &apos;%2&apos; synchronization configuration</source>
+        <translation>%1 настройку синхронизации крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; SYNC connector digital outputs</source>
+        <translation>%1 цифровые выходы разъёма SYNC крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; DOUT%2 output mode</source>
+        <translation>Изменить режим выхода DOUT%2 крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; START marks mode</source>
+        <translation>Изменить режим меток START крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; SECOND marks mode</source>
+        <translation>Изменить режим меток SECOND крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; modules syncronous start by START mark</source>
+        <translation>%1 синхронный запуск модулей крейта &apos;%2&apos; по метке START</translation>
+    </message>
+    <message>
+        <source>Constant low level (logical zero)</source>
+        <translation>Постоянный низкий уровень (логический ноль)</translation>
+    </message>
+    <message>
+        <source>Constant high level (logical one)</source>
+        <translation>Постоянный высокий уровень (логическая единица)</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN1 input state</source>
+        <translation>Трансляция состояния входа DIGIN1</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN2 input state</source>
+        <translation>Трансляция состояния входа DIGIN2</translation>
+    </message>
+    <message>
+        <source>Translate START marks</source>
+        <translation>Трансляция меток START</translation>
+    </message>
+    <message>
+        <source>Translate SECOND marks</source>
+        <translation>Трансляция меток SECOND</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Single-shot on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>By crate periodic timer</source>
+        <translation>По периодическому таймеру крейта</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Crate Synchronization Control</source>
+        <translation>Управление синхронизацией крейта</translation>
+    </message>
+    <message>
+        <source>Enable Synchronization Configuration</source>
+        <translation>Разрешить настройку синхронизации</translation>
+    </message>
+    <message>
+        <source>SYNC connector outputs</source>
+        <translation>Выходы разъёма SYNC</translation>
+    </message>
+    <message>
+        <source>Enable outputs</source>
+        <translation>Разрешить выходы</translation>
+    </message>
+    <message>
+        <source>DIGOUT1 output mode</source>
+        <translation>Режим выхода DIGOUT1</translation>
+    </message>
+    <message>
+        <source>DIGOUT2 output mode</source>
+        <translation>Режим выхода DIGOUT2</translation>
+    </message>
+    <message>
+        <source>Synchromarks generation</source>
+        <translation>Генерация синхрометок</translation>
+    </message>
+    <message>
+        <source>START marks mode</source>
+        <translation>Режим меток START</translation>
+    </message>
+    <message>
+        <source>SECOND marks mode</source>
+        <translation>Режим меток SECOND</translation>
+    </message>
+    <message>
+        <source>Modules synchronous start</source>
+        <translation>Синхронный запуск модулей</translation>
+    </message>
+    <message>
+        <source>Start all modules by START mark</source>
+        <translation>Запускать все модули по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleManualAddWidget</name>
+    <message>
+        <source>Module modifications</source>
+        <translation>Модификации модуля</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Крейт</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleSyncMarksConfigPage</name>
+    <message>
+        <source>%1 receive start on START mark for module &apos;%2&apos;</source>
+        <translation>%1 начало приёма по метке START для модуля &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Synchromarks counters receive channels</source>
+        <translation>Каналы приёма счётчиков синхрометок</translation>
+    </message>
+    <message>
+        <source>Marks counter receive frequency</source>
+        <translation>Частота приёма счётчиков меток</translation>
+    </message>
+    <message>
+        <source>Start receive data on START mark</source>
+        <translation>Начинать приём данных по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceInfoWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceManualAddWidget</name>
+    <message>
+        <source>IP Connection Parameters</source>
+        <translation>Параметры IP-подключения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Custom TCP port</source>
+        <translation>Свой TCP-порт</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-порт</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceModulesBufConfigPage</name>
+    <message>
+        <source>%1 service &apos;%2&apos; modules buffers configuration change</source>
+        <translation>%1 изменение настройки буферов модулей сервиса &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules send buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов передачи модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules receive buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов приёма модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Modules data buffers</source>
+        <translation>Буферы данных модулей</translation>
+    </message>
+    <message>
+        <source>Enable buffers confiuration change</source>
+        <translation>Разрешить изменение настройки буферов</translation>
+    </message>
+    <message>
+        <source>Send buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Receive buffer size</source>
+        <translation>Размер буфера приёма</translation>
+    </message>
+    <message>
+        <source> KWords</source>
+        <translation> Кслов</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,9 @@ private slots:
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
                               "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
+                              "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
+                              "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
+                              "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",
                               "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
