@@ -145,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>HLBackgroundConfigWidget</name>
+    <message>
+        <source>%1 color change</source>
+        <translation>Изменение цвета %1</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -281,6 +288,21 @@
     <message>
         <source>Color selection</source>
         <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
+    <name>HLColorGradientConfigWidget</name>
+    <message>
+        <source>Change %1 gradient start color</source>
+        <translation>Изменение начального цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>Change %1 gradient end color</source>
+        <translation>Изменение конечного цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1321,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewAddVisualElementDialog</name>
+    <message>
+        <source>Visual Element Addition</source>
+        <translation>Добавление визуального элемента</translation>
+    </message>
+    <message>
+        <source>Visual element types</source>
+        <translation>Типы визуальных элементов</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewConfigPanel</name>
     <message>
         <source>Dataview %1</source>
@@ -1311,6 +1348,18 @@
     <message>
         <source>Dataview page %1</source>
         <translation>Страница представления данных %1</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>Компоновка %1</translation>
+    </message>
+    <message>
+        <source>Layout element %1</source>
+        <translation>Элемент компоновки %1</translation>
+    </message>
+    <message>
+        <source>Visual element %1</source>
+        <translation>Визуальный элемент %1</translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1377,120 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewLayoutConfigWidget</name>
+    <message>
+        <source>Add element</source>
+        <translation>Добавить элемент</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Move element up</source>
+        <translation>Переместить элемент вверх</translation>
+    </message>
+    <message>
+        <source>Move element down</source>
+        <translation>Переместить элемент вниз</translation>
+    </message>
+    <message>
+        <source>Up to end</source>
+        <translation>До конца</translation>
+    </message>
+    <message>
+        <source>New element addtion &apos;%1&apos; to page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Добавление нового элемента &apos;%1&apos; на страницу &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; removal from page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Удаление элемента &apos;%1&apos; со страницы &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change element &apos;%1&apos; from page &apos;%2&apos; of dataview window &apos;%3&apos; list position from %4 to %5</source>
+        <translation>Изменение позиции в списке элемента &apos;%1&apos; страницы &apos;%2&apos; окна представления данных &apos;%3&apos; с %4 на %5</translation>
+    </message>
+    <message>
+        <source>Change visual element title from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение заголовка визуального элемента с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение строки визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение столбца визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение высоты в строках визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение ширины в столбцах визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewLayoutElementsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
         <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>page &quot;%1&quot; background</source>
+        <translation>фона страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Visual Elements</source>
+        <translation>Визуальные элементы</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2516,13 @@
     </message>
 </context>
 <context>
+    <name>HLGraphPlotLoadIndication</name>
+    <message>
+        <source>Load data....</source>
+        <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2436,6 +2602,13 @@
     <message>
         <source>Operation finished with error</source>
         <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>HLOptionalBackgroundConfigWidget</name>
+    <message>
+        <source>%2 custom %1</source>
+        <translation>%2 пользовательского %1</translation>
     </message>
 </context>
 <context>
@@ -3220,6 +3393,79 @@
     </message>
 </context>
 <context>
+    <name>HLStorageChannelsConfigModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>From group</source>
+        <translation>Из группы</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+    <message>
+        <source>Subdirectory</source>
+        <translation>Подкаталог</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageChannelsConfigPage</name>
+    <message>
+        <source>%1 storage channel &apos;%2&apos;</source>
+        <translation>%1 канала хранения &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>channel &apos;%1&apos;</source>
+        <translation>у канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>storage group</source>
+        <translation>группы хранения</translation>
+    </message>
+    <message>
+        <source>Change channel &apos;%1&apos; storage subdir from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение подкаталога хранения канала &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>specific sample store format</source>
+        <translation>собственного формата хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageConfigPanel</name>
+    <message>
+        <source>Change stoarge dir from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение каталога хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Store directory</source>
+        <translation>Каталог хранения</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Storage groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+    <message>
+        <source>Write control</source>
+        <translation>Управление записью</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageDataAccessPlugin</name>
     <message>
         <source>Double precision floating point</source>
@@ -3243,10 +3489,21 @@
     </message>
 </context>
 <context>
+    <name>HLStorageDirConfigWidget</name>
+    <message>
+        <source>Select directory to store experiment data</source>
+        <translation>Выберите каталог для хранения данных эксперимента</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageErrors</name>
     <message>
         <source>Invalid channel directory name in the storage: &apos;%1&apos;</source>
         <translation>Неверное имя каталога канала в хранилище: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Channel directory name &apos;%1&apos; in the storage is already used by channel &apos;%2&apos;</source>
+        <translation>Имя каталога канала &apos;%1&apos; в хранилище уже занято каналом &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -3254,6 +3511,162 @@
     <message>
         <source>Single file</source>
         <translation>Один файл</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupConfigWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos;</source>
+        <translation>Группа хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group</source>
+        <translation>Группа хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessConfigWidget</name>
+    <message>
+        <source>Store sample formats</source>
+        <translation>Форматы хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessModel</name>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupParamsWidget</name>
+    <message>
+        <source>Storage subdirectory prefix</source>
+        <translation>Префикс подкаталога хранения</translation>
+    </message>
+    <message>
+        <source>Rename storage group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование группы хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>storage group &apos;%1&apos;</source>
+        <translation>у группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>subdirectory prefix</source>
+        <translation>префикса подкаталога</translation>
+    </message>
+    <message>
+        <source>Change storage group &apos;%1&apos; sample store format for type &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение формата хранения отсчётов группы хранения &apos;%1&apos; для типа &apos;%2&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsConfigPage</name>
+    <message>
+        <source>Storage group &apos;%1&apos; addition</source>
+        <translation>Добавление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos; removal</source>
+        <translation>Удаление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new storage group</source>
+        <translation>Добавить группу хранения</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove storage group</source>
+        <translation>Удалить группу хранения</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Storage Groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsGeneralParamsWidget</name>
+    <message>
+        <source>Change storage default group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение группы хранения по умолчанию с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Default group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsListModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageWriteCtrlConfigPage</name>
+    <message>
+        <source>%1 storage write on experiment start</source>
+        <translation>%1 записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>maximum storage block interval</source>
+        <translation>максимальной длительности блока хранения</translation>
+    </message>
+    <message>
+        <source>maximum total session storage interval</source>
+        <translation>максимальной общей длительности сеанса записи</translation>
+    </message>
+    <message>
+        <source>storage write on experiment start delay</source>
+        <translation>задержки записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>Write on experiment start</source>
+        <translation>Запись при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Maximum storage lengths</source>
+        <translation>Максимальные длительности записи</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
@@ -3314,6 +3727,17 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatAbsDateTimeConfigWidget</name>
+    <message>
+        <source>%1: datetime format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата даты и времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatConfigOpTypeChange</name>
     <message>
         <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3325,6 +3749,17 @@
     <message>
         <source>Format Type</source>
         <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatIntervalsCountConfigWidget</name>
+    <message>
+        <source>%1: time units change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена единиц времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +3775,31 @@
     <message>
         <source>Absolute Time</source>
         <translation>Абсолютное время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeChangeValueDialog</name>
+    <message>
+        <source>Change relative time value</source>
+        <translation>Изменение значения относительного времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeConfigWidget</name>
+    <message>
+        <source>%1: time format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeEditWidget</name>
+    <message>
+        <source>Change value</source>
+        <translation>Изменить значение</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/pages/hlstorageconfigpanel.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
@@ -79,7 +80,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_dataview = new HLDataviewConfigPanel;
     m_dataview->setObjectName(QStringLiteral("cfgPagaDataview"));
     m_tabs->addTab(m_dataview, QString());
-    m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
+    m_storage = new HLStorageConfigPanel;
+    m_storage->setObjectName(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
     m_remoteCtl = emptyPage(QStringLiteral("cfgPageRemoteCtl"));
     m_tabs->addTab(m_remoteCtl, QString());
@@ -166,6 +168,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
     else if (page == m_dataview)
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_storage)
+        m_storage->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->frameSelectorsPanel())
@@ -185,6 +189,11 @@ QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 QWidget *AXWConfiguratorWidget::dataviewsPage() const
 {
     return m_dataview;
+}
+
+QWidget *AXWConfiguratorWidget::storagePage() const
+{
+    return m_storage;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

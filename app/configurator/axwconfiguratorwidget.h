@@ -14,6 +14,7 @@ class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
+class HLStorageConfigPanel;
 class QAction;
 class QTabWidget;
 
@@ -40,6 +41,7 @@ public:
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
+    HLStorageConfigPanel *storagePanel() const { return m_storage; }
     // The Devices tab's hardware access; null until init.
     AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
@@ -51,6 +53,7 @@ public:
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
+    QWidget *storagePage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -86,7 +89,7 @@ private:
     HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
-    QWidget *m_storage;
+    HLStorageConfigPanel *m_storage;
     QWidget *m_remoteCtl;
 };
 

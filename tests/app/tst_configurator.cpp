@@ -32,6 +32,9 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/pages/hlstorageconfigpanel.h"
+#include "hl/storage/pages/hlstoragegroupsconfigpage.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
@@ -575,7 +578,12 @@ private slots:
         QVERIFY(dataviews->dataview());
         QCOMPARE(dataviews->dataview()->root(), mode()->config()->config());
         QVERIFY(dataviews->windowsList()->toolBar());
-        QCOMPARE(control->storagePage(), nullptr);
+        auto *storage = qobject_cast<HLStorageConfigPanel *>(control->storagePage());
+        QVERIFY(storage);
+        QCOMPARE(storage, widget()->storagePanel());
+        QCOMPARE(storage->objectName(), QStringLiteral("cfgPageStorage"));
+        QCOMPARE(storage->groupsPage()->groups(), HLConfigStorage::fromRoot(mode()->config()->config())->groups());
+        QVERIFY(storage->groupsPage()->toolBar());
         QCOMPARE(control->remoteCtlPage(), nullptr);
 
         QStringList tabs;
