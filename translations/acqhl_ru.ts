@@ -230,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsMappedConfigModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
     <name>HLChannelsModel</name>
     <message>
         <source>Stateless</source>
@@ -1197,6 +1204,84 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportChannelsConfigWidget</name>
+    <message>
+        <source>Channels Config</source>
+        <translation>Настройка каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportConfigWidget</name>
+    <message>
+        <source>Export Frequency</source>
+        <translation>Частота экспорта</translation>
+    </message>
+    <message>
+        <source>Column headers</source>
+        <translation>Заголовки столбцов</translation>
+    </message>
+    <message>
+        <source>Time column header</source>
+        <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatCSVConfigWidget</name>
+    <message>
+        <source>Delimiter</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Space after delimiter</source>
+        <translation>Пробел после разделителя</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Values Format</source>
+        <translation>Формат значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatConfigWidget</name>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatLvmConfigWidget</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatMeraConfigWidget</name>
+    <message>
+        <source>Experiment name</source>
+        <translation>Название эксперимента</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Название изделия</translation>
+    </message>
+    <message>
+        <source>Values format</source>
+        <translation>Формат значений</translation>
+    </message>
+    <message>
+        <source>Create new directory</source>
+        <translation>Создать новый каталог</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatMeraValueFormats</name>
     <message>
         <source>Double precision floating point</source>
@@ -1259,6 +1344,48 @@
     <message>
         <source>AXW Export</source>
         <translation>Экспорт AXW</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfigWidget</name>
+    <message>
+        <source>Worksheet name</source>
+        <translation>Имя листа</translation>
+    </message>
+    <message>
+        <source>Maximum data lines on page </source>
+        <translation>Наибольшее число строк данных на листе </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportIntervalConfigWidget</name>
+    <message>
+        <source>Export Interval</source>
+        <translation>Интервал экспорта</translation>
+    </message>
+    <message>
+        <source>Interval type</source>
+        <translation>Тип интервала</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>Все данные</translation>
+    </message>
+    <message>
+        <source>Specified interval</source>
+        <translation>Заданный интервал</translation>
     </message>
 </context>
 <context>
@@ -3176,6 +3303,168 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteCtlConfigPanel</name>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointConfigDialog</name>
+    <message>
+        <source>Destination point parameters</source>
+        <translation>Параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigWidget</name>
+    <message>
+        <source>Add new destination point</source>
+        <translation>Добавить точку назначения</translation>
+    </message>
+    <message>
+        <source>Remove destination point</source>
+        <translation>Удалить точку назначения</translation>
+    </message>
+    <message>
+        <source>Change destination point parameters</source>
+        <translation>Изменить параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>Destinations Points</source>
+        <translation>Точки назначения</translation>
+    </message>
+    <message>
+        <source>Add new UDP commands destination point</source>
+        <translation>Добавление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Remove UDP commands destination point</source>
+        <translation>Удаление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Change UDP commands destination point parameters</source>
+        <translation>Изменение параметров точки назначения UDP-команд</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointConfigDialog</name>
+    <message>
+        <source>Listening port parameters</source>
+        <translation>Параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigModel</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigWidget</name>
+    <message>
+        <source>Add new listen port</source>
+        <translation>Добавить порт приёма</translation>
+    </message>
+    <message>
+        <source>Remove listen port</source>
+        <translation>Удалить порт приёма</translation>
+    </message>
+    <message>
+        <source>Change listen port parameters</source>
+        <translation>Изменить параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Listening ports</source>
+        <translation>Порты приёма</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigDialog</name>
+    <message>
+        <source>Multicast group parameters</source>
+        <translation>Параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigModel</name>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigWidget</name>
+    <message>
+        <source>Add new multicast group</source>
+        <translation>Добавить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Remove multicast group</source>
+        <translation>Удалить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Change multicast group parameters</source>
+        <translation>Изменить параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Multicast groups of selected listen port</source>
+        <translation>Группы многоадресной рассылки выбранного порта</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpRecv</name>
     <message>
         <source>Cannot init udp receive socket</source>
@@ -3183,10 +3472,60 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteUdpRecvConfigWidget</name>
+    <message>
+        <source>%1 receive UDP control commands</source>
+        <translation>%1 приём управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>UDP commands receive</source>
+        <translation>Приём UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpSend</name>
     <message>
         <source>Cannot init udp send socket</source>
         <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSendConfigWidget</name>
+    <message>
+        <source>%1 send UDP control commands</source>
+        <translation>%1 отправку управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>%1 send start writing UDP command</source>
+        <translation>%1 отправку UDP-команды начала записи</translation>
+    </message>
+    <message>
+        <source>%1 send stop writing UDP command</source>
+        <translation>%1 отправку UDP-команды остановки записи</translation>
+    </message>
+    <message>
+        <source>UDP commands send</source>
+        <translation>Отправка UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Send start writing command</source>
+        <translation>Отправлять команду начала записи</translation>
+    </message>
+    <message>
+        <source>Send stop writing command</source>
+        <translation>Отправлять команду остановки записи</translation>
     </message>
 </context>
 <context>
@@ -3702,6 +4041,13 @@
     <message>
         <source>Finish store channel data error</source>
         <translation>Ошибка завершения записи данных канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLTextEncodingParamsConfigWidget</name>
+    <message>
+        <source>Use Byte Order Mark (BOM)</source>
+        <translation>Записывать метку порядка байтов (BOM)</translation>
     </message>
 </context>
 <context>
