@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HLACDCConfigParamPeakToPeakPlugin</name>
+    <message>
+        <source>Peak to Peak</source>
+        <translation>Размах</translation>
+    </message>
+    <message>
+        <source>Peak to peak value: difference between maximum and minumum signal value</source>
+        <translation>Размах: разность между максимальным и минимальным значениями сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcChConfigOpDataConvChain</name>
     <message>
         <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
@@ -2753,6 +2764,61 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleACDCConfigParamACPeakPlugin</name>
+    <message>
+        <source>AC (Peak)</source>
+        <translation>Переменная (пик)</translation>
+    </message>
+    <message>
+        <source>Maximum signal value deviation from constant component</source>
+        <translation>Наибольшее отклонение значения сигнала от постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamACPlugin</name>
+    <message>
+        <source>AC (RMS)</source>
+        <translation>Переменная (СКЗ)</translation>
+    </message>
+    <message>
+        <source>RMS of alternating signal component</source>
+        <translation>СКЗ переменной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamDCPlugin</name>
+    <message>
+        <source>DC</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Value of constant signal component</source>
+        <translation>Значение постоянной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPeakPlugin</name>
+    <message>
+        <source>Pulsation Factor (Peak)</source>
+        <translation>Коэффициент пульсаций (пик)</translation>
+    </message>
+    <message>
+        <source>Ratio of maximum alternating signal component value to constant component</source>
+        <translation>Отношение наибольшего значения переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPlugin</name>
+    <message>
+        <source>Pulsation Factor (RMS)</source>
+        <translation>Коэффициент пульсаций (СКЗ)</translation>
+    </message>
+    <message>
+        <source>Ratio of rms of alternating signal component to constant component</source>
+        <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2910,6 +2976,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFFT</name>
+    <message>
+        <source>Processing module &apos;%1&apos; gives no spectra of its inputs framed by %2 points</source>
+        <translation>Модуль обработки &apos;%1&apos; не вычисляет спектры входов с кадрами по %2 точек</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigParamSpectrumPlugin</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Amplitude and Phase spectrum of signal frame</source>
+        <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFFTPlugin</name>
     <message>
         <source>Spectrum</source>
@@ -3037,6 +3121,83 @@
     <message>
         <source>Module compares input channels data values with setpoint condition and generate alarm events on setpoint condition fail.</source>
         <translation>Модуль сравнивает значения входных каналов с условием уставки и формирует события тревоги при нарушении условия.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamENOBPlugin</name>
+    <message>
+        <source>ENOB</source>
+        <translation>ENOB</translation>
+    </message>
+    <message>
+        <source>Effective number of bits</source>
+        <translation>Эффективное число разрядов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
+    <message>
+        <source>Peak Frequency</source>
+        <translation>Частота пика</translation>
+    </message>
+    <message>
+        <source>Frequency value of main spectral signal component</source>
+        <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValuePlugin</name>
+    <message>
+        <source>Peak Value</source>
+        <translation>Значение пика</translation>
+    </message>
+    <message>
+        <source>RMS or amplitude value of main spectral signal component</source>
+        <translation>СКЗ или амплитуда основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSFDRPlugin</name>
+    <message>
+        <source>SFDR</source>
+        <translation>SFDR</translation>
+    </message>
+    <message>
+        <source>Spurious-Free Dynamic Range: ratio of signal power to power of maximum spurious harmonic</source>
+        <translation>Динамический диапазон, свободный от паразитных составляющих: отношение мощности сигнала к мощности наибольшей паразитной гармоники</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSINADPlugin</name>
+    <message>
+        <source>SINAD</source>
+        <translation>SINAD</translation>
+    </message>
+    <message>
+        <source>Signal-to-noise and distortion ratio: ratio of signal power to noise and harmonics power</source>
+        <translation>Отношение сигнал/шум и искажения: отношение мощности сигнала к мощности шума и гармоник</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSNRPlugin</name>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>Signal to Noise Ratio: ratio of signal power to noise power excluding signal harmonics</source>
+        <translation>Отношение сигнал/шум: отношение мощности сигнала к мощности шума без гармоник сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamTHDPlugin</name>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
+        <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
     </message>
 </context>
 <context>
