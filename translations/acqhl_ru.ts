@@ -2954,6 +2954,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleEventCounterChInst</name>
+    <message>
+        <source>Event counter &apos;%1&apos; gives no counter of channel &apos;%2&apos;: update interval %3 s is shorter than 1e-11 s</source>
+        <translation>Счётчик событий «%1» не считает канал «%2»: интервал обновления %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventCounterParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleEventCounterPlugin</name>
     <message>
         <source>Event counter</source>
@@ -2962,6 +2976,20 @@
     <message>
         <source>Calculates event count with conversion to analog data and optional reset and direction inputs</source>
         <translation>Считает события с преобразованием в аналоговые данные и необязательными входами сброса и направления</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalChInst</name>
+    <message>
+        <source>Events per interval module &apos;%1&apos; gives no output for channel &apos;%2&apos;: interval %3 s is shorter than 1e-11 s</source>
+        <translation>Модуль «События за интервал» «%1» не выдаёт данных канала «%2»: интервал %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "hl/proc/hlframeselectortimeperiodic.h"
 #include "hl/proc/hlprocchmoduleacdc.h"
 #include "hl/proc/hlprocchmoduleavg.h"
+#include "hl/proc/hlprocchmoduleeventcounter.h"
+#include "hl/proc/hlprocchmoduleeventsperinterval.h"
 #include "hl/proc/hlprocchmodulefft.h"
 #include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmodulevaluechangemodule.h"
@@ -30,4 +32,8 @@ void hlProcRegister()
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fftId(), moduleFactory<HLProcChModuleFFT>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::spectralFreqId(),
                                               moduleFactory<HLProcChModuleSpectralFreq>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventCounterId(),
+                                              moduleFactory<HLProcChModuleEventCounterModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventsPerIntervalId(),
+                                              moduleFactory<HLProcChModuleEventsPerIntervalModule>());
 }

@@ -42,6 +42,8 @@ public:
     static QString acdcId();
     static QString fftId();
     static QString spectralFreqId();
+    static QString eventCounterId();
+    static QString eventsPerIntervalId();
     // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
     static void registerKinds();
 
