@@ -9,6 +9,7 @@
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestframes.h"
 #include "tests/common/axwtestpython.h"
+#include "tests/hl/proc/proctestcounted.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,33 +17,14 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(TstFeed)
-
 namespace {
 constexpr qint64 ms = HLRelTime::fractInMs;
 
-// Device channels D and R (discrete), L (level events), M (momentary events), C (counters), all in the input of
-// one event counter.
-struct CounterFixture
+struct CounterFixture : TstCountedFixture<HLProcChModuleEventCounterConfig>
 {
     CounterFixture()
-        : level(&g.cfg, tstLevelType())
-        , momentary(&g.cfg, tstEdgeType())
-    {
-        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
-        const auto &in = HLConfigChannelDirections::input();
-        for (const char *id : {"D", "R"})
-            chs[id] = d->add(id, in, HLChannelDataTypes::discrete());
-        chs["L"] = d->add("L", in, HLChannelDataTypes::events(), -1);
-        chs["L"]->descr.event = &level;
-        chs["M"] = d->add("M", in, HLChannelDataTypes::events(), -1);
-        chs["M"]->descr.event = &momentary;
-        chs["C"] = d->add("C", in, HLChannelDataTypes::counters());
-        config = qobject_cast<HLProcChModuleEventCounterConfig *>(
-            tstFrameModule(g.cfg, HLProcChModulePlugin::eventCounterId()));
-    }
-    ~CounterFixture() { TstChGraph::flush(); }
-
+        : TstCountedFixture(HLProcChModulePlugin::eventCounterId())
+    {}
     HLProcChModuleEventCounterChannelConfig *settings(const QString &id) const
     {
         return config->channelsConfig()->counterConfig(chs.value(id));
@@ -51,24 +33,7 @@ struct CounterFixture
     {
         return std::make_unique<HLProcChModuleEventCounterChInst>(config, settings(id), chs.value(id));
     }
-
-    TstChGraph g;
-    HLConfigEventDescr level;
-    HLConfigEventDescr momentary;
-    QHash<QString, TstChannel *> chs;
-    HLProcChModuleEventCounterConfig *config = nullptr;
 };
-
-// The feed's blocks and breaks to one instance (every step's sub-input is its routing sub-index).
-void deliver(const TstFeed &feed, HLProcChModuleChInstance *inst)
-{
-    for (const TstFeedStep &s : feed.steps()) {
-        if (s.block)
-            inst->processData(HLMapIndex(0, s.sub), s.block);
-        else
-            inst->processSegmentBreak(HLMapIndex(0, s.sub));
-    }
-}
 
 QString channelKey(TstChannel *ch)
 {
@@ -326,7 +291,7 @@ private slots:
         TstFrameLog log(inst.get(), ms);
         int breaks = 0;
         connect(inst.get(), &HLChannelsDataSource::chDataSegmentBreak, [&breaks] { ++breaks; });
-        deliver(feed, inst.get());
+        tstDeliver(feed, inst.get());
         QStringList blocks;
         for (const HLChannelDataConstPtr &b : log.blocks)
             blocks << TstFrameLog::blockText(b, ms);
@@ -351,13 +316,7 @@ private slots:
     {
         QFETCH(double, dt);
         CounterFixture f;
-        QJsonObject doc;
-        f.config->save(doc);
-        QJsonArray params = doc["CalcParams"].toArray();
-        QJsonObject param = params[0].toObject();
-        param["dt"] = dt;
-        params[0] = param;
-        doc["CalcParams"] = params;
+        const QJsonObject doc = tstWithStoredDt(f.config, dt);
         AcqError err;
         f.config->load(doc, err);
 
