@@ -3141,6 +3141,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSetpointConfigParam</name>
+    <message>
+        <source>Level %1 (%2%3)</source>
+        <translation>Уровень %1 (%2%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointConfigParamPlugin</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Alarm event on failed setpoint condition</source>
+        <translation>Событие тревоги при нарушении условия уставки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSetpointPlugin</name>
     <message>
         <source>Setpoint</source>

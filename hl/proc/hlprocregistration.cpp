@@ -7,6 +7,7 @@
 #include "hl/proc/hlprocchmoduleavg.h"
 #include "hl/proc/hlprocchmoduleeventcounter.h"
 #include "hl/proc/hlprocchmoduleeventsperinterval.h"
+#include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulefft.h"
 #include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmodulevaluechangemodule.h"
@@ -36,4 +37,6 @@ void hlProcRegister()
                                               moduleFactory<HLProcChModuleEventCounterModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventsPerIntervalId(),
                                               moduleFactory<HLProcChModuleEventsPerIntervalModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::setpointId(),
+                                              moduleFactory<HLProcChModuleSetpoint>());
 }

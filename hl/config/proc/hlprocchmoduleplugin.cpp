@@ -6,6 +6,7 @@
 #include "hl/config/proc/hlprocchmoduleacdcconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
 
@@ -78,6 +79,11 @@ QString HLProcChModulePlugin::eventCounterId()
 QString HLProcChModulePlugin::eventsPerIntervalId()
 {
     return QStringLiteral("proc_evts_per_interval");
+}
+
+QString HLProcChModulePlugin::setpointId()
+{
+    return QStringLiteral("proc_setpoint");
 }
 
 QString HLProcChModulePlugin::spectralFreqId()
@@ -278,12 +284,30 @@ HL_PROC_KIND(HLProcChModuleDiscreteEventPlugin, "proc_discr_evt",
              QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin", "Discrete Data Event"), displayName(),
              tr_(QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin",
                                    "Generates event based on edges or levels of discrete channels.")))
-HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint",
-             QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleSetpointPlugin",
-                 "Module compares input channels data values with setpoint condition and generate alarm events on "
-                 "setpoint condition fail.")))
+namespace {
+// Alarm events of analog channels against setpoints.
+class HLProcChModuleSetpointPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleSetpointPlugin)
+public:
+    QString typeId() const override { return setpointId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint")); }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin",
+                                     "Module compares input channels data values with setpoint condition and generate "
+                                     "alarm events on setpoint condition fail."));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleSetpointConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleSetpointPlugin", text); }
+    HLProcChModuleSetpointPlugin() = default;
+};
+} // namespace
 namespace {
 // Events counted into an analog counter sampled every update interval.
 class HLProcChModuleEventCounterPlugin final : public HLProcChModulePlugin

@@ -44,6 +44,7 @@ public:
     static QString spectralFreqId();
     static QString eventCounterId();
     static QString eventsPerIntervalId();
+    static QString setpointId();
     // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
     static void registerKinds();
 
