@@ -352,6 +352,17 @@ private slots:
         QVERIFY(log.blocks.isEmpty());
         module->processData(HLMapIndex(d, 1), tstDiscrete(0, ms, "1 1 1"));
         QCOMPARE(log.text, QStringLiteral("0:0,1,1"));
+
+        // Without a counted channel (or settings) nothing is taken, the assigned sub-inputs neither.
+        HLProcChModuleEventCounterChInst orphan(f.config, f.settings("D"), nullptr);
+        for (int sub = 0; sub < HLProcChModuleEventCounterChInst::SubInputCount; ++sub)
+            QVERIFY(!orphan.inputChannel(sub));
+        TstFrameLog none(&orphan, ms);
+        orphan.processData(HLMapIndex(0, 1), tstDiscrete(0, ms, "1 0 1"));
+        QVERIFY(none.blocks.isEmpty());
+        HLProcChModuleEventCounterChInst defaults(f.config, nullptr, f.chs["D"]);
+        QCOMPARE(defaults.inputChannel(0), f.chs["D"]);
+        QVERIFY(!defaults.inputChannel(1));
     }
 };
 
