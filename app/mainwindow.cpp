@@ -4,6 +4,7 @@
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/experiment/axwexperimentexecution.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/opselectiondialog.h"
 #include "db/dbconnectionparams.h"
@@ -348,11 +349,16 @@ void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
     setMode(createMode(ResumeExperiment, nullptr, experiment));
 }
 
-AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *)
+AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script,
+                                         AXWDbExperiment *experiment)
 {
     if (operation == ConfigureScript)
         return new AXWConfiguratorMode(this, &m_db, script);
-    // The experiment execution and data viewer modes are not part of this build yet.
+    if (operation == StartExperiment)
+        return new AXWExperimentExecution(this, &m_db, script);
+    if (operation == ResumeExperiment)
+        return new AXWExperimentExecution(this, &m_db, experiment);
+    // The data viewer mode is not part of this build yet.
     qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode yet";
     return nullptr;
 }

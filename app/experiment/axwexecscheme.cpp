@@ -1,0 +1,22 @@
+#include "app/experiment/axwexecscheme.h"
+
+#include "hl/dataview/runtime/hldataviewexecui.h"
+#include "hl/storage/hlstorage.h"
+
+AXWExecScheme::AXWExecScheme(QObject *parent, AXWExperimentConfig *config, HLDataviewExecUI *ui)
+    : HLExecScheme(parent)
+    , m_config(config)
+    , m_ui(ui)
+{
+    setStorage(new HLStorage(this));
+    // The UDP remote control joins here (setRemoteCtl) once the program has it.
+}
+
+AXWExecScheme::~AXWExecScheme() = default;
+
+QObject *AXWExecScheme::execUi()
+{
+    return m_ui;
+}
+
+void AXWExecScheme::onCreateFinished(const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) {}
