@@ -18,7 +18,6 @@
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
-#include "hl/edit/hlbgerrorsviewdialog.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"

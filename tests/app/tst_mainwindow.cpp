@@ -68,32 +68,6 @@ QString storedLanguage()
     return settings.value(HLUiStateKeys::language()).toString();
 }
 
-// Runs body on the first modal dialog of type T that shows up while it lives.
-template <typename T> class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(T *)> body)
-        : m_body(std::move(body))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == m_last)
-                return;
-            m_last = dialog;
-            ++seen;
-            m_body(dialog);
-        });
-        m_timer.start();
-    }
-    int seen = 0;
-
-private:
-    std::function<void(T *)> m_body;
-    QTimer m_timer;
-    QPointer<T> m_last;
-};
-
 } // namespace
 
 // The main window's modes, menus, title, language and start-up, in-process with test modes.
