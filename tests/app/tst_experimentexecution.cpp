@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -565,8 +566,89 @@ private slots:
         QVERIFY(!mode()->startAction()->isEnabled());
         QVERIFY(!mode()->reloadAction()->isEnabled());
     }
+
+    // Stored results: the dialog accepted without a change stores nothing and says nothing.
+    void unchangedStoredResultsAreNotStoredAgain()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        QVERIFY(recordedExperiment(script));
+        ExperimentStoreControl *store = mode()->storeControl();
+        QVERIFY(store->saveAction()->isEnabled() && store->dropAction()->isEnabled());
+        {
+            MessageBoxAnswerer ok;
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            QVERIFY(store->saveExperiment());
+        }
+        QVERIFY(!store->hasUnsavedResults());
+        QCOMPARE(m_window->windowTitle(),
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') execution"));
+        MessageBoxAnswerer none(QMessageBox::Ok);
+        ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
+            QVERIFY(!d->isModified());
+            d->accept();
+        });
+        QVERIFY(!store->saveExperiment());
+        QCOMPARE(finish.seen, 1);
+        QCOMPARE(none.boxes.size(), 0);
+        // Nothing to ask when the saved results are left.
+        QVERIFY(store->checkSave(true));
+        QCOMPARE(none.boxes.size(), 0);
+    }
 };
 
 AXW_TEST_CLASS(ExperimentExecution)
+
+// The tool-bar choice of the kind of run and what it keeps for the next time.
+class ExperimentModeSelection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedChoiceIsTakenBack_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("none") << QVariant() << QStringLiteral("experimentExec");
+        QTest::newRow("unknown") << QVariant(QStringLiteral("record")) << QStringLiteral("experimentExec");
+        QTest::newRow("preview") << QVariant(QStringLiteral("preview")) << QStringLiteral("preview");
+        QTest::newRow("experiment") << QVariant(QStringLiteral("experimentExec")) << QStringLiteral("experimentExec");
+    }
+    void storedChoiceIsTakenBack()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, current);
+        {
+            HLUiStateWidgetSettings settings(QStringLiteral("ExperimentModeSelection"));
+            if (stored.isValid())
+                settings.setValue(QStringLiteral("Mode"), stored);
+            else
+                settings.settings()->remove(QStringLiteral("Mode"));
+        }
+        auto widget = std::make_unique<ExperimentModeSelectionWidget>();
+        QCOMPARE(widget->objectName(), QStringLiteral("ExperimentModeSelectionWidget"));
+        QCOMPARE(widget->currentMode().id(), current);
+        const QList<QAction *> actions = widget->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("Experiment"));
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Preview"));
+        QCOMPARE(actions.at(current == QLatin1String("preview") ? 1 : 0)->isChecked(), true);
+        QCOMPARE(widget->comboBox()->currentText(), current == QLatin1String("preview") ? QStringLiteral("Preview")
+                                                                                        : QStringLiteral("Experiment"));
+
+        // A choice in the combo box is the current mode and is kept.
+        QSignalSpy changed(widget.get(), &ExperimentModeSelectionWidget::modeChanged);
+        const int other = current == QLatin1String("preview") ? 0 : 1;
+        widget->comboBox()->setCurrentIndex(other);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(actions.at(other)->isChecked());
+        const QString chosen = widget->currentMode().id();
+        QVERIFY(chosen != current);
+        widget.reset();
+        QCOMPARE(HLUiStateWidgetSettings(QStringLiteral("ExperimentModeSelection")).value(QStringLiteral("Mode")).toString(),
+                 chosen);
+    }
+};
+
+AXW_TEST_CLASS(ExperimentModeSelection)
 
 #include "tst_experimentexecution.moc"
