@@ -79,13 +79,17 @@ inline HLConfigDevice *addMbx310(HLConfig *root, const QString &crate, int slot,
     return device;
 }
 
-// An MBX610 with frequency channels 0 .. count-1 and their counters.
+// An MBX610 with its first mezzanine, frequency channels 0 .. count-1 and their counters.
 inline HLConfigDevice *addMbx610Counters(HLConfig *root, const QString &crate, int slot, const QString &serial,
                                          int count, AcqError &err)
 {
     const std::unique_ptr<Acq::DeviceRef> parent(crateRef(crate));
+    Acq::MBX610TypeInfo::Positions positions;
+    positions.fill(nullptr);
+    positions[0] = &Acq::MBX610MezzanineTypeInfo::FLFH();
     HLConfigDevice *device = HLConfigDevicesCtl::fromRoot(root)->addDevice(
-        devicePlugin(QStringLiteral("MBX610")), new Acq::MBXModuleRef(Acq::MBX610Info({}, serial), *parent, slot), err);
+        devicePlugin(QStringLiteral("MBX610")), new Acq::MBXModuleRef(Acq::MBX610Info(positions, serial), *parent, slot),
+        err);
     if (device) {
         auto *cfg = static_cast<Acq::MBX610Config *>(device->devConfig().data());
         for (int ch = 0; ch < count; ++ch)

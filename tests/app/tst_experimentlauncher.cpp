@@ -4,6 +4,10 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrortracker.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
+#include "hl/dataview/runtime/hldataviewexecui.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/app/apprig.h"
@@ -12,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -78,6 +83,46 @@ public:
     QList<int> states;
     QHash<int, qint64> times;
     QStringList errors;
+};
+
+// Counts the points of the counter blocks it gets (on the launcher's thread).
+class CounterConsumer final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &block) override
+    {
+        if (const auto *data = dynamic_cast<const HLChannelTimeData *>(block.data())) {
+            if (&data->dataType() == &HLChannelDataTypes::counters())
+                points += data->count();
+        }
+    }
+    std::atomic<qint64> points{0};
+};
+
+// A data-view run time without views that registers one consumer for a channel when the scheme is built.
+class CounterUi final : public HLDataviewExecUI
+{
+public:
+    explicit CounterUi(const HLConfigChannel *channel)
+        : m_channel(channel)
+    {}
+    QList<HLDataviewVisualItem *> items() const override { return {}; }
+    HLDataviewSharedObject *sharedObject(const HLDataviewSharedObjectRef &) const override { return nullptr; }
+    void addSharedObject(HLDataviewSharedObject *) override {}
+    HLDataviewExecUIState *uiState() const override { return nullptr; }
+    HLDataviewTimeCtl *timeCtl(HLDataviewTimeElement *) override { return nullptr; }
+    HLTimeFormatHolder *timeFormatSource(HLTimeFormatDepElement *) override { return nullptr; }
+    void addToolAction(QAction *, const QString &, bool) override {}
+    void prepareInit(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, const HLConfig *) override
+    {
+        connected = scheme->connectChannelConsumer(ctx, m_channel, HLMapIndex(0, 0, 0), &consumer);
+    }
+
+    CounterConsumer consumer;
+    std::atomic<bool> connected{false};
+
+private:
+    const HLConfigChannel *m_channel;
 };
 
 int indexOf(const QStringList &log, const QString &call, const QString &target)
@@ -251,6 +296,40 @@ private slots:
                  qPrintable(run.errors.join(QLatin1Char('\n'))));
         QVERIFY(HwSim::moduleRunning(QStringLiteral("CRS"), 1));
         QVERIFY(run.end());
+    }
+
+    // An MBX610's counter channel delivers its blocks through the experiment's scheme.
+    void counterChannelDeliversData()
+    {
+        QString error;
+        QVERIFY2(HwSim::loadRigJson(QByteArray(R"({
+          "servers": [ { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
+            "crates": [ { "serial": "CRC", "type": 30, "interface": "usb",
+              "modules": [ { "slot": 3, "type": "MBX610", "serial": "610-C", "mezzanineMask": 1,
+                             "channels": [ { "channel": 0, "pulseHz": 1000 } ] } ] } ] } ] })"),
+                                    &error),
+                 qPrintable(error));
+        auto doc = QSharedPointer<AXWExperimentConfig>::create();
+        AcqError err;
+        AppTest::addServer(doc->config(), err);
+        AppTest::addCrate(doc->config(), QStringLiteral("CRC"), err);
+        HLConfigDevice *device = AppTest::addMbx610Counters(doc->config(), QStringLiteral("CRC"), 3,
+                                                            QStringLiteral("610-C"), 1, err);
+        QVERIFY2(device, qPrintable(err.text()));
+        const QList<HLConfigChannelCntrIn *> counters = device->channelsOf<HLConfigChannelCntrIn>();
+        QVERIFY(!counters.isEmpty() && counters.first()->isEnabled());
+
+        CounterUi ui(counters.first());
+        auto launcher = std::make_unique<AXWExperimentLauncher>();
+        launcher->setup(doc, &ui);
+        QTRY_COMPARE_WITH_TIMEOUT(launcher->state(), 2, 60000);
+        QVERIFY(ui.connected.load());
+        launcher->startRequest(QSharedPointer<HLExecSessionInfo>::create());
+        QTRY_VERIFY_WITH_TIMEOUT(ui.consumer.points.load() >= 10, 60000);
+        launcher->cleanupRequest();
+        QVERIFY(launcher->waitThread(120000));
+        QCOMPARE(launcher->state(), 7);
+        QCoreApplication::sendPostedEvents(&ui, QEvent::MetaCall);
     }
 };
 
