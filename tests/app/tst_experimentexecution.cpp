@@ -10,6 +10,7 @@
 #include "app/experiment/experimentstoragedirconfigwidget.h"
 #include "app/experiment/experimentstorecontrol.h"
 #include "app/mainwindow.h"
+#include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
@@ -565,6 +566,22 @@ private slots:
         QCOMPARE(m_window->windowTitle(), bareTitle());
         QVERIFY(!mode()->startAction()->isEnabled());
         QVERIFY(!mode()->reloadAction()->isEnabled());
+    }
+
+    // A configuration with no data view to build does not run: the mode says why and is not kept.
+    void configurationWithoutDataViewDoesNotRun()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        const HLConfig::ModuleFactory views = HLConfig::setModuleFactory(HLConfig::moduleDataview(), {});
+        MessageBoxAnswerer ok;
+        m_window->startExperimentMode(script);
+        HLConfig::setModuleFactory(HLConfig::moduleDataview(), views);
+        QVERIFY(!m_window->mode());
+        QCOMPARE(ok.boxes.size(), 1);
+        QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot parse script configuration")),
+                 qPrintable(ok.boxes.at(0).text));
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Open")), 0);
     }
 
     // Stored results: the dialog accepted without a change stores nothing and says nothing.
