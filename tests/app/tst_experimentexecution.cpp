@@ -35,6 +35,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -566,6 +568,35 @@ private slots:
         QCOMPARE(m_window->windowTitle(), bareTitle());
         QVERIFY(!mode()->startAction()->isEnabled());
         QVERIFY(!mode()->reloadAction()->isEnabled());
+    }
+
+    // The new record cannot be stored: the user is told why, the record goes again and nothing starts.
+    void unstoredRecordStartsNothing()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        QSqlQuery refuse(m_db.admin);
+        QVERIFY2(refuse.exec(QStringLiteral("CREATE TRIGGER %1.axw_refuse BEFORE INSERT ON %1.AXW_Experiments FOR EACH "
+                                            "ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                                 .arg(m_db.dbName)),
+                 qPrintable(refuse.lastError().text()));
+        {
+            MessageBoxAnswerer ok;
+            mode()->startAction()->trigger();
+            QCOMPARE(ok.boxes.size(), 1);
+            QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot save experiment in database")),
+                     qPrintable(ok.boxes.at(0).text));
+        }
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(db()->experiments(script).size(), 0);
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QTest::qWait(200);
+        QCOMPARE(mode()->state(), 2);
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Start")), 0);
+        QVERIFY(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
     // A configuration with no data view to build does not run: the mode says why and is not kept.
