@@ -78,6 +78,13 @@ void AXWDatabase::open(const DbConnectionParams &params, AcqError &err)
             m_info->save(m_connection, err);
         }
     }
+    if (err.isSuccess()) {
+        m_storesSupplementary =
+            adapter->storesSupplementaryCharacters(m_connection,
+                                                   {AXWDbExperimentScriptSerializer::instance()->tableDescr()->name(),
+                                                    AXWDbExperimentSerializer::instance()->tableDescr()->name()},
+                                                   err);
+    }
     AcqError unlockErr;
     adapter->unlock(m_connection, updateLock(), unlockErr);
     err.keepFirst(unlockErr);

@@ -43,6 +43,10 @@ public:
     void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
     void removeScript(AXWDbExperimentScript *script, AcqError &err);
 
+    // Known after open: whether the tables store characters outside the Basic Multilingual Plane (a database made by
+    // an older version keeps 3-byte utf8 tables; names with such characters are then refused before they are saved).
+    bool storesSupplementaryCharacters() const { return m_storesSupplementary; }
+
     DbQtSqlConnection *connection() const { return m_connection; }
     const AXWDatabaseInfo *info() const { return m_info.get(); }
 
@@ -55,6 +59,7 @@ private:
     DbQtSqlConnection *m_connection;
     std::unique_ptr<AXWDatabaseInfo> m_info;
     DbConnectionParams m_params;
+    bool m_storesSupplementary = true;
 };
 
 #endif // AXWDATABASE_H

@@ -2,12 +2,14 @@
 
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwlog.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/edit/hlopprogressindication.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 const QString &opId()
@@ -39,7 +41,7 @@ void AXWDbControl::setTaskLauncher(HLBgTaskLauncher *launcher)
     launcher->startTask(m_task, false);
 }
 
-bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
+bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err, int timeoutMs, bool *timedOut)
 {
     if (m_current) {
         // Asked from an event handled while another request is waited for.
@@ -51,14 +53,37 @@ bool AXWDbControl::run(AXWDbTask::DbOp *op, AcqError &err)
     HLOpProgressIndication::instance()->showOpStart(HLOpInfo(op->descr(), opId()));
     QEventLoop wait;
     m_wait = &wait;
+    bool expired = false;
+    QTimer limit;
+    if (timeoutMs >= 0) {
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &wait, [&expired, &wait] {
+            expired = true;
+            wait.quit();
+        });
+        limit.start(timeoutMs);
+    }
     emit opRequest(op);
     // onOpDone ends the loop. So does the application's quit, after which a loop no longer runs at all: the
-    // worker still holds op, so events are then taken one by one until it is done.
-    while (m_current == op) {
+    // worker still holds op, so events are then taken one by one until it is done. A limit, where one is given,
+    // ends the wait too.
+    while (m_current == op && !expired) {
         if (wait.exec() < 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     m_wait = nullptr;
+    if (m_current == op) {
+        // Given up: its completion, should it come, is ignored.
+        qCWarning(lcAxw, "database operation \"%s\" still running after %d ms, not waited for",
+                  qUtf8Printable(op->descr()->name()), timeoutMs);
+        m_current = nullptr;
+        const AcqError notAnswering = AXWStdErrors::databaseNotAnswering(timeoutMs / 1000);
+        HLOpProgressIndication::instance()->showOpFinish(opId(), HLFinishState(notAnswering, false));
+        err.keepFirst(notAnswering);
+        if (timedOut)
+            *timedOut = true;
+        return true;
+    }
     err.keepFirst(m_opErr);
     return true;
 }
@@ -104,13 +129,42 @@ void AXWDbControl::releaseAll()
 void AXWDbControl::open(const DbConnectionParams &params, AcqError &err)
 {
     DbOpOpen op(params);
-    run(&op, err);
+    if (run(&op, err) && err.isSuccess())
+        m_storesSupplementary = op.storesSupplementaryCharacters;
 }
 
-void AXWDbControl::close(AcqError &err)
+namespace {
+bool hasSupplementaryCharacters(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void AXWDbControl::checkName(const QString &name, AcqError &err) const
+{
+    const int length = name.toUcs4().size();
+    if (length > AXWDbExperimentScript::maxNameLength())
+        err.keepFirst(AXWStdErrors::nameTooLong(length, AXWDbExperimentScript::maxNameLength()));
+    checkText(name, tr("Name '%1'").arg(name), err);
+}
+
+void AXWDbControl::checkText(const QString &text, const QString &what, AcqError &err) const
+{
+    if (!m_storesSupplementary && hasSupplementaryCharacters(text))
+        err.keepFirst(AXWStdErrors::unsupportedCharacters(what));
+}
+
+bool AXWDbControl::close(AcqError &err, int timeoutMs)
 {
     releaseAll();
-    run(AXWDbTask::opClose(), err);
+    // The close operation is static: it outlives a wait given up.
+    bool timedOut = false;
+    run(AXWDbTask::opClose(), err, timeoutMs, &timedOut);
+    return !timedOut;
 }
 
 void AXWDbControl::loadScripts(AcqError &err)
@@ -185,6 +239,11 @@ void AXWDbControl::saveScript(AXWDbExperimentScript *script, AcqError &err)
                 break;
             }
         }
+    }
+    if (err.isSuccess()) {
+        checkName(script->name(), err);
+        checkText(script->description(), tr("Description of script '%1'").arg(script->name()), err);
+        checkText(QString::fromUtf8(script->config()), tr("Configuration of script '%1'").arg(script->name()), err);
     }
     // The GUID is the row's key and may come from an imported file: only a braced UUID is stored.
     if (script->guid().isEmpty())
@@ -293,6 +352,11 @@ void AXWDbControl::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
             return;
         }
     }
+    checkName(experiment->name(), err);
+    checkText(experiment->description(), tr("Description of experiment '%1'").arg(experiment->name()), err);
+    checkText(experiment->dataDir(), tr("Data directory of experiment '%1'").arg(experiment->name()), err);
+    if (!err.isSuccess())
+        return;
     DbOpSaveExperiment op(experiment);
     run(&op, err);
 }

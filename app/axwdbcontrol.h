@@ -29,7 +29,9 @@ public:
     void setTaskLauncher(HLBgTaskLauncher *launcher);
 
     void open(const DbConnectionParams &params, AcqError &err);
-    void close(AcqError &err);
+    // With a limit (ms, at shutdown): false when the database task did not answer in time; it is logged and not
+    // waited for any longer.
+    bool close(AcqError &err, int timeoutMs = -1);
 
     void loadScripts(AcqError &err);
     QList<AXWDbExperimentScript *> scripts() const;
@@ -73,9 +75,14 @@ private:
         QList<AXWDbExperiment *> experiments;
     };
 
-    // Runs the operation and waits for it; false when it was not run (another one is current).
-    bool run(AXWDbTask::DbOp *op, AcqError &err);
+    // Runs the operation and waits for it; false when it was not run (another one is current). With a limit the
+    // wait may be given up (timedOut set, err -11); only an operation that outlives the caller (the close) may be
+    // given one.
+    bool run(AXWDbTask::DbOp *op, AcqError &err, int timeoutMs = -1, bool *timedOut = nullptr);
     int entryIndex(const AXWDbExperimentScript *script) const;
+    // What the tables cannot take: a name longer than its column, characters the database cannot store.
+    void checkName(const QString &name, AcqError &err) const;
+    void checkText(const QString &text, const QString &what, AcqError &err) const;
     static void releaseEntry(Entry &entry);
     void releaseAll();
 
@@ -84,6 +91,7 @@ private:
     QEventLoop *m_wait = nullptr;
     AXWDbTask *m_task = nullptr;
     QList<Entry> m_loaded;
+    bool m_storesSupplementary = true;
 };
 
 #endif // AXWDBCONTROL_H

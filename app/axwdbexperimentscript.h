@@ -30,6 +30,8 @@ public:
 
     // A braced UUID ("{" + 8-4-4-4-12 hexadecimal digits + "}"), the only form a stored GUID may take.
     static bool isValidGuid(const QString &guid);
+    // The characters the Name columns of scripts and experiments hold; name fields take no more.
+    static int maxNameLength() { return 512; }
 
 public slots:
     void generateGuid();

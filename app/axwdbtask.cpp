@@ -80,6 +80,7 @@ void AXWDbTask::protStop()
 void DbOpOpen::exec(AXWDatabase *db, AcqError &err)
 {
     db->open(m_params, err);
+    storesSupplementaryCharacters = db->storesSupplementaryCharacters();
 }
 
 void DbOpLoadScripts::exec(AXWDatabase *db, AcqError &err)

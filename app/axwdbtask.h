@@ -67,6 +67,8 @@ public:
     {}
     const HLOpTypeDescription *descr() const override;
     void exec(AXWDatabase *db, AcqError &err) override;
+    // The opened tables store characters outside the Basic Multilingual Plane.
+    bool storesSupplementaryCharacters = true;
 
 private:
     DbConnectionParams m_params;

@@ -1,5 +1,6 @@
 #include "app/axwregistration.h"
 
+#include "hl/chui/hlchuiregistration.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/conv/hlconvregistration.h"
 #include "hl/dataview/hldataviewregistration.h"
@@ -8,6 +9,14 @@
 #include "hl/proc/hlprocregistration.h"
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires; a static library's resources are not linked otherwise.
+static void initAxwResources()
+{
+    Q_INIT_RESOURCE(axwicons);
+}
 
 void axwRegisterAll()
 {
@@ -24,4 +33,7 @@ void axwRegisterAll()
     hlStorageRegister();
     hlDataviewRegister();
     hlDevuiRegister();
+    hlChuiRegister();
+    // The program's own icons (its windows and the operation selection's browsers).
+    initAxwResources();
 }

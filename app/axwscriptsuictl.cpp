@@ -8,6 +8,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 
 #include <QMessageBox>
 
@@ -40,9 +41,9 @@ AXWDbExperimentScript *AXWScriptsUiCtl::storeScriptConfig(AXWDbControl *db, AXWE
                                       tr("Press 'Yes' to update existing script configuration."),
                                       tr("Press 'No' to create new script with imported configuration."),
                                       tr("Press 'Cancel' to abort import."));
-        const auto answer = QMessageBox::warning(top, tr("Script import"), text,
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                 QMessageBox::Cancel);
+        const auto answer =
+            HLMessageBox::warning(top, tr("Script import"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             script = byGuid;
             previous = {script->config(), script->name(), script->description()};

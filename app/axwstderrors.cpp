@@ -49,3 +49,20 @@ AcqError AXWStdErrors::databaseBusy()
 {
     return error(-8, tr("Database is busy with another operation"));
 }
+
+AcqError AXWStdErrors::nameTooLong(int length, int maxLength)
+{
+    return error(-9, tr("Name is too long: %1 characters, the database stores at most %2").arg(length).arg(maxLength));
+}
+
+AcqError AXWStdErrors::databaseNotAnswering(int seconds)
+{
+    return error(-11, tr("The database did not answer within %1 s").arg(seconds));
+}
+
+AcqError AXWStdErrors::unsupportedCharacters(const QString &what)
+{
+    return error(-10, tr("%1 holds characters that this database cannot store (characters such as emoji, outside the "
+                         "Basic Multilingual Plane): its tables do not use the utf8mb4 character set")
+                          .arg(what));
+}

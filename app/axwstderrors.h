@@ -23,6 +23,13 @@ public:
     static AcqError invalidScriptGuid(const QString &guid); // -7
     // A database request made while another one is being waited for is not run.
     static AcqError databaseBusy(); // -8
+    // A name longer than the Name columns hold.
+    static AcqError nameTooLong(int length, int maxLength); // -9
+    // A text with characters outside the Basic Multilingual Plane for a database whose tables cannot store them;
+    // what says which text.
+    static AcqError unsupportedCharacters(const QString &what); // -10
+    // The database task did not finish an operation in the time given (at shutdown).
+    static AcqError databaseNotAnswering(int seconds); // -11
 };
 
 #endif // AXWSTDERRORS_H

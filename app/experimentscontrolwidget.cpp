@@ -11,6 +11,7 @@
 #include "app/axwstderrors.h"
 #include "app/experiment/experimentstorecontrol.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -186,8 +187,8 @@ void ExperimentsControlWidget::removeExperiment()
         return;
     const QString text = tr("Do your really want to remove experiment '%1' results?").arg(experiment->name()) +
                          QLatin1Char('\n') + tr("All experiments data will be lost!");
-    if (QMessageBox::warning(this, tr("Experiment remove"), text, QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::Yes) != QMessageBox::Yes)
+    if (HLMessageBox::warning(this, tr("Experiment remove"), text, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes) != QMessageBox::Yes)
         return;
     AcqError err;
     m_db->removeExperiment(experiment, true, err);

@@ -7,6 +7,9 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char **argv)
 {
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -26,6 +29,7 @@ int main(int argc, char **argv)
 
     axwRegisterAll();
     int result = -1;
+    bool leftRunning = false;
     {
         MainWindow window;
         QObject::connect(&app, &QtSingleApplication::messageReceived, &window, &MainWindow::processOtherAppMsg);
@@ -34,6 +38,13 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         if (window.init())
             result = app.exec();
+        leftRunning = !window.leftRunning().isEmpty();
+    }
+    if (leftRunning) {
+        // A thread the shutdown gave up on would hold up the end (the objects it uses wait for it when they go):
+        // end now, the settings are written.
+        std::fflush(nullptr);
+        std::_Exit(result);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/axwdbconparams.h"
+#include "app/axwdbexperimentscript.h"
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
 #include "app/configurator/axwconfiguratormode.h"
@@ -13,6 +14,7 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -29,12 +31,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-// Outside any namespace, as Q_INIT_RESOURCE requires.
-static void initMainWindowResources()
-{
-    Q_INIT_RESOURCE(axwicons);
-}
-
 namespace {
 const QString &uiStateGroup()
 {
@@ -46,7 +42,6 @@ const QString &uiStateGroup()
 MainWindow::MainWindow(QWidget *parent)
     : AXWMainWindow(parent)
 {
-    initMainWindowResources();
     setupUi();
     m_browser.start();
 
@@ -194,18 +189,26 @@ void MainWindow::shutdown()
     if (m_shuttingDown || m_shutDown)
         return;
     m_shuttingDown = true;
+    // Every wait below is bounded: a thread stuck in a driver or a server call must not keep the program open.
     // The facade can only be asked once it has its task (a window closed without init never handed it one).
     if (m_dbStarted) {
         AcqError err;
-        m_db.close(err);
+        if (!m_db.close(err, m_shutdownWaitMs))
+            m_leftRunning << QStringLiteral("database task");
     }
     m_browser.stopRequest();
     HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
     launcher->stopAll();
-    HLDevicesMonitor::instance()->stop();
+    if (!HLDevicesMonitor::instance()->stop(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("devices monitor");
     // Events keep flowing meanwhile; a close request arriving now is ignored.
-    launcher->waitAll();
-    m_browser.stopWait();
+    if (!launcher->waitAll(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("background tasks");
+    if (!m_browser.stopWait(m_shutdownWaitMs))
+        m_leftRunning << QStringLiteral("network browsing");
+    if (!m_leftRunning.isEmpty())
+        qCWarning(lcAxw, "shutdown did not wait longer for: %s",
+                  qUtf8Printable(m_leftRunning.join(QStringLiteral(", "))));
     m_shuttingDown = false;
     m_shutDown = true;
 }
@@ -304,49 +307,90 @@ bool MainWindow::selectOperation()
         script = dialog.selectedScript();
         experiment = dialog.selectedExperiment();
     }
+    if (operation >= ConfigureScript && operation <= ResumeExperiment)
+        perform(Operation(operation), script, experiment);
+    return true;
+}
+
+void MainWindow::perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+{
     switch (operation) {
     case ConfigureScript:
-        startConfigurator(script);
+        if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
+            return;
+        startMode(ConfigureScript, script, nullptr);
+        forgetUnsavedScript(script);
+        return;
+    case StartExperiment:
+        if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
+            return;
+        startMode(StartExperiment, script, nullptr);
+        return;
+    case ViewExperimentData:
+        if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
+            return;
+        startMode(ViewExperimentData, nullptr, experiment);
+        return;
+    case ResumeExperiment:
+        startMode(ResumeExperiment, nullptr, experiment);
+        return;
+    }
+}
+
+void MainWindow::startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+{
+    if (AXWModeExecution *mode = createMode(operation, script, experiment)) {
+        setMode(mode);
+        return;
+    }
+    QString name;
+    switch (operation) {
+    case ConfigureScript:
+        name = tr("Configure script");
         break;
     case StartExperiment:
-        startExperimentMode(script);
+        name = tr("Start new experiment");
         break;
     case ViewExperimentData:
-        startDataViewMode(experiment);
+        name = tr("View experiment data");
         break;
     case ResumeExperiment:
-        startExperimentResume(experiment);
-        break;
-    default:
+        name = tr("Resume experiment");
         break;
     }
-    return true;
+    HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), name,
+                              tr("\"%1\" is not available in this build.").arg(name));
+}
+
+void MainWindow::forgetUnsavedScript(AXWDbExperimentScript *script)
+{
+    if (!script || script->storeState() != DbElement::New || !m_db.scripts().contains(script))
+        return;
+    if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
+        return;
+    // Never written: nothing reaches the database, the record only leaves the list.
+    AcqError err;
+    m_db.removeScript(script, err);
 }
 
 void MainWindow::startConfigurator(AXWDbExperimentScript *script)
 {
-    if (m_mode && m_mode->modeId() == QLatin1String("configurator") && m_mode->script() == script)
-        return;
-    setMode(createMode(ConfigureScript, script, nullptr));
+    perform(ConfigureScript, script, nullptr);
 }
 
 void MainWindow::startExperimentMode(AXWDbExperimentScript *script)
 {
-    if (m_mode && m_mode->modeId() == QLatin1String("experiment-exec") && m_mode->script() == script)
-        return;
-    setMode(createMode(StartExperiment, script, nullptr));
+    perform(StartExperiment, script, nullptr);
 }
 
 void MainWindow::startDataViewMode(AXWDbExperiment *experiment)
 {
-    if (m_mode && m_mode->modeId() == QLatin1String("data-view") && m_mode->experiment() == experiment)
-        return;
-    setMode(createMode(ViewExperimentData, nullptr, experiment));
+    perform(ViewExperimentData, nullptr, experiment);
 }
 
 void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
 {
-    setMode(createMode(ResumeExperiment, nullptr, experiment));
+    perform(ResumeExperiment, nullptr, experiment);
 }
 
 AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script,
@@ -358,8 +402,8 @@ AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScr
         return new AXWExperimentExecution(this, &m_db, script);
     if (operation == ResumeExperiment)
         return new AXWExperimentExecution(this, &m_db, experiment);
-    // The data viewer mode is not part of this build yet.
-    qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode yet";
+    // An operation whose mode is not part of this build (the data viewer).
+    qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode in this build";
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "hl/widgets/hlmenutoolbarctl.h"
 
 #include <QString>
+#include <QStringList>
 
 class AXWDbExperiment;
 class AXWDbExperimentScript;
@@ -28,8 +29,12 @@ public:
     // Once, after the window is shown: database connection (asking for parameters until it connects or the user
     // cancels), scripts, operation selection. False: the system is shut down and no event loop is to run.
     bool init();
-    // Stops everything the window started; runs once, a second call does nothing.
+    // Stops everything the window started; runs once, a second call does nothing. Each wait is bounded by the
+    // shutdown wait limit: what did not end in time is logged and left running (leftRunning()).
     void shutdown();
+    void setShutdownWaitLimit(int ms) { m_shutdownWaitMs = ms; }
+    // What the shutdown gave up waiting for; the program then ends without waiting for those threads.
+    const QStringList &leftRunning() const { return m_leftRunning; }
     void updateTitle();
 
     QAction *addToolWidget(QWidget *widget) override;
@@ -58,8 +63,8 @@ public slots:
 
 protected:
     // Makes the mode of an operation for the script or experiment, not yet started; null when this build has no
-    // such mode (the window is then left without a mode). Called by the four start slots in the GUI thread, after
-    // the same-mode check; must not call setMode.
+    // such mode (the user is told so and the current mode stays). Called by the four start slots in the GUI thread,
+    // after the same-mode check; must not call setMode.
     virtual AXWModeExecution *createMode(Operation operation, AXWDbExperimentScript *script,
                                          AXWDbExperiment *experiment);
 
@@ -69,6 +74,13 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    // Performs an operation as its start slot does.
+    void perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    // Makes the operation's mode and switches to it; without a mode in this build the user is told so and nothing
+    // changes.
+    void startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
+    // A script added in memory and never saved leaves the list unless the configurator now edits it.
+    void forgetUnsavedScript(AXWDbExperimentScript *script);
 
     AXWDbControl m_db;
     HLMenuToolBarCtl m_toolActions;
@@ -77,6 +89,8 @@ private:
     bool m_shuttingDown = false;
     bool m_shutDown = false;
     QString m_modeTitle;
+    int m_shutdownWaitMs = 30000;
+    QStringList m_leftRunning;
     AXWModeExecution *m_mode = nullptr;
 
     QAction *m_actionSelectOperation = nullptr;

@@ -1,5 +1,7 @@
 #include "app/scriptrenamedialog.h"
 
+#include "app/axwdbexperimentscript.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
@@ -20,14 +22,16 @@ ScriptRenameDialog::ScriptRenameDialog(QWidget *parent, const QString &currentNa
 {
     setObjectName(QStringLiteral("ScriptRenameDialog"));
     auto *layout = new QVBoxLayout(this);
-    m_msg = new QLabel(message, this);
+    m_msg = HLMessageBox::messageLabel(message, this);
     m_msg->setObjectName(QStringLiteral("msg"));
     layout->addWidget(m_msg);
     auto *form = new QWidget(this);
     auto *formLayout = new QFormLayout(form);
     m_nameLabel = new QLabel(form);
-    m_name = new QLineEdit(currentName, form);
+    m_name = new QLineEdit(form);
     m_name->setObjectName(QStringLiteral("name"));
+    m_name->setMaxLength(AXWDbExperimentScript::maxNameLength());
+    m_name->setText(currentName);
     formLayout->addRow(m_nameLabel, m_name);
     layout->addWidget(form);
     layout->addItem(new QSpacerItem(20, 2, QSizePolicy::Minimum, QSizePolicy::Expanding));

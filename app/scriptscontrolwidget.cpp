@@ -12,6 +12,7 @@
 #include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/tables/tableparamsview.h"
@@ -190,8 +191,8 @@ void ScriptsControlWidget::removeScript()
         if (experiments.size() > shownExperiments)
             text += QStringLiteral("\n    ...");
     }
-    if (QMessageBox::warning(HLMainWindowTracker::instance()->topWindow(), tr("Script remove"), text,
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (HLMessageBox::warning(HLMainWindowTracker::instance()->topWindow(), tr("Script remove"), text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     // Those who follow the current script let go of it before it is removed.
     m_current = nullptr;
@@ -215,8 +216,8 @@ void ScriptsControlWidget::exportScript()
     if (!err.isSuccess())
         return;
     if (AXWExperimentConfigFileSaver::exportConfig(&doc))
-        QMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script export"),
-                                 tr("Script was exported successfully"));
+        HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script export"),
+                                  tr("Script was exported successfully"));
 }
 
 void ScriptsControlWidget::importScript()
@@ -234,8 +235,8 @@ void ScriptsControlWidget::importScript()
     }
     if (script) {
         selectScript(script);
-        QMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script import"),
-                                 tr("Script was imported successfully"));
+        HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script import"),
+                                  tr("Script was imported successfully"));
     }
 }
 
@@ -257,7 +258,7 @@ void ScriptsControlWidget::cloneScript()
     }
     if (script) {
         selectScript(script);
-        QMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script clone"),
-                                 tr("Script was cloned successfully"));
+        HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script clone"),
+                                  tr("Script was cloned successfully"));
     }
 }

@@ -1,11 +1,15 @@
-// CSV export of stored analog channels: rows per second for 8, 32 and 128 channels, and the peak resident size
-// while exporting, which must not grow with the number of rows. Compare with pandas' to_csv of the same matrix.
+// Export of stored analog channels: rows per second of each format and the peak resident size while
+// exporting, which must not grow with the number of rows. CSV for 8, 32 and 128 channels (compare with pandas'
+// to_csv of the same matrix); XLSX, LVM and Mera for 32 channels. XLSX runs beside a bare libxlsxwriter loop in
+// constant-memory mode writing the same cells (target: at least 0.9 times its rows per second); both report
+// min, median and max of their runs.
 
 #include "app/axwregistration.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexporter.h"
+#include "hl/storage/export/hldataexportformat.h"
 #include "hl/storage/export/hldataexportstoreddata.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
@@ -20,11 +24,15 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
+constexpr qint64 dt = HLRelTime::fractInMs;
+
 class StoredData : public HLDataExportStoredData
 {
 public:
@@ -33,75 +41,180 @@ public:
     HLRelTime total;
 };
 
-void BM_CsvExport(benchmark::State &state)
+double sampleValue(qint64 i)
 {
-    const int channels = int(state.range(0));
-    const qint64 rows = state.range(1);
-    const qint64 dt = HLRelTime::fractInMs;
+    return double(i) * 0.5;
+}
+
+// A recording of channels × rows analog samples at 1 kHz in a temporary directory, and export settings that
+// select all of it at 1 kHz.
+struct Recording
+{
+    Recording(int channels, qint64 rows)
+        : settings(nullptr)
+    {
+        QStringList ids;
+        for (int i = 0; i < channels; ++i)
+            ids << QStringLiteral("c%1").arg(i);
+        TstChSource *dev = g.source(g.dev, QStringLiteral("d"), ids);
+        g.flush();
+        session.setStorageDir(tmp.path());
+        HLConfigStorage *storage = HLConfigStorage::fromRoot(&g.cfg);
+        HLStorageSegmentParams params;
+        params.encoding = HLStorageDataAccessPlugin::Family::instance().find(QStringLiteral("AnalogDouble"));
+        params.dataType = params.encoding->dataTypes().first();
+        QVector<double> values(static_cast<int>(rows));
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = sampleValue(i);
+        for (int c = 0; c < channels; ++c) {
+            HLConfigStorageChannel *stored = storage->channels()->storageChannel(dev->ch(c));
+            HLStorageChannelReader reader(stored);
+            AcqError err;
+            reader.setSession(session, err);
+            HLStorageSegment seg(params, QDir(reader.segmentsDir()).filePath(QStringLiteral("000000000")));
+            const HLChannelAnalogData block{HLRelTime(0), HLRelTime(dt), values};
+            seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+            seg.write(block, err);
+            seg.close(err);
+            auto source = std::make_unique<HLStorageChannel>(stored);
+            source->open(session);
+            table.insert(dev->ch(c)->configKey(), HLStorageSourceEntry{source.get(), 0});
+            sources.push_back(std::move(source));
+        }
+        settings = std::make_unique<HLConfigDataExport>(&g.cfg);
+        settings->input()->setChannelsRef(new HLConfigDataExportChannelRef(&g.cfg));
+        auto *manual = new HLChannelsFreqManualConfig(&g.cfg);
+        settings->frequency()->setFreqConfig(manual);
+        manual->setManualFreq(1000);
+        g.flush();
+        data.total = HLRelTime((rows - 1) * dt);
+    }
+    void setFormat(const QString &typeId)
+    {
+        settings->setFormatType(HLPluginFamily<HLDataExportFormatPlugin>::instance().find(typeId));
+    }
+
     QTemporaryDir tmp;
     TstChGraph g;
-    QStringList ids;
-    for (int i = 0; i < channels; ++i)
-        ids << QStringLiteral("c%1").arg(i);
-    TstChSource *dev = g.source(g.dev, QStringLiteral("d"), ids);
-    g.flush();
     HLExecSessionInfo session;
-    session.setStorageDir(tmp.path());
-    HLConfigStorage *storage = HLConfigStorage::fromRoot(&g.cfg);
-    HLStorageSegmentParams params;
-    params.encoding = HLStorageDataAccessPlugin::Family::instance().find(QStringLiteral("AnalogDouble"));
-    params.dataType = params.encoding->dataTypes().first();
     std::vector<std::unique_ptr<HLStorageChannel>> sources;
     HLStorageSourceTable table;
-    QVector<double> values(static_cast<int>(rows));
-    for (int i = 0; i < values.size(); ++i)
-        values[i] = i * 0.5;
-    for (int c = 0; c < channels; ++c) {
-        HLConfigStorageChannel *settings = storage->channels()->storageChannel(dev->ch(c));
-        HLStorageChannelReader reader(settings);
-        AcqError err;
-        reader.setSession(session, err);
-        HLStorageSegment seg(params, QDir(reader.segmentsDir()).filePath(QStringLiteral("000000000")));
-        const HLChannelAnalogData block{HLRelTime(0), HLRelTime(dt), values};
-        seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
-        seg.write(block, err);
-        seg.close(err);
-        auto source = std::make_unique<HLStorageChannel>(settings);
-        source->open(session);
-        table.insert(dev->ch(c)->configKey(), HLStorageSourceEntry{source.get(), 0});
-        sources.push_back(std::move(source));
-    }
-    HLConfigDataExport settings(&g.cfg);
-    settings.input()->setChannelsRef(new HLConfigDataExportChannelRef(&g.cfg));
-    auto *manual = new HLChannelsFreqManualConfig(&g.cfg);
-    settings.frequency()->setFreqConfig(manual);
-    manual->setManualFreq(1000);
-    g.flush();
+    std::unique_ptr<HLConfigDataExport> settings;
     StoredData data;
-    data.total = HLRelTime((rows - 1) * dt);
-    const QString file = tmp.filePath(QStringLiteral("out.csv"));
-    values = QVector<double>();
-    // Peak resident size from here on: the export alone, not the recording written above.
+};
+
+// Peak resident size from here on: the work that follows alone, not what came before.
+void resetPeakRss()
+{
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
-    clearRefs.close();
+}
+
+void reportPeakRss(benchmark::State &state)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            state.counters["peak_rss_MiB"] = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+}
+
+// Exports the recording in the format typeId on every iteration; the target is removed between runs.
+void runExport(benchmark::State &state, const QString &typeId, const QString &target)
+{
+    const int channels = int(state.range(0));
+    const qint64 rows = state.range(1);
+    Recording rec(channels, rows);
+    rec.setFormat(typeId);
+    const QString file = rec.tmp.filePath(target);
+    resetPeakRss();
     for (auto _ : state) {
+        if (typeId == QLatin1String("mera")) {
+            QDir(file).removeRecursively();
+            QDir().mkpath(file);
+        }
         HLDataExportJob job;
         AcqError err;
-        job.run(&data, table, &settings, err);
-        job.exporter()->exportToFile(data, file, nullptr, nullptr, err);
+        job.run(&rec.data, rec.table, rec.settings.get(), err);
+        if (err.isSuccess())
+            job.exporter()->exportToFile(rec.data, file, nullptr, nullptr, err);
         if (!err.isSuccess())
-            state.SkipWithError("export failed");
+            state.SkipWithError(qPrintable(QStringLiteral("export failed: ") + err.text()));
     }
     state.SetItemsProcessed(state.iterations() * rows);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                state.counters["peak_rss_MiB"] = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    reportPeakRss(state);
+}
+
+void BM_CsvExport(benchmark::State &state)
+{
+    runExport(state, HLDataExportFormatPlugin::csvId(), QStringLiteral("out.csv"));
+}
+
+void BM_XlsxExport(benchmark::State &state)
+{
+    runExport(state, QStringLiteral("xlsx"), QStringLiteral("out.xlsx"));
+}
+
+void BM_LvmExport(benchmark::State &state)
+{
+    runExport(state, QStringLiteral("lvm"), QStringLiteral("out.lvm"));
+}
+
+void BM_MeraExport(benchmark::State &state)
+{
+    runExport(state, QStringLiteral("mera"), QStringLiteral("run"));
+}
+
+// The same cells as the XLSX export writes, straight through libxlsxwriter: a bold header row, then per row the
+// time in seconds and one "0.000" number per channel.
+void BM_XlsxBareLibrary(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    const qint64 rows = state.range(1);
+    QTemporaryDir tmp;
+    const QByteArray file = QFile::encodeName(tmp.filePath(QStringLiteral("bare.xlsx")));
+    QByteArray tmpDir = QFile::encodeName(tmp.path());
+    std::vector<QByteArray> titles{"Time"};
+    for (int c = 0; c < channels; ++c)
+        titles.push_back(QStringLiteral("d. c%1").arg(c).toUtf8());
+    resetPeakRss();
+    for (auto _ : state) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = tmpDir.data();
+        lxw_workbook *book = workbook_new_opt(file.constData(), &options);
+        lxw_worksheet *sheet = workbook_add_worksheet(book, "AXW Export");
+        lxw_format *value = workbook_add_format(book);
+        format_set_num_format(value, "0.000");
+        lxw_format *time = workbook_add_format(book);
+        lxw_format *header = workbook_add_format(book);
+        format_set_bold(header);
+        for (std::size_t c = 0; c < titles.size(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c].constData(), header);
+        for (qint64 r = 0; r < rows; ++r) {
+            const lxw_row_t row = lxw_row_t(r + 1);
+            worksheet_write_number(sheet, row, 0, double(r * dt) / 1e11, time);
+            for (int c = 0; c < channels; ++c)
+                worksheet_write_number(sheet, row, lxw_col_t(c + 1), sampleValue(r), value);
         }
+        if (workbook_close(book) != LXW_NO_ERROR)
+            state.SkipWithError("workbook_close failed");
     }
+    state.SetItemsProcessed(state.iterations() * rows);
+    reportPeakRss(state);
+}
+
+double minOf(const std::vector<double> &v)
+{
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
+double maxOf(const std::vector<double> &v)
+{
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 } // namespace
 
@@ -109,6 +222,25 @@ BENCHMARK(BM_CsvExport)
     ->ArgsProduct({{8, 32, 128}, {100000, 1000000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Side by side: the export and the bare library loop, three runs each.
+BENCHMARK(BM_XlsxBareLibrary)
+    ->ArgsProduct({{32}, {100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", minOf)
+    ->ComputeStatistics("max", maxOf);
+BENCHMARK(BM_XlsxExport)
+    ->ArgsProduct({{32}, {100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", minOf)
+    ->ComputeStatistics("max", maxOf);
+
+BENCHMARK(BM_LvmExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MeraExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

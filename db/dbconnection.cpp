@@ -61,6 +61,8 @@ void DbConnection::open(const DbConnectionParams &params, bool createIfMissing, 
 
     if (err.isSuccess() && m_adapter->hasSchemas())
         ensureSchema(createIfMissing, err);
+    if (err.isSuccess())
+        m_lost = false;
 }
 
 void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createIfMissing, AcqError &err)
@@ -82,7 +84,7 @@ void DbConnection::ensureDatabase(const DbConnectionParams &params, bool createI
     }
     if (scratch.isSuccess() && !query->next()) {
         if (createIfMissing) {
-            query->execQuery(QStringLiteral("CREATE DATABASE %1;").arg(m_adapter->quoteIdentifier(params.dbName())),
+            query->execQuery(m_adapter->createDatabaseText(params.dbName()),
                              tr("Database %1 creation").arg(params.dbName()), scratch);
             err = scratch;
         } else {

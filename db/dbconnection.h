@@ -58,6 +58,10 @@ public:
             --m_sessionState;
     }
     bool hasSessionState() const { return m_sessionState > 0; }
+    // A statement found the connection to the server lost (DbQuery sets it); a successful open clears it. While it
+    // is set, the next statement opens the connection again before it runs (unless session state is held).
+    bool isLost() const { return m_lost; }
+    void setLost() { m_lost = true; }
 
     QString fullTableName(const QString &tableName) const;
     DbTypeAdapter *typeAdapter() const { return m_adapter; }
@@ -75,6 +79,7 @@ private:
     DbConnectionParams m_params;
     bool m_createIfMissing = false;
     int m_sessionState = 0;
+    bool m_lost = false;
 };
 
 #endif // DBCONNECTION_H

@@ -69,4 +69,6 @@ void DbQtSqlConnection::protOpen(DbTypeAdapter *adapter, const DbConnectionParam
     filler->fill(m_database, params);
     if (!m_database.open())
         err = DbStdErrors::cannotOpenConnection(m_database.lastError().databaseText());
+    else
+        filler->prepareSession(m_database);
 }

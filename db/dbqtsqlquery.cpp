@@ -139,6 +139,8 @@ int DbQtSqlQuery::errorCode(QString &errorText) const
 {
     const QSqlError error = m_sqlQuery.lastError();
     errorText = error.databaseText();
+    if (errorText.isEmpty())
+        errorText = error.driverText();
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok && code != 0 ? code : -1;

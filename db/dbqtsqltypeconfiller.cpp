@@ -3,6 +3,7 @@
 #include "db/dbconnectionparams.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
@@ -10,6 +11,7 @@ class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
 public:
     QString driverName() const override;
     void fill(QSqlDatabase &db, const DbConnectionParams &params) const override;
+    void prepareSession(QSqlDatabase &db) const override;
 };
 
 class DbQtSqlTypeConFillerMSSQL final : public DbQtSqlTypeConFiller
@@ -30,6 +32,11 @@ public:
 
 DbQtSqlTypeConFiller::~DbQtSqlTypeConFiller() = default;
 
+void DbQtSqlTypeConFiller::prepareSession(QSqlDatabase &db) const
+{
+    Q_UNUSED(db)
+}
+
 void DbQtSqlTypeConFiller::fillHost(QSqlDatabase &db, const DbConnectionParams &params)
 {
     db.setHostName(params.server());
@@ -49,6 +56,14 @@ void DbQtSqlTypeConFillerMySQL::fill(QSqlDatabase &db, const DbConnectionParams 
     fillHost(db, params);
     // Affected rows count the rows an UPDATE matched, also those it left as they were.
     db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
+}
+
+void DbQtSqlTypeConFillerMySQL::prepareSession(QSqlDatabase &db) const
+{
+    // The driver picks 3-byte utf8 with the MariaDB client library: ask for the full character set. A server
+    // without it keeps utf8, and its tables then refuse what they cannot store (DbTypeAdapter).
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SET NAMES utf8mb4"));
 }
 
 QString DbQtSqlTypeConFillerMSSQL::driverName() const

@@ -15,6 +15,8 @@ public:
 
     virtual QString driverName() const = 0;
     virtual void fill(QSqlDatabase &db, const DbConnectionParams &params) const = 0;
+    // Right after the handle opened, in the connection's thread: settings of the new session (the default: none).
+    virtual void prepareSession(QSqlDatabase &db) const;
 
     static DbQtSqlTypeConFiller *mysql();
     static DbQtSqlTypeConFiller *mssql();

@@ -22,7 +22,11 @@ bool DbQuery::isReadOnlyStatement(const QString &sql)
 
 bool DbQuery::reconnect(int code, bool executed)
 {
-    if (!m_retryOnReconnect || !m_connection || !m_connection->isConnectionLost(code))
+    if (!m_connection || !m_connection->isConnectionLost(code))
+        return false;
+    // Whether or not this statement runs again, the connection is not to be used as it is any more.
+    m_connection->setLost();
+    if (!m_retryOnReconnect)
         return false;
     // A new connection has lost the locks and settings of the old one; and a statement that reached the server
     // may have been carried out there, so only a read runs again.
@@ -33,9 +37,32 @@ bool DbQuery::reconnect(int code, bool executed)
     return reopenErr.isSuccess();
 }
 
+QString DbQuery::failureText(const QString &driverText) const
+{
+    if (!driverText.isEmpty())
+        return driverText;
+    if (m_connection && !m_connection->isOpen())
+        return tr("the connection to the database server is lost");
+    return tr("the database driver gave no reason");
+}
+
 void DbQuery::prepare(const QString &sql, AcqError &err)
 {
     m_sql = sql;
+    // An earlier statement lost the connection: open it again first. Nothing of this statement has reached the
+    // server yet, so this cannot change any outcome.
+    if (m_connection && m_connection->isLost() && m_retryOnReconnect && !m_connection->hasSessionState()) {
+        AcqError reopenErr;
+        m_connection->reopen(reopenErr);
+        if (!reopenErr.isSuccess()) {
+            err.keepFirst(AcqError(reopenErr.code(),
+                                   tr("Cannot prepare operation '%1'! The connection to the database server is lost: "
+                                      "%2")
+                                       .arg(m_operationName, reopenErr.text()),
+                                   QString()));
+            return;
+        }
+    }
     QString text;
     int code = protPrepare(sql, text);
     if (code != 0 && reconnect(code, false)) {
@@ -47,9 +74,10 @@ void DbQuery::prepare(const QString &sql, AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err.keepFirst(AcqError(
-            code, tr("Cannot prepare operation '%1'! Database error: %2. Query: %3").arg(m_operationName, text, sql),
-            QString()));
+        err.keepFirst(AcqError(code,
+                               tr("Cannot prepare operation '%1'! Database error: %2. Query: %3")
+                                   .arg(m_operationName, failureText(text), sql),
+                               QString()));
 }
 
 void DbQuery::exec(AcqError &err)
@@ -68,8 +96,9 @@ void DbQuery::exec(AcqError &err)
             text = retryText;
     }
     if (code != 0)
-        err.keepFirst(AcqError(code, tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, text),
-                               QString()));
+        err.keepFirst(AcqError(
+            code, tr("Cannot execute operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
+            QString()));
 }
 
 void DbQuery::execQuery(const QString &sql, const QString &operationName, AcqError &err)
@@ -85,6 +114,7 @@ void DbQuery::finish(AcqError &err)
     QString text;
     const int code = protFinish(text);
     if (code != 0)
-        err.keepFirst(AcqError(code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, text),
-                               QString()));
+        err.keepFirst(AcqError(
+            code, tr("Cannot finish operation '%1'! Database error: %2").arg(m_operationName, failureText(text)),
+            QString()));
 }

@@ -13,6 +13,8 @@ class DbConnection;
 // One statement on a connection: failures become error values. A statement that failed because the connection
 // was lost is tried once more after reopening it, but only where that cannot change the outcome: never while the
 // connection holds session state (a named lock, a transaction), and an execute only for a statement that reads.
+// A connection found lost and not reopened then (a write, or the server still down) is reopened by the next
+// statement's prepare, before anything of it reaches the server.
 // A query belongs to the thread of its connection (a Qt SQL connection must be used from the thread that opened
 // it) and lives for one statement: made by DbConnection::createQuery, deleted by the caller.
 //
@@ -102,6 +104,8 @@ private:
         return v;
     }
     bool reconnect(int code, bool executed);
+    // The driver's text, or what it means when the driver gave none.
+    QString failureText(const QString &driverText) const;
 
     DbConnection *m_connection;
     bool m_retryOnReconnect = true;

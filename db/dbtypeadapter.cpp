@@ -78,6 +78,19 @@ QString DbTypeAdapter::insertReturningText(const QString &statement, const QStri
     return statement;
 }
 
+QString DbTypeAdapter::createDatabaseText(const QString &dbName) const
+{
+    return QStringLiteral("CREATE DATABASE %1;").arg(quoteIdentifier(dbName));
+}
+
+bool DbTypeAdapter::storesSupplementaryCharacters(DbConnection *con, const QStringList &tables, AcqError &err)
+{
+    Q_UNUSED(con)
+    Q_UNUSED(tables)
+    Q_UNUSED(err)
+    return true;
+}
+
 bool DbTypeAdapter::containsName(const QString &name, const QStringList &names) const
 {
     const QString lower = name.toLower();

@@ -93,6 +93,11 @@ public:
     // Existence checks: the name is bound to the connection's placeholder 0.
     virtual QString dbExistsQuery(const DbConnection *con) const = 0;
     virtual QString schemaExistsQuery(const DbConnection *con) const = 0;
+    // The statement that creates a database of the given name (the name is quoted here).
+    virtual QString createDatabaseText(const QString &dbName) const;
+    // Whether the connection and every text column of the tables store characters outside the Basic Multilingual
+    // Plane (four bytes in UTF-8, emoji for one). The default: they do.
+    virtual bool storesSupplementaryCharacters(DbConnection *con, const QStringList &tables, AcqError &err);
     virtual bool containsName(const QString &name, const QStringList &names) const;
     virtual QString fullTableName(const DbConnectionParams &params, const QString &table) const;
     virtual QString schemaName(const DbConnectionParams &params) const;

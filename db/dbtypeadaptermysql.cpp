@@ -163,6 +163,36 @@ QString DbTypeAdapterMySQL::schemaExistsQuery(const DbConnection *con) const
     return QString();
 }
 
+QString DbTypeAdapterMySQL::createDatabaseText(const QString &dbName) const
+{
+    return QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4;").arg(quoteIdentifier(dbName));
+}
+
+bool DbTypeAdapterMySQL::storesSupplementaryCharacters(DbConnection *con, const QStringList &tables, AcqError &err)
+{
+    QStringList placeholders;
+    for (int i = 0; i < tables.size(); ++i)
+        placeholders.append(QStringLiteral("LOWER(%1)").arg(con->bindPlaceholder(i + 1)));
+    if (placeholders.isEmpty())
+        placeholders.append(QStringLiteral("NULL"));
+    std::unique_ptr<DbQuery> query(con->createQuery());
+    query->setOperationName(tr("Obtaining character sets of tables"));
+    query->prepare(QStringLiteral("SELECT @@character_set_connection, (SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS "
+                                  "WHERE LOWER(TABLE_SCHEMA) = LOWER(%1) AND LOWER(TABLE_NAME) IN (%2) AND "
+                                  "CHARACTER_SET_NAME IS NOT NULL AND CHARACTER_SET_NAME <> 'utf8mb4')")
+                       .arg(con->bindPlaceholder(0), placeholders.join(QStringLiteral(", "))),
+                   err);
+    if (!err.isSuccess())
+        return false;
+    query->bindValue(0, schemaName(con->params()));
+    for (int i = 0; i < tables.size(); ++i)
+        query->bindValue(i + 1, tables.at(i));
+    query->exec(err);
+    if (!err.isSuccess() || !query->next())
+        return false;
+    return query->valueString(0) == QLatin1String("utf8mb4") && query->valueInt64(1) == 0;
+}
+
 void DbTypeAdapterMySQL::addColumns(DbConnection *con, const QString &table,
                                     const QList<const DbColumnDescr *> &columns, AcqError &err)
 {

@@ -28,6 +28,11 @@ public:
     void unlock(DbConnection *con, const DbLockDescr &lock, AcqError &err) override;
     QString dbExistsQuery(const DbConnection *con) const override;
     QString schemaExistsQuery(const DbConnection *con) const override;
+    // utf8mb4: a database the program creates stores every character, and so do the tables made in it (they take
+    // its character set; the keys of the schema fit the index limits with four bytes per character).
+    QString createDatabaseText(const QString &dbName) const override;
+    // Asks the catalogue: the connection and the tables' text columns must all be utf8mb4.
+    bool storesSupplementaryCharacters(DbConnection *con, const QStringList &tables, AcqError &err) override;
     void addColumns(DbConnection *con, const QString &table, const QList<const DbColumnDescr *> &columns,
                     AcqError &err) override;
     void dropColumns(DbConnection *con, const QString &table, const QStringList &columns, AcqError &err) override;

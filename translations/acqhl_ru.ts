@@ -32,6 +32,63 @@
     </message>
 </context>
 <context>
+    <name>HLAdcChConfigOpDataConvChain</name>
+    <message>
+        <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
+        <translation>формулы преобразования данных канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcDataConverterConfigDialog</name>
+    <message>
+        <source>Conversion functions for channel &apos;%1&apos;</source>
+        <translation>Функции преобразования для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcDataConverterConfigParam</name>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcICPChannelConfigOpSetSensorROut</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; sensor output resistance from %3 to %4 %5</source>
+        <translation>Изменение выходного сопротивления датчика канала &apos;%2&apos; устройства &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChModes</name>
+    <message>
+        <source>Single-ended</source>
+        <translation>Однопроводный</translation>
+    </message>
+    <message>
+        <source>Diff.</source>
+        <translation>Дифф.</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChannelOpSetMode</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; mode from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcStdSeq32ChannelParamMode</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
     <name>HLAddNewDataConverterDialog</name>
     <message>
         <source>Data Conversion Function Addition</source>
@@ -40,6 +97,21 @@
     <message>
         <source>Conversion function types</source>
         <translation>Типы функций преобразования</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLAddNewProcessChannelsModuleDialog</name>
+    <message>
+        <source>New Process Module Addition</source>
+        <translation>Добавление нового модуля обработки</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
     </message>
     <message>
         <source>Description</source>
@@ -179,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>HLColorConfigWidget</name>
+    <message>
+        <source>Color selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigAdjacentPositions</name>
     <message>
         <source>Left</source>
@@ -245,6 +324,13 @@
     <message>
         <source>Output</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigChannelSelectionDialog</name>
+    <message>
+        <source>Channel Selection</source>
+        <translation>Выбор канала</translation>
     </message>
 </context>
 <context>
@@ -772,6 +858,13 @@
     </message>
 </context>
 <context>
+    <name>HLDacChannelConfigOpSetInitAsyncVal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; initial asynchronous value</source>
+        <translation>Изменение начального асинхронного значения канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -1056,6 +1149,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatMeraValueFormats</name>
+    <message>
+        <source>Double precision floating point</source>
+        <translation>С плавающей точкой двойной точности</translation>
+    </message>
+    <message>
+        <source>Single precision floating point</source>
+        <translation>С плавающей точкой одинарной точности</translation>
+    </message>
+    <message>
+        <source>16-bit unsigned integer</source>
+        <translation>16-битное беззнаковое целое</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatPlugin</name>
     <message>
         <source>CSV</source>
@@ -1096,6 +1204,13 @@
     <message>
         <source>LabVIEW Measurement file</source>
         <translation>Файл LabVIEW Measurement</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfig</name>
+    <message>
+        <source>AXW Export</source>
+        <translation>Экспорт AXW</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1474,63 @@
     </message>
 </context>
 <context>
+    <name>HLDevChannelConfigParamCustomName</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamEnabled</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamOrigName</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelConfigParamRange</name>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelOpEnable</name>
+    <message>
+        <source>%1 device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>%1 канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelOpRename</name>
+    <message>
+        <source>Set custom name &apos;%1&apos; for device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>Установка пользовательского имени &apos;%1&apos; для канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Reset custom name &apos;%1&apos; for device &apos;%2&apos; channel &apos;%3&apos;</source>
+        <translation>Сброс пользовательского имени &apos;%1&apos; для канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename device &apos;%1&apos; channel &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Переименование канала &apos;%2&apos; устройства &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevChannelOpSetRange</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; range</source>
+        <translation>Изменение диапазона канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLDevCheckConnectionTask</name>
     <message>
         <source>Check device connection</source>
@@ -1388,6 +1560,48 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConBaseModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>Device is present in configuration</source>
+        <translation>Устройство есть в конфигурации</translation>
+    </message>
+    <message>
+        <source>Device reference mismatch in configuration</source>
+        <translation>Ссылка на устройство в конфигурации не совпадает</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceConfigStateModel</name>
+    <message>
+        <source>Devices tree</source>
+        <translation>Дерево устройств</translation>
+    </message>
+    <message>
+        <source>More than one device correspond to this config record</source>
+        <translation>Этой записи конфигурации соответствует более одного устройства</translation>
+    </message>
+    <message>
+        <source>Device not detected</source>
+        <translation>Устройство не обнаружено</translation>
+    </message>
+    <message>
+        <source>Detected device is not compatible with configuration</source>
+        <translation>Обнаруженное устройство не соответствует конфигурации</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceConfigTransfStatsWidget</name>
     <message>
         <source>Receive speed</source>
@@ -1399,10 +1613,95 @@
     </message>
 </context>
 <context>
+    <name>HLDeviceConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; discrete input frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты дискретных входов устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>HLDeviceFrameReqTask</name>
     <message>
         <source>Frame request programmaticaly generation error for device &apos;%1&apos;</source>
         <translation>Ошибка программной генерации запроса кадра для устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncChangeRefDialog</name>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLDeviceListSyncDialog</name>
+    <message>
+        <source>Parent device is not present in current configuration!</source>
+        <translation>Родительского устройства нет в текущей конфигурации!</translation>
+    </message>
+    <message>
+        <source>Add parent device to configuration?</source>
+        <translation>Добавить родительское устройство в конфигурацию?</translation>
+    </message>
+    <message>
+        <source>Device reference change</source>
+        <translation>Изменение ссылки на устройство</translation>
+    </message>
+    <message>
+        <source>Remove all selected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все выбранные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices and all associated parameters from current configuration?</source>
+        <translation>Удалить все необнаруженные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
+    </message>
+    <message>
+        <source>Devices removal</source>
+        <translation>Удаление устройств</translation>
+    </message>
+    <message>
+        <source>Device List Synchronization</source>
+        <translation>Синхронизация списка устройств</translation>
+    </message>
+    <message>
+        <source>Devices from configuration</source>
+        <translation>Устройства из конфигурации</translation>
+    </message>
+    <message>
+        <source>Detected devices</source>
+        <translation>Обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device info</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Add checked detected devices</source>
+        <translation>Добавить отмеченные обнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Change device reference...</source>
+        <translation>Изменить ссылку на устройство...</translation>
+    </message>
+    <message>
+        <source>Change device reference</source>
+        <translation>Изменить ссылку на устройство</translation>
+    </message>
+    <message>
+        <source>Remove Selected Devices</source>
+        <translation>Удалить выбранные устройства</translation>
+    </message>
+    <message>
+        <source>Refresh connected device list</source>
+        <translation>Обновить список подключённых устройств</translation>
+    </message>
+    <message>
+        <source>Remove all not detected devices</source>
+        <translation>Удалить все необнаруженные устройства</translation>
+    </message>
+    <message>
+        <source>Device Interface Settings...</source>
+        <translation>Настройки интерфейса устройства...</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +1875,20 @@
     <message>
         <source>Transducers</source>
         <translation>Датчики</translation>
+    </message>
+</context>
+<context>
+    <name>HLDigOutChannelConfigOpChAsyncInRef</name>
+    <message>
+        <source>device &apos;%1&apos; channel &apos;%2&apos; asyncronous output source</source>
+        <translation>источника асинхронного вывода канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDigOutChannelConfigOpSetInitAsyncVal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; initial asynchronous value</source>
+        <translation>Изменение начального асинхронного значения канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2125,43 @@
     </message>
 </context>
 <context>
+    <name>HLEventTextSelectorConfigWidget</name>
+    <message>
+        <source>Change %1 text variants event reference config</source>
+        <translation>Изменение настройки событий вариантов текста %1</translation>
+    </message>
+    <message>
+        <source>%1 default</source>
+        <translation>%1 по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos;</source>
+        <translation>%1, событие &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigChannelModel</name>
+    <message>
+        <source>&lt;Default&gt;</source>
+        <translation>&lt;По умолчанию&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLEventsSelectorConfigWidget</name>
+    <message>
+        <source>Variant</source>
+        <translation>Вариант</translation>
+    </message>
+    <message>
+        <source>Events </source>
+        <translation>События </translation>
+    </message>
+</context>
+<context>
     <name>HLExecCtlConfigOpStopReqEvent</name>
     <message>
         <source>experiment execution stop request event</source>
@@ -1906,6 +2256,13 @@
     </message>
 </context>
 <context>
+    <name>HLFontConfigWidget</name>
+    <message>
+        <source>Font selection</source>
+        <translation>Выбор шрифта</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodic</name>
     <message>
         <source>Frame selector &apos;%1&apos; gives no frames of channel &apos;%2&apos;: frame size %3, frame period %4 s</source>
@@ -1947,6 +2304,13 @@
     <message>
         <source>Connected channels</source>
         <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLInputSingleChRefConfigWidget</name>
+    <message>
+        <source>%1 channel change</source>
+        <translation>Изменение канала %1</translation>
     </message>
 </context>
 <context>
@@ -2007,6 +2371,13 @@
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
         <translation>Изменение значения %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLOutChannelConfigOpSetSignal</name>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; signal parameters</source>
+        <translation>Изменение параметров сигнала канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2521,40 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleOutputChannelsModel</name>
+    <message>
+        <source>Set custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Задание пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module &apos;%1&apos; output channel &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Переименование выходного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Reset custom name &apos;%1&apos; for process module &apos;%2&apos; output channel &apos;%3&apos;</source>
+        <translation>Сброс пользовательского имени &apos;%1&apos; выходного канала &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Source channel</source>
+        <translation>Исходный канал</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleOutputChsWidget</name>
+    <message>
+        <source>Result Channels</source>
+        <translation>Результирующие каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -2240,6 +2645,208 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsModuleListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelsPanel</name>
+    <message>
+        <source>New process module &apos;%1&apos; addtion</source>
+        <translation>Добавление нового модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Process module &apos;%1&apos; removal</source>
+        <translation>Удаление модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename process module from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование модуля обработки с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new process module...</source>
+        <translation>Добавить новый модуль обработки...</translation>
+    </message>
+    <message>
+        <source>Add new process module</source>
+        <translation>Добавить новый модуль обработки</translation>
+    </message>
+    <message>
+        <source>Remove Module</source>
+        <translation>Удалить модуль</translation>
+    </message>
+    <message>
+        <source>Process Modules</source>
+        <translation>Модули обработки</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpRecv</name>
+    <message>
+        <source>Cannot init udp receive socket</source>
+        <translation>Не удалось инициализировать сокет приёма UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSend</name>
+    <message>
+        <source>Cannot init udp send socket</source>
+        <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSenderFilter</name>
+    <message>
+        <source>Ignored remote control commands from %1: only computers on the networks of this computer may send them</source>
+        <translation>Команды удалённого управления от %1 проигнорированы: отправлять их могут только компьютеры из сетей этого компьютера</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtl</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc channel frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты канала АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Set device &apos;%1&apos; adc channel frequency to %2 %3</source>
+        <translation>Установка частоты канала АЦП устройства &apos;%1&apos; в %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 device &apos;%1&apos; maximal channel frequency usage</source>
+        <translation>%2 использования максимальной частоты канала устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLSeqAdcFreqConfigCtlWidget</name>
+    <message>
+        <source>Data acquisition frequency</source>
+        <translation>Частота сбора данных</translation>
+    </message>
+    <message>
+        <source>ADC frequency</source>
+        <translation>Частота АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Use max channel frequency</source>
+        <translation>Использовать макс. частоту канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigDialog</name>
+    <message>
+        <source>Setpoint condition configuration</source>
+        <translation>Настройка условия уставки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointConditionConfigWidget</name>
+    <message>
+        <source>Change %1 condition type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа условия %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 upper threshold from %2 to %3</source>
+        <translation>Изменение верхнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 lower threshold from %2 to %3</source>
+        <translation>Изменение нижнего порога %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 hysteresis from %2 to %3</source>
+        <translation>Изменение гистерезиса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 delay</source>
+        <translation>задержка %1 %2</translation>
+    </message>
+    <message>
+        <source>activation</source>
+        <translation>активации</translation>
+    </message>
+    <message>
+        <source>deactivation</source>
+        <translation>деактивации</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Under Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>Activation delay</source>
+        <translation>Задержка активации</translation>
+    </message>
+    <message>
+        <source>Deactivation delay</source>
+        <translation>Задержка деактивации</translation>
+    </message>
+</context>
+<context>
+    <name>HLSetpointLevelConfigWidget</name>
+    <message>
+        <source>Change %1 level type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа уровня %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 custom severity level from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение пользовательской важности %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>уровня %1</translation>
+    </message>
+    <message>
+        <source>custom name</source>
+        <translation>пользовательского имени</translation>
+    </message>
+    <message>
+        <source>Level Type</source>
+        <translation>Тип уровня</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +3009,20 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatConfigOpTypeChange</name>
+    <message>
+        <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: тип формата времени изменён с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatConfigWidget</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatPlugin</name>
     <message>
         <source>Invervals Count</source>
@@ -2437,6 +3058,170 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
+    <message>
+        <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц времени %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeOptionalLenConfigSubOpSetLenValue</name>
+    <message>
+        <source>Change %1 length from %2 to %3 %4</source>
+        <translation>Изменение длительности %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeParamsWidget</name>
+    <message>
+        <source>output interface</source>
+        <translation>выходного интерфейса</translation>
+    </message>
+    <message>
+        <source>input interface</source>
+        <translation>входного интерфейса</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; %2</source>
+        <translation>типа датчика &apos;%1&apos; %2</translation>
+    </message>
+    <message>
+        <source>Rename transducer type from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование типа датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 range minimum value from %2 to %3 %4</source>
+        <translation>Изменение минимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range maximum value from %2 to %3 %4</source>
+        <translation>Изменение максимального значения диапазона %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 range units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц диапазона %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; maximum signal frequency</source>
+        <translation>максимальной частоты сигнала типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>special mode</source>
+        <translation>специальный режим</translation>
+    </message>
+    <message>
+        <source>%1 special mode &apos;%2&apos;</source>
+        <translation>специальный режим &apos;%2&apos; %1</translation>
+    </message>
+    <message>
+        <source>transducer type &apos;%1&apos; data conversion formula</source>
+        <translation>формулы преобразования данных типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Output Interface</source>
+        <translation>Выходной интерфейс</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Special mode</source>
+        <translation>Специальный режим</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Signal parameters</source>
+        <translation>Параметры сигнала</translation>
+    </message>
+    <message>
+        <source>Maximal frequency</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeRefConfigWidget</name>
+    <message>
+        <source>transducer type</source>
+        <translation>тип датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSelectionDialog</name>
+    <message>
+        <source>Transducer type selection</source>
+        <translation>Выбор типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypeSpecialModeConfigWidget</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation>Не задан</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesConfigPage</name>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; addition</source>
+        <translation>Добавление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; removal</source>
+        <translation>Удаление типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove transducer type</source>
+        <translation>Удалить тип датчика</translation>
+    </message>
+    <message>
+        <source>Add new transducer type</source>
+        <translation>Добавить новый тип датчика</translation>
+    </message>
+    <message>
+        <source>Transducer types</source>
+        <translation>Типы датчиков</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos; parameters</source>
+        <translation>Параметры типа датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Removal of transducer type &apos;%1&apos; lead to removal of all transducers of this type (total %2):</source>
+        <translation>Удаление типа датчика &apos;%1&apos; приведёт к удалению всех датчиков этого типа (всего %2):</translation>
+    </message>
+    <message>
+        <source>Remove all this object from script?</source>
+        <translation>Удалить все эти объекты из сценария?</translation>
+    </message>
+    <message>
+        <source>Transducer type removal</source>
+        <translation>Удаление типа датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerTypesModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +3336,157 @@
     </message>
 </context>
 <context>
+    <name>HLXlsxError</name>
+    <message>
+        <source>Memory allocation failed</source>
+        <translation>Ошибка выделения памяти</translation>
+    </message>
+    <message>
+        <source>Output file creation error</source>
+        <translation>Ошибка создания выходного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file creation error</source>
+        <translation>Ошибка создания временного файла</translation>
+    </message>
+    <message>
+        <source>Temporary file reading error</source>
+        <translation>Ошибка чтения временного файла</translation>
+    </message>
+    <message>
+        <source>Zip generic error during xlsx file creation</source>
+        <translation>Общая ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip parameter error during xlsx file creation</source>
+        <translation>Ошибка параметра zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip bad file error during xlsx file creation</source>
+        <translation>Ошибка zip (неверный файл) при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip internal error during xlsx file creation</source>
+        <translation>Внутренняя ошибка zip при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip sub file addition error during xlsx file creation</source>
+        <translation>Ошибка zip при добавлении вложенного файла при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Zip close error during xlsx file creation</source>
+        <translation>Ошибка zip при закрытии при создании файла xlsx</translation>
+    </message>
+    <message>
+        <source>Feature is not currently supported</source>
+        <translation>Функция в настоящее время не поддерживается</translation>
+    </message>
+    <message>
+        <source>Null function parameter ignored</source>
+        <translation>Пустой параметр функции проигнорирован</translation>
+    </message>
+    <message>
+        <source>Function parameter validation error</source>
+        <translation>Ошибка проверки параметра функции</translation>
+    </message>
+    <message>
+        <source>Worksheet name exceeds Excel&apos;s limit of 31 characters</source>
+        <translation>Имя листа превышает ограничение Excel в 31 символ</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot contain invalid characters: &apos;[ ] : * ? / \&apos;</source>
+        <translation>Имя листа не может содержать недопустимые символы: &apos;[ ] : * ? / \&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet name cannot start or end with an apostrophe</source>
+        <translation>Имя листа не может начинаться или заканчиваться апострофом</translation>
+    </message>
+    <message>
+        <source>Worksheet name is already in use</source>
+        <translation>Имя листа уже используется</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 32 characters</source>
+        <translation>Параметр превышает ограничение Excel в 32 символа</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 128 characters</source>
+        <translation>Параметр превышает ограничение Excel в 128 символов</translation>
+    </message>
+    <message>
+        <source>Parameter exceeds Excel&apos;s limit of 255 characters</source>
+        <translation>Параметр превышает ограничение Excel в 255 символов</translation>
+    </message>
+    <message>
+        <source>String exceeds Excel&apos;s limit of 32767 characters</source>
+        <translation>Строка превышает ограничение Excel в 32767 символов</translation>
+    </message>
+    <message>
+        <source>Error finding internal string index</source>
+        <translation>Ошибка поиска внутреннего индекса строки</translation>
+    </message>
+    <message>
+        <source>Worksheet row or column index out of range</source>
+        <translation>Индекс строки или столбца листа вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Maximum hyperlink length (2079) exceeded</source>
+        <translation>Превышена максимальная длина гиперссылки (2079)</translation>
+    </message>
+    <message>
+        <source>Maximum number of worksheet URLs (65530) exceeded</source>
+        <translation>Превышено максимальное число URL на листе (65530)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read image dimensions or DPI</source>
+        <translation>Не удалось прочитать размеры или DPI изображения</translation>
+    </message>
+    <message>
+        <source>Excel workbook with filename %1 creation error</source>
+        <translation>Ошибка создания книги Excel с именем файла %1</translation>
+    </message>
+    <message>
+        <source>Excel workbook is not created</source>
+        <translation>Книга Excel не создана</translation>
+    </message>
+    <message>
+        <source>Excel worksheet &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания листа Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format &apos;%1&apos; creation error</source>
+        <translation>Ошибка создания формата Excel &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Excel format with identificator &apos;%1&apos; already exists</source>
+        <translation>Формат Excel с идентификатором &apos;%1&apos; уже существует</translation>
+    </message>
+    <message>
+        <source>Unknown error. Code %1</source>
+        <translation>Неизвестная ошибка. Код %1</translation>
+    </message>
+    <message>
+        <source>Xlsx library error</source>
+        <translation>Ошибка библиотеки xlsx</translation>
+    </message>
+    <message>
+        <source>Invalid worksheet name &apos;%1&apos;</source>
+        <translation>Недопустимое имя листа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Write cell string error</source>
+        <translation>Ошибка записи строки в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell number error</source>
+        <translation>Ошибка записи числа в ячейку</translation>
+    </message>
+    <message>
+        <source>Write cell boolean error</source>
+        <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
     <name>P780DevicePlugin</name>
     <message>
         <source>Modifications</source>
@@ -2600,6 +3536,17 @@
     <message>
         <source>Copy selected text</source>
         <translation>Копировать выделенный текст</translation>
+    </message>
+</context>
+<context>
+    <name>TableParameterBool</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AXWConfiguratorDevsync</name>
+    <message>
+        <source>Getting device list</source>
+        <translation>Получение списка устройств</translation>
+    </message>
+</context>
+<context>
     <name>AXWConfiguratorMode</name>
     <message>
         <source>Cannot parse script configuration</source>
@@ -166,6 +173,26 @@
     <message>
         <source>Move experiment data</source>
         <translation>Перемещение данных эксперимента</translation>
+    </message>
+    <message>
+        <source>Name &apos;%1&apos;</source>
+        <translation>Имя &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Description of script &apos;%1&apos;</source>
+        <translation>Описание сценария &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Configuration of script &apos;%1&apos;</source>
+        <translation>Конфигурация сценария &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Description of experiment &apos;%1&apos;</source>
+        <translation>Описание эксперимента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Data directory of experiment &apos;%1&apos;</source>
+        <translation>Каталог данных эксперимента &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -428,6 +455,18 @@
     <message>
         <source>Database is busy with another operation</source>
         <translation>База данных занята другой операцией</translation>
+    </message>
+    <message>
+        <source>Name is too long: %1 characters, the database stores at most %2</source>
+        <translation>Имя слишком длинное: %1 символов, база данных хранит не более %2</translation>
+    </message>
+    <message>
+        <source>The database did not answer within %1 s</source>
+        <translation>База данных не ответила в течение %1 с</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that this database cannot store (characters such as emoji, outside the Basic Multilingual Plane): its tables do not use the utf8mb4 character set</source>
+        <translation>%1 содержит символы, которые эта база данных не может хранить (символы вне основной многоязычной плоскости, например эмодзи): её таблицы не используют кодировку utf8mb4</translation>
     </message>
 </context>
 <context>
@@ -710,6 +749,26 @@
     <message>
         <source>Cannot load data from script database</source>
         <translation>Не удалось загрузить данные из базы данных сценариев</translation>
+    </message>
+    <message>
+        <source>Configure script</source>
+        <translation>Настроить сценарий</translation>
+    </message>
+    <message>
+        <source>Start new experiment</source>
+        <translation>Начать новый эксперимент</translation>
+    </message>
+    <message>
+        <source>View experiment data</source>
+        <translation>Просмотр данных эксперимента</translation>
+    </message>
+    <message>
+        <source>Resume experiment</source>
+        <translation>Продолжить эксперимент</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available in this build.</source>
+        <translation>&quot;%1&quot; недоступно в этой сборке.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,18 @@
         <source>Cannot finish operation &apos;%1&apos;! Database error: %2</source>
         <translation>Не удалось завершить операцию &apos;%1&apos;! Ошибка базы данных: %2</translation>
     </message>
+    <message>
+        <source>the connection to the database server is lost</source>
+        <translation>соединение с сервером базы данных потеряно</translation>
+    </message>
+    <message>
+        <source>the database driver gave no reason</source>
+        <translation>драйвер базы данных не сообщил причину</translation>
+    </message>
+    <message>
+        <source>Cannot prepare operation &apos;%1&apos;! The connection to the database server is lost: %2</source>
+        <translation>Невозможно подготовить операцию &apos;%1&apos;! Соединение с сервером базы данных потеряно: %2</translation>
+    </message>
 </context>
 <context>
     <name>DbStdErrors</name>
@@ -211,6 +223,10 @@
     <message>
         <source>Rename table from %1 to %2</source>
         <translation>Переименование таблицы %1 в %2</translation>
+    </message>
+    <message>
+        <source>Obtaining character sets of tables</source>
+        <translation>Получение кодировок таблиц</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,10 @@ MBXCrateRef::MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, c
     : DeviceRef(info, iface, DeviceRefMethods::serialNumber(), 0, &server)
 {}
 
+MBXCrateRef::MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, const MBXServiceRef *server)
+    : DeviceRef(info, iface, DeviceRefMethods::serialNumber(), 0, server)
+{}
+
 DeviceRef *MBXCrateRef::clone() const
 {
     return new MBXCrateRef(*this);

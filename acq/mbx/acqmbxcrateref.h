@@ -7,11 +7,14 @@ namespace Acq {
 
 class MBXServiceRef;
 
-// A crate, found by serial number below its server.
+// A crate, found by serial number below its server; a crate without server reference is on the local default
+// server.
 class MBXCrateRef : public DeviceRef
 {
 public:
     MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, const MBXServiceRef &server);
+    // server may be null.
+    MBXCrateRef(const DeviceInfo &info, const DeviceInterface &iface, const MBXServiceRef *server);
     MBXCrateRef(const MBXCrateRef &other) = default;
 
     DeviceRef *clone() const override;

@@ -9,6 +9,7 @@
 #include "app/experiment/axwexperimentexecution.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
 
 #include <QAction>
@@ -126,8 +127,8 @@ bool AXWConfiguratorMode::close()
     const QString text = QStringLiteral("%1\n%2\n%3")
                              .arg(tr("There is unsaved changes in script configuration!"),
                                   tr("They would be lost if you proceed!"), tr("Do you want save them?"));
-    switch (QMessageBox::warning(m_widget, tr("Unsaved changes"), text,
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    switch (HLMessageBox::warning(m_widget, tr("Unsaved changes"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return m_widget->saveChanges();
     case QMessageBox::No:

@@ -1,5 +1,6 @@
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 
+#include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
 
@@ -25,7 +26,7 @@ AXWConfiguratorProcessDataPage::AXWConfiguratorProcessDataPage(QWidget *parent)
     m_frames = new QWidget;
     m_frames->setObjectName(QStringLiteral("cfgPageFrames"));
     m_pages->addTab(m_frames, QString());
-    m_procChannels = new QWidget;
+    m_procChannels = new HLProcessChannelsPanel;
     m_procChannels->setObjectName(QStringLiteral("cfgPageProcessCh"));
     m_pages->addTab(m_procChannels, QString());
     m_pages->setCurrentIndex(1);

@@ -3,6 +3,7 @@
 
 #include "hl/widgets/hlbasewidget.h"
 
+class HLProcessChannelsPanel;
 class QTabWidget;
 
 // The configurator's "Data Processing" tab: Frames and Process Modules. Their panels receive the configuration
@@ -20,14 +21,14 @@ public:
 
     QTabWidget *pages() const { return m_pages; }
     QWidget *frameSelectorsPanel() const { return nullptr; }
-    QWidget *procChannelsPanel() const { return nullptr; }
+    HLProcessChannelsPanel *procChannelsPanel() const { return m_procChannels; }
 
     void retranslateUi() override;
 
 private:
     QTabWidget *m_pages;
     QWidget *m_frames;
-    QWidget *m_procChannels;
+    HLProcessChannelsPanel *m_procChannels;
 };
 
 #endif // AXWCONFIGURATORPROCESSDATAPAGE_H

@@ -5,9 +5,11 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwdeviceconfighwaccess.h"
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
@@ -106,6 +108,9 @@ void AXWConfiguratorWidget::init(AXWConfiguratorMode *mode, AXWExperimentConfig 
     m_mode = mode;
     m_document = document;
     bindPages();
+    // The Devices tab reaches the hardware through it; it goes with this widget.
+    m_hwAccess = new AXWDeviceConfigHWAccess(this);
+    m_devices->setHWAccess(m_hwAccess);
 
     if (scriptIsNew) {
         showPage(scriptInfoPage());
@@ -160,6 +165,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
     else if (page == m_dataview)
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_processData->procChannelsPanel())
+        m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const

@@ -8,6 +8,7 @@
 
 class AXWConfiguratorMode;
 class AXWConfiguratorProcessDataPage;
+class AXWDeviceConfigHWAccess;
 class AXWExperimentConfig;
 class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
@@ -39,6 +40,8 @@ public:
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
+    // The Devices tab's hardware access; null until init.
+    AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
 
     void showPage(QWidget *page) override;
@@ -73,6 +76,7 @@ private:
 
     AXWConfiguratorMode *m_mode = nullptr;
     AXWExperimentConfig *m_document = nullptr;
+    AXWDeviceConfigHWAccess *m_hwAccess = nullptr;
 
     QAction *m_actionSave;
     QAction *m_actionExport;

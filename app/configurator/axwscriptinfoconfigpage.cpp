@@ -1,5 +1,6 @@
 #include "app/configurator/axwscriptinfoconfigpage.h"
 
+#include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/configurator/axwconfiguratorwidget.h"
@@ -19,8 +20,6 @@
 #include <QTextCursor>
 
 namespace {
-constexpr int maxNameLength = 512;
-
 class AXWScriptInfoConfigOp;
 
 // Brings the edited field of the Information page back after an undo or a redo.
@@ -206,7 +205,7 @@ AXWScriptInfoConfigPage::AXWScriptInfoConfigPage(QWidget *parent)
     m_nameLabel->setObjectName(QStringLiteral("label"));
     m_name = new HLLineEdit(body);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(maxNameLength);
+    m_name->setMaxLength(AXWDbExperimentScript::maxNameLength());
     form->addRow(m_nameLabel, m_name);
 
     m_descriptionLabel = new QLabel(body);

@@ -2,6 +2,7 @@
 
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/storage/hlstorage.h"
+#include "hl/storage/remote/hlremoteudpctl.h"
 
 AXWExecScheme::AXWExecScheme(QObject *parent, AXWExperimentConfig *config, HLDataviewExecUI *ui)
     : HLExecScheme(parent)
@@ -9,7 +10,7 @@ AXWExecScheme::AXWExecScheme(QObject *parent, AXWExperimentConfig *config, HLDat
     , m_ui(ui)
 {
     setStorage(new HLStorage(this));
-    // The UDP remote control joins here (setRemoteCtl) once the program has it.
+    setRemoteCtl(new HLRemoteUdpCtl(this));
 }
 
 AXWExecScheme::~AXWExecScheme() = default;

@@ -6,8 +6,8 @@
 class AXWExperimentConfig;
 class HLDataviewExecUI;
 
-// The execution scheme of the modes that run data views: installs the storage part (and the remote control once
-// the program has it) and hands the scheme's life to the data-view run time. Subclasses accept devices and give
+// The execution scheme of the modes that run data views: installs the storage part and the UDP remote control and
+// hands the scheme's life to the data-view run time. Subclasses accept devices and give
 // their sources. Lives on the thread that creates it.
 class AXWExecScheme : public HLExecScheme
 {

@@ -4,6 +4,7 @@
 Run from this folder: python3 drawicons.py
 """
 import importlib.util
+import math
 import os
 
 # The toolkit's PNG writer (32x32 RGBA).
@@ -16,7 +17,9 @@ SIZE = _hlicons.SIZE
 triangle = _hlicons.triangle
 circle = _hlicons.circle
 arc = _hlicons.arc
+compose = _hlicons.compose
 capsule = _hlicons.capsule
+frame = _hlicons.frame
 
 
 def draw(shapes):
@@ -82,15 +85,6 @@ file_save = page(3, 3, 21, 29) + arrow_right(12, 31, 18, BLUE)
 file_load = page(11, 3, 29, 29) + arrow_right(1, 21, 18, GREEN)
 
 
-# Experiment configuration: a sheet with setting sliders.
-script_config = page(5, 3, 27, 29) + [(rect(9, 10, 23, 11.5), GREY), (rect(14, 8, 17, 13.5), BLUE),
-                                       (rect(9, 16, 23, 17.5), GREY), (rect(18, 14, 21, 19.5), BLUE),
-                                       (rect(9, 22, 23, 23.5), GREY), (rect(11, 20, 14, 25.5), BLUE)]
-# View experiment data: a screen showing a curve.
-dataview = [(rect(3, 5, 29, 25), NAVY), (rect(5, 7, 27, 23), SKY),
-            (capsule(6, 19, 11, 11, 1.8), GREEN), (capsule(11, 11, 16, 18, 1.8), GREEN),
-            (capsule(16, 18, 21, 10, 1.8), GREEN), (capsule(21, 10, 26, 15, 1.8), GREEN),
-            (rect(12, 25, 20, 28), GREY)]
 # Reload config and detect devices: a circular arrow.
 refresh = [(arc(16, 16, 8, 12, 60, 330), BLUE), (triangle((19, 1), (19, 13), (29, 6)), BLUE)]
 # Experiment errors view: a warning sign.
@@ -114,11 +108,6 @@ experiment_exec = [(triangle((4, 6), (4, 26), (19, 16)), GREEN), (circle(24, 16,
 preview = [(lambda x, y: ((x - 16) / 14) ** 2 + ((y - 16) / 8) ** 2 <= 1, NAVY),
            (lambda x, y: ((x - 16) / 12) ** 2 + ((y - 16) / 6.2) ** 2 <= 1, WHITE),
            (circle(16, 16, 5.5), BLUE), (circle(16, 16, 2.5), NAVY)]
-# Import experiment: an arrow entering an information sheet.
-import_icon = page(11, 3, 29, 29) + [(rect(15, 8, 25, 9.5), GREY), (rect(15, 24, 25, 25.5), GREY)] + \
-    arrow_right(1, 22, 16, BLUE)
-# Resume experiment: a bar and a play triangle.
-resume = [(rect(5, 6, 10, 26), BLUE), (triangle((13, 6), (13, 26), (28, 16)), GREEN)]
 
 png('select-op.png', draw(select_op))
 png('exit.png', draw(exit_icon))
@@ -126,8 +115,47 @@ png('experiment-mode.png', draw(experiment_mode))
 png('save.png', draw(save))
 png('file_save.png', draw(file_save))
 png('file_load.png', draw(file_load))
-png('script-config.png', draw(script_config))
-png('dataview.png', draw(dataview))
+
+# The browsers' actions, drawn smooth: layers of (shapes, colour).
+
+
+def sheet(x0, y0, x1, y1):
+    """A sheet of paper with a grey edge and three lines of text."""
+    lines = [rect(x0 + 4, y0 + 5 + 5 * i, x1 - 4, y0 + 7 + 5 * i) for i in range(3)]
+    return [([rect(x0, y0, x1, y1)], PAPER), ([frame(x0, y0, x1, y1, 2)], GREY), (lines, GREY)]
+
+
+def gear(cx, cy):
+    """A small blue gear: a ring with eight teeth."""
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(capsule(cx + 5 * math.cos(a), cy + 5 * math.sin(a), cx + 8.5 * math.cos(a), cy + 8.5 * math.sin(a),
+                             3.5))
+    ring = [lambda x, y: 2.5 <= math.hypot(x - cx, y - cy) <= 7]
+    return [(ring + teeth, BLUE)]
+
+
+def tray():
+    """An open tray at the bottom."""
+    return [([rect(4, 20, 7, 29), rect(25, 20, 28, 29), rect(4, 26, 28, 29)], GREY)]
+
+
+# Configure script: a sheet with a gear over its lower right corner.
+png('script-config.png', compose(sheet(3, 2, 22, 27) + gear(22, 22)))
+# Import: an arrow going down into a tray.
+png('import.png', compose(tray() + [([rect(14, 2, 18, 14), triangle((8, 13), (24, 13), (16, 23))], BLUE)]))
+# Export: an arrow rising out of a tray.
+png('export.png', compose(tray() + [([rect(14, 12, 18, 24), triangle((8, 13), (24, 13), (16, 2))], GREEN)]))
+# Clone: two sheets, the copy in front of the original.
+png('clone.png', compose(sheet(3, 2, 20, 24) + [([rect(11, 8, 29, 30)], PAPER), ([frame(11, 8, 29, 30, 2)], BLUE),
+                                                ([rect(15, 14 + 5 * i, 25, 16 + 5 * i) for i in range(3)], BLUE)]))
+# View experiment data: axes with a curve over them.
+curve = [capsule(7, 22, 13, 12, 2.5), capsule(13, 12, 19, 19, 2.5), capsule(19, 19, 27, 6, 2.5)]
+png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))
+# Resume experiment: a bar followed by a play triangle.
+png('resume.png', compose([([rect(5, 6, 10, 26)], GREY), ([triangle((13, 5), (13, 27), (28, 16))], GREEN)]))
+
 png('refresh.png', draw(refresh))
 png('errorsview.png', draw(errorsview))
 png('start.png', draw(start))
@@ -136,5 +164,3 @@ png('finish.png', draw(finish))
 png('clear-data.png', draw(clear_data))
 png('experiment-exec.png', draw(experiment_exec))
 png('preview.png', draw(preview))
-png('import.png', draw(import_icon))
-png('resume.png', draw(resume))

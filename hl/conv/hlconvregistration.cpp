@@ -5,6 +5,7 @@
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/conv/dicts/hltransducertypesconfigpage.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
@@ -61,4 +62,7 @@ void hlConvRegister()
             auto *icp = qobject_cast<HLDataMeasModeICPConfig *>(config);
             return icp ? new HLDataMeasModeICPConfigWidget(nullptr, icp, editEnabled) : nullptr;
         });
+
+    HLDictionariesConfigPanel::setTransducerTypesPageFactory(
+        [](QWidget *parent) -> HLTransducerTypesConfigPageIface * { return new HLTransducerTypesConfigPage(parent); });
 }

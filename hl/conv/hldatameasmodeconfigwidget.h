@@ -5,10 +5,15 @@
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
 
+#include <QMetaType>
+
 #include <functional>
 
 class HLDataSpecMeasModeConfigSubOp;
 class HLDataSpecMeasModeConfigWidget;
+
+// A mode kind as item data of a choice.
+Q_DECLARE_METATYPE(const HLDataSpecMeasModePlugin *)
 
 using HLDataSpecMeasModeConfigOpBgWgtUpdater =
     HLConfigModificationSubOpWgtUpdater<HLDataSpecMeasModeConfigSubOp, HLDataSpecMeasModeConfigWidget>;

@@ -1,7 +1,10 @@
 #include "hl/core/hlbgtasklauncher.h"
 
+#include "hl/core/hlcorelog.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -86,6 +89,7 @@ void HLBgTaskLauncher::attachTask(Worker *worker, HLBgTask *task)
             task, &QObject::destroyed, this, [this](QObject *obj) { forgetTask(obj); }, Qt::DirectConnection);
     }
     worker->tasks.append(task);
+    m_taskNames.insert(task, QString::fromLatin1(task->metaObject()->className()));
     m_tasks.append(task);
     // A task started while stopping is not asked to stop, but it cannot ask the user anything any more.
     if (m_stopping)
@@ -105,17 +109,32 @@ void HLBgTaskLauncher::stopAll()
     }
 }
 
-void HLBgTaskLauncher::waitAll()
+bool HLBgTaskLauncher::waitAll(int timeoutMs)
 {
+    QElapsedTimer elapsed;
+    elapsed.start();
     forever
     {
         {
             QMutexLocker locker(&m_mutex);
-            bool running = false;
-            for (const auto &worker : m_workers)
-                running = running || worker->thread->isRunning();
-            if (!running)
+            QStringList running;
+            for (const auto &worker : m_workers) {
+                if (!worker->thread->isRunning())
+                    continue;
+                // A task may be gone already while its worker still lists it: only its name is used.
+                QStringList tasks;
+                for (const HLBgTask *task : qAsConst(worker->tasks))
+                    tasks.append(m_taskNames.value(task));
+                running.append(
+                    QStringLiteral("%1 (%2)").arg(worker->thread->objectName(), tasks.join(QStringLiteral(", "))));
+            }
+            if (running.isEmpty())
                 break;
+            if (timeoutMs >= 0 && elapsed.hasExpired(timeoutMs)) {
+                qCWarning(lcHlCore, "still running after %d ms, not waited for: %s", timeoutMs,
+                          qUtf8Printable(running.join(QStringLiteral("; "))));
+                return false;
+            }
         }
         processEventsSlice();
     }
@@ -126,6 +145,8 @@ void HLBgTaskLauncher::waitAll()
     m_sharedWorker = nullptr;
     m_tasks.clear();
     m_autoDelete.clear();
+    m_taskNames.clear();
+    return true;
 }
 
 void HLBgTaskLauncher::startQueued()
@@ -190,6 +211,7 @@ void HLBgTaskLauncher::detachTask(QObject *task)
             if (static_cast<QObject *>(worker->tasks.at(i)) != task)
                 continue;
             worker->tasks.removeAt(i);
+            m_taskNames.remove(task);
             if ((m_stopping || worker.get() != m_sharedWorker) && worker->tasks.isEmpty())
                 emit threadStopRequested(worker->thread.get());
             return;

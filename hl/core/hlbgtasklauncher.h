@@ -3,6 +3,7 @@
 
 #include "hl/core/hlbgtask.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -32,8 +33,10 @@ public:
     // worker is "axw-worker" whatever the name.
     QThread *startTask(HLBgTask *task, bool newThread, const QString &threadName = QString());
     void stopAll();
-    // Keeps the calling thread's events flowing until every worker thread has ended, then forgets the workers.
-    void waitAll();
+    // Keeps the calling thread's events flowing until every worker thread has ended, then forgets the workers; true.
+    // With a limit (ms), gives up once it has passed: logs the threads still running with their tasks, keeps them
+    // (a later waitAll waits for them again) and returns false.
+    bool waitAll(int timeoutMs = -1);
     void startQueued();
 
 signals:
@@ -62,6 +65,8 @@ private:
     QList<HLBgTask *> m_tasks;
     // Tasks of m_tasks the launcher deletes; read once at start so that a stopped task is not touched again.
     QSet<QObject *> m_autoDelete;
+    // The class name of each task a worker lists, for the log (a listed task may be deleted already).
+    QHash<const QObject *, QString> m_taskNames;
     std::vector<std::unique_ptr<Worker>> m_workers;
     Worker *m_sharedWorker = nullptr;
     bool m_stopping = false;

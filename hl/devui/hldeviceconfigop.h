@@ -71,6 +71,8 @@ protected:
     void redoDev(HLConfigDevice *device, AcqError &err) override;
     // The change itself.
     virtual void applyDev(HLConfigDevice *device, AcqError &err) = 0;
+    // After a successful first execution: whether the device's stored form differs from before it.
+    bool deviceChanged() const { return m_before != m_after; }
 
 private:
     static void restore(HLConfigDevice *device, const QJsonObject &snapshot, AcqError &err);

@@ -10,6 +10,7 @@
 #include "hl/core/hlerrortracker.h"
 #include "hl/devui/hldeviceifacesettingshook.h"
 #include "hl/devui/hldevicemanualaddwidget.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hloptaskprogresstracker.h"
 #include "hl/edit/hluistatekeys.h"
@@ -263,8 +264,8 @@ void HLDeviceManualAddDialog::checkConnection()
     progress->deleteLater();
     errors->deleteLater();
     if (state.error.isSuccess() && !state.canceled)
-        QMessageBox::information(this, HLDevCheckConnectionTask::opType()->name(),
-                                 tr("Connection check done successfully!"), QMessageBox::Ok);
+        HLMessageBox::information(this, HLDevCheckConnectionTask::opType()->name(),
+                                  tr("Connection check done successfully!"), QMessageBox::Ok);
 }
 
 void HLDeviceManualAddDialog::startIfaceSettingsDialog()

@@ -1,7 +1,8 @@
 #include "hl/edit/hlbgerrorsmodel.h"
 
-#include "hl/edit/hlbgerrorrecordstracker.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
+#include "hl/edit/hlbgerrorrecordstracker.h"
+#include "hl/edit/hlmessagebox.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -31,8 +32,9 @@ QVariant HLBgErrorsModelParam::value(HLBgErrorRecord *record, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::ToolTipRole:
         return text(*record);
+    case Qt::ToolTipRole:
+        return HLMessageBox::toolTip(text(*record));
     case Qt::FontRole:
         if (record->isNew) {
             QFont font;

@@ -59,6 +59,11 @@ void HLConfigModificationTracker::exec(HLConfigModificationOp *op, AcqError &err
         delete op;
         return;
     }
+    // An operation that learns only by running that it changed nothing leaves no entry.
+    if (!op->hasEffect()) {
+        delete op;
+        return;
+    }
 
     while (m_history.size() > m_position)
         delete m_history.takeLast();

@@ -30,7 +30,8 @@ public:
     void setConfig(HLConfig *config);
     HLConfig *config() const { return m_target; }
 
-    // Takes ownership of op in every case. err receives the failure; it is left alone when nothing ran.
+    // Takes ownership of op in every case. err receives the failure; it is left alone when nothing ran. An
+    // operation without effect (asked before it runs and again after a successful execution) is dropped.
     void exec(HLConfigModificationOp *op, AcqError &err);
     // True unless the operation failed.
     bool execute(HLConfigModificationOp *op);

@@ -2,6 +2,7 @@
 
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 
 #include <QMessageBox>
 
@@ -31,7 +32,7 @@ void HLErrorMsgBoxIndicator::showErrorMsg(QString msg, AcqError err)
 
 void HLErrorMsgBoxIndicator::showCaptionError(QString text, QString caption)
 {
-    QMessageBox::critical(HLMainWindowTracker::instance()->topWindow(), caption, text, QMessageBox::Ok);
+    HLMessageBox::critical(HLMainWindowTracker::instance()->topWindow(), caption, text, QMessageBox::Ok);
 }
 
 void HLErrorMsgBoxIndicator::showCaptionError(QString text)

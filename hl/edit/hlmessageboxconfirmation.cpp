@@ -1,5 +1,6 @@
 #include "hl/edit/hlmessageboxconfirmation.h"
 
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlopprogressindication.h"
 
 #include <QMessageBox>
@@ -17,8 +18,8 @@ void HLMessageBoxConfirmation::processRequest(HLResponseRequest *req)
     HLOpProgressIndication *indication = HLOpProgressIndication::instance();
     indication->blockIndication(true);
     const QMessageBox::StandardButton answer =
-        QMessageBox::information(m_parent.data(), confirmation->title(), confirmation->text(),
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
+        HLMessageBox::information(m_parent.data(), confirmation->title(), confirmation->text(),
+                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Ok)
         confirmation->confirm();
     else

@@ -4,6 +4,7 @@
 #include "hl/edit/esckeyfilter.h"
 #include "hl/edit/hleditlog.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -81,6 +82,8 @@ void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     const QString name = opInfo.type ? opInfo.type->name() : QString();
+    // Progress texts may name files and records: shown as written.
+    dialog->setLabel(HLMessageBox::messageLabel(QString(), dialog));
     dialog->setWindowTitle(name);
     dialog->setLabelText(name);
     dialog->setValue(0);

@@ -1,5 +1,7 @@
 #include "hl/edit/hluistatesettings.h"
 
+#include <QSplitter>
+
 HLUiStateSettings::HLUiStateSettings()
 {
     beginGroup(QStringLiteral("HLUiState"));
@@ -74,4 +76,40 @@ const QSettings *HLUiStateWidgetSettings::settings() const
 {
     m_store->openGroup(this);
     return m_store;
+}
+
+void HLProcModuleConfigWidgetStateSettings::restoreInChSplitter(QSplitter *splitter)
+{
+    restoreSplitter(splitter, QStringLiteral("InChSplitterState"), {400, 500});
+}
+
+void HLProcModuleConfigWidgetStateSettings::saveInChSplitter(const QSplitter *splitter)
+{
+    saveSplitter(splitter, QStringLiteral("InChSplitterState"));
+}
+
+void HLProcModuleConfigWidgetStateSettings::restoreOutChSplitter(QSplitter *splitter)
+{
+    restoreSplitter(splitter, QStringLiteral("OutChSplitterState"), {200, 400});
+}
+
+void HLProcModuleConfigWidgetStateSettings::saveOutChSplitter(const QSplitter *splitter)
+{
+    saveSplitter(splitter, QStringLiteral("OutChSplitterState"));
+}
+
+void HLProcModuleConfigWidgetStateSettings::restoreSplitter(QSplitter *splitter, const QString &key,
+                                                            const QList<int> &defaultSizes)
+{
+    if (!splitter)
+        return;
+    const QByteArray state = value(key).toByteArray();
+    if (state.isEmpty() || !splitter->restoreState(state))
+        splitter->setSizes(defaultSizes);
+}
+
+void HLProcModuleConfigWidgetStateSettings::saveSplitter(const QSplitter *splitter, const QString &key)
+{
+    if (splitter)
+        setValue(key, splitter->saveState());
 }

@@ -1,9 +1,12 @@
 #ifndef HLUISTATESETTINGS_H
 #define HLUISTATESETTINGS_H
 
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+
+class QSplitter;
 
 // Access to one scope of the saved view state.
 class HLUiStateSettingsStoreIface
@@ -68,13 +71,25 @@ private:
     HLUiStateSettings *m_store;
 };
 
-// The group shared by the processing-module and frame-selector configuration widgets.
+// The group shared by the processing-module and frame-selector configuration widgets: the splitters of their
+// input part ("InChSplitterState", default sizes 400, 500) and output part ("OutChSplitterState", 200, 400).
+// An editor restores both at the end of its constructor and saves them in its destructor.
 class HLProcModuleConfigWidgetStateSettings : public HLUiStateWidgetSettings
 {
 public:
     HLProcModuleConfigWidgetStateSettings()
         : HLUiStateWidgetSettings(QStringLiteral("HLProcModuleConfigWidgetStateSettings"))
     {}
+
+    // A stored, non-empty state, else the default sizes.
+    void restoreInChSplitter(QSplitter *splitter);
+    void saveInChSplitter(const QSplitter *splitter);
+    void restoreOutChSplitter(QSplitter *splitter);
+    void saveOutChSplitter(const QSplitter *splitter);
+
+private:
+    void restoreSplitter(QSplitter *splitter, const QString &key, const QList<int> &defaultSizes);
+    void saveSplitter(const QSplitter *splitter, const QString &key);
 };
 
 #endif // HLUISTATESETTINGS_H

@@ -6,6 +6,7 @@
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragestoredreader.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
 
 void hlStorageRegister()
 {
@@ -14,5 +15,7 @@ void hlStorageRegister()
     HLDataExportFormatPlugin::registerKinds();
     HLConfig::setModuleFactory(HLConfig::moduleStorage(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigStorage(root); });
+    HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(),
+                               [](HLConfig *root) -> HLConfigModule * { return new HLConfigRemoteUdp(root); });
     HLChannelsDataLocalProvider::setStoredReaderFactory(HLStorageStoredReader::factory());
 }

@@ -281,6 +281,8 @@ private slots:
         QCOMPARE(experimentModified.count(), 1);
     }
 };
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestAXWDatabase)
 
 #include "tst_axwdatabase.moc"

@@ -4,12 +4,15 @@
 #include "app/axwdirectory.h"
 #include "app/axwstderrors.h"
 #include "hl/core/hlbgtasklauncher.h"
-#include "tests/common/axwtest.h"
 #include "tests/app/appdbfixture.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 #include "tests/common/axwtestdb.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -123,6 +126,101 @@ private slots:
     {
         stopControl();
         m_launcher.reset();
+    }
+
+    // What the tables cannot hold is refused by the name check with a clear error, before anything is written: a
+    // database the program creates stores every character, one made with 3-byte utf8 keeps working for the rest.
+    void namesTheTablesCannotHold_data()
+    {
+        QTest::addColumn<QString>("charset"); // the database's own, empty: created by the program
+        QTest::addColumn<QString>("scriptName");
+        QTest::addColumn<QString>("experimentName");
+        QTest::addColumn<int>("scriptCode");
+        QTest::addColumn<int>("experimentCode");
+        const QString emoji = QString::fromUtf8("Run \xF0\x9F\x98\x80");
+        QTest::newRow("utf8mb4 stores emoji") << QString() << emoji << emoji << 0 << 0;
+        QTest::newRow("utf8 refuses emoji") << "utf8" << emoji << "E" << -10 << 0;
+        QTest::newRow("utf8 refuses emoji in experiments") << "utf8"
+                                                           << "S" << emoji << 0 << -10;
+        QTest::newRow("utf8 keeps other names") << "utf8" << QStringLiteral("Измерение") << "E" << 0 << 0;
+        QTest::newRow("names as long as the column")
+            << QString() << QString(512, QLatin1Char('s')) << QString(512, QLatin1Char('e')) << 0 << 0;
+        QTest::newRow("names too long") << QString() << QString(513, QLatin1Char('s')) << QString(600, QLatin1Char('e'))
+                                        << -9 << -9;
+    }
+    void namesTheTablesCannotHold()
+    {
+        QFETCH(QString, charset);
+        QFETCH(QString, scriptName);
+        QFETCH(QString, experimentName);
+        QFETCH(int, scriptCode);
+        QFETCH(int, experimentCode);
+        if (!charset.isEmpty()) {
+            stopControl();
+            m_admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(controlDb));
+            m_admin.exec(QStringLiteral("CREATE DATABASE %1 CHARACTER SET %2").arg(controlDb, charset));
+            m_launcher.reset(new HLBgTaskLauncher);
+            startControl();
+        }
+        const QString columnCharset =
+            admin(QStringLiteral("SELECT CHARACTER_SET_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = '%1' "
+                                 "AND TABLE_NAME = 'AXW_Experiments' AND COLUMN_NAME = 'Name'")
+                      .arg(controlDb))
+                .toString();
+        QCOMPARE(columnCharset, charset.isEmpty() ? QStringLiteral("utf8mb4") : QStringLiteral("utf8mb3"));
+
+        AcqError err;
+        AXWDbExperimentScript *s = m_control->addScript(scriptName);
+        s->generateGuid();
+        s->setDescription(scriptName);
+        m_control->saveScript(s, err);
+        QCOMPARE(err.code(), scriptCode);
+        if (scriptCode != 0) {
+            QCOMPARE(err.domain(), AXWStdErrors::domain());
+            QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
+            return;
+        }
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperiment *e = m_control->addExperiment(s);
+        e->setName(experimentName);
+        m_control->saveExperiment(e, err);
+        QCOMPARE(err.code(), experimentCode);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(),
+                 experimentCode == 0 ? 1 : 0);
+
+        // What was stored comes back as it was written.
+        stopControl();
+        m_launcher.reset(new HLBgTaskLauncher);
+        startControl();
+        QCOMPARE(m_control->scriptNames(), QStringList{scriptName});
+        AXWDbExperimentScript *loaded = m_control->scripts().first();
+        QCOMPARE(loaded->description(), scriptName);
+        if (experimentCode == 0)
+            QCOMPARE(m_control->experiments(loaded).first()->name(), experimentName);
+    }
+
+    // At shutdown the close waits no longer than its limit for a database task that does not answer.
+    void closeGivesUpOnABusyWorker()
+    {
+        QSemaphore started;
+        QSemaphore release;
+        // Holds the shared worker the database task runs on.
+        m_launcher->startTask(new FnTask([&started, &release](FnTask *, AcqError &) {
+                                  started.release();
+                                  release.tryAcquire(1, 60000);
+                              }),
+                              false);
+        QVERIFY(started.tryAcquire(1, 30000));
+        AcqError err;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("still running after 300 ms, not waited for"));
+        QVERIFY(!m_control->close(err, 300));
+        QCOMPARE(err.code(), -11);
+        QCOMPARE(err.domain(), AXWStdErrors::domain());
+        release.release();
+        // The facade answers again; the late completion of the close is ignored.
+        err = AcqError();
+        QVERIFY(m_control->close(err, 30000));
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
     void scriptsStoredAndLoaded()
@@ -348,6 +446,8 @@ private slots:
         QVERIFY(QFileInfo::exists(dest + QStringLiteral("/.h")));
     }
 };
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestAXWDbControl)
 
 #include "tst_axwdbcontrol.moc"

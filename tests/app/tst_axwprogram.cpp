@@ -183,5 +183,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(AxwProgram)
 #include "tst_axwprogram.moc"

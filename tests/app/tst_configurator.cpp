@@ -14,9 +14,14 @@
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/mainwindow.h"
+#include "hl/chui/hlprocchmodulesops.h"
+#include "hl/chui/hlprocesschannelsmodulelistmodel.h"
+#include "hl/chui/hlprocesschannelsmodulelistwidget.h"
+#include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
@@ -179,6 +184,8 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(ScriptInfoPage)
 
 // The configurator mode in the real main window against the test server.
@@ -447,6 +454,10 @@ private slots:
             AcqError err;
             doc.loadFromScript(other, err);
             doc.info()->setDescription(QStringLiteral("From B"));
+            HLConfigProcChModuleCtl *modules = HLConfigProcChModuleCtl::fromRoot(doc.config());
+            modules->insertObject(
+                HLProcChModulePlugin::findPlugin(HLProcChModulePlugin::avgId())->createConfig(doc.config()), err);
+            QVERIFY(err.isSuccess());
             QVERIFY(AXWExperimentConfigFileSaver::exportToFile(&doc, otherFile));
         }
         m_window->startConfigurator(edited);
@@ -460,6 +471,11 @@ private slots:
         QCOMPARE(infoPage()->nameEdit()->text(), QStringLiteral("B"));
         QCOMPARE(infoPage()->descriptionEdit()->toPlainText(), QStringLiteral("From B"));
         QCOMPARE(infoPage()->guidEdit()->text(), edited->guid());
+        // The Process Modules page shows the imported modules.
+        HLProcessChannelsPanel *modulesPage = widget()->processDataPage()->procChannelsPanel();
+        QCOMPARE(modulesPage->moduleList(), HLConfigProcChModuleCtl::fromRoot(mode()->config()->config()));
+        QCOMPARE(modulesPage->modulesList()->model()->rowCount(), 1);
+        QCOMPARE(modulesPage->modulesList()->currentModule(), modulesPage->moduleList()->modules().value(0));
         QCOMPARE(m_window->windowTitle(), configureTitle(QStringLiteral("B")));
         QVERIFY(widget()->saveAction()->isEnabled());
         QVERIFY(!tracker()->undoAction()->isEnabled());
@@ -540,7 +556,12 @@ private slots:
         QCOMPARE(devices, widget()->devicesPanel());
         QCOMPARE(devices->model()->devicesCtl(), HLConfigDevicesCtl::fromRoot(mode()->config()->config()));
         QVERIFY(devices->toolBar());
-        QCOMPARE(control->procModulesPage(), nullptr);
+        auto *modules = qobject_cast<HLProcessChannelsPanel *>(control->procModulesPage());
+        QVERIFY(modules);
+        QCOMPARE(modules, widget()->processDataPage()->procChannelsPanel());
+        QCOMPARE(modules->objectName(), QStringLiteral("cfgPageProcessCh"));
+        QCOMPARE(modules->moduleList(), HLConfigProcChModuleCtl::fromRoot(mode()->config()->config()));
+        QVERIFY(modules->toolBar());
         QCOMPARE(control->frameSelectorsPage(), nullptr);
         auto *dataviews = qobject_cast<HLDataviewConfigPanel *>(control->dataviewsPage());
         QVERIFY(dataviews);
@@ -601,6 +622,17 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(widget()->tabs()->currentWidget(), dataviews);
         QCOMPARE(dataviews->dataview()->windows().size(), 1);
+
+        // A processing module added on the Process Modules page: its undo brings that page back to the front.
+        QVERIFY(tracker()->execute(
+            new HLProcChModuleAddOp(HLProcChModulePlugin::findPlugin(HLProcChModulePlugin::avgId()), -1)));
+        QCOMPARE(modules->moduleList()->count(), 1);
+        widget()->tabs()->setCurrentIndex(0);
+        widget()->processDataPage()->pages()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), widget()->processDataPage());
+        QCOMPARE(widget()->processDataPage()->pages()->currentWidget(), modules);
+        QCOMPARE(modules->moduleList()->count(), 0);
     }
 
     void removedScriptEmptiesTheMode()

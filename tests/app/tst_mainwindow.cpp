@@ -4,12 +4,16 @@
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
 #include "app/opselectiondialog.h"
+#include "app/scriptscontrolwidget.h"
+#include "app/scriptsmodel.h"
+#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestbgtask.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/common/axwtestthreads.h"
@@ -17,11 +21,14 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -96,7 +103,10 @@ private slots:
             MessageBoxAnswerer boxes;
             // Accepting the selection without an operation leaves the window running without a mode.
             ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
-            QVERIFY(window.init());
+            // A failed connection asks for parameters: the test ends with the error instead of waiting for them.
+            ModalAnswerer<DbConParamsConfigDialog> parameters([](DbConParamsConfigDialog *d) { d->reject(); });
+            const bool started = window.init();
+            QVERIFY2(started, qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes.first().text));
             QCOMPARE(selection.seen, 1);
             QCOMPARE(boxes.boxes.size(), 0);
             // The launcher's worker, the devices monitor and the network browsing run; none of them after the exit.
@@ -269,7 +279,39 @@ private slots:
         }
     }
 
-    void operationWithoutModeLeavesTheWindowWithout()
+    // A worker that does not end holds up the shutdown no longer than its limit, and the log names what was left.
+    void shutdownGivesUpOnAStuckWorker()
+    {
+        QSemaphore started;
+        QSemaphore release;
+        HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
+        // Blocks until released (a minute at most), whatever stop is asked.
+        launcher->startTask(new FnTask([&started, &release](FnTask *, AcqError &) {
+                                started.release();
+                                release.tryAcquire(1, 60000);
+                            }),
+                            true, QStringLiteral("axw-stuck"));
+        QVERIFY(started.tryAcquire(1, 30000));
+        {
+            MainWindow window;
+            window.setShutdownWaitLimit(300);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("still running after 300 ms, not waited for: axw-stuck"));
+            QTest::ignoreMessage(QtWarningMsg, "shutdown did not wait longer for: background tasks");
+            QElapsedTimer elapsed;
+            elapsed.start();
+            window.show();
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            QCOMPARE(window.leftRunning(), QStringList{"background tasks"});
+            QVERIFY2(elapsed.elapsed() < 20000, qPrintable(QString::number(elapsed.elapsed())));
+        }
+        release.release();
+        QVERIFY(launcher->waitAll(30000));
+    }
+
+    // An operation this build has no mode for says so and changes nothing.
+    void operationWithoutModeSaysSoAndKeepsTheMode()
     {
         AXWDbExperimentScript script;
         MainWindow window;
@@ -277,10 +319,49 @@ private slots:
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
         current->title = QStringLiteral("Viewer");
         QVERIFY(window.setMode(current));
+        MessageBoxAnswerer boxes;
         window.startExperimentMode(&script);
-        QVERIFY(!current);
-        QCOMPARE(window.mode(), nullptr);
-        QCOMPARE(window.windowTitle(), bareTitle());
+        QCOMPARE(window.mode(), current.data());
+        QCOMPARE(current->stops, 0);
+        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Start new experiment"));
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Start new experiment\" is not available in this build."));
+        QCOMPARE(boxes.boxes.at(0).parent, &window);
+    }
+
+    // At start a new script is configured: without a configurator the user is told so, and the script that was
+    // never saved is not listed as if it were stored.
+    void unavailableOperationForgetsTheUnsavedScript()
+    {
+        DBTEST_REQUIRE_SERVER();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow_u"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_u"));
+        AcqError err;
+        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow_u")), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            ModeWindow window; // its operations have no mode
+            window.show();
+            MessageBoxAnswerer boxes;
+            ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) {
+                d->findChild<ScriptsControlWidget *>()->addAction()->trigger(); // asks to configure the new script
+            });
+            QVERIFY(window.init());
+            QCOMPARE(selection.seen, 1);
+            QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Configure script"));
+            QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Configure script\" is not available in this build."));
+            QCOMPARE(window.mode(), nullptr);
+            QCOMPARE(window.dbControl()->scriptNames(), QStringList());
+            QVERIFY(window.close());
+        }
+        QCOMPARE(
+            DbTest::adminValue(admin, QStringLiteral("SELECT COUNT(*) FROM axwtapp_mainwindow_u.AXW_Scripts")).toInt(),
+            0);
+        QFile::remove(dbConParamsFilePath());
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_u"));
+        DbTest::dropAdminDb(admin);
     }
 
     void onlyActivateBringsTheWindowBack()
@@ -340,5 +421,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(MainWindowModes)
 #include "tst_mainwindow.moc"

@@ -49,11 +49,13 @@
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hltimeformats.h"
+#include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexportformat.h"
+#include "hl/storage/export/hldataexportmera.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/widgets/edits/hllineedit.h"
@@ -247,6 +249,8 @@ private slots:
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
         askNames(HLConfigTextFieldsDelimiters::all());
+        askNames(HLAdcStdSeq32ChModes::modes());
+        askNames(HLDataExportFormatMeraValueFormats::all());
 
         const QStringList missed = m_missed.take();
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
@@ -339,5 +343,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestRussian)
 #include "tst_russian.moc"

@@ -3,6 +3,7 @@
 #include "app/axwexperimentinfoconfig.h"
 #include "app/axwexperimentremainer.h"
 #include "app/axwscriptsuictl.h"
+#include "app/experimentscontrolwidget.h"
 #include "app/scriptinfowidget.h"
 #include "app/scriptrenamedialog.h"
 #include "app/scriptscontrolwidget.h"
@@ -39,6 +40,7 @@ public:
         m_timer.start();
     }
     QStringList messages;
+    QList<Qt::TextFormat> formats;
 
 private:
     void poll()
@@ -48,6 +50,7 @@ private:
             return;
         m_last = dlg;
         messages << dlg->findChild<QLabel *>("msg")->text();
+        formats << dlg->findChild<QLabel *>("msg")->textFormat();
         const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
         if (answer.isNull()) {
             dlg->reject();
@@ -242,6 +245,50 @@ private slots:
             QVERIFY2(!QDir(dir).exists(), qPrintable(dir));
     }
 
+    // A name is never read as markup: every question that names a script or an experiment shows it as typed.
+    void namesWithMarkupShowAsTyped()
+    {
+        const QString name = "Run <b>1</b>";
+        AXWDbExperimentScript *s = stored(name);
+        AXWDbExperiment *e = m_db.control->addExperiment(s);
+        e->setName(name);
+        AcqError err;
+        m_db.control->saveExperiment(e, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        MessageBoxAnswerer no(QMessageBox::No);
+        ScriptsControlWidget scripts;
+        scripts.init(m_db.control.get(), nullptr);
+        scripts.selectScript(s);
+        scripts.removeAction()->trigger();
+        ExperimentsControlWidget experiments;
+        experiments.init(m_db.control.get(), nullptr);
+        experiments.setScript(s);
+        experiments.selectExperiment(e);
+        experiments.removeAction()->trigger();
+        QCOMPARE(no.boxes.size(), 2);
+        for (const MessageBoxAnswerer::Box &box : qAsConst(no.boxes)) {
+            QVERIFY2(box.text.contains("'" + name + "'"), qPrintable(box.text));
+            QCOMPARE(box.format, Qt::PlainText);
+        }
+
+        RenameAnswerer rename({QString()});
+        QVERIFY(!storeDoc(docBytes(QString(), name), err));
+        QCOMPARE(rename.messages.size(), 1);
+        QVERIFY2(rename.messages.at(0).contains("'" + name + "'"), qPrintable(rename.messages.at(0)));
+        QCOMPARE(rename.formats.at(0), Qt::PlainText);
+    }
+
+    // The name field takes no more than the Name column holds, typed or given.
+    void renameFieldHoldsWhatTheColumnHolds()
+    {
+        ScriptRenameDialog dialog(nullptr, QString(600, 'x'), "Rename");
+        QCOMPARE(dialog.newName(), QString(512, 'x'));
+        dialog.nameEdit()->clear();
+        QTest::keyClicks(dialog.nameEdit(), QString(600, 'y'));
+        QCOMPARE(dialog.newName(), QString(512, 'y'));
+    }
+
     void storeSameGuid()
     {
         AXWDbExperimentScript *s = stored("Stored");
@@ -388,5 +435,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestScriptsBrowser)
 #include "tst_scriptsbrowser.moc"

@@ -16,6 +16,10 @@ int registerClass(const char *name, Factory factory);
 QString tempDir();
 } // namespace AxwTest
 
+// AXW_TEST_RESOURCE_LOCK(name); at the start of a line: every test class of the file takes the CTest resource lock
+// `name`, so CTest never runs two tests holding it at once (a server-wide lock of the test database server, say).
+#define AXW_TEST_RESOURCE_LOCK(name) static_assert(true, #name)
+
 #define AXW_TEST_CLASS(Cls)                                                                                            \
     static const int axwTestRegistered_##Cls = AxwTest::registerClass(#Cls, []() -> QObject * { return new Cls; });
 

@@ -2,8 +2,14 @@
 
 #include "db/dbtypeadapter.h"
 
+#include <QHostAddress>
 #include <QProcessEnvironment>
 #include <QSqlError>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace DbTest {
 
@@ -39,6 +45,28 @@ DbConnectionParams mysqlParams(const QString &dbName)
     p.setPassword(s.password);
     p.setDbName(dbName);
     return p;
+}
+
+int freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}
+
+QString currentUser()
+{
+    const passwd *pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+QString mariadbProgram(const QString &name)
+{
+    QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+    return path;
 }
 
 QSqlDatabase adminDb(const QString &name, const QString &dbName)

@@ -37,6 +37,13 @@ ServerSettings serverSettings();
 // Parameters of the test user for the database.
 DbConnectionParams mysqlParams(const QString &dbName);
 
+// A TCP port on the loopback interface that nobody listens on now; 0 when none was found.
+int freePort();
+// The name of the user this process runs as (a server started by a test runs as that user).
+QString currentUser();
+// A MariaDB program from the Debian packages, or an empty string.
+QString mariadbProgram(const QString &name);
+
 // A plain Qt connection as the administrator ("another client"), registered under the name.
 QSqlDatabase adminDb(const QString &name, const QString &dbName = QString());
 void dropAdminDb(QSqlDatabase &db);

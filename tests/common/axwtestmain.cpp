@@ -9,10 +9,18 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 struct Entry
@@ -28,6 +36,60 @@ std::vector<Entry> &registry()
 }
 
 QTemporaryDir *processTempDir = nullptr;
+
+// A test program still running after its limit has stalled: print the stack of every thread (gdb attaches to the
+// process) and end it, rather than wait silently for CTest to kill it.
+class StallWatchdog
+{
+public:
+    explicit StallWatchdog(int seconds)
+    {
+        if (seconds <= 0)
+            return;
+        // A debugger started by this process may attach to it also where ptrace is restricted to ancestors.
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+        m_thread = std::thread([this, seconds] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_cv.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_done; }))
+                return;
+            dumpAndAbort(seconds);
+        });
+    }
+    ~StallWatchdog()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    static void dumpAndAbort(int seconds)
+    {
+        const char *function = QTest::currentTestFunction();
+        std::fprintf(stderr, "\n=== stalled: still running after %d s (test function %s); stacks of every thread ===\n",
+                     seconds, function ? function : "none");
+        std::fflush(stderr);
+        char command[256];
+        std::snprintf(command, sizeof command,
+                      "gdb -p %d -batch -nx -ex 'info threads' -ex 'thread apply all bt' </dev/null 1>&2 2>/dev/null",
+                      int(::getpid()));
+        if (std::system(command) != 0)
+            std::fprintf(stderr, "=== gdb could not print the stacks ===\n");
+        std::fprintf(stderr, "=== end of stacks ===\n");
+        std::fflush(stderr);
+        std::abort();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
 } // namespace
 
 int AxwTest::registerClass(const char *name, Factory factory)
@@ -90,6 +152,8 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // CTest sets the limit a little below its own time-out; a run by hand has none.
+    StallWatchdog watchdog(qEnvironmentVariableIntValue("AXW_TEST_STALL_SECONDS"));
     int failed = 0;
     bool found = false;
     for (const Entry &e : registry()) {

@@ -1,7 +1,7 @@
 #ifndef AXWTESTMBXREFS_H
 #define AXWTESTMBXREFS_H
 
-// References of a crate server, a crate and MBX310 modules, for the tests that build device trees.
+// References of a crate server, a crate and its modules (MBX310 by default), for the tests that build device trees.
 
 #include "acq/devices/acqdeviceinterface.h"
 #include "acq/mbx/acqmbxcrateinfo.h"
@@ -32,6 +32,13 @@ inline Acq::DeviceRef *moduleRef(const QString &crateSerial, int slot, const QSt
 {
     const std::unique_ptr<Acq::DeviceRef> crate(crateRef(crateSerial));
     return new Acq::MBXModuleRef(Acq::MBX310Info(serial), *crate, slot);
+}
+
+// A module of any model in a crate of the default server: info is the model's own (Acq::MBX410Info(...), ...).
+inline Acq::DeviceRef *moduleRef(const QString &crateSerial, int slot, const Acq::DeviceInfo &info)
+{
+    const std::unique_ptr<Acq::DeviceRef> crate(crateRef(crateSerial));
+    return new Acq::MBXModuleRef(info, *crate, slot);
 }
 
 inline const HLDevicePlugin *plugin(const QString &typeId)

@@ -23,6 +23,7 @@ public:
         QWidget *parent;
         QMessageBox::StandardButton defaultButton;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat format;
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -46,7 +47,8 @@ private:
         m_last = box;
         QAbstractButton *def = box->defaultButton();
         boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
-                      def ? box->standardButton(def) : QMessageBox::NoButton, box->standardButtons()});
+                      def ? box->standardButton(def) : QMessageBox::NoButton, box->standardButtons(),
+                      box->textFormat()});
         if (onShown)
             onShown(box);
         // onShown may have answered itself.

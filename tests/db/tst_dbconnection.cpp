@@ -158,6 +158,44 @@ private slots:
         QCOMPARE(QSqlDatabase::connectionNames().count(registered), 1);
     }
 
+    // The session and a database the connection creates take every character (utf8mb4); tables of another
+    // character set are reported as not storing characters beyond the Basic Multilingual Plane.
+    void fullCharacterSet()
+    {
+        DbQtSqlConnection con(nullptr, QStringLiteral("Charset"));
+        const QString name = prefix + QStringLiteral("_charset");
+        AcqError err;
+        con.open(mysqlParams(name), true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(
+            adminValue(m_admin, QStringLiteral("SELECT DEFAULT_CHARACTER_SET_NAME FROM INFORMATION_SCHEMA.SCHEMATA "
+                                               "WHERE SCHEMA_NAME = '%1'")
+                                    .arg(name))
+                .toString(),
+            QStringLiteral("utf8mb4"));
+        QScopedPointer<DbQuery> q(con.createQuery());
+        q->execQuery(QStringLiteral("SELECT @@character_set_connection"), QStringLiteral("charset"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), QStringLiteral("utf8mb4"));
+
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        auto *adapter = DbTypeAdapterMySQL::instance();
+        q->execQuery(QStringLiteral("CREATE TABLE Wide (A VARCHAR(8), N INT)"), QStringLiteral("wide"), err);
+        q->execQuery(QStringLiteral("CREATE TABLE Narrow (A VARCHAR(8)) CHARACTER SET utf8"), QStringLiteral("narrow"),
+                     err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(adapter->storesSupplementaryCharacters(&con, {QStringLiteral("Wide")}, err));
+        QVERIFY(!adapter->storesSupplementaryCharacters(&con, {QStringLiteral("Wide"), QStringLiteral("Narrow")}, err));
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        q->prepare(QStringLiteral("INSERT INTO Wide (A) VALUES (:0)"), err);
+        q->bindValue(0, smile);
+        q->exec(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        q->execQuery(QStringLiteral("SELECT A FROM Wide"), QStringLiteral("read"), err);
+        QVERIFY(err.isSuccess() && q->next());
+        QCOMPARE(q->valueString(0), smile);
+    }
+
     // Names that a pattern match or a spliced text would get wrong.
     void databaseNames_data()
     {
@@ -262,7 +300,8 @@ private slots:
         QVERIFY2(err.code() == 2006 || err.code() == 2013, qPrintable(err.text()));
         // Nobody holds the lock now (the server ends a killed session on its own time): the failure was
         // reported instead of going on unlocked.
-        QTRY_COMPARE(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(adminValue(m_admin, QStringLiteral("SELECT IS_FREE_LOCK('axwtconn_unknown')")).toInt(), 1,
+                                  30000);
         AcqError unlockErr;
         DbTypeAdapterMySQL::instance()->unlock(&con, lock, unlockErr);
         QVERIFY(!con.hasSessionState());

@@ -34,6 +34,76 @@ QByteArray keyOf(const QByteArray &trimmed)
     return key;
 }
 
+// One line on stderr: why the run failed, or what it took away again.
+void report(const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(text));
+}
+
+// The outermost directory on the way to path that does not exist (path itself when only it is missing); empty
+// when path exists.
+QString firstMissing(const QString &path)
+{
+    QString missing;
+    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    while (!info.exists() && !info.isSymLink()) {
+        missing = info.absoluteFilePath();
+        const QString parent = info.absolutePath();
+        if (parent == missing)
+            break;
+        info = QFileInfo(parent);
+    }
+    return missing;
+}
+
+// Takes away what a failed run made: the outermost directory it created with all it holds, or, in a data
+// directory that existed before, the entries that were not there. Nothing that existed before the run goes.
+class CreatedByRun
+{
+public:
+    explicit CreatedByRun(const QString &dataDir)
+        : m_dataDir(dataDir)
+        , m_created(firstMissing(dataDir))
+    {
+        if (m_created.isEmpty())
+            m_before = entries();
+    }
+
+    int failed(int exitCode) const
+    {
+        if (!m_created.isEmpty()) {
+            const QFileInfo top(m_created);
+            if (top.isDir() && !top.isSymLink() && QDir(m_created).removeRecursively())
+                report(QStringLiteral("removed %1, made by this run").arg(m_created));
+            else if (top.exists() || top.isSymLink())
+                report(QStringLiteral("cannot remove %1, made by this run").arg(m_created));
+            return exitCode;
+        }
+        for (const QString &name : entries()) {
+            if (m_before.contains(name))
+                continue;
+            const QFileInfo entry(QDir(m_dataDir).filePath(name));
+            const bool removed = entry.isDir() && !entry.isSymLink()
+                                     ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                     : QFile::remove(entry.absoluteFilePath());
+            report((removed ? QStringLiteral("removed %1, made by this run")
+                            : QStringLiteral("cannot remove %1, made by this run"))
+                       .arg(entry.absoluteFilePath()));
+        }
+        return exitCode;
+    }
+
+private:
+    QStringList entries() const
+    {
+        return QDir(m_dataDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QString m_dataDir;
+    QString m_created;
+    QStringList m_before;
+};
+
 } // namespace
 
 int LocalDbSetup::run(const QStringList &arguments)
@@ -79,27 +149,41 @@ int LocalDbSetup::run(const QStringList &arguments)
     if (binDir.isEmpty() || dataDir.isEmpty())
         return Success;
 
-    if (!QDir().mkpath(dataDir))
-        return DataDirFailed;
+    const CreatedByRun created(dataDir);
+    if (!QDir().mkpath(dataDir)) {
+        report(QStringLiteral("cannot create the data directory %1").arg(dataDir));
+        return created.failed(DataDirFailed);
+    }
 
+    const QString program = binDir + QStringLiteral("/mysql_install_db.exe");
     QProcess init;
     init.setProcessChannelMode(QProcess::ForwardedChannels);
-    init.start(binDir + QStringLiteral("/mysql_install_db.exe"),
-               {QStringLiteral("--datadir=") + dataDir, QStringLiteral("--service=") + service,
-                QStringLiteral("--password="), QStringLiteral("--port=") + port,
-                QStringLiteral("--allow-remote-root-access")});
-    if (!init.waitForStarted(-1))
-        return StartFailed;
+    init.start(program, {QStringLiteral("--datadir=") + dataDir, QStringLiteral("--service=") + service,
+                         QStringLiteral("--password="), QStringLiteral("--port=") + port,
+                         QStringLiteral("--allow-remote-root-access")});
+    if (!init.waitForStarted(-1)) {
+        report(QStringLiteral("cannot start %1: %2").arg(program, init.errorString()));
+        return created.failed(StartFailed);
+    }
     // The password goes on the program's input, one line, so that no process list shows it.
     init.write(password.toUtf8() + '\n');
     init.closeWriteChannel();
     init.waitForFinished(-1);
-    if (init.exitStatus() == QProcess::CrashExit)
-        return DataDirFailed;
-    if (init.exitCode() != 0)
-        return init.exitCode();
+    if (init.exitStatus() == QProcess::CrashExit) {
+        report(QStringLiteral("%1 crashed").arg(program));
+        return created.failed(DataDirFailed);
+    }
+    if (init.exitCode() != 0) {
+        report(QStringLiteral("%1 ended with exit code %2").arg(program).arg(init.exitCode()));
+        return created.failed(init.exitCode());
+    }
 
-    return setServerCharacterSet(dataDir + QStringLiteral("/my.ini"));
+    const QString iniPath = dataDir + QStringLiteral("/my.ini");
+    if (setServerCharacterSet(iniPath) != Success) {
+        report(QStringLiteral("cannot read or write the option file %1").arg(iniPath));
+        return created.failed(OptionFileFailed);
+    }
+    return Success;
 }
 
 int LocalDbSetup::setServerCharacterSet(const QString &iniPath)
@@ -114,7 +198,7 @@ int LocalDbSetup::setServerCharacterSet(const QString &iniPath)
             return OptionFileFailed;
         file.close();
     }
-    const QByteArray result = withOption(text, "mysqld", "character-set-server", "utf8");
+    const QByteArray result = withOption(text, "mysqld", "character-set-server", "utf8mb4");
     QSaveFile out(iniPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(result) != result.size() || !out.commit())
         return OptionFileFailed;

@@ -8,7 +8,9 @@
 // The setup tool that prepares a local database server instance: creates the data directory, runs the
 // server's init program `mysql_install_db.exe` from the bin directory on it (the root password goes on the
 // program's standard input, never on its command line), then sets the server's default character set in
-// the instance's option file. Prints nothing of its own; the installer reads the exit code.
+// the instance's option file. The installer reads the exit code; a failed run prints its reason on stderr and
+// takes away what it made (the directories it created, or what the init program added to an existing data
+// directory), never what existed before.
 class LocalDbSetup
 {
 public:
@@ -24,7 +26,8 @@ public:
     // QCoreApplication; waits for the init program without a time-out.
     static int run(const QStringList &arguments);
 
-    // Sets character-set-server=utf8 in group [mysqld] of the option file; every other line stays as written.
+    // Sets character-set-server=utf8mb4 in group [mysqld] of the option file (every character, as the program's
+    // databases; the schema's keys fit the index limits with it); every other line stays as written.
     static int setServerCharacterSet(const QString &iniPath);
     // The option-file text with key=value in the group: the key's lines there are replaced, else the key is
     // added to the group's end, else the group is appended. Groups match without case, '_' in keys as '-'.

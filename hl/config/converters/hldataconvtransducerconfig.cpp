@@ -213,6 +213,7 @@ bool HLDataConvTransducerTypeConfig::isApplicableIn(const HLConfigDataConverterC
 
 void HLDataConvTransducerTypeConfig::connectRef()
 {
+    m_ref->setContext(input(), context());
     connect(m_ref, &HLConfigTransducerTypeRef::typeAppend, this, &HLDataConvDictionaryConfig::updateOutData);
     connect(m_ref, &HLConfigTransducerTypeRef::typeRemoved, this, &HLDataConvDictionaryConfig::updateOutData);
     connect(m_ref, &HLConfigTransducerTypeRef::typeParamsChanged, this, &HLConfigChannelDataConverter::displayTextChanged);

@@ -89,20 +89,26 @@ void HLConfigDeviceFrameReqGen::saveConfig(QJsonObject &json)
 
 // --- state
 
-HLConfigDeviceStateRef::HLConfigDeviceStateRef(const Acq::DeviceRef &ref, const AcqError &err)
+HLConfigDeviceStateRef::HLConfigDeviceStateRef(const Acq::DeviceRef &ref, const AcqError &err,
+                                               const QSharedPointer<Acq::Device> &device)
     : m_ref(ref.clone())
     , m_err(err)
+    , m_device(device)
 {}
 
 HLConfigDeviceStateRef::~HLConfigDeviceStateRef() = default;
 
 bool HLConfigDeviceStateRef::isSameDevice(const Acq::DeviceRef &ref) const
 {
+    if (m_device && ref.deviceMatch(m_device.data()) == Acq::DeviceRef::Matches)
+        return true;
     return m_ref->isSameDevice(ref);
 }
 
 bool HLConfigDeviceStateRef::isSameLocation(const Acq::DeviceRef &ref) const
 {
+    if (m_device && ref.isDeviceLocation(m_device.data()))
+        return true;
     return m_ref->isSameLocation(ref);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace Acq {
+class Device;
 class DeviceConfig;
 class DeviceRef;
 } // namespace Acq
@@ -39,22 +40,33 @@ private:
     HLConfigInputSingleChannel *m_input = nullptr;
 };
 
-// What the device list last found out about a configured device: its reference and error.
+// A detected device as the configuration sees it: a clone of its reference, the error of its opening and the
+// device object found (null for a bare reference). Matches are decided through the device object when there is
+// one, as the devices monitor decides them, else through the reference.
 class HLConfigDeviceStateRef
 {
 public:
-    HLConfigDeviceStateRef(const Acq::DeviceRef &ref, const AcqError &err);
+    HLConfigDeviceStateRef(const Acq::DeviceRef &ref, const AcqError &err,
+                           const QSharedPointer<Acq::Device> &device = QSharedPointer<Acq::Device>());
     ~HLConfigDeviceStateRef();
+    HLConfigDeviceStateRef(const HLConfigDeviceStateRef &) = delete;
+    HLConfigDeviceStateRef &operator=(const HLConfigDeviceStateRef &) = delete;
 
+    // ref names the device object exactly (match level 1), or the own reference names the same device.
     bool isSameDevice(const Acq::DeviceRef &ref) const;
+    // The device object sits at ref's location, or the own reference names the same location.
     bool isSameLocation(const Acq::DeviceRef &ref) const;
     const Acq::DeviceRef &ref() const { return *m_ref; }
     const AcqError &error() const { return m_err; }
+    const QSharedPointer<Acq::Device> &device() const { return m_device; }
 
 private:
     std::unique_ptr<Acq::DeviceRef> m_ref;
     AcqError m_err;
+    QSharedPointer<Acq::Device> m_device;
 };
+
+using HLConfigDeviceStateRefList = QList<QSharedPointer<HLConfigDeviceStateRef>>;
 
 // One configured device: its kind, the reference to the physical device, the device library's
 // configuration and the channels built from it. Devices form a tree owned by the devices module.

@@ -376,7 +376,11 @@ bool HLConfigChannelDac::isAvailable() const
 
 void HLConfigChannelDac::setInitAsyncValue(double value)
 {
-    m_initValue = qBound(dataDescr()->minValue(), value, dataDescr()->maxValue());
+    const double bounded = qBound(dataDescr()->minValue(), value, dataDescr()->maxValue());
+    if (bounded == m_initValue)
+        return;
+    m_initValue = bounded;
+    setModified();
 }
 
 bool HLConfigChannelDac::isCyclicOutputOnly() const
@@ -431,6 +435,14 @@ bool HLConfigChannelDigOut::isAvailable() const
 {
     Acq::DevOutConfig *out = outItem(device());
     return out && out->outDigChAvailable(chNumber());
+}
+
+void HLConfigChannelDigOut::setInitAsyncValue(bool value)
+{
+    if (value == m_initValue)
+        return;
+    m_initValue = value;
+    setModified();
 }
 
 bool HLConfigChannelDigOut::isSyncMode() const

@@ -145,7 +145,7 @@ public:
     bool isAvailable() const override;
 
     double initValue() const { return m_initValue; }
-    // Limited to the channel's range; not a modification.
+    // Limited to the channel's range; marks the channel modified when it changes.
     void setInitAsyncValue(double value);
     bool isCyclicOutputOnly() const;
     bool isSyncMode() const;
@@ -170,7 +170,8 @@ public:
     bool isAvailable() const override;
 
     bool initValue() const { return m_initValue; }
-    void setInitAsyncValue(bool value) { m_initValue = value; }
+    // Marks the channel modified when it changes.
+    void setInitAsyncValue(bool value);
     HLConfigInputSingleChannel *asyncInput() const { return m_asyncInput; }
     bool isSyncMode() const;
 

@@ -20,6 +20,7 @@
 #include "acq/z780/acqz780netref.h"
 #include "acq/z780/acqz780resolver.h"
 #include "acq/z780/acqz780typeinfo.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceclass.h"
 
 #include <QCoreApplication>
@@ -138,6 +139,14 @@ public:
     Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
     Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::MBXServiceConfig; }
     Acq::DeviceRef *loadRef(const QJsonObject &) const override { return new Acq::MBXServiceRef; }
+    // The local default server is implied: it is configured only by hand.
+    Acq::DeviceRef *makeConfigRef(const Acq::DeviceRef *detected, HLConfigDevicesCtl *devices) const override
+    {
+        const auto *server = dynamic_cast<const Acq::MBXServiceRef *>(detected);
+        if (server && server->isLocalDefault())
+            return nullptr;
+        return HLDevicePlugin::makeConfigRef(detected, devices);
+    }
 };
 
 class MBXCrateDevicePlugin final : public HLDevicePlugin
@@ -151,14 +160,29 @@ public:
     const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxCrate(); }
     Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
     Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::MBXCrateConfig; }
+    // A crate saved without "Parent" is on the local default server; a server part that cannot be read leaves
+    // the crate without server as well. Model, serial and interface are read by the reference's own load().
     Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
     {
-        const std::unique_ptr<Acq::DeviceRef> parent = loadParentRef(saved);
-        const auto *server = dynamic_cast<const Acq::MBXServiceRef *>(parent.get());
-        if (!server)
-            return nullptr;
-        const Acq::MBXCrateInfo info(Acq::MBXCrateTypeInfo::cn16(), QString());
-        return new Acq::MBXCrateRef(info, Acq::DeviceInterfaces::ethernet(), *server);
+        const Acq::MBXCrateInfo info(Acq::MBXCrateTypeInfo::unknown(), QString());
+        auto *crate = new Acq::MBXCrateRef(info, Acq::DeviceInterfaces::unknown(), nullptr);
+        const QJsonObject parent = Acq::DeviceRef::parentFromJson(saved);
+        if (parent.isEmpty())
+            return crate;
+        const std::unique_ptr<Acq::DeviceRef> server(MBXServiceDevicePlugin::instance().loadRefAndInfo(parent));
+        if (server)
+            crate->setParentRef(*server);
+        return crate;
+    }
+    // Serial based: the clone keeps its serial number. The local default server stays out of the reference
+    // unless the script configures that server.
+    Acq::DeviceRef *makeConfigRef(const Acq::DeviceRef *detected, HLConfigDevicesCtl *devices) const override
+    {
+        Acq::DeviceRef *ref = HLDevicePlugin::makeConfigRef(detected, devices);
+        const auto *server = ref ? dynamic_cast<const Acq::MBXServiceRef *>(ref->parentRef()) : nullptr;
+        if (server && server->isLocalDefault() && !(devices && devices->findDevice(*server)))
+            ref->clearParent();
+        return ref;
     }
 };
 

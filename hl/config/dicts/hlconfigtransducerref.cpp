@@ -153,6 +153,17 @@ void HLConfigTransducerTypeRef::clear()
     clearTarget(true);
 }
 
+HLConfigTransducerTypes *HLConfigTransducerTypeRef::types() const
+{
+    return typesOf(root());
+}
+
+void HLConfigTransducerTypeRef::setContext(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context)
+{
+    m_input = input;
+    m_context = context;
+}
+
 void HLConfigTransducerTypeRef::onTypeAppend(HLConfigTransducerType &type)
 {
     onItemAppend(type);

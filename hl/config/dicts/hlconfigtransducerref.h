@@ -13,6 +13,7 @@ class HLConfigInstanceIDNamedObjectList;
 class HLConfigTransducer;
 class HLConfigTransducerFilter;
 class HLConfigTransducerType;
+class HLConfigTransducerTypes;
 
 // A reference to an item of a dictionary list: the stored instance reference and, while the item is in the
 // list, a pointer to it. It follows the list: an item with the stored reference that joins it is taken, the
@@ -73,6 +74,14 @@ public:
     void setType(HLConfigTransducerType *type);
     void clear();
 
+    // The types list it resolves in (null without dictionaries).
+    HLConfigTransducerTypes *types() const;
+    // The input and context of the converter that holds the reference (both may be null): they limit the
+    // types a picker offers.
+    HLConfigChannelDataDescr *input() const { return m_input; }
+    HLConfigDataConverterContext *converterContext() const { return m_context; }
+    void setContext(HLConfigChannelDataDescr *input, HLConfigDataConverterContext *context);
+
 signals:
     void typeAppend(HLConfigTransducerType &type);
     void typeRemoved(HLConfigTransducerType &type);
@@ -86,6 +95,10 @@ protected:
     void notifyAppend(HLConfigInstanceIDNamedObject &obj) override;
     void notifyRemoved(HLConfigInstanceIDNamedObject &obj) override;
     void notifyParamsChanged() override;
+
+private:
+    HLConfigChannelDataDescr *m_input = nullptr;
+    HLConfigDataConverterContext *m_context = nullptr;
 };
 
 // A reference to a transducer of the dictionaries, with the selection filter and the converter input and

@@ -5,6 +5,9 @@
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrortracker.h"
+#include "hl/exec/hlexeclog.h"
+
+#include <QElapsedTimer>
 
 #include <climits>
 
@@ -38,10 +41,20 @@ void HLDeviceNetworkBrowser::stopRequest()
         browser->stopRequest();
 }
 
-void HLDeviceNetworkBrowser::stopWait()
+bool HLDeviceNetworkBrowser::stopWait(int timeoutMs)
 {
-    for (Acq::DeviceNetworkBrowser *browser : qAsConst(m_browsers))
-        browser->stopWiat(ULONG_MAX);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool stopped = true;
+    for (Acq::DeviceNetworkBrowser *browser : qAsConst(m_browsers)) {
+        const qint64 left = timeoutMs < 0 ? -1 : qMax<qint64>(0, timeoutMs - elapsed.elapsed());
+        if (browser->stopWiat(left < 0 ? ULONG_MAX : static_cast<unsigned long>(left)))
+            continue;
+        qCWarning(lcHlExec, "network browser %s still running after %d ms, not waited for",
+                  browser->metaObject()->className(), timeoutMs);
+        stopped = false;
+    }
+    return stopped;
 }
 
 void HLDeviceNetworkBrowser::setErrorTracker(HLErrorTracker *tracker)

@@ -31,8 +31,9 @@ public slots:
     void start();
     // Asks every browser to stop; does not wait.
     void stopRequest();
-    // Waits, without limit, until every browser has stopped.
-    void stopWait();
+    // Waits until every browser has stopped, at most timeoutMs in all when one is given: false when one still runs
+    // then (logged by its class name).
+    bool stopWait(int timeoutMs = -1);
     // Later errors go to tracker (null: back to the default one, which stays owned by this object).
     void setErrorTracker(HLErrorTracker *tracker);
     void onError(AcqError err, QString msg);

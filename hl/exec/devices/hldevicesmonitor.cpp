@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -199,10 +200,13 @@ void HLDevicesMonitor::requestCloseUnused(const QList<const Acq::DeviceRef *> &k
     emit closeUnusedRequested(keep);
 }
 
-void HLDevicesMonitor::stop()
+bool HLDevicesMonitor::stop(int timeoutMs)
 {
     emit stopRequested();
-    m_thread->wait(2147483647);
+    if (m_thread->wait(timeoutMs < 0 ? ULONG_MAX : static_cast<unsigned long>(timeoutMs)))
+        return true;
+    qCWarning(lcHlExec, "devices monitor thread still busy after %d ms, not waited for", timeoutMs);
+    return false;
 }
 
 void HLDevicesMonitor::onStop()

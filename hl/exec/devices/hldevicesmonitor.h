@@ -100,9 +100,9 @@ public:
     void requestOpenDevs(const QSharedPointer<HLDevicesOpenContext> &ctx, bool closeOthers);
     // Closes every open device that no reference of keep names; ends with closeUnusedFinish.
     void requestCloseUnused(const QList<const Acq::DeviceRef *> &keep);
-    // Ends the monitor thread and waits for it; never call it in the monitor thread. Requests after the stop
-    // stay unanswered.
-    void stop();
+    // Ends the monitor thread and waits for it, at most timeoutMs when one is given (false when the thread still runs
+    // then; that is logged); never call it in the monitor thread. Requests after the stop stay unanswered.
+    bool stop(int timeoutMs = -1);
 
     // Every distinct resolver of the device plugin registry, in registry order.
     static QList<Acq::DevicesResolver *> registryResolvers();

@@ -29,8 +29,9 @@ public:
                                                        const HLConfigChannel &channel);
 };
 
-// A decimal int32: reals and times (in seconds) truncated toward zero, saturated at the int32 ends; NaN
-// shows "nan".
+// A decimal int32: reals and times (in seconds) truncated toward zero; a real or time without an int32 form (NaN,
+// infinite, out of range) shows the smallest int32, -2147483648. Integers and counters as they are, booleans as 1
+// or 0, no value as 0.
 class HLDataDisplayFormatInt final : public HLDataDisplayFormat
 {
 public:

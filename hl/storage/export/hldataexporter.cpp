@@ -5,6 +5,7 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrors.h"
+#include "hl/exec/views/hltimeresolver.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/storage/export/hldataexportformat.h"
 #include "hl/storage/export/hldataexportstoreddata.h"
@@ -57,8 +58,18 @@ void HLDataExportFormatExporter::prepare(HLDataExportStoredData &data, const HLS
         if (!m_step.isValid())
             err.keepFirst(HLErrors::exportFreqUndefined());
     }
-    if (err.isSuccess())
+    if (err.isSuccess()) {
+        // At a boundary between two recorded intervals the first row belongs to the later one.
+        const HLTimeResolver *resolver = data.timeResolver();
+        m_start = resolver ? resolver->dateTimeOf(m_from, true).toLocalTime() : QDateTime();
         prepareFormat(data, settings, err);
+    }
+}
+
+qint64 HLDataExportFormatExporter::rowCount() const
+{
+    const qint64 step = m_step.fractCnt();
+    return step > 0 && m_to >= m_from ? (m_to.fractCnt() - m_from.fractCnt()) / step + 1 : 0;
 }
 
 void HLDataExportFormatExporter::exportToFile(HLDataExportStoredData &data, const QString &fileName,
@@ -67,7 +78,7 @@ void HLDataExportFormatExporter::exportToFile(HLDataExportStoredData &data, cons
 {
     m_cancel = cancel;
     m_progress = progress;
-    const HLDataExportParams params{fileName, m_from, m_to, m_step};
+    const HLDataExportParams params{fileName, m_from, m_to, m_step, m_start};
     exportFile(data, params, m_reader, err);
 }
 
@@ -98,11 +109,15 @@ void HLDataExportFormatRowExporter::writeColumnsHeader(AcqError &err)
     if (!settings()->isColumnsHeaderEnabled() && !format->alwaysWritesColumnsHeader())
         return;
     QStringList names{settings()->columnTimeHeaderText()};
-    for (HLConfigChannel *ch : settings()->input()->channels()) {
-        const HLConfigChannelMapped *mapped = settings()->channels()->findByChannel(ch);
-        names.append(mapped ? mapped->displayName() : ch->displayName());
-    }
+    for (HLConfigChannel *ch : settings()->input()->channels())
+        names.append(channelTitle(ch));
     writeHeader(names, err);
+}
+
+QString HLDataExportFormatRowExporter::channelTitle(HLConfigChannel *ch) const
+{
+    const HLConfigChannelMapped *mapped = settings()->channels()->findByChannel(ch);
+    return mapped ? mapped->displayName() : ch->displayName();
 }
 
 void HLDataExportFormatRowExporter::exportFile(HLDataExportStoredData &data, const HLDataExportParams &params,
@@ -244,3 +259,8 @@ HLDataExportTask *HLDataExportJob::startTask(const QString &fileName, HLBgTaskTr
 }
 
 HLDataExportStoredData::~HLDataExportStoredData() = default;
+
+const HLTimeResolver *HLDataExportStoredData::timeResolver() const
+{
+    return nullptr;
+}

@@ -5,11 +5,13 @@
 #include "hl/exec/blocks/hlchanneldataconsumer.h"
 #include "hl/storage/hlstoragedatareader.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QVector>
 
 #include <memory>
 
+class HLConfigChannel;
 class HLConfigDataExport;
 class HLDataExportStoredData;
 
@@ -20,6 +22,8 @@ struct HLDataExportParams
     HLRelTime from;
     HLRelTime to;
     HLRelTime step;
+    // The wall-clock time of from, in local time; invalid when the recording has no time resolver.
+    QDateTime start;
 };
 
 // Base of every exporter: checks the settings, connects the channels to the reader and runs the format.
@@ -51,6 +55,8 @@ public:
     HLRelTime from() const { return m_from; }
     HLRelTime to() const { return m_to; }
     HLRelTime step() const { return m_step; }
+    // The number of grid rows of [from, to]: (to - from) div step + 1.
+    qint64 rowCount() const;
 
     // The grid step of a rate in Hz; invalid for a rate that is not finite and positive or whose step is
     // not a whole positive number of ticks within the 64-bit range.
@@ -63,6 +69,7 @@ private:
     HLRelTime m_from;
     HLRelTime m_to;
     HLRelTime m_step;
+    QDateTime m_start;
     HLConfigDataExport *m_settings = nullptr;
 };
 
@@ -94,6 +101,8 @@ public:
     void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override;
 
     void writeColumnsHeader(AcqError &err);
+    // The title of an exported channel: its custom name in the export settings, or its display name.
+    QString channelTitle(HLConfigChannel *ch) const;
     // The value a grid point gets before its channel's first sample.
     static HLChannelDataValue missingValue();
 

@@ -2,50 +2,14 @@
 
 #include "hl/config/hlconfigkeys.h"
 #include "hl/storage/export/hldataexportcsv.h"
+#include "hl/storage/export/hldataexportlvm.h"
+#include "hl/storage/export/hldataexportmera.h"
+#include "hl/storage/export/hldataexportxlsx.h"
 
 #include <QCoreApplication>
 
 namespace {
 using Family = HLPluginFamily<HLDataExportFormatPlugin>;
-
-// The options of a format this build does not write: its stored keys are kept as they were read.
-class HLDataExportFormatStoredConfig final : public HLConfigDataExportFormat
-{
-public:
-    HLDataExportFormatStoredConfig(const HLDataExportFormatPlugin &plugin, bool supportsHeader, bool alwaysHeader,
-                                   QObject *parent)
-        : HLConfigDataExportFormat(parent)
-        , m_plugin(&plugin)
-        , m_supportsHeader(supportsHeader)
-        , m_alwaysHeader(alwaysHeader)
-    {}
-
-    const HLDataExportFormatPlugin *plugin() const override { return m_plugin; }
-    bool exportsToDirectory() const override
-    {
-        return m_plugin->typeId() == QLatin1String("mera") && m_json.value(QStringLiteral("CreateDir")).toBool();
-    }
-    bool supportsColumnsHeader() const override { return m_supportsHeader; }
-    bool alwaysWritesColumnsHeader() const override { return m_alwaysHeader; }
-
-protected:
-    void loadFormatConfig(const QJsonObject &json, AcqError &) override
-    {
-        m_json = json;
-        m_json.remove(HLConfigKeys::typeKey());
-    }
-    void saveFormatConfig(QJsonObject &json) override
-    {
-        for (auto it = m_json.constBegin(); it != m_json.constEnd(); ++it)
-            json.insert(it.key(), it.value());
-    }
-
-private:
-    const HLDataExportFormatPlugin *m_plugin;
-    bool m_supportsHeader;
-    bool m_alwaysHeader;
-    QJsonObject m_json;
-};
 
 class HLDataExportFormatCSVPlugin final : public HLDataExportFormatPlugin
 {
@@ -82,9 +46,12 @@ public:
     }
     HLConfigDataExportFormat *createConfig(QObject *qparent) const override
     {
-        return new HLDataExportFormatStoredConfig(*this, true, false, qparent);
+        return new HLDataExportFormatXlsxConfig(this, qparent);
     }
-    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *settings) const override
+    {
+        return new HLDataExportFormatXlsxExporter(settings);
+    }
 };
 
 class HLDataExportFormatMeraPlugin final : public HLDataExportFormatPlugin
@@ -97,9 +64,12 @@ public:
     QString fileFilter() const override { return QStringLiteral("%1 (*.mera)").arg(tr("Mera (WinPOS) file")); }
     HLConfigDataExportFormat *createConfig(QObject *qparent) const override
     {
-        return new HLDataExportFormatStoredConfig(*this, false, false, qparent);
+        return new HLDataExportFormatMeraConfig(this, qparent);
     }
-    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *settings) const override
+    {
+        return new HLDataExportFormatMeraExporter(settings);
+    }
 };
 
 class HLDataExportFormatLvmPlugin final : public HLDataExportFormatPlugin
@@ -112,9 +82,12 @@ public:
     QString fileFilter() const override { return QStringLiteral("%1 (*.lvm)").arg(tr("LabVIEW Measurement file")); }
     HLConfigDataExportFormat *createConfig(QObject *qparent) const override
     {
-        return new HLDataExportFormatStoredConfig(*this, true, true, qparent);
+        return new HLDataExportFormatLvmConfig(this, qparent);
     }
-    HLDataExportFormatExporter *createExporter(HLConfigDataExport *) const override { return nullptr; }
+    HLDataExportFormatExporter *createExporter(HLConfigDataExport *settings) const override
+    {
+        return new HLDataExportFormatLvmExporter(settings);
+    }
 };
 } // namespace
 

@@ -24,7 +24,7 @@ public:
     virtual QString fileFilter() const = 0;
     // A new format configuration with its defaults, owned by qparent. Main thread; must not load it.
     virtual HLConfigDataExportFormat *createConfig(QObject *qparent) const = 0;
-    // A new exporter for settings (not owned), or null when this build cannot write the format. Main thread.
+    // A new exporter for settings (not owned). Main thread.
     virtual HLDataExportFormatExporter *createExporter(HLConfigDataExport *settings) const = 0;
 
     // The registered kinds in their fixed order: CSV, xlsx, mera, lvm.

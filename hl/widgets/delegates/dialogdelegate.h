@@ -1,11 +1,10 @@
 #ifndef DIALOGDELEGATE_H
 #define DIALOGDELEGATE_H
 
+#include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
-
-class QDialog;
 
 // Edits a cell in a modal dialog opened by a double click or a key press; one dialog at a time. Cells that
 // are not editable open nothing.
@@ -21,6 +20,9 @@ public:
                      const QModelIndex &index) override;
 
     QDialog *openDialog() const { return m_dialog; }
+    // Whether a view that takes no edits still hands this delegate its clicks and keys, so that its dialog shows
+    // the cell (the delegate then opens it without editing). False by default; asked by such views.
+    virtual bool opensOnReadOnlyView() const { return false; }
 
 protected:
     // Called in the GUI thread; a new dialog on dialogParent showing the cell's value, or null.

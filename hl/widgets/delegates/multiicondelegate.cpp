@@ -29,7 +29,9 @@ void MultiIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         opt.palette.setBrush(QPalette::Text, foreground.value<QBrush>());
 
     const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
-    const QRect c = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, opt.widget);
+    QStyleOptionViewItem checkOpt = opt;
+    checkOpt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect c = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &checkOpt, opt.widget);
     const QSize d = opt.decorationSize;
     const int iconGap = std::max(0, (c.width() - d.width()) / 2);
     const int checkGap = std::max(0, (d.width() - c.width()) / 2);
@@ -38,10 +40,12 @@ void MultiIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     int offset = 1;
     const QVariant check = index.data(Qt::CheckStateRole);
     if (check.isValid()) {
-        const QRect r(opt.rect.x() + checkGap + 2, opt.rect.y() + (opt.rect.height() - c.height()) / 2, c.width(),
-                      c.height());
+        // Where QItemDelegate::editorEvent looks for it, so that a click on the box toggles it.
+        QRect r = doCheck(opt, opt.rect, check);
+        QRect none;
+        doLayout(opt, &r, &none, &none, false);
         drawCheck(painter, opt, r, Qt::CheckState(check.toInt()));
-        offset = c.width() + 2 * checkGap + 3;
+        offset = r.right() + 1 - opt.rect.x() + checkGap + 1;
     }
     const QList<QIcon> icons = index.data(Qt::DecorationRole).value<QList<QIcon>>();
     for (const QIcon &icon : icons) {

@@ -68,6 +68,12 @@ def capsule(x0, y0, x1, y1, w):
     return inside
 
 
+def frame(x0, y0, x1, y1, width):
+    """The outline of a rectangle."""
+    outer, inner = rect(x0, y0, x1, y1), rect(x0 + width, y0 + width, x1 - width, y1 - width)
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
 def compose(layers):
     """Paints (shapes, colour) layers over each other, the later ones on top."""
     pixels = [[0] * (4 * SIZE) for _ in range(SIZE)]
@@ -145,6 +151,9 @@ if __name__ == '__main__':
                                            ([rect(x, 9, x + 1, 13) for x in (9, 11, 13, 15, 17, 19, 21, 23)],
                                             (200, 160, 40))]))
 
+    # Font: a capital A with its crossbar, beside a small underline.
+    letter = [capsule(6, 27, 15, 4, 3.6), capsule(15, 4, 24, 27, 3.6), capsule(9.5, 18.5, 20.5, 18.5, 3)]
+    png('font.png', compose([(letter, (40, 40, 45)), ([rect(22, 28, 30, 30)], (42, 93, 176))]))
     # Devices panel and manual adding.
     # Change reference: two arrows, the upper one to the right, the lower one back to the left.
     ORANGE = (200, 110, 20)
@@ -160,3 +169,32 @@ if __name__ == '__main__':
                                      (20, 90, 170)),
                                     ([circle(16, 9, 7)], (70, 70, 80)),
                                     ([circle(16, 9, 3)], (235, 235, 235))]))
+
+    # Add: a green plus.
+    add = [rect(13, 5, 19, 27), rect(5, 13, 27, 19)]
+    png('add.png', render(add, (46, 125, 50)))
+
+    # Remove: a red cross.
+    remove = [capsule(8, 8, 24, 24, 5), capsule(24, 8, 8, 24, 5)]
+    png('remove.png', render(remove, (190, 45, 40)))
+
+    # Device list synchronisation.
+    # Ok: a green disc with a white check mark.
+    png('ok.png', compose([([circle(16, 16, 14.5)], (46, 125, 50)),
+                           ([capsule(9, 16.5, 14, 21.5, 3.4), capsule(14, 21.5, 23.5, 10.5, 3.4)], (255, 255, 255))]))
+    # Not present: a grey ring crossed out by a diagonal.
+    png('not-present.png', render([arc(16, 16, 10.5, 14, 0, 359.99), capsule(7, 25, 25, 7, 3.4)], (120, 120, 125)))
+    # Refresh: a blue three-quarter ring turning clockwise with the arrow head at its upper end.
+    png('refresh.png', render([arc(16, 17, 8, 12, -240, 60), triangle((16, 1), (16, 14), (27, 7.5))], (42, 93, 176)))
+    # Remove all: a list of three grey lines with a red cross over its lower right corner.
+    png('remove_all.png', compose([([rect(3, 4, 22, 7), rect(3, 11, 22, 14), rect(3, 18, 13, 21)], (110, 110, 115)),
+                                   ([capsule(16, 16, 28, 28, 3.6), capsule(28, 16, 16, 28, 3.6)], (200, 30, 30))]))
+
+    # Choose from a list: three list rows, the middle one chosen (blue, with a white tick).
+    png('list-select.png', compose([([rect(3, 4, 29, 8), rect(3, 24, 29, 28)], (120, 120, 130)),
+                                    ([rect(3, 12, 29, 20)], (42, 93, 176)),
+                                    ([capsule(7, 16, 10, 19, 2.2), capsule(10, 19, 16, 13, 2.2)], (255, 255, 255))]))
+
+    # Clear a choice: a grey disc with a white cross.
+    png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
+                              ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))

@@ -5,7 +5,6 @@
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
 
 HLExecCtlBgFinishTracker::HLExecCtlBgFinishTracker(FocusFunction focus)
     : m_focus(std::move(focus))

@@ -2,7 +2,7 @@
 #define HLEXECCTLCONFIGOP_H
 
 #include "hl/edit/hlconfigmodificationop.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
 #include <QCoreApplication>
 

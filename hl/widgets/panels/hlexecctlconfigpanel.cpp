@@ -2,8 +2,8 @@
 
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 #include "hl/widgets/panels/hlexecctlconfigop.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -23,9 +23,8 @@ HLExecCtlConfigPanel *panelOf(QWidget *page)
 
 void focusStopRequest(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
 {
-    HLExecCtlConfigPanel *panel = panelOf(page);
-    if (panel && panel->stopRequestPicker())
-        panel->stopRequestPicker()->pickerWidget()->setFocus(Qt::OtherFocusReason);
+    if (HLExecCtlConfigPanel *panel = panelOf(page))
+        panel->stopRequestPicker()->setFocus(Qt::OtherFocusReason);
 }
 
 void focusSessionRun(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
@@ -51,10 +50,10 @@ HLExecCtlConfigPanel::HLExecCtlConfigPanel(QWidget *parent)
     stopForm->setObjectName(QStringLiteral("formLayout"));
     m_stopReqLabel = new QLabel(m_stopGroup);
     m_stopReqLabel->setObjectName(QStringLiteral("label"));
-    m_stopReqPicker = HLInputSingleChConfigPicker::create(m_stopGroup);
-    QWidget *picker = m_stopReqPicker ? m_stopReqPicker->pickerWidget() : new QWidget(m_stopGroup);
-    picker->setObjectName(QStringLiteral("stopReqEvent"));
-    stopForm->addRow(m_stopReqLabel, picker);
+    m_stopReqPicker = new HLInputSingleChRefConfigWidget(m_stopGroup);
+    m_stopReqPicker->setObjectName(QStringLiteral("stopReqEvent"));
+    m_stopReqPicker->setSubOpExecutor(m_stopReqExecutor.get());
+    stopForm->addRow(m_stopReqLabel, m_stopReqPicker);
     grid->addWidget(m_stopGroup, 0, 0);
 
     m_eventsGroup = new QGroupBox(this);
@@ -80,10 +79,7 @@ HLExecCtlConfigPanel::~HLExecCtlConfigPanel() = default;
 void HLExecCtlConfigPanel::setConfig(HLConfigExecCtl *execCtl, bool editEnabled)
 {
     HLBaseConfigWidget::setConfig(execCtl, editEnabled, false);
-    if (m_stopReqPicker && execCtl && execCtl->stopRequestInput()) {
-        m_stopReqPicker->setInputConfig(execCtl->stopRequestInput(), editEnabled);
-        m_stopReqPicker->setSubOpExecutor(m_stopReqExecutor.get());
-    }
+    m_stopReqPicker->setInputConfig(execCtl ? execCtl->stopRequestInput() : nullptr, editEnabled);
     uiUpdate();
     m_sysRunEn->setEnabled(editEnabled);
     disconnect(m_sysRunConnection);
@@ -101,8 +97,7 @@ void HLExecCtlConfigPanel::updateFromConfig()
 {
     HLConfigExecCtl *execCtl = execCtlConfig();
     m_sysRunEn->setChecked(execCtl && execCtl->sysEvents()->sessionRunEventEnabled());
-    if (m_stopReqPicker)
-        m_stopReqPicker->refresh();
+    m_stopReqPicker->uiStateUpdate();
 }
 
 void HLExecCtlConfigPanel::retranslateUi()

@@ -7,7 +7,7 @@
 
 class HLConfigExecCtl;
 class HLExecCtlConfigOpExecStopReqChRef;
-class HLInputSingleChConfigPicker;
+class HLInputSingleChRefConfigWidget;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -26,8 +26,7 @@ public:
     void setConfig(HLConfigExecCtl *execCtl, bool editEnabled);
     HLConfigExecCtl *execCtlConfig() const;
 
-    // Null while no folder has set the picker factory.
-    HLInputSingleChConfigPicker *stopRequestPicker() const { return m_stopReqPicker; }
+    HLInputSingleChRefConfigWidget *stopRequestPicker() const { return m_stopReqPicker; }
     QCheckBox *sessionRunCheckBox() const { return m_sysRunEn; }
 
     void updateFromConfig() override;
@@ -41,7 +40,7 @@ private:
     std::unique_ptr<HLExecCtlConfigOpExecStopReqChRef> m_stopReqExecutor;
     QGroupBox *m_stopGroup;
     QLabel *m_stopReqLabel;
-    HLInputSingleChConfigPicker *m_stopReqPicker;
+    HLInputSingleChRefConfigWidget *m_stopReqPicker;
     QGroupBox *m_eventsGroup;
     QLabel *m_sysRunLabel;
     QCheckBox *m_sysRunEn;

@@ -377,6 +377,116 @@ private slots:
         QCOMPARE(treeNames(HLConfigDevicesCtl::fromRoot(&again)), names);
     }
 
+    // A crate saved without server (on the local default one) loads again, its modules with it.
+    void crateWithoutServerLoadsAgain()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        std::unique_ptr<Acq::DeviceRef> crate(crateRef("C1"));
+        crate->clearParent();
+        crate->setIface(Acq::DeviceInterfaces::usb());
+        QVERIFY(devices->addDevice(plugin("MBXCrate"), crate->clone(), err));
+        QVERIFY(devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "A"), err));
+        QVERIFY(err.isSuccess());
+        const QJsonObject doc = AxwTest::saved(cfg);
+        QVERIFY(!storedDevices(cfg).at(0).toObject().value("DevRef").toObject().contains("Parent"));
+
+        HLConfig again;
+        again.load(doc, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const QList<HLConfigDevice *> loaded = HLConfigDevicesCtl::fromRoot(&again)->allDevices();
+        QCOMPARE(loaded.size(), 2);
+        const Acq::DeviceRef *back = loaded.at(0)->ref();
+        QVERIFY(!back->parentRef());
+        QVERIFY(back->isSameDevice(*crate));
+        QCOMPARE(back->devInfo().modificationName(), QStringLiteral("MBX-CN16"));
+        QCOMPARE(back->iface().id(), Acq::DeviceInterfaces::usb().id());
+        QCOMPARE(loaded.at(1)->parentDevice(), loaded.at(0));
+    }
+
+    // The reference a detected server or crate is configured under: the local default server is implied.
+    void serverAndCrateConfigRefs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<quint32>("addr");
+        QTest::addColumn<int>("customPort"); // 0: custom port off
+        QTest::addColumn<bool>("serverConfigured");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<bool>("withServer");
+        const quint32 local = Acq::MBXServiceRef::localAddr;
+        const quint32 remote = 0xC000020A; // 192.0.2.10
+        QTest::newRow("local server") << "mbxd" << local << 0 << false << false << false;
+        QTest::newRow("local server, custom port 11111") << "mbxd" << local << 11111 << false << false << false;
+        QTest::newRow("local server, custom port 11112") << "mbxd" << local << 11112 << false << true << false;
+        QTest::newRow("remote server") << "mbxd" << remote << 0 << false << true << false;
+        QTest::newRow("crate of the local server") << "MBXCrate" << local << 0 << false << true << false;
+        QTest::newRow("crate of the configured local server") << "MBXCrate" << local << 0 << true << true << true;
+        QTest::newRow("crate of a local server at port 11112") << "MBXCrate" << local << 11112 << false << true << true;
+        QTest::newRow("crate of a remote server") << "MBXCrate" << remote << 0 << false << true << true;
+    }
+    void serverAndCrateConfigRefs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(quint32, addr);
+        QFETCH(int, customPort);
+        QFETCH(bool, serverConfigured);
+        QFETCH(bool, made);
+        QFETCH(bool, withServer);
+        const std::unique_ptr<Acq::MBXServiceRef> server(serverRef(addr));
+        server->setCustomPortEnabled(customPort != 0);
+        if (customPort)
+            server->setPort(quint16(customPort));
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        if (serverConfigured)
+            QVERIFY(devices->addDevice(plugin("mbxd"), server->clone(), err));
+        const Acq::MBXCrateRef crate(Acq::MBXCrateInfo(Acq::MBXCrateTypeInfo::cn16(), QStringLiteral("C1")),
+                                     Acq::DeviceInterfaces::usb(), *server);
+        const Acq::DeviceRef *detected = kind == "mbxd" ? static_cast<const Acq::DeviceRef *>(server.get()) : &crate;
+
+        const std::unique_ptr<Acq::DeviceRef> ref(plugin(kind)->makeConfigRef(detected, devices));
+        QCOMPARE(bool(ref), made);
+        if (!ref)
+            return;
+        QVERIFY(ref->isSameDevice(*detected));
+        QCOMPARE(ref->serial(), detected->serial());
+        QCOMPARE(bool(ref->parentRef()), withServer);
+    }
+
+    // A detected device is matched through its device object when there is one, as the devices monitor matches:
+    // a reference of another modification of the device's type names it; the reference alone does not.
+    void detectedStateMatchesThroughTheDevice_data()
+    {
+        QTest::addColumn<bool>("withDevice");
+        QTest::addColumn<QString>("mod");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("device, its own reference") << true << "M1" << "5" << true;
+        QTest::newRow("device, another modification") << true << "M2" << "5" << true;
+        QTest::newRow("device, another serial") << true << "M1" << "6" << false;
+        QTest::newRow("reference, its own reference") << false << "M1" << "5" << true;
+        QTest::newRow("reference, another modification") << false << "M2" << "5" << false;
+    }
+    void detectedStateMatchesThroughTheDevice()
+    {
+        QFETCH(bool, withDevice);
+        QFETCH(QString, mod);
+        QFETCH(QString, serial);
+        QFETCH(bool, same);
+        auto device = QSharedPointer<TestModel::Device>::create(QStringLiteral("5"));
+        device->opened = true;
+        const std::unique_ptr<Acq::DeviceRef> found(device->createRef());
+        const HLConfigDeviceStateRef entry(*found, AcqError::success(),
+                                           withDevice ? device.staticCast<Acq::Device>() : QSharedPointer<Acq::Device>());
+        const TestModel::TypeInfo &type = mod == "M1" ? TestModel::TypeInfo::m1() : TestModel::TypeInfo::m2();
+        const Acq::DeviceRef configured(Acq::DeviceInfo(&type, serial), Acq::DeviceInterfaces::usb(),
+                                        Acq::DeviceRefMethods::serialNumber());
+        QCOMPARE(entry.isSameDevice(configured), same);
+        QCOMPARE(entry.device().data(), withDevice ? device.data() : nullptr);
+    }
+
     void channelsFromCapabilitiesAndKeys()
     {
         HLConfig cfg;

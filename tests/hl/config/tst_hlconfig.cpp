@@ -73,11 +73,21 @@ class TestHLConfig : public QObject
 {
     Q_OBJECT
     HLConfig::ModuleFactory m_storage;
+    HLConfig::ModuleFactory m_remoteUdp;
 
 private slots:
-    // The root's own tests take the storage slot as one nobody built: its text passes through.
-    void init() { m_storage = HLConfig::setModuleFactory(HLConfig::moduleStorage(), {}); }
-    void cleanup() { HLConfig::setModuleFactory(HLConfig::moduleStorage(), m_storage); }
+    // The root's own tests take the storage and remote-control slots as ones nobody built: their text passes
+    // through.
+    void init()
+    {
+        m_storage = HLConfig::setModuleFactory(HLConfig::moduleStorage(), {});
+        m_remoteUdp = HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(), {});
+    }
+    void cleanup()
+    {
+        HLConfig::setModuleFactory(HLConfig::moduleStorage(), m_storage);
+        HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(), m_remoteUdp);
+    }
 
     void modulesInFixedOrder()
     {
@@ -312,10 +322,15 @@ class TestModuleSlots : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { m_previous = HLConfig::moduleFactory(HLConfig::moduleStorage()); }
+    void init()
+    {
+        m_previous = HLConfig::moduleFactory(HLConfig::moduleStorage());
+        m_remoteUdp = HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(), {});
+    }
     void cleanup()
     {
         HLConfig::setModuleFactory(HLConfig::moduleStorage(), m_previous);
+        HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(), m_remoteUdp);
         QCOMPARE(TestStorageModule::alive, 0);
     }
 
@@ -425,6 +440,7 @@ private slots:
 
 private:
     HLConfig::ModuleFactory m_previous;
+    HLConfig::ModuleFactory m_remoteUdp;
 };
 AXW_TEST_CLASS(TestModuleSlots)
 

@@ -18,6 +18,7 @@
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/common/axwtestsubop.h"
+#include "tests/hl/conv/convtest.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -82,46 +83,6 @@ const HLDataConverterPlugin *TstFirstConverter::plugin() const
 {
     return &TstFirstKind::instance();
 }
-
-// A page edit that renames its converter; quick renames merge, as typing a name would.
-class TstRenameOp final : public HLDataConverterConfigSubOp
-{
-public:
-    TstRenameOp(const HLConfigChannelDataConverter &conv, const QString &name)
-        : m_old(conv.customName())
-        , m_new(name)
-    {}
-    QString mergeKey() const override { return "tst_rename"; }
-    QString description(const QString &parent) const override { return QString("Rename %1").arg(parent); }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &conv, AcqError &) override { conv.setCustomName(m_new); }
-    void undo(HLConfigChannelDataConverter &conv, AcqError &) override { conv.setCustomName(m_old); }
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override
-    {
-        class Updater final : public HLDataConverterParamsBgWgtUpdater
-        {
-        public:
-            void update(HLDataConverterParamsWidget &, const HLDataConverterConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {}
-        };
-        static const Updater updater;
-        return updater;
-    }
-    bool isMergeable() const override { return true; }
-    bool mergeWith(HLDataConverterConfigSubOp &previous) override
-    {
-        auto *prev = dynamic_cast<TstRenameOp *>(&previous);
-        if (!prev)
-            return false;
-        m_old = prev->m_old;
-        return true;
-    }
-
-private:
-    QString m_old;
-    QString m_new;
-};
 
 // The owner of a chain editor: each chain sub-op becomes one tracker operation, as the owners' executors do.
 class TstChainOwner final : public HLDataConvertersChainConfigExecutor
@@ -290,16 +251,6 @@ struct EditorFixture : ChainFixture
     std::unique_ptr<TstChainOwner> owner;
 };
 
-void clearUiState(const QString &group)
-{
-    HLUiStateWidgetSettings settings(group);
-    settings.settings()->remove(QString());
-}
-
-QSharedPointer<const HLErrorDescription> shownError(const QSignalSpy &spy, int i)
-{
-    return spy.at(i).at(0).value<QSharedPointer<const HLErrorDescription>>();
-}
 } // namespace
 
 class TestConvChainList : public QObject

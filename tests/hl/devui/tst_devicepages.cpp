@@ -2,11 +2,14 @@
 #include "hl/devui/hldeviceconfigtabswidget.h"
 #include "hl/devui/hlseqadcfreqconfigctl.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/values/hlfreqconfigwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/devui/devuitestfixture.h"
 
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <memory>
 
 using namespace DevuiTest;
 
@@ -40,6 +43,9 @@ private:
 class FreqCtl : public HLSeqAdcFreqConfigCtl
 {
 public:
+    FreqCtl(HLConfigDevice *device, HLFreqConfigWidget *adcFreq)
+        : HLSeqAdcFreqConfigCtl(device, nullptr, adcFreq, nullptr, nullptr, true)
+    {}
     void uiUpdate() override { calls << QStringLiteral("frequency"); }
 };
 
@@ -49,12 +55,13 @@ public:
     TabsWidget(HLConfigDevice *device, const QList<Page *> &pages, bool withFreqCtl = false)
         : HLDeviceConfigTabsWidget(nullptr, device, true)
     {
-        if (withFreqCtl)
-            m_freq = new FreqCtl;
+        if (withFreqCtl) {
+            m_freqWidget = std::make_unique<HLFreqConfigWidget>();
+            m_freq = new FreqCtl(device, m_freqWidget.get());
+        }
         for (Page *page : pages)
             addPage(page);
     }
-    ~TabsWidget() override { delete m_freq; }
     HLSeqAdcFreqConfigCtl *adcFreqCtl() const override { return m_freq; }
     QString currentTitle() const { return tabs()->tabText(tabs()->currentIndex()); }
 
@@ -62,6 +69,8 @@ protected:
     void afterUpdate() override { calls << QStringLiteral("after update"); }
 
 private:
+    // Owns the control.
+    std::unique_ptr<HLFreqConfigWidget> m_freqWidget;
     FreqCtl *m_freq = nullptr;
 };
 

@@ -344,12 +344,33 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLDeviceConfigTransfStatsWidget", "HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget",
-                              "HLDeviceStdInfoWidget", "HLDevicesConfigModel", "HLDevicesConfigPanel",
-                              "HLDevicesConfigPanelBase", "P780DevicePlugin"}));
+                 (QStringList{"HLAdcChConfigOpDataConvChain", "HLAdcDataConverterConfigDialog",
+                              "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                              "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
+                              "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
+                              "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
+                              "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
+                              "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",
+                              "HLDeviceConBaseModel", "HLDeviceConfigStateModel", "HLDeviceConfigTransfStatsWidget",
+                              "HLDeviceConfigWidget",
+                              "HLDeviceListSyncChangeRefDialog", "HLDeviceListSyncDialog", "HLDeviceManualAddDialog",
+                              "HLDeviceManualAddStdWidget", "HLDeviceStdInfoWidget", "HLDevicesConfigModel",
+                              "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
+                              "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
+                              "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
+                              "P780DevicePlugin"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
+        QStringList detected = texts.value("HLDeviceConBaseModel");
+        detected.sort();
+        QCOMPARE(detected, (QStringList{"Connection Error", "Detected devices", "Device is present in configuration",
+                                        "Device reference mismatch in configuration", "Devices tree"}));
+        QStringList states = texts.value("HLDeviceConfigStateModel");
+        states.sort();
+        QCOMPARE(states, (QStringList{"Detected device is not compatible with configuration", "Device not detected",
+                                      "Devices tree", "More than one device correspond to this config record"}));
+        QCOMPARE(texts.value("HLDeviceListSyncChangeRefDialog"), QStringList{"Device reference change"});
         QStringList ops = texts.value("HLDevicesConfigPanelBase");
         ops.sort();
         QCOMPARE(ops, (QStringList{"Add device '%1'", "Change device '%1' reference config'",

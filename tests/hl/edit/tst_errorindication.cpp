@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextDocument>
 #include <QThread>
 
 using ErrPtr = QSharedPointer<const HLErrorDescription>;
@@ -21,6 +22,17 @@ ErrPtr makeError(const QString &msg, int code = -5)
     return ErrPtr::create(
         msg, AcqError(code, QStringList{QStringLiteral("Disk"), QStringLiteral("full")}, QStringLiteral("HL")));
 }
+// The text a tool tip shows: markup when Qt takes it for markup, else the text itself.
+QString shownToolTip(const QString &tip)
+{
+    QTextDocument doc;
+    if (Qt::mightBeRichText(tip))
+        doc.setHtml(tip);
+    else
+        doc.setPlainText(tip);
+    return doc.toPlainText();
+}
+
 // A dialog that deletes itself on close goes through a deferred delete, which the test runs itself.
 bool closedAndDeleted(const QPointer<HLBgErrorsViewDialog> &dialog)
 {
@@ -122,7 +134,8 @@ private slots:
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Occurence time"));
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Error description"));
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("second. Disk full!"));
-        QCOMPARE(model->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("second. Disk full!"));
+        QCOMPARE(shownToolTip(model->index(1, 1).data(Qt::ToolTipRole).toString()),
+                 QStringLiteral("second. Disk full!"));
         const QDateTime time = model->record(0)->time;
         QCOMPARE(model->index(0, 0).data().toString(), time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         QCOMPARE(model->index(1, 0).data(Qt::FontRole).value<QFont>().weight(), 75);

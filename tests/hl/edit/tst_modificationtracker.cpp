@@ -32,7 +32,7 @@ public:
 class FieldOp : public HLConfigModificationOp
 {
 public:
-    enum Kind { Plain, Merge, MergeNoWindow, MergeNever, FailExec, FailUndo };
+    enum Kind { Plain, Merge, MergeNoWindow, MergeNever, FailExec, FailUndo, NoChangeOnRun };
 
     FieldOp(const QString &field, int value, Kind kind = Plain)
         : m_field(field)
@@ -45,7 +45,8 @@ public:
 
     QString mergeKey() const override { return m_kind == Plain ? QString() : QStringLiteral("field_") + m_field; }
     QString description() const override { return QStringLiteral("set %1 to %2").arg(m_field).arg(m_new); }
-    bool hasEffect() const override { return m_old != m_new; }
+    // NoChangeOnRun finds only when it runs that it leaves the field as it was.
+    bool hasEffect() const override { return m_kind == NoChangeOnRun ? !m_ran : m_old != m_new; }
     int mergeWindowMs() const override
     {
         switch (m_kind) {
@@ -72,7 +73,9 @@ public:
             err = AcqError(-7, QStringLiteral("exec failed"), QStringLiteral("test"));
             return;
         }
-        fields[m_field] = m_new;
+        m_ran = true;
+        if (m_kind != NoChangeOnRun)
+            fields[m_field] = m_new;
     }
     void undo(HLConfig *, AcqError &err) override
     {
@@ -88,6 +91,7 @@ private:
     int m_old;
     int m_new;
     Kind m_kind;
+    bool m_ran = false;
 };
 
 QString fieldsText()
@@ -99,8 +103,9 @@ QString fieldsText()
 }
 
 // Runs a script of steps: "a=1" plain edit, "a~1" mergeable, "a:1" mergeable with a closed window, "a!1" never
-// merges, "a#1" fails to execute, "a%1" fails to undo; "u" undo, "r" redo, "S" saveDone, "M" markUnsaved,
-// "R" restore, "L<n>" setMaxOpCount. Returns false when undo, redo or restore reported a failure.
+// merges, "a#1" fails to execute, "a%1" fails to undo, "a?1" finds on running that it changes nothing; "u" undo,
+// "r" redo, "S" saveDone, "M" markUnsaved, "R" restore, "L<n>" setMaxOpCount. Returns false when undo, redo or
+// restore reported a failure.
 bool runSteps(HLConfigModificationTracker &tracker, const QString &steps)
 {
     bool ok = true;
@@ -132,6 +137,8 @@ bool runSteps(HLConfigModificationTracker &tracker, const QString &steps)
                 kind = FieldOp::FailExec;
             else if (sep == QLatin1Char('%'))
                 kind = FieldOp::FailUndo;
+            else if (sep == QLatin1Char('?'))
+                kind = FieldOp::NoChangeOnRun;
             tracker.execute(new FieldOp(field, value, kind));
         }
     }
@@ -229,6 +236,9 @@ private slots:
         QTest::newRow("failed exec leaves history and redo tail")
             << "a=1 a=2 u b#9"
             << "a=1 b=0" << 2 << 1 << 0 << true << "urR" << 1 << true;
+        QTest::newRow("op that changed nothing on running is dropped, redo tail kept")
+            << "a=1 a=2 u b?4"
+            << "a=1 b=0" << 2 << 1 << 0 << true << "urR" << 0 << true;
         QTest::newRow("failed undo keeps position") << "a=1 b%4 u"
                                                     << "a=1 b=4" << 2 << 2 << 0 << true << "u-R" << 1 << false;
         QTest::newRow("restore stops at the first failure") << "a=1 S b%4 a=2 R"

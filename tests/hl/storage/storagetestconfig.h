@@ -28,9 +28,9 @@ public:
 
 struct StorageFixture
 {
-    StorageFixture()
+    explicit StorageFixture(const QStringList &ids = {"A", "B"})
     {
-        dev = g.source(g.dev, "d1", {"A", "B"});
+        dev = g.source(g.dev, "d1", ids);
         g.flush();
         storage = HLConfigStorage::fromRoot(&g.cfg);
     }

@@ -11,9 +11,9 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestbgtask.h"
 #include "tests/common/axwtestfiles.h"
-#include "tests/hl/storage/storagetestconfig.h"
-#include "tests/hl/storage/storagetesthelpers.h"
+#include "tests/hl/storage/exportfixture.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -26,75 +26,6 @@
 using namespace StorageTest;
 
 namespace {
-class TestStoredData : public HLDataExportStoredData
-{
-public:
-    HLRelTime totalTime() const override { return total; }
-    HLBgTaskLauncher *taskLauncher() const override { return nullptr; }
-    HLRelTime total = HLRelTime::fromSecs(1.0);
-};
-
-constexpr qint64 ms = HLRelTime::fractInMs;
-
-// Two stored channels A and B of one device; the export selects both, at a manual rate.
-struct ExportFixture
-{
-    ExportFixture()
-        : settings(&f.g.cfg)
-    {
-        session.setStorageDir(tmp.path());
-        settings.input()->setChannelsRef(new HLConfigDataExportChannelRef(&f.g.cfg));
-        manual = new HLChannelsFreqManualConfig(&f.g.cfg);
-        settings.frequency()->setFreqConfig(manual);
-        f.g.flush();
-    }
-    // Writes one segment of channel i; the channel is read from then on.
-    void write(int i, const QVector<double> &values, qint64 start, qint64 dt)
-    {
-        HLStorageChannelReader reader(f.of(i));
-        AcqError err;
-        reader.setSession(session, err);
-        writeAnalog(QDir(reader.segmentsDir()).filePath("000000000"), "AnalogDouble", values, start, dt, err);
-        QVERIFY(err.isSuccess());
-        auto ch = std::make_unique<HLStorageChannel>(f.of(i));
-        ch->open(session);
-        table.insert(f.dev->ch(i)->configKey(), HLStorageSourceEntry{ch.get(), 0});
-        channels.push_back(std::move(ch));
-    }
-    HLDataExportFormatCSVConfig *csv() const
-    {
-        return static_cast<HLDataExportFormatCSVConfig *>(settings.format());
-    }
-    // Prepares and runs the export in this thread.
-    AcqError run(HLProgressTracker *progress = nullptr, const HLCancelIndicator *cancel = nullptr)
-    {
-        AcqError err;
-        job.run(&data, table, &settings, err);
-        if (err.isSuccess())
-            job.exporter()->exportToFile(data, file, cancel, progress, err);
-        return err;
-    }
-    QStringList lines() const
-    {
-        const QString text = QString::fromUtf8(AxwTest::readFile(file));
-        QStringList out = text.split("\r\n");
-        if (!out.isEmpty() && out.last().isEmpty())
-            out.removeLast();
-        return out;
-    }
-
-    QTemporaryDir tmp;
-    StorageFixture f;
-    HLExecSessionInfo session;
-    HLConfigDataExport settings;
-    HLChannelsFreqManualConfig *manual;
-    std::vector<std::unique_ptr<HLStorageChannel>> channels;
-    HLStorageSourceTable table;
-    TestStoredData data;
-    HLDataExportJob job;
-    QString file = tmp.filePath("out.csv");
-};
-
 class ProgressLog : public HLProgressTracker
 {
 public:
@@ -169,14 +100,19 @@ private slots:
         std::unique_ptr<HLConfigDataExportFormat> lvm(
             HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "lvm"}}, nullptr, err));
         QVERIFY(lvm->alwaysWritesColumnsHeader());
+        QVERIFY(lvm->supportsColumnsHeader());
         std::unique_ptr<HLConfigDataExportFormat> mera(
-            HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "mera"}, {"CreateDir", true}}, nullptr, err));
+            HLDataExportFormatPlugin::loadFormatConfig({{"TypeKey", "mera"}}, nullptr, err));
         QVERIFY(mera->exportsToDirectory());
         QVERIFY(!mera->supportsColumnsHeader());
-        // Options of a format this build does not write survive a round trip.
-        QJsonObject saved;
-        mera->save(saved);
-        QCOMPARE(saved, QJsonObject({{"TypeKey", "mera"}, {"CreateDir", true}}));
+
+        // Every kind writes: none is left without an exporter.
+        StorageFixture f;
+        HLConfigDataExport settings(&f.g.cfg);
+        for (const HLDataExportFormatPlugin *p : list) {
+            std::unique_ptr<HLDataExportFormatExporter> exporter(p->createExporter(&settings));
+            QVERIFY2(exporter, qPrintable(p->typeId()));
+        }
     }
 
     void formatChange()
@@ -398,10 +334,20 @@ private slots:
         QVERIFY(!QFile::exists(fx.file));
     }
 
-    // A target on a tmpfs that fills during the rows: -202 and no file left. The test runs itself again in a
-    // private mount namespace holding a 64 KiB tmpfs.
+    // A target on a tmpfs that fills during the rows: -202, and no file left but the Mera header. The test runs
+    // itself again in a private mount namespace holding a 64 KiB tmpfs.
+    void diskFull_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("csv") << "CSV" << QStringList{};
+        QTest::newRow("lvm") << "lvm" << QStringList{};
+        QTest::newRow("mera") << "mera" << QStringList{"run/run.mera"};
+    }
     void diskFull()
     {
+        QFETCH(QString, format);
+        QFETCH(QStringList, left);
         const QByteArray dir = qgetenv("AXW_EXPORT_TMPFS");
         if (dir.isEmpty()) {
             QProcess probe;
@@ -413,22 +359,31 @@ private slots:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("AXW_EXPORT_TMPFS", mountPoint.path());
             p.setProcessEnvironment(env);
-            p.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k tmpfs \"$0\" && exec \"$1\" --class=TestDataExportJob diskFull",
-                                mountPoint.path(), QCoreApplication::applicationFilePath()});
+            p.start("unshare", {"-rm", "sh", "-c",
+                                "mount -t tmpfs -o size=64k tmpfs \"$0\" && exec \"$1\" --class=TestDataExportJob \"$2\"",
+                                mountPoint.path(), QCoreApplication::applicationFilePath(),
+                                QStringLiteral("diskFull:") + QTest::currentDataTag()});
             QVERIFY(p.waitForFinished(120000));
             QVERIFY2(p.exitCode() == 0, p.readAllStandardOutput() + p.readAllStandardError());
-            QVERIFY(QDir(mountPoint.path()).isEmpty());
             return;
         }
         ExportFixture fx;
         fx.data.total = HLRelTime(25000 * ms);
         fx.write(0, ramp(25001), 0, ms);
         fx.manual->setManualFreq(1000);
-        fx.file = QDir(QString::fromLocal8Bit(dir)).filePath("out.csv");
+        fx.setFormat(format);
+        const QDir target(QString::fromLocal8Bit(dir));
+        fx.file = target.filePath(format == "mera" ? "run" : "out");
+        if (format == "mera")
+            QVERIFY(target.mkdir("run"));
         ProgressLog log;
         QCOMPARE(fx.run(&log).code(), -202);
-        QVERIFY(!QFile::exists(fx.file));
         QVERIFY(log.steps.isEmpty());
+        QStringList found;
+        QDirIterator it(target.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << target.relativeFilePath(it.next());
+        QCOMPARE(found, left);
     }
 
     // The task on its own thread: progress, then done; the file is complete.
@@ -490,7 +445,7 @@ private slots:
         fx.write(0, {1.5, -2.25, 3, 4}, 0, ms);
         fx.manual->setManualFreq(1000);
         fx.settings.channels()->findByChannel(fx.f.dev->ch(0))->setCustomName(title);
-        auto *csv = fx.csv();
+        auto *csv = fx.format<HLDataExportFormatCSVConfig>();
         csv->delimiter()->setDelimiter(HLConfigTextFieldsDelimiters::fromJson(delimiter, HLConfigTextFieldsDelimiters::comma()));
         csv->delimiter()->setSpaceAfterDelim(space);
         csv->encoding()->setEncoding(HLConfigTextEncodings::fromJson(encoding, HLConfigTextEncodings::utf8()));

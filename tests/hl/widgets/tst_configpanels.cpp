@@ -1,3 +1,4 @@
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/dicts/hlconfigdictionariesctl.h"
@@ -10,10 +11,10 @@
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 #include "hl/widgets/panels/hldictionariesconfigop.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
-#include "hl/widgets/values/hlinputsinglechconfigpicker.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdicts.h"
@@ -23,88 +24,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <memory>
 
 namespace {
 
-// Points an input at one channel (none for null), as the single channel picker does.
-class TestSetChannelSubOp : public HLInputSingleChConfigSubOp
+// What a choice in the picker's dialog hands to its executor: the input pointed at channel (none for null).
+bool choose(HLInputSingleChRefConfigWidget *picker, HLConfigChannel *channel)
 {
-public:
-    TestSetChannelSubOp(HLConfigInput &input, const HLConfigChannel *channel)
-        : m_before(AxwTest::saved(*input.channelsRef()))
-    {
-        m_after[QStringLiteral("TypeKey")] = QStringLiteral("ManualSingle");
-        if (channel)
-            m_after[QStringLiteral("ChannelPtr")] = QJsonObject{{QStringLiteral("ChKey"), channel->configKey()}};
-    }
-
-    QString mergeKey() const override { return QStringLiteral("input_single_ch_change"); }
-    QString description(const QString &parentName) const override
-    {
-        return QStringLiteral("%1 channel change").arg(parentName);
-    }
-    bool hasEffect() const override { return m_before != m_after; }
-    void exec(HLConfigInput &input, AcqError &err) override { input.channelsRef()->load(m_after, err); }
-    void undo(HLConfigInput &input, AcqError &err) override { input.channelsRef()->load(m_before, err); }
-    const HLInputSingleChConfigWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        static const Updater updater;
-        return updater;
-    }
-
-private:
-    class Updater : public HLInputSingleChConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(QWidget &widget, const HLInputSingleChConfigSubOp &, const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocus(Qt::OtherFocusReason);
-        }
-    };
-
-    QJsonObject m_before;
-    QJsonObject m_after;
-};
-
-// The picker a higher folder provides: shows the chosen channel's key and hands choices to its executor.
-class TestPicker : public QLineEdit, public HLInputSingleChConfigPicker
-{
-public:
-    explicit TestPicker(QWidget *parent)
-        : QLineEdit(parent)
-    {}
-
-    QWidget *pickerWidget() override { return this; }
-    void setInputConfig(HLConfigInput *in, bool editEnabled) override
-    {
-        input = in;
-        setReadOnly(!editEnabled);
-        refresh();
-    }
-    void setSubOpExecutor(HLInputSingleChConfigSubOpExecutor *exec) override { executor = exec; }
-    void refresh() override
-    {
-        const QList<HLConfigChannel *> chs = input ? input->channels() : QList<HLConfigChannel *>();
-        setText(chs.isEmpty() ? QString() : chs.first()->configKey());
-    }
-
-    // What a choice in the picker's dialog does.
-    bool choose(const HLConfigChannel *channel) { return executor->exec(*input, new TestSetChannelSubOp(*input, channel)); }
-
-    HLConfigInput *input = nullptr;
-    HLInputSingleChConfigSubOpExecutor *executor = nullptr;
-};
-
-TestPicker *lastPicker = nullptr;
-
-HLInputSingleChConfigPicker *makePicker(QWidget *parent)
-{
-    lastPicker = new TestPicker(parent);
-    return lastPicker;
+    HLChannelsRefManualSingleConfig ref(picker->input()->candidatesRef());
+    ref.setChannel(channel);
+    return picker->execSubOp(new HLInputSingleChRefConfigSubOpSetRef(picker->input(), &ref));
 }
 
 HLConfigChannel *sessionRunChannel(HLConfig &cfg)
@@ -129,7 +61,6 @@ class TestExecCtlConfigPanel : public QObject
 private:
     std::unique_ptr<HLConfig> m_cfg;
     HLConfigExecCtl *m_execCtl = nullptr;
-    HLInputSingleChConfigPicker::Factory m_previousPicker;
     std::unique_ptr<AxwTest::PagesControl> m_pages;
     std::unique_ptr<HLExecCtlConfigPanel> m_panel;
     QWidget m_otherPage;
@@ -147,8 +78,6 @@ private:
 private slots:
     void init()
     {
-        m_previousPicker = HLInputSingleChConfigPicker::setFactory(makePicker);
-        lastPicker = nullptr;
         m_cfg = std::make_unique<HLConfig>();
         m_execCtl = HLConfigExecCtl::fromRoot(m_cfg.get());
         tracker()->setConfig(m_cfg.get());
@@ -160,7 +89,6 @@ private slots:
         tracker()->clear();
         m_panel.reset();
         m_cfg.reset();
-        HLInputSingleChConfigPicker::setFactory(m_previousPicker);
         TstChGraph::flush();
     }
 
@@ -205,19 +133,19 @@ private slots:
         HLConfigChannel *run = sessionRunChannel(*m_cfg);
         QVERIFY(run);
         HLExecCtlConfigPanel *panel = bind(true);
-        QVERIFY(lastPicker);
-        QCOMPARE(panel->stopRequestPicker(), lastPicker);
-        QCOMPARE(lastPicker->objectName(), QStringLiteral("stopReqEvent"));
-        QCOMPARE(lastPicker->input, m_execCtl->stopRequestInput());
-        QVERIFY(!lastPicker->isReadOnly());
+        HLInputSingleChRefConfigWidget *picker = panel->stopRequestPicker();
+        QCOMPARE(picker->objectName(), QStringLiteral("stopReqEvent"));
+        QCOMPARE(picker->input(), m_execCtl->stopRequestInput());
+        QVERIFY(!picker->isReadOnly());
 
-        QVERIFY(lastPicker->choose(run));
+        QVERIFY(choose(picker, run));
         TstChGraph::flush();
         QCOMPARE(m_execCtl->stopRequestInput()->channels(), QList<HLConfigChannel *>{run});
+        QCOMPARE(picker->text(), run->displayFullName());
         QCOMPARE(tracker()->historySize(), 1);
         QCOMPARE(tracker()->undoAction()->text(),
                  QStringLiteral("Undo: experiment execution stop request event channel change"));
-        QVERIFY(lastPicker->choose(run)); // the same channel again: no effect, no entry
+        QVERIFY(choose(picker, run)); // the same channel again: no effect, no entry
         QCOMPARE(tracker()->historySize(), 1);
 
         m_pages->shown = {&m_otherPage};
@@ -225,9 +153,9 @@ private slots:
         QVERIFY(tracker()->undo());
         TstChGraph::flush();
         QVERIFY(m_execCtl->stopRequestInput()->channels().isEmpty());
-        QCOMPARE(lastPicker->text(), QString());
+        QCOMPARE(picker->text(), QString());
         QCOMPARE(m_pages->shown.last(), panel);
-        QCOMPARE(panel->focusWidget(), lastPicker);
+        QVERIFY(picker->isAncestorOf(panel->focusWidget()));
 
         // Without a configurator nothing is brought forward.
         HLConfiguratorPagesControl::setInstance(nullptr);
@@ -248,7 +176,8 @@ private slots:
         QCheckBox *box = panel->sessionRunCheckBox();
         QVERIFY(box->isChecked());
         QVERIFY(!box->isEnabled());
-        QVERIFY(lastPicker->isReadOnly());
+        QVERIFY(panel->stopRequestPicker()->isReadOnly());
+        QVERIFY(!panel->stopRequestPicker()->clearButton());
         box->setChecked(false);
         QVERIFY(m_execCtl->sysEvents()->sessionRunEventEnabled());
         QCOMPARE(tracker()->historySize(), 0);
@@ -260,15 +189,37 @@ private slots:
         QCOMPARE(tracker()->historySize(), 0);
     }
 
-    void withoutPicker()
+    // The configurator binds the page again when it gets another document (an import): the picker then edits
+    // and shows the new document's input only.
+    void rebindFollowsTheNewScript()
     {
-        HLInputSingleChConfigPicker::setFactory(HLInputSingleChConfigPicker::Factory());
         HLExecCtlConfigPanel *panel = bind(true);
-        QVERIFY(!panel->stopRequestPicker());
-        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("stopReqEvent")));
-        QCOMPARE(panel->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(), QStringLiteral("Stop experiment"));
-        panel->sessionRunCheckBox()->setChecked(true);
-        QCOMPARE(tracker()->historySize(), 1);
+        HLInputSingleChRefConfigWidget *picker = panel->stopRequestPicker();
+        HLConfigInputSingleChannel *oldInput = m_execCtl->stopRequestInput();
+
+        auto other = std::make_unique<HLConfig>();
+        HLConfigExecCtl *otherCtl = HLConfigExecCtl::fromRoot(other.get());
+        otherCtl->sysEvents()->setSessionRunEnabled(true);
+        m_execCtl->sysEvents()->setSessionRunEnabled(true);
+        TstChGraph::flush();
+        tracker()->setConfig(other.get());
+        panel->setConfig(otherCtl, true);
+        QCOMPARE(picker->input(), otherCtl->stopRequestInput());
+
+        QVERIFY(choose(picker, sessionRunChannel(*other)));
+        TstChGraph::flush();
+        QCOMPARE(otherCtl->stopRequestInput()->channels(), QList<HLConfigChannel *>{sessionRunChannel(*other)});
+        QVERIFY(oldInput->channels().isEmpty());
+        QCOMPARE(picker->text(), sessionRunChannel(*other)->displayFullName());
+        QVERIFY(picker->clearButton()->isEnabled());
+
+        // A page without a document shows no channel.
+        panel->setConfig(nullptr, true);
+        QCOMPARE(picker->text(), QString());
+        QVERIFY(!picker->input());
+        tracker()->clear();
+        m_panel.reset();
+        other.reset();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "hl/widgets/delegates/doublespinboxdelegate.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 #include "hl/widgets/delegates/hltabletimeintervaldelegate.h"
+#include "hl/widgets/delegates/multiicondelegate.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStandardItemModel>
 
 namespace {
@@ -85,7 +87,7 @@ struct DelegateTable
     }
 };
 
-bool release(CheckBoxItemDelegate &d, QAbstractItemModel *model, const QStyleOptionViewItem &opt,
+bool release(QAbstractItemDelegate &d, QAbstractItemModel *model, const QStyleOptionViewItem &opt,
              const QModelIndex &pressIdx, const QModelIndex &releaseIdx, QPoint at, Qt::MouseButton button)
 {
     QMouseEvent press(QEvent::MouseButtonPress, at, button, button, Qt::NoModifier);
@@ -140,6 +142,48 @@ private slots:
         partial.setData(partial.index(0, 0), Qt::PartiallyChecked, Qt::CheckStateRole);
         release(delegate, &partial, opt, partial.index(0, 0), partial.index(0, 0), inside, Qt::LeftButton);
         QCOMPARE(partial.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
+    // A checkable cell of icons shows its box, in the place where a click toggles it, with the icons after it.
+    void multiIconCellShowsItsCheckBox()
+    {
+        QStandardItemModel model(1, 1);
+        const QModelIndex index = model.index(0, 0);
+        model.setData(index, QStringLiteral("row"));
+        model.setData(index, QVariant::fromValue(QList<QIcon>{QIcon(QStringLiteral(":/hlicons/error.png"))}),
+                      Qt::DecorationRole);
+        QWidget widget;
+        MultiIconDelegate delegate(&widget);
+        QStyleOptionViewItem opt;
+        opt.initFrom(&widget);
+        opt.rect = QRect(0, 0, 200, 22);
+        opt.decorationSize = QSize(16, 16);
+        opt.state |= QStyle::State_Enabled;
+        auto render = [&](const QVariant &check) {
+            model.setData(index, check, Qt::CheckStateRole);
+            QImage image(opt.rect.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            delegate.paint(&painter, opt, index);
+            return image;
+        };
+        const QImage none = render(QVariant());
+        const QImage unchecked = render(int(Qt::Unchecked));
+        const QImage checked = render(int(Qt::Checked));
+        QVERIFY(unchecked != checked);
+        QVERIFY(unchecked != none);
+
+        // The first click on the box checks the cell.
+        model.setData(index, int(Qt::Unchecked), Qt::CheckStateRole);
+        model.item(0, 0)->setCheckable(true);
+        int boxLeft = -1;
+        for (int x = 0; x < opt.rect.width() && boxLeft < 0; ++x) {
+            if (unchecked.pixelColor(x, opt.rect.height() / 2) != checked.pixelColor(x, opt.rect.height() / 2))
+                boxLeft = x;
+        }
+        QVERIFY(boxLeft >= 0);
+        release(delegate, &model, opt, index, index, QPoint(boxLeft + 2, opt.rect.height() / 2), Qt::LeftButton);
+        QCOMPARE(index.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     }
 
     void comboBoxWritesOnlyAChoice_data()

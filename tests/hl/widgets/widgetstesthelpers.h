@@ -2,27 +2,10 @@
 #define WIDGETSTESTHELPERS_H
 
 #include "hl/edit/tableparamsmodel.h"
+#include "tests/common/axwtestmodal.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-
-#include <functional>
-
-// Answers the next modal dialog with the given function once it is shown.
-inline void whenModal(std::function<void(QDialog *)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            whenModal(answer);
-            return;
-        }
-        answer(dialog);
-    });
-}
 
 // A list of named rows with a text column and a read-only number column, for the view and delegate tests.
 struct NamedRow

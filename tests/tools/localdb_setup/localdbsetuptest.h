@@ -1,9 +1,10 @@
 #ifndef LOCALDBSETUPTEST_H
 #define LOCALDBSETUPTEST_H
 
+#include "tests/common/axwtestdb.h"
+
 #include <QByteArray>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -58,14 +59,7 @@ inline Run run(const QString &program, const QStringList &arguments, bool honour
     return r;
 }
 
-// A MariaDB program from the Debian packages, or an empty string.
-inline QString mariadbProgram(const QString &name)
-{
-    QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
-    return path;
-}
+using DbTest::mariadbProgram;
 
 // `my_print_defaults --defaults-file=<file> mysqld`: the options the server reads from the file.
 inline QByteArray serverOptions(const QString &iniPath)

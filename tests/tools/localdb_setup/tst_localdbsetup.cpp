@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(recordedArguments(m_bin), expand(expected));
         QCOMPARE(readFile(m_bin + QStringLiteral("/stdin")), password.toUtf8() + '\n');
         QCOMPARE(readFile(m_data + QStringLiteral("/my.ini")),
-                 QByteArray("[mysqld]\nport=3306\ncharacter-set-server=utf8\n"));
+                 QByteArray("[mysqld]\nport=3306\ncharacter-set-server=utf8mb4\n"));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("out.xml"))));
         QCOMPARE(QDir(m_data).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"my.ini"});
     }
@@ -136,35 +136,47 @@ private slots:
         QTest::addColumn<bool>("called");
         QTest::addColumn<bool>("dataDirExists");
         QTest::addColumn<QByteArray>("iniAfter"); // null: no my.ini
+        QTest::addColumn<QByteArray>("reason");   // on stderr; empty: nothing printed
 
         const QStringList both{"--dbbindir=%bin", "--dbdatadir=%data"};
         const QByteArray before = "[mysqld]\nport=1\n";
         QTest::newRow("only dbbindir") << QStringList{"--dbbindir=%bin"} << writeIni << true << false << false << 0
-                                       << false << false << QByteArray();
+                                       << false << false << QByteArray() << QByteArray();
         QTest::newRow("only dbdatadir") << QStringList{"--dbdatadir=%data"} << writeIni << true << false << false << 0
-                                        << false << false << QByteArray();
-        QTest::newRow("no program") << both << QByteArray() << true << true << false << 254 << false << true << before;
-        QTest::newRow("program not executable")
-            << both << writeIni << false << true << false << 254 << false << true << before;
+                                        << false << false << QByteArray() << QByteArray();
+        QTest::newRow("no program") << both << QByteArray() << true << true << false << 254 << false << true << before
+                                    << QByteArray("cannot start");
+        QTest::newRow("program not executable") << both << writeIni << false << true << false << 254 << false << true
+                                                << before << QByteArray("cannot start");
         QTest::newRow("program crashes") << both << QByteArray("kill -SEGV $$") << true << true << false << 255 << true
-                                         << true << before;
+                                         << true << before << QByteArray("crashed");
         QTest::newRow("program exits 3") << both << QByteArray("exit 3") << true << true << false << 3 << true << true
-                                         << before;
+                                         << before << QByteArray("ended with exit code 3");
+        // A failed run takes away what it made, never what was there.
+        QTest::newRow("half-made new data directory")
+            << both << QByteArray("mkdir \"$datadir/mysql\"; touch \"$datadir/ibdata1\"; exit 3") << true << false
+            << false << 3 << true << false << QByteArray() << QByteArray("removed");
+        QTest::newRow("half-made existing data directory")
+            << both << QByteArray("mkdir \"$datadir/mysql\"; touch \"$datadir/.hidden\"; exit 3") << true << true
+            << false << 3 << true << true << before << QByteArray("removed");
         QTest::newRow("data directory under a regular file")
             << QStringList{"--dbbindir=%bin", "--dbdatadir=%root/file/data"} << writeIni << true << false << false
-            << 255 << false << false << QByteArray();
+            << 255 << false << false << QByteArray() << QByteArray("cannot create the data directory");
         QTest::newRow("read-only my.ini")
             << both << QByteArray("printf '[mysqld]\\n' > \"$datadir/my.ini\"; chmod 444 \"$datadir/my.ini\"") << true
-            << false << true << 253 << true << true << QByteArray("[mysqld]\n");
-        QTest::newRow("program writes no my.ini") << both << QByteArray("exit 0") << true << false << false << 0 << true
-                                                  << true << QByteArray("[mysqld]\ncharacter-set-server=utf8\n");
+            << false << true << 253 << true << false << QByteArray()
+            << QByteArray("cannot read or write the option file");
+        QTest::newRow("program writes no my.ini")
+            << both << QByteArray("exit 0") << true << false << false << 0 << true << true
+            << QByteArray("[mysqld]\ncharacter-set-server=utf8mb4\n") << QByteArray();
         QTest::newRow("unknown option") << QStringList{"--dbbindir=%bin", "--dbdatadir=%data", "--verbose"} << writeIni
-                                        << true << false << false << 1 << false << false << QByteArray();
+                                        << true << false << false << 1 << false << false << QByteArray()
+                                        << QByteArray("Unknown option 'verbose'");
         QTest::newRow("option without value")
             << QStringList{"--dbbindir=%bin", "--dbdatadir=%data", "--port"} << writeIni << true << false << false << 1
-            << false << false << QByteArray();
+            << false << false << QByteArray() << QByteArray("Missing value after '--port'");
         QTest::newRow("no help option") << QStringList{"--help"} << writeIni << true << false << false << 1 << false
-                                        << false << QByteArray();
+                                        << false << QByteArray() << QByteArray("Unknown option 'help'");
     }
 
     void exitCodes()
@@ -178,6 +190,7 @@ private slots:
         QFETCH(bool, called);
         QFETCH(bool, dataDirExists);
         QFETCH(QByteArray, iniAfter);
+        QFETCH(QByteArray, reason);
 
         if (!body.isNull())
             writeFakeInit(m_bin, body, executable);
@@ -190,13 +203,22 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(QFileInfo::exists(m_bin + QStringLiteral("/argv")), called);
         QCOMPARE(QFileInfo(m_data).isDir(), dataDirExists);
+        // The parents made for a new data directory go with it.
+        if (!dataDirExists)
+            QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("a"))));
+        if (iniBefore && exitCode != 0)
+            QCOMPARE(QDir(m_data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"my.ini"});
         const QString ini = m_data + QStringLiteral("/my.ini");
         QCOMPARE(QFileInfo::exists(ini), !iniAfter.isNull());
         if (!iniAfter.isNull())
             QCOMPARE(readFile(ini), iniAfter);
-        // The tool prints nothing of its own but the parser's message.
+        // A failure says why on stderr; a run that succeeds prints nothing of its own.
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(r.err.isEmpty(), exitCode != 1);
+        if (reason.isEmpty())
+            QCOMPARE(r.err, QByteArray());
+        else
+            QVERIFY2(r.err.contains(reason), r.err.constData());
     }
 
     // On an option file with other keys, comments, value-less options and backslashes, the server reads
@@ -222,17 +244,17 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QByteArray before = serverOptions(m_dir->filePath(QStringLiteral("before.ini")));
         QVERIFY(before.contains("--skip-networking\n"));
-        QCOMPARE(serverOptions(m_data + QStringLiteral("/my.ini")), before + "--character-set-server=utf8\n");
+        QCOMPARE(serverOptions(m_data + QStringLiteral("/my.ini")), before + "--character-set-server=utf8mb4\n");
         QByteArray after = readFile(m_data + QStringLiteral("/my.ini"));
-        QCOMPARE(after.count("character-set-server=utf8\n"), 1);
-        QCOMPARE(after.replace("character-set-server=utf8\n", ""), original);
+        QCOMPARE(after.count("character-set-server=utf8mb4\n"), 1);
+        QCOMPARE(after.replace("character-set-server=utf8mb4\n", ""), original);
     }
 
     void withOption_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray cs = "character-set-server=utf8";
+        const QByteArray cs = "character-set-server=utf8mb4";
         QTest::newRow("empty file") << QByteArray() << "[mysqld]\n" + cs + "\n";
         QTest::newRow("no such group") << QByteArray("[client]\nport=1\n")
                                        << "[client]\nport=1\n[mysqld]\n" + cs + "\n";
@@ -263,7 +285,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, expected);
-        QCOMPARE(LocalDbSetup::withOption(text, "mysqld", "character-set-server", "utf8"), expected);
+        QCOMPARE(LocalDbSetup::withOption(text, "mysqld", "character-set-server", "utf8mb4"), expected);
     }
 
     // In-process: a parser error returns instead of ending the process; an unusable option file gives -3.
@@ -278,7 +300,7 @@ private slots:
         QCOMPARE(LocalDbSetup::setServerCharacterSet(m_data + QStringLiteral("/my.ini")), -3);
         QCOMPARE(LocalDbSetup::setServerCharacterSet(m_dir->filePath(QStringLiteral("new.ini"))), 0);
         QCOMPARE(readFile(m_dir->filePath(QStringLiteral("new.ini"))),
-                 QByteArray("[mysqld]\ncharacter-set-server=utf8\n"));
+                 QByteArray("[mysqld]\ncharacter-set-server=utf8mb4\n"));
     }
 };
 AXW_TEST_CLASS(TestLocalDbSetupProgram)

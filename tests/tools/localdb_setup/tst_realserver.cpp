@@ -1,34 +1,19 @@
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
 #include "tests/tools/localdb_setup/localdbsetuptest.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
-#include <pwd.h>
-
 using namespace LocalDbSetupTest;
+using DbTest::currentUser;
+using DbTest::freePort;
 
 namespace {
-
-int freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return server.serverPort();
-}
-
-QString currentUser()
-{
-    const passwd *pw = ::getpwuid(::geteuid());
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
-}
 
 // The instance's server, stopped when the test ends on any path.
 struct Server
@@ -118,7 +103,7 @@ private slots:
         }
         const QByteArray options = serverOptions(data + QStringLiteral("/my.ini"));
         QVERIFY2(options.contains("--port=" + QByteArray::number(port) + "\n"), options.constData());
-        QVERIFY2(options.contains("--character-set-server=utf8\n"), options.constData());
+        QVERIFY2(options.contains("--character-set-server=utf8mb4\n"), options.constData());
 
         Server server;
         server.process.setStandardInputFile(QProcess::nullDevice());
@@ -133,7 +118,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             tryConnect(port, password, &row).isEmpty() || server.process.state() == QProcess::NotRunning, 60000);
         QVERIFY2(server.process.state() == QProcess::Running, server.process.readAll().constData());
-        QCOMPARE(row, (QVariantList{QStringLiteral("utf8mb3"), port, 1}));
+        QCOMPARE(row, (QVariantList{QStringLiteral("utf8mb4"), port, 1}));
         QVERIFY(tryConnect(port, QStringLiteral("wrong")).contains(QLatin1String("Access denied")));
         QVERIFY(tryConnect(port, QString()).contains(QLatin1String("Access denied")));
     }

@@ -1,0 +1,3 @@
+#include "hl/chui/hlchuilog.h"
+
+Q_LOGGING_CATEGORY(lcHlChui, "axw.hl.chui")

@@ -1,0 +1,239 @@
+#ifndef HLTRANSDUCERTYPEPARAMCONFIGOP_H
+#define HLTRANSDUCERTYPEPARAMCONFIGOP_H
+
+#include "hl/conv/dicts/hltransducertypesconfigop.h"
+#include "hl/conv/hldataconverterschainconfigsubop.h"
+#include "hl/conv/hldatameasmodeconfigwidget.h"
+#include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
+
+#include <memory>
+
+class HLConfigChannelDirection;
+class HLConfigTransducerType;
+class HLDataSpecMeasModePlugin;
+class HLTransducerTypeParamConfigOp;
+class HLTransducerTypeParamsWidget;
+
+namespace Acq {
+class Unit;
+}
+
+// After an undo or a redo of a parameter operation: selects the type on the types page and hands its parameters
+// widget to updateParamsWidget, which focuses the edited control (nothing here). GUI thread.
+class HLTransducerTypeParamOpWgtUpdater : public HLTransducerTypesOpWgtUpdater
+{
+public:
+    void updatePage(HLConfigTransducerTypes *types, HLTransducerTypesConfigPage *page, HLConfigModificationOp *op,
+                    const HLConfigModificationOpAction &action) const override;
+    virtual void updateParamsWidget(HLConfigTransducerTypes *types, HLTransducerTypeParamsWidget *widget,
+                                    HLTransducerTypeParamConfigOp *op,
+                                    const HLConfigModificationOpAction &action) const;
+
+    static const HLTransducerTypeParamOpWgtUpdater &instance();
+};
+
+// Base of the edits of one transducer type, which they address by its instance reference, so that they replay
+// after the type's widgets were rebuilt. Texts are in the context HLTransducerTypeParamsWidget.
+class HLTransducerTypeParamConfigOp : public HLTransducerTypesConfigOp
+{
+public:
+    HLTransducerTypeParamConfigOp(const HLConfigTransducerType &type, const HLTransducerTypeParamOpWgtUpdater &updater);
+
+    bool isMergeable() const override { return false; }
+
+    const HLObjectInstanceRef &typeRef() const { return m_ref; }
+    // The type's display name at construction.
+    const QString &typeName() const { return m_name; }
+    // "transducer type '<name>' output interface" ("input interface" for an output type).
+    QString subjectText() const;
+
+protected:
+    // Find the type by the stored reference and call execType / undoType.
+    void execTypes(HLConfigTransducerTypes *types, AcqError &err) final;
+    void undoTypes(HLConfigTransducerTypes *types, AcqError &err) final;
+
+    // GUI thread.
+    virtual void execType(HLConfigTransducerType &type, AcqError &err) = 0;
+    virtual void undoType(HLConfigTransducerType &type, AcqError &err) = 0;
+
+private:
+    const HLConfigChannelDirection *m_direction;
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+};
+
+class HLTransducerTypeParamConfigOpRename : public HLTransducerTypeParamConfigOp
+{
+public:
+    HLTransducerTypeParamConfigOpRename(const HLConfigTransducerType &type, const QString &newName);
+
+    QString mergeKey() const override { return QStringLiteral("dict_transtype_rename"); }
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    QString m_old;
+    QString m_new;
+};
+
+// The manual range's minimum or maximum.
+class HLTransducerTypeParamConfigOpRangeValue : public HLTransducerTypeParamConfigOp
+{
+public:
+    bool hasEffect() const override;
+
+    // False when both are within 1e-12 of zero or differ by less than 1e-12 of the smaller magnitude.
+    static bool valuesDiffer(double oldValue, double newValue);
+
+protected:
+    HLTransducerTypeParamConfigOpRangeValue(const HLConfigTransducerType &type, bool isMax, double newValue,
+                                            const HLTransducerTypeParamOpWgtUpdater &updater);
+
+    QString valueDescription(const QString &text) const;
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    void apply(HLConfigTransducerType &type, double value) const;
+
+    bool m_isMax;
+    double m_old;
+    double m_new;
+    const Acq::Unit *m_unit;
+};
+
+class HLTransducerTypeParamConfigOpRangeMin : public HLTransducerTypeParamConfigOpRangeValue
+{
+public:
+    HLTransducerTypeParamConfigOpRangeMin(const HLConfigTransducerType &type, double newValue);
+
+    QString mergeKey() const override { return QStringLiteral("dict_trans_range_min"); }
+    QString description() const override;
+};
+
+class HLTransducerTypeParamConfigOpRangeMax : public HLTransducerTypeParamConfigOpRangeValue
+{
+public:
+    HLTransducerTypeParamConfigOpRangeMax(const HLConfigTransducerType &type, double newValue);
+
+    QString mergeKey() const override { return QStringLiteral("dict_transtype_range_max"); }
+    QString description() const override;
+};
+
+class HLTransducerTypeParamConfigOpRangeUnit : public HLTransducerTypeParamConfigOp
+{
+public:
+    HLTransducerTypeParamConfigOpRangeUnit(const HLConfigTransducerType &type, const Acq::Unit *newUnit);
+
+    QString mergeKey() const override { return QStringLiteral("dict_transtype_range_unit"); }
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    const Acq::Unit *m_old;
+    const Acq::Unit *m_new;
+};
+
+// An edit of the maximum signal frequency made in its value editor.
+class HLTransducerTypeParamConfigOpSigFreqParams : public HLTransducerTypeParamConfigOp
+{
+public:
+    // Takes ownership of subOp.
+    HLTransducerTypeParamConfigOpSigFreqParams(const HLConfigTransducerType &type,
+                                               HLUnitDisplayValueConfigSubOp *subOp);
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    HLUnitDisplayValueConfigSubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    std::unique_ptr<HLUnitDisplayValueConfigSubOp> m_subOp;
+};
+
+// The special mode switched to another kind (null: none); undo brings the old mode back with its parameters.
+class HLTransducerTypeParamConfigOpSpecModeType : public HLTransducerTypeParamConfigOp
+{
+public:
+    HLTransducerTypeParamConfigOpSpecModeType(const HLConfigTransducerType &type,
+                                              const HLDataSpecMeasModePlugin *plugin);
+
+    QString mergeKey() const override { return QStringLiteral("dict_transtype_spec_mode_type"); }
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    static void switchModes(HLConfigTransducerType &type, const HLDataSpecMeasModePlugin *remove,
+                            const HLDataSpecMeasModePlugin *add, const QJsonObject &json, AcqError &err);
+
+    const HLDataSpecMeasModePlugin *m_old;
+    const HLDataSpecMeasModePlugin *m_new;
+    QJsonObject m_oldJson;
+};
+
+// An edit made in the special mode's own parameter editor, addressed to the mode by its key.
+class HLTransducerTypeParamConfigOpSpecModeParams : public HLTransducerTypeParamConfigOp
+{
+public:
+    // Takes ownership of subOp.
+    HLTransducerTypeParamConfigOpSpecModeParams(const HLConfigTransducerType &type,
+                                                const HLConfigDataSpecMeasMode &mode,
+                                                HLDataSpecMeasModeConfigSubOp *subOp);
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    HLDataSpecMeasModeConfigSubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    HLConfigDataSpecMeasMode *findMode(HLConfigTransducerType &type, AcqError &err) const;
+
+    QString m_key;
+    std::unique_ptr<HLDataSpecMeasModeConfigSubOp> m_subOp;
+};
+
+// A change of the type's converter chain made in the chain editor; quick mergeable edits of the same type merge.
+class HLTransducerTypeParamConfigOpDataConvChain : public HLTransducerTypeParamConfigOp
+{
+public:
+    // Takes ownership of subOp.
+    HLTransducerTypeParamConfigOpDataConvChain(const HLConfigTransducerType &type,
+                                               HLDataConvertersChainConfigSubOp *subOp);
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override;
+    bool mergeWith(HLConfigModificationOp *previous) override;
+    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void execType(HLConfigTransducerType &type, AcqError &err) override;
+    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+
+private:
+    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+};
+
+#endif // HLTRANSDUCERTYPEPARAMCONFIGOP_H

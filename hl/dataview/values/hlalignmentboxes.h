@@ -1,0 +1,37 @@
+#ifndef HLALIGNMENTBOXES_H
+#define HLALIGNMENTBOXES_H
+
+#include "hl/dataview/hlconfigappearenums.h"
+#include "hl/widgets/values/hlenumvaluebox.h"
+
+Q_DECLARE_METATYPE(const HLConfigHorizontalAlignment *)
+Q_DECLARE_METATYPE(const HLConfigVerticalAlignment *)
+Q_DECLARE_METATYPE(const HLConfigAdjacentPosition *)
+
+// The choosers of the appearance's alignments and of a title's side; a value not in the list selects item 0.
+
+// Left, center, right; "Left" at construction.
+class HLHorizontalAlignmentBox : public HLEnumValueBox<HLConfigHorizontalAlignment>
+{
+    Q_OBJECT
+public:
+    explicit HLHorizontalAlignmentBox(QWidget *parent = nullptr);
+};
+
+// Top, center, bottom; "Top" at construction.
+class HLVerticalAlignmentBox : public HLEnumValueBox<HLConfigVerticalAlignment>
+{
+    Q_OBJECT
+public:
+    explicit HLVerticalAlignmentBox(QWidget *parent = nullptr);
+};
+
+// Left, top, right, bottom; "Left" at construction.
+class HLConfigAdjacentPosBox : public HLEnumValueBox<HLConfigAdjacentPosition>
+{
+    Q_OBJECT
+public:
+    explicit HLConfigAdjacentPosBox(QWidget *parent = nullptr);
+};
+
+#endif // HLALIGNMENTBOXES_H
