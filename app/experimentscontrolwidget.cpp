@@ -234,7 +234,7 @@ void ExperimentsControlWidget::importExperimentFile(const QString &path)
     if (!script) {
         const QString text = tr("No script found in database that correspond to imported experiment!") +
                              QLatin1Char('\n') + tr("Import new script to database?");
-        if (QMessageBox::question(this, tr("New script import"), text, QMessageBox::Yes | QMessageBox::Cancel,
+        if (HLMessageBox::question(this, tr("New script import"), text, QMessageBox::Yes | QMessageBox::Cancel,
                                   QMessageBox::Yes) != QMessageBox::Yes)
             return;
         AcqError storeErr;

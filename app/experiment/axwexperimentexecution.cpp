@@ -18,6 +18,7 @@
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
@@ -188,7 +189,7 @@ bool AXWExperimentExecution::close()
 {
     if (isIdle(m_state))
         return m_store->checkSave(true);
-    QMessageBox::critical(mainWindow(), tr("Error"),
+    HLMessageBox::critical(mainWindow(), tr("Error"),
                           tr("Experiment is executing. Your must stop experiment before exit or change programm mode!"),
                           QMessageBox::Ok);
     return false;

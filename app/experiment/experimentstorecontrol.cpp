@@ -7,6 +7,7 @@
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hlmainwindowtracker.h"
+#include "hl/edit/hlmessagebox.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 
 #include <QAction>
@@ -127,7 +128,7 @@ bool ExperimentStoreControl::saveExperiment()
     AXWExperimentRemainer::instance().setLastExperiment(m_experiment);
     updateActionsState(true);
     emit saved();
-    QMessageBox::information(dialogParent(), tr("Experiment results storage"),
+    HLMessageBox::information(dialogParent(), tr("Experiment results storage"),
                              tr("Experiment results were stored in database successfully"));
     return true;
 }
@@ -137,7 +138,7 @@ bool ExperimentStoreControl::dropExperiment(bool force)
     if (!m_experiment || !m_db)
         return false;
     if (!force &&
-        QMessageBox::warning(dialogParent(), tr("Remove experiment resulst"),
+        HLMessageBox::warning(dialogParent(), tr("Remove experiment resulst"),
                              tr("Do you really want to remove last experiment results?"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
@@ -176,7 +177,7 @@ bool ExperimentStoreControl::checkSave(bool isCancelable)
         buttons |= QMessageBox::Cancel;
     const QString text = tr("There is unsaved last experiment results!") + QLatin1Char('\n') +
                          tr("Do you want save them?");
-    switch (QMessageBox::warning(dialogParent(), tr("Unsaved experiment result"), text, buttons, QMessageBox::Yes)) {
+    switch (HLMessageBox::warning(dialogParent(), tr("Unsaved experiment result"), text, buttons, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return saveExperiment();
     case QMessageBox::No:

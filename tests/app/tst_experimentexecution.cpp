@@ -645,6 +645,8 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(ExperimentExecution)
 
 // The tool-bar choice of the kind of run and what it keeps for the next time.

@@ -157,5 +157,7 @@ private slots:
     }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(ExperimentProgram)
 #include "tst_experimentprogram.moc"
