@@ -104,6 +104,21 @@
     </message>
 </context>
 <context>
+    <name>HLAddNewFrameSelectorDialog</name>
+    <message>
+        <source>New Frame Selector Addition</source>
+        <translation>Добавление нового селектора кадров</translation>
+    </message>
+    <message>
+        <source>Frame Selectors</source>
+        <translation>Селекторы кадров</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLAddNewProcessChannelsModuleDialog</name>
     <message>
         <source>New Process Module Addition</source>
@@ -2285,6 +2300,52 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorsListModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLFrameSelectorsPanel</name>
+    <message>
+        <source>New frame selector &apos;%1&apos; addtion</source>
+        <translation>Добавление нового селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; removal</source>
+        <translation>Удаление селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename frame selector from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование селектора кадров с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change frame selector &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add New Frame Selector...</source>
+        <translation>Добавить новый селектор кадров...</translation>
+    </message>
+    <message>
+        <source>Remove Frame Selector</source>
+        <translation>Удалить селектор кадров</translation>
+    </message>
+    <message>
+        <source>Frame selectors</source>
+        <translation>Селекторы кадров</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2381,6 +2442,17 @@
     </message>
 </context>
 <context>
+    <name>HLPointTimeConfigWidget</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2419,6 +2491,78 @@
     <message>
         <source>Calculates average of signal frame points.</source>
         <translation>Вычисляет среднее по точкам кадра сигнала.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamConfigChangeDialog</name>
+    <message>
+        <source>Parameter &apos;%1&apos; configuration</source>
+        <translation>Настройка параметра &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid calculation parameter configuration</source>
+        <translation>Недопустимая настройка вычисляемого параметра</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsAddNewDialog</name>
+    <message>
+        <source>Calculated Parameter Addition</source>
+        <translation>Добавление вычисляемого параметра</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsConfigWidget</name>
+    <message>
+        <source>Add Parameter...</source>
+        <translation>Добавить параметр...</translation>
+    </message>
+    <message>
+        <source>Remove Parameter</source>
+        <translation>Удалить параметр</translation>
+    </message>
+    <message>
+        <source>Configure Paremeter...</source>
+        <translation>Настроить параметр...</translation>
+    </message>
+    <message>
+        <source>Calculated Parameters</source>
+        <translation>Вычисляемые параметры</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCalcParamsModel</name>
+    <message>
+        <source>Addition process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Добавление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove process module &apos;%1&apos; parameter &apos;%2&apos;</source>
+        <translation>Удаление параметра &apos;%2&apos; модуля обработки &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; parameter &apos;%2&apos; configuration from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение настройки параметра &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 process module &apos;%2&apos; paremeter &apos;%3&apos; calculation</source>
+        <translation>%1 расчёта параметра &apos;%3&apos; модуля обработки &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 
+#include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
@@ -23,7 +24,7 @@ AXWConfiguratorProcessDataPage::AXWConfiguratorProcessDataPage(QWidget *parent)
     m_pages->setObjectName(QStringLiteral("pages"));
     layout->addWidget(m_pages);
 
-    m_frames = new QWidget;
+    m_frames = new HLFrameSelectorsPanel;
     m_frames->setObjectName(QStringLiteral("cfgPageFrames"));
     m_pages->addTab(m_frames, QString());
     m_procChannels = new HLProcessChannelsPanel;

@@ -3,12 +3,13 @@
 
 #include "hl/widgets/hlbasewidget.h"
 
+class HLFrameSelectorsPanel;
 class HLProcessChannelsPanel;
 class QTabWidget;
 
-// The configurator's "Data Processing" tab: Frames and Process Modules. Their panels receive the configuration
-// through the pages control; a sub-tab whose panel is not part of the build stays an empty page and its getter
-// answers null. Keeps the current sub-tab in the view state. GUI thread only.
+// The configurator's "Data Processing" tab: Frames (the frame selectors panel) and Process Modules. Their panels
+// receive the configuration through the pages control. Keeps the current sub-tab in the view state. GUI thread
+// only.
 class AXWConfiguratorProcessDataPage : public HLBaseWidget
 {
     Q_OBJECT
@@ -20,14 +21,14 @@ public:
     bool showPage(QWidget *page);
 
     QTabWidget *pages() const { return m_pages; }
-    QWidget *frameSelectorsPanel() const { return nullptr; }
+    HLFrameSelectorsPanel *frameSelectorsPanel() const { return m_frames; }
     HLProcessChannelsPanel *procChannelsPanel() const { return m_procChannels; }
 
     void retranslateUi() override;
 
 private:
     QTabWidget *m_pages;
-    QWidget *m_frames;
+    HLFrameSelectorsPanel *m_frames;
     HLProcessChannelsPanel *m_procChannels;
 };
 

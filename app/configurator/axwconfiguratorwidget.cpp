@@ -9,6 +9,7 @@
 #include "app/configurator/axwconfiguratorprocessdatapage.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
@@ -167,6 +168,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_processData->frameSelectorsPanel())
+        m_processData->frameSelectorsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const

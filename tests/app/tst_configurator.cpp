@@ -14,6 +14,7 @@
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/mainwindow.h"
+#include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocchmodulesops.h"
 #include "hl/chui/hlprocesschannelsmodulelistmodel.h"
 #include "hl/chui/hlprocesschannelsmodulelistwidget.h"
@@ -21,6 +22,7 @@
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/proc/hlconfigframeselectorsctl.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
@@ -562,7 +564,12 @@ private slots:
         QCOMPARE(modules->objectName(), QStringLiteral("cfgPageProcessCh"));
         QCOMPARE(modules->moduleList(), HLConfigProcChModuleCtl::fromRoot(mode()->config()->config()));
         QVERIFY(modules->toolBar());
-        QCOMPARE(control->frameSelectorsPage(), nullptr);
+        auto *frames = qobject_cast<HLFrameSelectorsPanel *>(control->frameSelectorsPage());
+        QVERIFY(frames);
+        QCOMPARE(frames, widget()->processDataPage()->frameSelectorsPanel());
+        QCOMPARE(frames->objectName(), QStringLiteral("cfgPageFrames"));
+        QCOMPARE(frames->selectorList(), HLConfigFrameSelectorsCtl::fromRoot(mode()->config()->config()));
+        QVERIFY(frames->toolBar());
         auto *dataviews = qobject_cast<HLDataviewConfigPanel *>(control->dataviewsPage());
         QVERIFY(dataviews);
         QCOMPARE(dataviews, widget()->dataviewPanel());
@@ -583,6 +590,8 @@ private slots:
         control->showPage(widget()->findChild<QWidget *>(QStringLiteral("cfgPageProcessCh")));
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->processDataPage());
         QCOMPARE(widget()->processDataPage()->pages()->currentIndex(), 1);
+        control->showPage(frames);
+        QCOMPARE(widget()->processDataPage()->pages()->currentIndex(), 0);
         control->showPage(widget()->findChild<QWidget *>(QStringLiteral("pageExecCtl")));
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->generalPanel());
         QCOMPARE(widget()->generalPanel()->pages()->currentIndex(), 2);

@@ -63,6 +63,7 @@ class TstSelectorKind : public HLFrameSelectorPlugin
 public:
     QString typeId() const override { return QStringLiteral("TstSel"); }
     QString displayName() const override { return QStringLiteral("Test selector"); }
+    QString description() const override { return QStringLiteral("Frames of a length"); }
     HLConfigFrameSelector *createConfig(HLConfig *root) const override { return new TstSelector(root, *this); }
 };
 
@@ -82,33 +83,44 @@ inline TstSelector *addSelector(HLConfig &cfg)
 class TstParamKind : public HLConfigProcChModuleCalcParamPlugin
 {
 public:
-    TstParamKind(const char *id, bool defaultEnabled, bool pair = false, bool optional = true)
+    // maxCount > 1: each parameter gets its own key (the id and a number); editor: the parameter has a "Level"
+    // setting and says it has an editor.
+    TstParamKind(const char *id, bool defaultEnabled, bool pair = false, bool optional = true, int maxCount = 1,
+                 bool editor = false)
         : m_id(QLatin1String(id))
         , m_default(defaultEnabled)
         , m_pair(pair)
         , m_optional(optional)
+        , m_maxCount(maxCount)
+        , m_editor(editor)
     {}
     QString paramId() const override { return m_id; }
     QString displayName() const override { return QStringLiteral("Param ") + m_id; }
-    QString description() const override { return QString(); }
+    QString description() const override { return QStringLiteral("Computes ") + m_id; }
     bool isDefaultEnabled() const override { return m_default; }
     bool isOptional() const override { return m_optional; }
+    int maxParamCount() const override { return m_maxCount; }
+    bool hasParamConfigWidget() const override { return m_editor; }
     HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override;
 
     QString m_id;
     bool m_default;
     bool m_pair;
     bool m_optional;
+    int m_maxCount;
+    bool m_editor;
 };
 
 inline const TstParamKind kindP("P", true);
 inline const TstParamKind kindR("R", false);
 inline const TstParamKind kindQ("Q", true);
 inline const TstParamKind kindS("S", false, true);
+inline const TstParamKind kindMulti("M", false, false, true, 3);
+inline const TstParamKind kindEdit("E", false, false, true, 1, true);
 inline const TstParamKind kindFixed("F", false, false, false);
 
-// A test module kind: per channel, parameters [P, R, Q, S, F]; S is a pair kind whose second input is the
-// module's pointer.
+// A test module kind: per channel, parameters [P, R, Q, S, M, E, F]; S is a pair kind whose second input is the
+// module's pointer, M allows three parameters, E has a "Level" setting that the module refuses above 100.
 class TstModule : public HLConfigProcChModuleInstPerCh
 {
 public:
@@ -123,8 +135,10 @@ public:
     }
     QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
     {
-        return {&kindP, &kindR, &kindQ, &kindS, &kindFixed};
+        return {&kindP, &kindR, &kindQ, &kindS, &kindMulti, &kindEdit, &kindFixed};
     }
+    void checkCalcParam(const HLConfigProcChModuleCalcParam *toCheck, const HLConfigProcChModuleCalcParam *param,
+                        AcqError &err) const override;
     void selectAll()
     {
         AcqError err;
@@ -138,16 +152,38 @@ public:
 class TstParam : public HLConfigProcChModuleInstPerChCalcParam
 {
 public:
-    TstParam(HLConfigProcChModule *module, const TstParamKind *kind)
+    TstParam(HLConfigProcChModule *module, const TstParamKind *kind, const QString &key)
         : HLConfigProcChModuleInstPerChCalcParam(module)
         , m_kind(kind)
+        , m_key(key)
     {}
     const HLConfigProcChModuleCalcParamPlugin *plugin() const override { return m_kind; }
+    QString key() const override { return m_key; }
+    QString paramText() const override
+    {
+        if (m_kind->m_editor)
+            return QStringLiteral("level %1").arg(level);
+        return m_kind->m_maxCount > 1 ? m_key : QString();
+    }
+    bool isEqual(const HLConfigProcChModuleCalcParam *other) const override
+    {
+        return HLConfigProcChModuleCalcParam::isEqual(other) && static_cast<const TstParam *>(other)->level == level;
+    }
     void loadConfig(const QJsonObject &json, AcqError &err) override
     {
         HLConfigProcChModuleCalcParam::loadConfig(json, err);
+        if (m_kind->m_maxCount > 1 && json.contains("InstanceId"))
+            m_key = json.value("InstanceId").toString();
+        if (m_kind->m_editor)
+            level = json.value("Level").toInt();
         if (json.value("Bad").toBool())
             err.keepFirst(HLErrors::invalidConfigFormat());
+    }
+    void saveConfig(QJsonObject &json) override
+    {
+        HLConfigProcChModuleCalcParam::saveConfig(json);
+        if (m_kind->m_editor)
+            json.insert("Level", level);
     }
     HLConfigChannel *createOutChannel(HLConfigChannel *in) override
     {
@@ -156,14 +192,38 @@ public:
             return new HLConfigProcChannelPairIn(this, in, static_cast<TstModule *>(module())->second, descr);
         return new HLConfigProcChannelSingleIn(this, in, descr);
     }
+    void setLevel(int value)
+    {
+        if (value == level)
+            return;
+        level = value;
+        setModified();
+    }
+
+    int level = 0;
 
 private:
     const TstParamKind *m_kind;
+    QString m_key;
 };
 
 inline HLConfigProcChModuleCalcParam *TstParamKind::createParam(HLConfigProcChModule *module) const
 {
-    return new TstParam(module, this);
+    QString key = m_id;
+    // The first free number of the kind's keys in the module.
+    for (int n = 1; m_maxCount > 1; ++n) {
+        key = m_id + QString::number(n);
+        if (!module->findCalcParam(key))
+            break;
+    }
+    return new TstParam(module, this, key);
+}
+
+inline void TstModule::checkCalcParam(const HLConfigProcChModuleCalcParam *toCheck, const HLConfigProcChModuleCalcParam *,
+                                      AcqError &err) const
+{
+    if (static_cast<const TstParam *>(toCheck)->level > 100)
+        err.keepFirst(HLErrors::invalidConfigFormat());
 }
 
 class TstModuleKind : public HLProcChModulePlugin

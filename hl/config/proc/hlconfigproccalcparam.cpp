@@ -35,11 +35,6 @@ bool HLConfigProcChModuleCalcParamPlugin::hasParamConfigWidget() const
     return false;
 }
 
-QWidget *HLConfigProcChModuleCalcParamPlugin::createParamConfigWidget(HLConfigProcChModuleCalcParam *, bool) const
-{
-    return nullptr;
-}
-
 HLConfigProcChModuleCalcParam::HLConfigProcChModuleCalcParam(HLConfigProcChModule *module)
     : HLConfigObject(module->root(), module)
     , m_module(module)

@@ -12,7 +12,6 @@ class HLConfigChannelDataDescr;
 class HLConfigChannelPtr;
 class HLConfigProcChModule;
 class HLConfigProcChModuleCalcParam;
-class QWidget;
 
 // One kind of calculated parameter (an output kind of a module kind); a singleton owned by its module kind.
 class HLConfigProcChModuleCalcParamPlugin : public QObject
@@ -34,9 +33,9 @@ public:
     virtual int maxParamCount() const;
     // A new parameter of this kind for module (GUI thread; the caller adds it with addCalcParam).
     virtual HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const = 0;
+    // A parameter of this kind has settings of its own; its editor is the module kind's
+    // HLProcChModuleCalcParamConfigWidgetHook (hl/chui). A fixed answer.
     virtual bool hasParamConfigWidget() const;
-    // The editors live with the configuration widgets; none here.
-    virtual QWidget *createParamConfigWidget(HLConfigProcChModuleCalcParam *param, bool editEnabled) const;
 
 protected:
     HLConfigProcChModuleCalcParamPlugin() = default;

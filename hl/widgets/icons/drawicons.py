@@ -198,3 +198,11 @@ if __name__ == '__main__':
     # Clear a choice: a grey disc with a white cross.
     png('clear.png', compose([([circle(16, 16, 13)], (130, 130, 140)),
                               ([capsule(11, 11, 21, 21, 3), capsule(21, 11, 11, 21, 3)], (255, 255, 255))]))
+
+    # Configure: a grey gear, eight teeth round a ring with a hole in the middle.
+    teeth = [capsule(16 + 9 * math.cos(math.radians(a)), 16 + 9 * math.sin(math.radians(a)),
+                     16 + 13 * math.cos(math.radians(a)), 16 + 13 * math.sin(math.radians(a)), 5)
+             for a in range(0, 360, 45)]
+    body, hole = circle(16, 16, 10.5), circle(16, 16, 4.5)
+    gear = [lambda x, y: (body(x, y) or any(t(x, y) for t in teeth)) and not hole(x, y)]
+    png('configure.png', render(gear, (90, 95, 105)))

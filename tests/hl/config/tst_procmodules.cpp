@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(err.code(), -22);
         QCOMPARE(m->calcParams().size(), 3);
         QCOMPARE(m->availableCalcParamPlugins(),
-                 (QList<const HLConfigProcChModuleCalcParamPlugin *>{&kindS, &kindFixed}));
+                 (QList<const HLConfigProcChModuleCalcParamPlugin *>{&kindS, &kindMulti, &kindEdit, &kindFixed}));
 
         // A new input channel between X and Y gets its outputs after X's.
         d->addChannel(new TstChannel(d, QStringLiteral("Z")), 1);

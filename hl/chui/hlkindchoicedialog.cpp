@@ -1,0 +1,123 @@
+#include "hl/chui/hlkindchoicedialog.h"
+
+#include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hluistatehelpers.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int idRole = Qt::UserRole + 1;
+constexpr int descriptionRole = Qt::UserRole + 2;
+} // namespace
+
+HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &uiStateGroup)
+    : HLDialog(parent)
+    , m_uiStateGroup(uiStateGroup)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+
+    auto *listPart = new QWidget(m_splitter);
+    listPart->setObjectName(QStringLiteral("widget"));
+    auto *listLayout = new QVBoxLayout(listPart);
+    listLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    listLayout->setContentsMargins(3, 3, 3, 3);
+    m_listLabel = new QLabel(listPart);
+    m_listLabel->setObjectName(QStringLiteral("label"));
+    m_list = new QListWidget(listPart);
+    m_list->setObjectName(QStringLiteral("list"));
+    listLayout->addWidget(m_listLabel);
+    listLayout->addWidget(m_list);
+    m_splitter->addWidget(listPart);
+
+    auto *descriptionPart = new QWidget(m_splitter);
+    descriptionPart->setObjectName(QStringLiteral("widget_2"));
+    auto *descriptionLayout = new QVBoxLayout(descriptionPart);
+    descriptionLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    descriptionLayout->setContentsMargins(3, 3, 3, 3);
+    m_descriptionLabel = new QLabel(descriptionPart);
+    m_descriptionLabel->setObjectName(QStringLiteral("label_2"));
+    m_description = new QTextEdit(descriptionPart);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setReadOnly(true);
+    descriptionLayout->addWidget(m_descriptionLabel);
+    descriptionLayout->addWidget(m_description);
+    m_splitter->addWidget(descriptionPart);
+    layout->addWidget(m_splitter);
+
+    m_buttonBox = new QDialogButtonBox(this);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    m_buttonBox->setOrientation(Qt::Horizontal);
+    m_buttonBox->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
+    layout->addWidget(m_buttonBox);
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &HLKindChoiceDialog::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &HLKindChoiceDialog::reject);
+}
+
+HLKindChoiceDialog::~HLKindChoiceDialog()
+{
+    HLUiStateWidgetSettings settings(m_uiStateGroup);
+    HLUiStateHelpers::saveSize(this, settings, HLUiStateKeys::dialogSize());
+    HLUiStateHelpers::saveSplitter(m_splitter, settings, HLUiStateKeys::splitterState());
+    if (const QListWidgetItem *item = selectedItem())
+        settings.setValue(HLUiStateKeys::lastSelected(), item->data(idRole).toString());
+}
+
+void HLKindChoiceDialog::addKind(const QString &text, const QVariant &data, const QString &id,
+                                 const QString &description)
+{
+    auto *item = new QListWidgetItem(text, m_list);
+    item->setData(Qt::UserRole, data);
+    item->setData(idRole, id);
+    item->setData(descriptionRole, description);
+}
+
+void HLKindChoiceDialog::finishSetup()
+{
+    HLUiStateWidgetSettings settings(m_uiStateGroup);
+    HLUiStateHelpers::restoreSize(this, settings, HLUiStateKeys::dialogSize(), QSize(600, 600));
+    HLUiStateHelpers::restoreSplitter(m_splitter, settings, HLUiStateKeys::splitterState(), {});
+    if (m_list->count() == 0) {
+        m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+        return;
+    }
+    const QString last = settings.value(HLUiStateKeys::lastSelected()).toString();
+    int row = 0;
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->item(i)->data(idRole).toString() == last) {
+            row = i;
+            break;
+        }
+    }
+    m_list->setCurrentRow(row);
+    updateCurrentItem();
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &HLKindChoiceDialog::updateCurrentItem);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &HLKindChoiceDialog::accept);
+}
+
+QVariant HLKindChoiceDialog::selectedData() const
+{
+    const QListWidgetItem *item = selectedItem();
+    return item ? item->data(Qt::UserRole) : QVariant();
+}
+
+QListWidgetItem *HLKindChoiceDialog::selectedItem() const
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void HLKindChoiceDialog::updateCurrentItem()
+{
+    const QListWidgetItem *item = selectedItem();
+    m_description->setPlainText(item ? item->data(descriptionRole).toString() : QString());
+}
