@@ -212,26 +212,28 @@ private slots:
         ExperimentsControlWidget w;
         w.init(m_db.control.get(), nullptr);
         QVERIFY(w.importAction()->isEnabled());
-        MessageBoxAnswerer yes(QMessageBox::Yes);
-        ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
-            QCOMPARE(d->nameEdit()->text(), QStringLiteral("Field run"));
-            d->nameEdit()->setText(QStringLiteral("Imported run"));
-            d->accept();
-        });
-        w.importExperimentFile(file);
-        QCOMPARE(finish.seen, 1);
-        QCOMPARE(yes.boxes.at(0).title, QStringLiteral("New script import"));
-        QCOMPARE(yes.boxes.at(0).text, QStringLiteral("No script found in database that correspond to imported "
-                                                      "experiment!\nImport new script to database?"));
-        AXWDbExperimentScript *script = m_db.control->scriptByGuid(guid);
-        QVERIFY(script);
-        QCOMPARE(script->name(), QStringLiteral("Field script"));
-        QCOMPARE(w.currentScript(), script);
-        QVERIFY(w.currentExperiment());
-        QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Imported run"));
-        QCOMPARE(QDir::cleanPath(w.currentExperiment()->dataDir()), QFileInfo(file).absolutePath());
-        QCOMPARE(experimentRows(), 1);
-        QCOMPARE(m_db.adminValue(QString("SELECT IsSaved FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 1);
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
+                QCOMPARE(d->nameEdit()->text(), QStringLiteral("Field run"));
+                d->nameEdit()->setText(QStringLiteral("Imported run"));
+                d->accept();
+            });
+            w.importExperimentFile(file);
+            QCOMPARE(finish.seen, 1);
+            QCOMPARE(yes.boxes.at(0).title, QStringLiteral("New script import"));
+            QCOMPARE(yes.boxes.at(0).text, QStringLiteral("No script found in database that correspond to imported "
+                                                          "experiment!\nImport new script to database?"));
+            AXWDbExperimentScript *script = m_db.control->scriptByGuid(guid);
+            QVERIFY(script);
+            QCOMPARE(script->name(), QStringLiteral("Field script"));
+            QCOMPARE(w.currentScript(), script);
+            QVERIFY(w.currentExperiment());
+            QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Imported run"));
+            QCOMPARE(QDir::cleanPath(w.currentExperiment()->dataDir()), QFileInfo(file).absolutePath());
+            QCOMPARE(experimentRows(), 1);
+            QCOMPARE(m_db.adminValue(QString("SELECT IsSaved FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 1);
+        }
 
         // The same recording again, its script known now: no question, Cancel in the dialog adds nothing.
         MessageBoxAnswerer any(QMessageBox::Yes);

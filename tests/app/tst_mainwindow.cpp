@@ -314,19 +314,20 @@ private slots:
     void operationWithoutModeSaysSoAndKeepsTheMode()
     {
         AXWDbExperimentScript script;
+        AXWDbExperiment experiment(&script, 1);
         MainWindow window;
         window.show();
-        QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
-        current->title = QStringLiteral("Viewer");
+        QPointer<TestMode> current = new TestMode(&window, QStringLiteral("experiment-exec"));
+        current->title = QStringLiteral("Run");
         QVERIFY(window.setMode(current));
         MessageBoxAnswerer boxes;
-        window.startExperimentMode(&script);
+        window.startDataViewMode(&experiment);
         QCOMPARE(window.mode(), current.data());
         QCOMPARE(current->stops, 0);
-        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
+        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Run"));
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Start new experiment"));
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Start new experiment\" is not available in this build."));
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("View experiment data"));
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"View experiment data\" is not available in this build."));
         QCOMPARE(boxes.boxes.at(0).parent, &window);
     }
 
