@@ -53,8 +53,9 @@ HLProcChModuleAnalogToDiscreteModule::HLProcChModuleAnalogToDiscreteModule(HLCon
 
 HLProcChModuleAnalogToDiscreteModule::~HLProcChModuleAnalogToDiscreteModule() = default;
 
-HLProcChModuleChInstance *HLProcChModuleAnalogToDiscreteModule::createChannelInstance(
-    HLConfigProcChModule *config, int, HLConfigChannel *channel, const QList<HLConfigChannel *> &)
+HLProcChModuleChInstance *HLProcChModuleAnalogToDiscreteModule::createChannelInstance(HLConfigProcChModule *config, int,
+                                                                                      HLConfigChannel *channel,
+                                                                                      const QList<HLConfigChannel *> &)
 {
     const auto *module = qobject_cast<HLProcChModuleAnalogToDiscreteConfig *>(config);
     const HLProcChModuleAnalogToDiscreteChannelConfig *settings =

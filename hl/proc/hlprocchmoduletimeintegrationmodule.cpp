@@ -37,8 +37,7 @@ private:
 };
 } // namespace
 
-HLProcChModuleTimeIntegrationModule::HLProcChModuleTimeIntegrationModule(HLConfigProcChModule *config,
-                                                                         QObject *parent)
+HLProcChModuleTimeIntegrationModule::HLProcChModuleTimeIntegrationModule(HLConfigProcChModule *config, QObject *parent)
     : HLProcChModuleInstPerCh(parent)
 {
     createChInstances(config);
@@ -46,8 +45,9 @@ HLProcChModuleTimeIntegrationModule::HLProcChModuleTimeIntegrationModule(HLConfi
 
 HLProcChModuleTimeIntegrationModule::~HLProcChModuleTimeIntegrationModule() = default;
 
-HLProcChModuleChInstance *HLProcChModuleTimeIntegrationModule::createChannelInstance(
-    HLConfigProcChModule *config, int, HLConfigChannel *, const QList<HLConfigChannel *> &)
+HLProcChModuleChInstance *HLProcChModuleTimeIntegrationModule::createChannelInstance(HLConfigProcChModule *config, int,
+                                                                                     HLConfigChannel *,
+                                                                                     const QList<HLConfigChannel *> &)
 {
     return new HLProcChModuleTimeIntegrationChInst(config, this);
 }

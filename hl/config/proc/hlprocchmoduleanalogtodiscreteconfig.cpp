@@ -107,8 +107,8 @@ void HLProcChModuleAnalogToDiscreteChannelConfig::loadMappedConfig(const QJsonOb
 void HLProcChModuleAnalogToDiscreteChannelConfig::saveMappedConfig(QJsonObject &json)
 {
     json.insert(HLConfigKeys::initValue(), m_initValue);
-    json.insert(HLConfigKeys::threshold(), QJsonObject{{HLConfigKeys::upper(), m_upper},
-                                                       {HLConfigKeys::lower(), m_lower}});
+    json.insert(HLConfigKeys::threshold(),
+                QJsonObject{{HLConfigKeys::upper(), m_upper}, {HLConfigKeys::lower(), m_lower}});
 }
 
 void HLProcChModuleAnalogToDiscreteChannelConfig::setInitValue(bool value)
@@ -151,7 +151,7 @@ HLProcChModuleAnalogToDiscreteChannelsConfig::HLProcChModuleAnalogToDiscreteChan
 HLProcChModuleAnalogToDiscreteChannelsConfig::~HLProcChModuleAnalogToDiscreteChannelsConfig() = default;
 
 HLConfigChannelMapped *HLProcChModuleAnalogToDiscreteChannelsConfig::createMapped(const HLConfigChannelMappedPtr &ptr,
-                                                                                 int)
+                                                                                  int)
 {
     return new HLProcChModuleAnalogToDiscreteChannelConfig(m_module, ptr, this);
 }

@@ -227,8 +227,8 @@ void HLProcChModuleLinearTransfConfig::loadInput(const QJsonObject &json, AcqErr
 {
     HLConfigProcChModuleInstPerCh::loadInput(json, err);
     const QJsonObject manualOut = json.value(manualOutKey()).toObject();
-    m_outUnit = &Acq::UnitsStorage::loadUnit(manualOut.value(HLConfigKeys::unit()).toObject(),
-                                             Acq::Units::Special::unitless());
+    m_outUnit =
+        &Acq::UnitsStorage::loadUnit(manualOut.value(HLConfigKeys::unit()).toObject(), Acq::Units::Special::unitless());
     // "Mode" is written but not read: every stored form holds the coefficients.
     const QJsonObject coefs = json.value(linearTransformKey()).toObject().value(HLConfigKeys::coefs()).toObject();
     m_k = coefs.value(kKey()).toDouble(1.0);

@@ -95,7 +95,7 @@ HLProcChModuleTimeIntegrationChannelsConfig::HLProcChModuleTimeIntegrationChanne
 HLProcChModuleTimeIntegrationChannelsConfig::~HLProcChModuleTimeIntegrationChannelsConfig() = default;
 
 HLConfigChannelMapped *HLProcChModuleTimeIntegrationChannelsConfig::createMapped(const HLConfigChannelMappedPtr &ptr,
-                                                                                int)
+                                                                                 int)
 {
     return new HLProcChModuleTimeIntegrationChannelConfig(m_module, ptr, this);
 }
@@ -117,8 +117,8 @@ void HLProcChModuleTimeIntegrationChannelsConfig::onChMappedConfigChanged(HLConf
 
 HLProcChModuleTimeIntegrationParamConfig::HLProcChModuleTimeIntegrationParamConfig(HLConfigProcChModule *module)
     : HLConfigProcChModuleInstPerChCalcParam(module)
-    , m_range(std::make_unique<HLConfigDataManualValueRange>(module->root(), Acq::UnitsStorage::allUnits(), 0.0,
-                                                             1000.0))
+    , m_range(
+          std::make_unique<HLConfigDataManualValueRange>(module->root(), Acq::UnitsStorage::allUnits(), 0.0, 1000.0))
 {
     connect(m_range.get(), &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
 }

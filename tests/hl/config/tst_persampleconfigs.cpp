@@ -88,12 +88,13 @@ private slots:
         QTest::newRow("analog to discrete") << HLProcChModulePlugin::analogToDiscreteId() << QStringList{"A"}
                                             << QStringList{"discrete"} << QStringList{"discrete"} << "discrete"
                                             << "Discrete";
-        QTest::newRow("discrete event") << HLProcChModulePlugin::discreteEventId() << QStringList{"D"}
-                                        << QStringList{} << QStringList{"Rise", "Fall", "BothEdges", "High", "Low"}
-                                        << "" << "";
+        QTest::newRow("discrete event") << HLProcChModulePlugin::discreteEventId() << QStringList{"D"} << QStringList{}
+                                        << QStringList{"Rise", "Fall", "BothEdges", "High", "Low"} << ""
+                                        << "";
         QTest::newRow("logical NOT: no momentary events")
             << HLProcChModulePlugin::logicalNotId() << QStringList{"D", "Lvl"} << QStringList{"LogicalNot"}
-            << QStringList{"LogicalNot"} << "discrete" << "NOT";
+            << QStringList{"LogicalNot"} << "discrete"
+            << "NOT";
         QTest::newRow("linear transformation") << HLProcChModulePlugin::linearTransfId() << QStringList{"A"}
                                                << QStringList{"transf"} << QStringList{"transf"} << "ana"
                                                << "Result";
@@ -102,7 +103,8 @@ private slots:
                                           << "Integral";
         QTest::newRow("total current values")
             << HLProcChModulePlugin::totalCurParamsId() << QStringList{"A"} << QStringList{"totalavg"}
-            << QStringList{"totalavg", "totalmax", "totalmin"} << "ana" << "Average";
+            << QStringList{"totalavg", "totalmax", "totalmin"} << "ana"
+            << "Average";
     }
     void inputsParametersAndOutputs()
     {
@@ -196,7 +198,8 @@ private slots:
         AcqError err;
         again.module->load(bare, err);
         QVERIFY(err.isSuccess());
-        ch = static_cast<HLProcChModuleAnalogToDiscreteConfig *>(again.module)->channelsConfig()->channelConfig(again.a);
+        ch =
+            static_cast<HLProcChModuleAnalogToDiscreteConfig *>(again.module)->channelsConfig()->channelConfig(again.a);
         QVERIFY(ch);
         QCOMPARE(ch->upperThreshold(), 0.0);
         QCOMPARE(ch->lowerThreshold(), 0.0);

@@ -78,8 +78,7 @@ public:
 
 HLChannelDataConstPtr analog(qint64 firstMs, const QVector<double> &values, qint64 stepTicks = ms, qint32 flags = 0)
 {
-    return HLChannelDataConstPtr(
-        new HLChannelAnalogData(HLRelTime(firstMs * ms), HLRelTime(stepTicks), values, flags));
+    return HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(firstMs * ms), HLRelTime(stepTicks), values, flags));
 }
 
 // Bits given as text ("0110"), packed from bit offset on, at 1 ms.
@@ -115,8 +114,8 @@ QString eventsText(const HLChannelDataConstList &list)
         } else {
             text += QLatin1Char(' ');
         }
-        text += (e->state() ? QStringLiteral("1") : QStringLiteral("0")) +
-                (e->changed() ? QStringLiteral("c") : QString());
+        text +=
+            (e->state() ? QStringLiteral("1") : QStringLiteral("0")) + (e->changed() ? QStringLiteral("c") : QString());
     }
     return text;
 }
@@ -169,9 +168,8 @@ private slots:
         QFETCH(QVector<double>, samples);
         QFETCH(QString, bits);
         ModuleFixture f(HLProcChModulePlugin::analogToDiscreteId());
-        auto *settings = static_cast<HLProcChModuleAnalogToDiscreteConfig *>(f.config)
-                             ->channelsConfig()
-                             ->channelConfig(f.config->input()->channels().value(0));
+        auto *settings = static_cast<HLProcChModuleAnalogToDiscreteConfig *>(f.config)->channelsConfig()->channelConfig(
+            f.config->input()->channels().value(0));
         QVERIFY(settings);
         settings->setUpperThreshold(upper);
         settings->setLowerThreshold(lower);
@@ -223,9 +221,8 @@ private slots:
         QTest::addColumn<QStringList>("events");
         // Samples at 10, 11, ... ms.
         QTest::newRow("rise") << QStringList{"Rise"} << "00110" << 0 << QStringList{"12:1c", "12+:0c"};
-        QTest::newRow("rise and fall")
-            << QStringList{"Rise", "Fall"} << "00110" << 0
-            << QStringList{"12:1c 0", "12+:0c 0", "14:0 1c", "14+:0 0c"};
+        QTest::newRow("rise and fall") << QStringList{"Rise", "Fall"} << "00110" << 0
+                                       << QStringList{"12:1c 0", "12+:0c 0", "14:0 1c", "14+:0 0c"};
         QTest::newRow("both edges") << QStringList{"BothEdges"} << "0110" << 0
                                     << QStringList{"11:1c", "11+:0c", "13:1c", "13+:0c"};
         QTest::newRow("high level") << QStringList{"High"} << "110" << 0 << QStringList{"10:1c", "12:0c"};
@@ -308,8 +305,7 @@ private slots:
         ModuleFixture f(HLProcChModulePlugin::logicalNotId());
         Recorder out(f.build());
         f.module->processData(HLMapIndex(0), HLChannelDataConstPtr(new HLChannelEventData(HLRelTime(7), true, true)));
-        f.module->processData(HLMapIndex(0),
-                              HLChannelDataConstPtr(new HLChannelEventData(HLRelTime(9), false, false)));
+        f.module->processData(HLMapIndex(0), HLChannelDataConstPtr(new HLChannelEventData(HLRelTime(9), false, false)));
         f.module->processSegmentBreak(HLMapIndex(0));
         QCOMPARE(out.lists.size(), 2);
         const auto *a = static_cast<const HLChannelEventData *>(out.block(0));
@@ -334,12 +330,12 @@ private slots:
         QTest::newRow("b to result") << 2.0 << 1.0 << false << false << QVector<double>{3} << QVector<double>{7};
         QTest::newRow("b to input") << 2.0 << 1.0 << true << false << QVector<double>{3} << QVector<double>{8};
         QTest::newRow("divisor, b to input") << 4.0 << 2.0 << true << true << QVector<double>{6} << QVector<double>{2};
-        QTest::newRow("divisor, b to result") << 4.0 << 2.0 << false << true << QVector<double>{6}
-                                              << QVector<double>{3.5};
-        QTest::newRow("divisor 0, b to input") << 0.0 << 5.0 << true << true << QVector<double>{6, -1}
-                                               << QVector<double>{0, 0};
-        QTest::newRow("divisor 0, b to result") << 0.0 << 5.0 << false << true << QVector<double>{6, -1}
-                                                << QVector<double>{5, 5};
+        QTest::newRow("divisor, b to result")
+            << 4.0 << 2.0 << false << true << QVector<double>{6} << QVector<double>{3.5};
+        QTest::newRow("divisor 0, b to input")
+            << 0.0 << 5.0 << true << true << QVector<double>{6, -1} << QVector<double>{0, 0};
+        QTest::newRow("divisor 0, b to result")
+            << 0.0 << 5.0 << false << true << QVector<double>{6, -1} << QVector<double>{5, 5};
         QTest::newRow("empty block") << 2.0 << 1.0 << false << false << QVector<double>{} << QVector<double>{};
     }
     void linearTransformation()
@@ -405,8 +401,7 @@ private slots:
         QTest::newRow("later NaN") << QStringList() << Blocks{{1, nan, 3}}
                                    << Blocks{{1, nan, nan}, {1, 1, 3}, {1, 1, 1}};
         QTest::newRow("average off") << QStringList{"totalavg"} << Blocks{{-1, 4}} << Blocks{{-1, 4}, {-1, -1}};
-        QTest::newRow("minimum only") << QStringList{"totalavg", "totalmax"} << Blocks{{3, 5, 1}}
-                                      << Blocks{{3, 3, 1}};
+        QTest::newRow("minimum only") << QStringList{"totalavg", "totalmax"} << Blocks{{3, 5, 1}} << Blocks{{3, 3, 1}};
     }
     void totalCurrentValues()
     {
