@@ -27,9 +27,17 @@ public:
             return;
         const auto *data = static_cast<const HLChannelDiscreteData *>(block.data());
         const qint32 n = data->count();
+        const auto *bytes = reinterpret_cast<const quint8 *>(data->bits().constData());
+        const qint32 offset = data->bitOffset();
         bool emitted = false;
         for (qint32 i = 0; i < n; ++i) {
-            const bool cur = data->bit(i);
+            const qint32 pos = offset + i;
+            // Whole bytes equal to the previous level are skipped at once.
+            if (m_havePrev && (pos & 7) == 0 && i + 8 <= n && bytes[pos >> 3] == (m_prev ? 0xFF : 0x00)) {
+                i += 7;
+                continue;
+            }
+            const bool cur = (bytes[pos >> 3] >> (pos & 7)) & 1;
             if (m_havePrev && cur == m_prev)
                 continue;
             bool changed = false;

@@ -229,6 +229,12 @@ private slots:
         QTest::newRow("low level and rise")
             << QStringList{"Rise", "Low"} << "001" << 0 << QStringList{"10:0 1c", "12:1c 0c", "12+:0c 0"};
         QTest::newRow("bit offset 3") << QStringList{"High"} << "101" << 3 << QStringList{"10:1c", "11:0c", "12:1c"};
+        // Whole bytes at the previous level are passed over; a byte holding a change is not.
+        QTest::newRow("long level, bit offset 5")
+            << QStringList{"High"} << QString(19, QLatin1Char('1')) + "0" << 5 << QStringList{"10:1c", "29:0c"};
+        QTest::newRow("change inside a byte")
+            << QStringList{"Rise"} << QString(12, QLatin1Char('0')) + "1" + QString(7, QLatin1Char('0')) << 0
+            << QStringList{"22:1c", "22+:0c"};
         QTest::newRow("first sample low, no edge") << QStringList{"Fall"} << "000" << 0 << QStringList{"12:0"};
         // Without outputs: one empty list per block.
         QTest::newRow("no parameter") << QStringList{} << "0110" << 0 << QStringList{""};
