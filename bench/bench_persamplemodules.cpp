@@ -221,17 +221,19 @@ void BM_Plain(benchmark::State &state)
             }
             case Linear: {
                 QVector<double> y(cycle);
+                double *out = y.data();
                 for (int i = 0; i < cycle; ++i)
-                    y[i] = x[i] * 2.0 + 1.0;
+                    out[i] = x[i] * 2.0 + 1.0;
                 sink += y.last();
                 break;
             }
             case Integration: {
                 QVector<double> y(cycle);
+                double *out = y.data();
                 double s = total[c];
                 for (int i = 0; i < cycle; ++i) {
                     s = x[i] * 1e-6 + s;
-                    y[i] = s;
+                    out[i] = s;
                 }
                 total[c] = s;
                 sink += y.last();
@@ -239,23 +241,33 @@ void BM_Plain(benchmark::State &state)
             }
             case Totals: {
                 QVector<double> avg(cycle), mx(cycle), mn(cycle);
+                double *a = avg.data();
+                double *hi = mx.data();
+                double *lo = mn.data();
+                long long n = count[c];
+                double sum = total[c];
                 for (int i = 0; i < cycle; ++i) {
-                    ++count[c];
-                    total[c] += x[i];
-                    avg[i] = total[c] / double(count[c]);
+                    ++n;
+                    sum += x[i];
+                    a[i] = sum / double(n);
                 }
+                const bool first = count[c] == 0;
+                double m = first ? x[0] : maxv[c];
                 for (int i = 0; i < cycle; ++i) {
-                    if (count[c] == cycle && i == 0)
-                        maxv[c] = minv[c] = x[0];
-                    if (x[i] > maxv[c])
-                        maxv[c] = x[i];
-                    mx[i] = maxv[c];
+                    if (x[i] > m)
+                        m = x[i];
+                    hi[i] = m;
                 }
+                maxv[c] = m;
+                m = first ? x[0] : minv[c];
                 for (int i = 0; i < cycle; ++i) {
-                    if (x[i] < minv[c])
-                        minv[c] = x[i];
-                    mn[i] = minv[c];
+                    if (x[i] < m)
+                        m = x[i];
+                    lo[i] = m;
                 }
+                minv[c] = m;
+                count[c] = n;
+                total[c] = sum;
                 sink += avg.last() + mx.last() + mn.last();
                 break;
             }

@@ -22,23 +22,25 @@ private:
     {
         const qint32 n = qMax(data.count(), 0);
         const qint32 bytes = (n + 7) / 8;
-        QByteArray out(bytes, '\0');
+        QByteArray out(bytes, Qt::Uninitialized);
         const QByteArray &in = data.bits();
         const auto *src = reinterpret_cast<const quint8 *>(in.constData());
         auto *dst = reinterpret_cast<quint8 *>(out.data());
         const qint32 size = in.size();
         const qint32 first = data.bitOffset() >> 3;
         const int shift = data.bitOffset() & 7;
-        for (qint32 i = 0; i < bytes; ++i) {
-            const qint32 at = first + i;
-            unsigned v = at < size ? src[at] : 0u;
-            if (shift) {
-                v >>= shift;
-                if (at + 1 < size)
-                    v |= unsigned(src[at + 1]) << (8 - shift);
-            }
-            dst[i] = quint8(~v);
+        // Bytes past the end of the input read as 0.
+        const qint32 avail = qMax(size - first, 0);
+        qint32 i = 0;
+        if (shift == 0) {
+            for (const qint32 m = qMin(bytes, avail); i < m; ++i)
+                dst[i] = quint8(~src[first + i]);
+        } else {
+            for (const qint32 m = qMin(bytes, avail - 1); i < m; ++i)
+                dst[i] = quint8(~((unsigned(src[first + i]) >> shift) | (unsigned(src[first + i + 1]) << (8 - shift))));
         }
+        for (; i < bytes; ++i)
+            dst[i] = quint8(~(first + i < size ? unsigned(src[first + i]) >> shift : 0u));
         if (n & 7)
             dst[bytes - 1] &= quint8((1u << (n & 7)) - 1);
         return out;
