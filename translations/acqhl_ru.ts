@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HLACDCConfigParamPeakToPeakPlugin</name>
+    <message>
+        <source>Peak to Peak</source>
+        <translation>Размах</translation>
+    </message>
+    <message>
+        <source>Peak to peak value: difference between maximum and minumum signal value</source>
+        <translation>Размах: разность между максимальным и минимальным значениями сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcChConfigOpDataConvChain</name>
     <message>
         <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
@@ -134,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>HLBackgroundConfigWidget</name>
+    <message>
+        <source>%1 color change</source>
+        <translation>Изменение цвета %1</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -212,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsMappedConfigModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
     <name>HLChannelsModel</name>
     <message>
         <source>Stateless</source>
@@ -270,6 +295,21 @@
     <message>
         <source>Color selection</source>
         <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
+    <name>HLColorGradientConfigWidget</name>
+    <message>
+        <source>Change %1 gradient start color</source>
+        <translation>Изменение начального цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>Change %1 gradient end color</source>
+        <translation>Изменение конечного цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1204,84 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportChannelsConfigWidget</name>
+    <message>
+        <source>Channels Config</source>
+        <translation>Настройка каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportConfigWidget</name>
+    <message>
+        <source>Export Frequency</source>
+        <translation>Частота экспорта</translation>
+    </message>
+    <message>
+        <source>Column headers</source>
+        <translation>Заголовки столбцов</translation>
+    </message>
+    <message>
+        <source>Time column header</source>
+        <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatCSVConfigWidget</name>
+    <message>
+        <source>Delimiter</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Space after delimiter</source>
+        <translation>Пробел после разделителя</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Values Format</source>
+        <translation>Формат значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatConfigWidget</name>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatLvmConfigWidget</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatMeraConfigWidget</name>
+    <message>
+        <source>Experiment name</source>
+        <translation>Название эксперимента</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Название изделия</translation>
+    </message>
+    <message>
+        <source>Values format</source>
+        <translation>Формат значений</translation>
+    </message>
+    <message>
+        <source>Create new directory</source>
+        <translation>Создать новый каталог</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatMeraValueFormats</name>
     <message>
         <source>Double precision floating point</source>
@@ -1229,6 +1347,48 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatXlsxConfigWidget</name>
+    <message>
+        <source>Worksheet name</source>
+        <translation>Имя листа</translation>
+    </message>
+    <message>
+        <source>Maximum data lines on page </source>
+        <translation>Наибольшее число строк данных на листе </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportIntervalConfigWidget</name>
+    <message>
+        <source>Export Interval</source>
+        <translation>Интервал экспорта</translation>
+    </message>
+    <message>
+        <source>Interval type</source>
+        <translation>Тип интервала</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>Все данные</translation>
+    </message>
+    <message>
+        <source>Specified interval</source>
+        <translation>Заданный интервал</translation>
+    </message>
+</context>
+<context>
     <name>HLDataMeasModeICPConfigOpSetMaxAmp</name>
     <message>
         <source>Change %1 ICP mode maximum amplitude from %2 to %3 %4</source>
@@ -1288,6 +1448,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewAddVisualElementDialog</name>
+    <message>
+        <source>Visual Element Addition</source>
+        <translation>Добавление визуального элемента</translation>
+    </message>
+    <message>
+        <source>Visual element types</source>
+        <translation>Типы визуальных элементов</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewConfigPanel</name>
     <message>
         <source>Dataview %1</source>
@@ -1300,6 +1475,18 @@
     <message>
         <source>Dataview page %1</source>
         <translation>Страница представления данных %1</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>Компоновка %1</translation>
+    </message>
+    <message>
+        <source>Layout element %1</source>
+        <translation>Элемент компоновки %1</translation>
+    </message>
+    <message>
+        <source>Visual element %1</source>
+        <translation>Визуальный элемент %1</translation>
     </message>
 </context>
 <context>
@@ -1317,10 +1504,120 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewLayoutConfigWidget</name>
+    <message>
+        <source>Add element</source>
+        <translation>Добавить элемент</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Move element up</source>
+        <translation>Переместить элемент вверх</translation>
+    </message>
+    <message>
+        <source>Move element down</source>
+        <translation>Переместить элемент вниз</translation>
+    </message>
+    <message>
+        <source>Up to end</source>
+        <translation>До конца</translation>
+    </message>
+    <message>
+        <source>New element addtion &apos;%1&apos; to page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Добавление нового элемента &apos;%1&apos; на страницу &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; removal from page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Удаление элемента &apos;%1&apos; со страницы &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change element &apos;%1&apos; from page &apos;%2&apos; of dataview window &apos;%3&apos; list position from %4 to %5</source>
+        <translation>Изменение позиции в списке элемента &apos;%1&apos; страницы &apos;%2&apos; окна представления данных &apos;%3&apos; с %4 на %5</translation>
+    </message>
+    <message>
+        <source>Change visual element title from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение заголовка визуального элемента с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение строки визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение столбца визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение высоты в строках визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение ширины в столбцах визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewLayoutElementsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
         <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>page &quot;%1&quot; background</source>
+        <translation>фона страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Visual Elements</source>
+        <translation>Визуальные элементы</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2643,13 @@
     </message>
 </context>
 <context>
+    <name>HLGraphPlotLoadIndication</name>
+    <message>
+        <source>Load data....</source>
+        <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2428,6 +2732,13 @@
     </message>
 </context>
 <context>
+    <name>HLOptionalBackgroundConfigWidget</name>
+    <message>
+        <source>%2 custom %1</source>
+        <translation>%2 пользовательского %1</translation>
+    </message>
+</context>
+<context>
     <name>HLOptionalValueConfigSubOpSetValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -2450,6 +2761,61 @@
     <message>
         <source>Points</source>
         <translation>Точки</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamACPeakPlugin</name>
+    <message>
+        <source>AC (Peak)</source>
+        <translation>Переменная (пик)</translation>
+    </message>
+    <message>
+        <source>Maximum signal value deviation from constant component</source>
+        <translation>Наибольшее отклонение значения сигнала от постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamACPlugin</name>
+    <message>
+        <source>AC (RMS)</source>
+        <translation>Переменная (СКЗ)</translation>
+    </message>
+    <message>
+        <source>RMS of alternating signal component</source>
+        <translation>СКЗ переменной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamDCPlugin</name>
+    <message>
+        <source>DC</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Value of constant signal component</source>
+        <translation>Значение постоянной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPeakPlugin</name>
+    <message>
+        <source>Pulsation Factor (Peak)</source>
+        <translation>Коэффициент пульсаций (пик)</translation>
+    </message>
+    <message>
+        <source>Ratio of maximum alternating signal component value to constant component</source>
+        <translation>Отношение наибольшего значения переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPlugin</name>
+    <message>
+        <source>Pulsation Factor (RMS)</source>
+        <translation>Коэффициент пульсаций (СКЗ)</translation>
+    </message>
+    <message>
+        <source>Ratio of rms of alternating signal component to constant component</source>
+        <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +3018,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFFT</name>
+    <message>
+        <source>Processing module &apos;%1&apos; gives no spectra of its inputs framed by %2 points</source>
+        <translation>Модуль обработки &apos;%1&apos; не вычисляет спектры входов с кадрами по %2 точек</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigParamSpectrumPlugin</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Amplitude and Phase spectrum of signal frame</source>
+        <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFFTPlugin</name>
     <message>
         <source>Spectrum</source>
@@ -2800,6 +3184,83 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamENOBPlugin</name>
+    <message>
+        <source>ENOB</source>
+        <translation>ENOB</translation>
+    </message>
+    <message>
+        <source>Effective number of bits</source>
+        <translation>Эффективное число разрядов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
+    <message>
+        <source>Peak Frequency</source>
+        <translation>Частота пика</translation>
+    </message>
+    <message>
+        <source>Frequency value of main spectral signal component</source>
+        <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValuePlugin</name>
+    <message>
+        <source>Peak Value</source>
+        <translation>Значение пика</translation>
+    </message>
+    <message>
+        <source>RMS or amplitude value of main spectral signal component</source>
+        <translation>СКЗ или амплитуда основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSFDRPlugin</name>
+    <message>
+        <source>SFDR</source>
+        <translation>SFDR</translation>
+    </message>
+    <message>
+        <source>Spurious-Free Dynamic Range: ratio of signal power to power of maximum spurious harmonic</source>
+        <translation>Динамический диапазон, свободный от паразитных составляющих: отношение мощности сигнала к мощности наибольшей паразитной гармоники</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSINADPlugin</name>
+    <message>
+        <source>SINAD</source>
+        <translation>SINAD</translation>
+    </message>
+    <message>
+        <source>Signal-to-noise and distortion ratio: ratio of signal power to noise and harmonics power</source>
+        <translation>Отношение сигнал/шум и искажения: отношение мощности сигнала к мощности шума и гармоник</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSNRPlugin</name>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>Signal to Noise Ratio: ratio of signal power to noise power excluding signal harmonics</source>
+        <translation>Отношение сигнал/шум: отношение мощности сигнала к мощности шума без гармоник сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamTHDPlugin</name>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
+        <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqPlugin</name>
     <message>
         <source>Spectral Parameters</source>
@@ -2942,6 +3403,168 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteCtlConfigPanel</name>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointConfigDialog</name>
+    <message>
+        <source>Destination point parameters</source>
+        <translation>Параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigWidget</name>
+    <message>
+        <source>Add new destination point</source>
+        <translation>Добавить точку назначения</translation>
+    </message>
+    <message>
+        <source>Remove destination point</source>
+        <translation>Удалить точку назначения</translation>
+    </message>
+    <message>
+        <source>Change destination point parameters</source>
+        <translation>Изменить параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>Destinations Points</source>
+        <translation>Точки назначения</translation>
+    </message>
+    <message>
+        <source>Add new UDP commands destination point</source>
+        <translation>Добавление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Remove UDP commands destination point</source>
+        <translation>Удаление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Change UDP commands destination point parameters</source>
+        <translation>Изменение параметров точки назначения UDP-команд</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointConfigDialog</name>
+    <message>
+        <source>Listening port parameters</source>
+        <translation>Параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigModel</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigWidget</name>
+    <message>
+        <source>Add new listen port</source>
+        <translation>Добавить порт приёма</translation>
+    </message>
+    <message>
+        <source>Remove listen port</source>
+        <translation>Удалить порт приёма</translation>
+    </message>
+    <message>
+        <source>Change listen port parameters</source>
+        <translation>Изменить параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Listening ports</source>
+        <translation>Порты приёма</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigDialog</name>
+    <message>
+        <source>Multicast group parameters</source>
+        <translation>Параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigModel</name>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigWidget</name>
+    <message>
+        <source>Add new multicast group</source>
+        <translation>Добавить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Remove multicast group</source>
+        <translation>Удалить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Change multicast group parameters</source>
+        <translation>Изменить параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Multicast groups of selected listen port</source>
+        <translation>Группы многоадресной рассылки выбранного порта</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpRecv</name>
     <message>
         <source>Cannot init udp receive socket</source>
@@ -2949,10 +3572,60 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteUdpRecvConfigWidget</name>
+    <message>
+        <source>%1 receive UDP control commands</source>
+        <translation>%1 приём управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>UDP commands receive</source>
+        <translation>Приём UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpSend</name>
     <message>
         <source>Cannot init udp send socket</source>
         <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSendConfigWidget</name>
+    <message>
+        <source>%1 send UDP control commands</source>
+        <translation>%1 отправку управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>%1 send start writing UDP command</source>
+        <translation>%1 отправку UDP-команды начала записи</translation>
+    </message>
+    <message>
+        <source>%1 send stop writing UDP command</source>
+        <translation>%1 отправку UDP-команды остановки записи</translation>
+    </message>
+    <message>
+        <source>UDP commands send</source>
+        <translation>Отправка UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Send start writing command</source>
+        <translation>Отправлять команду начала записи</translation>
+    </message>
+    <message>
+        <source>Send stop writing command</source>
+        <translation>Отправлять команду остановки записи</translation>
     </message>
 </context>
 <context>
@@ -3159,6 +3832,79 @@
     </message>
 </context>
 <context>
+    <name>HLStorageChannelsConfigModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>From group</source>
+        <translation>Из группы</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+    <message>
+        <source>Subdirectory</source>
+        <translation>Подкаталог</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageChannelsConfigPage</name>
+    <message>
+        <source>%1 storage channel &apos;%2&apos;</source>
+        <translation>%1 канала хранения &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>channel &apos;%1&apos;</source>
+        <translation>у канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>storage group</source>
+        <translation>группы хранения</translation>
+    </message>
+    <message>
+        <source>Change channel &apos;%1&apos; storage subdir from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение подкаталога хранения канала &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>specific sample store format</source>
+        <translation>собственного формата хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageConfigPanel</name>
+    <message>
+        <source>Change stoarge dir from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение каталога хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Store directory</source>
+        <translation>Каталог хранения</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>Storage groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+    <message>
+        <source>Write control</source>
+        <translation>Управление записью</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageDataAccessPlugin</name>
     <message>
         <source>Double precision floating point</source>
@@ -3182,10 +3928,21 @@
     </message>
 </context>
 <context>
+    <name>HLStorageDirConfigWidget</name>
+    <message>
+        <source>Select directory to store experiment data</source>
+        <translation>Выберите каталог для хранения данных эксперимента</translation>
+    </message>
+</context>
+<context>
     <name>HLStorageErrors</name>
     <message>
         <source>Invalid channel directory name in the storage: &apos;%1&apos;</source>
         <translation>Неверное имя каталога канала в хранилище: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Channel directory name &apos;%1&apos; in the storage is already used by channel &apos;%2&apos;</source>
+        <translation>Имя каталога канала &apos;%1&apos; в хранилище уже занято каналом &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -3193,6 +3950,162 @@
     <message>
         <source>Single file</source>
         <translation>Один файл</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupConfigWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos;</source>
+        <translation>Группа хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group</source>
+        <translation>Группа хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessConfigWidget</name>
+    <message>
+        <source>Store sample formats</source>
+        <translation>Форматы хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupDataTypeAccessModel</name>
+    <message>
+        <source>Data type</source>
+        <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>Sample store format</source>
+        <translation>Формат хранения отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupParamsWidget</name>
+    <message>
+        <source>Storage subdirectory prefix</source>
+        <translation>Префикс подкаталога хранения</translation>
+    </message>
+    <message>
+        <source>Rename storage group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование группы хранения с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>storage group &apos;%1&apos;</source>
+        <translation>у группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>subdirectory prefix</source>
+        <translation>префикса подкаталога</translation>
+    </message>
+    <message>
+        <source>Change storage group &apos;%1&apos; sample store format for type &apos;%2&apos; from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение формата хранения отсчётов группы хранения &apos;%1&apos; для типа &apos;%2&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsConfigPage</name>
+    <message>
+        <source>Storage group &apos;%1&apos; addition</source>
+        <translation>Добавление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Storage group &apos;%1&apos; removal</source>
+        <translation>Удаление группы хранения &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new storage group</source>
+        <translation>Добавить группу хранения</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove storage group</source>
+        <translation>Удалить группу хранения</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Storage Groups</source>
+        <translation>Группы хранения</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsGeneralParamsWidget</name>
+    <message>
+        <source>Change storage default group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение группы хранения по умолчанию с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Default group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageGroupsListModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLStorageWriteCtrlConfigPage</name>
+    <message>
+        <source>%1 storage write on experiment start</source>
+        <translation>%1 записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>maximum storage block interval</source>
+        <translation>максимальной длительности блока хранения</translation>
+    </message>
+    <message>
+        <source>maximum total session storage interval</source>
+        <translation>максимальной общей длительности сеанса записи</translation>
+    </message>
+    <message>
+        <source>storage write on experiment start delay</source>
+        <translation>задержки записи в хранилище при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>Write on experiment start</source>
+        <translation>Запись при старте эксперимента</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Maximum storage lengths</source>
+        <translation>Максимальные длительности записи</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +4144,13 @@
     </message>
 </context>
 <context>
+    <name>HLTextEncodingParamsConfigWidget</name>
+    <message>
+        <source>Use Byte Order Mark (BOM)</source>
+        <translation>Записывать метку порядка байтов (BOM)</translation>
+    </message>
+</context>
+<context>
     <name>HLTextLineValueConfigSubOpSetText</name>
     <message>
         <source>%1 text change from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3253,6 +4173,17 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatAbsDateTimeConfigWidget</name>
+    <message>
+        <source>%1: datetime format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата даты и времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatConfigOpTypeChange</name>
     <message>
         <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3264,6 +4195,17 @@
     <message>
         <source>Format Type</source>
         <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatIntervalsCountConfigWidget</name>
+    <message>
+        <source>%1: time units change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена единиц времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +4221,31 @@
     <message>
         <source>Absolute Time</source>
         <translation>Абсолютное время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeChangeValueDialog</name>
+    <message>
+        <source>Change relative time value</source>
+        <translation>Изменение значения относительного времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeConfigWidget</name>
+    <message>
+        <source>%1: time format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeEditWidget</name>
+    <message>
+        <source>Change value</source>
+        <translation>Изменить значение</translation>
     </message>
 </context>
 <context>
@@ -3728,6 +4695,484 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; background measurement count</source>
+        <translation>Изменение количества фоновых измерений устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; zero measurement mode</source>
+        <translation>Изменение режима измерения нуля устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Continually on operation</source>
+        <translation>Непрерывно во время работы</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>Zero measurement mode</source>
+        <translation>Режим измерения нуля</translation>
+    </message>
+    <message>
+        <source>Background channels count</source>
+        <translation>Количество фоновых каналов</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateInfoWidget</name>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>Bootloader Version</source>
+        <translation>Версия загрузчика</translation>
+    </message>
+    <message>
+        <source>Board Revision</source>
+        <translation>Ревизия платы</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateManualAddWidget</name>
+    <message>
+        <source>Crate Types</source>
+        <translation>Типы крейтов</translation>
+    </message>
+    <message>
+        <source>mbxd Service</source>
+        <translation>Сервис mbxd</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateServiceRefCfgWidget</name>
+    <message>
+        <source>Not specified</source>
+        <translation>Не указан</translation>
+    </message>
+</context>
+<context>
+    <name>MBXCrateSyncConfigPage</name>
+    <message>
+        <source>%1 crate &apos;%2&apos; synchronization configuration</source>
+        <translation>%1 настройку синхронизации крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; SYNC connector digital outputs</source>
+        <translation>%1 цифровые выходы разъёма SYNC крейта &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; DOUT%2 output mode</source>
+        <translation>Изменить режим выхода DOUT%2 крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; START marks mode</source>
+        <translation>Изменить режим меток START крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change crate &apos;%1&apos; SECOND marks mode</source>
+        <translation>Изменить режим меток SECOND крейта &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 crate &apos;%2&apos; modules syncronous start by START mark</source>
+        <translation>%1 синхронный запуск модулей крейта &apos;%2&apos; по метке START</translation>
+    </message>
+    <message>
+        <source>Constant low level (logical zero)</source>
+        <translation>Постоянный низкий уровень (логический ноль)</translation>
+    </message>
+    <message>
+        <source>Constant high level (logical one)</source>
+        <translation>Постоянный высокий уровень (логическая единица)</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN1 input state</source>
+        <translation>Трансляция состояния входа DIGIN1</translation>
+    </message>
+    <message>
+        <source>Translate DIGIN2 input state</source>
+        <translation>Трансляция состояния входа DIGIN2</translation>
+    </message>
+    <message>
+        <source>Translate START marks</source>
+        <translation>Трансляция меток START</translation>
+    </message>
+    <message>
+        <source>Translate SECOND marks</source>
+        <translation>Трансляция меток SECOND</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Single-shot on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN1 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN1</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal rise</source>
+        <translation>По фронту сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>On DIGIN2 input signal fall</source>
+        <translation>По спаду сигнала на входе DIGIN2</translation>
+    </message>
+    <message>
+        <source>By crate periodic timer</source>
+        <translation>По периодическому таймеру крейта</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Crate Synchronization Control</source>
+        <translation>Управление синхронизацией крейта</translation>
+    </message>
+    <message>
+        <source>Enable Synchronization Configuration</source>
+        <translation>Разрешить настройку синхронизации</translation>
+    </message>
+    <message>
+        <source>SYNC connector outputs</source>
+        <translation>Выходы разъёма SYNC</translation>
+    </message>
+    <message>
+        <source>Enable outputs</source>
+        <translation>Разрешить выходы</translation>
+    </message>
+    <message>
+        <source>DIGOUT1 output mode</source>
+        <translation>Режим выхода DIGOUT1</translation>
+    </message>
+    <message>
+        <source>DIGOUT2 output mode</source>
+        <translation>Режим выхода DIGOUT2</translation>
+    </message>
+    <message>
+        <source>Synchromarks generation</source>
+        <translation>Генерация синхрометок</translation>
+    </message>
+    <message>
+        <source>START marks mode</source>
+        <translation>Режим меток START</translation>
+    </message>
+    <message>
+        <source>SECOND marks mode</source>
+        <translation>Режим меток SECOND</translation>
+    </message>
+    <message>
+        <source>Modules synchronous start</source>
+        <translation>Синхронный запуск модулей</translation>
+    </message>
+    <message>
+        <source>Start all modules by START mark</source>
+        <translation>Запускать все модули по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleManualAddWidget</name>
+    <message>
+        <source>Module modifications</source>
+        <translation>Модификации модуля</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Крейт</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+</context>
+<context>
+    <name>MBXModuleSyncMarksConfigPage</name>
+    <message>
+        <source>%1 receive start on START mark for module &apos;%2&apos;</source>
+        <translation>%1 начало приёма по метке START для модуля &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Synchromarks</source>
+        <translation>Синхрометки</translation>
+    </message>
+    <message>
+        <source>Synchromarks counters receive channels</source>
+        <translation>Каналы приёма счётчиков синхрометок</translation>
+    </message>
+    <message>
+        <source>Marks counter receive frequency</source>
+        <translation>Частота приёма счётчиков меток</translation>
+    </message>
+    <message>
+        <source>Start receive data on START mark</source>
+        <translation>Начинать приём данных по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceInfoWidget</name>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceManualAddWidget</name>
+    <message>
+        <source>IP Connection Parameters</source>
+        <translation>Параметры IP-подключения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Custom TCP port</source>
+        <translation>Свой TCP-порт</translation>
+    </message>
+    <message>
+        <source>TCP Port</source>
+        <translation>TCP-порт</translation>
+    </message>
+</context>
+<context>
+    <name>MBXServiceModulesBufConfigPage</name>
+    <message>
+        <source>%1 service &apos;%2&apos; modules buffers configuration change</source>
+        <translation>%1 изменение настройки буферов модулей сервиса &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules send buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов передачи модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Change service &apos;%1&apos; modules receive buffers size from %2 to %3 KWords</source>
+        <translation>Изменить размер буферов приёма модулей сервиса &apos;%1&apos; с %2 на %3 Кслов</translation>
+    </message>
+    <message>
+        <source>Modules data buffers</source>
+        <translation>Буферы данных модулей</translation>
+    </message>
+    <message>
+        <source>Enable buffers confiuration change</source>
+        <translation>Разрешить изменение настройки буферов</translation>
+    </message>
+    <message>
+        <source>Send buffer size</source>
+        <translation>Размер буфера передачи</translation>
+    </message>
+    <message>
+        <source>Receive buffer size</source>
+        <translation>Размер буфера приёма</translation>
+    </message>
+    <message>
+        <source> KWords</source>
+        <translation> Кслов</translation>
     </message>
 </context>
 <context>

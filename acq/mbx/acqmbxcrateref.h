@@ -8,7 +8,7 @@ namespace Acq {
 class MBXServiceRef;
 
 // A crate, found by serial number below its server; a crate without server reference is on the local default
-// server.
+// server. A crate of that serial reached through another server is not the referenced one.
 class MBXCrateRef : public DeviceRef
 {
 public:
@@ -18,6 +18,7 @@ public:
     MBXCrateRef(const MBXCrateRef &other) = default;
 
     DeviceRef *clone() const override;
+    int deviceMatch(const Device *dev) const override;
     QString key() const override;
     bool ifaceSignificant() const override { return false; }
 };

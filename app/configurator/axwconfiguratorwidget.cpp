@@ -18,6 +18,8 @@
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/pages/hlstorageconfigpanel.h"
+#include "hl/storage/remote/hlremotectlconfigpanel.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
@@ -31,13 +33,6 @@
 namespace {
 const QString uiStateGroup = QStringLiteral("AXWConfiguratorWidget");
 const QString keyPageNum = QStringLiteral("PageNum");
-
-QWidget *emptyPage(const QString &name)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    return page;
-}
 
 QAction *makeAction(const QString &name, const QString &icon, QObject *parent)
 {
@@ -79,9 +74,11 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_dataview = new HLDataviewConfigPanel;
     m_dataview->setObjectName(QStringLiteral("cfgPagaDataview"));
     m_tabs->addTab(m_dataview, QString());
-    m_storage = emptyPage(QStringLiteral("cfgPageStorage"));
+    m_storage = new HLStorageConfigPanel;
+    m_storage->setObjectName(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
-    m_remoteCtl = emptyPage(QStringLiteral("cfgPageRemoteCtl"));
+    m_remoteCtl = new HLRemoteCtlConfigPanel;
+    m_remoteCtl->setObjectName(QStringLiteral("cfgPageRemoteCtl"));
     m_tabs->addTab(m_remoteCtl, QString());
     m_tabs->setCurrentIndex(1);
     retranslateUi();
@@ -166,10 +163,14 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_devices->setup(qobject_cast<HLConfigDevicesCtl *>(object), editEnabled);
     else if (page == m_dataview)
         m_dataview->init(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_storage)
+        m_storage->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->procChannelsPanel())
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->frameSelectorsPanel())
         m_processData->frameSelectorsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_remoteCtl)
+        m_remoteCtl->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const
@@ -185,6 +186,16 @@ QWidget *AXWConfiguratorWidget::frameSelectorsPage() const
 QWidget *AXWConfiguratorWidget::dataviewsPage() const
 {
     return m_dataview;
+}
+
+QWidget *AXWConfiguratorWidget::storagePage() const
+{
+    return m_storage;
+}
+
+QWidget *AXWConfiguratorWidget::remoteCtlPage() const
+{
+    return m_remoteCtl;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

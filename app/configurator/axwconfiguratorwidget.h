@@ -14,13 +14,15 @@ class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
+class HLRemoteCtlConfigPanel;
+class HLStorageConfigPanel;
 class QAction;
 class QTabWidget;
 
 // The configurator's six tabs (General, Devices, Data Processing, Visualization, Storage, Remote Control) over one
 // script document. Saves the document into the script record, exports and imports it as a file, and is the pages
-// control through which undone and redone operations bring their page to the front. A tab whose editor is not
-// part of the build is an empty page and its getter answers null. One exists at a time; GUI thread only.
+// control through which undone and redone operations bring their page to the front. One exists at a time; GUI
+// thread only.
 class AXWConfiguratorWidget : public HLBaseWidget, public HLConfiguratorPagesControl
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     AXWConfiguratorProcessDataPage *processDataPage() const { return m_processData; }
     HLDevicesConfigPanel *devicesPanel() const { return m_devices; }
     HLDataviewConfigPanel *dataviewPanel() const { return m_dataview; }
+    HLStorageConfigPanel *storagePanel() const { return m_storage; }
     // The Devices tab's hardware access; null until init.
     AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
@@ -51,6 +54,8 @@ public:
     QWidget *procModulesPage() const override;
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
+    QWidget *storagePage() const override;
+    QWidget *remoteCtlPage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -86,8 +91,8 @@ private:
     HLDevicesConfigPanel *m_devices;
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
-    QWidget *m_storage;
-    QWidget *m_remoteCtl;
+    HLStorageConfigPanel *m_storage;
+    HLRemoteCtlConfigPanel *m_remoteCtl;
 };
 
 #endif // AXWCONFIGURATORWIDGET_H

@@ -7,6 +7,7 @@
 #include "hl/devui/hldeviceifacesettingshook.h"
 #include "hl/devui/hldevicemanualaddstdwidget.h"
 #include "hl/devui/hldevicestdinfowidget.h"
+#include "hl/devui/mbx/mbxdevuiregistration.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,9 @@ void attachZ780(const Acq::DeviceTypeInfo &type, const Acq::DeviceInterface &ifa
 void hlDevuiRegister()
 {
     // The configuration pages of the device models attach their HLDeviceConfigWidgetHook factories here, by the
-    // kind's type id, one line per model, with their manual-add, information and interface settings hooks.
+    // kind's type id, one line per model, with their manual-add, information and interface settings hooks. A crate
+    // module model's own widgets attach here too, before or after the crate system's defaults.
+    mbxDevuiRegister();
     attachZ780(Acq::U780TypeInfo::defaultTypeInfo(), Acq::DeviceInterfaces::usb(), true);
     attachZ780(Acq::U240TypeInfo::defaultTypeInfo(), Acq::DeviceInterfaces::usb(), true);
     attachZ780(Acq::P780TypeInfo::defaultTypeInfo(), Acq::DeviceInterfaces::pcie(), false);

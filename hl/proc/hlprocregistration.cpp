@@ -3,11 +3,14 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/proc/hlframeselectortimeperiodic.h"
+#include "hl/proc/hlprocchmoduleacdc.h"
 #include "hl/proc/hlprocchmoduleanalogtodiscretemodule.h"
 #include "hl/proc/hlprocchmoduleavg.h"
 #include "hl/proc/hlprocchmodulediscreteevent.h"
+#include "hl/proc/hlprocchmodulefft.h"
 #include "hl/proc/hlprocchmodulelineartransf.h"
 #include "hl/proc/hlprocchmodulelogicalnot.h"
+#include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmoduletimeintegrationmodule.h"
 #include "hl/proc/hlprocchmoduletotalcurparams.h"
 #include "hl/proc/hlprocchmodulevaluechangemodule.h"
@@ -41,4 +44,8 @@ void hlProcRegister()
                                               moduleFactory<HLProcChModuleValueChangeModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::timeIntegrationId(),
                                               moduleFactory<HLProcChModuleTimeIntegrationModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::acdcId(), moduleFactory<HLProcChModuleACDC>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fftId(), moduleFactory<HLProcChModuleFFT>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::spectralFreqId(),
+                                              moduleFactory<HLProcChModuleSpectralFreq>());
 }

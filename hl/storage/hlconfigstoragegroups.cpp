@@ -80,8 +80,9 @@ void HLConfigStorageGroupDataTypeAccess::saveConfig(QJsonObject &json)
     }
 }
 
-HLConfigStorageGroup::HLConfigStorageGroup(HLConfig *root, const QString &name, QObject *parent)
-    : HLConfigInstanceIDNamedObject(root->idRegister(), objectType(), name, parent)
+HLConfigStorageGroup::HLConfigStorageGroup(HLConfig *root, const QString &name, QObject *parent,
+                                           HLObjectInstanceId initialId)
+    : HLConfigInstanceIDNamedObject(root->idRegister(), objectType(), name, parent, initialId)
     , m_access(new HLConfigStorageGroupDataTypeAccess(root, this))
 {
     connect(m_access, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);

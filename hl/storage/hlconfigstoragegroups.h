@@ -35,7 +35,9 @@ class HLConfigStorageGroup : public HLConfigInstanceIDNamedObject
 {
     Q_OBJECT
 public:
-    HLConfigStorageGroup(HLConfig *root, const QString &name = QString(), QObject *parent = nullptr);
+    // initialId: the id to register again (a redone addition), or none for the next free one.
+    HLConfigStorageGroup(HLConfig *root, const QString &name = QString(), QObject *parent = nullptr,
+                         HLObjectInstanceId initialId = HLObjectInstanceId());
     ~HLConfigStorageGroup() override;
 
     static QString objectType();

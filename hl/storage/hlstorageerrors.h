@@ -12,6 +12,8 @@ class HLStorageErrors
 public:
     // A channel's directory name that is not one plain file-name component.
     static AcqError invalidChannelDirName(const QString &name);
+    // A channel's directory name that another stored channel writes to already.
+    static AcqError channelDirNameDuplicate(const QString &name, const QString &otherChannel);
 };
 
 #endif // HLSTORAGEERRORS_H

@@ -156,7 +156,8 @@ class MBXCrateDevicePlugin final : public HLDevicePlugin
 public:
     QString displayName() const override { return tr("MBX Crate"); }
     QString typeId() const override { return QStringLiteral("MBXCrate"); }
-    const Acq::DeviceTypeInfo *typeInfo() const override { return &Acq::MBXCrateTypeInfo::cn16(); }
+    // The unspecified model: its modification list holds the crate models, not itself.
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &Acq::MBXCrateTypeInfo::unknown(); }
     const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::mbxCrate(); }
     Acq::DevicesResolver *devicesResolver() const override { return Acq::MBXResolver::instance(); }
     Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::MBXCrateConfig; }

@@ -45,6 +45,9 @@ public:
     static QString analogToDiscreteId();
     static QString valueChangeId();
     static QString timeIntegrationId();
+    static QString acdcId();
+    static QString fftId();
+    static QString spectralFreqId();
     // Parameter ids of the total current values, looked up by the run time.
     static QString totalAvgParamId();
     static QString totalMaxParamId();

@@ -19,3 +19,6 @@ circle = _hlicons.circle
 png('recording.png', compose([([circle(16, 16, 14)], (60, 60, 66)),
                               ([circle(16, 16, 11.5)], (245, 245, 245)),
                               ([circle(16, 16, 8.5)], (210, 35, 35))]))
+
+# "Change value": three dark dots in a row.
+png('dots.png', compose([([circle(7, 17, 3), circle(16, 17, 3), circle(25, 17, 3)], (60, 60, 66))]))

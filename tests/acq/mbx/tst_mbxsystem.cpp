@@ -133,6 +133,36 @@ private slots:
         QCOMPARE(MBXResolver::instance()->getDevList(DeviceRefList(), 0), DeviceList{first.at(0)});
     }
 
+    // A crate is the referenced one only when reached through the reference's server (the local default server
+    // for a crate reference without one), whatever its serial number.
+    void crateMatchesThroughItsServer()
+    {
+        MBXServiceRef remote(QHostAddress(QStringLiteral("10.0.0.5")).toIPv4Address());
+        remote.setPort(11112);
+        remote.setCustomPortEnabled(true);
+        const DeviceList found = MBXResolver::instance()->getDevList({&remote}, DevicesResolver::WholeTree);
+        const auto crate = [&found](const QString &serial) -> const Device * {
+            for (const QSharedPointer<Device> &d : found) {
+                if (qobject_cast<const MBXCrate *>(d.data()) && d->serial() == serial)
+                    return d.data();
+            }
+            return nullptr;
+        };
+        QVERIFY(crate("CRA") && crate("CRR"));
+        const MBXCrateRef localCra(MBXCrateInfo(MBXCrateTypeInfo::cn16(), QStringLiteral("CRA")),
+                                   DeviceInterfaces::unknown(), nullptr);
+        const MBXCrateRef remoteCra(MBXCrateInfo(MBXCrateTypeInfo::cn16(), QStringLiteral("CRA")),
+                                    DeviceInterfaces::unknown(), remote);
+        const MBXCrateRef localCrr(MBXCrateInfo(MBXCrateTypeInfo::cn2(), QStringLiteral("CRR")),
+                                   DeviceInterfaces::unknown(), nullptr);
+        const MBXCrateRef remoteCrr(MBXCrateInfo(MBXCrateTypeInfo::cn2(), QStringLiteral("CRR")),
+                                    DeviceInterfaces::unknown(), remote);
+        QCOMPARE(localCra.deviceMatch(crate("CRA")), int(DeviceRef::Matches));
+        QCOMPARE(remoteCra.deviceMatch(crate("CRA")), int(DeviceRef::NoMatch));
+        QCOMPARE(remoteCrr.deviceMatch(crate("CRR")), int(DeviceRef::Matches));
+        QCOMPARE(localCrr.deviceMatch(crate("CRR")), int(DeviceRef::NoMatch));
+    }
+
     void crateStatesAndModuleChanges()
     {
         QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));

@@ -19,6 +19,7 @@
 #include "tests/common/axwtestpagescontrol.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
+#include <QAction>
 #include <QHash>
 #include <QStringList>
 
@@ -88,6 +89,20 @@ private:
     QHash<HLConfigDevice *, HLDeviceConfigWidget *> m_widgets;
     HLDeviceConfigWidget *m_current = nullptr;
 };
+
+// The descriptions of the history, oldest first, read by undoing and redoing everything.
+inline QStringList history()
+{
+    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
+    QStringList texts;
+    while (tracker->position() > 0) {
+        texts.prepend(tracker->undoAction()->text());
+        tracker->undo();
+    }
+    while (tracker->position() < tracker->historySize())
+        tracker->redo();
+    return texts;
+}
 
 class Fixture
 {

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(panel->selectedDevice(), back);
     }
 
-    // A module added below a collapsed crate opens the crate; the new module is selected with its (empty) page.
+    // A module added below a collapsed crate opens the crate; the new module is selected with its page.
     void addedModuleIsShown()
     {
         PanelFixture f;
@@ -227,9 +227,9 @@ private slots:
         HLConfigDevice *added = panel->selectedDevice();
         QVERIFY(added);
         QCOMPARE(added->parentDevice(), crate);
-        // MBX modules have no page yet: the empty page.
-        QCOMPARE(panel->currentDeviceWidget(), nullptr);
-        QCOMPARE(panel->widgetsStack()->currentIndex(), 0);
+        QVERIFY(panel->currentDeviceWidget());
+        QCOMPARE(panel->currentDeviceWidget()->device(), added);
+        QCOMPARE(panel->widgetsStack()->currentWidget(), panel->currentDeviceWidget());
         QVERIFY(panel->actionRemoveDevice()->isEnabled());
     }
 

@@ -91,20 +91,6 @@ HLConfigDevice *add(HLConfigDevicesCtl *devices, const QString &typeId, Acq::Dev
     return device;
 }
 
-// The descriptions of the history, oldest first, read by undoing and redoing everything.
-QStringList history()
-{
-    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
-    QStringList texts;
-    while (tracker->position() > 0) {
-        texts.prepend(tracker->undoAction()->text());
-        tracker->undo();
-    }
-    while (tracker->position() < tracker->historySize())
-        tracker->redo();
-    return texts;
-}
-
 // Runs fn on the first modal dialog of type D once it shows.
 template <class D> void whenDialogOpen(const std::function<void(D *)> &fn)
 {

@@ -134,12 +134,11 @@ private slots:
                  (QStringList{"mbxd Service", "MBX Crate", "MBX310", "MBX320", "MBX330", "MBX340", "MBX350", "MBX360",
                               "MBX410", "MBX420", "MBX510", "MBX520", "MBX530", "MBX610", "MBX370", "MBX380",
                               "MBX390", "MBX395"}));
-        // The crate system's forms come later: no form, nothing to accept or check.
-        QCOMPARE(dialog.form(), nullptr);
-        QVERIFY(!dialog.okButton()->isEnabled());
-        QVERIFY(!dialog.checkButton()->isEnabled());
+        // The server's form opens on the local server: ready to accept and check.
+        QVERIFY(dialog.form());
+        QVERIFY(dialog.okButton()->isEnabled());
+        QVERIFY(dialog.checkButton()->isEnabled());
         QVERIFY(dialog.ifaceButton()->isHidden());
-        QCOMPARE(dialog.resultRef(), nullptr);
 
         dialog.seriesBox()->setCurrentIndex(1);
         QCOMPARE(itemTexts(dialog.deviceBox()), (QStringList{"U-780", "U240"}));

@@ -172,24 +172,6 @@ public:
     QHash<int, QList<qint64>> timesMs;
     QHash<int, int> breaks;
 };
-// Gives the device channel its source before the scheme builds its consumers.
-class DeviceObject final : public HLExecSchemeObject
-{
-public:
-    DeviceObject(HLConfigChannel *channel, HLChannelsDataSource *source)
-        : m_channel(channel)
-        , m_source(source)
-    {}
-    void preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *) override
-    {
-        scheme->addChannelSource(ctx, m_channel, m_source, 0);
-    }
-
-private:
-    HLConfigChannel *m_channel;
-    HLChannelsDataSource *m_source;
-};
-
 // A scheme that connects one consumer to the given output channels, routing index = position.
 class SineScheme final : public TstExecScheme
 {
@@ -234,7 +216,7 @@ private slots:
         HLChannelsDataSource device(1);
         TstValueConsumer consumer;
         SineScheme scheme;
-        DeviceObject object(a, &device);
+        TstChannelSourceObject object({a}, &device);
         scheme.addObject(&object);
         for (HLConfigProcChModule *config : modules->modules())
             scheme.outputs << config->channelsSource()->channels().first();
@@ -294,8 +276,8 @@ private slots:
 
         HLChannelsDataSource analogDevice(1);
         HLChannelsDataSource discreteDevice(1);
-        DeviceObject analogObject(a, &analogDevice);
-        DeviceObject discreteObject(bits, &discreteDevice);
+        TstChannelSourceObject analogObject({a}, &analogDevice);
+        TstChannelSourceObject discreteObject({bits}, &discreteDevice);
         TstTextConsumer consumer;
         SineScheme scheme;
         scheme.addObject(&analogObject);

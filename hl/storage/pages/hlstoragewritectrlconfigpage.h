@@ -1,0 +1,81 @@
+#ifndef HLSTORAGEWRITECTRLCONFIGPAGE_H
+#define HLSTORAGEWRITECTRLCONFIGPAGE_H
+
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
+
+#include <QMetaObject>
+
+#include <memory>
+
+class HLConfig;
+class HLConfigStorageWriteCtrl;
+class HLStorageWriteCtrlConfigPage;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+
+// Receives the sub-operations of one length editor of the page and runs each wrapped in that length's storage
+// operation.
+class HLStorageWriteCtrlConfigOpExec : public HLTimeOptionalLenConfigSubOpExecutor
+{
+public:
+    explicit HLStorageWriteCtrlConfigOpExec(HLStorageWriteCtrlConfigPage *page);
+
+    // Binds the length's editor to the length of the page's write control and installs this executor on it.
+    virtual void attach(bool editEnabled) = 0;
+
+protected:
+    HLStorageWriteCtrlConfigPage *page() const { return m_page; }
+
+private:
+    HLStorageWriteCtrlConfigPage *m_page;
+};
+
+// The "Write control" tab: storage writing with the experiment start and its delay, the maximum lengths of a block
+// and of the whole session. Without editing the check box is disabled and the length editors only show. GUI
+// thread only.
+class HLStorageWriteCtrlConfigPage : public HLBaseConfigWidget
+{
+    Q_OBJECT
+public:
+    explicit HLStorageWriteCtrlConfigPage(QWidget *parent = nullptr);
+    ~HLStorageWriteCtrlConfigPage() override;
+
+    // config may be null (nothing shown, nothing editable); binding again replaces the previous binding.
+    void setConfig(HLConfig *config, bool editEnabled);
+    HLConfigStorageWriteCtrl *writeCtrl() const;
+
+    QGroupBox *generalBox() const { return m_groupBox; }
+    QCheckBox *writeOnStartEnabledBox() const { return m_writeOnStartEn; }
+    HLTimeOptionalLenConfigWidget *startDelayEditor() const { return m_writeOnStartDelay; }
+    HLTimeOptionalLenConfigWidget *maxBlockLenEditor() const { return m_maxBlockLen; }
+    HLTimeOptionalLenConfigWidget *maxSessionLenEditor() const { return m_maxSessionLen; }
+
+    void updateFromConfig() override;
+    void retranslateUi() override;
+
+public slots:
+    void updateUiState();
+    void setWriteEnableOnStart();
+
+private:
+    QGroupBox *m_groupBox;
+    QGroupBox *m_writeOnStartGroup;
+    QLabel *m_label;
+    QCheckBox *m_writeOnStartEn;
+    QLabel *m_label4;
+    HLTimeOptionalLenConfigWidget *m_writeOnStartDelay;
+    QGroupBox *m_maxLenGroup;
+    QLabel *m_label2;
+    HLTimeOptionalLenConfigWidget *m_maxBlockLen;
+    QLabel *m_label3;
+    HLTimeOptionalLenConfigWidget *m_maxSessionLen;
+
+    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execBlockLen;
+    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execSessionLen;
+    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execStartDelay;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+#endif // HLSTORAGEWRITECTRLCONFIGPAGE_H
