@@ -2838,6 +2838,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
+    <message>
+        <source>Discrete</source>
+        <translation>Дискретный</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleAnalogToDiscretePlugin</name>
     <message>
         <source>Analog to discrete</source>
@@ -2943,6 +2950,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleDiscreteEventConfigParamBothEdgesPlugin</name>
+    <message>
+        <source>Both edges</source>
+        <translation>Оба фронта</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamFallPlugin</name>
+    <message>
+        <source>Fall edge</source>
+        <translation>Задний фронт</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamHighPlugin</name>
+    <message>
+        <source>High level</source>
+        <translation>Высокий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamLowPlugin</name>
+    <message>
+        <source>Low level</source>
+        <translation>Низкий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamRisePlugin</name>
+    <message>
+        <source>Rise edge</source>
+        <translation>Передний фронт</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleDiscreteEventPlugin</name>
     <message>
         <source>Discrete Data Event</source>
@@ -3027,6 +3069,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfConfigParamPlugin</name>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Linear transformation result</source>
+        <translation>Результат линейного преобразования</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -3035,6 +3088,13 @@
     <message>
         <source>Input signal Linear transformation with constant coefficients</source>
         <translation>Линейное преобразование входного сигнала с постоянными коэффициентами</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLogicalNotConfigParamPlugin</name>
+    <message>
+        <source>NOT</source>
+        <translation>НЕ</translation>
     </message>
 </context>
 <context>
@@ -3212,6 +3272,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
+    <message>
+        <source>Integral</source>
+        <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationPlugin</name>
     <message>
         <source>Time domain integration</source>
@@ -3220,6 +3287,39 @@
     <message>
         <source>Calculates signal integral in time domain as sum value * dt</source>
         <translation>Вычисляет интеграл сигнала во временной области как сумму значение * dt</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Total average value of signal samples</source>
+        <translation>Среднее значение всех отсчётов сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMaxPlugin</name>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Maximum value of all samples</source>
+        <translation>Максимальное значение всех отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMinPlugin</name>
+    <message>
+        <source>Minumum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Minumum value of all samples</source>
+        <translation>Минимальное значение всех отсчётов</translation>
     </message>
 </context>
 <context>
