@@ -37,6 +37,8 @@ public:
     {
         return &module;
     }
+    // The module's name alone: the general section's texts say "process module '%1'" themselves.
+    QString parentName() const override { return specTracker().moduleName(); }
 };
 
 using HLProcChModuleSpectralFreqConfigWidgetOpExecGen =

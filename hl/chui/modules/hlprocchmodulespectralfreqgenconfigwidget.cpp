@@ -14,6 +14,25 @@
 #include <algorithm>
 
 namespace {
+// Typing a count above the maximum gives the maximum rather than refusing the last digit.
+class HLHarmCountSpinBox final : public HLSpinBox
+{
+public:
+    using HLSpinBox::HLSpinBox;
+
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        bool ok = false;
+        const qlonglong typed = input.trimmed().toLongLong(&ok);
+        if (ok && typed > maximum()) {
+            input = QString::number(maximum());
+            pos = std::min(pos, int(input.size()));
+            return QValidator::Acceptable;
+        }
+        return HLSpinBox::validate(input, pos);
+    }
+};
+
 QString uiStateGroup()
 {
     return QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget");
@@ -83,7 +102,8 @@ QString HLProcChModuleSpectralFreqConfigOpFreqLimit::keyPrefix() const
 
 QString HLProcChModuleSpectralFreqConfigOpFreqLimit::childName(const QString &parentName) const
 {
-    return tr("%1 peak frequency band %2 limit").arg(parentName, m_high ? tr("high") : tr("low"));
+    const QString module = QCoreApplication::translate("HLProcessChannelModuleParamWidget", "process module '%1'");
+    return tr("%1 peak frequency band %2 limit").arg(module.arg(parentName), m_high ? tr("high") : tr("low"));
 }
 
 HLConfigOptionalValue &HLProcChModuleSpectralFreqConfigOpFreqLimit::childConfig(
@@ -134,7 +154,7 @@ HLProcChModuleSpectralFreqGenConfigWidget::HLProcChModuleSpectralFreqGenConfigWi
     auto *countLayout = new QHBoxLayout(countPart);
     countLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     countLayout->setContentsMargins(0, 0, 0, 0);
-    m_harmCount = new HLSpinBox(countPart);
+    m_harmCount = new HLHarmCountSpinBox(countPart);
     m_harmCount->setObjectName(QStringLiteral("harmCount"));
     m_harmCount->setKeyboardTracking(false);
     m_harmCount->setMinimum(1);

@@ -60,7 +60,7 @@ using HLProcChModuleSpectralFreqGenConfigWidgetUpdaterFreqLimit = HLConfigModifi
     HLProcChModuleSpectralFreqConfigOpFreqLimit>;
 
 // An edit of one limit of the peak search band, made by its optional-value editor: key prefix
-// "peak_freq_limit_high_" or "peak_freq_limit_low_".
+// "peak_freq_limit_high_" or "peak_freq_limit_low_". The parent name is the module's name.
 class HLProcChModuleSpectralFreqConfigOpFreqLimit final
     : public HLConfigModificationSubOpProxy<HLProcChModuleSpectralFreqConfig, HLConfigOptionalValue,
                                             HLProcChModuleSpectralFreqGenConfigWidgetUpdaterFreqLimit,
