@@ -1,8 +1,10 @@
+#include "acq/core/acqunits.h"
 #include "hl/chui/hlprocchmodulesops.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/config/values/hlconfigoptionalvalue.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/widgets/edits/hlspinbox.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/chui/moduleeditorstest.h"
@@ -224,6 +226,24 @@ private slots:
         QCOMPARE(box->value(), 200);
         QCOMPARE(m->harmonicCount(), 300);
         QCOMPARE(tracker()->historySize(), 1);
+    }
+
+    // Each limit's display unit is kept for the next editor.
+    void limitUnitsAreKept()
+    {
+        HLUiStateWidgetSettings(QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget")).settings()->remove(QString());
+        Fixture f;
+        HLProcChModuleSpectralFreqConfig *m = addSpectral(f);
+        {
+            HLProcChModuleSpectralFreqConfigWidget editor(nullptr, m, true);
+            QCOMPARE(editor.gen()->highFreqWidget()->valueEdit()->unit(), &Acq::Units::Frequency::Hz());
+            editor.gen()->highFreqWidget()->valueEdit()->setUnit(Acq::Units::Frequency::kHz());
+            editor.gen()->lowFreqWidget()->valueEdit()->setUnit(Acq::Units::Frequency::MHz());
+        }
+        HLProcChModuleSpectralFreqConfigWidget editor(nullptr, m, false);
+        QCOMPARE(editor.gen()->highFreqWidget()->valueEdit()->unit(), &Acq::Units::Frequency::kHz());
+        QCOMPARE(editor.gen()->lowFreqWidget()->valueEdit()->unit(), &Acq::Units::Frequency::MHz());
+        QCOMPARE(tracker()->historySize(), 0);
     }
 
     // The high limit's row is above the low one's; read-only, nothing can be edited.
