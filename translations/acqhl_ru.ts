@@ -2582,6 +2582,25 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorTimePeriodicConfigWidget</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame duration change</source>
+        <translation>Изменение длительности кадра селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame period change</source>
+        <translation>Изменение периода кадров селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame duration</source>
+        <translation>Длительность кадра</translation>
+    </message>
+    <message>
+        <source>Frame period</source>
+        <translation>Период кадров</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodicPlugin</name>
     <message>
         <source>Periodic Frame Sampling</source>
@@ -2676,6 +2695,13 @@
     <message>
         <source>%1 channel change</source>
         <translation>Изменение канала %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLMathWindowConfigWidget</name>
+    <message>
+        <source>Window Type</source>
+        <translation>Тип окна</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +2842,17 @@
     <message>
         <source>Ratio of rms of alternating signal component to constant component</source>
         <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -3036,6 +3073,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFFTConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFFTPlugin</name>
     <message>
         <source>Spectrum</source>
@@ -3195,6 +3246,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
     <message>
         <source>Peak Frequency</source>
@@ -3203,6 +3261,13 @@
     <message>
         <source>Frequency value of main spectral signal component</source>
         <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget</name>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3323,41 @@
     <message>
         <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
         <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; analyzable harmonics count from %2 to %3</source>
+        <translation>Изменение числа анализируемых гармоник модуля обработки &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 peak frequency band %2 limit</source>
+        <translation>%1, %2 граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>верхняя</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>нижняя</translation>
+    </message>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Analyzable harmonics count</source>
+        <translation>Число анализируемых гармоник</translation>
+    </message>
+    <message>
+        <source>Peak frequency band high limit</source>
+        <translation>Верхняя граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>Peak frequency band low limit</source>
+        <translation>Нижняя граница полосы поиска пика</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +3450,13 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelModuleParamWidget</name>
+    <message>
+        <source>process module &apos;%1&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
