@@ -35,6 +35,10 @@
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/pages/hlstorageconfigpanel.h"
 #include "hl/storage/pages/hlstoragegroupsconfigpage.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
+#include "hl/storage/remote/hlremotectlconfigpanel.h"
+#include "hl/storage/remote/hlremoteudpdestpointsconfigwidget.h"
+#include "hl/storage/remote/hlremoteudpsendconfigwidget.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
@@ -584,7 +588,13 @@ private slots:
         QCOMPARE(storage->objectName(), QStringLiteral("cfgPageStorage"));
         QCOMPARE(storage->groupsPage()->groups(), HLConfigStorage::fromRoot(mode()->config()->config())->groups());
         QVERIFY(storage->groupsPage()->toolBar());
-        QCOMPARE(control->remoteCtlPage(), nullptr);
+        auto *remote = qobject_cast<HLRemoteCtlConfigPanel *>(control->remoteCtlPage());
+        QVERIFY(remote);
+        QCOMPARE(remote->objectName(), QStringLiteral("cfgPageRemoteCtl"));
+        HLRemoteUdpSendConfigWidget *sending = remote->udpPage()->sendWidget();
+        QCOMPARE(sending->sendConfig(), HLConfigRemoteUdp::fromRoot(mode()->config()->config())->send());
+        QVERIFY(sending->enabledBox()->isEnabled());
+        QVERIFY(sending->destPointsWidget()->toolBar());
 
         QStringList tabs;
         for (int i = 0; i < widget()->tabs()->count(); ++i)
@@ -649,6 +659,15 @@ private slots:
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->processDataPage());
         QCOMPARE(widget()->processDataPage()->pages()->currentWidget(), modules);
         QCOMPARE(modules->moduleList()->count(), 0);
+
+        // Sending ticked on the Remote Control page: its undo brings that page back to the front.
+        sending->enabledBox()->click();
+        QVERIFY(sending->sendConfig()->isEnabled());
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), remote);
+        QVERIFY(!sending->sendConfig()->isEnabled());
+        QVERIFY(!sending->enabledBox()->isChecked());
     }
 
     void removedScriptEmptiesTheMode()
