@@ -3,8 +3,10 @@
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hlvistimepanelconfig.h"
+#include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
 #include "hl/dataview/values/hltimeeditwidget.h"
+#include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hltimeresolver.h"
 #include "tests/common/axwtestjson.h"
 
@@ -269,6 +271,30 @@ private slots:
         f.panel->clearSession();
         QCOMPARE(f.interval().start(), HLRelTime());
         QCOMPARE(f.panel->dataEnd(), HLRelTime());
+    }
+
+    // The run time of a new script's view takes the panel as time control and time-format source.
+    void defaultViewOffersThePanel()
+    {
+        PanelFixture f;
+        HLDataviewExecStdUI ui(nullptr, nullptr);
+        ui.buildUi(f.config->dataview(), HLExecModes::devAcq());
+        struct TimeUser : HLDataviewTimeElement, HLTimeFormatDepElement
+        {
+            void setTimeInterval(const HLRelTimeInterval &i) override { intervals << i; }
+            void setTimeFormat(HLTimeFormat *format) override { formats << format; }
+            QList<HLRelTimeInterval> intervals;
+            QList<HLTimeFormat *> formats;
+        } user;
+        auto *panel = dynamic_cast<HLVisTimePanel *>(ui.timeCtl(&user));
+        QVERIFY(panel);
+        QCOMPARE(ui.timeFormatSource(&user), &panel->timeFormatHolder());
+        QCOMPARE(user.formats.size(), 1);
+        QVERIFY(user.formats.first());
+        ui.notifyUiBuilt();
+        QVERIFY(panel->isLiveMode());
+        QCOMPARE(user.intervals, QList<HLRelTimeInterval>({{HLRelTime(), HLRelTime(10 * sec)}}));
+        ui.clearUi();
     }
 
     void actionsCarryTextsAndIcons()
