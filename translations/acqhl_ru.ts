@@ -4652,6 +4652,221 @@
     </message>
 </context>
 <context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; background measurement count</source>
+        <translation>Изменение количества фоновых измерений устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; zero measurement mode</source>
+        <translation>Изменение режима измерения нуля устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Continually on operation</source>
+        <translation>Непрерывно во время работы</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>Zero measurement mode</source>
+        <translation>Режим измерения нуля</translation>
+    </message>
+    <message>
+        <source>Background channels count</source>
+        <translation>Количество фоновых каналов</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+</context>
+<context>
     <name>MBXCrateInfoWidget</name>
     <message>
         <source>Firmware Version</source>
