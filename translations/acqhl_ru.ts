@@ -3932,6 +3932,21 @@
     </message>
 </context>
 <context>
+    <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
+    <message>
+        <source>Maximum signal harmonic</source>
+        <translation>Максимальная гармоника сигнала</translation>
+    </message>
+    <message>
+        <source>Channel range</source>
+        <translation>Диапазон канала</translation>
+    </message>
+    <message>
+        <source>Custom level</source>
+        <translation>Заданный уровень</translation>
+    </message>
+</context>
+<context>
     <name>HLStorage</name>
     <message>
         <source>Cannot initialize storage</source>
@@ -4568,6 +4583,45 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelWidget</name>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Page backward</source>
+        <translation>На страницу назад</translation>
+    </message>
+    <message>
+        <source>Page forward</source>
+        <translation>На страницу вперёд</translation>
+    </message>
+    <message>
+        <source>Go to start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
