@@ -963,6 +963,71 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterCurrentShuntConfig</name>
+    <message>
+        <source>Current shunt %1 %2</source>
+        <translation>Токовый шунт %1 %2</translation>
+    </message>
+    <message>
+        <source>Current shunt %1</source>
+        <translation>Токовый шунт %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntParamsWidget</name>
+    <message>
+        <source>Nominal voltage and current values</source>
+        <translation>Номинальные значения напряжения и тока</translation>
+    </message>
+    <message>
+        <source>Resistance value</source>
+        <translation>Значение сопротивления</translation>
+    </message>
+    <message>
+        <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа задания %1 с '%2' на '%3'</translation>
+    </message>
+    <message>
+        <source>%1 resistance</source>
+        <translation>сопротивления %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal voltage</source>
+        <translation>номинального напряжения %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal current</source>
+        <translation>номинального тока %1</translation>
+    </message>
+    <message>
+        <source>Representation</source>
+        <translation>Представление</translation>
+    </message>
+    <message>
+        <source>Shunt resistance</source>
+        <translation>Сопротивление шунта</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Nominal current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntPlugin</name>
+    <message>
+        <source>Current sense shunt</source>
+        <translation>Токовый шунт</translation>
+    </message>
+    <message>
+        <source>Voltage to Current conversion for corresponding to current measurement by means of shunt resistor</source>
+        <translation>Преобразование напряжения в ток при измерении тока с помощью шунта</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterLinearParamsWidget</name>
     <message>
         <source>Points</source>

@@ -1,11 +1,13 @@
 #include "hl/conv/hlconvregistration.h"
 
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/conv/dicts/hltransducertypesconfigpage.h"
+#include "hl/conv/hldataconvertercurrentshuntparamswidget.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
@@ -55,6 +57,9 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::exponentialId(),
         manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::currentShuntId(),
+        manualOutPage<HLDataConverterCurrentShuntConfig, HLDataConverterCurrentShuntParamsWidget>());
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
         HLDataSpecMeasModePlugin::icpId(),

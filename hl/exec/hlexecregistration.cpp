@@ -1,12 +1,14 @@
 #include "hl/exec/hlexecregistration.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
+#include "hl/exec/blocks/hldataconvertercurrentshunt.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
@@ -49,5 +51,11 @@ void hlExecRegister()
         HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
             const auto *exp = qobject_cast<const HLDataConvExponentialConfig *>(config);
             return exp ? new HLDataConvExponential(exp) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::currentShuntId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *shunt = qobject_cast<const HLDataConverterCurrentShuntConfig *>(config);
+            return shunt ? new HLDataConverterCurrentShunt(shunt) : nullptr;
         }));
 }

@@ -1,16 +1,21 @@
 #include "acq/core/acqerror.h"
 #include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/hlconfig.h"
+#include "hl/core/hlerrors.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <memory>
@@ -28,6 +33,18 @@ QPair<double, double> outRange(const HLConfigChannelDataConverter &conv)
 {
     return {conv.outDataDescr()->minValue(), conv.outDataDescr()->maxValue()};
 }
+
+bool near(QPair<double, double> got, QPair<double, double> want)
+{
+    return qFuzzyCompare(got.first, want.first) && qFuzzyCompare(got.second, want.second);
+}
+
+class TstOutputContext : public HLConfigDataConverterContext
+{
+public:
+    QString contextKey() const override { return QStringLiteral("ctx_test_out"); }
+    const HLConfigChannelDirection &direction() const override { return HLConfigChannelDirections::output(); }
+};
 } // namespace
 
 class TestSimpleConverters : public QObject
@@ -298,6 +315,180 @@ private slots:
         conv->load(AxwTest::parseJson(R"({"Type": "dc_exponential", "BaseVal": -2})"), err);
         QCOMPARE(conv->base(), -2.0);
         QCOMPARE(AxwTest::saved(*conv).value("BaseVal").toDouble(), -2.0);
+    }
+
+    // Which measuring kinds are offered where: voltage and resistance inputs of input channels only.
+    void measuringKindsApplicability_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("unitId");
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<bool>("discrete");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("shunt on mV") << "current_shunt" << "voltage_mV" << false << false << true;
+        QTest::newRow("shunt on ohm") << "current_shunt" << "resistance_ohm" << false << false << false;
+        QTest::newRow("shunt on an output") << "current_shunt" << "voltage_V" << true << false << false;
+        QTest::newRow("shunt on discrete") << "current_shunt" << "voltage_V" << false << true << false;
+    }
+    void measuringKindsApplicability()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, unitId);
+        QFETCH(bool, output);
+        QFETCH(bool, discrete);
+        QFETCH(bool, offered);
+        HLConfig cfg;
+        TstConvContext in;
+        TstOutputContext out;
+        TstDescr input(&cfg, discrete ? HLChannelDataTypes::discrete() : HLChannelDataTypes::analog(), 0.001);
+        input.unit = &Acq::UnitsStorage::loadUnit(QJsonObject{{"UnitID", unitId}}, Acq::Units::Special::unknown());
+        QCOMPARE(input.unit->id(), unitId);
+        const HLDataConverterPlugin *plugin = HLDataConverterPlugin::findPlugin(type);
+        QVERIFY(plugin);
+        QCOMPARE(plugin->isApplicable(&input, output ? static_cast<HLConfigDataConverterContext *>(&out) : &in),
+                 offered);
+    }
+
+    void shuntDefaultsAndMethod()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterCurrentShuntConfig>("current_shunt", in, ctx);
+        QVERIFY(conv);
+        QCOMPARE(conv->plugin()->displayName(), QStringLiteral("Current sense shunt"));
+        QVERIFY(!conv->method());
+        QCOMPARE(conv->effectiveR(), 1000.0);
+        QCOMPARE(conv->defaultName(), QStringLiteral("Current shunt 1000 \u03a9"));
+        QCOMPARE(&conv->outUnit(), &Acq::Units::Current::A());
+        QVERIFY(near(outRange(*conv), {-0.01, 0.01}));
+
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        conv->setMethod(true);
+        QCOMPARE(text.count(), 1);
+        QVERIFY(conv->isModified());
+        QVERIFY(qFuzzyCompare(conv->effectiveR(), 0.001));
+        QCOMPARE(conv->defaultName(), QStringLiteral("Current shunt 75 mV 75 A"));
+        QVERIFY(near(outRange(*conv), {-10000.0, 10000.0}));
+
+        // An edit of a value reaches the range and the name; mA out scales before the division.
+        conv->iNom()->setBaseValue(150);
+        QVERIFY(near(outRange(*conv), {-20000.0, 20000.0}));
+        QCOMPARE(conv->defaultName(), QStringLiteral("Current shunt 75 mV 150 A"));
+        conv->setManualOutUnit(&Acq::Units::Current::mA());
+        QVERIFY(near(outRange(*conv), {-2e7, 2e7}));
+
+        // A zero nominal current divides as IEEE does: R is infinite, the range collapses to 0.
+        conv->iNom()->setBaseValue(0);
+        QCOMPARE(conv->effectiveR(), qInf());
+        QCOMPARE(outRange(*conv), qMakePair(-0.0, 0.0));
+
+        // Only the active method's values are compared.
+        std::unique_ptr<HLConfigChannelDataConverter> copy(conv->clone(&in, &ctx));
+        auto *other = qobject_cast<HLDataConverterCurrentShuntConfig *>(copy.get());
+        QVERIFY(other->isSame(*conv));
+        other->r()->setBaseValue(5);
+        QVERIFY(other->isSame(*conv));
+        other->uNom()->setDispUnit(Acq::Units::Voltage::V());
+        QVERIFY(!other->isSame(*conv));
+        // The clone's values are its own and still drive its range.
+        other->setMethod(false);
+        QCOMPARE(conv->r()->baseValue(), 1000.0);
+        QVERIFY(near(outRange(*other), {-2000.0, 2000.0}));
+    }
+
+    void shuntStoredForm_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("method");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("rUnit");
+        QTest::newRow("empty") << QByteArray(R"({"Type": "current_shunt"})") << false << 1000.0 << "resistance_ohm";
+        QTest::newRow("R in kohm base") << QByteArray(R"({"Type": "current_shunt",
+            "R": {"ohm": 1, "Unit": {"UnitID": "resistance_mohm"}, "BaseUnit": {"UnitID": "resistance_kohm"}}})")
+                                        << false << 1000.0 << "resistance_mohm";
+        QTest::newRow("unit not offered") << QByteArray(R"({"Type": "current_shunt",
+            "R": {"ohm": 2, "Unit": {"UnitID": "resistance_Mohm"}}})") << false << 2.0 << "resistance_ohm";
+        QTest::newRow("Mode in other case") << QByteArray(R"({"Type": "current_shunt", "Mode": "uinom"})") << false
+                                            << 1000.0 << "resistance_ohm";
+        QTest::newRow("nominal values") << QByteArray(R"({"Type": "current_shunt", "Mode": "UInom",
+            "Unom": {"BaseValue": 0.06}, "Inom": {"BaseValue": 30, "DispUnit": {"UnitID": "cur_mA"}}})")
+                                        << true << 0.002 << "resistance_ohm";
+    }
+    void shuntStoredForm()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, method);
+        QFETCH(double, r);
+        QFETCH(QString, rUnit);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        AcqError err;
+        std::unique_ptr<HLConfigChannelDataConverter> loaded(
+            HLDataConverterPlugin::createConfig(AxwTest::parseJson(stored), &in, &ctx, err));
+        QVERIFY(err.isSuccess());
+        auto *conv = qobject_cast<HLDataConverterCurrentShuntConfig *>(loaded.get());
+        QVERIFY(conv);
+        QVERIFY(!conv->isModified());
+        QCOMPARE(conv->method(), method);
+        QVERIFY(qFuzzyCompare(conv->effectiveR(), r));
+        QCOMPARE(conv->r()->dispUnit().id(), rUnit);
+        QVERIFY(near(outRange(*conv), {-10 / r, 10 / r}));
+
+        const QJsonObject out = AxwTest::saved(*conv);
+        QCOMPARE(out.value("Mode").toString(), QString(method ? "UInom" : "Rval"));
+        QCOMPARE(out.value("R").toObject().value("BaseUnit").toObject().value("UnitID").toString(),
+                 QStringLiteral("resistance_ohm"));
+        QVERIFY(out.value("R").toObject().contains("ohm"));
+        QVERIFY(out.value("Unom").toObject().contains("BaseValue"));
+        QCOMPARE(out.value("Inom").toObject().value("DispUnit").toObject().value("UnitID").toString(),
+                 QString(method ? "cur_mA" : "cur_A"));
+    }
+
+    // What a measuring kind saves reads back to the same bytes.
+    void measuringKindsSaveBack_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("edits");
+        QTest::newRow("shunt defaults") << "current_shunt" << QByteArray("{}");
+        QTest::newRow("shunt nominal") << "current_shunt" << QByteArray(R"({"Type": "current_shunt", "Mode": "UInom",
+            "Unom": {"BaseValue": 0.06, "DispUnit": {"UnitID": "voltage_uV"}}, "CustomName": "Main",
+            "ManualOut": {"Unit": {"UnitID": "cur_mA"}}, "AutoOut": {"Enabled": false}})");
+    }
+    void measuringKindsSaveBack()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, edits);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        std::unique_ptr<HLConfigChannelDataConverter> conv(
+            HLDataConverterPlugin::findPlugin(type)->createConverterConfig(&in, &ctx));
+        AcqError err;
+        if (edits != "{}")
+            conv->load(AxwTest::parseJson(edits), err);
+        const QByteArray first = QJsonDocument(AxwTest::saved(*conv)).toJson();
+        std::unique_ptr<HLConfigChannelDataConverter> again(
+            HLDataConverterPlugin::createConfig(QJsonDocument::fromJson(first).object(), &in, &ctx, err));
+        QVERIFY(err.isSuccess());
+        QCOMPARE(QJsonDocument(AxwTest::saved(*again)).toJson(), first);
+        QVERIFY(again->isSame(*conv));
+    }
+
+    void shuntInputCheck()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        TstDescr ohms(&cfg, HLChannelDataTypes::analog(), 0.001);
+        ohms.unit = &Acq::Units::Resistance::ohm();
+        auto conv = make<HLDataConverterCurrentShuntConfig>("current_shunt", in, ctx);
+        AcqError err;
+        conv->setInput(&ohms, err);
+        QCOMPARE(err.code(), -21);
+        QCOMPARE(err.text(), QStringLiteral("Unuspported input data unit for converter Current shunt 1000 \u03a9"));
+        QCOMPARE(&conv->input()->valueUnit(), &Acq::Units::Voltage::V());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
@@ -14,6 +15,7 @@
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "hl/widgets/units/hlunitvalueedit.h"
+#include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
@@ -84,6 +86,7 @@ private slots:
         QTest::newRow("units") << "units";
         QTest::newRow("linear") << "linear";
         QTest::newRow("exponential") << "dc_exponential";
+        QTest::newRow("current shunt") << "current_shunt";
     }
     void everyKindHasItsPage()
     {
@@ -216,6 +219,70 @@ private slots:
         QVERIFY(!linear->kDivisor());
         QCOMPARE(f.page->focusWidget(), f.control<QWidget>("kOp"));
         QCOMPARE(f.control<HLComboBox>("kOp")->currentIndex(), 0);
+    }
+
+    void shuntMethodUndo()
+    {
+        PageFixture f("current_shunt", true);
+        auto *shunt = qobject_cast<HLDataConverterCurrentShuntConfig *>(f.conv.get());
+        auto *methodPages = f.control<QStackedWidget>("methodPages");
+        auto *method = f.control<HLComboBox>("method");
+        QCOMPARE(methodPages->currentWidget()->objectName(), QStringLiteral("rValPage"));
+        QCOMPARE(method->itemText(0), QStringLiteral("Resistance value"));
+
+        method->setCurrentIndex(1);
+        QCOMPARE(f.owner->keys, QStringList{"cur_shunt_method"});
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv definition method from 'Resistance value' to 'Nominal voltage and current "
+                                "values'"));
+        QVERIFY(shunt->method());
+        QCOMPARE(methodPages->currentWidget()->objectName(), QStringLiteral("UINomPage"));
+        QCOMPARE(shunt->displayName(), QStringLiteral("Current shunt 75 mV 75 A"));
+        QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 10000.0);
+
+        f.control<QWidget>("u_nom")->setFocus();
+        QVERIFY(tracker()->undo());
+        QVERIFY(!shunt->method());
+        QCOMPARE(shunt->displayName(), QStringLiteral("Current shunt 1000 \u03a9"));
+        QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 0.01);
+        QCOMPARE(method->currentIndex(), 0);
+        QCOMPARE(methodPages->currentWidget()->objectName(), QStringLiteral("rValPage"));
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(method));
+    }
+
+    // The resistance editor's own edits come up wrapped, named after the converter's resistance.
+    void shuntResistanceEdits()
+    {
+        PageFixture f("current_shunt", true);
+        auto *shunt = qobject_cast<HLDataConverterCurrentShuntConfig *>(f.conv.get());
+        auto *rohm = f.control<HLUnitDisplayValueConfigWidget>("rohm");
+        HLComboBox *units = rohm->unitBox()->unitBox();
+        QCOMPARE(rohm->valueBox()->value(), 1000.0);
+
+        // Typing the value it holds records nothing.
+        rohm->valueBox()->setValue(1000);
+        QCOMPARE(f.owner->received(), 0);
+
+        units->setCurrentIndex(units->findText(Acq::Units::Resistance::kohm().symbol()));
+        QCOMPARE(f.owner->keys, QStringList{"cur_shunt_r_unitval_dispunit"});
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv resistance display unit from '%1' to '%2'")
+                     .arg(Acq::Units::Resistance::ohm().pluralName(), Acq::Units::Resistance::kohm().pluralName()));
+        QCOMPARE(&shunt->r()->dispUnit(), &Acq::Units::Resistance::kohm());
+        QCOMPARE(shunt->r()->baseValue(), 1000.0);
+        QCOMPARE(shunt->defaultName(), QStringLiteral("Current shunt 1 k\u03a9"));
+
+        rohm->valueBox()->setFocus();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(&shunt->r()->dispUnit(), &Acq::Units::Resistance::ohm());
+        QCOMPARE(rohm->unit(), &Acq::Units::Resistance::ohm());
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(units));
+
+        // A new value: range and name follow.
+        rohm->valueBox()->setValue(500);
+        QCOMPARE(f.owner->keys.last(), QStringLiteral("cur_shunt_r_unitval_baseval"));
+        QCOMPARE(f.owner->descriptions.last(), QStringLiteral("Change conv resistance value from 1000 to 500 \u03a9"));
+        QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 0.02);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
@@ -74,6 +75,58 @@ private slots:
             conv->process(again, &errors);
             QVERIFY(qFuzzyCompare(again.samples().first(), out.first()));
         }
+    }
+
+    // The measuring kinds against reference values; tol is absolute, in the output unit.
+    void measuringKinds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("inUnit");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("tol");
+        QTest::newRow("shunt defaults") << QByteArray(R"({"Type": "current_shunt"})") << "voltage_V" << 5.0 << 0.005
+                                        << 1e-15;
+        QTest::newRow("shunt 75 mV at 75 A, mV in, mA out")
+            << QByteArray(R"({"Type": "current_shunt", "Mode": "UInom", "ManualOut": {"Unit": {"UnitID": "cur_mA"}}})")
+            << "voltage_mV" << 37.5 << 37500.0 << 1e-9;
+        QTest::newRow("shunt nominal, V in") << QByteArray(R"({"Type": "current_shunt", "Mode": "UInom"})")
+                                             << "voltage_V" << 0.075 << 75.0 << 1e-12;
+        QTest::newRow("shunt R 0") << QByteArray(R"({"Type": "current_shunt", "R": {"ohm": 0}})") << "voltage_V"
+                                   << 1.0 << double(INFINITY) << 0.0;
+        QTest::newRow("shunt NaN") << QByteArray(R"({"Type": "current_shunt"})") << "voltage_V" << double(NAN)
+                                   << double(NAN) << 0.0;
+    }
+    void measuringKinds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, inUnit);
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(double, tol);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr input(&cfg, HLChannelDataTypes::analog(), 0.001);
+        input.unit = &Acq::UnitsStorage::loadUnit(QJsonObject{{"UnitID", inUnit}}, Acq::Units::Special::unknown());
+        QCOMPARE(input.unit->id(), inUnit);
+        AcqError err;
+        std::unique_ptr<HLConfigChannelDataConverter> config(
+            HLDataConverterPlugin::createConfig(AxwTest::parseJson(stored), &input, &ctx, err));
+        QVERIFY(config);
+        HLChannelDataConverterList list;
+        list.appendConverters(config.get());
+        QCOMPARE(list.converters().size(), 1);
+        std::unique_ptr<HLChannelDataConverter> conv(list.converters().first());
+        HLChannelAnalogData block(HLRelTime(), HLRelTime(), QVector<double>{in});
+        HLErrorStdTracker errors;
+        conv->process(block, &errors);
+        const double got = block.samples().first();
+        if (std::isnan(out))
+            QVERIFY2(std::isnan(got), qPrintable(QString::number(got)));
+        else if (std::isinf(out))
+            QCOMPARE(got, out);
+        else
+            QVERIFY2(std::fabs(got - out) <= tol, qPrintable(QStringLiteral("%1").arg(got, 0, 'g', 12)));
     }
 };
 
