@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Изменение способа задания %1 с '%2' на '%3'</translation>
+        <translation>Изменение способа задания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
     </message>
     <message>
         <source>%1 resistance</source>
@@ -1161,6 +1161,90 @@
     <message>
         <source>Autorange</source>
         <translation>Автодиапазон</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfig</name>
+    <message>
+        <source>%2%3 Ω %1 RTD</source>
+        <translation>%2 %3 Ом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfigWidget</name>
+    <message>
+        <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термосопротивления %1 с '%2' на '%3'</translation>
+    </message>
+    <message>
+        <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
+        <translation>Изменение номинального сопротивления термосопротивления %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>RTD Parameters</source>
+        <translation>Параметры термосопротивления</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Nominal Resistance</source>
+        <translation>Номинальное сопротивление</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDPlugin</name>
+    <message>
+        <source>RTD</source>
+        <translation>Термосопротивление</translation>
+    </message>
+    <message>
+        <source>Resistance to temperature conversion correspondig to characteristic of specified RTD type </source>
+        <translation>Преобразование сопротивления в температуру по характеристике заданного типа термосопротивления </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDTypes</name>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Copper Prefix</comment>
+        <translation>ТСМ </translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Nickel Prefix</comment>
+        <translation>ТСН </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00385)</source>
+        <translation>Платина (0.00385)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00385) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00391)</source>
+        <translation>Платина (0.00391)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00391) Prefix</comment>
+        <translation>ТСП </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
@@ -10,6 +11,7 @@
 #include "hl/conv/hldataconvertercurrentshuntparamswidget.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconverterrtdconfigwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
@@ -60,6 +62,13 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::currentShuntId(),
         manualOutPage<HLDataConverterCurrentShuntConfig, HLDataConverterCurrentShuntParamsWidget>());
+
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::rtdId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *rtd = qobject_cast<HLDataConverterRTDConfig *>(config);
+            return rtd ? new HLDataConverterRTDConfigWidget(nullptr, rtd, editEnabled) : nullptr;
+        });
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
         HLDataSpecMeasModePlugin::icpId(),

@@ -3,6 +3,7 @@
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
@@ -10,6 +11,7 @@
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
 #include "hl/exec/blocks/hldataconvertercurrentshunt.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
+#include "hl/exec/blocks/hldataconverterrtd.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
 namespace {
@@ -57,5 +59,11 @@ void hlExecRegister()
         HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
             const auto *shunt = qobject_cast<const HLDataConverterCurrentShuntConfig *>(config);
             return shunt ? new HLDataConverterCurrentShunt(shunt) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::rtdId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *rtd = qobject_cast<const HLDataConverterRTDConfig *>(config);
+            return rtd ? new HLDataConverterRTD(rtd) : nullptr;
         }));
 }

@@ -9,6 +9,7 @@
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/converters/hldataconvtransducerconfig.h"
@@ -235,6 +236,32 @@ private:
     HLDataConverterCurrentShuntPlugin() = default;
 };
 
+class HLDataConverterRTDPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterRTDPlugin)
+public:
+    QString typeId() const override { return rtdId(); }
+    QString displayName() const override { return QCoreApplication::translate("HLDataConverterRTDPlugin", "RTD"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLDataConverterRTDPlugin",
+            "Resistance to temperature conversion correspondig to characteristic of specified RTD type ");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return isInputOf(input, context, Acq::Units::Resistance::ohm());
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterRTDConfig(input, context);
+    }
+
+private:
+    HLDataConverterRTDPlugin() = default;
+};
+
 void appendFlat(const HLConfigChannelDataConvertersChain &chain, QList<HLConfigChannelDataConverter *> &list)
 {
     for (HLConfigChannelDataConverter *conv : chain.converters()) {
@@ -333,4 +360,5 @@ void HLDataConverterPlugin::registerKinds()
     family.add(HLDataConvTransducerPlugin::instance());
     family.add(HLDataConvTransducerTypePlugin::instance());
     family.add(HLDataConverterCurrentShuntPlugin::instance());
+    family.add(HLDataConverterRTDPlugin::instance());
 }

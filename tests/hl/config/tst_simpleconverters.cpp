@@ -6,6 +6,7 @@
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/hlconfig.h"
@@ -18,6 +19,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -329,6 +332,9 @@ private slots:
         QTest::newRow("shunt on ohm") << "current_shunt" << "resistance_ohm" << false << false << false;
         QTest::newRow("shunt on an output") << "current_shunt" << "voltage_V" << true << false << false;
         QTest::newRow("shunt on discrete") << "current_shunt" << "voltage_V" << false << true << false;
+        QTest::newRow("rtd on kohm") << "rtd" << "resistance_kohm" << false << false << true;
+        QTest::newRow("rtd on V") << "rtd" << "voltage_V" << false << false << false;
+        QTest::newRow("rtd on an output") << "rtd" << "resistance_ohm" << true << false << false;
     }
     void measuringKindsApplicability()
     {
@@ -455,6 +461,9 @@ private slots:
         QTest::newRow("shunt nominal") << "current_shunt" << QByteArray(R"({"Type": "current_shunt", "Mode": "UInom",
             "Unom": {"BaseValue": 0.06, "DispUnit": {"UnitID": "voltage_uV"}}, "CustomName": "Main",
             "ManualOut": {"Unit": {"UnitID": "cur_mA"}}, "AutoOut": {"Enabled": false}})");
+        QTest::newRow("rtd defaults") << "rtd" << QByteArray("{}");
+        QTest::newRow("rtd platinum") << "rtd" << QByteArray(R"({"Type": "rtd", "CustomName": "Oil",
+            "RTD": {"Type": "rtd_platinum0391", "NominalR": 46.5}})");
     }
     void measuringKindsSaveBack()
     {
@@ -489,6 +498,133 @@ private slots:
         QCOMPARE(err.code(), -21);
         QCOMPARE(err.text(), QStringLiteral("Unuspported input data unit for converter Current shunt 1000 \u03a9"));
         QCOMPARE(&conv->input()->valueUnit(), &Acq::Units::Voltage::V());
+    }
+
+    // The thermometer curves at their joints and ends: off the curve the end values, NaN stays NaN.
+    void rtdCurves_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<bool>("inRange");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (const char *type : {"rtd_copper", "rtd_nickel", "rtd_platinum0385", "rtd_platinum0391"})
+            QTest::newRow(type) << type << 1.0 << 0.0 << true;
+        QTest::newRow("copper second piece") << "rtd_copper" << 1.428 << 100.0 << true;
+        QTest::newRow("copper above") << "rtd_copper" << 3.0 << 233.645 << false;
+        QTest::newRow("nickel joint: root piece") << "rtd_nickel" << 1.6172 << 100.002 << true;
+        QTest::newRow("nickel above") << "rtd_nickel" << 2.6 << 210.421 << false;
+        QTest::newRow("nickel below") << "rtd_nickel" << 0.05 << -227.185 << false;
+        QTest::newRow("platinum below") << "rtd_platinum0385" << 0.05 << -219.523 << false;
+        QTest::newRow("platinum above") << "rtd_platinum0385" << 5.0 << 849.996 << false;
+        QTest::newRow("platinum NaN") << "rtd_platinum0385" << nan << nan << false;
+    }
+    void rtdCurves()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, w);
+        QFETCH(double, t);
+        QFETCH(bool, inRange);
+        const HLDataConverterRTDType *rtd = HLDataConverterRTDTypes::find(type);
+        QVERIFY(rtd);
+        bool found = !inRange;
+        const double got = evalPiecewiseTable(rtd->curve(), w, &found);
+        QCOMPARE(found, inRange);
+        if (std::isnan(t))
+            QVERIFY(std::isnan(got));
+        else
+            QVERIFY2(std::fabs(got - t) < 1e-3, qPrintable(QString::number(got, 'g', 10)));
+    }
+
+    // A gap between pieces gives 0; a curve of no pieces gives 0 everywhere.
+    void curveGapsAndEmptyCurve()
+    {
+        static const double one[] = {1.0};
+        static const HLCurvePiece gapped[] = {{0, 1, tcPolynomial, one, 1}, {2, 3, tcPolynomial, one, 1}, {0, 0, nullptr, nullptr, 0}};
+        static const HLCurvePiece empty[] = {{0, 0, nullptr, nullptr, 0}};
+        bool found = true;
+        QCOMPARE(evalPiecewiseTable(gapped, 1.5, &found), 0.0);
+        QVERIFY(!found);
+        QCOMPARE(evalPiecewiseTable(gapped, 2.5), 1.0);
+        QCOMPARE(evalPiecewiseTable(empty, 1.0, &found), 0.0);
+        QVERIFY(!found);
+    }
+
+    void rtdConfig()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        in.unit = &Acq::Units::Resistance::ohm();
+        auto conv = make<HLDataConverterRTDConfig>("rtd", in, ctx);
+        QVERIFY(conv);
+        QCOMPARE(conv->plugin()->displayName(), QStringLiteral("RTD"));
+        QCOMPARE(conv->type(), HLDataConverterRTDTypes::copper());
+        QCOMPARE(conv->type()->fullName(), QStringLiteral(" Copper"));
+        QCOMPARE(conv->defaultName(), QStringLiteral("100 \u03a9 Copper RTD"));
+        QCOMPARE(&conv->outDataDescr()->valueUnit(), &Acq::Units::Temperature::degreeC());
+        QCOMPARE(outRange(*conv), qMakePair(-180.0, 200.0));
+
+        QSignalSpy range(conv->outDataDescr(), &HLConfigChannelDataDescr::valueRangeChanged);
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        conv->setType(HLDataConverterRTDTypes::platinum0385());
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(text.count(), 1);
+        QVERIFY(conv->isModified());
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 850.0));
+        conv->setNominalR(46.5);
+        QCOMPARE(range.count(), 2);
+        QCOMPARE(conv->defaultName(), QStringLiteral("46.5 \u03a9 Platinum (0.00385) RTD"));
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 850.0));
+        conv->setNominalR(46.5 + 1e-13);
+        conv->setType(HLDataConverterRTDTypes::platinum0385());
+        QCOMPARE(text.count(), 2);
+        // The input's range does not move the output's.
+        in.setRange(0, 1e6);
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 850.0));
+
+        std::unique_ptr<HLConfigChannelDataConverter> copy(conv->clone(&in, &ctx));
+        auto *other = qobject_cast<HLDataConverterRTDConfig *>(copy.get());
+        QVERIFY(other->isSame(*conv));
+        QCOMPARE(other->nominalR(), 46.5);
+        QVERIFY(other->outDataDescr() != conv->outDataDescr());
+        other->setType(HLDataConverterRTDTypes::nickel());
+        QVERIFY(!other->isSame(*conv));
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 850.0));
+    }
+
+    void rtdStoredForm_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("r0");
+        QTest::newRow("no RTD") << QByteArray(R"({"Type": "rtd"})") << "rtd_copper" << 100.0;
+        QTest::newRow("unknown type") << QByteArray(R"({"Type": "rtd", "RTD": {"Type": "rtd_gold", "NominalR": 50}})")
+                                      << "rtd_copper" << 50.0;
+        QTest::newRow("nickel, R0 0") << QByteArray(R"({"Type": "rtd", "RTD": {"Type": "rtd_nickel", "NominalR": 0}})")
+                                      << "rtd_nickel" << 0.0;
+    }
+    void rtdStoredForm()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, type);
+        QFETCH(double, r0);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        in.unit = &Acq::Units::Resistance::ohm();
+        auto conv = make<HLDataConverterRTDConfig>("rtd", in, ctx);
+        conv->setType(HLDataConverterRTDTypes::platinum0391());
+        conv->setNominalR(500);
+        AcqError err;
+        conv->load(AxwTest::parseJson(stored), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!conv->isModified());
+        QCOMPARE(conv->type()->id(), type);
+        QCOMPARE(conv->nominalR(), r0);
+        const QJsonObject out = AxwTest::saved(*conv).value("RTD").toObject();
+        QCOMPARE(out.value("Type").toString(), type);
+        QCOMPARE(out.value("NominalR").toDouble(), r0);
     }
 };
 

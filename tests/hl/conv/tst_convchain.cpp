@@ -496,7 +496,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("parameters and name") << "linear"
                                              << "Linear Conversion";
-        QTest::newRow("kind not registered") << "rtd"
+        QTest::newRow("kind not registered") << "sp40"
                                              << "PT100";
     }
 
@@ -517,7 +517,7 @@ private slots:
             if (kind == "linear")
                 plain.conv(1)->save(stored);
             else
-                stored = AxwTest::parseJson(R"({"Type": "rtd", "CustomName": "PT100", "R0": 100})");
+                stored = AxwTest::parseJson(R"({"Type": "sp40", "CustomName": "PT100", "R0": 100})");
             QJsonObject json = plain.saved();
             json.insert("Converters", QJsonArray{units, stored, units});
             AcqError err;

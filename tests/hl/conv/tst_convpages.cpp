@@ -4,6 +4,7 @@
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/hlconfig.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
@@ -32,11 +33,12 @@ using Page = AxwTestSubOpPage<HLDataConverterConfigSubOp, HLConfigChannelDataCon
 // A converter of one kind over a volt input, its page as the chain editor shows it, and the page's owner.
 struct PageFixture
 {
-    PageFixture(const QString &type, bool editEnabled)
+    PageFixture(const QString &type, bool editEnabled, const Acq::Unit &inUnit = Acq::Units::Voltage::V())
         : root(new HLConfig)
     {
         HLConfigModificationTracker::instance()->setConfig(root.get());
         input.reset(new TstDescr(root.get(), HLChannelDataTypes::analog(), 0.001));
+        input->unit = &inUnit;
         conv.reset(HLDataConverterPlugin::findPlugin(type)->createConverterConfig(input.get(), &ctx));
         page.reset(HLDataConverterParamsWidget::create(conv.get(), editEnabled));
         owner.reset(new Page(page.get(), QStringLiteral("conv")));
@@ -283,6 +285,59 @@ private slots:
         QCOMPARE(f.owner->keys.last(), QStringLiteral("cur_shunt_r_unitval_baseval"));
         QCOMPARE(f.owner->descriptions.last(), QStringLiteral("Change conv resistance value from 1000 to 500 \u03a9"));
         QCOMPARE(f.outPage()->outRange()->maxBox()->value(), 0.02);
+    }
+
+    void rtdPage()
+    {
+        PageFixture f("rtd", true, Acq::Units::Resistance::ohm());
+        auto *rtd = qobject_cast<HLDataConverterRTDConfig *>(f.conv.get());
+        QVERIFY(rtd);
+        auto *type = f.control<HLComboBox>("type");
+        auto *rnom = f.control<HLUnitValueEdit>("rnom");
+        auto *outRange = f.control<HLDataRangeConfigWidget>("outRange");
+        QCOMPARE(type->count(), 4);
+        QCOMPARE(type->itemText(2), QStringLiteral(" Platinum (0.00385)"));
+        QCOMPARE(rnom->value(), 100.0);
+        QCOMPARE(rnom->unit(), &Acq::Units::Resistance::ohm());
+        QVERIFY(outRange->isReadOnly());
+        QCOMPARE(outRange->maxBox()->value(), 200.0);
+
+        type->setCurrentIndex(2);
+        QCOMPARE(f.owner->keys, QStringList{"rtd_type"});
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv rtd type from ' Copper' to ' Platinum (0.00385)'"));
+        QCOMPARE(rtd->type(), HLDataConverterRTDTypes::platinum0385());
+        QCOMPARE(outRange->maxBox()->value(), 850.0);
+        QCOMPARE(outRange->minBox()->value(), -200.0);
+
+        rnom->setValue(1000);
+        QCOMPARE(f.owner->keys.last(), QStringLiteral("rtd_rnom_val"));
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv rtd nominal resistance from 100 to 1000 \u03a9"));
+        QCOMPARE(rtd->displayName(), QStringLiteral("1000 \u03a9 Platinum (0.00385) RTD"));
+
+        // Undo of each edit restores the value and focuses its control.
+        type->setFocus();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(rtd->nominalR(), 100.0);
+        QCOMPARE(rnom->value(), 100.0);
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(rnom));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(rtd->type(), HLDataConverterRTDTypes::copper());
+        QCOMPARE(type->currentIndex(), 0);
+        QCOMPARE(outRange->maxBox()->value(), 200.0);
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(type));
+        QCOMPARE(f.owner->received(), 2);
+    }
+
+    void rtdPageReadOnly()
+    {
+        PageFixture f("rtd", false, Acq::Units::Resistance::ohm());
+        QVERIFY(!f.control<HLComboBox>("type")->isEnabled());
+        QVERIFY(f.control<HLUnitValueEdit>("rnom")->isReadOnly());
+        f.control<HLUnitValueEdit>("rnom")->setValue(50);
+        QCOMPARE(f.owner->received(), 0);
+        QCOMPARE(qobject_cast<HLDataConverterRTDConfig *>(f.conv.get())->nominalR(), 100.0);
     }
 };
 

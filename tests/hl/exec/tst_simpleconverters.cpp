@@ -96,6 +96,15 @@ private slots:
                                    << 1.0 << double(INFINITY) << 0.0;
         QTest::newRow("shunt NaN") << QByteArray(R"({"Type": "current_shunt"})") << "voltage_V" << double(NAN)
                                    << double(NAN) << 0.0;
+        const QByteArray pt100 = R"({"Type": "rtd", "RTD": {"Type": "rtd_platinum0385", "NominalR": 100}})";
+        QTest::newRow("rtd Pt100 at 100 C") << pt100 << "resistance_ohm" << 138.5055 << 100.0 << 1e-3;
+        QTest::newRow("rtd Pt100 in kohm") << pt100 << "resistance_kohm" << 0.1385055 << 100.0 << 1e-3;
+        QTest::newRow("rtd Pt100 below the curve") << pt100 << "resistance_ohm" << 5.0 << -219.523 << 1e-3;
+        QTest::newRow("rtd NaN") << pt100 << "resistance_ohm" << double(NAN) << double(NAN) << 0.0;
+        QTest::newRow("rtd copper 100") << QByteArray(R"({"Type": "rtd"})") << "resistance_ohm" << 142.8 << 100.0
+                                        << 1e-9;
+        QTest::newRow("rtd R0 0") << QByteArray(R"({"Type": "rtd", "RTD": {"NominalR": 0}})") << "resistance_ohm"
+                                  << 50.0 << 233.645 << 1e-3;
     }
     void measuringKinds()
     {
@@ -127,6 +136,57 @@ private slots:
             QCOMPARE(got, out);
         else
             QVERIFY2(std::fabs(got - out) <= tol, qPrintable(QStringLiteral("%1").arg(got, 0, 'g', 12)));
+    }
+
+    // Thermometers against the standard's forward functions W(t) = R(t) / R0, over the types' ranges.
+    void rtdAgainstStandard_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("r0");
+        QTest::addColumn<double>("t");
+        for (double t : {-180.0, -50.0, 0.0, 100.0, 200.0})
+            QTest::addRow("copper %g", t) << "rtd_copper" << 50.0 << t;
+        for (double t : {-60.0, 50.0, 100.0, 150.0, 180.0})
+            QTest::addRow("nickel %g", t) << "rtd_nickel" << 100.0 << t;
+        // 850 C lies a hair above the 0.00391 curve's top ratio.
+        for (double t : {-200.0, -100.0, -20.0, 100.0, 400.0, 800.0}) {
+            QTest::addRow("platinum 0.00385 %g", t) << "rtd_platinum0385" << 100.0 << t;
+            QTest::addRow("platinum 0.00391 %g", t) << "rtd_platinum0391" << 1000.0 << t;
+        }
+        QTest::addRow("platinum 0.00385 850") << "rtd_platinum0385" << 100.0 << 850.0;
+    }
+    void rtdAgainstStandard()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, r0);
+        QFETCH(double, t);
+        double w = 0;
+        if (type == "rtd_copper") {
+            w = t >= 0 ? 1 + 4.28e-3 * t : 1 + 4.28e-3 * t - 6.2032e-7 * t * (t + 6.7) + 8.5154e-10 * t * t * t;
+        } else if (type == "rtd_nickel") {
+            w = 1 + 5.4963e-3 * t + 6.7556e-6 * t * t + (t >= 100 ? 9.2004e-9 * (t - 100) * t * t : 0);
+        } else {
+            const bool pt385 = type == "rtd_platinum0385";
+            const double a = pt385 ? 3.9083e-3 : 3.969e-3;
+            const double b = pt385 ? -5.775e-7 : -5.841e-7;
+            const double c = pt385 ? -4.183e-12 : -4.330e-12;
+            w = 1 + a * t + b * t * t + (t < 0 ? c * (t - 100) * t * t * t : 0);
+        }
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr input(&cfg, HLChannelDataTypes::analog(), 0.001);
+        input.unit = &Acq::Units::Resistance::ohm();
+        AcqError err;
+        std::unique_ptr<HLConfigChannelDataConverter> config(HLDataConverterPlugin::createConfig(
+            QJsonObject{{"Type", "rtd"}, {"RTD", QJsonObject{{"Type", type}, {"NominalR", r0}}}}, &input, &ctx, err));
+        HLChannelDataConverterList list;
+        list.appendConverters(config.get());
+        QCOMPARE(list.converters().size(), 1);
+        std::unique_ptr<HLChannelDataConverter> conv(list.converters().first());
+        HLChannelAnalogData block(HLRelTime(), HLRelTime(), QVector<double>{w * r0});
+        HLErrorStdTracker errors;
+        conv->process(block, &errors);
+        QVERIFY2(std::fabs(block.samples().first() - t) < 0.005, qPrintable(QString::number(block.samples().first())));
     }
 };
 
