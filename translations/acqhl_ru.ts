@@ -1174,7 +1174,7 @@
     <name>HLDataConverterRTDConfigWidget</name>
     <message>
         <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Изменение типа термосопротивления %1 с '%2' на '%3'</translation>
+        <translation>Изменение типа термосопротивления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
@@ -1245,6 +1245,111 @@
         <source> </source>
         <comment>Platinum (0.00391) Prefix</comment>
         <translation>ТСП </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfig</name>
+    <message>
+        <source>Thermocouple type %1</source>
+        <translation>Термопара типа %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfigWidget</name>
+    <message>
+        <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термопары %1 с '%2' на '%3'</translation>
+    </message>
+    <message>
+        <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
+        <translation>Изменение температуры холодного спая термопары %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>TC Parameters</source>
+        <translation>Параметры термопары</translation>
+    </message>
+    <message>
+        <source>Cold Junction Temperature</source>
+        <translation>Температура холодного спая</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Temperature value</source>
+        <translation>Значение температуры</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCPlugin</name>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Термопара</translation>
+    </message>
+    <message>
+        <source>Voltage to temperature conversion correspondig to characteristic of specified thermocouple type</source>
+        <translation>Преобразование напряжения в температуру по характеристике заданного типа термопары</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCTypes</name>
+    <message>
+        <source>R</source>
+        <translation>ТПП (R)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ТПП (S)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ТПР (B)</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>ТЖК (J)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>ТМКн (T)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ТХКн (E)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>ТХА (K)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ТНН (N)</translation>
+    </message>
+    <message>
+        <source>A-1</source>
+        <translation>ТВР (А-1)</translation>
+    </message>
+    <message>
+        <source>A-2</source>
+        <translation>ТВР (А-2)</translation>
+    </message>
+    <message>
+        <source>A-3</source>
+        <translation>ТВР (А-3)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>ТХК (L)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>tc</comment>
+        <translation>ТМК (М)</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/converters/hldataconvtransducerconfig.h"
@@ -262,6 +263,35 @@ private:
     HLDataConverterRTDPlugin() = default;
 };
 
+class HLDataConverterTCPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterTCPlugin)
+public:
+    QString typeId() const override { return tcId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConverterTCPlugin", "Thermocouple");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLDataConverterTCPlugin",
+            "Voltage to temperature conversion correspondig to characteristic of specified thermocouple type");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return isInputOf(input, context, Acq::Units::Voltage::mV());
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterTCConfig(input, context);
+    }
+
+private:
+    HLDataConverterTCPlugin() = default;
+};
+
 void appendFlat(const HLConfigChannelDataConvertersChain &chain, QList<HLConfigChannelDataConverter *> &list)
 {
     for (HLConfigChannelDataConverter *conv : chain.converters()) {
@@ -361,4 +391,5 @@ void HLDataConverterPlugin::registerKinds()
     family.add(HLDataConvTransducerTypePlugin::instance());
     family.add(HLDataConverterCurrentShuntPlugin::instance());
     family.add(HLDataConverterRTDPlugin::instance());
+    family.add(HLDataConverterTCPlugin::instance());
 }

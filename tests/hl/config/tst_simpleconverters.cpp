@@ -7,6 +7,7 @@
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/hlconfig.h"
@@ -335,6 +336,9 @@ private slots:
         QTest::newRow("rtd on kohm") << "rtd" << "resistance_kohm" << false << false << true;
         QTest::newRow("rtd on V") << "rtd" << "voltage_V" << false << false << false;
         QTest::newRow("rtd on an output") << "rtd" << "resistance_ohm" << true << false << false;
+        QTest::newRow("TC on uV") << "TC" << "voltage_uV" << false << false << true;
+        QTest::newRow("TC on ohm") << "TC" << "resistance_ohm" << false << false << false;
+        QTest::newRow("TC on an output") << "TC" << "voltage_mV" << true << false << false;
     }
     void measuringKindsApplicability()
     {
@@ -464,6 +468,8 @@ private slots:
         QTest::newRow("rtd defaults") << "rtd" << QByteArray("{}");
         QTest::newRow("rtd platinum") << "rtd" << QByteArray(R"({"Type": "rtd", "CustomName": "Oil",
             "RTD": {"Type": "rtd_platinum0391", "NominalR": 46.5}})");
+        QTest::newRow("TC defaults") << "TC" << QByteArray("{}");
+        QTest::newRow("TC type L") << "TC" << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_l", "ColdJuncTemp": {"Value": -120.5}}})");
     }
     void measuringKindsSaveBack()
     {
@@ -625,6 +631,192 @@ private slots:
         const QJsonObject out = AxwTest::saved(*conv).value("RTD").toObject();
         QCOMPARE(out.value("Type").toString(), type);
         QCOMPARE(out.value("NominalR").toDouble(), r0);
+    }
+
+    // The thermocouple curves (E in mV) at their ends, joints and inside; off the curve the end values.
+    void tcCurves_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("e");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("tol");
+        QTest::newRow("K below") << "tc_k" << -6.0 << -199.933 << 1e-3;
+        QTest::newRow("K above") << "tc_k" << 60.0 << 1372.043 << 1e-3;
+        QTest::newRow("K 1 mV") << "tc_k" << 1.0 << 24.98 << 0.01;
+        QTest::newRow("K second piece end") << "tc_k" << 20.644 << 499.98 << 0.01;
+        QTest::newRow("B below") << "tc_b" << 0.1 << 249.916 << 1e-3;
+        QTest::newRow("T below") << "tc_t" << -6.0 << -199.964 << 1e-3;
+        QTest::newRow("R 5 mV") << "tc_r" << 5.0 << 548.07 << 0.01;
+        QTest::newRow("S 5 mV") << "tc_s" << 5.0 << 576.53 << 0.01;
+        QTest::newRow("A-3 top") << "tc_a3" << 26.773 << 1799.6 << 0.05;
+        QTest::newRow("M top") << "tc_m" << 4.722 << 102.48 << 0.01;
+        QTest::newRow("M bottom") << "tc_m" << -6.154 << -195.97 << 0.01;
+        QTest::newRow("L joint: first piece") << "tc_l" << 0.0 << 0.00011573 << 1e-8;
+        QTest::newRow("NaN") << "tc_k" << double(NAN) << double(NAN) << 0.0;
+    }
+    void tcCurves()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, e);
+        QFETCH(double, t);
+        QFETCH(double, tol);
+        const HLDataConverterTCType *tc = HLDataConverterTCTypes::find(type);
+        QVERIFY(tc);
+        const double got = evalPiecewiseTable(tc->curve(), e);
+        if (std::isnan(t))
+            QVERIFY(std::isnan(got));
+        else
+            QVERIFY2(std::fabs(got - t) <= tol, qPrintable(QString::number(got, 'g', 10)));
+    }
+
+    // Every curve spans its voltage range, its pieces join within 0.1 C, and but for T and M its ends give the
+    // type's temperature limits within about a degree (A-2 starts at 1.12 C).
+    void tcTypesSpanTheirRanges()
+    {
+        const QList<const HLDataConverterTCType *> &types = HLDataConverterTCTypes::list();
+        QStringList ids;
+        for (const HLDataConverterTCType *type : types)
+            ids << type->id();
+        QCOMPARE(ids, (QStringList{"tc_r", "tc_s", "tc_b", "tc_j", "tc_t", "tc_e", "tc_k", "tc_n", "tc_a1", "tc_a2",
+                                   "tc_a3", "tc_l", "tc_m"}));
+        QCOMPARE(HLDataConverterTCTypes::A1()->displayName(), QStringLiteral("A-1"));
+        for (const HLDataConverterTCType *type : types) {
+            const HLCurvePiece *curve = type->curve();
+            QCOMPARE(curve->lo, type->minVoltage());
+            const HLCurvePiece *p = curve;
+            for (; p[1].function; ++p) {
+                QCOMPARE(p->hi, p[1].lo);
+                QVERIFY2(std::fabs(p->function(*p, p->hi) - p[1].function(p[1], p->hi)) < 0.1, qPrintable(type->id()));
+            }
+            QCOMPARE(p->hi, type->maxVoltage());
+            if (type == HLDataConverterTCTypes::T() || type == HLDataConverterTCTypes::M())
+                continue;
+            QVERIFY2(std::fabs(evalPiecewiseTable(curve, type->minVoltage()) - type->minTemperature()) < 1.2,
+                     qPrintable(type->id()));
+            QVERIFY2(std::fabs(evalPiecewiseTable(curve, type->maxVoltage()) - type->maxTemperature()) < 1.2,
+                     qPrintable(type->id()));
+        }
+    }
+
+    // The cold junction's voltage: the reference tables of the standard (mV, three decimals); the types without
+    // a reference function here invert their own curve.
+    void tcReferenceVoltages_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("e");
+        QTest::newRow("K 25") << "tc_k" << 25.0 << 1.000;
+        QTest::newRow("K 500") << "tc_k" << 500.0 << 20.644;
+        QTest::newRow("K -100") << "tc_k" << -100.0 << -3.554;
+        QTest::newRow("J 100") << "tc_j" << 100.0 << 5.269;
+        QTest::newRow("J 1000") << "tc_j" << 1000.0 << 57.953;
+        QTest::newRow("T -200") << "tc_t" << -200.0 << -5.603;
+        QTest::newRow("T 200") << "tc_t" << 200.0 << 9.288;
+        QTest::newRow("E 500") << "tc_e" << 500.0 << 37.005;
+        QTest::newRow("N 1000") << "tc_n" << 1000.0 << 36.256;
+        QTest::newRow("R 1000") << "tc_r" << 1000.0 << 10.506;
+        QTest::newRow("R 1768.1") << "tc_r" << 1768.1 << 21.103;
+        QTest::newRow("S 1000") << "tc_s" << 1000.0 << 9.587;
+        QTest::newRow("B 1000") << "tc_b" << 1000.0 << 4.834;
+        QTest::newRow("B 25") << "tc_b" << 25.0 << -0.002;
+    }
+    void tcReferenceVoltages()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, t);
+        QFETCH(double, e);
+        const HLDataConverterTCType *tc = HLDataConverterTCTypes::find(type);
+        QVERIFY(tc->referenceCurve());
+        QVERIFY2(std::fabs(tc->voltage(t) - e) < 0.0006, qPrintable(QString::number(tc->voltage(t), 'g', 10)));
+    }
+
+    void tcVoltageByCurveInversion()
+    {
+        for (const HLDataConverterTCType *type : {HLDataConverterTCTypes::L(), HLDataConverterTCTypes::M(),
+                                                  HLDataConverterTCTypes::A2()}) {
+            QVERIFY(!type->referenceCurve());
+            const double e = type->voltage(25);
+            QVERIFY2(std::fabs(evalPiecewiseTable(type->curve(), e) - 25) < 1e-9, qPrintable(type->id()));
+            // Off the curve: its end voltages.
+            QCOMPARE(type->voltage(-1000), type->minVoltage());
+            QCOMPARE(type->voltage(5000), type->maxVoltage());
+            QVERIFY(std::isnan(type->voltage(std::numeric_limits<double>::quiet_NaN())));
+        }
+        QVERIFY(std::isnan(HLDataConverterTCTypes::K()->voltage(std::numeric_limits<double>::quiet_NaN())));
+    }
+
+    void tcConfig()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterTCConfig>("TC", in, ctx);
+        QVERIFY(conv);
+        QCOMPARE(conv->plugin()->displayName(), QStringLiteral("Thermocouple"));
+        QCOMPARE(conv->type(), HLDataConverterTCTypes::K());
+        QCOMPARE(conv->coldJunctionTemp(), 25.0);
+        QCOMPARE(conv->defaultName(), QStringLiteral("Thermocouple type K"));
+        QCOMPARE(&conv->outDataDescr()->valueUnit(), &Acq::Units::Temperature::degreeC());
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 1372.0));
+
+        // The cold junction moves neither the range nor the name.
+        QSignalSpy range(conv->outDataDescr(), &HLConfigChannelDataDescr::valueRangeChanged);
+        QSignalSpy text(conv.get(), &HLConfigChannelDataConverter::displayTextChanged);
+        QSignalSpy cold(conv.get(), &HLDataConverterTCConfig::coldJunctionConfigChanged);
+        conv->setColdJunctionTempValue(60);
+        QCOMPARE(cold.count(), 1);
+        QCOMPARE(range.count(), 0);
+        QCOMPARE(text.count(), 0);
+        QVERIFY(conv->isModified());
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 1372.0));
+        conv->setColdJunctionTempValue(60 + 1e-13);
+        QCOMPARE(cold.count(), 1);
+
+        conv->setType(HLDataConverterTCTypes::M());
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(text.count(), 1);
+        QCOMPARE(outRange(*conv), qMakePair(-200.0, 100.0));
+        QCOMPARE(conv->defaultName(), QStringLiteral("Thermocouple type M"));
+
+        std::unique_ptr<HLConfigChannelDataConverter> copy(conv->clone(&in, &ctx));
+        auto *other = qobject_cast<HLDataConverterTCConfig *>(copy.get());
+        QVERIFY(other->isSame(*conv));
+        QCOMPARE(other->coldJunctionTemp(), 60.0);
+        other->setColdJunctionTempValue(20);
+        QVERIFY(!other->isSame(*conv));
+    }
+
+    void tcStoredForm_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("coldJunction");
+        QTest::newRow("no TC") << QByteArray(R"({"Type": "TC"})") << "tc_k" << 25.0;
+        QTest::newRow("unknown type") << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_x", "ColdJuncTemp": {"Value": 3}}})")
+                                      << "tc_k" << 3.0;
+        QTest::newRow("B beyond the editor's limits")
+            << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_b", "ColdJuncTemp": {"Value": 150}}})") << "tc_b" << 150.0;
+    }
+    void tcStoredForm()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, type);
+        QFETCH(double, coldJunction);
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr in(&cfg, HLChannelDataTypes::analog(), 0.001);
+        auto conv = make<HLDataConverterTCConfig>("TC", in, ctx);
+        conv->setType(HLDataConverterTCTypes::S());
+        conv->setColdJunctionTempValue(-5);
+        AcqError err;
+        conv->load(AxwTest::parseJson(stored), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!conv->isModified());
+        QCOMPARE(conv->type()->id(), type);
+        QCOMPARE(conv->coldJunctionTemp(), coldJunction);
+        const QJsonObject out = AxwTest::saved(*conv).value("TC").toObject();
+        QCOMPARE(out.value("Type").toString(), type);
+        QCOMPARE(out.value("ColdJuncTemp").toObject().value("Value").toDouble(), coldJunction);
     }
 };
 

@@ -332,11 +332,11 @@ private slots:
         const QString type = HLConfigTransducerTypeDataConverterContext::key();
         QTest::newRow("analog channel") << "ana" << channel
                                         << QStringList{"units", "linear", "dc_exponential", "dc_transducer",
-                                                       "dc_transducer_type", "current_shunt"};
+                                                       "dc_transducer_type", "current_shunt", "TC"};
         QTest::newRow("discrete channel")
             << "discrete" << channel << QStringList{"dc_transducer", "dc_transducer_type"};
         QTest::newRow("analog type") << "ana" << type
-                                     << QStringList{"units", "linear", "dc_exponential", "current_shunt"};
+                                     << QStringList{"units", "linear", "dc_exponential", "current_shunt", "TC"};
         QTest::newRow("nothing applies") << "discrete" << type << QStringList();
     }
 

@@ -5,6 +5,7 @@
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/hlconfig.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
@@ -338,6 +339,56 @@ private slots:
         f.control<HLUnitValueEdit>("rnom")->setValue(50);
         QCOMPARE(f.owner->received(), 0);
         QCOMPARE(qobject_cast<HLDataConverterRTDConfig *>(f.conv.get())->nominalR(), 100.0);
+    }
+
+    void tcPage()
+    {
+        PageFixture f("TC", true, Acq::Units::Voltage::mV());
+        auto *tc = qobject_cast<HLDataConverterTCConfig *>(f.conv.get());
+        QVERIFY(tc);
+        auto *type = f.control<HLComboBox>("type");
+        auto *temp = f.control<HLUnitValueEdit>("coldJuncTempVal");
+        auto *outRange = f.control<HLDataRangeConfigWidget>("outRange");
+        QCOMPARE(type->count(), 13);
+        QCOMPARE(type->currentText(), QStringLiteral("K"));
+        QCOMPARE(type->itemText(8), QStringLiteral("A-1"));
+        QCOMPARE(temp->value(), 25.0);
+        QCOMPARE(temp->minimum(), -99.0);
+        QVERIFY(outRange->isReadOnly());
+        QCOMPARE(outRange->maxBox()->value(), 1372.0);
+
+        temp->setValue(-5.5);
+        QCOMPARE(f.owner->keys, QStringList{"tc_coldjunc_tmp_val"});
+        QCOMPARE(f.owner->descriptions.last(),
+                 QStringLiteral("Change conv thermocouple cold junction temperature from 25 to -5.5 \u00b0C"));
+        QCOMPARE(tc->coldJunctionTemp(), -5.5);
+        QCOMPARE(outRange->maxBox()->value(), 1372.0);
+
+        type->setCurrentIndex(type->findText("B"));
+        QCOMPARE(f.owner->keys.last(), QStringLiteral("tc_type"));
+        QCOMPARE(f.owner->descriptions.last(), QStringLiteral("Change conv thermocouple type from 'K' to 'B'"));
+        QCOMPARE(tc->displayName(), QStringLiteral("Thermocouple type B"));
+        QCOMPARE(outRange->minBox()->value(), 250.0);
+
+        temp->setFocus();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(tc->type(), HLDataConverterTCTypes::K());
+        QCOMPARE(type->currentText(), QStringLiteral("K"));
+        QCOMPARE(outRange->maxBox()->value(), 1372.0);
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(type));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(tc->coldJunctionTemp(), 25.0);
+        QCOMPARE(temp->value(), 25.0);
+        QCOMPARE(f.page->focusWidget(), static_cast<QWidget *>(temp));
+    }
+
+    void tcPageReadOnly()
+    {
+        PageFixture f("TC", false, Acq::Units::Voltage::mV());
+        QVERIFY(!f.control<HLComboBox>("type")->isEnabled());
+        QVERIFY(f.control<HLUnitValueEdit>("coldJuncTempVal")->isReadOnly());
+        f.control<HLUnitValueEdit>("coldJuncTempVal")->setValue(0);
+        QCOMPARE(f.owner->received(), 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "acq/core/acqunits.h"
 #include "acq/core/acqunitsstorage.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
@@ -9,6 +10,7 @@
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconverter.h"
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
+#include "hl/exec/devices/hladcdatasource.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
@@ -105,6 +107,23 @@ private slots:
                                         << 1e-9;
         QTest::newRow("rtd R0 0") << QByteArray(R"({"Type": "rtd", "RTD": {"NominalR": 0}})") << "resistance_ohm"
                                   << 50.0 << 233.645 << 1e-3;
+        // Thermocouples against the reference tables of the standard, within 0.06 C.
+        const QByteArray kAt0 = R"({"Type": "TC", "TC": {"ColdJuncTemp": {"Value": 0}}})";
+        const QByteArray kAt25 = R"({"Type": "TC"})";
+        QTest::newRow("TC K, junction 0 C") << kAt0 << "voltage_mV" << 20.644 << 500.0 << 0.06;
+        QTest::newRow("TC K in V") << kAt0 << "voltage_V" << 0.020644 << 500.0 << 0.06;
+        QTest::newRow("TC K, junction 25 C") << kAt25 << "voltage_mV" << 19.644 << 500.0 << 0.06;
+        QTest::newRow("TC K, 0 mV at 25 C") << kAt25 << "voltage_mV" << 0.0 << 25.0 << 0.06;
+        QTest::newRow("TC K, -4.554 mV at 25 C") << kAt25 << "voltage_mV" << -4.554 << -100.0 << 0.06;
+        QTest::newRow("TC K above the curve") << kAt25 << "voltage_mV" << 60.0 << 1372.04 << 0.01;
+        QTest::newRow("TC B, junction 25 C")
+            << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_b"}})") << "voltage_mV" << 4.836831 << 1000.0 << 0.06;
+        QTest::newRow("TC J, junction -20 C")
+            << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_j", "ColdJuncTemp": {"Value": -20}}})") << "voltage_mV"
+            << 27.393 + 0.995 << 500.0 << 0.06;
+        QTest::newRow("TC L, 0 mV at 25 C")
+            << QByteArray(R"({"Type": "TC", "TC": {"Type": "tc_l"}})") << "voltage_mV" << 0.0 << 25.0 << 1e-6;
+        QTest::newRow("TC NaN") << kAt25 << "voltage_mV" << double(NAN) << double(NAN) << 0.0;
     }
     void measuringKinds()
     {
@@ -187,6 +206,44 @@ private slots:
         HLErrorStdTracker errors;
         conv->process(block, &errors);
         QVERIFY2(std::fabs(block.samples().first() - t) < 0.005, qPrintable(QString::number(block.samples().first())));
+    }
+
+    // A channel of each measuring kind through an ADC source: each block converted by its own chain.
+    void measuringKindsThroughAdcSource()
+    {
+        HLConfig cfg;
+        TstConvContext ctx;
+        TstDescr volts(&cfg, HLChannelDataTypes::analog(), 0.001);
+        TstDescr ohms(&cfg, HLChannelDataTypes::analog(), 0.001);
+        ohms.unit = &Acq::Units::Resistance::ohm();
+        TstDescr millivolts(&cfg, HLChannelDataTypes::analog(), 0.001);
+        millivolts.unit = &Acq::Units::Voltage::mV();
+        HLConfigChannelDataConvertersChain shunt(&volts, &ctx);
+        HLConfigChannelDataConvertersChain rtd(&ohms, &ctx);
+        HLConfigChannelDataConvertersChain tc(&millivolts, &ctx);
+        AcqError err;
+        shunt.insertStoredConverter(AxwTest::parseJson(R"({"Type": "current_shunt", "Mode": "UInom"})"), -1, err);
+        rtd.insertStoredConverter(AxwTest::parseJson(R"({"Type": "rtd", "RTD": {"Type": "rtd_platinum0385"}})"), -1,
+                                  err);
+        tc.insertStoredConverter(AxwTest::parseJson(R"({"Type": "TC"})"), -1, err);
+        QVERIFY(err.isSuccess());
+
+        HLErrorStdTracker errors;
+        HLAdcDataSource source({{nullptr, &shunt, 0}, {nullptr, &rtd, 1}, {nullptr, &tc, 2}}, false, &errors);
+        QList<HLChannelDataConstList> received;
+        QObject::connect(&source, &HLChannelsDataSource::chDataReceived,
+                         [&received](const HLChannelDataConstList &l) { received << l; });
+        const auto block = [](QVector<double> v) -> HLChannelDataPtr {
+            return HLChannelDataPtr(new HLChannelAnalogData(HLRelTime(), HLRelTime::fromMs(1), v));
+        };
+        source.processAdcData({block({0.075, -0.0375}), block({100, 138.5055}), block({0, 19.644})});
+        QCOMPARE(received.size(), 1);
+        const QVector<double> expected[] = {{75, -37.5}, {0, 100}, {25, 500}};
+        for (int ch = 0; ch < 3; ++ch) {
+            const auto &out = static_cast<const HLChannelAnalogData &>(*received.first().at(ch)).samples();
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(std::fabs(out.at(i) - expected[ch].at(i)) < 0.06, qPrintable(QString::number(out.at(i))));
+        }
     }
 };
 
