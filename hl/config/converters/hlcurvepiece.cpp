@@ -2,33 +2,18 @@
 
 #include <cmath>
 
-double evalPiecewiseTable(const HLCurvePiece *curve, double x, bool *inRange)
+double evalPiecewiseTableOffCurve(const HLCurvePiece *curve, double x)
 {
-    double result = 0.0;
-    bool found = false;
-    const HLCurvePiece *last = nullptr;
-    for (const HLCurvePiece *p = curve; p->function; ++p) {
-        if (p->lo <= x && x <= p->hi) {
-            result = p->function(*p, x);
-            found = true;
-            break;
-        }
-        last = p;
-    }
-    if (!found) {
-        if (std::isnan(x))
-            result = x;
-        else if (curve->function && x < curve->lo)
-            result = curve->function(*curve, curve->lo);
-        else {
-            // The walk stopped at the end: last is the final piece.
-            if (last && x > last->hi)
-                result = last->function(*last, last->hi);
-        }
-    }
-    if (inRange)
-        *inRange = found;
-    return result;
+    if (std::isnan(x))
+        return x;
+    if (!curve->function)
+        return 0.0;
+    if (x < curve->lo)
+        return curve->function(*curve, curve->lo);
+    const HLCurvePiece *last = curve;
+    while (last[1].function)
+        ++last;
+    return x > last->hi ? last->function(*last, last->hi) : 0.0;
 }
 
 namespace {

@@ -15,10 +15,25 @@ struct HLCurvePiece
     qint32 count;
 };
 
-// The value of curve at x: the first piece whose range holds x (on a shared boundary the earlier one); below the
-// curve the first piece's value at its lo, above it the last piece's value at its hi; a NaN x gives NaN and an x
-// in a gap between pieces 0. inRange, when given, tells whether a piece held x.
-double evalPiecewiseTable(const HLCurvePiece *curve, double x, bool *inRange = nullptr);
+// The value of curve at x where no piece holds x: below the curve the first piece's value at its lo, above it the
+// last piece's value at its hi, NaN for a NaN x, 0 in a gap between pieces.
+double evalPiecewiseTableOffCurve(const HLCurvePiece *curve, double x);
+
+// The value of curve at x: the first piece whose range holds x (on a shared boundary the earlier one), else
+// evalPiecewiseTableOffCurve. inRange, when given, tells whether a piece held x. Inline: it runs per sample.
+inline double evalPiecewiseTable(const HLCurvePiece *curve, double x, bool *inRange = nullptr)
+{
+    for (const HLCurvePiece *p = curve; p->function; ++p) {
+        if (p->lo <= x && x <= p->hi) {
+            if (inRange)
+                *inRange = true;
+            return p->function(*p, x);
+        }
+    }
+    if (inRange)
+        *inRange = false;
+    return evalPiecewiseTableOffCurve(curve, x);
+}
 
 // Resistance thermometer pieces of the ratio W = R / R0 (c = coefs, n = count).
 // sum of c[i-1] * (W - 1)^i for i = 1..n
