@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HLACDCConfigParamPeakToPeakPlugin</name>
+    <message>
+        <source>Peak to Peak</source>
+        <translation>Размах</translation>
+    </message>
+    <message>
+        <source>Peak to peak value: difference between maximum and minumum signal value</source>
+        <translation>Размах: разность между максимальным и минимальным значениями сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcChConfigOpDataConvChain</name>
     <message>
         <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
@@ -216,6 +227,13 @@
     <message>
         <source>Specified frequency</source>
         <translation>Заданная частота</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsMappedConfigModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1276,7 @@
     <name>HLDataConverterTCConfigWidget</name>
     <message>
         <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Изменение типа термопары %1 с '%2' на '%3'</translation>
+        <translation>Изменение типа термопары %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
@@ -1440,6 +1458,84 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportChannelsConfigWidget</name>
+    <message>
+        <source>Channels Config</source>
+        <translation>Настройка каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportConfigWidget</name>
+    <message>
+        <source>Export Frequency</source>
+        <translation>Частота экспорта</translation>
+    </message>
+    <message>
+        <source>Column headers</source>
+        <translation>Заголовки столбцов</translation>
+    </message>
+    <message>
+        <source>Time column header</source>
+        <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatCSVConfigWidget</name>
+    <message>
+        <source>Delimiter</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Space after delimiter</source>
+        <translation>Пробел после разделителя</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Values Format</source>
+        <translation>Формат значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatConfigWidget</name>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatLvmConfigWidget</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatMeraConfigWidget</name>
+    <message>
+        <source>Experiment name</source>
+        <translation>Название эксперимента</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Название изделия</translation>
+    </message>
+    <message>
+        <source>Values format</source>
+        <translation>Формат значений</translation>
+    </message>
+    <message>
+        <source>Create new directory</source>
+        <translation>Создать новый каталог</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatMeraValueFormats</name>
     <message>
         <source>Double precision floating point</source>
@@ -1502,6 +1598,48 @@
     <message>
         <source>AXW Export</source>
         <translation>Экспорт AXW</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatXlsxConfigWidget</name>
+    <message>
+        <source>Worksheet name</source>
+        <translation>Имя листа</translation>
+    </message>
+    <message>
+        <source>Maximum data lines on page </source>
+        <translation>Наибольшее число строк данных на листе </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportIntervalConfigWidget</name>
+    <message>
+        <source>Export Interval</source>
+        <translation>Интервал экспорта</translation>
+    </message>
+    <message>
+        <source>Interval type</source>
+        <translation>Тип интервала</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>Все данные</translation>
+    </message>
+    <message>
+        <source>Specified interval</source>
+        <translation>Заданный интервал</translation>
     </message>
 </context>
 <context>
@@ -2880,6 +3018,61 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleACDCConfigParamACPeakPlugin</name>
+    <message>
+        <source>AC (Peak)</source>
+        <translation>Переменная (пик)</translation>
+    </message>
+    <message>
+        <source>Maximum signal value deviation from constant component</source>
+        <translation>Наибольшее отклонение значения сигнала от постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamACPlugin</name>
+    <message>
+        <source>AC (RMS)</source>
+        <translation>Переменная (СКЗ)</translation>
+    </message>
+    <message>
+        <source>RMS of alternating signal component</source>
+        <translation>СКЗ переменной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamDCPlugin</name>
+    <message>
+        <source>DC</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Value of constant signal component</source>
+        <translation>Значение постоянной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPeakPlugin</name>
+    <message>
+        <source>Pulsation Factor (Peak)</source>
+        <translation>Коэффициент пульсаций (пик)</translation>
+    </message>
+    <message>
+        <source>Ratio of maximum alternating signal component value to constant component</source>
+        <translation>Отношение наибольшего значения переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPlugin</name>
+    <message>
+        <source>Pulsation Factor (RMS)</source>
+        <translation>Коэффициент пульсаций (СКЗ)</translation>
+    </message>
+    <message>
+        <source>Ratio of rms of alternating signal component to constant component</source>
+        <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -3037,6 +3230,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFFT</name>
+    <message>
+        <source>Processing module &apos;%1&apos; gives no spectra of its inputs framed by %2 points</source>
+        <translation>Модуль обработки &apos;%1&apos; не вычисляет спектры входов с кадрами по %2 точек</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigParamSpectrumPlugin</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Amplitude and Phase spectrum of signal frame</source>
+        <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFFTPlugin</name>
     <message>
         <source>Spectrum</source>
@@ -3167,6 +3378,83 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamENOBPlugin</name>
+    <message>
+        <source>ENOB</source>
+        <translation>ENOB</translation>
+    </message>
+    <message>
+        <source>Effective number of bits</source>
+        <translation>Эффективное число разрядов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
+    <message>
+        <source>Peak Frequency</source>
+        <translation>Частота пика</translation>
+    </message>
+    <message>
+        <source>Frequency value of main spectral signal component</source>
+        <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValuePlugin</name>
+    <message>
+        <source>Peak Value</source>
+        <translation>Значение пика</translation>
+    </message>
+    <message>
+        <source>RMS or amplitude value of main spectral signal component</source>
+        <translation>СКЗ или амплитуда основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSFDRPlugin</name>
+    <message>
+        <source>SFDR</source>
+        <translation>SFDR</translation>
+    </message>
+    <message>
+        <source>Spurious-Free Dynamic Range: ratio of signal power to power of maximum spurious harmonic</source>
+        <translation>Динамический диапазон, свободный от паразитных составляющих: отношение мощности сигнала к мощности наибольшей паразитной гармоники</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSINADPlugin</name>
+    <message>
+        <source>SINAD</source>
+        <translation>SINAD</translation>
+    </message>
+    <message>
+        <source>Signal-to-noise and distortion ratio: ratio of signal power to noise and harmonics power</source>
+        <translation>Отношение сигнал/шум и искажения: отношение мощности сигнала к мощности шума и гармоник</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSNRPlugin</name>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>Signal to Noise Ratio: ratio of signal power to noise power excluding signal harmonics</source>
+        <translation>Отношение сигнал/шум: отношение мощности сигнала к мощности шума без гармоник сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamTHDPlugin</name>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
+        <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqPlugin</name>
     <message>
         <source>Spectral Parameters</source>
@@ -3269,6 +3557,168 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteCtlConfigPanel</name>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointConfigDialog</name>
+    <message>
+        <source>Destination point parameters</source>
+        <translation>Параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigWidget</name>
+    <message>
+        <source>Add new destination point</source>
+        <translation>Добавить точку назначения</translation>
+    </message>
+    <message>
+        <source>Remove destination point</source>
+        <translation>Удалить точку назначения</translation>
+    </message>
+    <message>
+        <source>Change destination point parameters</source>
+        <translation>Изменить параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>Destinations Points</source>
+        <translation>Точки назначения</translation>
+    </message>
+    <message>
+        <source>Add new UDP commands destination point</source>
+        <translation>Добавление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Remove UDP commands destination point</source>
+        <translation>Удаление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Change UDP commands destination point parameters</source>
+        <translation>Изменение параметров точки назначения UDP-команд</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointConfigDialog</name>
+    <message>
+        <source>Listening port parameters</source>
+        <translation>Параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigModel</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigWidget</name>
+    <message>
+        <source>Add new listen port</source>
+        <translation>Добавить порт приёма</translation>
+    </message>
+    <message>
+        <source>Remove listen port</source>
+        <translation>Удалить порт приёма</translation>
+    </message>
+    <message>
+        <source>Change listen port parameters</source>
+        <translation>Изменить параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Listening ports</source>
+        <translation>Порты приёма</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigDialog</name>
+    <message>
+        <source>Multicast group parameters</source>
+        <translation>Параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigModel</name>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigWidget</name>
+    <message>
+        <source>Add new multicast group</source>
+        <translation>Добавить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Remove multicast group</source>
+        <translation>Удалить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Change multicast group parameters</source>
+        <translation>Изменить параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Multicast groups of selected listen port</source>
+        <translation>Группы многоадресной рассылки выбранного порта</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpRecv</name>
     <message>
         <source>Cannot init udp receive socket</source>
@@ -3276,10 +3726,60 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteUdpRecvConfigWidget</name>
+    <message>
+        <source>%1 receive UDP control commands</source>
+        <translation>%1 приём управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>UDP commands receive</source>
+        <translation>Приём UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpSend</name>
     <message>
         <source>Cannot init udp send socket</source>
         <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSendConfigWidget</name>
+    <message>
+        <source>%1 send UDP control commands</source>
+        <translation>%1 отправку управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>%1 send start writing UDP command</source>
+        <translation>%1 отправку UDP-команды начала записи</translation>
+    </message>
+    <message>
+        <source>%1 send stop writing UDP command</source>
+        <translation>%1 отправку UDP-команды остановки записи</translation>
+    </message>
+    <message>
+        <source>UDP commands send</source>
+        <translation>Отправка UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Send start writing command</source>
+        <translation>Отправлять команду начала записи</translation>
+    </message>
+    <message>
+        <source>Send stop writing command</source>
+        <translation>Отправлять команду остановки записи</translation>
     </message>
 </context>
 <context>
@@ -3795,6 +4295,13 @@
     <message>
         <source>Finish store channel data error</source>
         <translation>Ошибка завершения записи данных канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLTextEncodingParamsConfigWidget</name>
+    <message>
+        <source>Use Byte Order Mark (BOM)</source>
+        <translation>Записывать метку порядка байтов (BOM)</translation>
     </message>
 </context>
 <context>
@@ -4342,6 +4849,221 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; background measurement count</source>
+        <translation>Изменение количества фоновых измерений устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; zero measurement mode</source>
+        <translation>Изменение режима измерения нуля устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Continually on operation</source>
+        <translation>Непрерывно во время работы</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>Zero measurement mode</source>
+        <translation>Режим измерения нуля</translation>
+    </message>
+    <message>
+        <source>Background channels count</source>
+        <translation>Количество фоновых каналов</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,10 @@
 #include "hl/config/proc/hlframeselectorplugin.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/proc/hlframeselectortimeperiodic.h"
+#include "hl/proc/hlprocchmoduleacdc.h"
 #include "hl/proc/hlprocchmoduleavg.h"
+#include "hl/proc/hlprocchmodulefft.h"
+#include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmodulevaluechangemodule.h"
 
 namespace {
@@ -23,4 +26,8 @@ void hlProcRegister()
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::avgId(), moduleFactory<HLProcChModuleAvg>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::valueChangeId(),
                                               moduleFactory<HLProcChModuleValueChangeModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::acdcId(), moduleFactory<HLProcChModuleACDC>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fftId(), moduleFactory<HLProcChModuleFFT>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::spectralFreqId(),
+                                              moduleFactory<HLProcChModuleSpectralFreq>());
 }

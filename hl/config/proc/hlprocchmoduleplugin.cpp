@@ -1,10 +1,11 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
-#include "hl/config/channels/hlconfigchannelsctl.h"
-#include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/proc/hlconfigproccalcparam.h"
 #include "hl/config/proc/hlconfigstoredelement.h"
+#include "hl/config/proc/hlprocchmoduleacdcconfig.h"
+#include "hl/config/proc/hlprocchmodulefftconfig.h"
+#include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
 
 #include <QCoreApplication>
 
@@ -57,6 +58,21 @@ QString HLProcChModulePlugin::valueChangeId()
     return QStringLiteral("proc_value_change");
 }
 
+QString HLProcChModulePlugin::acdcId()
+{
+    return QStringLiteral("ACDC");
+}
+
+QString HLProcChModulePlugin::fftId()
+{
+    return QStringLiteral("FFT");
+}
+
+QString HLProcChModulePlugin::spectralFreqId()
+{
+    return QStringLiteral("SpectralFreqParams");
+}
+
 HLConfigProcChModuleStored::HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin)
     : HLConfigProcChModule(root, plugin)
 {}
@@ -88,22 +104,6 @@ namespace {
 // per input channel with one value per frame, nothing stored beyond the per-channel base. Kind is the module
 // kind; it gives the parameter's id and its texts.
 template <class Kind> class FrameModuleParamPlugin;
-
-// The input candidates of a frame module: the framed analog inputs.
-class FramedInChannelsParentRef final : public HLConfigProcChModuleInChannelParentRef
-{
-public:
-    explicit FramedInChannelsParentRef(HLConfigProcChModule *module)
-        : HLConfigProcChModuleInChannelParentRef(module, analogInputs(module), {new HLConfigChannelsFilterFramed(true)})
-    {}
-
-private:
-    static HLConfigChannelsRef *analogInputs(HLConfigProcChModule *module)
-    {
-        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(module->root());
-        return ctl ? ctl->analogInChannelsRef() : nullptr;
-    }
-};
 
 template <class Kind> class FrameModuleParam final : public HLConfigProcChModuleInstPerChCalcParam
 {
@@ -147,7 +147,7 @@ public:
     FrameModuleConfig(HLConfig *root, const Kind &kind)
         : HLConfigProcChModuleInstPerCh(root, kind)
     {
-        setInputRefs(new FramedInChannelsParentRef(this));
+        setInputRefs(new HLConfigProcChModuleFramedInChannelsRef(this));
         createDefaultCalcParams();
     }
     QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
@@ -293,30 +293,91 @@ HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine",
              QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine"), displayName(),
              tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",
                                    "State machine wich generate separate event on each state")))
-HL_PROC_KIND(
-    HLProcChModuleACDCPlugin, "ACDC", QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin", "AC/DC"), QStringLiteral("ACDC"),
-    tr_(QT_TRANSLATE_NOOP(
-        "HLProcChModuleACDCPlugin",
-        "Module extracts constant (DC) and alternating (AC) components from analogue signal frame.")) +
-        tr_(QT_TRANSLATE_NOOP(
-            "HLProcChModuleACDCPlugin",
-            "Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.")) +
-        tr_(QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin",
-                              "Windows function is used for smoothing leakages in accaunt of noninteger number of "
-                              "sampled alternating signal periods.")))
-HL_PROC_KIND(
-    HLProcChModuleFFTPlugin, "FFT", QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin", "Spectrum"), displayName(),
-    tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
-                          "Module calculate signal amplitude and phase spectrum based on signal frame.")) +
-        tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
-                              "Windows function is used for smoothing leakages in accaunt of noninteger number of "
-                              "sampled alternating signal periods.")))
-HL_PROC_KIND(HLProcChModuleSpectralFreqPlugin, "SpectralFreqParams",
-             QT_TRANSLATE_NOOP("HLProcChModuleSpectralFreqPlugin", "Spectral Parameters"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleSpectralFreqPlugin",
-                 "Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD etc) by signal "
-                 "spectruem")))
+namespace {
+// Windowed DC and AC values of every frame.
+class HLProcChModuleACDCPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleACDCPlugin)
+public:
+    QString typeId() const override { return acdcId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin", "AC/DC")); }
+    QString shortName() const override { return QStringLiteral("ACDC"); }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP(
+                   "HLProcChModuleACDCPlugin",
+                   "Module extracts constant (DC) and alternating (AC) components from analogue signal frame.")) +
+               tr_(QT_TRANSLATE_NOOP(
+                   "HLProcChModuleACDCPlugin",
+                   "Module can also calculate based on AC to DC ratio parametrs such as pulsation factor.")) +
+               tr_(QT_TRANSLATE_NOOP("HLProcChModuleACDCPlugin",
+                                     "Windows function is used for smoothing leakages in accaunt of noninteger number "
+                                     "of sampled alternating signal periods."));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleACDCConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleACDCPlugin", text); }
+    HLProcChModuleACDCPlugin() = default;
+};
+
+// The amplitude and phase spectrum of every frame.
+class HLProcChModuleFFTPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleFFTPlugin)
+public:
+    QString typeId() const override { return fftId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin", "Spectrum")); }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
+                                     "Module calculate signal amplitude and phase spectrum based on signal frame.")) +
+               tr_(QT_TRANSLATE_NOOP("HLProcChModuleFFTPlugin",
+                                     "Windows function is used for smoothing leakages in accaunt of noninteger number "
+                                     "of sampled alternating signal periods."));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleFFTConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleFFTPlugin", text); }
+    HLProcChModuleFFTPlugin() = default;
+};
+
+// The strongest line of every spectrum and its distortion figures.
+class HLProcChModuleSpectralFreqPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleSpectralFreqPlugin)
+public:
+    QString typeId() const override { return spectralFreqId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSpectralFreqPlugin", "Spectral Parameters"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSpectralFreqPlugin",
+                                     "Module calculate single frequency  parameters (Amplitude, Frequency, SNR, THD "
+                                     "etc) by signal spectruem"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleSpectralFreqConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModuleSpectralFreqPlugin", text);
+    }
+    HLProcChModuleSpectralFreqPlugin() = default;
+};
+} // namespace
 
 void HLProcChModulePlugin::registerKinds()
 {

@@ -39,6 +39,9 @@ public:
     // Type ids other folders attach to.
     static QString avgId();
     static QString valueChangeId();
+    static QString acdcId();
+    static QString fftId();
+    static QString spectralFreqId();
     // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
     static void registerKinds();
 

@@ -1,7 +1,7 @@
-#include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/engine/hlexecschemeobject.h"
 #include "hl/exec/engine/hlframeselector.h"
 #include "hl/exec/engine/hlprocchmodule.h"
+#include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestexecscheme.h"
@@ -63,24 +63,6 @@ public:
     QHash<int, QList<qint64>> timesMs;
     QHash<int, int> breaks;
 };
-// Gives the device channel its source before the scheme builds its consumers.
-class DeviceObject final : public HLExecSchemeObject
-{
-public:
-    DeviceObject(HLConfigChannel *channel, HLChannelsDataSource *source)
-        : m_channel(channel)
-        , m_source(source)
-    {}
-    void preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *) override
-    {
-        scheme->addChannelSource(ctx, m_channel, m_source, 0);
-    }
-
-private:
-    HLConfigChannel *m_channel;
-    HLChannelsDataSource *m_source;
-};
-
 // A scheme that connects one consumer to the given output channels, routing index = position.
 class SineScheme final : public TstExecScheme
 {
@@ -125,7 +107,7 @@ private slots:
         HLChannelsDataSource device(1);
         TstValueConsumer consumer;
         SineScheme scheme;
-        DeviceObject object(a, &device);
+        TstChannelSourceObject object({a}, &device);
         scheme.addObject(&object);
         for (HLConfigProcChModule *config : modules->modules())
             scheme.outputs << config->channelsSource()->channels().first();
