@@ -1,13 +1,19 @@
 #include "hl/conv/hlconvregistration.h"
 
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
-#include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/conv/dicts/hltransducertypesconfigpage.h"
+#include "hl/conv/hldataconvertercurrentshuntparamswidget.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconverterrtdconfigwidget.h"
+#include "hl/conv/hldataconvertertcconfigwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
@@ -55,6 +61,22 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::exponentialId(),
         manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::currentShuntId(),
+        manualOutPage<HLDataConverterCurrentShuntConfig, HLDataConverterCurrentShuntParamsWidget>());
+
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::rtdId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *rtd = qobject_cast<HLDataConverterRTDConfig *>(config);
+            return rtd ? new HLDataConverterRTDConfigWidget(nullptr, rtd, editEnabled) : nullptr;
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::tcId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *tc = qobject_cast<HLDataConverterTCConfig *>(config);
+            return tc ? new HLDataConverterTCConfigWidget(nullptr, tc, editEnabled) : nullptr;
+        });
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
         HLDataSpecMeasModePlugin::icpId(),
