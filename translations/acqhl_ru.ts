@@ -2607,6 +2607,25 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorTimePeriodicConfigWidget</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame duration change</source>
+        <translation>Изменение длительности кадра селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame period change</source>
+        <translation>Изменение периода кадров селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame duration</source>
+        <translation>Длительность кадра</translation>
+    </message>
+    <message>
+        <source>Frame period</source>
+        <translation>Период кадров</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodicPlugin</name>
     <message>
         <source>Periodic Frame Sampling</source>
@@ -2701,6 +2720,13 @@
     <message>
         <source>%1 channel change</source>
         <translation>Изменение канала %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLMathWindowConfigWidget</name>
+    <message>
+        <source>Window Type</source>
+        <translation>Тип окна</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +2870,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleACDCGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2860,6 +2897,13 @@
     <message>
         <source>Windows function is used for smoothing leakages in accaunt of noninteger number of sampled alternating signal periods.</source>
         <translation>Оконная функция применяется для сглаживания растекания спектра из-за нецелого числа периодов переменного сигнала в выборке.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
+    <message>
+        <source>Discrete</source>
+        <translation>Дискретный</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3012,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleDiscreteEventConfigParamBothEdgesPlugin</name>
+    <message>
+        <source>Both edges</source>
+        <translation>Оба фронта</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamFallPlugin</name>
+    <message>
+        <source>Fall edge</source>
+        <translation>Задний фронт</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamHighPlugin</name>
+    <message>
+        <source>High level</source>
+        <translation>Высокий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamLowPlugin</name>
+    <message>
+        <source>Low level</source>
+        <translation>Низкий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamRisePlugin</name>
+    <message>
+        <source>Rise edge</source>
+        <translation>Передний фронт</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleDiscreteEventPlugin</name>
     <message>
         <source>Discrete Data Event</source>
@@ -3019,6 +3098,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFFTConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFFTPlugin</name>
     <message>
         <source>Spectrum</source>
@@ -3052,6 +3145,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfConfigParamPlugin</name>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Linear transformation result</source>
+        <translation>Результат линейного преобразования</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -3060,6 +3164,13 @@
     <message>
         <source>Input signal Linear transformation with constant coefficients</source>
         <translation>Линейное преобразование входного сигнала с постоянными коэффициентами</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLogicalNotConfigParamPlugin</name>
+    <message>
+        <source>NOT</source>
+        <translation>НЕ</translation>
     </message>
 </context>
 <context>
@@ -3160,6 +3271,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
     <message>
         <source>Peak Frequency</source>
@@ -3168,6 +3286,13 @@
     <message>
         <source>Frequency value of main spectral signal component</source>
         <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget</name>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3351,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; analyzable harmonics count from %2 to %3</source>
+        <translation>Изменение числа анализируемых гармоник модуля обработки &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 peak frequency band %2 limit</source>
+        <translation>%1, %2 граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>верхняя</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>нижняя</translation>
+    </message>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Analyzable harmonics count</source>
+        <translation>Число анализируемых гармоник</translation>
+    </message>
+    <message>
+        <source>Peak frequency band high limit</source>
+        <translation>Верхняя граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>Peak frequency band low limit</source>
+        <translation>Нижняя граница полосы поиска пика</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqPlugin</name>
     <message>
         <source>Spectral Parameters</source>
@@ -3237,6 +3397,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
+    <message>
+        <source>Integral</source>
+        <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationPlugin</name>
     <message>
         <source>Time domain integration</source>
@@ -3245,6 +3412,39 @@
     <message>
         <source>Calculates signal integral in time domain as sum value * dt</source>
         <translation>Вычисляет интеграл сигнала во временной области как сумму значение * dt</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Total average value of signal samples</source>
+        <translation>Среднее значение всех отсчётов сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMaxPlugin</name>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Maximum value of all samples</source>
+        <translation>Максимальное значение всех отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMinPlugin</name>
+    <message>
+        <source>Minumum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Minumum value of all samples</source>
+        <translation>Минимальное значение всех отсчётов</translation>
     </message>
 </context>
 <context>
@@ -3275,6 +3475,13 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelModuleParamWidget</name>
+    <message>
+        <source>process module &apos;%1&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3747,6 +3954,21 @@
     <message>
         <source>F = %1 %2, D = %3%</source>
         <translation>F = %1 %2, D = %3%</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
+    <message>
+        <source>Maximum signal harmonic</source>
+        <translation>Максимальная гармоника сигнала</translation>
+    </message>
+    <message>
+        <source>Channel range</source>
+        <translation>Диапазон канала</translation>
+    </message>
+    <message>
+        <source>Custom level</source>
+        <translation>Заданный уровень</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4715,45 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelWidget</name>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Page backward</source>
+        <translation>На страницу назад</translation>
+    </message>
+    <message>
+        <source>Page forward</source>
+        <translation>На страницу вперёд</translation>
+    </message>
+    <message>
+        <source>Go to start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,7 @@
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/hlspectrumgraphconfig.h"
 #include "hl/dataview/hltimeformats.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -248,6 +249,7 @@ private slots:
         askNames(HLConfigGraphAxisTickLabelSides::all());
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
+        askNames(HLSpectrumGraphDbScaleZeroPointTypes::types());
         askNames(HLConfigTextFieldsDelimiters::all());
         askNames(HLAdcStdSeq32ChModes::modes());
         askNames(HLDataExportFormatMeraValueFormats::all());
