@@ -920,6 +920,17 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvDictionaryParamsWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -952,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerParamsWidget</name>
+    <message>
+        <source>Transducer</source>
+        <translation>Датчик</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerPlugin</name>
     <message>
         <source>Transducer from dictionary</source>
@@ -967,6 +985,13 @@
     <message>
         <source>Dictionary transducer type: %1</source>
         <translation>Тип датчика из справочника: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConvTransducerTypeParamsWidget</name>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
     </message>
 </context>
 <context>
@@ -4662,6 +4687,67 @@
     </message>
 </context>
 <context>
+    <name>HLTransducerParamsWidget</name>
+    <message>
+        <source>transducer &apos;%1&apos;</source>
+        <translation>датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename transducer from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>%1 transducer &apos;%2&apos; custom data conversion functions usage</source>
+        <translation>%1 использование собственных функций преобразования данных датчика &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>transducer &apos;%1&apos; custom data conversion formula</source>
+        <translation>собственной формулы преобразования данных датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+    <message>
+        <source>Custom data conversion</source>
+        <translation>Собственное преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerRefConfigWidget</name>
+    <message>
+        <source>transducer</source>
+        <translation>датчик</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerSelectionDialog</name>
+    <message>
+        <source>Transducer selection</source>
+        <translation>Выбор датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLTransducerTypeParamsWidget</name>
     <message>
         <source>output interface</source>
@@ -4809,6 +4895,52 @@
     <message>
         <source>Custom name</source>
         <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersConfigPage</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>New transducer of type &apos;%1&apos; addition</source>
+        <translation>Добавление нового датчика типа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; removal</source>
+        <translation>Удаление датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new transducer</source>
+        <translation>Добавить новый датчик</translation>
+    </message>
+    <message>
+        <source>Remove transducer</source>
+        <translation>Удалить датчик</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; parameters</source>
+        <translation>Параметры датчика &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvtransducerconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/conv/dicts/hltransducersconfigpage.h"
 #include "hl/conv/dicts/hltransducertypesconfigpage.h"
 #include "hl/conv/hldataconvertercurrentshuntparamswidget.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
@@ -15,6 +17,7 @@
 #include "hl/conv/hldataconverterrtdconfigwidget.h"
 #include "hl/conv/hldataconvertertcconfigwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
+#include "hl/conv/hldataconvtransducerparamswidget.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
 #include <QVBoxLayout>
@@ -77,6 +80,18 @@ void hlConvRegister()
             auto *tc = qobject_cast<HLDataConverterTCConfig *>(config);
             return tc ? new HLDataConverterTCConfigWidget(nullptr, tc, editEnabled) : nullptr;
         });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::transducerId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConvTransducerConfig *>(config);
+            return conv ? new HLDataConvTransducerParamsWidget(conv, editEnabled) : nullptr;
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::transducerTypeId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConvTransducerTypeConfig *>(config);
+            return conv ? new HLDataConvTransducerTypeParamsWidget(conv, editEnabled) : nullptr;
+        });
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
         HLDataSpecMeasModePlugin::icpId(),
@@ -87,4 +102,6 @@ void hlConvRegister()
 
     HLDictionariesConfigPanel::setTransducerTypesPageFactory(
         [](QWidget *parent) -> HLTransducerTypesConfigPageIface * { return new HLTransducerTypesConfigPage(parent); });
+    HLDictionariesConfigPanel::setTransducersPageFactory(
+        [](QWidget *parent) -> HLTransducersConfigPageIface * { return new HLTransducersConfigPage(parent); });
 }
