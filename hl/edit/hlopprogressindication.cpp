@@ -86,6 +86,8 @@ void HLOpProgressIndication::showOpStart(HLOpInfo opInfo)
     dialog->setLabel(HLMessageBox::messageLabel(QString(), dialog));
     dialog->setWindowTitle(name);
     dialog->setLabelText(name);
+    // A busy bar until the task reports how far it is.
+    dialog->setRange(0, 0);
     dialog->setValue(0);
     dialog->setMinimumDuration(m_showDelayMs);
     if (opInfo.cancelTrigger)
@@ -102,6 +104,9 @@ void HLOpProgressIndication::showOpProgress(QString id, HLProgressState progr)
         return;
     if (!progr.text.isEmpty())
         m_dialog->setLabelText(progr.text);
+    // Without a total the bar stays busy.
+    if (progr.total <= 0)
+        return;
     // QProgressDialog works in int; larger counts are scaled down together.
     qint64 done = progr.done;
     qint64 total = progr.total;

@@ -164,6 +164,25 @@ private slots:
         QCOMPARE(indication()->currentOp().type, nullptr);
     }
 
+    // A task that reports no total keeps a busy bar; the first total turns it into a percentage.
+    void busyUntilProgress()
+    {
+        indication()->showOpStart(HLOpInfo(&checkConnection, QStringLiteral("busy")));
+        QPointer<QProgressDialog> dialog = indication()->dialog();
+        QVERIFY(dialog);
+        const auto bar = [&dialog] { return QPair<int, int>(dialog->minimum(), dialog->maximum()); };
+        QCOMPARE(bar(), (QPair<int, int>(0, 0)));
+        QTRY_VERIFY(dialog->isVisible());
+        indication()->showOpProgress(QStringLiteral("busy"), HLProgressState(0, 0, QStringLiteral("searching")));
+        QCOMPARE(bar(), (QPair<int, int>(0, 0)));
+        QCOMPARE(dialog->labelText(), QStringLiteral("searching"));
+        indication()->showOpProgress(QStringLiteral("busy"), HLProgressState(3, 4, QString()));
+        QCOMPARE(bar(), (QPair<int, int>(0, 4)));
+        QCOMPARE(dialog->value(), 3);
+        indication()->showOpFinish(QStringLiteral("busy"));
+        QTRY_VERIFY(!dialog);
+    }
+
     void shortOperationNeverShows()
     {
         QSignalSpy state(indication(), &HLOpProgressIndication::stateChanged);
