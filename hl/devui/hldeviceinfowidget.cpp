@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 HLDeviceInfoWidget::HLDeviceInfoWidget(QWidget *parent)
@@ -37,6 +38,13 @@ QLineEdit *HLDeviceInfoWidget::addTextRow(const QString &label, const QString &t
 {
     auto *edit = new QLineEdit(text, this);
     edit->setReadOnly(true);
+    // Wide enough for the whole text, shown from its start.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QSize textSize(edit->fontMetrics().horizontalAdvance(text) + 2 * option.fontMetrics.averageCharWidth(),
+                         edit->sizeHint().height());
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, textSize, edit).width());
+    edit->setCursorPosition(0);
     m_params->addRow(label, edit);
     return edit;
 }

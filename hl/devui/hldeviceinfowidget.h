@@ -32,7 +32,8 @@ public:
     // The kind's widget for the information (HLDeviceInfoWidgetHook), or null when its kind has none.
     static HLDeviceInfoWidget *create(const HLDevicePlugin *plugin, const Acq::DeviceInfo *info);
 
-    // Appends a row holding a read-only edit with the text; the caller may keep the edit to change it later.
+    // Appends a row holding a read-only edit with the text, wide enough for it and shown from its start; the caller
+    // may keep the edit to change it later.
     QLineEdit *addTextRow(const QString &label, const QString &text);
 
 protected:

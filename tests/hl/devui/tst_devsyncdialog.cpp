@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -538,10 +539,24 @@ private slots:
         select(dialog.conDevTree(), {findRow(*dialog.appendModel(), "P-780")});
         QVERIFY(stack->currentIndex() > 0);
         QVERIFY(stack->currentWidget()->inherits("HLDeviceInfoWidget"));
-        const int pages = stack->count();
+
+        // At the default size each page shows its texts whole, from their start.
+        dialog.show();
+        for (const char *row : {"P-780", "MBX-CN16", "Slot  2"}) {
+            select(dialog.conDevTree(), {findRow(*dialog.appendModel(), QLatin1String(row))});
+            QTRY_VERIFY(stack->currentWidget()->isVisible());
+            const QList<QLineEdit *> edits = stack->currentWidget()->findChildren<QLineEdit *>();
+            QVERIFY(edits.size() >= 2);
+            for (QLineEdit *edit : edits) {
+                QVERIFY2(edit->contentsRect().width() > edit->fontMetrics().horizontalAdvance(edit->text()),
+                         qPrintable(edit->text()));
+                QCOMPARE(edit->cursorPosition(), 0);
+            }
+        }
         dialog.setDevStateList(detect(f.devices()));
         QCOMPARE(stack->currentIndex(), 0);
-        QCOMPARE(stack->count(), pages - 1);
+        // Only the blank page is left.
+        QCOMPARE(stack->count(), 1);
     }
 
     // The dialog sizes and splitter positions come back; the defaults without stored state.
