@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoWidgetsStack</name>
+    <message>
+        <source>Crate</source>
+        <translation>Крейт</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectionWidget</name>
     <message>
         <source>...</source>

@@ -1,13 +1,25 @@
 #include "hl/devui/devsync/deviceinfowidgetsstack.h"
 
 #include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceref.h"
+#include "acq/mbx/acqmbxmoduleref.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/devui/hldeviceinfowidget.h"
 
-QWidget *DeviceInfoWidgetsStack::createWidget(const Acq::DeviceInfo *info, bool)
+#include <QCoreApplication>
+
+QWidget *DeviceInfoWidgetsStack::createWidget(const Acq::DeviceRef *ref, bool)
 {
-    const HLDevicePlugin *plugin = info ? HLDevicePlugin::findByTypeName(info->modificationName()) : nullptr;
-    if (!plugin)
+    const HLDevicePlugin *plugin = ref ? HLDevicePlugin::findByTypeName(ref->devInfo().modificationName()) : nullptr;
+    HLDeviceInfoWidget *widget = plugin ? HLDeviceInfoWidget::create(plugin, &ref->devInfo()) : nullptr;
+    if (!widget)
         return new QWidget;
-    return HLDeviceInfoWidget::create(plugin, info);
+    const auto *module = dynamic_cast<const Acq::MBXModuleRef *>(ref);
+    if (module && module->parentRef()) {
+        widget->addTextRow(QCoreApplication::translate("DeviceInfoWidgetsStack", "Crate"),
+                           module->parentRef()->displayText());
+        widget->addTextRow(QCoreApplication::translate("DeviceInfoWidgetsStack", "Slot"),
+                           QString::number(module->slot()));
+    }
+    return widget;
 }

@@ -4,20 +4,20 @@
 #include "hl/widgets/widgetsstacktemplate.h"
 
 namespace Acq {
-class DeviceInfo;
+class DeviceRef;
 }
 
-// The information pages of detected devices, one per device information, made by the kind that knows the
-// information's modification (HLDeviceInfoWidgetHook); an empty page for a device no kind knows. The pages keep
-// no view state. GUI thread only.
-class DeviceInfoWidgetsStack : public WidgetsStackTemplate<const Acq::DeviceInfo, QWidget>
+// The information pages of detected devices, one per device reference, made by the kind that knows the
+// reference's modification (HLDeviceInfoWidgetHook); an empty page for a device no kind knows. A crate module's
+// page also names its crate and slot. The pages keep no view state. GUI thread only.
+class DeviceInfoWidgetsStack : public WidgetsStackTemplate<const Acq::DeviceRef, QWidget>
 {
 public:
     using WidgetsStackTemplate::WidgetsStackTemplate;
 
 protected:
     // editEnabled is ignored: the pages only show.
-    QWidget *createWidget(const Acq::DeviceInfo *info, bool editEnabled) override;
+    QWidget *createWidget(const Acq::DeviceRef *ref, bool editEnabled) override;
 };
 
 #endif // DEVICEINFOWIDGETSSTACK_H

@@ -374,7 +374,7 @@ void HLDeviceListSyncDialog::onCfgTreeItemAppend(const QModelIndex &parent, int 
 void HLDeviceListSyncDialog::onConDevSelectionChanged()
 {
     const QSharedPointer<HLConfigDeviceStateRef> entry = selectedStateRef();
-    m_infoStack->setCurrentObject(entry ? &entry->ref().devInfo() : nullptr);
+    m_infoStack->setCurrentObject(entry ? &entry->ref() : nullptr);
 }
 
 void HLDeviceListSyncDialog::retranslateTexts()

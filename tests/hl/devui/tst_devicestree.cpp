@@ -344,7 +344,8 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"HLAdcChConfigOpDataConvChain", "HLAdcDataConverterConfigDialog",
+                 (QStringList{"DeviceInfoWidgetsStack", "HLAdcChConfigOpDataConvChain",
+                              "HLAdcDataConverterConfigDialog",
                               "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
                               "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
                               "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",

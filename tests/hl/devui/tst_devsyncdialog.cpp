@@ -553,6 +553,12 @@ private slots:
                 QCOMPARE(edit->cursorPosition(), 0);
             }
         }
+        // A module's page names its crate and slot from its reference.
+        QStringList texts;
+        for (QLineEdit *edit : stack->currentWidget()->findChildren<QLineEdit *>())
+            texts << edit->text();
+        QCOMPARE(texts.mid(0, 2), (QStringList{"MBX310", "310-0002"}));
+        QCOMPARE(texts.mid(texts.size() - 2), (QStringList{"MBX-CN16 (CN16-0001)", "2"}));
         dialog.setDevStateList(detect(f.devices()));
         QCOMPARE(stack->currentIndex(), 0);
         // Only the blank page is left.
