@@ -54,6 +54,18 @@ QAction *makeAction(QObject *parent, const char *name, const char *icon, const Q
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return action;
 }
+
+// The device column as wide as its rows, the custom name taking the rest: the tree scrolls sideways only when the
+// names do not fit. Set again after a stored header state, which holds the modes too.
+void fitTreeColumns(QTreeView *tree)
+{
+    QHeaderView *header = tree->header();
+    if (header->count() < 2)
+        return;
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+}
 } // namespace
 
 HLDevicesConfigPanel::HLDevicesConfigPanel(QWidget *parent)
@@ -113,6 +125,7 @@ HLDevicesConfigPanel::HLDevicesConfigPanel(QWidget *parent)
     retranslateUi();
 
     m_model.attachView(m_treeView);
+    fitTreeColumns(m_treeView);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 2);
 }
@@ -176,6 +189,7 @@ void HLDevicesConfigPanel::setup(HLConfigDevicesCtl *devices, bool editEnabled)
         HLUiStateWidgetSettings settings(uiStateGroup());
         HLUiStateHelpers::restoreSplitter(m_splitter, settings, HLUiStateKeys::splitterState(), {});
         HLUiStateHelpers::restoreHeader(m_treeView->header(), settings, treeViewKey());
+        fitTreeColumns(m_treeView);
         const QString key = settings.value(selectedDeviceKey()).toString();
         if (!key.isEmpty() && devices)
             selectDevice(devices->findDeviceByKey(key));

@@ -15,10 +15,12 @@
 #include "tests/hl/devui/devuipanelfixture.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QProcess>
+#include <QScrollBar>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -207,6 +209,34 @@ private slots:
         HLConfigDevice *back = f.devices()->findDeviceByKey(f.devices()->allDevices().at(1)->instanceKey());
         QCOMPARE(back->children().size(), 2);
         QCOMPARE(panel->selectedDevice(), back);
+    }
+
+    // The device column fits its rows and the custom name takes the rest, also over a layout stored with fixed
+    // widths: the tree scrolls sideways only for names wider than it.
+    void treeScrollsOnlyWhenNeeded()
+    {
+        PanelFixture f;
+        addCrate(f.devices());
+        f.addTestDevice("5");
+        HLDevicesConfigPanel *panel = f.setup();
+        QTreeView *tree = panel->deviceTreeView();
+        tree->header()->setSectionResizeMode(QHeaderView::Interactive);
+        tree->header()->setStretchLastSection(true);
+        tree->setColumnWidth(0, 400);
+        f.panel.reset();
+
+        panel = f.setup();
+        tree = panel->deviceTreeView();
+        panel->resize(1000, 500);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTRY_COMPARE(tree->header()->length(), tree->viewport()->width());
+        QVERIFY(tree->columnWidth(0) >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
+        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+
+        f.addTestDevice(QString(80, QLatin1Char('7')));
+        QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+        QVERIFY(tree->columnWidth(0) >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
     }
 
     // A module added below a collapsed crate opens the crate; the new module is selected with its page.
