@@ -137,6 +137,8 @@ HLDataRangeConfigWidget::HLDataRangeConfigWidget(QWidget *parent)
 {
     resize(219, 106);
     m_form->setContentsMargins(0, 0, 0, 0);
+    // Labels stay whole: in a narrow page a field goes below its label.
+    m_form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_unit->setObjectName(QStringLiteral("unit"));
     m_unit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setupBox(m_max, QStringLiteral("max"));

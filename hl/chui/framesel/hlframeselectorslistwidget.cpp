@@ -44,6 +44,8 @@ HLFrameSelectorsListWidget::HLFrameSelectorsListWidget(QWidget *parent)
     layout->addWidget(m_view);
 
     m_view->setParamsModel(m_model, m_model);
+    // The custom name shows whole; the kind's name takes the rest.
+    m_view->fitColumnsToContents(0);
     m_view->addCopyAction();
     m_view->enableRowChangeSelect();
     HLUiStateWidgetSettings settings(uiStateGroup());

@@ -50,6 +50,19 @@ void TableParamsView::restoreState(QSettings *settings, const QString &prefix)
 {
     if (m_updater)
         m_updater->restoreState(settings, prefix);
+    // A stored state holds the resize modes as well.
+    if (m_stretchColumn >= 0)
+        fitColumnsToContents(m_stretchColumn);
+}
+
+void TableParamsView::fitColumnsToContents(int stretchColumn)
+{
+    m_stretchColumn = stretchColumn;
+    QHeaderView *header = horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, column == stretchColumn ? QHeaderView::Stretch
+                                                                     : QHeaderView::ResizeToContents);
 }
 
 void TableParamsView::saveState(QSettings *settings, const QString &prefix)

@@ -30,6 +30,9 @@ public:
     void saveState(QSettings *settings, const QString &prefix);
     int selectedRow() const;
     void setReadOnly(bool readOnly);
+    // Every column but stretchColumn as wide as its contents, stretchColumn taking the rest (down to the header's
+    // minimum section size). Kept over a restored state; call after setParamsModel.
+    void fitColumnsToContents(int stretchColumn);
 
 public slots:
     void updateIndex(const QModelIndex &index);
@@ -37,6 +40,7 @@ public slots:
 private:
     TableParamsViewUpdater *m_updater = nullptr;
     TableHeightUpdater *m_heightUpdater = nullptr;
+    int m_stretchColumn = -1;
 };
 
 #endif // TABLEPARAMSVIEW_H

@@ -2,6 +2,7 @@
 #include "hl/chui/framesel/hlframeselectorslistmodel.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestmodal.h"
@@ -11,11 +12,14 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -215,6 +219,52 @@ private slots:
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("A"));
         QCOMPARE(f.pages.shown, QList<QWidget *>{&f.panel});
         QCOMPARE(f.panel.list()->currentRow(), 0);
+    }
+
+    // At the default splitter both lists show the custom names whole, also over layouts stored with fixed widths;
+    // they scroll sideways only for names wider than the list.
+    void listColumnsFitTheirTexts()
+    {
+        SelectorKindRegistration selectorKind;
+        KindRegistration moduleKind;
+        for (const char *group : {"HLFrameSelectorsPanel", "HLProcessChannelsPanel", "HLFrameSelectorsListWidget",
+                                  "HLProcessChannelsModuleListWidget"})
+            HLUiStateWidgetSettings(QLatin1String(group)).settings()->remove(QString());
+        // "Custom name" whole, header and cells; the type fills the rest of the list.
+        const auto fits = [](TableParamsView *view) {
+            const QHeaderView *header = view->horizontalHeader();
+            const QString title = view->model()->headerData(1, Qt::Horizontal).toString();
+            const int need = qMax(header->fontMetrics().horizontalAdvance(title) +
+                                      2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin),
+                                  static_cast<QAbstractItemView *>(view)->sizeHintForColumn(1));
+            return view->columnWidth(1) >= need && header->length() == view->viewport()->width() &&
+                   !view->horizontalScrollBar()->isVisible();
+        };
+        for (int round = 0; round < 2; ++round) {
+            SelectorPanelFixture f(true, addThree);
+            f.addModule(QStringLiteral("M1"));
+            HLProcessChannelsPanel modules;
+            modules.setPanelConfig(&f.g.cfg, true);
+            for (QWidget *panel : {static_cast<QWidget *>(&f.panel), static_cast<QWidget *>(&modules)}) {
+                panel->resize(800, 500);
+                panel->show();
+                QVERIFY(QTest::qWaitForWindowExposed(panel));
+            }
+            TableParamsView *views[] = {f.panel.list()->view(), modules.modulesList()->view()};
+            for (TableParamsView *view : views)
+                QTRY_VERIFY2(fits(view), qPrintable(view->objectName()));
+            if (round == 0) {
+                // Stored as an older layout would be: fixed widths wider than the list.
+                for (TableParamsView *view : views) {
+                    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+                    view->setColumnWidth(0, 270);
+                    view->setColumnWidth(1, 175);
+                }
+                continue;
+            }
+            QVERIFY(f.panel.list()->model()->setData(f.panel.list()->model()->index(0, 1), QString(90, 'x')));
+            QTRY_VERIFY(f.panel.list()->view()->horizontalScrollBar()->isVisible());
+        }
     }
 
     // With the modules list beside it on one page, "Del" and "Ctrl+A" act on the list that holds the focus.

@@ -20,8 +20,10 @@
 #include "tests/common/axwtestmodal.h"
 #include "tests/hl/devui/channelstestfixture.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -195,6 +197,31 @@ private slots:
                                           new TstRenameOp(*t.chain(0)->converters().at(0), "x")));
         QCOMPARE(t.f.tracker()->historySize(), 0);
         QCOMPARE(ChannelsTest::storedBytes(t.device), before);
+    }
+
+
+    // At its first size the range boxes of a converter's page show their labels and values whole.
+    void rangeLabelsFitAtTheFirstSize()
+    {
+        Mbx310 t;
+        append(t.chain(0), {"linear"});
+        auto dialog = std::make_unique<HLAdcDataConverterConfigDialog>(nullptr, t.channel(0), true);
+        QCOMPARE(dialog->size(), QSize(800, 600));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->chainEditor()->convertersList()->selectRow(0);
+        QTRY_VERIFY(dialog->chainEditor()->shownParamsWidget());
+        for (const char *name : {"inRange", "outRange"}) {
+            auto *range = dialog->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(range);
+            QTRY_VERIFY(range->isVisible());
+            const QList<QLabel *> labels = range->findChildren<QLabel *>();
+            QVERIFY(labels.size() >= 3);
+            for (QLabel *label : labels)
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            for (QAbstractSpinBox *box : range->findChildren<QAbstractSpinBox *>())
+                QVERIFY2(box->width() >= box->minimumSizeHint().width(), qPrintable(box->objectName()));
+        }
     }
 
     // 800 by 600 the first time, then the size it was closed with.
