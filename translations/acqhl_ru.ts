@@ -3312,6 +3312,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleEventCounterChInst</name>
+    <message>
+        <source>Event counter &apos;%1&apos; gives no counter of channel &apos;%2&apos;: update interval %3 s is shorter than 1e-11 s</source>
+        <translation>Счётчик событий «%1» не считает канал «%2»: интервал обновления %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventCounterParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleEventCounterPlugin</name>
     <message>
         <source>Event counter</source>
@@ -3320,6 +3334,20 @@
     <message>
         <source>Calculates event count with conversion to analog data and optional reset and direction inputs</source>
         <translation>Считает события с преобразованием в аналоговые данные и необязательными входами сброса и направления</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalChInst</name>
+    <message>
+        <source>Events per interval module &apos;%1&apos; gives no output for channel &apos;%2&apos;: interval %3 s is shorter than 1e-11 s</source>
+        <translation>Модуль «События за интервал» «%1» не выдаёт данных канала «%2»: интервал %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
     </message>
 </context>
 <context>
@@ -3500,6 +3528,24 @@
     <message>
         <source>Calculates mathematical oparations (addition, substraction, multiplication, division) for channels in pairs</source>
         <translation>Вычисляет математические операции (сложение, вычитание, умножение, деление) над парами каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointConfigParam</name>
+    <message>
+        <source>Level %1 (%2%3)</source>
+        <translation>Уровень %1 (%2%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointConfigParamPlugin</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Alarm event on failed setpoint condition</source>
+        <translation>Событие тревоги при нарушении условия уставки</translation>
     </message>
 </context>
 <context>
