@@ -225,10 +225,11 @@ void BM_EventCounter4Inputs(benchmark::State &state)
         const unsigned long long allocsBefore = allocations;
         Clock::time_point t = Clock::now();
         for (int c = 0; c < cycles; ++c) {
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < 4; ++k)
                 inst.processData(HLMapIndex(0, k), blocks[k]);
+            // The next cycle's blocks: the same samples 1 ms later, once the pass has let go of them.
+            for (int k = 0; k < 4; ++k)
                 blocks[k]->shiftTime(HLRelTime(cycle * us));
-            }
         }
         const double moduleNs = nsSince(t);
         const unsigned long long allocs = allocations - allocsBefore;

@@ -89,8 +89,14 @@ void HLChannelDataSampleIterator::nextSample()
                     ++i;
                 }
                 const bool level = m_level;
+                const quint8 same = level ? 0xff : 0x00;
                 for (; i < m_endIndex; ++i) {
                     const int pos = offset + i;
+                    // A whole byte at the level: eight samples without an edge.
+                    if ((pos & 7) == 0 && i + 8 <= m_endIndex && bytes[pos >> 3] == same) {
+                        i += 7;
+                        continue;
+                    }
                     if ((((bytes[pos >> 3] >> (pos & 7)) & 1) != 0) != level)
                         break;
                 }

@@ -55,6 +55,14 @@ private slots:
         QTest::newRow("bit offset")
             << Mode::DiscreteChange << HLChannelDataConstList{tstDiscrete(0, 10, "0 1 1 0 1", 5)} << 0 << all
             << "10:1 30:0 40:1" << true;
+        QTest::newRow("long runs across whole bytes, bit offset")
+            << Mode::DiscreteChange
+            << HLChannelDataConstList{tstDiscrete(0, 10, QString("0 ").repeated(20) + QString("1 ").repeated(13) + "0",
+                                                  3)}
+            << 0 << all << "200:1 330:0" << false;
+        QTest::newRow("long run cut by to inside a byte")
+            << Mode::DiscreteChange << HLChannelDataConstList{tstDiscrete(0, 10, QString("0 ").repeated(17) + "1")}
+            << 0 << QVector<qint64>{0, 165, 166, 1000} << "|170:1" << true;
         QTest::newRow("overlapping blocks: a sample time is seen once")
             << Mode::DiscreteChange
             << HLChannelDataConstList{tstDiscrete(0, 10, "0 1"), tstDiscrete(10, 10, "0 0 1")} << 0 << all
