@@ -291,6 +291,40 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsRefManualMultipleParamsWidget</name>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Move selected channels up</source>
+        <translation>Переместить выбранные каналы вверх</translation>
+    </message>
+    <message>
+        <source>Move selected channels down</source>
+        <translation>Переместить выбранные каналы вниз</translation>
+    </message>
+    <message>
+        <source>Add channels...</source>
+        <translation>Добавить каналы...</translation>
+    </message>
+    <message>
+        <source>Remove selected channels</source>
+        <translation>Удалить выбранные каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsSelectionDialog</name>
+    <message>
+        <source>Channels Addition</source>
+        <translation>Добавление каналов</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLColorConfigWidget</name>
     <message>
         <source>Color selection</source>

@@ -1,6 +1,8 @@
 #include "hl/chui/hlchuiregistration.h"
 
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsaddnewdialog.h"
+#include "hl/chui/chrefs/hlchannelsrefmanualmultipleparamswidget.h"
+#include "hl/chui/chrefs/hlchannelsrefmanualsingleparamswidget.h"
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
 #include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
@@ -8,13 +10,17 @@
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulewindowedconfigwidget.h"
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/core/hlpluginfamily.h"
 
 namespace {
 template <class Editor> void attachModuleEditor(const QString &typeId)
 {
     HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleConfigWidgetHook>(
-        typeId, [](HLConfigProcChModule *module, bool editEnabled, QWidget *parent) -> HLProcessChannelModuleParamWidget * {
+        typeId,
+        [](HLConfigProcChModule *module, bool editEnabled, QWidget *parent) -> HLProcessChannelModuleParamWidget * {
             return new Editor(parent, module, editEnabled);
         });
 }
@@ -38,5 +44,19 @@ void hlChuiRegister()
         HLFrameSelectorPlugin::timePeriodicId(),
         [](HLConfigFrameSelector *selector, bool editEnabled, QWidget *parent) -> HLFrameSelectorParamWidget * {
             return new HLFrameSelectorTimePeriodicConfigWidget(parent, selector, editEnabled);
+        });
+
+    auto &refs = HLPluginFamily<HLConfigChannelsRefPlugin>::instance();
+    refs.attach<HLConfigChannelsRefConfigWidgetHook>(
+        HLConfigChannelsRefPlugins::manualSingleId(),
+        [](HLConfigChannelsRef *ref, bool editEnabled) -> HLChannelsRefParamsWidget * {
+            return new HLChannelsRefManualSingleParamsWidget(qobject_cast<HLChannelsRefManualSingleConfig *>(ref),
+                                                             editEnabled);
+        });
+    refs.attach<HLConfigChannelsRefConfigWidgetHook>(
+        HLConfigChannelsRefPlugins::manualMultipleId(),
+        [](HLConfigChannelsRef *ref, bool editEnabled) -> HLChannelsRefParamsWidget * {
+            return new HLChannelsRefManualMultipleParamsWidget(qobject_cast<HLChannelsRefManualMultipleConfig *>(ref),
+                                                               editEnabled);
         });
 }
