@@ -6,6 +6,7 @@
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
 #include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
+#include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
@@ -34,6 +35,9 @@ void hlChuiRegister()
 
     attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
     attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
+    attachModuleEditor<HLProcChModuleLogicalNotConfigWidget>(HLProcChModulePlugin::logicalNotId());
+    attachModuleEditor<HLProcChModuleDiscreteEventConfigWidget>(HLProcChModulePlugin::discreteEventId());
+    attachModuleEditor<HLProcChModuleTotalCurParamsConfigWidget>(HLProcChModulePlugin::totalCurParamsId());
     attachModuleEditor<HLProcChModuleFFTConfigWidget>(HLProcChModulePlugin::fftId());
     attachModuleEditor<HLProcChModuleACDCConfigWidget>(HLProcChModulePlugin::acdcId());
     attachModuleEditor<HLProcChModuleSpectralFreqConfigWidget>(HLProcChModulePlugin::spectralFreqId());
