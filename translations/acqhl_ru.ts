@@ -3165,6 +3165,89 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient apply mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа применения коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>делитель</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>множитель</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient apply place from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение места применения коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>original value</source>
+        <translation>исходное значение</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; output units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц измерения выходов модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>use as</source>
+        <translation>использовать как</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>apply to</source>
+        <translation>применить к</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Делитель</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Outputs properties</source>
+        <translation>Свойства выходов</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>

@@ -8,6 +8,7 @@
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulewindowedconfigwidget.h"
@@ -35,6 +36,7 @@ void hlChuiRegister()
 
     attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
     attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
+    attachModuleEditor<HLProcChModuleLinearTransfConfigWidget>(HLProcChModulePlugin::linearTransfId());
     attachModuleEditor<HLProcChModuleLogicalNotConfigWidget>(HLProcChModulePlugin::logicalNotId());
     attachModuleEditor<HLProcChModuleDiscreteEventConfigWidget>(HLProcChModulePlugin::discreteEventId());
     attachModuleEditor<HLProcChModuleTotalCurParamsConfigWidget>(HLProcChModulePlugin::totalCurParamsId());

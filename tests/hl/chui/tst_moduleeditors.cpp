@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("spectral parameters") << "SpectralFreqParams"
                                              << "HLProcChModuleSpectralFreqConfigWidget"
                                              << "inChSplitter" << true;
+        QTest::newRow("linear transformation") << "LinTransf"
+                                               << "HLProcChModuleLinearTransfConfigWidget"
+                                               << "splitter" << false;
         QTest::newRow("logical not") << "proc_logic_not"
                                      << "HLProcChModuleLogicalNotConfigWidget"
                                      << "splitter" << false;

@@ -1,3 +1,4 @@
+#include "acq/core/acqunits.h"
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsconfigwidget.h"
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsmodel.h"
 #include "hl/chui/hlprocchmoduleoutputchannelsmodel.h"
@@ -5,17 +6,36 @@
 #include "hl/chui/hlprocchmoduleperchinstrefconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
+#include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <memory>
 
 using namespace ChuiTest;
 
 namespace {
+HLProcChModuleLinearTransfConfig *addLinear(Fixture &f)
+{
+    return qobject_cast<HLProcChModuleLinearTransfConfig *>(
+        addKindModule(f, HLProcChModulePlugin::linearTransfId(), QStringLiteral("L")));
+}
+
+HLProcChModuleLinearTransfGenConfigWidget *linearGen(HLProcessChannelModuleParamWidget *editor)
+{
+    return static_cast<HLProcChModuleLinearTransfConfigWidget *>(editor)->gen();
+}
+
 void testModel(QAbstractItemModel *model)
 {
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -70,6 +90,112 @@ private slots:
             editor->selectOutputChannel(m->channelsSource()->channels().last());
             QCOMPARE(outputs->view()->currentIndex().row(), outputs->model()->rowCount() - 1);
         }
+    }
+
+    // Each edit of the coefficient panel is one entry that undo takes back, controls included.
+    void linearEditsAreOneEntryEach_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("k") << 0 << "Change process module 'L' K coefficient from '1' to '2.5'";
+        QTest::newRow("b") << 1 << "Change process module 'L' B coefficient from '0' to '-0.000125'";
+        QTest::newRow("k mode") << 2
+                                << "Change process module 'L' K coefficient apply mode from 'multiplier' to 'divisor'";
+        QTest::newRow("b place")
+            << 3 << "Change process module 'L' B coefficient apply place from 'original value' to 'result'";
+        QTest::newRow("unit") << 4 << "Change process module 'L' output units from '%1' to '%2'";
+    }
+    void linearEditsAreOneEntryEach()
+    {
+        QFETCH(int, control);
+        QFETCH(QString, text);
+        Fixture f;
+        HLProcChModuleLinearTransfConfig *m = addLinear(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        QCOMPARE(editor->objectName(), QStringLiteral("HLProcChModuleLinearTransfConfigWidget"));
+        HLProcChModuleLinearTransfGenConfigWidget *gen = linearGen(editor.get());
+        QCOMPARE(tracker()->historySize(), 0); // filling the panel records nothing
+        QCOMPARE(gen->kOp()->itemText(1), QStringLiteral("Divisor"));
+        const QByteArray before = [m] {
+            QJsonObject json;
+            m->saveInput(json);
+            return QJsonDocument(json).toJson();
+        }();
+
+        const Acq::Unit &volt = Acq::Units::Voltage::V();
+        switch (control) {
+        case 0:
+            gen->k()->setValue(2.5);
+            QCOMPARE(m->k(), 2.5);
+            break;
+        case 1:
+            gen->b()->setValue(-0.000125);
+            QCOMPARE(m->b(), -0.000125);
+            break;
+        case 2:
+            gen->kOp()->setCurrentIndex(1);
+            QVERIFY(m->kDivMode());
+            break;
+        case 3:
+            gen->bPlace()->setCurrentIndex(0);
+            QVERIFY(!m->bToIn());
+            break;
+        default:
+            text = text.arg(Acq::Units::Special::unitless().name(), volt.name());
+            gen->outUnit()->setUnit(volt);
+            QCOMPARE(&m->outUnit(), &volt);
+            QCOMPARE(gen->b()->unit(), &volt);
+            break;
+        }
+        QCOMPARE(tracker()->historySize(), 1);
+        QCOMPARE(undoText(), text);
+
+        QVERIFY(tracker()->undo());
+        QJsonObject after;
+        m->saveInput(after);
+        QCOMPARE(QJsonDocument(after).toJson(), before);
+        QCOMPARE(gen->k()->value(), 1.0);
+        QCOMPARE(gen->b()->value(), 0.0);
+        QCOMPARE(gen->kOp()->currentIndex(), 0);
+        QCOMPARE(gen->bPlace()->currentIndex(), 1);
+        QCOMPARE(gen->outUnit()->unit(), &Acq::Units::Special::unitless());
+        QCOMPARE(tracker()->historySize(), 1); // refreshing the controls records nothing either
+    }
+
+    // The unit operation comes only with a real change; a k within the fuzzy margin records nothing.
+    void linearNoEffectRecordsNothing()
+    {
+        Fixture f;
+        HLProcChModuleLinearTransfConfig *m = addLinear(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        HLProcChModuleLinearTransfGenConfigWidget *gen = linearGen(editor.get());
+        gen->setOutUnits(Acq::Units::Special::unitless());
+        gen->outUnit()->setUnit(Acq::Units::Special::unitless());
+        gen->setManualK(1.0 + 1e-14);
+        QCOMPARE(tracker()->historySize(), 0);
+        QCOMPARE(m->k(), 1.0);
+    }
+
+    void linearReadOnly()
+    {
+        Fixture f;
+        HLProcChModuleLinearTransfConfig *m = addLinear(f);
+        m->setManualK(4.0);
+        m->setManualKDivMode(true);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, false));
+        HLProcChModuleLinearTransfGenConfigWidget *gen = linearGen(editor.get());
+        QVERIFY(gen->k()->isReadOnly());
+        QVERIFY(gen->b()->isReadOnly());
+        QVERIFY(gen->outUnit()->isReadOnly());
+        QVERIFY(!gen->kOp()->isEnabled());
+        QVERIFY(!gen->bPlace()->isEnabled());
+        QCOMPARE(gen->k()->value(), 4.0);
+        QCOMPARE(gen->kOp()->currentIndex(), 1);
+        gen->kOp()->setCurrentIndex(0);
+        gen->k()->setValue(3.0);
+        QCOMPARE(tracker()->historySize(), 0);
+        QVERIFY(m->kDivMode());
+        QCOMPARE(m->k(), 4.0);
     }
 };
 
