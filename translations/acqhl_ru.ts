@@ -2909,6 +2909,44 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigModel</name>
+    <message>
+        <source>Init Value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Lower Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; init value from %3 to %4</source>
+        <translation>Изменение начального значения входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; lower threshold from %3 to %4 %5</source>
+        <translation>Изменение нижнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; upper threshold from %3 to %4 %5</source>
+        <translation>Изменение верхнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
     <message>
         <source>Discrete</source>

@@ -6,6 +6,7 @@
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
 #include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
+#include "hl/chui/modules/hlprocchmoduleanalogtodiscreteconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
@@ -36,6 +37,7 @@ void hlChuiRegister()
 
     attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
     attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
+    attachModuleEditor<HLProcChModuleAnalogToDiscreteParamsConfigWidget>(HLProcChModulePlugin::analogToDiscreteId());
     attachModuleEditor<HLProcChModuleLinearTransfConfigWidget>(HLProcChModulePlugin::linearTransfId());
     attachModuleEditor<HLProcChModuleLogicalNotConfigWidget>(HLProcChModulePlugin::logicalNotId());
     attachModuleEditor<HLProcChModuleDiscreteEventConfigWidget>(HLProcChModulePlugin::discreteEventId());

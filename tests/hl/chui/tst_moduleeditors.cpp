@@ -95,6 +95,9 @@ private slots:
         QTest::newRow("linear transformation") << "LinTransf"
                                                << "HLProcChModuleLinearTransfConfigWidget"
                                                << "splitter" << false;
+        QTest::newRow("analog to discrete") << "proc_ana_to_dig"
+                                            << "HLProcChModuleAnalogToDiscreteParamsConfigWidget"
+                                            << "inChSplitter" << false;
         QTest::newRow("logical not") << "proc_logic_not"
                                      << "HLProcChModuleLogicalNotConfigWidget"
                                      << "splitter" << false;

@@ -4,9 +4,12 @@
 #include "hl/chui/hlprocchmoduleoutputchannelsmodel.h"
 #include "hl/chui/hlprocchmoduleoutputchswidget.h"
 #include "hl/chui/hlprocchmoduleperchinstrefconfigwidget.h"
+#include "hl/chui/hlprocesschannelspanel.h"
+#include "hl/chui/modules/hlprocchmoduleanalogtodiscreteconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
+#include "hl/config/proc/hlprocchmoduleanalogtodiscreteconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
@@ -14,10 +17,12 @@
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "hl/widgets/units/hlunitvalueedit.h"
 #include "tests/common/axwtest.h"
+#include "hl/core/hlerrorindication.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QJsonObject>
 
 #include <memory>
@@ -25,15 +30,34 @@
 using namespace ChuiTest;
 
 namespace {
+// A module of kind typeId over every candidate, without a frame selector.
+HLConfigProcChModuleInstPerCh *addPerSample(Fixture &f, const QString &typeId, const QString &name)
+{
+    HLConfigProcChModuleInstPerCh *m = tstFrameModule(f.g.cfg, typeId);
+    m->setCustomName(name);
+    return m;
+}
+
 HLProcChModuleLinearTransfConfig *addLinear(Fixture &f)
 {
     return qobject_cast<HLProcChModuleLinearTransfConfig *>(
-        addKindModule(f, HLProcChModulePlugin::linearTransfId(), QStringLiteral("L")));
+        addPerSample(f, HLProcChModulePlugin::linearTransfId(), QStringLiteral("L")));
 }
 
 HLProcChModuleLinearTransfGenConfigWidget *linearGen(HLProcessChannelModuleParamWidget *editor)
 {
     return static_cast<HLProcChModuleLinearTransfConfigWidget *>(editor)->gen();
+}
+
+HLProcChModuleAnalogToDiscreteConfig *addAnalogToDiscrete(Fixture &f)
+{
+    return qobject_cast<HLProcChModuleAnalogToDiscreteConfig *>(
+        addPerSample(f, HLProcChModulePlugin::analogToDiscreteId(), QStringLiteral("A")));
+}
+
+HLProcChModuleAnalogToDiscreteChannelConfig *a2dChannel(HLProcChModuleAnalogToDiscreteConfig *m, int i)
+{
+    return m->channelsConfig()->channelConfig(m->input()->channelsRef()->channels().at(i));
 }
 
 void testModel(QAbstractItemModel *model)
@@ -196,6 +220,107 @@ private slots:
         QCOMPARE(tracker()->historySize(), 0);
         QVERIFY(m->kDivMode());
         QCOMPARE(m->k(), 4.0);
+    }
+
+    void analogToDiscreteTable()
+    {
+        Fixture f;
+        f.dev->ch(1)->descr.setRange(-2.5, 7.5);
+        HLProcChModuleAnalogToDiscreteConfig *m = addAnalogToDiscrete(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        auto *a2d = qobject_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(editor.get());
+        QVERIFY(a2d);
+        QAbstractItemModel *model = a2d->input()->model();
+        testModel(model);
+        QCOMPARE(model->rowCount(), 2);
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Channel name", "Init Value", "Lower Threshold", "Upper Threshold"}));
+        a2dChannel(m, 1)->setLowerThreshold(-1.23456);
+        QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("0"));
+        QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("-1.235 V"));
+        QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("3.000 V"));
+        QCOMPARE(model->index(1, 2).data(Qt::UserRole + 1).toInt(), 3);
+        QCOMPARE(model->index(1, 3).data(Qt::UserRole + 3).toDouble(), 7.5);
+        QCOMPARE(model->index(1, 3).data(Qt::UserRole + 4).toDouble(), -2.5);
+        QCOMPARE(model->index(1, 2).data(Qt::UserRole + 6).toString(), QStringLiteral(" V"));
+        QVERIFY(model->flags(model->index(1, 2)) & Qt::ItemIsEditable);
+        QVERIFY(!(model->flags(model->index(1, 0)) & Qt::ItemIsEditable));
+
+        std::unique_ptr<HLProcessChannelModuleParamWidget> viewer(HLProcessChannelModuleParamWidget::create(m, false));
+        QAbstractItemModel *readOnly =
+            static_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(viewer.get())->input()->model();
+        QVERIFY(!(readOnly->flags(readOnly->index(1, 2)) & Qt::ItemIsEditable));
+        QVERIFY(!readOnly->setData(readOnly->index(1, 2), 2.0));
+        QCOMPARE(tracker()->historySize(), 0);
+    }
+
+    void analogToDiscreteEdits()
+    {
+        Fixture f;
+        HLProcChModuleAnalogToDiscreteConfig *m = addAnalogToDiscrete(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        QAbstractItemModel *model =
+            static_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(editor.get())->input()->model();
+        const QString name = a2dChannel(m, 0)->displayName();
+
+        QVERIFY(model->setData(model->index(0, 2), 1.5));
+        QCOMPARE(a2dChannel(m, 0)->lowerThreshold(), 1.5);
+        QCOMPARE(
+            undoText(),
+            QStringLiteral("Change process module 'A' input channel '%1' lower threshold from 1 to 1.5 V").arg(name));
+        QVERIFY(model->setData(model->index(0, 3), 0.0));
+        QCOMPARE(
+            undoText(),
+            QStringLiteral("Change process module 'A' input channel '%1' upper threshold from 3 to 0 V").arg(name));
+        model->setData(model->index(0, 3), 1e-13); // no change: within the fuzzy margin of 0
+        QCOMPARE(tracker()->historySize(), 2);
+        QCOMPARE(a2dChannel(m, 0)->upperThreshold(), 0.0);
+        QVERIFY(model->setData(model->index(0, 1), 1));
+        QVERIFY(a2dChannel(m, 0)->initValue());
+        QCOMPARE(undoText(),
+                 QStringLiteral("Change process module 'A' input channel '%1' init value from 0 to 1").arg(name));
+        QCOMPARE(tracker()->historySize(), 3);
+
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(tracker()->undo());
+        QCOMPARE(a2dChannel(m, 0)->lowerThreshold(), 1.0);
+        QCOMPARE(a2dChannel(m, 0)->upperThreshold(), 3.0);
+        QVERIFY(!a2dChannel(m, 0)->initValue());
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("1.000 V"));
+
+        // The channel leaves the input: redoing its edit fails and changes nothing.
+        f.dev->ch(0)->setEnabled(false);
+        TstChGraph::flush();
+        QCOMPARE(m->input()->channelsRef()->channels().size(), 1);
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        QVERIFY(!tracker()->redo());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>()->error().code(), -15);
+        f.dev->ch(0)->setEnabled(true);
+        TstChGraph::flush();
+        QCOMPARE(a2dChannel(m, 0)->channel(), f.dev->ch(0));
+        QCOMPARE(a2dChannel(m, 0)->lowerThreshold(), 1.0);
+    }
+
+    // Undo brings the module up and selects the row of the edited channel.
+    void analogToDiscreteUndoSelectsChannel()
+    {
+        PanelFixture p(true, [](PanelFixture &fx) { addAnalogToDiscrete(fx); });
+        auto *m = qobject_cast<HLProcChModuleAnalogToDiscreteConfig *>(p.modules()->modules().first());
+        QVERIFY(m);
+        a2dChannel(m, 1)->setUpperThreshold(4.0);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        QAbstractItemModel *model =
+            static_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(editor.get())->input()->model();
+        QVERIFY(model->setData(model->index(1, 3), 5.0));
+        editor.reset();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(a2dChannel(m, 1)->upperThreshold(), 4.0);
+        auto *shown = qobject_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(p.panel.currentParamWidget());
+        QVERIFY(shown);
+        QCOMPARE(shown->input()->channelsView()->selectionModel()->selectedRows().value(0).row(), 1);
     }
 };
 
