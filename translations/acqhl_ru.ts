@@ -3527,10 +3527,28 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
     <message>
         <source>Integral</source>
         <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTimeIntegrationParamConfigWidget</name>
+    <message>
+        <source>%1 output channels range</source>
+        <translation>диапазон выходных каналов %1</translation>
     </message>
 </context>
 <context>

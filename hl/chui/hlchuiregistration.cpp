@@ -12,6 +12,7 @@
 #include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
+#include "hl/chui/modules/hlprocchmoduletimeintegrationconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulewindowedconfigwidget.h"
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
@@ -38,6 +39,7 @@ void hlChuiRegister()
     attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
     attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
     attachModuleEditor<HLProcChModuleAnalogToDiscreteParamsConfigWidget>(HLProcChModulePlugin::analogToDiscreteId());
+    attachModuleEditor<HLProcChModuleTimeIntegrationParamsConfigWidget>(HLProcChModulePlugin::timeIntegrationId());
     attachModuleEditor<HLProcChModuleLinearTransfConfigWidget>(HLProcChModulePlugin::linearTransfId());
     attachModuleEditor<HLProcChModuleLogicalNotConfigWidget>(HLProcChModulePlugin::logicalNotId());
     attachModuleEditor<HLProcChModuleDiscreteEventConfigWidget>(HLProcChModulePlugin::discreteEventId());

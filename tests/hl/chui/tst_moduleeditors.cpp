@@ -98,6 +98,9 @@ private slots:
         QTest::newRow("analog to discrete") << "proc_ana_to_dig"
                                             << "HLProcChModuleAnalogToDiscreteParamsConfigWidget"
                                             << "inChSplitter" << false;
+        QTest::newRow("time integration") << "proc_time_integr"
+                                          << "HLProcChModuleTimeIntegrationParamsConfigWidget"
+                                          << "inChSplitter" << true;
         QTest::newRow("logical not") << "proc_logic_not"
                                      << "HLProcChModuleLogicalNotConfigWidget"
                                      << "splitter" << false;

@@ -9,21 +9,24 @@
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
+#include "hl/chui/modules/hlprocchmoduletimeintegrationconfigwidget.h"
 #include "hl/config/proc/hlprocchmoduleanalogtodiscreteconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
+#include "hl/config/values/hlconfigdatamanualvaluerange.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "hl/widgets/units/hlunitvalueedit.h"
 #include "tests/common/axwtest.h"
-#include "hl/core/hlerrorindication.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -58,6 +61,17 @@ HLProcChModuleAnalogToDiscreteConfig *addAnalogToDiscrete(Fixture &f)
 HLProcChModuleAnalogToDiscreteChannelConfig *a2dChannel(HLProcChModuleAnalogToDiscreteConfig *m, int i)
 {
     return m->channelsConfig()->channelConfig(m->input()->channelsRef()->channels().at(i));
+}
+
+HLProcChModuleTimeIntegrationConfig *addIntegration(Fixture &f)
+{
+    return qobject_cast<HLProcChModuleTimeIntegrationConfig *>(
+        addPerSample(f, HLProcChModulePlugin::timeIntegrationId(), QStringLiteral("T")));
+}
+
+HLProcChModuleTimeIntegrationParamConfig *integral(HLProcChModuleTimeIntegrationConfig *m)
+{
+    return qobject_cast<HLProcChModuleTimeIntegrationParamConfig *>(m->calcParams().first());
 }
 
 void testModel(QAbstractItemModel *model)
@@ -321,6 +335,66 @@ private slots:
         auto *shown = qobject_cast<HLProcChModuleAnalogToDiscreteParamsConfigWidget *>(p.panel.currentParamWidget());
         QVERIFY(shown);
         QCOMPARE(shown->input()->channelsView()->selectionModel()->selectedRows().value(0).row(), 1);
+    }
+
+    void timeIntegrationEditor()
+    {
+        Fixture f;
+        HLProcChModuleTimeIntegrationConfig *m = addIntegration(f);
+        for (const bool edit : {true, false}) {
+            std::unique_ptr<HLProcessChannelModuleParamWidget> editor(
+                HLProcessChannelModuleParamWidget::create(m, edit));
+            auto *ti = qobject_cast<HLProcChModuleTimeIntegrationParamsConfigWidget *>(editor.get());
+            QVERIFY(ti);
+            QAbstractItemModel *model = ti->input()->model();
+            testModel(model);
+            testModel(ti->outputs()->model());
+            QCOMPARE(model->rowCount(), 2);
+            QCOMPARE(model->columnCount(), 6);
+            QCOMPARE(ti->outputs()->model()->rowCount(), 2);
+            QCOMPARE(ti->calcParams()->manualRange()->maxBox()->value(), 1000.0);
+            QCOMPARE(ti->calcParams()->manualRange()->isReadOnly(), !edit);
+            editor->selectInputChannel(f.dev->ch(1));
+            QCOMPARE(ti->input()->channelsView()->selectionModel()->selectedRows().value(0).row(), 1);
+        }
+    }
+
+    // Range edits are module parameter operations; a maximum and a minimum edit stay two entries and undo
+    // refreshes the range editor.
+    void timeIntegrationRangeEdits()
+    {
+        Fixture f;
+        HLProcChModuleTimeIntegrationConfig *m = addIntegration(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        HLDataRangeConfigWidget *range =
+            static_cast<HLProcChModuleTimeIntegrationParamsConfigWidget *>(editor.get())->calcParams()->manualRange();
+        range->maxBox()->setValue(500.0);
+        QCOMPARE(integral(m)->manualRange()->maxValue(), 500.0);
+        QCOMPARE(undoText(),
+                 QStringLiteral("Change process module 'T' output channels range maximum value from %1 to 500 V")
+                     .arg(QTranslationSwitch::instance()->locale().toString(1000.0, 'g', 6)));
+        range->minBox()->setValue(-5.0);
+        QCOMPARE(integral(m)->manualRange()->minValue(), -5.0);
+        QCOMPARE(tracker()->historySize(), 2);
+
+        QVERIFY(tracker()->undo());
+        QCOMPARE(range->minBox()->value(), 0.0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(integral(m)->manualRange()->maxValue(), 1000.0);
+        QCOMPARE(range->maxBox()->value(), 1000.0);
+        QVERIFY(tracker()->redo());
+        QCOMPARE(range->maxBox()->value(), 500.0);
+
+        const HLProcChModuleTimeIntegrationConfigOpTrackerParams opTracker(m, nullptr);
+        HLProcChModuleTimeIntegrationParamsConfigOpParam maxOp(
+            opTracker, new HLProcChModuleTimeIntegrationParamConfigOpRange(
+                           new HLDataRangeConfigSubOpSetMaxValue(*integral(m)->manualRange(), 10.0, nullptr)));
+        HLProcChModuleTimeIntegrationParamsConfigOpParam minOp(
+            opTracker, new HLProcChModuleTimeIntegrationParamConfigOpRange(
+                           new HLDataRangeConfigSubOpSetMinValue(*integral(m)->manualRange(), 1.0, nullptr)));
+        QCOMPARE(maxOp.mergeKey(), QStringLiteral("proc_evtcntr_params_outch_range_mrange_max_val"));
+        QCOMPARE(minOp.mergeKey(), QStringLiteral("proc_evtcntr_params_outch_range_mrange_min_val"));
+        QVERIFY(!minOp.canMergeWith(&maxOp));
     }
 };
 
