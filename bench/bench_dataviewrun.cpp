@@ -1,11 +1,13 @@
 // The data-view run time: the framework's cost of one refresh over 300 items that do nothing, building and tearing
-// down 10 windows of 5 pages with 30 elements each, and a live run of 4 plots (stock QCustomPlot, 10 s kept) of
-// 8 channels each at 10 kS/s, fed from a scheme on its own thread: the refresh's duration per 20 ms tick.
+// down 10 windows of 5 pages with 30 elements each, and a live run of 4 plots (10 s kept) of 8 channels each at
+// 10 kS/s, fed from a scheme on its own thread: the refresh's duration per 20 ms tick, with stock QCustomPlot plots
+// (replot()) and with graph plots that redraw their paint buffers only (HLGraphPlot::replotBuffers()).
 #include "app/axwregistration.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/hlgraphplot.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 #include "hl/exec/blocks/hlchanneldata.h"
@@ -61,14 +63,23 @@ private:
     QWidget *m_widget;
 };
 
+// A graph plot without channels of its own: the bench adds the graphs.
+class BenchGraphPlot final : public HLGraphPlot
+{
+protected:
+    HLGraphPlotChannel *createChannel(HLConfigGraphChannel *) override { return nullptr; }
+};
+
 // A plot of 8 channels: blocks are queued under a mutex on the scheme's thread, moved into the plot's data in
-// refreshData (dropping what is older than 10 s) and drawn in refreshView.
+// refreshData (dropping what is older than 10 s) and drawn in refreshView: a stock plot by replot() (its repaint
+// queued), a graph plot into its paint buffers, with its repaint queued.
 class PlotElement final : public HLDataviewVisualElement, public HLChannelDataConsumer
 {
 public:
-    explicit PlotElement(int first)
+    PlotElement(int first, bool graphPlot)
         : m_first(first)
-        , m_plot(new QCustomPlot)
+        , m_graphPlot(graphPlot ? new BenchGraphPlot : nullptr)
+        , m_plot(graphPlot ? m_graphPlot : new QCustomPlot)
     {
         for (int i = 0; i < plotChannels; ++i)
             m_plot->addGraph()->setPen(QPen(QColor::fromHsv(i * 40, 200, 200)));
@@ -119,10 +130,19 @@ public:
             m_plot->graph(i)->data()->removeBefore(m_time - keptSecs);
         m_plot->xAxis->setRange(m_time - keptSecs, m_time);
     }
-    void refreshView() override { m_plot->replot(); }
+    void refreshView() override
+    {
+        if (m_graphPlot) {
+            m_graphPlot->replotBuffers();
+            m_graphPlot->update();
+        } else {
+            m_plot->replot();
+        }
+    }
 
 private:
     int m_first;
+    HLGraphPlot *m_graphPlot;
     QCustomPlot *m_plot;
     HLExecScheme *m_scheme = nullptr;
     double m_time = 0;
@@ -138,14 +158,26 @@ public:
     void saveElementConfig(QJsonObject &) override {}
 };
 
-// "bench_null" and "bench_plot" (its channels start at 8 times the element's row * 2 + column).
+// "bench_null", "bench_plot" and "bench_graphplot" (the plots' channels start at 8 times the element's
+// row * 2 + column).
 class BenchKind final : public HLVisualElementPlugin
 {
 public:
-    explicit BenchKind(bool plot)
+    enum Plot { None, Stock, Graph };
+    explicit BenchKind(Plot plot)
         : m_plot(plot)
     {}
-    QString typeId() const override { return m_plot ? QStringLiteral("bench_plot") : QStringLiteral("bench_null"); }
+    QString typeId() const override
+    {
+        switch (m_plot) {
+        case Stock:
+            return QStringLiteral("bench_plot");
+        case Graph:
+            return QStringLiteral("bench_graphplot");
+        default:
+            return QStringLiteral("bench_null");
+        }
+    }
     QString displayName() const override { return typeId(); }
     HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
     {
@@ -154,25 +186,31 @@ public:
     HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
                                            const HLExecMode *) const override
     {
-        if (!m_plot)
+        if (m_plot == None)
             return new NullElement;
         const HLConfigCellPosition &cell = config->layoutElement()->cellPosition();
-        return new PlotElement(plotChannels * (cell.row() * 2 + cell.column()));
+        return new PlotElement(plotChannels * (cell.row() * 2 + cell.column()), m_plot == Graph);
     }
 
 private:
-    bool m_plot;
+    Plot m_plot;
 };
 
 const BenchKind &nullKind()
 {
-    static const BenchKind k(false);
+    static const BenchKind k(BenchKind::None);
     return k;
 }
 
 const BenchKind &plotKind()
 {
-    static const BenchKind k(true);
+    static const BenchKind k(BenchKind::Stock);
+    return k;
+}
+
+const BenchKind &graphPlotKind()
+{
+    static const BenchKind k(BenchKind::Graph);
     return k;
 }
 
@@ -249,14 +287,14 @@ void BM_BuildClearUi(benchmark::State &state)
     state.counters["elements"] = 10 * 5 * 30;
 }
 
-void BM_LivePlots(benchmark::State &state)
+void livePlots(benchmark::State &state, const BenchKind &kind)
 {
     // AXW_BENCH_LIVE_SECONDS shortens the run (for a profile).
     const int seconds = qEnvironmentVariableIsSet("AXW_BENCH_LIVE_SECONDS")
                             ? qEnvironmentVariableIntValue("AXW_BENCH_LIVE_SECONDS")
                             : int(state.range(0));
     for (auto _ : state) {
-        BenchView view(1, 1, plots, plotKind());
+        BenchView view(1, 1, plots, kind);
         HLDataviewExecStdUI ui(nullptr, nullptr);
         ui.buildUi(view.dataview, HLExecModes::devAcq());
 
@@ -352,11 +390,22 @@ void BM_LivePlots(benchmark::State &state)
         state.counters["ticks_per_s"] = double(durations.size()) / seconds;
     }
 }
+
+void BM_LivePlots(benchmark::State &state)
+{
+    livePlots(state, plotKind());
+}
+
+void BM_LiveGraphPlots(benchmark::State &state)
+{
+    livePlots(state, graphPlotKind());
+}
 } // namespace
 
 BENCHMARK(BM_RefreshFramework)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildClearUi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LivePlots)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LiveGraphPlots)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
@@ -366,6 +415,7 @@ int main(int argc, char **argv)
     axwRegisterAll();
     HLPluginFamily<HLVisualElementPlugin>::instance().add(nullKind());
     HLPluginFamily<HLVisualElementPlugin>::instance().add(plotKind());
+    HLPluginFamily<HLVisualElementPlugin>::instance().add(graphPlotKind());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>HLACDCConfigParamPeakToPeakPlugin</name>
+    <message>
+        <source>Peak to Peak</source>
+        <translation>Размах</translation>
+    </message>
+    <message>
+        <source>Peak to peak value: difference between maximum and minumum signal value</source>
+        <translation>Размах: разность между максимальным и минимальным значениями сигнала</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcChConfigOpDataConvChain</name>
     <message>
         <source>device &apos;%1&apos; channel &apos;%2&apos; data conversion formula</source>
@@ -134,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>HLBackgroundConfigWidget</name>
+    <message>
+        <source>%1 color change</source>
+        <translation>Изменение цвета %1</translation>
+    </message>
+</context>
+<context>
     <name>HLBgErrorsModel</name>
     <message>
         <source>Occurence time</source>
@@ -212,6 +230,13 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsMappedConfigModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
     <name>HLChannelsModel</name>
     <message>
         <source>Stateless</source>
@@ -270,6 +295,21 @@
     <message>
         <source>Color selection</source>
         <translation>Выбор цвета</translation>
+    </message>
+</context>
+<context>
+    <name>HLColorGradientConfigWidget</name>
+    <message>
+        <source>Change %1 gradient start color</source>
+        <translation>Изменение начального цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>Change %1 gradient end color</source>
+        <translation>Изменение конечного цвета градиента %1</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
     </message>
 </context>
 <context>
@@ -880,6 +920,17 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvDictionaryParamsWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -912,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerParamsWidget</name>
+    <message>
+        <source>Transducer</source>
+        <translation>Датчик</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerPlugin</name>
     <message>
         <source>Transducer from dictionary</source>
@@ -930,6 +988,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerTypeParamsWidget</name>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerTypePlugin</name>
     <message>
         <source>Transducer type from dictionary</source>
@@ -938,6 +1003,71 @@
     <message>
         <source>Data conversion defined by specified transducer type from dictionary</source>
         <translation>Преобразование данных, заданное выбранным типом датчика из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntConfig</name>
+    <message>
+        <source>Current shunt %1 %2</source>
+        <translation>Токовый шунт %1 %2</translation>
+    </message>
+    <message>
+        <source>Current shunt %1</source>
+        <translation>Токовый шунт %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntParamsWidget</name>
+    <message>
+        <source>Nominal voltage and current values</source>
+        <translation>Номинальные значения напряжения и тока</translation>
+    </message>
+    <message>
+        <source>Resistance value</source>
+        <translation>Значение сопротивления</translation>
+    </message>
+    <message>
+        <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа задания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 resistance</source>
+        <translation>сопротивления %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal voltage</source>
+        <translation>номинального напряжения %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal current</source>
+        <translation>номинального тока %1</translation>
+    </message>
+    <message>
+        <source>Representation</source>
+        <translation>Представление</translation>
+    </message>
+    <message>
+        <source>Shunt resistance</source>
+        <translation>Сопротивление шунта</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Nominal current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntPlugin</name>
+    <message>
+        <source>Current sense shunt</source>
+        <translation>Токовый шунт</translation>
+    </message>
+    <message>
+        <source>Voltage to Current conversion for corresponding to current measurement by means of shunt resistor</source>
+        <translation>Преобразование напряжения в ток при измерении тока с помощью шунта</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1207,195 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterRTDConfig</name>
+    <message>
+        <source>%2%3 Ω %1 RTD</source>
+        <translation>%2 %3 Ом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfigWidget</name>
+    <message>
+        <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термосопротивления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
+        <translation>Изменение номинального сопротивления термосопротивления %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>RTD Parameters</source>
+        <translation>Параметры термосопротивления</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Nominal Resistance</source>
+        <translation>Номинальное сопротивление</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDPlugin</name>
+    <message>
+        <source>RTD</source>
+        <translation>Термосопротивление</translation>
+    </message>
+    <message>
+        <source>Resistance to temperature conversion correspondig to characteristic of specified RTD type </source>
+        <translation>Преобразование сопротивления в температуру по характеристике заданного типа термосопротивления </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDTypes</name>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Copper Prefix</comment>
+        <translation>ТСМ </translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Nickel Prefix</comment>
+        <translation>ТСН </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00385)</source>
+        <translation>Платина (0.00385)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00385) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00391)</source>
+        <translation>Платина (0.00391)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00391) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfig</name>
+    <message>
+        <source>Thermocouple type %1</source>
+        <translation>Термопара типа %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfigWidget</name>
+    <message>
+        <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термопары %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
+        <translation>Изменение температуры холодного спая термопары %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>TC Parameters</source>
+        <translation>Параметры термопары</translation>
+    </message>
+    <message>
+        <source>Cold Junction Temperature</source>
+        <translation>Температура холодного спая</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Temperature value</source>
+        <translation>Значение температуры</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCPlugin</name>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Термопара</translation>
+    </message>
+    <message>
+        <source>Voltage to temperature conversion correspondig to characteristic of specified thermocouple type</source>
+        <translation>Преобразование напряжения в температуру по характеристике заданного типа термопары</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCTypes</name>
+    <message>
+        <source>R</source>
+        <translation>ТПП (R)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ТПП (S)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ТПР (B)</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>ТЖК (J)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>ТМКн (T)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ТХКн (E)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>ТХА (K)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ТНН (N)</translation>
+    </message>
+    <message>
+        <source>A-1</source>
+        <translation>ТВР (А-1)</translation>
+    </message>
+    <message>
+        <source>A-2</source>
+        <translation>ТВР (А-2)</translation>
+    </message>
+    <message>
+        <source>A-3</source>
+        <translation>ТВР (А-3)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>ТХК (L)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>tc</comment>
+        <translation>ТМК (М)</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterUnitsPlugin</name>
     <message>
         <source>Units Conversion</source>
@@ -1164,6 +1483,84 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportChannelsConfigWidget</name>
+    <message>
+        <source>Channels Config</source>
+        <translation>Настройка каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportConfigWidget</name>
+    <message>
+        <source>Export Frequency</source>
+        <translation>Частота экспорта</translation>
+    </message>
+    <message>
+        <source>Column headers</source>
+        <translation>Заголовки столбцов</translation>
+    </message>
+    <message>
+        <source>Time column header</source>
+        <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatCSVConfigWidget</name>
+    <message>
+        <source>Delimiter</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Space after delimiter</source>
+        <translation>Пробел после разделителя</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Values Format</source>
+        <translation>Формат значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatConfigWidget</name>
+    <message>
+        <source>File format</source>
+        <translation>Формат файла</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatLvmConfigWidget</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportFormatMeraConfigWidget</name>
+    <message>
+        <source>Experiment name</source>
+        <translation>Название эксперимента</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Название изделия</translation>
+    </message>
+    <message>
+        <source>Values format</source>
+        <translation>Формат значений</translation>
+    </message>
+    <message>
+        <source>Create new directory</source>
+        <translation>Создать новый каталог</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatMeraValueFormats</name>
     <message>
         <source>Double precision floating point</source>
@@ -1229,6 +1626,48 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportFormatXlsxConfigWidget</name>
+    <message>
+        <source>Worksheet name</source>
+        <translation>Имя листа</translation>
+    </message>
+    <message>
+        <source>Maximum data lines on page </source>
+        <translation>Наибольшее число строк данных на листе </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportIntervalConfigWidget</name>
+    <message>
+        <source>Export Interval</source>
+        <translation>Интервал экспорта</translation>
+    </message>
+    <message>
+        <source>Interval type</source>
+        <translation>Тип интервала</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>All data</source>
+        <translation>Все данные</translation>
+    </message>
+    <message>
+        <source>Specified interval</source>
+        <translation>Заданный интервал</translation>
+    </message>
+</context>
+<context>
     <name>HLDataMeasModeICPConfigOpSetMaxAmp</name>
     <message>
         <source>Change %1 ICP mode maximum amplitude from %2 to %3 %4</source>
@@ -1288,6 +1727,21 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewAddVisualElementDialog</name>
+    <message>
+        <source>Visual Element Addition</source>
+        <translation>Добавление визуального элемента</translation>
+    </message>
+    <message>
+        <source>Visual element types</source>
+        <translation>Типы визуальных элементов</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewConfigPanel</name>
     <message>
         <source>Dataview %1</source>
@@ -1300,6 +1754,18 @@
     <message>
         <source>Dataview page %1</source>
         <translation>Страница представления данных %1</translation>
+    </message>
+    <message>
+        <source>Layout %1</source>
+        <translation>Компоновка %1</translation>
+    </message>
+    <message>
+        <source>Layout element %1</source>
+        <translation>Элемент компоновки %1</translation>
+    </message>
+    <message>
+        <source>Visual element %1</source>
+        <translation>Визуальный элемент %1</translation>
     </message>
 </context>
 <context>
@@ -1317,10 +1783,120 @@
     </message>
 </context>
 <context>
+    <name>HLDataviewLayoutConfigWidget</name>
+    <message>
+        <source>Add element</source>
+        <translation>Добавить элемент</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Remove element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Move element up</source>
+        <translation>Переместить элемент вверх</translation>
+    </message>
+    <message>
+        <source>Move element down</source>
+        <translation>Переместить элемент вниз</translation>
+    </message>
+    <message>
+        <source>Up to end</source>
+        <translation>До конца</translation>
+    </message>
+    <message>
+        <source>New element addtion &apos;%1&apos; to page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Добавление нового элемента &apos;%1&apos; на страницу &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; removal from page &apos;%2&apos; of dataview window &apos;%3&apos;</source>
+        <translation>Удаление элемента &apos;%1&apos; со страницы &apos;%2&apos; окна представления данных &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change element &apos;%1&apos; from page &apos;%2&apos; of dataview window &apos;%3&apos; list position from %4 to %5</source>
+        <translation>Изменение позиции в списке элемента &apos;%1&apos; страницы &apos;%2&apos; окна представления данных &apos;%3&apos; с %4 на %5</translation>
+    </message>
+    <message>
+        <source>Change visual element title from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Изменение заголовка визуального элемента с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение строки визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение столбца визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; row span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение высоты в строках визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; column span from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение ширины в столбцах визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataviewLayoutElementsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
     <name>HLDataviewPageConfigWidget</name>
     <message>
         <source>Page &quot;%1&quot; parameters</source>
         <translation>Параметры страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>page &quot;%1&quot; background</source>
+        <translation>фона страницы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Visual Elements</source>
+        <translation>Визуальные элементы</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2861,25 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorTimePeriodicConfigWidget</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame duration change</source>
+        <translation>Изменение длительности кадра селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame period change</source>
+        <translation>Изменение периода кадров селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame duration</source>
+        <translation>Длительность кадра</translation>
+    </message>
+    <message>
+        <source>Frame period</source>
+        <translation>Период кадров</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodicPlugin</name>
     <message>
         <source>Periodic Frame Sampling</source>
@@ -2346,6 +2941,13 @@
     </message>
 </context>
 <context>
+    <name>HLGraphPlotLoadIndication</name>
+    <message>
+        <source>Load data....</source>
+        <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
     <name>HLInputChannelRefConfigWidget</name>
     <message>
         <source>Configure...</source>
@@ -2372,6 +2974,13 @@
     <message>
         <source>%1 channel change</source>
         <translation>Изменение канала %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLMathWindowConfigWidget</name>
+    <message>
+        <source>Window Type</source>
+        <translation>Тип окна</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +3037,13 @@
     </message>
 </context>
 <context>
+    <name>HLOptionalBackgroundConfigWidget</name>
+    <message>
+        <source>%2 custom %1</source>
+        <translation>%2 пользовательского %1</translation>
+    </message>
+</context>
+<context>
     <name>HLOptionalValueConfigSubOpSetValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -2453,6 +3069,72 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleACDCConfigParamACPeakPlugin</name>
+    <message>
+        <source>AC (Peak)</source>
+        <translation>Переменная (пик)</translation>
+    </message>
+    <message>
+        <source>Maximum signal value deviation from constant component</source>
+        <translation>Наибольшее отклонение значения сигнала от постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamACPlugin</name>
+    <message>
+        <source>AC (RMS)</source>
+        <translation>Переменная (СКЗ)</translation>
+    </message>
+    <message>
+        <source>RMS of alternating signal component</source>
+        <translation>СКЗ переменной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamDCPlugin</name>
+    <message>
+        <source>DC</source>
+        <translation>Постоянная</translation>
+    </message>
+    <message>
+        <source>Value of constant signal component</source>
+        <translation>Значение постоянной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPeakPlugin</name>
+    <message>
+        <source>Pulsation Factor (Peak)</source>
+        <translation>Коэффициент пульсаций (пик)</translation>
+    </message>
+    <message>
+        <source>Ratio of maximum alternating signal component value to constant component</source>
+        <translation>Отношение наибольшего значения переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCConfigParamPulseFactorPlugin</name>
+    <message>
+        <source>Pulsation Factor (RMS)</source>
+        <translation>Коэффициент пульсаций (СКЗ)</translation>
+    </message>
+    <message>
+        <source>Ratio of rms of alternating signal component to constant component</source>
+        <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2469,6 +3151,13 @@
     <message>
         <source>Windows function is used for smoothing leakages in accaunt of noninteger number of sampled alternating signal periods.</source>
         <translation>Оконная функция применяется для сглаживания растекания спектра из-за нецелого числа периодов переменного сигнала в выборке.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
+    <message>
+        <source>Discrete</source>
+        <translation>Дискретный</translation>
     </message>
 </context>
 <context>
@@ -2577,6 +3266,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleDiscreteEventConfigParamBothEdgesPlugin</name>
+    <message>
+        <source>Both edges</source>
+        <translation>Оба фронта</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamFallPlugin</name>
+    <message>
+        <source>Fall edge</source>
+        <translation>Задний фронт</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamHighPlugin</name>
+    <message>
+        <source>High level</source>
+        <translation>Высокий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamLowPlugin</name>
+    <message>
+        <source>Low level</source>
+        <translation>Низкий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamRisePlugin</name>
+    <message>
+        <source>Rise edge</source>
+        <translation>Передний фронт</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleDiscreteEventPlugin</name>
     <message>
         <source>Discrete Data Event</source>
@@ -2607,6 +3331,38 @@
     <message>
         <source>Calculates event count per interval with conversion to analog data</source>
         <translation>Считает события за интервал с преобразованием в аналоговые данные</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFT</name>
+    <message>
+        <source>Processing module &apos;%1&apos; gives no spectra of its inputs framed by %2 points</source>
+        <translation>Модуль обработки &apos;%1&apos; не вычисляет спектры входов с кадрами по %2 точек</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigParamSpectrumPlugin</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>Amplitude and Phase spectrum of signal frame</source>
+        <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
     </message>
 </context>
 <context>
@@ -2643,6 +3399,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfConfigParamPlugin</name>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Linear transformation result</source>
+        <translation>Результат линейного преобразования</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -2651,6 +3418,13 @@
     <message>
         <source>Input signal Linear transformation with constant coefficients</source>
         <translation>Линейное преобразование входного сигнала с постоянными коэффициентами</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLogicalNotConfigParamPlugin</name>
+    <message>
+        <source>NOT</source>
+        <translation>НЕ</translation>
     </message>
 </context>
 <context>
@@ -2740,6 +3514,132 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamENOBPlugin</name>
+    <message>
+        <source>ENOB</source>
+        <translation>ENOB</translation>
+    </message>
+    <message>
+        <source>Effective number of bits</source>
+        <translation>Эффективное число разрядов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
+    <message>
+        <source>Peak Frequency</source>
+        <translation>Частота пика</translation>
+    </message>
+    <message>
+        <source>Frequency value of main spectral signal component</source>
+        <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget</name>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValuePlugin</name>
+    <message>
+        <source>Peak Value</source>
+        <translation>Значение пика</translation>
+    </message>
+    <message>
+        <source>RMS or amplitude value of main spectral signal component</source>
+        <translation>СКЗ или амплитуда основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSFDRPlugin</name>
+    <message>
+        <source>SFDR</source>
+        <translation>SFDR</translation>
+    </message>
+    <message>
+        <source>Spurious-Free Dynamic Range: ratio of signal power to power of maximum spurious harmonic</source>
+        <translation>Динамический диапазон, свободный от паразитных составляющих: отношение мощности сигнала к мощности наибольшей паразитной гармоники</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSINADPlugin</name>
+    <message>
+        <source>SINAD</source>
+        <translation>SINAD</translation>
+    </message>
+    <message>
+        <source>Signal-to-noise and distortion ratio: ratio of signal power to noise and harmonics power</source>
+        <translation>Отношение сигнал/шум и искажения: отношение мощности сигнала к мощности шума и гармоник</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamSNRPlugin</name>
+    <message>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>Signal to Noise Ratio: ratio of signal power to noise power excluding signal harmonics</source>
+        <translation>Отношение сигнал/шум: отношение мощности сигнала к мощности шума без гармоник сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamTHDPlugin</name>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
+        <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; analyzable harmonics count from %2 to %3</source>
+        <translation>Изменение числа анализируемых гармоник модуля обработки &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 peak frequency band %2 limit</source>
+        <translation>%1, %2 граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>верхняя</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>нижняя</translation>
+    </message>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Analyzable harmonics count</source>
+        <translation>Число анализируемых гармоник</translation>
+    </message>
+    <message>
+        <source>Peak frequency band high limit</source>
+        <translation>Верхняя граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>Peak frequency band low limit</source>
+        <translation>Нижняя граница полосы поиска пика</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqPlugin</name>
     <message>
         <source>Spectral Parameters</source>
@@ -2751,6 +3651,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
+    <message>
+        <source>Integral</source>
+        <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationPlugin</name>
     <message>
         <source>Time domain integration</source>
@@ -2759,6 +3666,39 @@
     <message>
         <source>Calculates signal integral in time domain as sum value * dt</source>
         <translation>Вычисляет интеграл сигнала во временной области как сумму значение * dt</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Total average value of signal samples</source>
+        <translation>Среднее значение всех отсчётов сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMaxPlugin</name>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Maximum value of all samples</source>
+        <translation>Максимальное значение всех отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMinPlugin</name>
+    <message>
+        <source>Minumum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Minumum value of all samples</source>
+        <translation>Минимальное значение всех отсчётов</translation>
     </message>
 </context>
 <context>
@@ -2789,6 +3729,13 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelModuleParamWidget</name>
+    <message>
+        <source>process module &apos;%1&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2842,6 +3789,168 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteCtlConfigPanel</name>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointConfigDialog</name>
+    <message>
+        <source>Destination point parameters</source>
+        <translation>Параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TTL</source>
+        <translation>TTL</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpDestPointsConfigWidget</name>
+    <message>
+        <source>Add new destination point</source>
+        <translation>Добавить точку назначения</translation>
+    </message>
+    <message>
+        <source>Remove destination point</source>
+        <translation>Удалить точку назначения</translation>
+    </message>
+    <message>
+        <source>Change destination point parameters</source>
+        <translation>Изменить параметры точки назначения</translation>
+    </message>
+    <message>
+        <source>Destinations Points</source>
+        <translation>Точки назначения</translation>
+    </message>
+    <message>
+        <source>Add new UDP commands destination point</source>
+        <translation>Добавление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Remove UDP commands destination point</source>
+        <translation>Удаление точки назначения UDP-команд</translation>
+    </message>
+    <message>
+        <source>Change UDP commands destination point parameters</source>
+        <translation>Изменение параметров точки назначения UDP-команд</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointConfigDialog</name>
+    <message>
+        <source>Listening port parameters</source>
+        <translation>Параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigModel</name>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpListenPointsConfigWidget</name>
+    <message>
+        <source>Add new listen port</source>
+        <translation>Добавить порт приёма</translation>
+    </message>
+    <message>
+        <source>Remove listen port</source>
+        <translation>Удалить порт приёма</translation>
+    </message>
+    <message>
+        <source>Change listen port parameters</source>
+        <translation>Изменить параметры порта приёма</translation>
+    </message>
+    <message>
+        <source>Listening ports</source>
+        <translation>Порты приёма</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigDialog</name>
+    <message>
+        <source>Multicast group parameters</source>
+        <translation>Параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigModel</name>
+    <message>
+        <source>Group Address</source>
+        <translation>Адрес группы</translation>
+    </message>
+    <message>
+        <source>Net Interface</source>
+        <translation>Сетевой интерфейс</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpMcastGroupsConfigWidget</name>
+    <message>
+        <source>Add new multicast group</source>
+        <translation>Добавить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Remove multicast group</source>
+        <translation>Удалить группу многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Change multicast group parameters</source>
+        <translation>Изменить параметры группы многоадресной рассылки</translation>
+    </message>
+    <message>
+        <source>Multicast groups of selected listen port</source>
+        <translation>Группы многоадресной рассылки выбранного порта</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpRecv</name>
     <message>
         <source>Cannot init udp receive socket</source>
@@ -2849,10 +3958,60 @@
     </message>
 </context>
 <context>
+    <name>HLRemoteUdpRecvConfigWidget</name>
+    <message>
+        <source>%1 receive UDP control commands</source>
+        <translation>%1 приём управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>UDP commands receive</source>
+        <translation>Приём UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+</context>
+<context>
     <name>HLRemoteUdpSend</name>
     <message>
         <source>Cannot init udp send socket</source>
         <translation>Не удалось инициализировать сокет отправки UDP</translation>
+    </message>
+</context>
+<context>
+    <name>HLRemoteUdpSendConfigWidget</name>
+    <message>
+        <source>%1 send UDP control commands</source>
+        <translation>%1 отправку управляющих UDP-команд</translation>
+    </message>
+    <message>
+        <source>%1 send start writing UDP command</source>
+        <translation>%1 отправку UDP-команды начала записи</translation>
+    </message>
+    <message>
+        <source>%1 send stop writing UDP command</source>
+        <translation>%1 отправку UDP-команды остановки записи</translation>
+    </message>
+    <message>
+        <source>UDP commands send</source>
+        <translation>Отправка UDP-команд</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Send start writing command</source>
+        <translation>Отправлять команду начала записи</translation>
+    </message>
+    <message>
+        <source>Send stop writing command</source>
+        <translation>Отправлять команду остановки записи</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +4208,21 @@
     <message>
         <source>F = %1 %2, D = %3%</source>
         <translation>F = %1 %2, D = %3%</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
+    <message>
+        <source>Maximum signal harmonic</source>
+        <translation>Максимальная гармоника сигнала</translation>
+    </message>
+    <message>
+        <source>Channel range</source>
+        <translation>Диапазон канала</translation>
+    </message>
+    <message>
+        <source>Custom level</source>
+        <translation>Заданный уровень</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +4545,13 @@
     </message>
 </context>
 <context>
+    <name>HLTextEncodingParamsConfigWidget</name>
+    <message>
+        <source>Use Byte Order Mark (BOM)</source>
+        <translation>Записывать метку порядка байтов (BOM)</translation>
+    </message>
+</context>
+<context>
     <name>HLTextLineValueConfigSubOpSetText</name>
     <message>
         <source>%1 text change from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3393,6 +4574,17 @@
     </message>
 </context>
 <context>
+    <name>HLTimeFormatAbsDateTimeConfigWidget</name>
+    <message>
+        <source>%1: datetime format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата даты и времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeFormatConfigOpTypeChange</name>
     <message>
         <source>%1: time format type changed from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -3404,6 +4596,17 @@
     <message>
         <source>Format Type</source>
         <translation>Тип формата</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatIntervalsCountConfigWidget</name>
+    <message>
+        <source>%1: time units change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена единиц времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
     </message>
 </context>
 <context>
@@ -3419,6 +4622,31 @@
     <message>
         <source>Absolute Time</source>
         <translation>Абсолютное время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeChangeValueDialog</name>
+    <message>
+        <source>Change relative time value</source>
+        <translation>Изменение значения относительного времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeConfigWidget</name>
+    <message>
+        <source>%1: time format change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>%1: смена формата времени с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeFormatRelativeTimeEditWidget</name>
+    <message>
+        <source>Change value</source>
+        <translation>Изменить значение</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +4684,67 @@
     <message>
         <source>Change %1 length from %2 to %3 %4</source>
         <translation>Изменение длительности %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerParamsWidget</name>
+    <message>
+        <source>transducer &apos;%1&apos;</source>
+        <translation>датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename transducer from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>%1 transducer &apos;%2&apos; custom data conversion functions usage</source>
+        <translation>%1 использование собственных функций преобразования данных датчика &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>transducer &apos;%1&apos; custom data conversion formula</source>
+        <translation>собственной формулы преобразования данных датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+    <message>
+        <source>Custom data conversion</source>
+        <translation>Собственное преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerRefConfigWidget</name>
+    <message>
+        <source>transducer</source>
+        <translation>датчик</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerSelectionDialog</name>
+    <message>
+        <source>Transducer selection</source>
+        <translation>Выбор датчика</translation>
     </message>
 </context>
 <context>
@@ -3609,6 +4898,52 @@
     </message>
 </context>
 <context>
+    <name>HLTransducersConfigPage</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>New transducer of type &apos;%1&apos; addition</source>
+        <translation>Добавление нового датчика типа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; removal</source>
+        <translation>Удаление датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new transducer</source>
+        <translation>Добавить новый датчик</translation>
+    </message>
+    <message>
+        <source>Remove transducer</source>
+        <translation>Удалить датчик</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; parameters</source>
+        <translation>Параметры датчика &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
     <name>HLUnitDisplayValueConfigSubOpSetBaseValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -3634,6 +4969,45 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelWidget</name>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Page backward</source>
+        <translation>На страницу назад</translation>
+    </message>
+    <message>
+        <source>Page forward</source>
+        <translation>На страницу вперёд</translation>
+    </message>
+    <message>
+        <source>Go to start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
@@ -3868,6 +5242,221 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; background measurement count</source>
+        <translation>Изменение количества фоновых измерений устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; zero measurement mode</source>
+        <translation>Изменение режима измерения нуля устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Continually on operation</source>
+        <translation>Непрерывно во время работы</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>Zero measurement mode</source>
+        <translation>Режим измерения нуля</translation>
+    </message>
+    <message>
+        <source>Background channels count</source>
+        <translation>Количество фоновых каналов</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
     </message>
 </context>
 <context>

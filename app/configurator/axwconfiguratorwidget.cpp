@@ -19,6 +19,7 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/pages/hlstorageconfigpanel.h"
+#include "hl/storage/remote/hlremotectlconfigpanel.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
@@ -32,13 +33,6 @@
 namespace {
 const QString uiStateGroup = QStringLiteral("AXWConfiguratorWidget");
 const QString keyPageNum = QStringLiteral("PageNum");
-
-QWidget *emptyPage(const QString &name)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    return page;
-}
 
 QAction *makeAction(const QString &name, const QString &icon, QObject *parent)
 {
@@ -83,7 +77,8 @@ AXWConfiguratorWidget::AXWConfiguratorWidget(QWidget *parent)
     m_storage = new HLStorageConfigPanel;
     m_storage->setObjectName(QStringLiteral("cfgPageStorage"));
     m_tabs->addTab(m_storage, QString());
-    m_remoteCtl = emptyPage(QStringLiteral("cfgPageRemoteCtl"));
+    m_remoteCtl = new HLRemoteCtlConfigPanel;
+    m_remoteCtl->setObjectName(QStringLiteral("cfgPageRemoteCtl"));
     m_tabs->addTab(m_remoteCtl, QString());
     m_tabs->setCurrentIndex(1);
     retranslateUi();
@@ -174,6 +169,8 @@ void AXWConfiguratorWidget::setPageConfig(QWidget *page, HLStoredObject *object,
         m_processData->procChannelsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
     else if (page == m_processData->frameSelectorsPanel())
         m_processData->frameSelectorsPanel()->setPanelConfig(qobject_cast<HLConfig *>(object), editEnabled);
+    else if (page == m_remoteCtl)
+        m_remoteCtl->setConfig(qobject_cast<HLConfig *>(object), editEnabled);
 }
 
 QWidget *AXWConfiguratorWidget::procModulesPage() const
@@ -194,6 +191,11 @@ QWidget *AXWConfiguratorWidget::dataviewsPage() const
 QWidget *AXWConfiguratorWidget::storagePage() const
 {
     return m_storage;
+}
+
+QWidget *AXWConfiguratorWidget::remoteCtlPage() const
+{
+    return m_remoteCtl;
 }
 
 bool AXWConfiguratorWidget::saveChanges()

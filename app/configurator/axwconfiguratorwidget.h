@@ -14,14 +14,15 @@ class AXWGeneralConfigPanel;
 class AXWScriptInfoConfigPage;
 class HLDataviewConfigPanel;
 class HLDevicesConfigPanel;
+class HLRemoteCtlConfigPanel;
 class HLStorageConfigPanel;
 class QAction;
 class QTabWidget;
 
 // The configurator's six tabs (General, Devices, Data Processing, Visualization, Storage, Remote Control) over one
 // script document. Saves the document into the script record, exports and imports it as a file, and is the pages
-// control through which undone and redone operations bring their page to the front. A tab whose editor is not
-// part of the build is an empty page and its getter answers null. One exists at a time; GUI thread only.
+// control through which undone and redone operations bring their page to the front. One exists at a time; GUI
+// thread only.
 class AXWConfiguratorWidget : public HLBaseWidget, public HLConfiguratorPagesControl
 {
     Q_OBJECT
@@ -54,6 +55,7 @@ public:
     QWidget *frameSelectorsPage() const override;
     QWidget *dataviewsPage() const override;
     QWidget *storagePage() const override;
+    QWidget *remoteCtlPage() const override;
 
     // The file steps of export and import without the file dialog; false when nothing was written or read (the
     // failure was shown).
@@ -90,7 +92,7 @@ private:
     AXWConfiguratorProcessDataPage *m_processData;
     HLDataviewConfigPanel *m_dataview;
     HLStorageConfigPanel *m_storage;
-    QWidget *m_remoteCtl;
+    HLRemoteCtlConfigPanel *m_remoteCtl;
 };
 
 #endif // AXWCONFIGURATORWIDGET_H

@@ -4,6 +4,7 @@
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/timeformats/hltimeformatconfigwidgets.h"
 
 // Outside any namespace, as Q_INIT_RESOURCE requires; a static library's resources are not linked otherwise.
 static void initHlDataviewResources()
@@ -17,6 +18,7 @@ void hlDataviewRegister()
     HLVisualElementPlugin::registerKinds();
     HLDataviewSharedObjectPlugin::registerKinds();
     hlRegisterRunTimeFormats();
+    hlRegisterTimeFormatEditors();
     HLConfig::setModuleFactory(HLConfig::moduleDataview(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigDataviewCtl(root); });
 }

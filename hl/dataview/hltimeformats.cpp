@@ -6,16 +6,31 @@
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
 #include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
+#include "hl/dataview/timeformats/hltimeformateditwidgets.h"
+#include "hl/dataview/timeformats/hltimeformatplotaxistickers.h"
 #include "hl/exec/views/hltimeresolver.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double ticksPerSecond = 1e11;
+
+// A whole count truncated toward zero, held at the ends of the int range (NaN gives 0).
+int countOf(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(std::trunc(value));
 }
+} // namespace
 
 HLTimeFormatRelativeTimeFmtUnit::HLTimeFormatRelativeTimeFmtUnit(const Acq::Unit &unit, int fieldWidth,
                                                                  const char *placeholder)
@@ -101,9 +116,9 @@ QList<int> HLTimeFormatRelativeTimeParsedFmt::split(HLRelTime time) const
     QList<int> values;
     double v = double(time.fractCnt()) / (m_baseMultiplier * ticksPerSecond) + 0.5;
     for (const Part &part : m_parts) {
-        const int c = int(std::trunc(v / part.factor));
+        const int c = countOf(v / part.factor);
         values.append(c);
-        v -= c * part.factor;
+        v -= double(c) * part.factor;
     }
     return values;
 }
@@ -113,7 +128,7 @@ HLRelTime HLTimeFormatRelativeTimeParsedFmt::combine(const QList<int> &values) c
     double sum = 0;
     for (int i = 0; i < m_parts.size() && i < values.size(); ++i)
         sum += values.at(i) * m_parts.at(i).factor;
-    return HLRelTime(qint64(std::trunc(sum * m_baseMultiplier * ticksPerSecond)));
+    return HLRelTime::fromScaledSecs(sum, m_baseMultiplier);
 }
 
 const HLTimeFormatRelativeTimeFmtUnit *HLTimeFormatRelativeTimeParsedFmt::smallestUnit() const
@@ -135,8 +150,18 @@ QString HLTimeFormatIntervalsCount::timeText(HLRelTime time) const
     return QLocale().toString(double(time.fractCnt()) / (m_unit.multiplier() * ticksPerSecond), 'f', 3);
 }
 
-HLTimeFormatRelativeTime::HLTimeFormatRelativeTime(const QString &pattern, QObject *parent)
-    : HLTimeFormat(parent), m_parsed(pattern)
+QWidget *HLTimeFormatIntervalsCount::createEditWidget() const
+{
+    return new HLTimeFormatIntervalsCountEditWidget(nullptr, this);
+}
+
+QSharedPointer<QCPAxisTicker> HLTimeFormatIntervalsCount::createAxisTicker(HLPlotTimeKeyProducer *keys) const
+{
+    return QSharedPointer<QCPAxisTicker>(new HLTimeFormatIntervalsCountPlotAxisTicker(keys, m_unit));
+}
+
+HLTimeFormatRelativeTime::HLTimeFormatRelativeTime(const QString &pattern, QObject *parent, const QString &axisPattern)
+    : HLTimeFormat(parent), m_parsed(pattern), m_axisPattern(axisPattern.isEmpty() ? pattern : axisPattern)
 {
 }
 
@@ -147,8 +172,18 @@ QString HLTimeFormatRelativeTime::timeText(HLRelTime time) const
     return m_parsed.format(time);
 }
 
+QWidget *HLTimeFormatRelativeTime::createEditWidget() const
+{
+    return new HLTimeFormatRelativeTimeEditWidget(nullptr, this);
+}
+
+QSharedPointer<QCPAxisTicker> HLTimeFormatRelativeTime::createAxisTicker(HLPlotTimeKeyProducer *keys) const
+{
+    return QSharedPointer<QCPAxisTicker>(new HLTimeFormatRelativeTimePlotAxisTicker(keys, m_axisPattern));
+}
+
 HLTimeFormatAbsDateTime::HLTimeFormatAbsDateTime(const HLConfigStdAbsDateTimeFormat &format, QObject *parent)
-    : HLTimeFormat(parent), m_format(format.dateTimeFormat())
+    : HLTimeFormat(parent), m_std(format), m_format(format.dateTimeFormat())
 {
 }
 
@@ -157,6 +192,16 @@ QString HLTimeFormatAbsDateTime::timeText(HLRelTime time) const
     if (!timeResolver() || time.fractCnt() == HLRelTime::invalidFractCnt)
         return QString();
     return timeResolver()->dateTimeOf(time, false).toString(m_format);
+}
+
+QWidget *HLTimeFormatAbsDateTime::createEditWidget() const
+{
+    return new HLTimeFormatAbsDateTimeEditWidget(nullptr, this);
+}
+
+QSharedPointer<QCPAxisTicker> HLTimeFormatAbsDateTime::createAxisTicker(HLPlotTimeKeyProducer *keys) const
+{
+    return QSharedPointer<QCPAxisTicker>(new HLTimeFormatAbsDateTimePlotAxisTicker(keys, this));
 }
 
 void hlRegisterRunTimeFormats()
@@ -172,7 +217,7 @@ void hlRegisterRunTimeFormats()
             const auto *p = qobject_cast<const HLTimeFormatRelativeTimeConfig *>(params);
             const HLTimeFormatRelativeTimePredefFmt &fmt =
                 p && p->timeFormat() ? *p->timeFormat() : HLTimeFormatRelativeTimePredefFmts::hmsz();
-            return new HLTimeFormatRelativeTime(fmt.pattern());
+            return new HLTimeFormatRelativeTime(fmt.pattern(), nullptr, fmt.axisLabelPattern());
         });
     family.attach<HLTimeFormatRunTimeHook>(
         HLTimeFormatPlugin::absDateTimeId(), [](const HLConfigTimeFormatParams *params) -> HLTimeFormat * {

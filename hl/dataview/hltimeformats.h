@@ -43,7 +43,7 @@ public:
 };
 
 // A parsed relative-time pattern: its placeholders as parts from the largest to the smallest unit. The first
-// part is not limited (25:01:01 for 90061 s with "%h:%m:%s").
+// part is not limited (25:01:01 for 90061 s with "%h:%m:%s"); a count beyond the int range shows at its end.
 class HLTimeFormatRelativeTimeParsedFmt
 {
 public:
@@ -77,16 +77,18 @@ private:
     double m_baseMultiplier = 1;
 };
 
-// The run-time formats of the three time-format kinds; attached to the kinds by registerRunTimeFormats().
-// Editors and axis tickers come with the time-format editors; until then the formats make none.
+// The run-time formats of the three time-format kinds; attached to the kinds by hlRegisterRunTimeFormats(). Each
+// makes its time editor (hl/dataview/timeformats/hltimeformateditwidgets.h) and its axis ticker
+// (hl/dataview/timeformats/hltimeformatplotaxistickers.h).
 class HLTimeFormatIntervalsCount : public HLTimeFormat
 {
     Q_OBJECT
 public:
     explicit HLTimeFormatIntervalsCount(const Acq::Unit &unit, QObject *parent = nullptr);
     QString timeText(HLRelTime time) const override;
-    QWidget *createEditWidget() const override { return nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    QWidget *createEditWidget() const override;
+    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *keys) const override;
+    const Acq::Unit &timeUnit() const { return m_unit; }
 
 private:
     const Acq::Unit &m_unit;
@@ -96,14 +98,18 @@ class HLTimeFormatRelativeTime : public HLTimeFormat
 {
     Q_OBJECT
 public:
-    explicit HLTimeFormatRelativeTime(const QString &pattern, QObject *parent = nullptr);
+    // axisPattern: the pattern of axis labels; empty: pattern.
+    explicit HLTimeFormatRelativeTime(const QString &pattern, QObject *parent = nullptr,
+                                      const QString &axisPattern = QString());
     QString timeText(HLRelTime time) const override;
-    QWidget *createEditWidget() const override { return nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    QWidget *createEditWidget() const override;
+    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *keys) const override;
     const HLTimeFormatRelativeTimeParsedFmt &parsedFormat() const { return m_parsed; }
+    const QString &axisPattern() const { return m_axisPattern; }
 
 private:
     HLTimeFormatRelativeTimeParsedFmt m_parsed;
+    QString m_axisPattern;
 };
 
 class HLTimeFormatAbsDateTime : public HLTimeFormat
@@ -113,10 +119,12 @@ public:
     explicit HLTimeFormatAbsDateTime(const HLConfigStdAbsDateTimeFormat &format, QObject *parent = nullptr);
     // Empty without a time resolver.
     QString timeText(HLRelTime time) const override;
-    QWidget *createEditWidget() const override { return nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    QWidget *createEditWidget() const override;
+    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *keys) const override;
+    const HLConfigStdAbsDateTimeFormat &standardFormat() const { return m_std; }
 
 private:
+    const HLConfigStdAbsDateTimeFormat &m_std;
     QString m_format;
 };
 

@@ -12,6 +12,7 @@
 #include "app/configurator/axwconfiguratorwidget.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "app/experiment/axwexperimentexecution.h"
 #include "app/mainwindow.h"
 #include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocchmodulesops.h"
@@ -35,6 +36,10 @@
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/pages/hlstorageconfigpanel.h"
 #include "hl/storage/pages/hlstoragegroupsconfigpage.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
+#include "hl/storage/remote/hlremotectlconfigpanel.h"
+#include "hl/storage/remote/hlremoteudpdestpointsconfigwidget.h"
+#include "hl/storage/remote/hlremoteudpsendconfigwidget.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
@@ -584,7 +589,13 @@ private slots:
         QCOMPARE(storage->objectName(), QStringLiteral("cfgPageStorage"));
         QCOMPARE(storage->groupsPage()->groups(), HLConfigStorage::fromRoot(mode()->config()->config())->groups());
         QVERIFY(storage->groupsPage()->toolBar());
-        QCOMPARE(control->remoteCtlPage(), nullptr);
+        auto *remote = qobject_cast<HLRemoteCtlConfigPanel *>(control->remoteCtlPage());
+        QVERIFY(remote);
+        QCOMPARE(remote->objectName(), QStringLiteral("cfgPageRemoteCtl"));
+        HLRemoteUdpSendConfigWidget *sending = remote->udpPage()->sendWidget();
+        QCOMPARE(sending->sendConfig(), HLConfigRemoteUdp::fromRoot(mode()->config()->config())->send());
+        QVERIFY(sending->enabledBox()->isEnabled());
+        QVERIFY(sending->destPointsWidget()->toolBar());
 
         QStringList tabs;
         for (int i = 0; i < widget()->tabs()->count(); ++i)
@@ -649,6 +660,15 @@ private slots:
         QCOMPARE(widget()->tabs()->currentWidget(), widget()->processDataPage());
         QCOMPARE(widget()->processDataPage()->pages()->currentWidget(), modules);
         QCOMPARE(modules->moduleList()->count(), 0);
+
+        // Sending ticked on the Remote Control page: its undo brings that page back to the front.
+        sending->enabledBox()->click();
+        QVERIFY(sending->sendConfig()->isEnabled());
+        widget()->tabs()->setCurrentIndex(0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(widget()->tabs()->currentWidget(), remote);
+        QVERIFY(!sending->sendConfig()->isEnabled());
+        QVERIFY(!sending->enabledBox()->isChecked());
     }
 
     void removedScriptEmptiesTheMode()
@@ -735,6 +755,38 @@ private slots:
         QVERIFY(m_window->setMode(nullptr));
         QVERIFY(!filed->menu(QStringLiteral("config-edit")));
         QVERIFY(filed->menu(QStringLiteral("experiment"))->actions().isEmpty());
+    }
+
+    // "&Execute new experiment" settles unsaved changes first, then runs the script; the experiment mode leads back.
+    void executeSwitchesToANewExperiment()
+    {
+        AXWDbExperimentScript *script = stored(QStringLiteral("A"));
+        QVERIFY(script);
+        m_window->startConfigurator(script);
+        QVERIFY(mode()->executeAction()->isEnabled());
+        QTest::keyClicks(infoPage()->nameEdit(), QStringLiteral("x"));
+        {
+            MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            mode()->executeAction()->trigger();
+            QTRY_COMPARE(cancel.boxes.size(), 1);
+            QCOMPARE(cancel.boxes.at(0).text, unsavedText);
+        }
+        QVERIFY(mode());
+        QCOMPARE(tracker()->historySize(), 1);
+        {
+            MessageBoxAnswerer no(QMessageBox::No);
+            mode()->executeAction()->trigger();
+            QTRY_VERIFY(m_window->mode() && m_window->mode()->modeId() == QLatin1String("experiment-exec"));
+        }
+        auto *execution = qobject_cast<AXWExperimentExecution *>(m_window->mode());
+        QVERIFY(execution);
+        QCOMPARE(execution->script(), script);
+        QCOMPARE(script->name(), QStringLiteral("A"));
+        QTRY_COMPARE_WITH_TIMEOUT(execution->state(), 2, 60000);
+        QVERIFY(execution->configurationAction()->isEnabled());
+        execution->configurationAction()->trigger();
+        QTRY_VERIFY(mode());
+        QCOMPARE(mode()->script(), script);
     }
 };
 

@@ -9,6 +9,9 @@
 #include "acq/devices/signals/acqanalogsignalmultipointconfig.h"
 #include "acq/devices/signals/acqsignaltype.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/experiment/axwexperimentexecution.h"
+#include "app/experiment/experimentfinishdialog.h"
+#include "app/experiment/experimentmodeselectionwidget.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
@@ -21,6 +24,8 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/dsp/hlconfigmathwindowtypes.h"
 #include "hl/config/events/hlconfigeventtype.h"
@@ -45,6 +50,7 @@
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/hlspectrumgraphconfig.h"
 #include "hl/dataview/hltimeformats.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -224,6 +230,10 @@ private slots:
         askFamily<HLStorageFileAccessPlugin>();
         for (const HLProcChModulePlugin *kind : HLPluginFamily<HLProcChModulePlugin>::instance().plugins())
             kind->shortName();
+        for (const HLDataConverterRTDType *type : HLDataConverterRTDTypes::list())
+            type->fullName();
+        for (const HLDataConverterTCType *type : HLDataConverterTCTypes::list())
+            type->displayName();
 
         askNames(HLChannelDataTypes::all());
         askNames(HLConfigChannelDirections::all());
@@ -245,6 +255,7 @@ private slots:
         askNames(HLConfigGraphAxisTickLabelSides::all());
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
+        askNames(HLSpectrumGraphDbScaleZeroPointTypes::types());
         askNames(HLConfigTextFieldsDelimiters::all());
         askNames(HLAdcStdSeq32ChModes::modes());
         askNames(HLDataExportFormatMeraValueFormats::all());
@@ -304,6 +315,34 @@ private slots:
             QVERIFY(window.setMode(nullptr));
             QCOMPARE(no.boxes.size(), 1);
             QCOMPARE(no.boxes.at(0).title, QStringLiteral("Несохранённые изменения"));
+        }
+        m_db.cleanup();
+        m_db.cleanupCase();
+        const QStringList missed = m_missed.take();
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
+    }
+
+    // The experiment execution: its actions, title, mode choice and the finish dialog.
+    void experimentExecutionIsTranslated()
+    {
+        m_db.initCase();
+        m_db.init();
+        {
+            MainWindow window;
+            window.show();
+            AcqError err;
+            AXWDbExperimentScript *script = AppTest::newScript(m_db.control.get(), QStringLiteral("A"), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QVERIFY(window.setMode(new AXWExperimentExecution(&window, m_db.control.get(), script)));
+            auto *mode = static_cast<AXWExperimentExecution *>(window.mode());
+            QVERIFY(window.windowTitle().endsWith(QStringLiteral("Выполнение эксперимента по сценарию 'A'")));
+            QCOMPARE(mode->startAction()->text(), QStringLiteral("&Запустить эксперимент"));
+            QCOMPARE(mode->modeSelection()->actions().at(1)->text(), QStringLiteral("Предпросмотр"));
+            QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 2, 60000);
+            HLExecSessionInfo session;
+            ExperimentFinishDialog finish(&window, session);
+            QCOMPARE(finish.windowTitle(), QStringLiteral("Сохранение результатов эксперимента"));
+            QVERIFY(window.setMode(nullptr));
         }
         m_db.cleanup();
         m_db.cleanupCase();

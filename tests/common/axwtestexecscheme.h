@@ -5,8 +5,9 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrortracker.h"
-#include "hl/exec/views/hlchannelsdatalocalprovider.h"
 #include "hl/exec/engine/hlexecscheme.h"
+#include "hl/exec/engine/hlexecschemeobject.h"
+#include "hl/exec/views/hlchannelsdatalocalprovider.h"
 
 class TstExecScheme : public HLExecScheme
 {
@@ -30,6 +31,26 @@ protected:
     void onStart(HLExecSessionInfo *) override { hooks << QStringLiteral("start"); }
     void onStopRequest(HLExecSessionInfo *) override { hooks << QStringLiteral("stopRequest"); }
     void onStopWait(HLExecSessionInfo *) override { hooks << QStringLiteral("stopWait"); }
+};
+
+// Gives channels their live source before the scheme builds its consumers: channel i of the list is channel i of
+// source.
+class TstChannelSourceObject final : public HLExecSchemeObject
+{
+public:
+    TstChannelSourceObject(const QList<HLConfigChannel *> &channels, HLChannelsDataSource *source)
+        : m_channels(channels)
+        , m_source(source)
+    {}
+    void preCreate(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLConfig *) override
+    {
+        for (int i = 0; i < m_channels.size(); ++i)
+            scheme->addChannelSource(ctx, m_channels.at(i), m_source, i);
+    }
+
+private:
+    QList<HLConfigChannel *> m_channels;
+    HLChannelsDataSource *m_source;
 };
 
 // What a data view's provider reports about its loads.

@@ -13,9 +13,13 @@
 #include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/exec/blocks/hlchannelsdatasource.h"
+#include "tests/common/axwtestchannels.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 // Records what a source sends, on the sending thread: per block "<first tick / step>:<v>,<v>,..." (the
 // first time in units of step), and "|" for each segment break.
@@ -91,5 +95,30 @@ inline HLConfigProcChModuleInstPerCh *tstFrameModule(HLConfig &cfg, const QStrin
     tstSelectAll(m->input());
     return m;
 }
+
+// Framed analog device channels of source "d": frames of a given size at a given sample interval, 50 ms apart.
+// The frame descriptions outlive the graph.
+struct TstFramedGraph
+{
+    TstFramedGraph() { dev = g.source(g.dev, QStringLiteral("d")); }
+    // Queued channel checks run while every channel and frame description is alive: the copies of a module's
+    // outputs read their input's descriptor.
+    ~TstFramedGraph() { TstChGraph::flush(); }
+
+    TstChannel *addFramed(const QString &id, int size, double dx)
+    {
+        TstChannel *ch = dev->add(id, HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), dx);
+        frames.push_back(std::make_unique<HLConfigChannelDataFrameDescrManual>(size, HLRelTime::fromSecs(size * dx),
+                                                                               HLRelTime::fromMs(50)));
+        ch->descr.framed = true;
+        ch->descr.frame = frames.back().get();
+        return ch;
+    }
+
+    // Declared first, destroyed last.
+    std::vector<std::unique_ptr<HLConfigChannelDataFrameDescrManual>> frames;
+    TstChGraph g;
+    TstChSource *dev = nullptr;
+};
 
 #endif // AXWTESTFRAMES_H

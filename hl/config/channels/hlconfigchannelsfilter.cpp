@@ -96,6 +96,16 @@ bool HLConfigChannelsFilterFramed::accepts(HLConfigChannel *ch) const
     return (d && d->isFramed()) == m_framed;
 }
 
+HLConfigChannelsFilterFrameDescr::HLConfigChannelsFilterFrameDescr(QObject *parent)
+    : HLConfigChannelsFilter(parent)
+{}
+
+bool HLConfigChannelsFilterFrameDescr::accepts(HLConfigChannel *ch) const
+{
+    const HLConfigChannelDataDescr *d = ch->dataDescr();
+    return d && d->frameDescr();
+}
+
 HLConfigChannelsFilterFrameSelector::HLConfigChannelsFilterFrameSelector(bool frameSel, QObject *parent)
     : HLConfigChannelsFilter(parent)
     , m_frameSel(frameSel)

@@ -103,6 +103,16 @@ private:
     bool m_framed;
 };
 
+// Channels whose data describes its frames (a frame description), e.g. a frame selector's outputs; a channel of
+// one value per frame is framed but describes no frames.
+class HLConfigChannelsFilterFrameDescr : public HLConfigChannelsFilter
+{
+    Q_OBJECT
+public:
+    explicit HLConfigChannelsFilterFrameDescr(QObject *parent = nullptr);
+    bool accepts(HLConfigChannel *ch) const override;
+};
+
 // Frame-selector outputs (type key "FrameSel") when the flag is set, the others when not.
 class HLConfigChannelsFilterFrameSelector : public HLConfigChannelsFilter
 {

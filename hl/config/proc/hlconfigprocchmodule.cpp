@@ -1,6 +1,8 @@
 #include "hl/config/proc/hlconfigprocchmodule.h"
 
 #include "hl/config/channels/hlconfigchannelscachedconfig.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/events/hlconfigeventptr.h"
 #include "hl/config/hlconfig.h"
@@ -395,3 +397,18 @@ HLConfigProcChModuleInChannelParentRef::HLConfigProcChModuleInChannelParentRef(
 {}
 
 HLConfigProcChModuleInChannelParentRef::~HLConfigProcChModuleInChannelParentRef() = default;
+
+namespace {
+HLConfigChannelsRef *analogInputs(HLConfigProcChModule *module)
+{
+    HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(module->root());
+    return ctl ? ctl->analogInChannelsRef() : nullptr;
+}
+} // namespace
+
+HLConfigProcChModuleFramedInChannelsRef::HLConfigProcChModuleFramedInChannelsRef(HLConfigProcChModule *module)
+    : HLConfigProcChModuleInChannelParentRef(
+          module, analogInputs(module), {new HLConfigChannelsFilterFramed(true), new HLConfigChannelsFilterFrameDescr})
+{}
+
+HLConfigProcChModuleFramedInChannelsRef::~HLConfigProcChModuleFramedInChannelsRef() = default;

@@ -146,4 +146,15 @@ public:
     ~HLConfigProcChModuleInChannelParentRef() override;
 };
 
+// The input candidates of a frame module (one result per frame of each input): the module's candidate analog
+// input channels that are framed and describe their frames. The outputs of frame modules are framed but carry
+// no frame description, so they are not offered.
+class HLConfigProcChModuleFramedInChannelsRef : public HLConfigProcChModuleInChannelParentRef
+{
+    Q_OBJECT
+public:
+    explicit HLConfigProcChModuleFramedInChannelsRef(HLConfigProcChModule *module);
+    ~HLConfigProcChModuleFramedInChannelsRef() override;
+};
+
 #endif // HLCONFIGPROCCHMODULE_H

@@ -138,8 +138,12 @@ void HLDataviewConfigPanel::showLayout(HLConfigDataviewLayout *layout)
     if (!layout)
         return;
     showPage(layout->page());
-    if (HLConfigDataviewLayoutElement *group = groupRow(layout))
+    if (HLConfigDataviewLayoutElement *group = groupRow(layout)) {
         m_pageConfig->selectElement(group);
+        // A group element's editor shows its own layout.
+        if (HLDataviewVisualElementConfigWidget *editor = m_elementConfig->currentElementConfigWidget())
+            editor->showChildElement(nullptr);
+    }
 }
 
 HLBaseConfigWidget *HLDataviewConfigPanel::showElement(HLConfigDataviewLayoutElement *element)
@@ -149,9 +153,9 @@ HLBaseConfigWidget *HLDataviewConfigPanel::showElement(HLConfigDataviewLayoutEle
     HLConfigDataviewLayout *layout = element->layout();
     showPage(layout->page());
     if (HLConfigDataviewLayoutElement *group = groupRow(layout)) {
-        // A group element's editor shows its own elements; it comes with the element editors.
         m_pageConfig->selectElement(group);
-        return nullptr;
+        HLDataviewVisualElementConfigWidget *editor = m_elementConfig->currentElementConfigWidget();
+        return editor ? editor->showChildElement(element) : nullptr;
     }
     m_pageConfig->selectElement(element);
     return m_elementConfig->currentConfigWidget();

@@ -1,13 +1,141 @@
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 
+#include "hl/dataview/editors/hldataviewconfigpanel.h"
+#include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
 #include "hl/dataview/hlconfigdataview.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlsidetoolbarctl.h"
+#include "hl/edit/hluistatekeys.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hluistatehelpers.h"
 
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+QString uiStateGroup()
+{
+    return QStringLiteral("HLDataviewPageConfigWidget");
+}
+} // namespace
+
+// HLDataviewPageConfigOpBg
+
+HLDataviewPageConfigOpBg::HLDataviewPageConfigOpBg(const HLDataviewOpPageBgFinishTracker &tracker)
+    : HLDataviewOpPageSpec(tracker)
+{}
+
+HLDataviewPageConfigOpBg::~HLDataviewPageConfigOpBg() = default;
+
+void HLDataviewPageConfigOpBg::setSubOp(HLOptionalBackgroundConfigSubOp *subOp)
+{
+    m_subOp.reset(subOp);
+}
+
+QString HLDataviewPageConfigOpBg::mergeKey() const
+{
+    return QStringLiteral("dv_page") + (m_subOp ? m_subOp->mergeKey() : QString());
+}
+
+QString HLDataviewPageConfigOpBg::description() const
+{
+    if (!m_subOp)
+        return QString();
+    return m_subOp->description(
+        HLDataviewPageConfigWidget::tr("page \"%1\" background").arg(pageTracker().pageTitle()));
+}
+
+bool HLDataviewPageConfigOpBg::hasEffect() const
+{
+    return m_subOp && m_subOp->hasEffect();
+}
+
+bool HLDataviewPageConfigOpBg::isMergeable() const
+{
+    return m_subOp && m_subOp->isMergeable();
+}
+
+bool HLDataviewPageConfigOpBg::canMergeWith(const HLConfigModificationOp *previous) const
+{
+    const auto *other = dynamic_cast<const HLDataviewPageConfigOpBg *>(previous);
+    return other && other->m_subOp && HLDataviewOpPageSpec::canMergeWith(previous) &&
+           m_subOp->canMergeWith(*other->m_subOp);
+}
+
+bool HLDataviewPageConfigOpBg::mergeWith(HLConfigModificationOp *previous)
+{
+    auto *other = dynamic_cast<HLDataviewPageConfigOpBg *>(previous);
+    return other && other->m_subOp && m_subOp && m_subOp->mergeWith(*other->m_subOp);
+}
+
+void HLDataviewPageConfigOpBg::execPage(HLConfigDataviewPage *page, AcqError &err)
+{
+    if (m_subOp)
+        m_subOp->exec(*page->appearance()->background(), err);
+}
+
+void HLDataviewPageConfigOpBg::undoPage(HLConfigDataviewPage *page, AcqError &err)
+{
+    if (m_subOp)
+        m_subOp->undo(*page->appearance()->background(), err);
+}
+
+// HLDataviewOpPageBgFinishTrackerBg
+
+HLModificationOpBgFinishTracker *HLDataviewOpPageBgFinishTrackerBg::clone() const
+{
+    return new HLDataviewOpPageBgFinishTrackerBg(*this);
+}
+
+void HLDataviewOpPageBgFinishTrackerBg::opFinished(HLConfig *target, HLConfigModificationOp *op,
+                                                   const HLConfigModificationOpAction &action)
+{
+    HLDataviewOpPageBgFinishTracker::opFinished(target, op, action);
+    HLDataviewConfigPanel *panel = configPanel();
+    if (!panel)
+        return;
+    HLDataviewPageConfigWidget *editor = panel->pageConfig();
+    editor->showAppearance();
+    const auto *bgOp = dynamic_cast<const HLDataviewPageConfigOpBg *>(op);
+    if (bgOp && bgOp->subOp())
+        bgOp->subOp()->wgtUpdater().update(*editor->backgroundEditor(), *bgOp->subOp(), action);
+}
+
+// HLDataviewPageConfigOpExecBg
+
+void HLDataviewPageConfigOpExecBg::setEditEnabled(bool editEnabled)
+{
+    HLOptionalBackgroundConfigWidget *bg = m_editor->backgroundEditor();
+    if (HLConfigDataviewPage *page = m_editor->page())
+        bg->init(page->appearance()->background(), editEnabled);
+    else
+        bg->setEditEnabled(editEnabled);
+    bg->setSubOpExecutor(this);
+}
+
+bool HLDataviewPageConfigOpExecBg::exec(HLConfigOptionalBackground &, HLOptionalBackgroundConfigSubOp *subOp)
+{
+    HLConfigDataviewPage *page = m_editor->page();
+    if (!page) {
+        delete subOp;
+        return false;
+    }
+    auto *op = new HLDataviewPageConfigOpBg(HLDataviewOpPageBgFinishTrackerBg(page));
+    op->setSubOp(subOp);
+    return HLConfigModificationTracker::instance()->execute(op);
+}
+
+// HLDataviewPageConfigWidget
 
 HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
+    , m_execBg(new HLDataviewPageConfigOpExecBg(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLDataviewPageConfigWidget"));
@@ -19,55 +147,138 @@ HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     auto *boxLayout = new QVBoxLayout(m_groupBox);
     boxLayout->setObjectName(QStringLiteral("verticalLayout_4"));
-    m_elementsView = new QListWidget(m_groupBox);
-    m_elementsView->setObjectName(QStringLiteral("lout"));
-    m_elementsView->setSelectionMode(QAbstractItemView::SingleSelection);
-    boxLayout->addWidget(m_elementsView);
+    m_tabs = new QTabWidget(m_groupBox);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+
+    m_tabLout = new QWidget();
+    m_tabLout->setObjectName(QStringLiteral("tabLout"));
+    auto *loutLayout = new QVBoxLayout(m_tabLout);
+    loutLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    m_lout = new HLDataviewLayoutConfigWidget(m_tabLout);
+    m_lout->setObjectName(QStringLiteral("lout"));
+    loutLayout->addWidget(m_lout);
+    m_tabs->addTab(m_tabLout, QString());
+
+    m_tabAppear = new QWidget();
+    m_tabAppear->setObjectName(QStringLiteral("tabAppear"));
+    auto *appearLayout = new QVBoxLayout(m_tabAppear);
+    appearLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    auto *appear = new QWidget(m_tabAppear);
+    appear->setObjectName(QStringLiteral("appear"));
+    auto *grid = new QGridLayout(appear);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *formHost = new QWidget(appear);
+    formHost->setObjectName(QStringLiteral("widget"));
+    auto *form = new QFormLayout(formHost);
+    form->setObjectName(QStringLiteral("formLayout"));
+    form->setContentsMargins(0, 0, 0, 0);
+    m_bgLabel = new QLabel(formHost);
+    m_bgLabel->setObjectName(QStringLiteral("label"));
+    auto *bgHost = new QWidget(formHost);
+    bgHost->setObjectName(QStringLiteral("widget_2"));
+    auto *bgLayout = new QHBoxLayout(bgHost);
+    bgLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    bgLayout->setContentsMargins(0, 0, 0, 0);
+    m_bg = new HLOptionalBackgroundConfigWidget(bgHost);
+    m_bg->setObjectName(QStringLiteral("bg"));
+    bgLayout->addWidget(m_bg);
+    bgLayout->addItem(new QSpacerItem(190, 17, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    form->addRow(m_bgLabel, bgHost);
+    grid->addWidget(formHost, 0, 0);
+    grid->addItem(new QSpacerItem(43, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    grid->addItem(new QSpacerItem(20, 191, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    appearLayout->addWidget(appear);
+    m_tabs->addTab(m_tabAppear, QString());
+
+    boxLayout->addWidget(m_tabs);
     layout->addWidget(m_groupBox);
-    connect(m_elementsView, &QListWidget::currentRowChanged, this, &HLDataviewPageConfigWidget::onCurrentRowChanged);
+    m_tabs->setCurrentIndex(0);
+    retranslateUi();
+
+    connect(m_lout, &HLDataviewLayoutConfigWidget::currentElementChanged, this,
+            &HLDataviewPageConfigWidget::currentElementChanged);
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
+}
+
+HLDataviewPageConfigWidget::~HLDataviewPageConfigWidget()
+{
+    HLUiStateWidgetSettings settings(uiStateGroup());
+    HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
+    // The background editor goes with the form, after the executor it points to.
+    m_bg->setSubOpExecutor(nullptr);
+}
+
+void HLDataviewPageConfigWidget::retranslateUi()
+{
     updateTitle();
+    m_tabs->setTabText(m_tabs->indexOf(m_tabLout), tr("Visual Elements"));
+    m_bgLabel->setText(tr("Background"));
+    m_tabs->setTabText(m_tabs->indexOf(m_tabAppear), tr("Appearance"));
 }
 
 void HLDataviewPageConfigWidget::init(bool editEnabled)
 {
+    m_lout->init(editEnabled, true);
     setEditEnabled(editEnabled);
     setEnabled(editEnabled);
+    m_execBg->setEditEnabled(editEnabled);
+    if (!m_toolBar) {
+        m_toolBar = new HLSideToolBarCtl(m_tabLout, m_lout, Qt::AlignBottom);
+        for (QAction *action : m_lout->actions())
+            m_toolBar->addAction(action);
+    }
 }
 
 HLConfigDataviewLayoutElement *HLDataviewPageConfigWidget::currentElement() const
 {
-    const int row = m_elementsView->currentRow();
-    return row >= 0 && row < m_elements.size() ? m_elements.at(row) : nullptr;
+    return m_lout->currentElement();
 }
 
 void HLDataviewPageConfigWidget::selectElement(HLConfigDataviewLayoutElement *element)
 {
-    const int row = int(m_elements.indexOf(element));
-    if (row >= 0)
-        m_elementsView->setCurrentRow(row);
+    m_tabs->setCurrentWidget(m_tabLout);
+    m_lout->selectElement(element);
+}
+
+void HLDataviewPageConfigWidget::showAppearance()
+{
+    m_tabs->setCurrentWidget(m_tabAppear);
+    m_bg->setFocus(Qt::OtherFocusReason);
 }
 
 void HLDataviewPageConfigWidget::setPage(HLConfigDataviewPage *page)
 {
     if (m_page) {
         disconnect(m_page, nullptr, this, nullptr);
-        disconnect(m_page->window(), nullptr, this, nullptr);
-        disconnect(m_page->layout(), nullptr, this, nullptr);
+        disconnect(m_page->window(), &HLConfigDataviewWindow::pageRemoved, this,
+                   &HLDataviewPageConfigWidget::onPageRemoved);
     }
     m_page = page;
     if (page) {
-        setConfig(m_page, true);
-        connect(m_page, &HLConfigDataviewPage::titleChanged, this, &HLDataviewPageConfigWidget::updateTitle);
-        connect(m_page->window(), &HLConfigDataviewWindow::pageRemoved, this, &HLDataviewPageConfigWidget::onPageRemoved);
-        HLConfigDataviewLayout *layout = m_page->layout();
-        connect(layout, &HLConfigDataviewLayout::elementAppend, this, &HLDataviewPageConfigWidget::fillElements);
-        connect(layout, &HLConfigDataviewLayout::elementRemoved, this, &HLDataviewPageConfigWidget::fillElements);
-        connect(layout, &HLConfigDataviewLayout::elementMoved, this, &HLDataviewPageConfigWidget::fillElements);
+        m_lout->setLayout(page->layout());
+        setConfig(page, true);
+        connect(page, &HLConfigDataviewPage::titleChanged, this, &HLDataviewPageConfigWidget::updateTitle);
+        connect(page->window(), &HLConfigDataviewWindow::pageRemoved, this, &HLDataviewPageConfigWidget::onPageRemoved);
+        // A data view deleted at once (a configuration loaded anew) takes its pages along without signals.
+        connect(page, &QObject::destroyed, this, [this]() { setPage(nullptr); });
     } else {
         resetConfig();
+        m_lout->setLayout(nullptr);
     }
-    fillElements();
+    bindBackground();
     updateTitle();
+}
+
+void HLDataviewPageConfigWidget::bindBackground()
+{
+    if (m_page) {
+        m_bg->init(m_page->appearance()->background(), m_bg->isEditEnabled());
+    } else {
+        m_bg->bgExecutor()->detach();
+        m_bg->resetConfig();
+    }
 }
 
 void HLDataviewPageConfigWidget::onPageRemoved(HLConfigDataviewPage *page)
@@ -76,44 +287,7 @@ void HLDataviewPageConfigWidget::onPageRemoved(HLConfigDataviewPage *page)
         setPage(nullptr);
 }
 
-void HLDataviewPageConfigWidget::updateFromConfig()
-{
-    fillElements();
-}
-
-void HLDataviewPageConfigWidget::fillElements()
-{
-    HLConfigDataviewLayoutElement *current = currentElement();
-    m_elements = m_page ? m_page->layout()->elements() : QList<HLConfigDataviewLayoutElement *>();
-    {
-        const QSignalBlocker blocker(m_elementsView);
-        m_elementsView->clear();
-        for (HLConfigDataviewLayoutElement *element : qAsConst(m_elements)) {
-            m_elementsView->addItem(element->name());
-            connect(element, &HLConfigDataviewLayoutElement::nameChanged, this, &HLDataviewPageConfigWidget::fillElements,
-                    Qt::UniqueConnection);
-        }
-        const int row = int(m_elements.indexOf(current));
-        m_elementsView->setCurrentRow(row >= 0 ? row : (m_elements.isEmpty() ? -1 : 0));
-    }
-    onCurrentRowChanged(m_elementsView->currentRow());
-}
-
-void HLDataviewPageConfigWidget::onCurrentRowChanged(int)
-{
-    HLConfigDataviewLayoutElement *element = currentElement();
-    if (element == m_announced)
-        return;
-    m_announced = element;
-    emit currentElementChanged(element);
-}
-
 void HLDataviewPageConfigWidget::updateTitle()
 {
     m_groupBox->setTitle(m_page ? tr("Page \"%1\" parameters").arg(m_page->title()) : QString());
-}
-
-void HLDataviewPageConfigWidget::retranslateUi()
-{
-    updateTitle();
 }

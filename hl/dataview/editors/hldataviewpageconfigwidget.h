@@ -1,36 +1,105 @@
 #ifndef HLDATAVIEWPAGECONFIGWIDGET_H
 #define HLDATAVIEWPAGECONFIGWIDGET_H
 
+#include "hl/dataview/appear/hloptionalbackgroundconfigwidget.h"
+#include "hl/dataview/editors/hldataviewconfigop.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 
-#include <QList>
 #include <QPointer>
+
+#include <memory>
 
 class HLConfigDataviewLayoutElement;
 class HLConfigDataviewPage;
+class HLDataviewLayoutConfigWidget;
+class HLDataviewPageConfigWidget;
+class HLSideToolBarCtl;
 class QGroupBox;
-class QListWidget;
+class QLabel;
+class QTabWidget;
 
-// The current page: its grid of visual elements as a list of their names in layout order (the grid editor and the
-// page's appearance come later). Selecting an element announces it to the element editor. Disabled as a whole
-// while editing is disabled. GUI thread only.
+// A change of a page's custom background, from the page editor's background editor: merge key "dv_page" and the
+// change's own, merged only with a change of the same setting of the same page.
+class HLDataviewPageConfigOpBg : public HLDataviewOpPageSpec
+{
+public:
+    explicit HLDataviewPageConfigOpBg(const HLDataviewOpPageBgFinishTracker &tracker);
+    ~HLDataviewPageConfigOpBg() override;
+
+    // Takes ownership of subOp.
+    void setSubOp(HLOptionalBackgroundConfigSubOp *subOp);
+    HLOptionalBackgroundConfigSubOp *subOp() const { return m_subOp.get(); }
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override;
+    bool isMergeable() const override;
+    bool canMergeWith(const HLConfigModificationOp *previous) const override;
+    bool mergeWith(HLConfigModificationOp *previous) override;
+
+protected:
+    void execPage(HLConfigDataviewPage *page, AcqError &err) override;
+    void undoPage(HLConfigDataviewPage *page, AcqError &err) override;
+
+private:
+    std::unique_ptr<HLOptionalBackgroundConfigSubOp> m_subOp;
+};
+
+// After an undo or a redo of a background change: the page's "Appearance" tab with the background editor showing
+// the value now in force.
+class HLDataviewOpPageBgFinishTrackerBg : public HLDataviewOpPageBgFinishTracker
+{
+public:
+    using HLDataviewOpPageBgFinishTracker::HLDataviewOpPageBgFinishTracker;
+    HLDataviewOpPageBgFinishTrackerBg(const HLDataviewOpPageBgFinishTrackerBg &other) = default;
+
+    HLModificationOpBgFinishTracker *clone() const override;
+    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
+};
+
+// Submits the background editor's changes as page operations; drops them while no page is shown.
+class HLDataviewPageConfigOpExecBg final : public HLOptionalBackgroundConfigSubOpExecutor
+{
+public:
+    explicit HLDataviewPageConfigOpExecBg(HLDataviewPageConfigWidget *editor)
+        : m_editor(editor)
+    {}
+
+    // Binds the background editor to the shown page's background with editEnabled and installs this executor.
+    void setEditEnabled(bool editEnabled);
+    bool exec(HLConfigOptionalBackground &config, HLOptionalBackgroundConfigSubOp *subOp) override;
+
+private:
+    HLDataviewPageConfigWidget *m_editor;
+};
+
+// The current page: its grid of visual elements ("Visual Elements", the layout editor with its tool bar) and its
+// custom background ("Appearance"). The grid's selection goes to the element editor; the tab shown last comes back
+// next time. Disabled as a whole while editing is disabled. GUI thread only.
 class HLDataviewPageConfigWidget : public HLBaseConfigWidget
 {
     Q_OBJECT
 public:
     explicit HLDataviewPageConfigWidget(QWidget *parent = nullptr);
+    ~HLDataviewPageConfigWidget() override;
 
     // Called once by the panel.
     void init(bool editEnabled);
     HLConfigDataviewPage *page() const { return m_page; }
+    // The element selected in the grid, or null.
     HLConfigDataviewLayoutElement *currentElement() const;
-    // Selects the element's row; nothing for an element of another page's grid.
+    // Shows "Visual Elements" and selects the element's row; nothing for an element of another grid.
     void selectElement(HLConfigDataviewLayoutElement *element);
+    // Shows "Appearance" and focuses the background editor.
+    void showAppearance();
 
+    HLOptionalBackgroundConfigWidget *backgroundEditor() const { return m_bg; }
+    HLDataviewLayoutConfigWidget *layoutEditor() const { return m_lout; }
     QGroupBox *groupBox() const { return m_groupBox; }
-    QListWidget *elementsView() const { return m_elementsView; }
+    QTabWidget *tabs() const { return m_tabs; }
+    // Null before init.
+    HLSideToolBarCtl *toolBar() const { return m_toolBar; }
 
-    void updateFromConfig() override;
     void retranslateUi() override;
 
 signals:
@@ -43,14 +112,19 @@ public slots:
     void updateTitle();
 
 private:
-    void fillElements();
-    void onCurrentRowChanged(int row);
+    // Without a page the background editor lets go of its background.
+    void bindBackground();
 
     QPointer<HLConfigDataviewPage> m_page;
-    QList<HLConfigDataviewLayoutElement *> m_elements;
-    QPointer<HLConfigDataviewLayoutElement> m_announced;
+    std::unique_ptr<HLDataviewPageConfigOpExecBg> m_execBg;
     QGroupBox *m_groupBox;
-    QListWidget *m_elementsView;
+    QTabWidget *m_tabs;
+    QWidget *m_tabLout;
+    QWidget *m_tabAppear;
+    HLDataviewLayoutConfigWidget *m_lout;
+    QLabel *m_bgLabel;
+    HLOptionalBackgroundConfigWidget *m_bg;
+    HLSideToolBarCtl *m_toolBar = nullptr;
 };
 
 #endif // HLDATAVIEWPAGECONFIGWIDGET_H

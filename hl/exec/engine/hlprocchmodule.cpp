@@ -20,8 +20,8 @@ HLProcChModule *HLProcChModule::createModule(HLConfigProcChModule *config)
 {
     if (!config)
         return nullptr;
-    const auto make = HLPluginFamily<HLProcChModulePlugin>::instance().hook<HLProcChModuleRunTimeHook>(
-        &config->plugin());
+    const auto make =
+        HLPluginFamily<HLProcChModulePlugin>::instance().hook<HLProcChModuleRunTimeHook>(&config->plugin());
     return make ? make(config) : nullptr;
 }
 
@@ -85,8 +85,10 @@ void HLProcChModuleInstPerCh::connectInputs(const QSharedPointer<HLExecSchemeCre
                                             HLConfigProcChModule *config)
 {
     const QList<HLConfigChannel *> inputs = inputChannels(config);
-    for (int i = 0; i < inputs.size(); ++i)
-        connectInput(ctx, scheme, config, m_instances.value(i), i, inputs.at(i));
+    for (int i = 0; i < inputs.size(); ++i) {
+        if (HLProcChModuleChInstance *instance = m_instances.value(i))
+            connectInput(ctx, scheme, config, instance, i, inputs.at(i));
+    }
 }
 
 void HLProcChModuleInstPerCh::connectInput(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLExecScheme *scheme,

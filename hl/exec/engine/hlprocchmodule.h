@@ -60,7 +60,7 @@ public:
     // the channel's parameter among them.
     HLChannelsDataSource *outputSource(HLConfigProcChModule *config, HLConfigChannel *channel,
                                        int &sourceChannel) override;
-    // connectInput for each input channel, in input order.
+    // connectInput for each input channel that has an instance, in input order.
     void connectInputs(const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLExecScheme *scheme,
                        HLConfigProcChModule *config) override;
 

@@ -13,9 +13,9 @@
 
 class HLConfigTimeFormat;
 class HLConfigTimeFormatParams;
+class HLPlotTimeKeyProducer;
 class HLTimeResolver;
 class QCPAxisTicker;
-class QCustomPlot;
 class QWidget;
 
 // The run-time side of a time format: shows exec times, edits them, ticks graph axes. A display format too:
@@ -30,10 +30,11 @@ public:
     // Contract of the virtuals below: called in the GUI thread, no lock held; they must not replace or
     // reset the resolver.
     virtual QString timeText(HLRelTime time) const = 0;
-    // A new editor of a time in this format (caller owns).
+    // A new editor of a time in this format (caller owns; an HLTimeFormatSpecEditWidget of hl/dataview), or null.
     virtual QWidget *createEditWidget() const = 0;
-    // A new ticker for a graph's time axis in this format.
-    virtual QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *plot) const = 0;
+    // A new ticker for a graph's time axis in this format, or null; keys turns the axis's keys into times (not
+    // owned; it must outlive the ticker).
+    virtual QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *keys) const = 0;
     // Drops the resolver and emits timeResolverUpdated; an override calls the base.
     virtual void resetTimeResolver();
 

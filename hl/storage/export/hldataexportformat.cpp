@@ -38,7 +38,7 @@ class HLDataExportFormatXlsxPlugin final : public HLDataExportFormatPlugin
     Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatXlsxPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("xlsx"); }
+    QString typeId() const override { return xlsxId(); }
     QString displayName() const override { return tr("Excel"); }
     QString fileFilter() const override
     {
@@ -59,7 +59,7 @@ class HLDataExportFormatMeraPlugin final : public HLDataExportFormatPlugin
     Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatMeraPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("mera"); }
+    QString typeId() const override { return meraId(); }
     QString displayName() const override { return tr("Mera (WinPOS)"); }
     QString fileFilter() const override { return QStringLiteral("%1 (*.mera)").arg(tr("Mera (WinPOS) file")); }
     HLConfigDataExportFormat *createConfig(QObject *qparent) const override
@@ -77,7 +77,7 @@ class HLDataExportFormatLvmPlugin final : public HLDataExportFormatPlugin
     Q_DECLARE_TR_FUNCTIONS(HLDataExportFormatPlugin)
     HL_PLUGIN_SINGLETON(HLDataExportFormatLvmPlugin)
 public:
-    QString typeId() const override { return QStringLiteral("lvm"); }
+    QString typeId() const override { return lvmId(); }
     QString displayName() const override { return tr("LabVIEW Measurement (.lvm)"); }
     QString fileFilter() const override { return QStringLiteral("%1 (*.lvm)").arg(tr("LabVIEW Measurement file")); }
     HLConfigDataExportFormat *createConfig(QObject *qparent) const override
@@ -118,6 +118,21 @@ HLConfigDataExportFormat *HLDataExportFormatPlugin::createDefaultConfig(QObject 
 QString HLDataExportFormatPlugin::csvId()
 {
     return QStringLiteral("CSV");
+}
+
+QString HLDataExportFormatPlugin::xlsxId()
+{
+    return QStringLiteral("xlsx");
+}
+
+QString HLDataExportFormatPlugin::meraId()
+{
+    return QStringLiteral("mera");
+}
+
+QString HLDataExportFormatPlugin::lvmId()
+{
+    return QStringLiteral("lvm");
 }
 
 void HLDataExportFormatPlugin::registerKinds()

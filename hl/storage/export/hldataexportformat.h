@@ -36,6 +36,9 @@ public:
     static HLConfigDataExportFormat *createDefaultConfig(QObject *qparent);
 
     static QString csvId();
+    static QString xlsxId();
+    static QString meraId();
+    static QString lvmId();
     // Adds the built-in kinds to the family; called from hlStorageRegister().
     static void registerKinds();
 

@@ -22,3 +22,14 @@ void HLComboBox::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
 }
+
+void setComboCurrentByBoolData(QComboBox *combo, bool value)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toBool() == value) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->setCurrentIndex(0);
+}

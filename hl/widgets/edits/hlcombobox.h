@@ -22,4 +22,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 };
 
+// Makes current the first item whose user-role data, read as a bool, equals value; item 0 when none does.
+void setComboCurrentByBoolData(QComboBox *combo, bool value);
+
 #endif // HLCOMBOBOX_H

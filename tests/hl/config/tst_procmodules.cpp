@@ -1,4 +1,3 @@
-#include "tests/common/axwtest.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
@@ -12,6 +11,7 @@
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/core/hlerrors.h"
+#include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestprockinds.h"
 
@@ -331,8 +331,9 @@ private slots:
 
     void unbuiltKindKeepsItsElement()
     {
-        const QByteArray text = R"({"Modules": [{"InstanceRef": {"ObjType": "ProcmFFT", "InstanceID": "7",
-            "Scope": "global_cfg"}, "CustomName": "Spectrum", "TypeKey": "FFT", "InstInput": {"Ref": {"TypeKey": "All"}},
+        const QByteArray text =
+            R"({"Modules": [{"InstanceRef": {"ObjType": "Procmproc_state_machine", "InstanceID": "7",
+            "Scope": "global_cfg"}, "CustomName": "Machine", "TypeKey": "proc_state_machine", "InstInput": {"Ref": {"TypeKey": "All"}},
             "CalcParams": [{"TypeId": "amp", "InstanceId": "amp", "Enabled": false, "Win": {"Type": "hann"}}],
             "Outputs": {"Channels": []}, "Frac": 0.30000000000000004}, {"TypeKey": "gone"}]})";
         const QJsonObject json = QJsonDocument::fromJson(text).object();

@@ -1,4 +1,6 @@
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
+#include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
+#include "hl/dataview/editors/hldataviewlayoutelementsmodel.h"
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 #include "hl/dataview/editors/hldataviewpageops.h"
 #include "hl/dataview/editors/hldataviewpageslistconfigwidget.h"
@@ -19,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QSplitter>
 
 using namespace DataviewEditTest;
@@ -48,10 +49,7 @@ QStringList rows(const QAbstractItemModel *model)
 
 QStringList elementRows(const HLDataviewPageConfigWidget *editor)
 {
-    QStringList list;
-    for (int row = 0; row < editor->elementsView()->count(); ++row)
-        list << editor->elementsView()->item(row)->text();
-    return list;
+    return rows(editor->layoutEditor()->model());
 }
 } // namespace
 

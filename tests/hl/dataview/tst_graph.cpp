@@ -7,65 +7,9 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/hl/dataview/graphtestkinds.h"
 
 using AxwTest::saved;
-
-namespace {
-class TstCaps final : public HLConfigGraphCapInfo
-{
-public:
-    bool hasDataBreak() const override { return true; }
-    bool hasStorageAxisRectBackground() const override { return true; }
-    bool hasLegendValues() const override { return true; }
-    bool hasTracer() const override { return true; }
-    bool hasMarkers() const override { return true; }
-    bool hasMeasurements() const override { return true; }
-};
-
-// A graph kind over a channel input, as the time graph is.
-class TstGraph : public HLConfigGraph
-{
-public:
-    TstGraph(HLConfigDataviewLayoutElement *element, HLConfigInput *input)
-        : HLConfigGraph(HLPluginFamily<HLVisualElementPlugin>::instance().find(HLDataviewPlugins::timeGraphId()),
-                        element)
-        , chs(new HLConfigGraphChannels(this, input))
-        , look(new HLConfigGraphAppear(root(), this))
-    {}
-    const HLConfigGraphCapInfo &capInfo() const override { return caps; }
-    const HLConfigGraphChannels *channels() const override { return chs; }
-    HLConfigGraphChannels *channels() override { return chs; }
-    const HLConfigGraphAppear *appear() const override { return look; }
-    HLConfigGraphAppear *appear() override { return look; }
-    void loadGraphConfig(const QJsonObject &json, AcqError &) override { own = json.value("Own").toInt(); }
-    void saveGraphConfig(QJsonObject &json) override { json.insert("Own", own); }
-
-    TstCaps caps;
-    HLConfigGraphChannels *chs;
-    HLConfigGraphAppear *look;
-    int own = 0;
-};
-
-struct TstGraphFixture
-{
-    TstGraphFixture()
-    {
-        QStringList ids;
-        for (int i = 0; i < 33; ++i)
-            ids << QString("C%1").arg(i);
-        g.source(g.dev, "d1", ids);
-        input = new HLConfigInput(g.ctl->enabledChannelsRef());
-        AcqError err;
-        input->load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
-        auto *ctl = dynamic_cast<HLConfigDataviewCtl *>(g.cfg.module(HLConfig::moduleDataview()));
-        layout = ctl->defaultDataview()->windows().first()->pages().first()->layout();
-    }
-    ~TstGraphFixture() { delete input; }
-    TstChGraph g;
-    HLConfigInput *input;
-    HLConfigDataviewLayout *layout;
-};
-} // namespace
 
 class TestGraph : public QObject
 {

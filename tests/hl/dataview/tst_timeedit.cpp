@@ -39,7 +39,7 @@ public:
     {}
     QString timeText(HLRelTime time) const override { return QString::number(time.fractCnt()); }
     QWidget *createEditWidget() const override { return m_withEditor ? new TestSpecEdit(nullptr, this) : nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *) const override { return {}; }
 
 private:
     bool m_withEditor;

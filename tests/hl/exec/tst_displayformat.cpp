@@ -27,7 +27,7 @@ public:
         return time.isValid() ? QString::number(time.toSecs()) + " s" : QString("-");
     }
     QWidget *createEditWidget() const override { return nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(QCustomPlot *) const override { return {}; }
+    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *) const override { return {}; }
 };
 
 class TstElement : public HLTimeFormatDepElement

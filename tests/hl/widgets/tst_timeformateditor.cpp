@@ -9,6 +9,7 @@
 #include "hl/widgets/values/hltimeformatconfigwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtesttimeformat.h"
 
 #include <QAction>
 #include <QPointer>
@@ -30,22 +31,7 @@ QStringList itemTexts(const HLComboBox *box)
     return texts;
 }
 
-// Finds its format only in the configuration it was made for, as long as the format exists.
-class TestFormatProvider : public HLTimeFormatConfigOpProvider
-{
-public:
-    TestFormatProvider(HLConfig *root, HLConfigTimeFormat *format)
-        : m_root(root)
-        , m_format(format)
-    {}
-    QString objectDescription() const override { return QStringLiteral("Time panel 'T1' time"); }
-    HLConfigTimeFormat *findObject(HLConfig *root) const override { return root == m_root ? m_format.data() : nullptr; }
-    TestFormatProvider *clone() const override { return new TestFormatProvider(*this); }
-
-private:
-    HLConfig *m_root;
-    QPointer<HLConfigTimeFormat> m_format;
-};
+using TestFormatProvider = AxwTestTimeFormatProvider;
 
 // A relative-time parameter change, the way a kind's parameter editor builds one.
 class SetRelativePatternOp : public HLTimeFormatConfigParamsOp
@@ -278,6 +264,7 @@ private slots:
                                           lastProvider = provider;
                                           return new TestParamsWidget(parent, params, provider, editEnabled);
                                       });
+        const AttachedEditor detached(HLTimeFormatPlugin::relativeTimeId(), {});
 
         HLConfigTimeFormat format(m_root.get(), kind(HLTimeFormatPlugin::absDateTimeId()));
         HLTimeFormatConfigWidget w;

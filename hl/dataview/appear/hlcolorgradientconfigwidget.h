@@ -1,0 +1,62 @@
+#ifndef HLCOLORGRADIENTCONFIGWIDGET_H
+#define HLCOLORGRADIENTCONFIGWIDGET_H
+
+#include "hl/dataview/hlconfigappearobjects.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/edit/hlconfigmodificationsubop.h"
+
+#include <QList>
+
+class HLColorConfigWidget;
+class HLColorGradientConfigSubOp;
+class HLColorGradientConfigWidget;
+class QLabel;
+
+using HLColorGradientConfigWidgetOpFinishUpdater =
+    HLConfigModificationSubOpWgtUpdater<HLColorGradientConfigSubOp, HLColorGradientConfigWidget>;
+
+class HLColorGradientConfigSubOp
+    : public HLConfigModificationSubOp<HLConfigColorGradient, HLColorGradientConfigWidgetOpFinishUpdater,
+                                       HLColorGradientConfigSubOp>
+{};
+
+using HLColorGradientConfigSubOpExecutor =
+    HLConfigModificationSubOpExecutor<HLColorGradientConfigSubOp, HLConfigColorGradient>;
+using HLColorGradientConfigSubOpExecutorPtr =
+    HLConfigModificationSubOpExecutorPtr<HLColorGradientConfigSubOp, HLConfigColorGradient>;
+
+// A two-colour gradient: start "->" end. Each colour change is a sub-operation of its own ("gradient_start_color",
+// "gradient_end_color"; "Change %1 gradient start color" / "... end color") handed to the owner's executor; none
+// merges. Read-only and not connected while editing is disabled. GUI thread only.
+class HLColorGradientConfigWidget : public HLBaseConfigWidget,
+                                    public HLConfigSubOpWidget<HLColorGradientConfigSubOp, HLConfigColorGradient>
+{
+    Q_OBJECT
+public:
+    explicit HLColorGradientConfigWidget(QWidget *parent = nullptr);
+
+    // Binds the editor; config is not owned and may be null.
+    void init(HLConfigColorGradient *config, bool editEnabled);
+    HLConfigColorGradient *gradientConfig() const { return static_cast<HLConfigColorGradient *>(config()); }
+    HLColorConfigWidget *startEdit() const { return m_start; }
+    HLColorConfigWidget *endEdit() const { return m_end; }
+
+    void updateFromConfig() override;
+    void retranslateUi() override;
+
+public slots:
+    // Build the change from the edit's colour; nothing unless modifyAllowed().
+    void setStartColor();
+    void setEndColor();
+
+protected:
+    HLConfigColorGradient *subOpConfig() const override { return gradientConfig(); }
+
+private:
+    HLColorConfigWidget *m_start;
+    QLabel *m_label;
+    HLColorConfigWidget *m_end;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+#endif // HLCOLORGRADIENTCONFIGWIDGET_H

@@ -1,0 +1,24 @@
+#ifndef HLGRAPHITEMRECT_H
+#define HLGRAPHITEMRECT_H
+
+#include <qcustomplot.h>
+
+// A rectangle item whose corners are rounded when its radius is above 0.
+class HLGraphItemRect : public QCPItemRect
+{
+    Q_OBJECT
+public:
+    explicit HLGraphItemRect(QCustomPlot *plot);
+
+    double radius() const { return m_radius; }
+    // Pixels; 0 or less draws square corners.
+    void setRadius(double radius) { m_radius = radius; }
+
+protected:
+    void draw(QCPPainter *painter) override;
+
+private:
+    double m_radius = 0;
+};
+
+#endif // HLGRAPHITEMRECT_H

@@ -1,0 +1,110 @@
+#ifndef HLGRAPHLAYOUT_H
+#define HLGRAPHLAYOUT_H
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <qcustomplot.h>
+
+#include <memory>
+
+class HLConfigGraph;
+class HLConfigGraphCapInfo;
+class HLConfigGraphChannel;
+class HLConfigGraphLegendAppear;
+class HLExecScheme;
+class HLExecSchemeCreateCtx;
+class HLExecSessionInfo;
+class HLGraphLegend;
+class HLGraphPlot;
+class HLGraphPlotChannel;
+
+// One channel's legend entry: the legend item of its plottable, in the legend's text style. Deleting the entry
+// removes the item from the legend.
+class HLGraphChannelLegend
+{
+public:
+    HLGraphChannelLegend(const HLConfigGraphLegendAppear &appear, HLGraphLegend *legend,
+                         const HLConfigGraphChannel &config, HLGraphPlotChannel *plotChannel);
+    virtual ~HLGraphChannelLegend();
+    HLGraphChannelLegend(const HLGraphChannelLegend &) = delete;
+    HLGraphChannelLegend &operator=(const HLGraphChannelLegend &) = delete;
+
+    HLGraphLegend *legend() const { return m_legend; }
+    HLGraphPlotChannel *plotChannel() const { return m_plotChannel; }
+    QCPPlottableLegendItem *item() const { return m_item; }
+
+private:
+    HLGraphLegend *m_legend;
+    HLGraphPlotChannel *m_plotChannel;
+    QCPPlottableLegendItem *m_item;
+};
+
+// The legend of a graph: one row, two cells per channel (its legend item, then a cell for what the graph kind
+// adds). GUI thread only.
+class HLGraphLegend : public QCPLegend
+{
+    Q_OBJECT
+public:
+    // appear is not owned and outlives the legend; the base ignores caps.
+    HLGraphLegend(const HLConfigGraphLegendAppear &appear, const HLConfigGraphCapInfo &caps);
+    ~HLGraphLegend() override;
+
+    const HLConfigGraphLegendAppear &appear() const { return m_appear; }
+    const QList<HLGraphChannelLegend *> &channelLegends() const { return m_channels; }
+    // Appends an entry made by createChannelLegend (owned from now on).
+    void appendChannelLegend(HLGraphChannelLegend *entry);
+
+    // Relayed from the plot's hooks; nothing by default.
+    virtual void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
+    virtual void reset(const HLExecSessionInfo *session);
+    // Deletes every channel entry.
+    virtual void refresh();
+    // A new entry for plotChannel; the caller places its item.
+    virtual HLGraphChannelLegend *createChannelLegend(HLGraphPlotChannel *plotChannel,
+                                                      const HLConfigGraphChannel &config);
+    // Called once an entry's item sits in (row, column - 1): the cell (row, column) is the kind's; nothing here.
+    virtual void setupChannelLegend(int row, int column, HLGraphChannelLegend *entry,
+                                    const HLConfigGraphChannel &config);
+
+private:
+    const HLConfigGraphLegendAppear &m_appear;
+    QList<HLGraphChannelLegend *> m_channels;
+};
+
+// Title, legend and axis rectangle of a graph plot, built from the graph's configuration. Deleting the layout
+// takes its title and legend out of the plot.
+class HLGraphLayout : public QObject
+{
+    Q_OBJECT
+public:
+    HLGraphLayout();
+    ~HLGraphLayout() override;
+
+    // Lays out plot from graph (once, on a new layout).
+    void applyConfig(HLGraphPlot *plot, const HLConfigGraph &graph);
+    // With a legend: the channel's entry goes to row 0, column 2n (n entries so far), and the kind gets the
+    // cell to its right (setupChannelLegend).
+    void addChannelLegend(HLGraphPlotChannel *plotChannel, const HLConfigGraphChannel &config);
+
+    // Null when the graph shows no legend.
+    HLGraphLegend *legend() const { return m_legend.data(); }
+    // Null when the graph shows no title.
+    QCPTextElement *title() const { return m_title.data(); }
+    // The grid in the plot layout that centres the legend.
+    QCPLayoutGrid *legendGrid() const { return m_legendGrid.data(); }
+
+protected:
+    // Called by applyConfig when the legend is shown; a kind returns its own legend class.
+    virtual HLGraphLegend *createLegend(const HLConfigGraphLegendAppear &appear, const HLConfigGraphCapInfo &caps);
+
+private:
+    QPointer<HLGraphPlot> m_plot;
+    QPointer<QCPTextElement> m_title;
+    QPointer<QCPLayoutGrid> m_legendGrid;
+    QPointer<HLGraphLegend> m_legend;
+};
+
+#endif // HLGRAPHLAYOUT_H

@@ -1,0 +1,148 @@
+#ifndef HLGRAPHPLOT_H
+#define HLGRAPHPLOT_H
+
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+#include <qcustomplot.h>
+
+#include <memory>
+
+class HLConfigChannel;
+class HLConfigGraph;
+class HLConfigGraphAppear;
+class HLConfigGraphChannel;
+class HLConfigGraphLoadIndicationAppear;
+class HLDataviewSizeDepItem;
+class HLExecScheme;
+class HLExecSchemeCreateCtx;
+class HLExecSessionInfo;
+class HLGraphLayout;
+class HLGraphPlot;
+
+// What a graph draws for one of its channels. Owned by the plot (QObject child).
+class HLGraphPlotChannel : public QObject
+{
+    Q_OBJECT
+public:
+    HLGraphPlotChannel(HLGraphPlot *plot, const HLConfigGraphChannel &config);
+    ~HLGraphPlotChannel() override;
+
+    HLGraphPlot *plot() const { return m_plot; }
+    // The channel's display name when the plot channel was made.
+    const QString &displayName() const { return m_displayName; }
+    // The plottable drawn for the channel (its legend entry shows it); called in the GUI thread.
+    virtual QCPAbstractPlottable *plottable() const = 0;
+
+private:
+    HLGraphPlot *m_plot;
+    QString m_displayName;
+};
+
+// "Load data...." in the middle of the plot while loading lasts longer than the appearance's delay.
+class HLGraphPlotLoadIndication : public QObject
+{
+    Q_OBJECT
+public:
+    HLGraphPlotLoadIndication(HLGraphPlot *plot, const HLConfigGraphLoadIndicationAppear &appear);
+    ~HLGraphPlotLoadIndication() override;
+
+    bool isActive() const { return m_active; }
+    QCPItemText *textItem() const { return m_text; }
+
+public slots:
+    // Starts the delay unless already active.
+    void start();
+    // Ends an active indication; a shown text is hidden and the plot replotted (queued).
+    void stop();
+    // The delay's end: shows the text while active.
+    void showLoadText();
+
+private:
+    HLGraphPlot *m_plot;
+    QCPItemText *m_text;
+    QTimer m_timer;
+    bool m_active = false;
+};
+
+// The plotting widget under the graphs of a data view: title, legend and axis rectangle laid out from the graph's
+// configuration, one legend entry per channel, two layers of its own and a replot into the paint buffers alone.
+// Lives and is used in the GUI thread only. A graph kind calls setupLayout first, then adds its own items, calls
+// applyBackground and gives its axes their appearance, and calls createChannels last.
+class HLGraphPlot : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    explicit HLGraphPlot(QWidget *parent = nullptr);
+    ~HLGraphPlot() override;
+
+    // Takes the graph's element name and builds a new layout (createLayout); the previous one is deleted first,
+    // its title and legend leave the plot.
+    void setupLayout(const HLConfigGraph &graph);
+    // Stores appear (not owned; it must outlive the plot or be replaced), fills the plot and its axis rectangles
+    // and makes the load indication when the appearance shows one.
+    void applyBackground(const HLConfigGraphAppear *appear);
+    // For every channel of the graph, in the order of its channel reference: createChannel, then setupChannel and
+    // the channel's legend entry. Follows setupLayout.
+    void createChannels(const HLConfigGraph &graph);
+
+    // Items told about every resize (not owned); unregister removes the first occurrence.
+    void registerSizeDepItem(HLDataviewSizeDepItem *item);
+    void unregisterSizeDepItem(HLDataviewSizeDepItem *item);
+    const QList<HLDataviewSizeDepItem *> &sizeDepItems() const { return m_sizeDepItems; }
+
+    // Nothing without a load indication.
+    void startLoadIndication();
+    void stopLoadIndication();
+
+    // Draws every layer into its paint buffer as replot() does, but neither repaints nor schedules a repaint:
+    // the widget shows the new picture at its next paint event. Emits beforeReplot and afterReplot and updates
+    // replotTime() like replot(). Nothing while a replot runs.
+    void replotBuffers();
+
+    // Directly above the background layer, logical: drawn into the buffer of the layers below the main ones.
+    QCPLayer *lowerLayer() const { return m_lowerLayer; }
+    // Directly below the topmost (overlay) layer, with a paint buffer of its own: its items repaint alone.
+    QCPLayer *upperLayer() const { return m_upperLayer; }
+    HLGraphLayout *graphLayout() const { return m_layout.get(); }
+    const HLConfigGraphAppear *appear() const { return m_appear; }
+    const QString &elementName() const { return m_elementName; }
+    HLGraphPlotLoadIndication *loadIndication() const { return m_loadIndication; }
+
+    // The graph element's calls, relayed from the data-view run time; GUI thread. Without a layout with a legend
+    // the three legend hooks do nothing; an override calls the base first unless it replaces it.
+    // The element is cleaned up: the legend drops its channel entries.
+    virtual void refreshLegend();
+    // The element is initialised with scheme.
+    virtual void connectLegendToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
+    // A session is set on the element.
+    virtual void resetLegend(const HLExecSessionInfo *session);
+    // Empties the list of size-dependent items.
+    virtual void clearSizeDepItems();
+
+protected:
+    // Called by setupLayout; a kind returns its own layout class. Null builds no layout.
+    virtual HLGraphLayout *createLayout();
+    // Called by createChannels for each channel; null skips it. The plot channel is a child of the plot.
+    virtual HLGraphPlotChannel *createChannel(HLConfigGraphChannel *config) = 0;
+    // Called right after a channel was made; nothing by default.
+    virtual void setupChannel(HLGraphPlotChannel *plotChannel, HLConfigChannel *channel, HLConfigGraphChannel *config);
+
+    // The viewport follows the widget and the layout that size, then every size-dependent item is told, then a
+    // replot with a queued repaint.
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString m_elementName;
+    std::unique_ptr<HLGraphLayout> m_layout;
+    const HLConfigGraphAppear *m_appear = nullptr;
+    QCPLayer *m_lowerLayer;
+    QCPLayer *m_upperLayer;
+    HLGraphPlotLoadIndication *m_loadIndication = nullptr;
+    QList<HLDataviewSizeDepItem *> m_sizeDepItems;
+};
+
+#endif // HLGRAPHPLOT_H

@@ -1,0 +1,63 @@
+#ifndef HLTIMEFORMATRELATIVETIMECHANGEVALUEDIALOG_H
+#define HLTIMEFORMATRELATIVETIMECHANGEVALUEDIALOG_H
+
+#include "hl/core/hlreltime.h"
+#include "hl/dataview/hltimeformats.h"
+#include "hl/widgets/hlbasewidget.h"
+#include "hl/widgets/hldialog.h"
+
+#include <QList>
+
+class HLSpinBox;
+class QDialogButtonBox;
+class QGridLayout;
+class QLabel;
+
+// A relative time part by part: one spin box per placeholder of a pattern, under its unit's name, with the
+// pattern's text between them. GUI thread only.
+class HLTimeFormatRelativeTimeChangeValueWidget : public HLBaseWidget
+{
+    Q_OBJECT
+public:
+    explicit HLTimeFormatRelativeTimeChangeValueWidget(QWidget *parent = nullptr);
+    ~HLTimeFormatRelativeTimeChangeValueWidget() override;
+
+    // Rebuilds the parts; the largest goes up to 9999, the others to their count per larger unit.
+    void setFormat(const HLTimeFormatRelativeTimeParsedFmt &format);
+    void setValue(HLRelTime time);
+    // The parts combined into a time; 0 without a format.
+    HLRelTime value() const;
+    // In part order.
+    const QList<HLSpinBox *> &partBoxes() const { return m_boxes; }
+    QGridLayout *partsGrid() const { return m_grid; }
+    void retranslateUi() override;
+
+private:
+    void clearParts();
+
+    HLTimeFormatRelativeTimeParsedFmt m_format;
+    QGridLayout *m_grid;
+    QList<HLSpinBox *> m_boxes;
+    QList<QLabel *> m_unitLabels;
+    QList<QWidget *> m_partWidgets;
+};
+
+// "Change relative time value": the part-by-part editor with Ok and Cancel; its size is kept in the UI state.
+class HLTimeFormatRelativeTimeChangeValueDialog : public HLDialog
+{
+    Q_OBJECT
+public:
+    HLTimeFormatRelativeTimeChangeValueDialog(QWidget *parent, const HLTimeFormatRelativeTimeParsedFmt &format,
+                                              HLRelTime time);
+    ~HLTimeFormatRelativeTimeChangeValueDialog() override;
+
+    HLRelTime value() const;
+    HLTimeFormatRelativeTimeChangeValueWidget *valueWidget() const { return m_value; }
+    void retranslateUi() override;
+
+private:
+    HLTimeFormatRelativeTimeChangeValueWidget *m_value;
+    QDialogButtonBox *m_buttons;
+};
+
+#endif // HLTIMEFORMATRELATIVETIMECHANGEVALUEDIALOG_H

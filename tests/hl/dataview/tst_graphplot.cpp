@@ -1,0 +1,496 @@
+#include "hl/dataview/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/hlgraphaxis.h"
+#include "hl/dataview/hlgraphitemrect.h"
+#include "hl/dataview/hlplottimekeyproducer.h"
+#include "hl/dataview/runtime/hldataviewvisualitem.h"
+#include "hl/config/values/hlconfigdatadisplayformatreal.h"
+#include "hl/config/values/hlconfigrealvalueformattypes.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/dataview/graphtestkinds.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// A graph of three channels on the default data view, with the look a test sets before building the plot.
+struct PlotFixture
+{
+    explicit PlotFixture(int channels = 3)
+        : f(channels)
+        , element(new HLConfigDataviewLayoutElement(f.layout, "G"))
+        , graph(new TstGraph(element, f.input))
+    {
+        element->setElementConfig(graph);
+    }
+    ~PlotFixture() { delete element; }
+    HLConfigGraphAppear *look() const { return graph->appear(); }
+
+    TstGraphFixture f;
+    HLConfigDataviewLayoutElement *element;
+    TstGraph *graph;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+class SizeItem : public HLDataviewSizeDepItem
+{
+public:
+    SizeItem(QStringList &calls, const QString &name)
+        : m_calls(calls)
+        , m_name(name)
+    {}
+    void sizeChanged() override { m_calls << m_name; }
+
+private:
+    QStringList &m_calls;
+    QString m_name;
+};
+
+void fillSine(QCPGraph *graph, double phase)
+{
+    QVector<double> keys, values;
+    for (int i = 0; i < 200; ++i) {
+        keys << i * 0.05;
+        values << std::sin(i * 0.05 + phase);
+    }
+    graph->setData(keys, values, true);
+}
+
+QImage picture(QWidget *widget)
+{
+    return widget->grab().toImage();
+}
+} // namespace
+
+class TestGraphPlot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    // Draws the buffers as a stock replot does, without a repaint; the next paint shows the same picture.
+    void replotBuffersOnly()
+    {
+        PlotFixture fx;
+        fx.graph->title()->text()->setText("Pressures");
+        fx.look()->title()->setVisible(true);
+        TstPlot plot;
+        plot.setupLayout(*fx.graph);
+        plot.applyBackground(fx.look());
+        plot.createChannels(*fx.graph);
+        plot.xAxis->setRange(0, 10);
+        plot.yAxis->setRange(-1.2, 1.2);
+        auto *marker = new QCPItemText(&plot);
+        marker->setLayer(plot.upperLayer());
+        marker->position->setCoords(5, 0);
+        marker->setText("upper");
+        for (int i = 0; i < plot.graphCount(); ++i)
+            fillSine(plot.graph(i), i);
+        plot.resize(480, 320);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        const QImage before = picture(&plot);
+
+        for (int i = 0; i < plot.graphCount(); ++i)
+            fillSine(plot.graph(i), i + 1.5);
+        marker->position->setCoords(2, 0.5);
+        PaintCounter counter(&plot);
+        QSignalSpy beforeReplot(&plot, &QCustomPlot::beforeReplot);
+        QSignalSpy afterReplot(&plot, &QCustomPlot::afterReplot);
+        plot.replotBuffers();
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(beforeReplot.count(), 1);
+        QCOMPARE(afterReplot.count(), 1);
+
+        plot.repaint();
+        const QImage buffered = picture(&plot);
+        QVERIFY(buffered != before);
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(picture(&plot), buffered);
+    }
+
+    void replotBuffersTimes()
+    {
+        TstPlot plot;
+        plot.resize(200, 100);
+        QCOMPARE(plot.replotTime(), 0.0);
+        plot.replotBuffers();
+        QVERIFY(plot.replotTime() > 0);
+        QCOMPARE(plot.replotTime(true), plot.replotTime());
+    }
+
+    void layers()
+    {
+        TstPlot plot;
+        QCOMPARE(plot.lowerLayer()->index(), 1);
+        QCOMPARE(plot.layer(0)->name(), QString("background"));
+        QCOMPARE(plot.lowerLayer()->mode(), QCPLayer::lmLogical);
+        QCOMPARE(plot.upperLayer()->index(), plot.layerCount() - 2);
+        QCOMPARE(plot.layer(plot.layerCount() - 1)->name(), QString("overlay"));
+        QCOMPARE(plot.upperLayer()->mode(), QCPLayer::lmBuffered);
+        QCOMPARE(plot.currentLayer()->name(), QString("main"));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<bool>("titleVisible");
+        QTest::addColumn<QString>("titleText");
+        QTest::addColumn<bool>("legendVisible");
+        QTest::addColumn<int>("titleRow");
+        QTest::addColumn<int>("legendRow");
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("title and legend") << true << "Pressures" << true << 0 << 1 << 3;
+        QTest::newRow("empty title text") << true << "" << true << -1 << 0 << 2;
+        QTest::newRow("hidden title") << false << "Pressures" << true << -1 << 0 << 2;
+        QTest::newRow("hidden legend") << true << "Pressures" << false << 0 << -1 << 2;
+        QTest::newRow("neither") << false << "Pressures" << false << -1 << -1 << 1;
+    }
+    void layout()
+    {
+        QFETCH(bool, titleVisible);
+        QFETCH(QString, titleText);
+        QFETCH(bool, legendVisible);
+        QFETCH(int, titleRow);
+        QFETCH(int, legendRow);
+        QFETCH(int, rows);
+
+        PlotFixture fx;
+        fx.graph->title()->text()->setText(titleText);
+        fx.look()->title()->setVisible(titleVisible);
+        fx.look()->title()->textStyle()->setColor(HLConfigColor(QColor(Qt::darkRed)));
+        fx.look()->legend()->setVisible(legendVisible);
+        TstPlot plot;
+        plot.setupLayout(*fx.graph);
+        QCOMPARE(plot.elementName(), QString("G"));
+
+        // Built twice: the second layout replaces the first one's rows.
+        for (int round = 0; round < 2; ++round) {
+            QPointer<HLGraphLegend> oldLegend = plot.graphLayout()->legend();
+            if (round == 1)
+                plot.setupLayout(*fx.graph);
+            QVERIFY(round == 0 || !oldLegend);
+            QCPLayoutGrid *top = plot.plotLayout();
+            QCOMPARE(top->rowCount(), rows);
+            QCOMPARE(top->element(rows - 1, 0), plot.axisRect());
+            QCOMPARE(plot.axisRect()->margins().top(), 2);
+            QVERIFY(!(plot.axisRect()->autoMargins() & QCP::msTop));
+
+            HLGraphLayout *layout = plot.graphLayout();
+            QCOMPARE(layout->title() != nullptr, titleRow >= 0);
+            if (titleRow >= 0) {
+                QCOMPARE(top->element(titleRow, 0), layout->title());
+                QCOMPARE(layout->title()->text(), titleText);
+                QCOMPARE(layout->title()->textColor(), QColor(Qt::darkRed));
+            }
+            QCOMPARE(layout->legend() != nullptr, legendRow >= 0);
+            if (legendRow >= 0) {
+                QCOMPARE(top->element(legendRow, 0), layout->legendGrid());
+                QCOMPARE(layout->legendGrid()->element(legendRow, 1), layout->legend());
+                QCOMPARE(layout->legendGrid()->columnCount(), 3);
+                QCOMPARE(top->rowStretchFactors().at(legendRow), 0.001);
+                QVERIFY(layout->legend()->visible());
+                QCOMPARE(layout->legend()->layer()->name(), QString("legend"));
+            }
+        }
+    }
+
+    // One legend item per created channel in row 0, column 2n; the kind's cell to its right.
+    void channelsAndLegend()
+    {
+        PlotFixture fx(4);
+        fx.look()->legend()->textStyle()->setColor(HLConfigColor(QColor(Qt::darkGreen)));
+        const auto &configs = fx.graph->channels()->configs();
+        const QString skipped = configs.at(1)->displayName();
+        const QString third = configs.at(3)->displayName();
+        TstPlot plot;
+        plot.skip << skipped;
+        plot.setupLayout(*fx.graph);
+        plot.createChannels(*fx.graph);
+
+        QCOMPARE(plot.graphCount(), 3);
+        HLGraphLegend *legend = plot.graphLayout()->legend();
+        QCOMPARE(legend->channelLegends().size(), 3);
+        HLGraphChannelLegend *entry = legend->channelLegends().at(2);
+        QCOMPARE(entry->plotChannel()->displayName(), third);
+        QCOMPARE(legend->element(0, 4), entry->item());
+        QCOMPARE(entry->item()->plottable(), plot.graph(2));
+        QCOMPARE(entry->item()->textColor(), QColor(Qt::darkGreen));
+        QCOMPARE(plot.calls.filter("extra").last(), QString("extra 0,5 %1").arg(third));
+        QCOMPARE(plot.calls.filter("setup").size(), 3);
+        QVERIFY(!plot.calls.join(' ').contains(skipped));
+
+        plot.connectLegendToScheme(nullptr, {});
+        plot.resetLegend(nullptr);
+        QCOMPARE(plot.calls.mid(plot.calls.size() - 2), QStringList({"scheme", "reset"}));
+        plot.refreshLegend();
+        QVERIFY(legend->channelLegends().isEmpty());
+        QCOMPARE(legend->itemCount(), 0);
+        QCOMPARE(plot.graphCount(), 3);
+    }
+
+    void hiddenLegendHooks()
+    {
+        PlotFixture fx;
+        fx.look()->legend()->setVisible(false);
+        TstPlot plot;
+        plot.refreshLegend();
+        plot.connectLegendToScheme(nullptr, {});
+        plot.setupLayout(*fx.graph);
+        plot.createChannels(*fx.graph);
+        plot.refreshLegend();
+        plot.connectLegendToScheme(nullptr, {});
+        plot.resetLegend(nullptr);
+        QCOMPARE(plot.graphCount(), 3);
+        QVERIFY(!plot.graphLayout()->legend());
+        QCOMPARE(plot.calls.filter("setup").size(), 3);
+        QCOMPARE(plot.calls.size(), 3);
+    }
+
+    void backgroundAndLoadIndication()
+    {
+        PlotFixture fx;
+        HLConfigGraphBackgroundAppear *bg = fx.look()->background();
+        bg->base()->setBgColor(HLConfigBrush(HLConfigColor(QColor(Qt::yellow))));
+        bg->axisRectEnabled()->setBgColor(HLConfigBrush(HLConfigColor(QColor(Qt::cyan))));
+        fx.look()->loadIndication()->setDisplayDelay(300);
+        TstPlot plot;
+        plot.setupLayout(*fx.graph);
+        plot.applyBackground(fx.look());
+        QCOMPARE(plot.appear(), fx.look());
+        const QImage image = plot.toPixmap(300, 200).toImage();
+        QCOMPARE(image.pixelColor(1, 1), QColor(Qt::yellow));
+        QCOMPARE(image.pixelColor(plot.axisRect()->rect().center()), QColor(Qt::cyan));
+
+        HLGraphPlotLoadIndication *load = plot.loadIndication();
+        QVERIFY(load);
+        QCPItemText *text = load->textItem();
+        QVERIFY(!text->visible());
+        // The replot the picture above queued.
+        QCoreApplication::processEvents();
+        QSignalSpy replots(&plot, &QCustomPlot::beforeReplot);
+
+        // Stopped before the delay: nothing shown, no replot.
+        plot.startLoadIndication();
+        QVERIFY(load->isActive());
+        plot.stopLoadIndication();
+        QTest::qWait(400);
+        QVERIFY(!text->visible());
+        QCOMPARE(replots.count(), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        plot.startLoadIndication();
+        QTRY_VERIFY_WITH_TIMEOUT(text->visible(), 30000);
+        QVERIFY(clock.elapsed() >= 290);
+        QCOMPARE(text->text(), QString("Load data...."));
+        QTRY_COMPARE(replots.count(), 1);
+        plot.stopLoadIndication();
+        QVERIFY(!text->visible());
+        QVERIFY(!load->isActive());
+        QTRY_COMPARE(replots.count(), 2);
+
+        // A hidden indication: none is made.
+        fx.look()->loadIndication()->setVisible(false);
+        const int items = plot.itemCount();
+        plot.applyBackground(fx.look());
+        QVERIFY(!plot.loadIndication());
+        QCOMPARE(plot.itemCount(), items - 1);
+        plot.startLoadIndication();
+        plot.stopLoadIndication();
+    }
+
+    void resizeTellsItems()
+    {
+        QStringList calls;
+        SizeItem a(calls, "a"), b(calls, "b");
+        TstPlot plot;
+        plot.registerSizeDepItem(&a);
+        plot.registerSizeDepItem(&b);
+        plot.registerSizeDepItem(&a);
+        plot.unregisterSizeDepItem(&a);
+        plot.resize(300, 200);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        QCOMPARE(calls, QStringList({"b", "a"}));
+        QCOMPARE(plot.viewport(), plot.rect());
+        plot.clearSizeDepItems();
+        plot.resize(320, 200);
+        QTRY_COMPARE(plot.viewport(), plot.rect());
+        QCOMPARE(calls.size(), 2);
+    }
+
+    void axisAppearance()
+    {
+        PlotFixture fx;
+        HLConfigGraphAxisAppear *appear = fx.look()->baseAxis();
+        appear->baseLine()->line()->pen()->params().setColor(HLConfigColor(QColor(Qt::blue)));
+        appear->baseLine()->line()->pen()->params().setLineWidth(3);
+        appear->grid()->setVisible(false);
+        appear->grid()->setSubgridVisible(true);
+        appear->tickLabels()->setRotation(120);
+        appear->ticks()->setInnerLength(7);
+        appear->subticks()->setVisible(false);
+        TstPlot plot;
+        plot.xAxis2->setVisible(false);
+        HLGraphAxis axis(plot.xAxis2);
+        QVERIFY(plot.xAxis2->visible());
+        axis.applyAppear(*appear);
+        QCPAxis *a = plot.xAxis2;
+        QCOMPARE(a->basePen().width(), 3);
+        QCOMPARE(a->tickLabelRotation(), 90.0);
+        QVERIFY(!a->grid()->visible());
+        QVERIFY(a->grid()->subGridVisible());
+        QCOMPARE(a->tickLengthIn(), 7);
+        QVERIFY(!a->subTicks());
+        for (const QPen &pen : {a->tickPen(), a->subTickPen()}) {
+            QCOMPARE(pen.color(), QColor(Qt::blue));
+            QCOMPARE(pen.width(), 1);
+            QCOMPARE(pen.style(), Qt::SolidLine);
+        }
+    }
+
+    // A fixed scale sets the range; an autoscale follows the visible data and never sets the stored range.
+    void valueAxisScale()
+    {
+        PlotFixture fx;
+        TstPlot plot;
+        QCPGraph *data = plot.addGraph();
+        data->setData({0, 1, 2}, {0.5, 4.0, 2.0});
+        QCPGraph *hidden = plot.addGraph();
+        hidden->setData({0, 1}, {-100, 100});
+        hidden->setVisible(false);
+
+        HLConfigGraphValueAxis config(&fx.f.g.cfg, 1);
+        config.axisValuesFormat()->setFmtType(HLConfigRealValueFormatTypes::e());
+        config.axisValuesFormat()->setPrecision(2);
+        config.scale().setScaleMin(-1);
+        config.scale().setScaleMax(3);
+        HLGraphValueAxis axis(plot.yAxis);
+        axis.applyValueFormat(config);
+        QCOMPARE(plot.yAxis->numberFormat(), QString("e"));
+        QCOMPARE(plot.yAxis->numberPrecision(), 2);
+        QCOMPARE(plot.yAxis->range(), QCPRange(-1, 3));
+
+        HLConfigGraphAxisScale autoscale(&fx.f.g.cfg, -10, 10, true);
+        axis.setScale(autoscale);
+        QCOMPARE(plot.yAxis->range(), QCPRange(0.5, 4.0));
+        data->addData(3, 6.0);
+        axis.updateAutoscale();
+        QCOMPARE(plot.yAxis->range(), QCPRange(0.5, 6.0));
+        // The copy is the axis's own: a change of the configuration does not reach it.
+        autoscale.setAutoscale(false);
+        QVERIFY(axis.scale()->isAutoscale());
+
+        axis.setScale(autoscale);
+        QCOMPARE(plot.yAxis->range(), QCPRange(-10, 10));
+        data->addData(4, 60.0);
+        axis.updateAutoscale();
+        QCOMPARE(plot.yAxis->range(), QCPRange(-10, 10));
+    }
+
+    // Rounded corners leave the corner pixel to the background.
+    void roundedRect_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("cornerFilled");
+        QTest::newRow("square") << 0.0 << true;
+        QTest::newRow("rounded") << 10.0 << false;
+    }
+    void roundedRect()
+    {
+        QFETCH(double, radius);
+        QFETCH(bool, cornerFilled);
+        TstPlot plot;
+        plot.setBackground(Qt::white);
+        plot.axisRect()->setBackground(Qt::white);
+        plot.resize(200, 200);
+        auto *item = new HLGraphItemRect(&plot);
+        item->setRadius(radius);
+        for (QCPItemPosition *p : {item->topLeft, item->bottomRight})
+            p->setType(QCPItemPosition::ptAbsolute);
+        item->topLeft->setCoords(50, 50);
+        item->bottomRight->setCoords(150, 150);
+        item->setPen(QPen(Qt::black));
+        item->setBrush(Qt::black);
+        item->setClipToAxisRect(false);
+        const QImage image = plot.toPixmap(200, 200).toImage();
+        QCOMPARE(image.pixelColor(100, 100), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(51, 51) == QColor(Qt::black), cornerFilled);
+    }
+};
+AXW_TEST_CLASS(TestGraphPlot)
+
+class TestPlotTimeKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void baseMoves()
+    {
+        HLPlotTimeKeyProducer keys;
+        QSignalSpy changed(&keys, &HLPlotTimeKeyProducer::keysChanged);
+        double dkey = -1;
+        keys.setBaseTime(HLRelTime(100000000000), &dkey);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toDouble(), 1.0);
+        QCOMPARE(dkey, 1.0);
+        QCOMPARE(keys.timeToKey(HLRelTime(150000000000)), 0.5);
+        QCOMPARE(keys.keyToTime(0.5), HLRelTime(150000000000));
+
+        dkey = -1;
+        keys.setBaseTime(HLRelTime(100000000000), &dkey);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(dkey, 0.0);
+        keys.setBaseTime(HLRelTime(0));
+        QCOMPARE(changed.at(1).at(0).toDouble(), -1.0);
+    }
+
+    void keyToTime_data()
+    {
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::addColumn<qint64>("base");
+        QTest::addColumn<double>("key");
+        QTest::addColumn<qint64>("ticks");
+
+        QTest::newRow("truncated toward zero") << qint64(700) << -0.5e-11 << qint64(700);
+        QTest::newRow("fraction") << qint64(700) << 1.25 << qint64(125000000700);
+        QTest::newRow("NaN") << qint64(700) << std::nan("") << qint64(700);
+        QTest::newRow("+inf") << qint64(700) << std::numeric_limits<double>::infinity() << max;
+        QTest::newRow("-inf") << qint64(-700) << -std::numeric_limits<double>::infinity() << min;
+        QTest::newRow("1e300") << qint64(5) << 1e300 << max;
+        QTest::newRow("-1e300 from a base of 1") << qint64(1) << -1e300 << min;
+        QTest::newRow("beyond the end from a negative base") << qint64(-10) << 1e300 << max - 10;
+    }
+    void keyToTime()
+    {
+        QFETCH(qint64, base);
+        QFETCH(double, key);
+        QFETCH(qint64, ticks);
+        HLPlotTimeKeyProducer keys;
+        keys.setBaseTime(HLRelTime(base));
+        const HLRelTime time = keys.keyToTime(key);
+        QCOMPARE(time.fractCnt(), ticks);
+        QVERIFY(time.isValid());
+    }
+};
+AXW_TEST_CLASS(TestPlotTimeKeys)
+
+#include "tst_graphplot.moc"

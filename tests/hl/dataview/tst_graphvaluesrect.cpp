@@ -1,0 +1,241 @@
+#include "hl/config/hlconfig.h"
+#include "hl/dataview/hlconfiggraphappear.h"
+#include "hl/dataview/hlgraphitemrect.h"
+#include "hl/dataview/hlgraphvaluesrect.h"
+#include "hl/exec/views/hldatadisplayformat.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/dataview/graphtestkinds.h"
+
+#include <memory>
+
+namespace {
+// A shown 400 x 300 plot whose layout is up to date, and the look of its boxes.
+struct BoxFixture
+{
+    explicit BoxFixture(bool title = true)
+        : appear(&cfg, title)
+    {
+        plot.resize(400, 300);
+        plot.show();
+        plot.replot();
+    }
+    double right() const { return plot.axisRect()->left() + plot.axisRect()->width(); }
+    double bottom() const { return plot.axisRect()->top() + plot.axisRect()->height(); }
+    // A box with one value line at the point (x, y) of the widget.
+    std::unique_ptr<HLGraphValuesRect> box(double x, double y, const QString &line = "12.345 V")
+    {
+        auto b = std::make_unique<HLGraphValuesRect>(&plot, appear);
+        b->addValueText(&format)->setText(line);
+        b->updateTextAnchors();
+        b->tracerPosition()->setType(QCPItemPosition::ptAbsolute);
+        b->tracerPosition()->setCoords(x, y);
+        return b;
+    }
+
+    HLConfig cfg;
+    HLConfigGraphValuesRectAppear appear;
+    HLDataDisplayFormatReal format{3, 'f', QString()};
+    TstPlot plot;
+};
+} // namespace
+
+class TestGraphValuesRect : public QObject
+{
+    Q_OBJECT
+private slots:
+    void xOffset_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("penWidth");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("6 and 1") << 6.0 << 1.0 << 7.0;
+        QTest::newRow("2 and 0: the minimum") << 2.0 << 0.0 << 6.0;
+        QTest::newRow("12 and 2") << 12.0 << 2.0 << 11.0;
+    }
+    void xOffset()
+    {
+        QFETCH(double, size);
+        QFETCH(double, penWidth);
+        QFETCH(double, offset);
+        BoxFixture fx;
+        fx.appear.tracePoint()->setSize(size);
+        fx.appear.tracePoint()->pen()->params().setLineWidth(penWidth);
+        HLGraphValuesRect box(&fx.plot, fx.appear);
+        QCOMPARE(box.xOffset(), offset);
+        QCOMPARE(box.yOffset(), -3.0);
+        QCOMPARE(box.horizontalPlacement(), 1);
+        QCOMPARE(box.verticalPlacement(), 3);
+    }
+
+    // Near the right edge the box moves to the left of the point, unless the point is closer to the widget's left
+    // edge than the box is wide.
+    void horizontalFlip_data()
+    {
+        QTest::addColumn<int>("textLength");
+        QTest::addColumn<bool>("flipped");
+        QTest::newRow("room on the left") << 8 << true;
+        QTest::newRow("no room on the left") << 120 << false;
+    }
+    void horizontalFlip()
+    {
+        QFETCH(int, textLength);
+        QFETCH(bool, flipped);
+        BoxFixture fx;
+        const double x = fx.right() - 10;
+        auto box = fx.box(x, 150, QString(textLength, QChar('8')));
+        box->updatePos();
+        const double left = box->rect()->topLeft->pixelPosition().x();
+        const double right = box->rect()->bottomRight->pixelPosition().x();
+        if (flipped) {
+            QCOMPARE(right, x - box->xOffset());
+            QVERIFY(left > 0);
+        } else {
+            QCOMPARE(left, x + box->xOffset());
+            QVERIFY(right > fx.right());
+        }
+        QVERIFY(right - left > 8);
+    }
+
+    // By default the box stays 8 pixels inside the top of the widget and the bottom of the axis rectangle.
+    void verticalShift()
+    {
+        BoxFixture fx;
+        auto box = fx.box(100, 2);
+        box->updatePos();
+        QCOMPARE(box->rect()->topLeft->coords().y(), 6.0);
+        QCOMPARE(box->rect()->topLeft->pixelPosition().y(), 8.0);
+        QCOMPARE(box->rect()->bottomRight->coords(), QPointF(box->rect()->bottomRight->coords().x(), 4));
+
+        box->tracerPosition()->setCoords(100, fx.bottom() - 5);
+        box->updatePos();
+        box->updatePos();
+        QCOMPARE(box->rect()->bottomRight->pixelPosition().y(), fx.bottom() - 8);
+
+        // Other placements keep the offsets.
+        box->setVerticalPlacement(0);
+        box->setHorizontalPlacement(2);
+        box->tracerPosition()->setCoords(fx.right() + 20, 2);
+        box->updatePos();
+        QCOMPARE(box->rect()->topLeft->coords(), QPointF(box->xOffset(), -3));
+    }
+
+    void titleAndVisibility()
+    {
+        BoxFixture fx;
+        fx.appear.title()->setVisible(true);
+        auto box = fx.box(100, 100);
+        QCPItemText *title = box->title();
+        QVERIFY(title);
+        QCOMPARE(box->textItems().size(), 2);
+        QCPItemPosition *first = box->valueLines().first()->position;
+        QVERIFY(!title->visible());
+        QCOMPARE(first->parentAnchor(), box->rect()->topLeft);
+        QCOMPARE(first->coords(), QPointF(4, 0));
+
+        box->setTitle("Marker 1");
+        QVERIFY(title->visible());
+        QCOMPARE(first->parentAnchor(), title->bottomLeft);
+        QCOMPARE(first->coords(), QPointF(0, 0));
+        QCOMPARE(box->rect()->bottomRight->parentAnchorY(), box->valueLines().first()->bottomLeft);
+
+        box->setTitle(QString());
+        QVERIFY(!title->visible());
+        QCOMPARE(first->parentAnchor(), box->rect()->topLeft);
+        QCOMPARE(first->coords(), QPointF(4, 0));
+
+        box->setVisible(false);
+        for (QCPAbstractItem *item : {static_cast<QCPAbstractItem *>(box->tracer()),
+                                      static_cast<QCPAbstractItem *>(box->rect()),
+                                      static_cast<QCPAbstractItem *>(box->valueLines().first())})
+            QVERIFY(!item->visible());
+        box->setVisible(true);
+        QVERIFY(box->tracer()->visible());
+        QVERIFY(box->valueLines().first()->visible());
+        QVERIFY(!title->visible());
+        box->setTracerVisible(false);
+        QVERIFY(!box->tracer()->visible());
+        QVERIFY(box->rect()->visible());
+    }
+
+    void noTitle()
+    {
+        BoxFixture fx(false);
+        auto box = fx.box(100, 100);
+        QVERIFY(!box->title());
+        box->setTitle("Tracer");
+        QCOMPARE(box->textItems().size(), 1);
+        QCOMPARE(box->valueLines().first()->position->parentAnchor(), box->rect()->topLeft);
+    }
+
+    void valueLines()
+    {
+        BoxFixture fx(false);
+        fx.appear.textStyle()->setColor(HLConfigColor(QColor(Qt::darkBlue)));
+        HLGraphValuesRect box(&fx.plot, fx.appear);
+        HLGraphValueText *first = box.addValueText(&fx.format);
+        const QColor red(Qt::red);
+        HLGraphValueText *second = box.addValueText(&fx.format, &red);
+        box.updateTextAnchors();
+        QCOMPARE(first->text(), QString("---"));
+        QCOMPARE(first->color(), QColor(Qt::darkBlue));
+        QCOMPARE(second->color(), red);
+        QCOMPARE(second->position->parentAnchor(), first->bottomLeft);
+        QCOMPARE(box.rect()->bottomRight->parentAnchorY(), second->bottomLeft);
+        QCOMPARE(first->positionAlignment(), Qt::AlignLeft | Qt::AlignTop);
+
+        first->setTimeText(HLChannelDataValue(1.5));
+        QCOMPARE(first->text(), QString("1.500"));
+        first->clearTimeText();
+        QCOMPARE(first->text(), QString("---"));
+        QCOMPARE(first->value().kind(), HLChannelDataValue::None);
+        first->setTimeText(HLChannelDataValue());
+        QCOMPARE(first->text(), QString("---"));
+    }
+
+    void lookAndLifetime()
+    {
+        BoxFixture fx;
+        fx.appear.border()->setRadius(5);
+        fx.appear.border()->pen()->params().setColor(HLConfigColor(QColor(Qt::green)));
+        fx.appear.background()->setEnabled(false);
+        const int items = fx.plot.itemCount();
+        {
+            auto box = fx.box(100, 100);
+            QCOMPARE(box->rect()->radius(), 5.0);
+            QCOMPARE(box->rect()->pen().color(), QColor(Qt::green));
+            QCOMPARE(box->rect()->brush().style(), Qt::NoBrush);
+            // Tracer, box, title, one line.
+            QCOMPARE(fx.plot.itemCount(), items + 4);
+            QCOMPARE(fx.plot.sizeDepItems(), QList<HLDataviewSizeDepItem *>({box.get()}));
+            box->setLayer(fx.plot.upperLayer());
+            for (QCPAbstractItem *item : {static_cast<QCPAbstractItem *>(box->tracer()),
+                                          static_cast<QCPAbstractItem *>(box->rect()),
+                                          static_cast<QCPAbstractItem *>(box->valueLines().first())})
+                QCOMPARE(item->layer(), fx.plot.upperLayer());
+        }
+        QCOMPARE(fx.plot.itemCount(), items);
+        QVERIFY(fx.plot.sizeDepItems().isEmpty());
+
+        fx.appear.background()->setEnabled(true);
+        fx.appear.background()->setBgColor(HLConfigBrush(HLConfigColor(QColor(Qt::yellow))));
+        HLGraphValuesRect filled(&fx.plot, fx.appear);
+        QCOMPARE(filled.rect()->brush(), QBrush(Qt::yellow));
+    }
+
+    // A resize places the box again, by the axis rectangle of the new size.
+    void followsResize()
+    {
+        BoxFixture fx;
+        auto box = fx.box(350, 150);
+        box->updatePos();
+        const QPointF flipped = box->rect()->topLeft->coords();
+        QVERIFY(flipped.x() < 0);
+        fx.plot.resize(600, 300);
+        QTRY_COMPARE(box->rect()->topLeft->coords(), QPointF(box->xOffset(), -3));
+        fx.plot.resize(400, 300);
+        QTRY_COMPARE(box->rect()->topLeft->coords(), flipped);
+    }
+};
+AXW_TEST_CLASS(TestGraphValuesRect)
+
+#include "tst_graphvaluesrect.moc"
