@@ -119,6 +119,8 @@ HLConfigProcChannel::HLConfigProcChannel(HLConfigProcChModuleCalcParam *param, H
         m_descr->setParent(this);
     connect(param, &HLConfigProcChModuleCalcParam::enableStateChanged, this,
             &HLConfigChannel::notifyEnableStateChanged);
+    // Without its parameter the channel is no longer enabled.
+    connect(param, &QObject::destroyed, this, &HLConfigChannel::notifyEnableStateChanged);
     connect(param, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
 }
 
