@@ -1,4 +1,4 @@
-#include "hl/dataview/hltimegraphplotchannel.h"
+#include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestpython.h"

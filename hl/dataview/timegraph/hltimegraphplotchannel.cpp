@@ -1,4 +1,4 @@
-#include "hl/dataview/hltimegraphplotchannel.h"
+#include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 
 #include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
