@@ -11,9 +11,14 @@
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
+#include "tests/common/axwtestxvfb.h"
 #include "tests/hl/dataview/graphconfigfixture.h"
 #include "tests/hl/dataview/graphtestkinds.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -323,5 +328,120 @@ private:
 };
 
 AXW_TEST_CLASS(TestTimeGraphPlot)
+
+// A live graph on a real X server: what the window system shows is what the plot drew.
+class TestTimeGraphScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    // 640 x 400, fed at 10 kS/s with a 2 Hz sine of amplitude 1 over a 1 s view on -1.5..1.5: every column of the
+    // axis rectangle holds the curve, whose extremes lie on the rows of +1 and -1; a channel without sample interval
+    // beside it stays empty.
+    void liveSine()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            // Run again on Xvfb, this class alone.
+            AxwTest::Xvfb x;
+            x.start();
+            if (QTest::currentTestFailed())
+                return;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", x.display);
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("AXW_TEST_XVFB_FBDIR", x.fbDir);
+            env.insert("QT_ACCESSIBILITY", "0");
+            env.insert("QT_QPA_PLATFORMTHEME", "generic");
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+            env.insert("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+            env.insert("QT_XCB_GL_INTEGRATION", "none");
+            QProcess run;
+            run.setProcessEnvironment(env);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start(QCoreApplication::applicationFilePath(), {"--class=TestTimeGraphScreen"});
+            QVERIFY(run.waitForFinished(240000));
+            const QByteArray out = run.readAll();
+            QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, out.constData());
+            return;
+        }
+
+        PlotFixture fx;
+        fx.f.src->ch(0)->descr.setDx(1e-4);
+        fx.f.src->ch(1)->descr.setDx(0);
+        fx.graph->valueAxes()->axis(0)->scale() = HLConfigGraphAxisScale(nullptr, -1.5, 1.5, false);
+        HLTimeGraphPlot *plot = fx.make(HLExecModes::devAcq());
+        const QColor pen(0, 0, 255);
+        plot->channels().at(0)->graph()->setPen(QPen(pen, 2));
+        plot->setMode(HLTimeGraphPlot::Live);
+        plot->setTimeParams(HLRelTimeInterval(secs(0), secs(1)));
+        plot->setWindowFlag(Qt::FramelessWindowHint);
+        plot->resize(640, 400);
+        plot->show();
+        QVERIFY(QTest::qWaitForWindowExposed(plot));
+
+        // Fed from a thread in 10 ms blocks for 1.5 s of data while the 20 ms refresh passes run.
+        std::atomic<bool> done{false};
+        std::unique_ptr<QThread> producer(QThread::create([plot, &done] {
+            for (int b = 0; b < 150; ++b) {
+                plot->processData(HLMapIndex(0), sine(secs(0.01 * b), secs(1e-4), 100, 2.0));
+                plot->processData(HLMapIndex(1), sine(secs(0.01 * b), secs(1e-4), 100, 2.0));
+                QThread::msleep(10);
+            }
+            done = true;
+        }));
+        producer->start();
+        QElapsedTimer clock;
+        clock.start();
+        while (!done) {
+            const HLRelTime last = plot->lastDataTime();
+            if (last > secs(1))
+                plot->setTimeParams(HLRelTimeInterval(last - secs(1), last));
+            plot->refreshData();
+            plot->refreshView();
+            QTest::qWait(20);
+        }
+        QVERIFY(producer->wait(30000));
+        QCoreApplication::processEvents();
+        const HLRelTime last = plot->lastDataTime();
+        QCOMPARE(last, secs(1.5));
+        plot->setTimeParams(HLRelTimeInterval(last - secs(1), last));
+        plot->refreshData();
+        plot->refreshView();
+        QCOMPARE(plot->channels().at(1)->graph()->dataCount(), 0);
+
+        const QImage grab = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect window(plot->mapToGlobal(QPoint(0, 0)), plot->size());
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = AxwTest::readXvfbScreen(qEnvironmentVariable("AXW_TEST_XVFB_FBDIR"))
+                                              .copy(window)
+                                              .convertToFormat(QImage::Format_RGB32)) == grab,
+                                 30000);
+        QVERIFY(shown.save(QDir::current().filePath("timegraph-live-sine.png")));
+
+        const auto nearPen = [&pen](QRgb c) {
+            return std::abs(qRed(c) - pen.red()) < 60 && std::abs(qGreen(c) - pen.green()) < 60 &&
+                   std::abs(qBlue(c) - pen.blue()) < 60;
+        };
+        const QRect rect = plot->axisRect()->rect();
+        int top = rect.bottom();
+        int bottom = rect.top();
+        for (int x = rect.left() + 1; x < rect.right(); ++x) {
+            bool found = false;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                if (nearPen(shown.pixel(x, y))) {
+                    found = true;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            QVERIFY2(found, qPrintable(QString("column %1 holds no curve").arg(x)));
+        }
+        QVERIFY(std::abs(top - plot->yAxis->coordToPixel(1.0)) <= 2);
+        QVERIFY(std::abs(bottom - plot->yAxis->coordToPixel(-1.0)) <= 2);
+    }
+};
+
+AXW_TEST_CLASS(TestTimeGraphScreen)
 
 #include "tst_timegraphplot.moc"
