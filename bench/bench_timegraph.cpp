@@ -10,6 +10,7 @@
 #include "hl/dataview/hltimegraphconfig.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
+#include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtestchannels.h"
@@ -144,6 +145,7 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
 
         std::vector<double> refresh;
         std::vector<double> cpuPerPeriod;
+        std::vector<double> latency;
         double rssMinute1 = 0;
         double lastCpu = threadCpuMs();
         QTimer tick;
@@ -160,6 +162,14 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
             for (HLTimeGraphPlot *plot : qAsConst(plots))
                 plot->refreshView();
             refresh.push_back(double(spent.nsecsElapsed()) / 1e6);
+            // Samples are handed over as soon as they are due: the newest one drawn tells how long data takes
+            // from processData to the screen.
+            const QCPGraphDataContainer &shown = *plots.first()->channels().first()->graph()->data();
+            if (!shown.isEmpty()) {
+                const HLRelTime newest =
+                    plots.first()->timeAxis()->keyProducer()->keyToTime((shown.constEnd() - 1)->key);
+                latency.push_back(double(clock.elapsed()) - double(newest.toMs()));
+            }
             const double cpu = threadCpuMs();
             cpuPerPeriod.push_back(cpu - lastCpu);
             lastCpu = cpu;
@@ -172,6 +182,18 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
         loop.exec();
         tick.stop();
         const double rssEnd = rssMiB();
+
+        // The GUI thread blocked for 2 s while the producers go on: batches wait in the channels' queues.
+        QThread::msleep(2000);
+        int queued = 0;
+        for (HLTimeGraphPlot *plot : qAsConst(plots))
+            for (HLTimeGraphPlotChannel *ch : plot->channels())
+                queued += ch->queuedEntries();
+        const double rssBlocked = rssMiB();
+        QElapsedTimer drain;
+        drain.start();
+        QCoreApplication::processEvents();
+        const double drainMs = double(drain.nsecsElapsed()) / 1e6;
         stop = true;
         for (auto &t : threads)
             t->wait();
@@ -223,6 +245,11 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
         state.counters["points_per_curve"] = plots.isEmpty() || plots.first()->channels().isEmpty()
                                                  ? 0
                                                  : double(plots.first()->channels().first()->graph()->dataCount());
+        state.counters["latency_p50_ms"] = at(latency, 0.5);
+        state.counters["latency_p99_ms"] = at(latency, 0.99);
+        state.counters["blocked2s_queued_entries"] = queued;
+        state.counters["blocked2s_rss_growth_MiB"] = rssBlocked - rssEnd;
+        state.counters["blocked2s_drain_ms"] = drainMs;
         state.counters["rss_min1_MiB"] = rssMinute1;
         state.counters["rss_end_MiB"] = rssEnd;
         state.counters["ours_min_ms"] = at(ours, 0);

@@ -3,13 +3,12 @@
 
 #include "hl/dataview/hlgraphaxis.h"
 #include "hl/dataview/hlplottimekeyproducer.h"
+#include "hl/exec/views/hltimeformat.h"
 
 #include <QPointer>
 #include <QSharedPointer>
 
 #include <qcustomplot.h>
-
-class HLTimeFormat;
 
 // Ticks where QCustomPlot puts them; a tick's label is its absolute time in seconds, in the axis's number format.
 class HLTimeGraphTimeAxisTicker : public QCPAxisTicker
