@@ -920,6 +920,17 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvDictionaryParamsWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -952,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerParamsWidget</name>
+    <message>
+        <source>Transducer</source>
+        <translation>Датчик</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerPlugin</name>
     <message>
         <source>Transducer from dictionary</source>
@@ -970,6 +988,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerTypeParamsWidget</name>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerTypePlugin</name>
     <message>
         <source>Transducer type from dictionary</source>
@@ -978,6 +1003,71 @@
     <message>
         <source>Data conversion defined by specified transducer type from dictionary</source>
         <translation>Преобразование данных, заданное выбранным типом датчика из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntConfig</name>
+    <message>
+        <source>Current shunt %1 %2</source>
+        <translation>Токовый шунт %1 %2</translation>
+    </message>
+    <message>
+        <source>Current shunt %1</source>
+        <translation>Токовый шунт %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntParamsWidget</name>
+    <message>
+        <source>Nominal voltage and current values</source>
+        <translation>Номинальные значения напряжения и тока</translation>
+    </message>
+    <message>
+        <source>Resistance value</source>
+        <translation>Значение сопротивления</translation>
+    </message>
+    <message>
+        <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа задания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 resistance</source>
+        <translation>сопротивления %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal voltage</source>
+        <translation>номинального напряжения %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal current</source>
+        <translation>номинального тока %1</translation>
+    </message>
+    <message>
+        <source>Representation</source>
+        <translation>Представление</translation>
+    </message>
+    <message>
+        <source>Shunt resistance</source>
+        <translation>Сопротивление шунта</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Nominal current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntPlugin</name>
+    <message>
+        <source>Current sense shunt</source>
+        <translation>Токовый шунт</translation>
+    </message>
+    <message>
+        <source>Voltage to Current conversion for corresponding to current measurement by means of shunt resistor</source>
+        <translation>Преобразование напряжения в ток при измерении тока с помощью шунта</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1204,195 @@
     <message>
         <source>Autorange</source>
         <translation>Автодиапазон</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfig</name>
+    <message>
+        <source>%2%3 Ω %1 RTD</source>
+        <translation>%2 %3 Ом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfigWidget</name>
+    <message>
+        <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термосопротивления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
+        <translation>Изменение номинального сопротивления термосопротивления %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>RTD Parameters</source>
+        <translation>Параметры термосопротивления</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Nominal Resistance</source>
+        <translation>Номинальное сопротивление</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDPlugin</name>
+    <message>
+        <source>RTD</source>
+        <translation>Термосопротивление</translation>
+    </message>
+    <message>
+        <source>Resistance to temperature conversion correspondig to characteristic of specified RTD type </source>
+        <translation>Преобразование сопротивления в температуру по характеристике заданного типа термосопротивления </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDTypes</name>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Copper Prefix</comment>
+        <translation>ТСМ </translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Nickel Prefix</comment>
+        <translation>ТСН </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00385)</source>
+        <translation>Платина (0.00385)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00385) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00391)</source>
+        <translation>Платина (0.00391)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00391) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfig</name>
+    <message>
+        <source>Thermocouple type %1</source>
+        <translation>Термопара типа %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfigWidget</name>
+    <message>
+        <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термопары %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
+        <translation>Изменение температуры холодного спая термопары %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>TC Parameters</source>
+        <translation>Параметры термопары</translation>
+    </message>
+    <message>
+        <source>Cold Junction Temperature</source>
+        <translation>Температура холодного спая</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Temperature value</source>
+        <translation>Значение температуры</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCPlugin</name>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Термопара</translation>
+    </message>
+    <message>
+        <source>Voltage to temperature conversion correspondig to characteristic of specified thermocouple type</source>
+        <translation>Преобразование напряжения в температуру по характеристике заданного типа термопары</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCTypes</name>
+    <message>
+        <source>R</source>
+        <translation>ТПП (R)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ТПП (S)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ТПР (B)</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>ТЖК (J)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>ТМКн (T)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ТХКн (E)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>ТХА (K)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ТНН (N)</translation>
+    </message>
+    <message>
+        <source>A-1</source>
+        <translation>ТВР (А-1)</translation>
+    </message>
+    <message>
+        <source>A-2</source>
+        <translation>ТВР (А-2)</translation>
+    </message>
+    <message>
+        <source>A-3</source>
+        <translation>ТВР (А-3)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>ТХК (L)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>tc</comment>
+        <translation>ТМК (М)</translation>
     </message>
 </context>
 <context>
@@ -4415,6 +4694,67 @@
     </message>
 </context>
 <context>
+    <name>HLTransducerParamsWidget</name>
+    <message>
+        <source>transducer &apos;%1&apos;</source>
+        <translation>датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename transducer from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>%1 transducer &apos;%2&apos; custom data conversion functions usage</source>
+        <translation>%1 использование собственных функций преобразования данных датчика &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>transducer &apos;%1&apos; custom data conversion formula</source>
+        <translation>собственной формулы преобразования данных датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+    <message>
+        <source>Custom data conversion</source>
+        <translation>Собственное преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerRefConfigWidget</name>
+    <message>
+        <source>transducer</source>
+        <translation>датчик</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerSelectionDialog</name>
+    <message>
+        <source>Transducer selection</source>
+        <translation>Выбор датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLTransducerTypeParamsWidget</name>
     <message>
         <source>output interface</source>
@@ -4562,6 +4902,52 @@
     <message>
         <source>Custom name</source>
         <translation>Пользовательское имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersConfigPage</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>New transducer of type &apos;%1&apos; addition</source>
+        <translation>Добавление нового датчика типа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; removal</source>
+        <translation>Удаление датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new transducer</source>
+        <translation>Добавить новый датчик</translation>
+    </message>
+    <message>
+        <source>Remove transducer</source>
+        <translation>Удалить датчик</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; parameters</source>
+        <translation>Параметры датчика &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,8 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/dsp/hlconfigmathwindowtypes.h"
 #include "hl/config/events/hlconfigeventtype.h"
@@ -228,6 +230,10 @@ private slots:
         askFamily<HLStorageFileAccessPlugin>();
         for (const HLProcChModulePlugin *kind : HLPluginFamily<HLProcChModulePlugin>::instance().plugins())
             kind->shortName();
+        for (const HLDataConverterRTDType *type : HLDataConverterRTDTypes::list())
+            type->fullName();
+        for (const HLDataConverterTCType *type : HLDataConverterTCTypes::list())
+            type->displayName();
 
         askNames(HLChannelDataTypes::all());
         askNames(HLConfigChannelDirections::all());
