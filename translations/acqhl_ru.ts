@@ -4961,6 +4961,13 @@
     </message>
 </context>
 <context>
+    <name>HLTimeGraphWidget</name>
+    <message>
+        <source>Change y scale...</source>
+        <translation>Изменить шкалу Y...</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeOptionalLenConfigSubOpSetLenTimeUnit</name>
     <message>
         <source>Change %1 time units from &apos;%2&apos; to &apos;%3&apos;</source>
