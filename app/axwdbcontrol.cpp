@@ -314,9 +314,14 @@ QList<AXWDbExperiment *> AXWDbControl::experiments(AXWDbExperimentScript *script
 
 AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script)
 {
+    AcqError err;
+    return addExperiment(script, err);
+}
+
+AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script, AcqError &err)
+{
     if (entryIndex(script) < 0)
         return nullptr;
-    AcqError err;
     loadExperiments(script, err);
     int pos = entryIndex(script);
     if (!err.isSuccess() || pos < 0 || !m_loaded.at(pos).experimentsLoaded)

@@ -45,6 +45,8 @@ public:
     void loadExperiments(AXWDbExperimentScript *script, AcqError &err);
     QList<AXWDbExperiment *> experiments(AXWDbExperimentScript *script);
     AXWDbExperiment *addExperiment(AXWDbExperimentScript *script);
+    // The same; err tells why no record was added (it stays success for a script the facade does not hold).
+    AXWDbExperiment *addExperiment(AXWDbExperimentScript *script, AcqError &err);
     void saveExperiment(AXWDbExperiment *experiment, AcqError &err);
     void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
     void checkExperimentDataDir(const QString &dir, AcqError &err);

@@ -2,6 +2,7 @@
 
 #include "app/axwdbexperimentscript.h"
 #include "db/dbquery.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 
 AXWDbExperiment::AXWDbExperiment(AXWDbExperimentScript *script, qint64 number)
     : DbStdIdElement(script, 0)
@@ -52,6 +53,29 @@ void AXWDbExperiment::setSaved()
         return;
     m_isSaved = true;
     setModified();
+}
+
+void AXWDbExperiment::setSessionInfo(const HLExecSessionInfo &session)
+{
+    m_name = session.name();
+    m_description = session.description();
+    m_dataDir = session.storageDir();
+    const HLIntervalTimeResolver &resolver = session.timeResolver();
+    m_startTime = resolver.startDateTime().toUTC();
+    const QDateTime finish = resolver.finishDateTime();
+    m_finishTime = finish.isValid() ? finish.toUTC() : QDateTime();
+    m_isComplted = session.isCompleted();
+    setModified();
+}
+
+void AXWDbExperiment::fillSessionInfo(HLExecSessionInfo &session) const
+{
+    session.setNumber(m_number);
+    session.setName(m_name);
+    session.setDescription(m_description);
+    session.setStorageDir(m_dataDir);
+    session.setStorageEnable(true);
+    session.setCompleted(m_isComplted);
 }
 
 AXWDbExperimentSerializer *AXWDbExperimentSerializer::instance()

@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 class AXWDbExperimentScript;
+class HLExecSessionInfo;
 
 // One experiment row: one run of a script. Its QObject parent is its script.
 class AXWDbExperiment : public DbStdIdElement
@@ -26,6 +27,12 @@ public:
     bool isSaved() const { return m_isSaved; }
 
     DbElementSerializer *serializer() const override;
+
+    // Name, description, data directory (as it stands), start and finish of the recorded intervals (start: now
+    // without one) and the completed flag from the session; marks the record modified.
+    void setSessionInfo(const HLExecSessionInfo &session);
+    // Number, name, description, data directory and completed flag into the session, storage enabled.
+    void fillSessionInfo(HLExecSessionInfo &session) const;
 
 public slots:
     void setName(const QString &name);

@@ -64,6 +64,11 @@ AcqError AXWDirectory::move(const QString &src, const QString &dst)
             return HLErrors::cannotMoveFile(src, dst);
         return AcqError();
     }
+    // A tree cannot go inside itself: the copy would take its own copy along and the removal both.
+    const QString from = QDir::cleanPath(srcInfo.absoluteFilePath()) + QLatin1Char('/');
+    const QString to = QDir::cleanPath(QFileInfo(dst).absoluteFilePath()) + QLatin1Char('/');
+    if (to.startsWith(from))
+        return HLErrors::cannotMoveFile(src, dst);
     // An empty destination is taken away so that a rename can put the whole tree in its place.
     QDir dstDir(dst);
     if (dstDir.exists() && dstDir.entryList(allEntries).isEmpty())

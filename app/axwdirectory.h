@@ -14,7 +14,7 @@ public:
     // Removes everything in dir (hidden entries too); success when dir does not exist.
     static AcqError clear(const QString &dir);
     // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
-    // failed copy is rolled back, so the data is whole at src or at dst, never split.
+    // failed copy is rolled back, so the data is whole at src or at dst, never split. A dst inside src is refused.
     static AcqError move(const QString &src, const QString &dst);
 };
 

@@ -2,15 +2,25 @@
 
 #include "app/axwbrowsertable.h"
 #include "app/axwdbcontrol.h"
+#include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwexperimentconfig.h"
+#include "app/axwexperimentinfoconfig.h"
 #include "app/axwexperimentremainer.h"
+#include "app/axwscriptsuictl.h"
+#include "app/axwstderrors.h"
+#include "app/experiment/experimentstorecontrol.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlsidetoolbarctl.h"
+#include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -35,6 +45,7 @@ ExperimentsControlWidget::ExperimentsControlWidget(QWidget *parent)
     m_view = action("actionViewExperimentData", QStringLiteral(":/icons/dataview.png"));
     m_resume = action("actionResumeExperiment", QStringLiteral(":/icons/resume.png"));
     m_remove = action("actionRemoveExperiment", QStringLiteral(":/hlicons/remove.png"));
+    m_import = action("actionImportExperiment", QStringLiteral(":/icons/import.png"));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -49,13 +60,14 @@ ExperimentsControlWidget::ExperimentsControlWidget(QWidget *parent)
     row->addWidget(m_table);
     outer->addWidget(m_group);
     m_toolBar = new HLSideToolBarCtl(m_group, m_table, Qt::AlignBottom);
-    for (QAction *a : {m_start, m_view, m_resume, m_remove})
+    for (QAction *a : {m_start, m_view, m_resume, m_remove, m_import})
         m_toolBar->addAction(a);
 
     connect(m_start, &QAction::triggered, this, &ExperimentsControlWidget::startScriptExperiment);
     connect(m_view, &QAction::triggered, this, &ExperimentsControlWidget::viewExperimentData);
     connect(m_resume, &QAction::triggered, this, &ExperimentsControlWidget::resumeExperiment);
     connect(m_remove, &QAction::triggered, this, &ExperimentsControlWidget::removeExperiment);
+    connect(m_import, &QAction::triggered, this, &ExperimentsControlWidget::importExperiment);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ExperimentsControlWidget::updateCurExperiment);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &ExperimentsControlWidget::viewExperimentData);
@@ -76,6 +88,7 @@ void ExperimentsControlWidget::retranslateUi()
     m_view->setText(tr("View experiment data"));
     m_resume->setText(tr("Resume experiment"));
     m_remove->setText(tr("Remove experiment"));
+    m_import->setText(tr("Import Experiment..."));
     updateTitle();
 }
 
@@ -181,4 +194,68 @@ void ExperimentsControlWidget::removeExperiment()
     m_db->removeExperiment(experiment, true, err);
     if (!err.isSuccess())
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Remove experiment error"), err);
+}
+
+void ExperimentsControlWidget::importExperiment()
+{
+    if (!m_db)
+        return;
+    QString path;
+    {
+        HLUiStateWidgetSettings settings(settingsGroup);
+        path = QFileDialog::getOpenFileName(
+            this, tr("Choice of experiment to import"), settings.value(HLUiStateKeys::lastFile()).toString(),
+            QStringLiteral("%1 (%2)").arg(tr("Experiment information"), HLExecSessionInfo::fileName()));
+        if (path.isEmpty())
+            return;
+        settings.setValue(HLUiStateKeys::lastFile(), path);
+    }
+    importExperimentFile(path);
+}
+
+void ExperimentsControlWidget::importExperimentFile(const QString &path)
+{
+    HLExecSessionInfo session;
+    AcqError err;
+    session.loadFile(path, err);
+    session.setStorageDir(QFileInfo(path).absolutePath());
+    AXWExperimentConfig config;
+    if (err.isSuccess()) {
+        config.load(session.config(), err);
+        if (err.isSuccess() && config.info()->guid().isEmpty())
+            err = AXWStdErrors::emptyScriptGuid();
+    }
+    if (!err.isSuccess()) {
+        HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Load experiment configuration error"), err);
+        return;
+    }
+
+    AXWDbExperimentScript *script = m_db->scriptByGuid(config.info()->guid());
+    if (!script) {
+        const QString text = tr("No script found in database that correspond to imported experiment!") +
+                             QLatin1Char('\n') + tr("Import new script to database?");
+        if (HLMessageBox::question(this, tr("New script import"), text, QMessageBox::Yes | QMessageBox::Cancel,
+                                  QMessageBox::Yes) != QMessageBox::Yes)
+            return;
+        AcqError storeErr;
+        script = AXWScriptsUiCtl::storeScriptConfig(m_db, &config, storeErr);
+        if (!storeErr.isSuccess())
+            HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Save imported script to database error"),
+                                                                storeErr);
+        if (!script)
+            return;
+    }
+    setScript(script);
+    AXWDbExperiment *record = m_db->addExperiment(script);
+    if (!record)
+        return;
+    record->setSessionInfo(session);
+    ExperimentStoreControl store(this, m_db);
+    store.setCurrent(&session, record);
+    if (store.saveExperiment()) {
+        selectExperiment(record);
+    } else {
+        AcqError removeErr;
+        m_db->removeExperiment(record, false, removeErr);
+    }
 }

@@ -28,6 +28,7 @@ public:
     QAction *viewAction() const { return m_view; }
     QAction *resumeAction() const { return m_resume; }
     QAction *removeAction() const { return m_remove; }
+    QAction *importAction() const { return m_import; }
 
     void retranslateUi() override;
 
@@ -48,6 +49,11 @@ public slots:
     void viewExperimentData();
     void resumeExperiment();
     void removeExperiment();
+    void importExperiment();
+
+public:
+    // The steps of the import after the file dialog (a session information file).
+    void importExperimentFile(const QString &path);
 
 private:
     void updateTitle();
@@ -63,6 +69,7 @@ private:
     QAction *m_view;
     QAction *m_resume;
     QAction *m_remove;
+    QAction *m_import;
 };
 
 #endif // EXPERIMENTSCONTROLWIDGET_H

@@ -5,6 +5,7 @@
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/experiment/axwexperimentexecution.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/opselectiondialog.h"
 #include "db/dbconnectionparams.h"
@@ -392,11 +393,16 @@ void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
     perform(ResumeExperiment, nullptr, experiment);
 }
 
-AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *)
+AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script,
+                                         AXWDbExperiment *experiment)
 {
     if (operation == ConfigureScript)
         return new AXWConfiguratorMode(this, &m_db, script);
-    // An operation whose mode is not part of this build (experiment execution, data viewer).
+    if (operation == StartExperiment)
+        return new AXWExperimentExecution(this, &m_db, script);
+    if (operation == ResumeExperiment)
+        return new AXWExperimentExecution(this, &m_db, experiment);
+    // An operation whose mode is not part of this build (the data viewer).
     qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode in this build";
     return nullptr;
 }

@@ -256,6 +256,100 @@
     </message>
 </context>
 <context>
+    <name>AXWExperimentExecution</name>
+    <message>
+        <source>Experiment stopping...</source>
+        <translation>Остановка эксперимента...</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Experiment is executing. Your must stop experiment before exit or change programm mode!</source>
+        <translation>Эксперимент выполняется. Необходимо остановить эксперимент перед выходом или сменой режима программы!</translation>
+    </message>
+    <message>
+        <source>&amp;Experiment configuration...</source>
+        <translation>&amp;Конфигурация эксперимента...</translation>
+    </message>
+    <message>
+        <source>&amp;View experiment data</source>
+        <translation>&amp;Просмотр данных эксперимента</translation>
+    </message>
+    <message>
+        <source>Reload config and detect devices</source>
+        <translation>Перезагрузить конфигурацию и обнаружить устройства</translation>
+    </message>
+    <message>
+        <source>Experiment errors view...</source>
+        <translation>Просмотр ошибок эксперимента...</translation>
+    </message>
+    <message>
+        <source>&amp;Start Experiment</source>
+        <translation>&amp;Запустить эксперимент</translation>
+    </message>
+    <message>
+        <source>St&amp;op Experiment</source>
+        <translation>&amp;Остановить эксперимент</translation>
+    </message>
+    <message>
+        <source>Cannot parse script configuration</source>
+        <translation>Не удалось разобрать конфигурацию сценария</translation>
+    </message>
+    <message>
+        <source>Cannot resume experiment</source>
+        <translation>Не удалось продолжить эксперимент</translation>
+    </message>
+    <message>
+        <source>Cannot save session info to disk</source>
+        <translation>Не удалось сохранить информацию о сеансе на диск</translation>
+    </message>
+    <message>
+        <source>Cannot load script configuration from database</source>
+        <translation>Не удалось загрузить конфигурацию сценария из базы данных</translation>
+    </message>
+    <message>
+        <source>Cannot save experiment in database</source>
+        <translation>Не удалось сохранить эксперимент в базе данных</translation>
+    </message>
+    <message>
+        <source>Experiment %1</source>
+        <translation>Эксперимент %1</translation>
+    </message>
+    <message>
+        <source>Cannot check experiment data directory in database</source>
+        <translation>Не удалось проверить каталог данных эксперимента в базе данных</translation>
+    </message>
+    <message>
+        <source>Experiment execution for script &apos;%1&apos;</source>
+        <translation>Выполнение эксперимента по сценарию &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Experiment &apos;%1&apos;%2 (script &apos;%3&apos;) execution</source>
+        <translation>Выполнение эксперимента &apos;%1&apos;%2 (сценарий &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Эксперимент</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>AXWExperimentLauncher</name>
+    <message>
+        <source>Devices configuration</source>
+        <translation>Конфигурирование устройств</translation>
+    </message>
+</context>
+<context>
     <name>AXWGeneralConfigPanel</name>
     <message>
         <source>Information</source>
@@ -418,10 +512,106 @@
     </message>
 </context>
 <context>
+    <name>ExperimentFinishDialog</name>
+    <message>
+        <source>Save experiment results</source>
+        <translation>Сохранение результатов эксперимента</translation>
+    </message>
+    <message>
+        <source>Experiment name</source>
+        <translation>Название эксперимента</translation>
+    </message>
+    <message>
+        <source>Base data directory</source>
+        <translation>Базовый каталог данных</translation>
+    </message>
+    <message>
+        <source>Experiment subdirectory name</source>
+        <translation>Имя подкаталога эксперимента</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentInfoWidget</name>
     <message>
         <source>Experiment description</source>
         <translation>Описание эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentModeSelectionWidget</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentStorageDirConfigWidget</name>
+    <message>
+        <source>Select directory to store experiment data</source>
+        <translation>Выберите каталог для хранения данных эксперимента</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentStoreControl</name>
+    <message>
+        <source>Save experiment results</source>
+        <translation>Сохранить результаты эксперимента</translation>
+    </message>
+    <message>
+        <source>Remove experiment results</source>
+        <translation>Удалить результаты эксперимента</translation>
+    </message>
+    <message>
+        <source>Invalid storage directory is specified</source>
+        <translation>Указан недопустимый каталог хранения</translation>
+    </message>
+    <message>
+        <source>Cannot move experiment data!</source>
+        <translation>Не удалось переместить данные эксперимента!</translation>
+    </message>
+    <message>
+        <source>Cannot save session info!</source>
+        <translation>Не удалось сохранить информацию о сеансе!</translation>
+    </message>
+    <message>
+        <source>Cannot save experiment results to database!</source>
+        <translation>Не удалось сохранить результаты эксперимента в базе данных!</translation>
+    </message>
+    <message>
+        <source>Experiment results storage</source>
+        <translation>Сохранение результатов эксперимента</translation>
+    </message>
+    <message>
+        <source>Experiment results were stored in database successfully</source>
+        <translation>Результаты эксперимента успешно сохранены в базе данных</translation>
+    </message>
+    <message>
+        <source>Remove experiment resulst</source>
+        <translation>Удаление результатов эксперимента</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove last experiment results?</source>
+        <translation>Вы действительно хотите удалить результаты последнего эксперимента?</translation>
+    </message>
+    <message>
+        <source>There is unsaved last experiment results!</source>
+        <translation>Есть несохранённые результаты последнего эксперимента!</translation>
+    </message>
+    <message>
+        <source>Do you want save them?</source>
+        <translation>Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Unsaved experiment result</source>
+        <translation>Несохранённый результат эксперимента</translation>
     </message>
 </context>
 <context>
@@ -465,6 +655,38 @@
     <message>
         <source>Remove experiment error</source>
         <translation>Ошибка удаления эксперимента</translation>
+    </message>
+    <message>
+        <source>Import Experiment...</source>
+        <translation>Импорт эксперимента...</translation>
+    </message>
+    <message>
+        <source>Choice of experiment to import</source>
+        <translation>Выбор эксперимента для импорта</translation>
+    </message>
+    <message>
+        <source>Experiment information</source>
+        <translation>Информация об эксперименте</translation>
+    </message>
+    <message>
+        <source>Load experiment configuration error</source>
+        <translation>Ошибка загрузки конфигурации эксперимента</translation>
+    </message>
+    <message>
+        <source>No script found in database that correspond to imported experiment!</source>
+        <translation>В базе данных не найден сценарий, соответствующий импортируемому эксперименту!</translation>
+    </message>
+    <message>
+        <source>Import new script to database?</source>
+        <translation>Импортировать новый сценарий в базу данных?</translation>
+    </message>
+    <message>
+        <source>New script import</source>
+        <translation>Импорт нового сценария</translation>
+    </message>
+    <message>
+        <source>Save imported script to database error</source>
+        <translation>Ошибка сохранения импортированного сценария в базе данных</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,9 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
-#include "app/axwlog.h"
 #include "app/axwmainwindow.h"
 #include "app/configurator/axwconfiguratorwidget.h"
+#include "app/experiment/axwexperimentexecution.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlmessagebox.h"
@@ -158,8 +158,10 @@ void AXWConfiguratorMode::retranslate()
 
 void AXWConfiguratorMode::experimentExecute()
 {
-    // The experiment execution mode is not part of this build; the action stays disabled.
-    qCInfo(lcAxw) << "experiment execution is not available in this build";
+    if (!m_script || !m_document)
+        return;
+    // The window asks this mode to close first: unsaved changes are settled before the switch.
+    mainWindow()->setMode(new AXWExperimentExecution(mainWindow(), m_db, m_script));
 }
 
 void AXWConfiguratorMode::updateTitle()
@@ -169,8 +171,7 @@ void AXWConfiguratorMode::updateTitle()
 
 void AXWConfiguratorMode::updateActions()
 {
-    // Enabled once the experiment execution mode joins the build and a document is loaded.
-    m_executeAction->setEnabled(false);
+    m_executeAction->setEnabled(m_script && m_document);
 }
 
 void AXWConfiguratorMode::onScriptRemoved(AXWDbExperimentScript *script)

@@ -15,6 +15,8 @@ _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 SIZE = _hlicons.SIZE
 triangle = _hlicons.triangle
+circle = _hlicons.circle
+arc = _hlicons.arc
 compose = _hlicons.compose
 capsule = _hlicons.capsule
 frame = _hlicons.frame
@@ -45,6 +47,8 @@ GREEN = (46, 125, 50, 255)
 NAVY = (30, 55, 110, 255)
 WHITE = (250, 250, 250, 255)
 PAPER = (245, 245, 240, 255)
+ORANGE = (220, 130, 30, 255)
+SKY = (235, 242, 250, 255)
 
 
 def page(x0, y0, x1, y1):
@@ -79,6 +83,31 @@ save = [(rect(4, 4, 28, 28), NAVY), (triangle((22, 4), (28, 4), (28, 10)), (0, 0
 file_save = page(3, 3, 21, 29) + arrow_right(12, 31, 18, BLUE)
 # Import from file: an arrow entering a sheet from the left.
 file_load = page(11, 3, 29, 29) + arrow_right(1, 21, 18, GREEN)
+
+
+# Reload config and detect devices: a circular arrow.
+refresh = [(arc(16, 16, 8, 12, 60, 330), BLUE), (triangle((19, 1), (19, 13), (29, 6)), BLUE)]
+# Experiment errors view: a warning sign.
+errorsview = [(triangle((16, 3), (2, 28), (30, 28)), ORANGE), (rect(14.5, 11, 17.5, 21), WHITE),
+              (rect(14.5, 23, 17.5, 26), WHITE)]
+# Start experiment: a play triangle.
+start = [(triangle((8, 4), (8, 28), (27, 16)), GREEN)]
+# Stop experiment: a square.
+stop = [(rect(7, 7, 25, 25), RED)]
+# Save experiment results: a flag at the finish.
+finish = [(rect(6, 3, 8, 30), GREY)] + [(rect(8 + 4 * i, 4 + 4 * j, 12 + 4 * i, 8 + 4 * j),
+                                          NAVY if (i + j) % 2 == 0 else WHITE)
+                                         for i in range(5) for j in range(3)]
+# Remove experiment results: a data sheet crossed out.
+clear_data = page(5, 3, 25, 29) + [(rect(9, 10, 21, 11.5), GREY), (rect(9, 15, 21, 16.5), GREY),
+                                   (rect(9, 20, 21, 21.5), GREY),
+                                   (capsule(13, 13, 29, 29, 3.5), RED), (capsule(29, 13, 13, 29, 3.5), RED)]
+# Recorded experiment: a recording dot beside the play triangle.
+experiment_exec = [(triangle((4, 6), (4, 26), (19, 16)), GREEN), (circle(24, 16, 6), RED)]
+# Preview: an eye.
+preview = [(lambda x, y: ((x - 16) / 14) ** 2 + ((y - 16) / 8) ** 2 <= 1, NAVY),
+           (lambda x, y: ((x - 16) / 12) ** 2 + ((y - 16) / 6.2) ** 2 <= 1, WHITE),
+           (circle(16, 16, 5.5), BLUE), (circle(16, 16, 2.5), NAVY)]
 
 png('select-op.png', draw(select_op))
 png('exit.png', draw(exit_icon))
@@ -126,3 +155,12 @@ curve = [capsule(7, 22, 13, 12, 2.5), capsule(13, 12, 19, 19, 2.5), capsule(19, 
 png('dataview.png', compose([([rect(4, 3, 6, 28), rect(4, 26, 29, 28)], GREY), (curve, BLUE)]))
 # Resume experiment: a bar followed by a play triangle.
 png('resume.png', compose([([rect(5, 6, 10, 26)], GREY), ([triangle((13, 5), (13, 27), (28, 16))], GREEN)]))
+
+png('refresh.png', draw(refresh))
+png('errorsview.png', draw(errorsview))
+png('start.png', draw(start))
+png('stop.png', draw(stop))
+png('finish.png', draw(finish))
+png('clear-data.png', draw(clear_data))
+png('experiment-exec.png', draw(experiment_exec))
+png('preview.png', draw(preview))

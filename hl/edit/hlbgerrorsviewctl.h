@@ -1,6 +1,8 @@
 #ifndef HLBGERRORSVIEWCTL_H
 #define HLBGERRORSVIEWCTL_H
 
+#include "hl/edit/hlbgerrorsviewdialog.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,7 +10,6 @@
 
 class HLErrorIndication;
 class HLBgErrorRecordsTracker;
-class HLBgErrorsViewDialog;
 
 // Collects the errors of background work and opens the errors view when a new one arrives.
 class HLBgErrorsViewCtl : public QObject

@@ -12,6 +12,7 @@
 #include "app/configurator/axwconfiguratorwidget.h"
 #include "app/configurator/axwgeneralconfigpanel.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
+#include "app/experiment/axwexperimentexecution.h"
 #include "app/mainwindow.h"
 #include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocchmodulesops.h"
@@ -754,6 +755,38 @@ private slots:
         QVERIFY(m_window->setMode(nullptr));
         QVERIFY(!filed->menu(QStringLiteral("config-edit")));
         QVERIFY(filed->menu(QStringLiteral("experiment"))->actions().isEmpty());
+    }
+
+    // "&Execute new experiment" settles unsaved changes first, then runs the script; the experiment mode leads back.
+    void executeSwitchesToANewExperiment()
+    {
+        AXWDbExperimentScript *script = stored(QStringLiteral("A"));
+        QVERIFY(script);
+        m_window->startConfigurator(script);
+        QVERIFY(mode()->executeAction()->isEnabled());
+        QTest::keyClicks(infoPage()->nameEdit(), QStringLiteral("x"));
+        {
+            MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            mode()->executeAction()->trigger();
+            QTRY_COMPARE(cancel.boxes.size(), 1);
+            QCOMPARE(cancel.boxes.at(0).text, unsavedText);
+        }
+        QVERIFY(mode());
+        QCOMPARE(tracker()->historySize(), 1);
+        {
+            MessageBoxAnswerer no(QMessageBox::No);
+            mode()->executeAction()->trigger();
+            QTRY_VERIFY(m_window->mode() && m_window->mode()->modeId() == QLatin1String("experiment-exec"));
+        }
+        auto *execution = qobject_cast<AXWExperimentExecution *>(m_window->mode());
+        QVERIFY(execution);
+        QCOMPARE(execution->script(), script);
+        QCOMPARE(script->name(), QStringLiteral("A"));
+        QTRY_COMPARE_WITH_TIMEOUT(execution->state(), 2, 60000);
+        QVERIFY(execution->configurationAction()->isEnabled());
+        execution->configurationAction()->trigger();
+        QTRY_VERIFY(mode());
+        QCOMPARE(mode()->script(), script);
     }
 };
 

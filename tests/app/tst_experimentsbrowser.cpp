@@ -1,6 +1,13 @@
 #include "app/axwdbexperiment.h"
+#include "app/axwdbexperimentscript.h"
+#include "app/axwexperimentconfig.h"
+#include "app/axwexperimentinfoconfig.h"
+#include "app/experiment/experimentfinishdialog.h"
 #include "app/experimentinfowidget.h"
 #include "app/experimentscontrolwidget.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/widgets/edits/hllineedit.h"
 #include "hl/edit/hluistatesettings.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/common/axwtest.h"
@@ -9,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -44,6 +53,36 @@ class TestExperimentsBrowser : public QObject
         if (!err.isSuccess())
             qWarning("%s", qPrintable(err.text()));
         return e;
+    }
+
+    // A recording made elsewhere: its session file (script GUID guid) and a data file.
+    QString foreignRecording(const QString &guid)
+    {
+        const QString dir = m_tmp.filePath(QStringLiteral("foreign"));
+        QDir().mkpath(dir + QStringLiteral("/chs/a"));
+        QFile data(dir + QStringLiteral("/chs/a/segdata.dat"));
+        if (data.open(QIODevice::WriteOnly))
+            data.write("12345678");
+        AXWExperimentConfig doc;
+        doc.info()->setGuid(guid);
+        doc.info()->setName(QStringLiteral("Field script"));
+        QJsonObject json;
+        doc.save(json);
+        HLExecSessionInfo session;
+        session.setNumber(7);
+        session.setName(QStringLiteral("Field run"));
+        session.setStorageEnable(true);
+        session.setConfig(json);
+        session.setStorageDir(dir);
+        AcqError err;
+        session.saveToStorageDir(err);
+        if (!err.isSuccess())
+            qWarning("%s", qPrintable(err.text()));
+        return dir + QStringLiteral("/storesession.hlinfo");
+    }
+    int experimentRows()
+    {
+        return m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(experimentsDb)).toInt();
     }
 
     void reopen()
@@ -163,6 +202,81 @@ private slots:
         QCOMPARE(info.text(), QString("E text"));
         info.setExperiment(nullptr);
         QCOMPARE(info.text(), QString());
+    }
+
+    // A recording of an unknown script brings its script along when the user agrees; the finish dialog names it.
+    void importAddsTheExperimentAndItsScript()
+    {
+        const QString guid = QStringLiteral("{6f1c2d3e-4b5a-4c6d-8e7f-0123456789ab}");
+        const QString file = foreignRecording(guid);
+        ExperimentsControlWidget w;
+        w.init(m_db.control.get(), nullptr);
+        QVERIFY(w.importAction()->isEnabled());
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
+                QCOMPARE(d->nameEdit()->text(), QStringLiteral("Field run"));
+                d->nameEdit()->setText(QStringLiteral("Imported run"));
+                d->accept();
+            });
+            w.importExperimentFile(file);
+            QCOMPARE(finish.seen, 1);
+            QCOMPARE(yes.boxes.at(0).title, QStringLiteral("New script import"));
+            QCOMPARE(yes.boxes.at(0).text, QStringLiteral("No script found in database that correspond to imported "
+                                                          "experiment!\nImport new script to database?"));
+            AXWDbExperimentScript *script = m_db.control->scriptByGuid(guid);
+            QVERIFY(script);
+            QCOMPARE(script->name(), QStringLiteral("Field script"));
+            QCOMPARE(w.currentScript(), script);
+            QVERIFY(w.currentExperiment());
+            QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Imported run"));
+            QCOMPARE(QDir::cleanPath(w.currentExperiment()->dataDir()), QFileInfo(file).absolutePath());
+            QCOMPARE(experimentRows(), 1);
+            QCOMPARE(m_db.adminValue(QString("SELECT IsSaved FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 1);
+        }
+
+        // The same recording again, its script known now: no question, Cancel in the dialog adds nothing.
+        MessageBoxAnswerer any(QMessageBox::Yes);
+        ModalAnswerer<ExperimentFinishDialog> cancel([](ExperimentFinishDialog *d) { d->reject(); });
+        w.importExperimentFile(file);
+        QCOMPARE(cancel.seen, 1);
+        QCOMPARE(any.boxes.size(), 0);
+        QCOMPARE(experimentRows(), 1);
+        QVERIFY(QFileInfo::exists(QFileInfo(file).absolutePath() + QStringLiteral("/chs/a/segdata.dat")));
+    }
+
+    // A session file that cannot be read, or one without its script's GUID, adds nothing.
+    void importOfAnUnusableFileAddsNothing_data()
+    {
+        QTest::addColumn<bool>("garbled");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("garbled") << true << QString();
+        QTest::newRow("no GUID") << false << QStringLiteral("Script global identificator (GUID) connot be empty!");
+    }
+    void importOfAnUnusableFileAddsNothing()
+    {
+        QFETCH(bool, garbled);
+        QFETCH(QString, error);
+        const QString file = foreignRecording(QString());
+        if (garbled) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("{ not json");
+        }
+        ExperimentsControlWidget w;
+        w.init(m_db.control.get(), nullptr);
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        MessageBoxAnswerer none(QMessageBox::Cancel);
+        w.importExperimentFile(file);
+        QCOMPARE(none.boxes.size(), 0);
+        QCOMPARE(shown.size(), 1);
+        const auto shownError = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+        QCOMPARE(shownError->message(), QStringLiteral("Load experiment configuration error"));
+        QVERIFY(!shownError->error().isSuccess());
+        if (!error.isEmpty())
+            QCOMPARE(shownError->error().text(), error);
+        QCOMPARE(experimentRows(), 0);
+        QCOMPARE(m_db.control->scripts().size(), 0);
     }
 };
 

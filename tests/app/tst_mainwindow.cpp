@@ -75,32 +75,6 @@ QString storedLanguage()
     return settings.value(HLUiStateKeys::language()).toString();
 }
 
-// Runs body on the first modal dialog of type T that shows up while it lives.
-template <typename T> class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(T *)> body)
-        : m_body(std::move(body))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == m_last)
-                return;
-            m_last = dialog;
-            ++seen;
-            m_body(dialog);
-        });
-        m_timer.start();
-    }
-    int seen = 0;
-
-private:
-    std::function<void(T *)> m_body;
-    QTimer m_timer;
-    QPointer<T> m_last;
-};
-
 } // namespace
 
 // The main window's modes, menus, title, language and start-up, in-process with test modes.
@@ -340,19 +314,20 @@ private slots:
     void operationWithoutModeSaysSoAndKeepsTheMode()
     {
         AXWDbExperimentScript script;
+        AXWDbExperiment experiment(&script, 1);
         MainWindow window;
         window.show();
-        QPointer<TestMode> current = new TestMode(&window, QStringLiteral("data-view"));
-        current->title = QStringLiteral("Viewer");
+        QPointer<TestMode> current = new TestMode(&window, QStringLiteral("experiment-exec"));
+        current->title = QStringLiteral("Run");
         QVERIFY(window.setMode(current));
         MessageBoxAnswerer boxes;
-        window.startExperimentMode(&script);
+        window.startDataViewMode(&experiment);
         QCOMPARE(window.mode(), current.data());
         QCOMPARE(current->stops, 0);
-        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Viewer"));
+        QCOMPARE(window.windowTitle(), bareTitle() + QStringLiteral(". Run"));
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Start new experiment"));
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"Start new experiment\" is not available in this build."));
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("View experiment data"));
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("\"View experiment data\" is not available in this build."));
         QCOMPARE(boxes.boxes.at(0).parent, &window);
     }
 

@@ -9,6 +9,9 @@
 #include "acq/devices/signals/acqanalogsignalmultipointconfig.h"
 #include "acq/devices/signals/acqsignaltype.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/experiment/axwexperimentexecution.h"
+#include "app/experiment/experimentfinishdialog.h"
+#include "app/experiment/experimentmodeselectionwidget.h"
 #include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
@@ -304,6 +307,34 @@ private slots:
             QVERIFY(window.setMode(nullptr));
             QCOMPARE(no.boxes.size(), 1);
             QCOMPARE(no.boxes.at(0).title, QStringLiteral("Несохранённые изменения"));
+        }
+        m_db.cleanup();
+        m_db.cleanupCase();
+        const QStringList missed = m_missed.take();
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
+    }
+
+    // The experiment execution: its actions, title, mode choice and the finish dialog.
+    void experimentExecutionIsTranslated()
+    {
+        m_db.initCase();
+        m_db.init();
+        {
+            MainWindow window;
+            window.show();
+            AcqError err;
+            AXWDbExperimentScript *script = AppTest::newScript(m_db.control.get(), QStringLiteral("A"), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QVERIFY(window.setMode(new AXWExperimentExecution(&window, m_db.control.get(), script)));
+            auto *mode = static_cast<AXWExperimentExecution *>(window.mode());
+            QVERIFY(window.windowTitle().endsWith(QStringLiteral("Выполнение эксперимента по сценарию 'A'")));
+            QCOMPARE(mode->startAction()->text(), QStringLiteral("&Запустить эксперимент"));
+            QCOMPARE(mode->modeSelection()->actions().at(1)->text(), QStringLiteral("Предпросмотр"));
+            QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 2, 60000);
+            HLExecSessionInfo session;
+            ExperimentFinishDialog finish(&window, session);
+            QCOMPARE(finish.windowTitle(), QStringLiteral("Сохранение результатов эксперимента"));
+            QVERIFY(window.setMode(nullptr));
         }
         m_db.cleanup();
         m_db.cleanupCase();

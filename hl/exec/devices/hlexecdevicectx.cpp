@@ -55,8 +55,10 @@ HLExecDeviceCtx::HLExecDeviceCtx(HLConfigDevice *deviceConfig, HLErrorTracker *e
     , m_errorTracker(errorTracker)
     , m_cancel(cancel)
 {
+    // Every kind of received channel needs the receiver; sync marks alone do not.
     if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::Adc) > 0 ||
-        deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::DigIn) > 0)
+        deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::DigIn) > 0 ||
+        deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::CntrIn) > 0)
         m_recvSource.reset(
             new HLDevRecvDataSource(deviceConfig, m_initModules.get(), errorTracker, timeProvider));
     if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::Dac) > 0 ||

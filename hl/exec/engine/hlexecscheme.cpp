@@ -294,6 +294,15 @@ void HLExecScheme::create(HLConfig *config, const HLExecMode &execMode)
     create(config, execMode, QSharedPointer<HLExecSchemeCreateCtx>::create());
 }
 
+void HLExecScheme::setErrorTracker(HLErrorStdTracker *tracker)
+{
+    if (!tracker || tracker == m_errorTracker)
+        return;
+    if (m_errorTracker && m_errorTracker->parent() == this)
+        delete m_errorTracker;
+    m_errorTracker = tracker;
+}
+
 void HLExecScheme::addObject(HLExecSchemeObject *object)
 {
     if (object && !m_objects.contains(object))

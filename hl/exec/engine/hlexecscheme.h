@@ -120,6 +120,8 @@ public:
     HLExecSessionInfo *sessionInfo() const { return m_sessionInfo; }
     HLBgTaskLauncher *bgLauncher() const { return m_bgLauncher; }
     HLErrorStdTracker *errorTracker() const { return m_errorTracker; }
+    // Sends the scheme's errors to tracker (not owned, outlives the scheme) instead of its own one; before create.
+    void setErrorTracker(HLErrorStdTracker *tracker);
     HLExecCtl *ctl() const { return m_ctl; }
     HLExecAcqTracker *acqTracker() const { return m_acqTracker; }
     // The storage writer and the remote control; null until their folders provide them.

@@ -93,6 +93,7 @@ public:
 
     // Used on the owner's thread; its intervals change only through this object.
     HLIntervalTimeResolver &timeResolver() { return *m_timeResolver; }
+    const HLIntervalTimeResolver &timeResolver() const { return *m_timeResolver; }
     HLExecSessionState &state() { return m_state; }
     const HLExecSessionState &state() const { return m_state; }
 

@@ -9,7 +9,70 @@
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
+#include "acq/devices/input/acqdevincntrconfig.h"
+#include "acq/devices/input/acqdevincntrinfo.h"
+
 #include <memory>
+
+namespace {
+
+// A device with nothing but two counter channels.
+class CounterTypeInfo final : public Acq::DeviceTypeInfo, public Acq::DevInCntrInfo
+{
+public:
+    QString typeName() const override { return QStringLiteral("CNTRDEV"); }
+    QString modificationName() const override { return typeName(); }
+    const Acq::DeviceTypeSeries *series() const override { return &Acq::DeviceTypeStdSeries::umodules(); }
+    QList<const Acq::DeviceTypeInfo *> modificationList() const override { return {this}; }
+    QList<const Acq::DeviceInterface *> supportedConInterfaces() const override
+    {
+        return {&Acq::DeviceInterfaces::usb()};
+    }
+    const Acq::DevInCntrInfo *inCntrInfo() const override { return this; }
+    int inCntrChannelsCnt() const override { return 2; }
+    double inCntrFreqMax() const override { return 1000; }
+
+    static const CounterTypeInfo &instance()
+    {
+        static const CounterTypeInfo type;
+        return type;
+    }
+};
+
+class CounterItem final : public Acq::DevInCntrConfig
+{
+public:
+    CounterItem()
+        : Acq::DevInCntrConfig(&CounterTypeInfo::instance())
+    {}
+    bool inCntrChEnabled(int ch) const override { return ch == 0; }
+    double inCntrFreq() const override { return 100; }
+};
+
+class CounterConfig final : public Acq::DeviceConfig
+{
+public:
+    CounterConfig() { init(); }
+    Acq::DevInCntrConfig *inCntrConfig() const override { return const_cast<CounterItem *>(&m_cntr); }
+    QString typeName() const override { return CounterTypeInfo::instance().typeName(); }
+    Acq::DeviceConfig *clone() const override { return new CounterConfig; }
+
+private:
+    CounterItem m_cntr;
+};
+
+class CounterPlugin final : public HLDevicePlugin
+{
+public:
+    QString typeId() const override { return QStringLiteral("CNTRDEV"); }
+    const Acq::DeviceTypeInfo *typeInfo() const override { return &CounterTypeInfo::instance(); }
+    const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
+    Acq::DevicesResolver *devicesResolver() const override { return nullptr; }
+    Acq::DeviceConfig *createDeviceConfig() const override { return new CounterConfig; }
+    Acq::DeviceRef *loadRef(const QJsonObject &) const override { return nullptr; }
+};
+
+} // namespace
 
 class TestDeviceCtx : public QObject
 {
@@ -113,6 +176,25 @@ private slots:
         HLExecDeviceCtx::startAll({b.ctx.get()}, {});
         QCOMPARE(b.ctx->state(), HLExecDeviceCtx::Prepared);
         HLExecDeviceCtx::stopAll({b.ctx.get()});
+    }
+
+    // A device whose counters alone are enabled still gets the receiver that reads them; sync marks alone do not.
+    void countersAloneAreReceived()
+    {
+        CounterPlugin kind;
+        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
+        AcqError err;
+        const Acq::DeviceInfo info(&CounterTypeInfo::instance(), QStringLiteral("C1"));
+        HLConfigDevice *config = HLConfigDevicesCtl::fromRoot(m_root.get())->addDevice(
+            &kind, new Acq::DeviceRef(info, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber()), err);
+        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+        QVERIFY2(config, qPrintable(err.text()));
+        QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 0);
+        QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 1);
+        HLExecDeviceCtx ctx(config, m_errors.get(), nullptr);
+        QVERIFY(ctx.hasRecvSource());
+        QVERIFY(ctx.cntrSource());
+        QCOMPARE(ctx.adcSource(), nullptr);
     }
 
     // Loaded firmware is kept, a failing kind is reported once and the device is not configured; another

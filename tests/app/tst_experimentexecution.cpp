@@ -1,0 +1,704 @@
+#include "app/axwdbcontrol.h"
+#include "app/axwdbexperiment.h"
+#include "app/axwdbexperimentscript.h"
+#include "app/axwexperimentconfig.h"
+#include "app/axwexperimentinfoconfig.h"
+#include "app/experiment/axwexperimentexecution.h"
+#include "app/experiment/axwexperimentmode.h"
+#include "app/experiment/experimentfinishdialog.h"
+#include "app/experiment/experimentmodeselectionwidget.h"
+#include "app/experiment/experimentstoragedirconfigwidget.h"
+#include "app/experiment/experimentstorecontrol.h"
+#include "app/mainwindow.h"
+#include "hl/config/hlconfig.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/dataview/runtime/hldataviewrefreshtimer.h"
+#include "hl/edit/hlbgerrorsviewctl.h"
+#include "hl/edit/hluistatesettings.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlconfigstoragewritectrl.h"
+#include "hl/widgets/edits/hlactioncombobox.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/hlmenutoolbarctl.h"
+#include "platform/hwsim/hwsimrig.h"
+#include "tests/app/appdbfixture.h"
+#include "tests/app/apprig.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestdb.h"
+#include "tests/common/axwtestmessagebox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+QString bareTitle()
+{
+    return QCoreApplication::applicationName() + QStringLiteral(" - ") + QCoreApplication::applicationVersion();
+}
+
+const QString executingText =
+    QStringLiteral("Experiment is executing. Your must stop experiment before exit or change programm mode!");
+
+} // namespace
+
+// The experiment execution mode in the real main window, on the demo rig, against the test server.
+class ExperimentExecution : public QObject
+{
+    Q_OBJECT
+
+    AppTest::DbFixture m_db{QStringLiteral("axwtapp_experiment")};
+    std::unique_ptr<HLBgTaskLauncher> m_launcher;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    AXWDbControl *db() const { return m_window->dbControl(); }
+    AXWExperimentExecution *mode() const { return qobject_cast<AXWExperimentExecution *>(m_window->mode()); }
+    QString root() const { return m_root->path(); }
+    QVariant value(const QString &sql) { return m_db.adminValue(sql.arg(m_db.dbName)); }
+    int experimentRows() { return value(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments")).toInt(); }
+
+    // A stored script over the demo rig's MBX310, recording to the test's storage root.
+    AXWDbExperimentScript *storedScript(const QString &name, bool writeOnStart = true)
+    {
+        AcqError err;
+        AXWDbExperimentScript *script = AppTest::newScript(db(), name, err);
+        if (!script)
+            return nullptr;
+        AXWExperimentConfig doc;
+        AppTest::addDemoDevices(doc.config(), err);
+        HLConfigStorage *storage = HLConfigStorage::fromRoot(doc.config());
+        storage->setStoreDir(root());
+        storage->writeCtrl()->setWriteOnStart(writeOnStart);
+        doc.info()->setGuid(script->guid());
+        doc.info()->setName(name);
+        doc.saveToScript(script);
+        db()->saveScript(script, err);
+        return err.isSuccess() ? script : nullptr;
+    }
+
+    bool ready() { return mode() && (mode()->state() == 2 || mode()->state() == 7); }
+
+    // Start, at least ms of acquisition time, stop; the mode is back in state 7.
+    void record(int ms)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        QVERIFY(mode()->startAction()->isEnabled());
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        QVERIFY(mode()->stopAction()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(ms), 60000);
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+    }
+
+    // The recorded run of a new mode on script.
+    AXWDbExperiment *recordedExperiment(AXWDbExperimentScript *script)
+    {
+        m_window->startExperimentMode(script);
+        if (!mode())
+            return nullptr;
+        record(500);
+        return mode()->experiment();
+    }
+
+private slots:
+    void initTestCase() { m_db.initCase(); }
+    void cleanupTestCase() { m_db.cleanupCase(); }
+
+    void init()
+    {
+        HwSim::useDemoRig();
+        HwSim::setClock(HwSim::Clock::Fast);
+        HLUiStateSettings::instance().remove(QString());
+        m_root = std::make_unique<QTemporaryDir>();
+        m_db.admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db.dbName));
+        m_launcher = std::make_unique<HLBgTaskLauncher>();
+        m_window = std::make_unique<MainWindow>();
+        m_window->setModeTitle(QString());
+        m_window->show();
+        AcqError err;
+        db()->setTaskLauncher(m_launcher.get());
+        db()->open(DbTest::mysqlParams(m_db.dbName), err);
+        if (err.isSuccess())
+            db()->loadScripts(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
+    void cleanup()
+    {
+        HwSim::clearFaults();
+        if (m_window) {
+            if (AXWExperimentExecution *m = mode()) {
+                if (m->stopAction()->isEnabled())
+                    m->stopAction()->trigger();
+                QTRY_VERIFY_WITH_TIMEOUT(m->state() == 0 || m->state() == 2 || m->state() == 7 || m->state() == 8,
+                                         60000);
+                m->storeControl()->clear();
+            }
+            QVERIFY(m_window->setMode(nullptr));
+            AcqError err;
+            db()->close(err);
+            m_window.reset();
+        }
+        if (m_launcher) {
+            m_launcher->stopAll();
+            m_launcher->waitAll();
+        }
+        m_launcher.reset();
+        m_root.reset();
+    }
+
+    // A recorded run keeps a new record with its directory; the next run gets the next free directory.
+    void recordedRunsGetRecordsAndDirectories()
+    {
+        // Two seconds of the rig's real time, so the recorded intervals span them too.
+        HwSim::setClock(HwSim::Clock::RealTime);
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        QVERIFY(!mode()->stopAction()->isEnabled());
+
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        // While it runs the window cannot be left and nothing else can be chosen.
+        QVERIFY(!mode()->startAction()->isEnabled());
+        QVERIFY(!mode()->configurationAction()->isEnabled());
+        QVERIFY(!mode()->modeSelection()->comboBox()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(2000), 60000);
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+
+        AXWDbExperiment *first = mode()->experiment();
+        QVERIFY(first);
+        const QString dir = root() + QStringLiteral("/0000000001");
+        QCOMPARE(first->name(), QStringLiteral("Experiment 1"));
+        QCOMPARE(QDir::cleanPath(first->dataDir()), dir);
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/storesession.hlinfo")));
+        QCOMPARE(QDir(dir + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+        QCOMPARE(value(QStringLiteral("SELECT Name FROM %1.AXW_Experiments")).toString(), QStringLiteral("Experiment 1"));
+        QCOMPARE(QDir::cleanPath(value(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments")).toString()), dir);
+        QVERIFY(value(QStringLiteral("SELECT StartTime FROM %1.AXW_Experiments")).toDateTime().isValid());
+        QVERIFY(mode()->session()->timeResolver().totalLength() >= HLRelTime::fromMs(2000));
+        QCOMPARE(m_window->windowTitle(),
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1'* (script 'Demo') execution"));
+        QVERIFY(mode()->startAction()->isEnabled());
+        QVERIFY(m_window->grab().save(QDir::current().filePath(QStringLiteral("axw-experiment-run.png"))));
+
+        // The next start settles the results (stored unchanged) and records into the next free directory: the
+        // foreign one of that number is taken.
+        const QString foreign = root() + QStringLiteral("/0000000002");
+        QVERIFY(QDir().mkpath(foreign));
+        QFile other(foreign + QStringLiteral("/notes.txt"));
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("x") == 1);
+        other.close();
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            mode()->startAction()->trigger();
+            QCOMPARE(finish.seen, 1);
+            QCOMPARE(yes.boxes.size(), 2);
+            QCOMPARE(yes.boxes.at(0).title, QStringLiteral("Unsaved experiment result"));
+            QCOMPARE(yes.boxes.at(0).text,
+                     QStringLiteral("There is unsaved last experiment results!\nDo you want save them?"));
+            QCOMPARE(yes.boxes.at(0).defaultButton, QMessageBox::Yes);
+            QCOMPARE(yes.boxes.at(1).text, QStringLiteral("Experiment results were stored in database successfully"));
+        }
+        QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments WHERE Number = 1")).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        AXWDbExperiment *second = mode()->experiment();
+        QVERIFY(second && second != first);
+        QCOMPARE(second->name(), QStringLiteral("Experiment 2"));
+        QCOMPARE(QDir::cleanPath(second->dataDir()), root() + QStringLiteral("/0000000002-2"));
+        QVERIFY(QFileInfo::exists(foreign + QStringLiteral("/notes.txt")));
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+    }
+
+    // A number whose name another experiment took gets a suffix, so the record can be stored.
+    void takenNameGetsASuffix()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *renamed = db()->addExperiment(script);
+        QVERIFY(renamed);
+        renamed->setName(QStringLiteral("Experiment 2"));
+        AcqError err;
+        db()->saveExperiment(renamed, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        QCOMPARE(recorded->number(), 2);
+        QCOMPARE(recorded->name(), QStringLiteral("Experiment 2 2"));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments WHERE Name = 'Experiment 2 2'")).toInt(), 1);
+    }
+
+    // A preview records nothing and keeps no record; the choice is the next mode's too.
+    void previewKeepsNothing()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QCOMPARE(&mode()->modeSelection()->currentMode(), &AXWExperimentMode::execMode());
+        QMenu *modes = m_window->toolActions()->menu(QStringLiteral("experiment-exec-mode"));
+        QVERIFY(modes);
+        QCOMPARE(modes->actions(), mode()->modeSelection()->actions());
+        mode()->modeSelection()->actions().at(1)->trigger();
+        QCOMPARE(&mode()->modeSelection()->currentMode(), &AXWExperimentMode::previewMode());
+        record(500);
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(experimentRows(), 0);
+        QVERIFY(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QTest::qWait(100);
+        QCOMPARE(mode()->state(), 7);
+        QVERIFY(mode()->startAction()->isEnabled());
+
+        QVERIFY(m_window->setMode(nullptr));
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QCOMPARE(&mode()->modeSelection()->currentMode(), &AXWExperimentMode::previewMode());
+    }
+
+    // A run that recorded nothing leaves no record and no directory; the devices are made ready again.
+    void emptyRunIsDropped()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"), false);
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        QCOMPARE(experimentRows(), 1);
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(experimentRows(), 0, 60000);
+        QCOMPARE(mode()->experiment(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 2, 60000);
+        QVERIFY(mode()->startAction()->isEnabled());
+        QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/0000000001")));
+    }
+
+    // The mode cannot be left while the launcher works.
+    void leavingWhileExecutingIsRefused_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("initializing") << 1;
+        QTest::newRow("running") << 5;
+    }
+    void leavingWhileExecutingIsRefused()
+    {
+        QFETCH(int, state);
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        if (state == 1)
+            HwSim::setOpenDelay(QStringLiteral("CN16-0001/1"), 3000);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        if (state == 5) {
+            QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+            mode()->startAction()->trigger();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), state, 60000);
+        {
+            MessageBoxAnswerer ok;
+            QVERIFY(!m_window->setMode(nullptr));
+            QCOMPARE(ok.boxes.size(), 1);
+            QCOMPARE(ok.boxes.at(0).text, executingText);
+            QCOMPARE(ok.boxes.at(0).title, QStringLiteral("Error"));
+        }
+        QVERIFY(mode());
+        HwSim::setOpenDelay(QStringLiteral("CN16-0001/1"), 0);
+    }
+
+    // A device that cannot be opened: state 8 with the errors listed, no start; a reload tries again.
+    void failedInitializationCanBeRetried()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        HwSim::Fault fault;
+        fault.call = QStringLiteral("MBX310_Open");
+        fault.repeat = true;
+        const int id = HwSim::injectFault(fault);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 8, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->errorsViewAction()->isEnabled(), 60000);
+        QVERIFY(mode()->errorsView()->errorsCount() > 0);
+        QVERIFY(!mode()->startAction()->isEnabled());
+        QVERIFY(mode()->reloadAction()->isEnabled());
+
+        HwSim::removeFault(id);
+        mode()->reloadAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 2, 60000);
+        QVERIFY(mode()->startAction()->isEnabled());
+        // A new initialisation starts with an empty errors list.
+        QVERIFY(!mode()->errorsViewAction()->isEnabled());
+    }
+
+    // Leaving with unsaved results, Yes: the finish dialog's name and an empty target (hidden files do not count)
+    // are stored, the data moved there.
+    void storingMovesToAnEmptyTarget()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        const QString source = QDir::cleanPath(recorded->dataDir());
+        const int recordedFiles = QDir(source + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        const QString target = root() + QStringLiteral("/kept/run");
+        QVERIFY(QDir().mkpath(target));
+        QFile hidden(target + QStringLiteral("/.directory"));
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+        hidden.close();
+
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        ModalAnswerer<ExperimentFinishDialog> finish([this](ExperimentFinishDialog *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Save experiment results"));
+            QCOMPARE(d->nameEdit()->text(), QStringLiteral("Experiment 1"));
+            QCOMPARE(QDir::cleanPath(d->baseDirEdit()->fileName()), root());
+            QCOMPARE(d->dirNameEdit()->text(), QStringLiteral("0000000001"));
+            d->nameEdit()->setText(QStringLiteral("Calibration"));
+            d->baseDirEdit()->setFileName(root() + QStringLiteral("/kept"));
+            d->dirNameEdit()->setText(QStringLiteral("run"));
+            d->completedBox()->setChecked(true);
+            d->descriptionEdit()->setPlainText(QStringLiteral("first"));
+            d->accept();
+        });
+        QVERIFY(m_window->setMode(nullptr));
+        QCOMPARE(finish.seen, 1);
+        QCOMPARE(yes.boxes.size(), 2);
+        QCOMPARE(yes.boxes.at(1).title, QStringLiteral("Experiment results storage"));
+        QVERIFY(!mode());
+        QVERIFY(!QFileInfo::exists(source));
+        QCOMPARE(QDir(target + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), recordedFiles);
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("/storesession.hlinfo")));
+        QCOMPARE(value(QStringLiteral("SELECT Name FROM %1.AXW_Experiments")).toString(), QStringLiteral("Calibration"));
+        QCOMPARE(QDir::cleanPath(value(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments")).toString()), target);
+        QCOMPARE(value(QStringLiteral("SELECT Description FROM %1.AXW_Experiments")).toString(), QStringLiteral("first"));
+        QCOMPARE(value(QStringLiteral("SELECT IsComplted FROM %1.AXW_Experiments")).toInt(), 1);
+        QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments")).toInt(), 1);
+        QVERIFY(value(QStringLiteral("SELECT FinishTime FROM %1.AXW_Experiments")).toDateTime().isValid());
+
+        HLExecSessionInfo stored;
+        AcqError err;
+        stored.loadFile(target + QStringLiteral("/storesession.hlinfo"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(stored.name(), QStringLiteral("Calibration"));
+        QCOMPARE(QDir::cleanPath(stored.storageDir()), target);
+    }
+
+    // A target that holds something is refused and the dialog comes back with the user's entries; a target inside
+    // the recording itself cannot take it either.
+    void storingRefusesAnOccupiedTarget_data()
+    {
+        QTest::addColumn<QString>("subdir");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not empty") << QStringLiteral("busy") << QStringLiteral("Invalid storage directory is specified");
+        QTest::newRow("inside the recording") << QStringLiteral("0000000001/inner")
+                                              << QStringLiteral("Cannot move experiment data!");
+    }
+    void storingRefusesAnOccupiedTarget()
+    {
+        QFETCH(QString, subdir);
+        QFETCH(QString, message);
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        const QString source = QDir::cleanPath(recorded->dataDir());
+        const QString busy = root() + QStringLiteral("/busy");
+        QVERIFY(QDir().mkpath(busy));
+        QFile file(busy + QStringLiteral("/data.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        const QStringList before = QDir(source + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        QStringList shownNames;
+        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+            shownNames << d->nameEdit()->text();
+            if (finish.seen == 1) {
+                d->nameEdit()->setText(QStringLiteral("Kept"));
+                d->dirNameEdit()->setText(subdir);
+                d->accept();
+            } else {
+                d->reject();
+            }
+        });
+        QVERIFY(!m_window->setMode(nullptr));
+        QCOMPARE(finish.seen, 2);
+        QCOMPARE(shownNames, QStringList({QStringLiteral("Experiment 1"), QStringLiteral("Kept")}));
+        QCOMPARE(yes.boxes.size(), 2);
+        QVERIFY2(yes.boxes.at(1).text.startsWith(message), qPrintable(yes.boxes.at(1).text));
+        if (subdir == QLatin1String("busy"))
+            QVERIFY2(yes.boxes.at(1).text.contains(QStringLiteral("Directory '%1' is not empty").arg(busy)),
+                     qPrintable(yes.boxes.at(1).text));
+        // Nothing moved, nothing stored: the results are still held.
+        QVERIFY(mode());
+        QVERIFY(mode()->storeControl()->hasUnsavedResults());
+        QCOMPARE(QDir(source + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(busy).entryList(QDir::Files), QStringList({QStringLiteral("data.bin")}));
+        QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments")).toInt(), 0);
+    }
+
+    // No, then No to the removal: the results stay and the mode too.
+    void declinedRemovalKeepsTheResults()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        const QString dir = recorded->dataDir();
+        {
+            MessageBoxAnswerer no(QMessageBox::No);
+            QVERIFY(!m_window->setMode(nullptr));
+            QCOMPARE(no.boxes.size(), 2);
+            QCOMPARE(no.boxes.at(1).title, QStringLiteral("Remove experiment resulst"));
+            QCOMPARE(no.boxes.at(1).text, QStringLiteral("Do you really want to remove last experiment results?"));
+            QCOMPARE(no.boxes.at(1).defaultButton, QMessageBox::No);
+        }
+        QVERIFY(mode());
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/storesession.hlinfo")));
+        QCOMPARE(experimentRows(), 1);
+        // Yes to the removal drops record and data.
+        {
+            MessageBoxAnswerer answer(QMessageBox::No);
+            answer.onShown = [](QMessageBox *box) {
+                if (box->windowTitle() == QLatin1String("Remove experiment resulst"))
+                    box->button(QMessageBox::Yes)->click();
+            };
+            QVERIFY(m_window->setMode(nullptr));
+        }
+        QCOMPARE(experimentRows(), 0);
+        QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    // Resuming records on into the experiment's directory with the stored configuration; the earlier segments stay.
+    void resumeRecordsIntoTheSameDirectory()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        const QString dir = QDir::cleanPath(recorded->dataDir());
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            QVERIFY(m_window->setMode(nullptr));
+        }
+        QMap<QString, qint64> before;
+        {
+            QDirIterator it(dir + QStringLiteral("/chs"), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                before.insert(it.filePath(), it.fileInfo().size());
+            }
+        }
+        QVERIFY(!before.isEmpty());
+        // The script changes meanwhile: the resumed run keeps the recorded configuration (channels 0 and 1).
+        AXWExperimentConfig doc;
+        AcqError err;
+        doc.loadFromScript(script, err);
+        AppTest::addMbx310(doc.config(), QStringLiteral("CN16-0001"), 2, QStringLiteral("310-0002"), 1, 1000, err);
+        doc.saveToScript(script);
+        db()->saveScript(script, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        m_window->startExperimentResume(recorded);
+        QVERIFY(mode());
+        QVERIFY(mode()->isResume());
+        QCOMPARE(mode()->experiment(), recorded);
+        record(500);
+        QCOMPARE(experimentRows(), 1);
+        QCOMPARE(QDir::cleanPath(mode()->session()->storageDir()), dir);
+        QCOMPARE(QDir(dir + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+        int after = 0;
+        QDirIterator it(dir + QStringLiteral("/chs"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++after;
+            if (before.contains(it.filePath()))
+                QCOMPARE(it.fileInfo().size(), before.value(it.filePath()));
+        }
+        for (auto b = before.cbegin(); b != before.cend(); ++b)
+            QVERIFY2(QFileInfo::exists(b.key()), qPrintable(b.key()));
+        QVERIFY(after > before.size());
+        // A resumed experiment was stored before: leaving stores the record's changes without a question.
+        MessageBoxAnswerer none(QMessageBox::Cancel);
+        QVERIFY(m_window->setMode(nullptr));
+        QCOMPARE(none.boxes.size(), 0);
+    }
+
+    // Removing the script ends the launcher; removing the experiment only forgets it.
+    void removalsEmptyTheMode()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        QVERIFY(recorded);
+        AcqError err;
+        db()->removeExperiment(recorded, true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QVERIFY(!mode()->storeControl()->hasUnsavedResults());
+
+        db()->removeScript(script, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(mode());
+        QCOMPARE(mode()->launcher(), nullptr);
+        QCOMPARE(mode()->state(), 0);
+        QCOMPARE(m_window->windowTitle(), bareTitle());
+        QVERIFY(!mode()->startAction()->isEnabled());
+        QVERIFY(!mode()->reloadAction()->isEnabled());
+    }
+
+    // The new record cannot be stored: the user is told why, the record goes again and nothing starts.
+    void unstoredRecordStartsNothing()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        QSqlQuery refuse(m_db.admin);
+        QVERIFY2(refuse.exec(QStringLiteral("CREATE TRIGGER %1.axw_refuse BEFORE INSERT ON %1.AXW_Experiments FOR EACH "
+                                            "ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                                 .arg(m_db.dbName)),
+                 qPrintable(refuse.lastError().text()));
+        {
+            MessageBoxAnswerer ok;
+            mode()->startAction()->trigger();
+            QCOMPARE(ok.boxes.size(), 1);
+            QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot save experiment in database")),
+                     qPrintable(ok.boxes.at(0).text));
+        }
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(db()->experiments(script).size(), 0);
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QTest::qWait(200);
+        QCOMPARE(mode()->state(), 2);
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Start")), 0);
+        QVERIFY(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A configuration with no data view to build does not run: the mode says why and is not kept.
+    void configurationWithoutDataViewDoesNotRun()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        const HLConfig::ModuleFactory views = HLConfig::setModuleFactory(HLConfig::moduleDataview(), {});
+        MessageBoxAnswerer ok;
+        m_window->startExperimentMode(script);
+        HLConfig::setModuleFactory(HLConfig::moduleDataview(), views);
+        QVERIFY(!m_window->mode());
+        QCOMPARE(ok.boxes.size(), 1);
+        QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot parse script configuration")),
+                 qPrintable(ok.boxes.at(0).text));
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Open")), 0);
+    }
+
+    // Stored results: the dialog accepted without a change stores nothing and says nothing.
+    void unchangedStoredResultsAreNotStoredAgain()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        QVERIFY(recordedExperiment(script));
+        ExperimentStoreControl *store = mode()->storeControl();
+        QVERIFY(store->saveAction()->isEnabled() && store->dropAction()->isEnabled());
+        {
+            MessageBoxAnswerer ok;
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            QVERIFY(store->saveExperiment());
+        }
+        QVERIFY(!store->hasUnsavedResults());
+        QCOMPARE(m_window->windowTitle(),
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') execution"));
+        MessageBoxAnswerer none(QMessageBox::Ok);
+        ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
+            QVERIFY(!d->isModified());
+            d->accept();
+        });
+        QVERIFY(!store->saveExperiment());
+        QCOMPARE(finish.seen, 1);
+        QCOMPARE(none.boxes.size(), 0);
+        // Nothing to ask when the saved results are left.
+        QVERIFY(store->checkSave(true));
+        QCOMPARE(none.boxes.size(), 0);
+    }
+};
+
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
+AXW_TEST_CLASS(ExperimentExecution)
+
+// The tool-bar choice of the kind of run and what it keeps for the next time.
+class ExperimentModeSelection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storedChoiceIsTakenBack_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("none") << QVariant() << QStringLiteral("experimentExec");
+        QTest::newRow("unknown") << QVariant(QStringLiteral("record")) << QStringLiteral("experimentExec");
+        QTest::newRow("preview") << QVariant(QStringLiteral("preview")) << QStringLiteral("preview");
+        QTest::newRow("experiment") << QVariant(QStringLiteral("experimentExec")) << QStringLiteral("experimentExec");
+    }
+    void storedChoiceIsTakenBack()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, current);
+        {
+            HLUiStateWidgetSettings settings(QStringLiteral("ExperimentModeSelection"));
+            if (stored.isValid())
+                settings.setValue(QStringLiteral("Mode"), stored);
+            else
+                settings.settings()->remove(QStringLiteral("Mode"));
+        }
+        auto widget = std::make_unique<ExperimentModeSelectionWidget>();
+        QCOMPARE(widget->objectName(), QStringLiteral("ExperimentModeSelectionWidget"));
+        QCOMPARE(widget->currentMode().id(), current);
+        const QList<QAction *> actions = widget->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("Experiment"));
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Preview"));
+        QCOMPARE(actions.at(current == QLatin1String("preview") ? 1 : 0)->isChecked(), true);
+        QCOMPARE(widget->comboBox()->currentText(), current == QLatin1String("preview") ? QStringLiteral("Preview")
+                                                                                        : QStringLiteral("Experiment"));
+
+        // A choice in the combo box is the current mode and is kept.
+        QSignalSpy changed(widget.get(), &ExperimentModeSelectionWidget::modeChanged);
+        const int other = current == QLatin1String("preview") ? 0 : 1;
+        widget->comboBox()->setCurrentIndex(other);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(actions.at(other)->isChecked());
+        const QString chosen = widget->currentMode().id();
+        QVERIFY(chosen != current);
+        widget.reset();
+        QCOMPARE(HLUiStateWidgetSettings(QStringLiteral("ExperimentModeSelection")).value(QStringLiteral("Mode")).toString(),
+                 chosen);
+    }
+};
+
+AXW_TEST_CLASS(ExperimentModeSelection)
+
+#include "tst_experimentexecution.moc"
