@@ -1,7 +1,9 @@
 // A script of processing modules: N analog device channels, ten per-channel modules of two parameters each over
 // all of them (2N outputs per module) and 100 owned events. Measures loading and saving the configuration
 // document and one device channel added while every module follows it. The cost should grow about linearly
-// with N (compare the 1024 and 2048 rows).
+// with N (compare the 1024 and 2048 rows). BM_LoadPerSampleKinds loads a script of the registered per-sample
+// kinds instead: linear transformation, time integration, total values (three statistics) and analog to discrete
+// over the N device channels, discrete events (rise, fall) and logical NOT over the N discrete outputs.
 #include "acq/core/acqunits.h"
 #include "bench/benchchannels.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
@@ -24,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
@@ -163,6 +166,36 @@ public:
         for (int e = 0; e < events; ++e)
             owners.append(new BenchOwner(cfg.get(), true));
     }
+    // The per-sample kinds, each over its inputs named one by one.
+    void buildPerSample()
+    {
+        QList<HLConfigChannel *> analog = device->channels();
+        auto *ctl = HLConfigProcChModuleCtl::fromRoot(cfg.get());
+        auto add = [&](const QString &typeId, const QList<HLConfigChannel *> &inputs, const QStringList &params) {
+            AcqError err;
+            auto *module = static_cast<HLConfigProcChModuleInstPerCh *>(
+                HLProcChModulePlugin::findPlugin(typeId)->createConfig(cfg.get()));
+            ctl->insertObject(module, err);
+            for (const HLConfigProcChModuleCalcParamPlugin *kind : module->calcParamPlugins()) {
+                if (params.contains(kind->paramId()) && !module->findCalcParam(kind->paramId()))
+                    module->addCalcParam(kind->createParam(module), err);
+            }
+            QJsonArray keys;
+            for (const HLConfigChannel *ch : inputs)
+                keys.append(QJsonObject{{"ChKey", ch->configKey()}});
+            module->input()->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(
+                module->input()->candidatesRef(),
+                QJsonObject{{"TypeKey", "ManualMultiple"}, {"Channels", keys}, {"DupChannelsEn", false}}, err));
+            return module;
+        };
+        add(HLProcChModulePlugin::linearTransfId(), analog, {});
+        add(HLProcChModulePlugin::timeIntegrationId(), analog, {});
+        add(HLProcChModulePlugin::totalCurParamsId(), analog, {"totalmax", "totalmin"});
+        HLConfigProcChModuleInstPerCh *toDiscrete = add(HLProcChModulePlugin::analogToDiscreteId(), analog, {});
+        const QList<HLConfigChannel *> discrete = toDiscrete->channelsSource()->channels();
+        add(HLProcChModulePlugin::discreteEventId(), discrete, {"Rise", "Fall"});
+        add(HLProcChModulePlugin::logicalNotId(), discrete, {});
+    }
     void load(const QJsonObject &doc, const QList<QJsonObject> &ownerDocs)
     {
         AcqError err;
@@ -227,6 +260,27 @@ void BM_Load(benchmark::State &state)
     }
 }
 
+void BM_LoadPerSampleKinds(benchmark::State &state)
+{
+    QJsonObject doc;
+    {
+        Script s(int(state.range(0)));
+        s.buildPerSample();
+        Script::flush();
+        s.cfg->save(doc);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<Script>(int(state.range(0)));
+        state.ResumeTiming();
+        script->load(doc, {});
+        benchmark::DoNotOptimize(script->cfg->modules().size());
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_Save(benchmark::State &state)
 {
     Script script(int(state.range(0)));
@@ -258,6 +312,7 @@ void BM_AddInputToEveryModule(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Load)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPerSampleKinds)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddInputToEveryModule)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 

@@ -920,6 +920,17 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvDictionaryParamsWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -952,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerParamsWidget</name>
+    <message>
+        <source>Transducer</source>
+        <translation>Датчик</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerPlugin</name>
     <message>
         <source>Transducer from dictionary</source>
@@ -970,6 +988,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerTypeParamsWidget</name>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerTypePlugin</name>
     <message>
         <source>Transducer type from dictionary</source>
@@ -978,6 +1003,71 @@
     <message>
         <source>Data conversion defined by specified transducer type from dictionary</source>
         <translation>Преобразование данных, заданное выбранным типом датчика из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntConfig</name>
+    <message>
+        <source>Current shunt %1 %2</source>
+        <translation>Токовый шунт %1 %2</translation>
+    </message>
+    <message>
+        <source>Current shunt %1</source>
+        <translation>Токовый шунт %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntParamsWidget</name>
+    <message>
+        <source>Nominal voltage and current values</source>
+        <translation>Номинальные значения напряжения и тока</translation>
+    </message>
+    <message>
+        <source>Resistance value</source>
+        <translation>Значение сопротивления</translation>
+    </message>
+    <message>
+        <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа задания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 resistance</source>
+        <translation>сопротивления %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal voltage</source>
+        <translation>номинального напряжения %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal current</source>
+        <translation>номинального тока %1</translation>
+    </message>
+    <message>
+        <source>Representation</source>
+        <translation>Представление</translation>
+    </message>
+    <message>
+        <source>Shunt resistance</source>
+        <translation>Сопротивление шунта</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Nominal current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntPlugin</name>
+    <message>
+        <source>Current sense shunt</source>
+        <translation>Токовый шунт</translation>
+    </message>
+    <message>
+        <source>Voltage to Current conversion for corresponding to current measurement by means of shunt resistor</source>
+        <translation>Преобразование напряжения в ток при измерении тока с помощью шунта</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1204,195 @@
     <message>
         <source>Autorange</source>
         <translation>Автодиапазон</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfig</name>
+    <message>
+        <source>%2%3 Ω %1 RTD</source>
+        <translation>%2 %3 Ом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfigWidget</name>
+    <message>
+        <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термосопротивления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
+        <translation>Изменение номинального сопротивления термосопротивления %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>RTD Parameters</source>
+        <translation>Параметры термосопротивления</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Nominal Resistance</source>
+        <translation>Номинальное сопротивление</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDPlugin</name>
+    <message>
+        <source>RTD</source>
+        <translation>Термосопротивление</translation>
+    </message>
+    <message>
+        <source>Resistance to temperature conversion correspondig to characteristic of specified RTD type </source>
+        <translation>Преобразование сопротивления в температуру по характеристике заданного типа термосопротивления </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDTypes</name>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Copper Prefix</comment>
+        <translation>ТСМ </translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Nickel Prefix</comment>
+        <translation>ТСН </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00385)</source>
+        <translation>Платина (0.00385)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00385) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00391)</source>
+        <translation>Платина (0.00391)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00391) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfig</name>
+    <message>
+        <source>Thermocouple type %1</source>
+        <translation>Термопара типа %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfigWidget</name>
+    <message>
+        <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термопары %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
+        <translation>Изменение температуры холодного спая термопары %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>TC Parameters</source>
+        <translation>Параметры термопары</translation>
+    </message>
+    <message>
+        <source>Cold Junction Temperature</source>
+        <translation>Температура холодного спая</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Temperature value</source>
+        <translation>Значение температуры</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCPlugin</name>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Термопара</translation>
+    </message>
+    <message>
+        <source>Voltage to temperature conversion correspondig to characteristic of specified thermocouple type</source>
+        <translation>Преобразование напряжения в температуру по характеристике заданного типа термопары</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCTypes</name>
+    <message>
+        <source>R</source>
+        <translation>ТПП (R)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ТПП (S)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ТПР (B)</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>ТЖК (J)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>ТМКн (T)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ТХКн (E)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>ТХА (K)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ТНН (N)</translation>
+    </message>
+    <message>
+        <source>A-1</source>
+        <translation>ТВР (А-1)</translation>
+    </message>
+    <message>
+        <source>A-2</source>
+        <translation>ТВР (А-2)</translation>
+    </message>
+    <message>
+        <source>A-3</source>
+        <translation>ТВР (А-3)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>ТХК (L)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>tc</comment>
+        <translation>ТМК (М)</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2910,25 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorTimePeriodicConfigWidget</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame duration change</source>
+        <translation>Изменение длительности кадра селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame period change</source>
+        <translation>Изменение периода кадров селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame duration</source>
+        <translation>Длительность кадра</translation>
+    </message>
+    <message>
+        <source>Frame period</source>
+        <translation>Период кадров</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodicPlugin</name>
     <message>
         <source>Periodic Frame Sampling</source>
@@ -2725,6 +3023,13 @@
     <message>
         <source>%1 channel change</source>
         <translation>Изменение канала %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLMathWindowConfigWidget</name>
+    <message>
+        <source>Window Type</source>
+        <translation>Тип окна</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +3173,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleACDCGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleACDCPlugin</name>
     <message>
         <source>AC/DC</source>
@@ -2884,6 +3200,13 @@
     <message>
         <source>Windows function is used for smoothing leakages in accaunt of noninteger number of sampled alternating signal periods.</source>
         <translation>Оконная функция применяется для сглаживания растекания спектра из-за нецелого числа периодов переменного сигнала в выборке.</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
+    <message>
+        <source>Discrete</source>
+        <translation>Дискретный</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3315,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleDiscreteEventConfigParamBothEdgesPlugin</name>
+    <message>
+        <source>Both edges</source>
+        <translation>Оба фронта</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamFallPlugin</name>
+    <message>
+        <source>Fall edge</source>
+        <translation>Задний фронт</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamHighPlugin</name>
+    <message>
+        <source>High level</source>
+        <translation>Высокий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamLowPlugin</name>
+    <message>
+        <source>Low level</source>
+        <translation>Низкий уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleDiscreteEventConfigParamRisePlugin</name>
+    <message>
+        <source>Rise edge</source>
+        <translation>Передний фронт</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleDiscreteEventPlugin</name>
     <message>
         <source>Discrete Data Event</source>
@@ -3003,6 +3361,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleEventCounterChInst</name>
+    <message>
+        <source>Event counter &apos;%1&apos; gives no counter of channel &apos;%2&apos;: update interval %3 s is shorter than 1e-11 s</source>
+        <translation>Счётчик событий «%1» не считает канал «%2»: интервал обновления %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventCounterParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleEventCounterPlugin</name>
     <message>
         <source>Event counter</source>
@@ -3011,6 +3383,20 @@
     <message>
         <source>Calculates event count with conversion to analog data and optional reset and direction inputs</source>
         <translation>Считает события с преобразованием в аналоговые данные и необязательными входами сброса и направления</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalChInst</name>
+    <message>
+        <source>Events per interval module &apos;%1&apos; gives no output for channel &apos;%2&apos;: interval %3 s is shorter than 1e-11 s</source>
+        <translation>Модуль «События за интервал» «%1» не выдаёт данных канала «%2»: интервал %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3426,20 @@
     <message>
         <source>Amplitude and Phase spectrum of signal frame</source>
         <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3476,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfConfigParamPlugin</name>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Linear transformation result</source>
+        <translation>Результат линейного преобразования</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -3084,6 +3495,13 @@
     <message>
         <source>Input signal Linear transformation with constant coefficients</source>
         <translation>Линейное преобразование входного сигнала с постоянными коэффициентами</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleLogicalNotConfigParamPlugin</name>
+    <message>
+        <source>NOT</source>
+        <translation>НЕ</translation>
     </message>
 </context>
 <context>
@@ -3162,6 +3580,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSetpointConfigParam</name>
+    <message>
+        <source>Level %1 (%2%3)</source>
+        <translation>Уровень %1 (%2%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointConfigParamPlugin</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Alarm event on failed setpoint condition</source>
+        <translation>Событие тревоги при нарушении условия уставки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSetpointPlugin</name>
     <message>
         <source>Setpoint</source>
@@ -3184,6 +3620,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
     <message>
         <source>Peak Frequency</source>
@@ -3192,6 +3635,13 @@
     <message>
         <source>Frequency value of main spectral signal component</source>
         <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget</name>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
     </message>
 </context>
 <context>
@@ -3250,6 +3700,41 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; analyzable harmonics count from %2 to %3</source>
+        <translation>Изменение числа анализируемых гармоник модуля обработки &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 peak frequency band %2 limit</source>
+        <translation>%1, %2 граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>верхняя</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>нижняя</translation>
+    </message>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Analyzable harmonics count</source>
+        <translation>Число анализируемых гармоник</translation>
+    </message>
+    <message>
+        <source>Peak frequency band high limit</source>
+        <translation>Верхняя граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>Peak frequency band low limit</source>
+        <translation>Нижняя граница полосы поиска пика</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqPlugin</name>
     <message>
         <source>Spectral Parameters</source>
@@ -3261,6 +3746,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
+    <message>
+        <source>Integral</source>
+        <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationPlugin</name>
     <message>
         <source>Time domain integration</source>
@@ -3269,6 +3761,39 @@
     <message>
         <source>Calculates signal integral in time domain as sum value * dt</source>
         <translation>Вычисляет интеграл сигнала во временной области как сумму значение * dt</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsAvgPlugin</name>
+    <message>
+        <source>Average</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Total average value of signal samples</source>
+        <translation>Среднее значение всех отсчётов сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMaxPlugin</name>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Maximum value of all samples</source>
+        <translation>Максимальное значение всех отсчётов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTotalCurParamsMinPlugin</name>
+    <message>
+        <source>Minumum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Minumum value of all samples</source>
+        <translation>Минимальное значение всех отсчётов</translation>
     </message>
 </context>
 <context>
@@ -3299,6 +3824,13 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelModuleParamWidget</name>
+    <message>
+        <source>process module &apos;%1&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +4306,21 @@
     </message>
 </context>
 <context>
+    <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
+    <message>
+        <source>Maximum signal harmonic</source>
+        <translation>Максимальная гармоника сигнала</translation>
+    </message>
+    <message>
+        <source>Channel range</source>
+        <translation>Диапазон канала</translation>
+    </message>
+    <message>
+        <source>Custom level</source>
+        <translation>Заданный уровень</translation>
+    </message>
+</context>
+<context>
     <name>HLStorage</name>
     <message>
         <source>Cannot initialize storage</source>
@@ -4235,6 +4782,67 @@
     </message>
 </context>
 <context>
+    <name>HLTransducerParamsWidget</name>
+    <message>
+        <source>transducer &apos;%1&apos;</source>
+        <translation>датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename transducer from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>%1 transducer &apos;%2&apos; custom data conversion functions usage</source>
+        <translation>%1 использование собственных функций преобразования данных датчика &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>transducer &apos;%1&apos; custom data conversion formula</source>
+        <translation>собственной формулы преобразования данных датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+    <message>
+        <source>Custom data conversion</source>
+        <translation>Собственное преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerRefConfigWidget</name>
+    <message>
+        <source>transducer</source>
+        <translation>датчик</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerSelectionDialog</name>
+    <message>
+        <source>Transducer selection</source>
+        <translation>Выбор датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLTransducerTypeParamsWidget</name>
     <message>
         <source>output interface</source>
@@ -4385,6 +4993,52 @@
     </message>
 </context>
 <context>
+    <name>HLTransducersConfigPage</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>New transducer of type &apos;%1&apos; addition</source>
+        <translation>Добавление нового датчика типа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; removal</source>
+        <translation>Удаление датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new transducer</source>
+        <translation>Добавить новый датчик</translation>
+    </message>
+    <message>
+        <source>Remove transducer</source>
+        <translation>Удалить датчик</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; parameters</source>
+        <translation>Параметры датчика &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
     <name>HLUnitDisplayValueConfigSubOpSetBaseValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -4410,6 +5064,45 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelWidget</name>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Page backward</source>
+        <translation>На страницу назад</translation>
+    </message>
+    <message>
+        <source>Page forward</source>
+        <translation>На страницу вперёд</translation>
+    </message>
+    <message>
+        <source>Go to start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
@@ -4644,6 +5337,221 @@
     <message>
         <source>Write cell boolean error</source>
         <translation>Ошибка записи логического значения в ячейку</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX310InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; start mode</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; conversion mode</source>
+        <translation>Изменение режима запуска преобразований устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; background measurement count</source>
+        <translation>Изменение количества фоновых измерений устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; zero measurement mode</source>
+        <translation>Изменение режима измерения нуля устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>START signal rise</source>
+        <translation>По фронту сигнала START</translation>
+    </message>
+    <message>
+        <source>START signal fall</source>
+        <translation>По спаду сигнала START</translation>
+    </message>
+    <message>
+        <source>SYN signal rise</source>
+        <translation>По фронту сигнала SYN</translation>
+    </message>
+    <message>
+        <source>SYN signal fall</source>
+        <translation>По спаду сигнала SYN</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Continually on operation</source>
+        <translation>Непрерывно во время работы</translation>
+    </message>
+    <message>
+        <source>Data acqusition start mode</source>
+        <translation>Режим запуска сбора данных</translation>
+    </message>
+    <message>
+        <source>Conversion start mode</source>
+        <translation>Режим запуска преобразований</translation>
+    </message>
+    <message>
+        <source>Zero measurement mode</source>
+        <translation>Режим измерения нуля</translation>
+    </message>
+    <message>
+        <source>Background channels count</source>
+        <translation>Количество фоновых каналов</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX320InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelUI</name>
+    <message>
+        <source>Diff. voltage</source>
+        <translation>Дифф. напряжение</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Alternate res.</source>
+        <translation>Сопр. перем. током</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; autocalbration mode</source>
+        <translation>Изменение режима автокалибровки устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Internal Master</source>
+        <translation>Внутренний ведущий</translation>
+    </message>
+    <message>
+        <source>External Slave</source>
+        <translation>Внешний ведомый</translation>
+    </message>
+    <message>
+        <source>Once on start</source>
+        <translation>Однократно при запуске</translation>
+    </message>
+    <message>
+        <source>Permanently on operation</source>
+        <translation>Постоянно во время работы</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Autocalbration mode</source>
+        <translation>Режим автокалибровки</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX370InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBXConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,25 @@
 #include <QIcon>
 #include <QKeySequence>
 
+namespace {
+// Counts a running operation for the lifetime of the guard (nested ones too).
+class RunningGuard
+{
+public:
+    explicit RunningGuard(int &depth)
+        : m_depth(depth)
+    {
+        ++m_depth;
+    }
+    ~RunningGuard() { --m_depth; }
+    RunningGuard(const RunningGuard &) = delete;
+    RunningGuard &operator=(const RunningGuard &) = delete;
+
+private:
+    int &m_depth;
+};
+} // namespace
+
 HLConfigModificationTracker::HLConfigModificationTracker(QObject *parent)
     : QObject(parent)
     , m_undoAction(new QAction(QIcon(QStringLiteral(":/hlicons/undo.png")), QString(), this))
@@ -53,7 +72,10 @@ void HLConfigModificationTracker::exec(HLConfigModificationOp *op, AcqError &err
         delete op;
         return;
     }
-    op->runExec(m_target, err);
+    {
+        const RunningGuard running(m_running);
+        op->runExec(m_target, err);
+    }
     if (!err.isSuccess()) {
         showExecError(op->description(), err);
         delete op;
@@ -145,7 +167,10 @@ void HLConfigModificationTracker::undoOne(bool uiUpdate, AcqError &err)
         return;
     HLConfigModificationOp *op = m_history.at(m_position - 1);
     --m_position;
-    op->runUndo(m_target, uiUpdate, err);
+    {
+        const RunningGuard running(m_running);
+        op->runUndo(m_target, uiUpdate, err);
+    }
     if (!err.isSuccess()) {
         ++m_position;
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot undo operation '%1'").arg(op->description()),
@@ -159,7 +184,10 @@ void HLConfigModificationTracker::redoOne(bool uiUpdate, AcqError &err)
         return;
     HLConfigModificationOp *op = m_history.at(m_position);
     ++m_position;
-    op->runRedo(m_target, uiUpdate, err);
+    {
+        const RunningGuard running(m_running);
+        op->runRedo(m_target, uiUpdate, err);
+    }
     if (!err.isSuccess()) {
         --m_position;
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot redo operation '%1'").arg(op->description()),

@@ -46,6 +46,8 @@ public:
     int savedPosition() const { return m_savedPosition; }
     int maxOpCount() const { return m_maxOpCount; }
     bool isBgOpUiUpdateEnabled() const { return m_uiUpdateEnabled; }
+    // True while an operation executes, undoes or redoes: a change of the configuration made now is part of it.
+    bool isRunning() const { return m_running > 0; }
 
 public slots:
     void retranslate();
@@ -79,6 +81,7 @@ private:
     int m_maxOpCount = defaultMaxOpCount;
     QElapsedTimer m_mergeTimer;
     bool m_uiUpdateEnabled = true;
+    int m_running = 0;
 };
 
 #endif // HLCONFIGMODIFICATIONTRACKER_H

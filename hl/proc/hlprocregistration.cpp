@@ -4,9 +4,18 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/proc/hlframeselectortimeperiodic.h"
 #include "hl/proc/hlprocchmoduleacdc.h"
+#include "hl/proc/hlprocchmoduleanalogtodiscretemodule.h"
 #include "hl/proc/hlprocchmoduleavg.h"
+#include "hl/proc/hlprocchmodulediscreteevent.h"
+#include "hl/proc/hlprocchmoduleeventcounter.h"
+#include "hl/proc/hlprocchmoduleeventsperinterval.h"
+#include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulefft.h"
+#include "hl/proc/hlprocchmodulelineartransf.h"
+#include "hl/proc/hlprocchmodulelogicalnot.h"
 #include "hl/proc/hlprocchmodulespectralfreq.h"
+#include "hl/proc/hlprocchmoduletimeintegrationmodule.h"
+#include "hl/proc/hlprocchmoduletotalcurparams.h"
 #include "hl/proc/hlprocchmodulevaluechangemodule.h"
 
 namespace {
@@ -24,10 +33,28 @@ void hlProcRegister()
 
     auto &modules = HLPluginFamily<HLProcChModulePlugin>::instance();
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::avgId(), moduleFactory<HLProcChModuleAvg>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::linearTransfId(),
+                                              moduleFactory<HLProcChModuleLinearTransf>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::logicalNotId(),
+                                              moduleFactory<HLProcChModuleLogicalNot>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::totalCurParamsId(),
+                                              moduleFactory<HLProcChModuleTotalCurParams>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::discreteEventId(),
+                                              moduleFactory<HLProcChModuleDiscreteEvent>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::analogToDiscreteId(),
+                                              moduleFactory<HLProcChModuleAnalogToDiscreteModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::valueChangeId(),
                                               moduleFactory<HLProcChModuleValueChangeModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::timeIntegrationId(),
+                                              moduleFactory<HLProcChModuleTimeIntegrationModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::acdcId(), moduleFactory<HLProcChModuleACDC>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fftId(), moduleFactory<HLProcChModuleFFT>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::spectralFreqId(),
                                               moduleFactory<HLProcChModuleSpectralFreq>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventCounterId(),
+                                              moduleFactory<HLProcChModuleEventCounterModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventsPerIntervalId(),
+                                              moduleFactory<HLProcChModuleEventsPerIntervalModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::setpointId(),
+                                              moduleFactory<HLProcChModuleSetpoint>());
 }

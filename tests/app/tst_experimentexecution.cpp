@@ -18,6 +18,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragewritectrl.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/widgets/edits/hlactioncombobox.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
@@ -41,6 +42,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QUdpSocket>
 
 #include <memory>
 
@@ -133,7 +135,9 @@ private slots:
                 if (v->storeControl())
                     v->storeControl()->clear();
             }
-            QVERIFY(m_window->setMode(nullptr));
+            // After a failed test the mode may still be busy: a question never blocks the cleanup.
+            MessageBoxAnswerer no(QMessageBox::No);
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->setMode(nullptr), 60000);
             AcqError err;
             db()->close(err);
             m_window.reset();
@@ -283,6 +287,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 2, 60000);
         QVERIFY(mode()->startAction()->isEnabled());
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/0000000001")));
+    }
+
+    // The experiment's scheme takes the UDP remote control: a run that does not write on start records once a
+    // "start" command arrives, and its results are kept.
+    void remoteStartRecords()
+    {
+        const auto portTaken = [](quint16 port) {
+            QUdpSocket s;
+            return !s.bind(QHostAddress::AnyIPv4, port, QUdpSocket::DontShareAddress);
+        };
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::AnyIPv4, 0, QUdpSocket::DontShareAddress));
+        const quint16 port = probe.localPort();
+        probe.close();
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Remote"), false);
+        QVERIFY(script);
+        {
+            AXWExperimentConfig doc;
+            AcqError err;
+            doc.loadFromScript(script, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            HLConfigRemoteUdp *udp = HLConfigRemoteUdp::fromRoot(doc.config());
+            auto *point = new HLConfigUdpListenPoint(doc.config());
+            point->setPort(port);
+            udp->recv()->insertListenPoint(point, -1);
+            udp->recv()->setEnabled(true);
+            doc.saveToScript(script);
+            db()->saveScript(script, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        // Bytes in the recorded segments of every channel.
+        const QString dir = root() + QStringLiteral("/0000000001");
+        const auto recorded = [&] {
+            qint64 bytes = 0;
+            QDirIterator it(dir + QStringLiteral("/chs"), {QStringLiteral("segdata.dat")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                bytes += it.fileInfo().size();
+            }
+            return bytes;
+        };
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(portTaken(port), 60000);
+        QCOMPARE(recorded(), 0);
+        QUdpSocket remote;
+        QCOMPARE(remote.writeDatagram("start", QHostAddress::LocalHost, port), qint64(5));
+        QTRY_VERIFY_WITH_TIMEOUT(recorded() > 0, 60000);
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+        QVERIFY(mode()->experiment());
+        QCOMPARE(QDir::cleanPath(mode()->experiment()->dataDir()), dir);
+        QCOMPARE(experimentRows(), 1);
     }
 
     // The mode cannot be left while the launcher works.

@@ -77,11 +77,11 @@ $out
 expected the lines
 $want"
 line='acq/core/acqunits.cpp:3: #include "hl/config/hlconfig.h" (hl/config comes after acq/core'
-printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the offending include: $out"
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the offending include: $out"
 line='hl/exec/hlexecview.cpp:2: #include <QWidget> (the engine before hl/edit runs headless: no QtWidgets header)'
-printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the QtWidgets include: $out"
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the QtWidgets include: $out"
 line='acq/core/CMakeLists.txt:2: DEPS Qt5::Core Qt5::Gui Qt5::Widgets) (the engine before hl/edit runs headless'
-printf '%s\n' "$out" | grep -qF "$line" || fail "the report does not name the Qt Widgets link: $out"
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the Qt Widgets link: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist

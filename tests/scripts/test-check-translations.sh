@@ -44,11 +44,11 @@ out=$("$check" "$tree" 2>/dev/null)
 rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "untranslated tree: exit code $rc, expected 1; output: $out"
-printf '%s\n' "$out" | grep -qF 'app/window.cpp:8: Window: "Planted text": no finished translation' ||
+grep -qF -- 'app/window.cpp:8: Window: "Planted text": no finished translation' <<<"$out" ||
     fail "the planted text is not reported at its line: $out"
-printf '%s\n' "$out" | grep -qF 'app/window.cpp:5: Window: "Open %1": placeholders %1 in the text, none in the translation' ||
+grep -qF -- 'app/window.cpp:5: Window: "Open %1": placeholders %1 in the text, none in the translation' <<<"$out" ||
     fail "the lost placeholder is not reported: $out"
-printf '%s\n' "$out" | grep -qF 'hl/config/kinds.cpp:7: class Kind calls tr() without a context of its own' ||
+grep -qF -- 'hl/config/kinds.cpp:7: class Kind calls tr() without a context of its own' <<<"$out" ||
     fail "the class without a context is not reported: $out"
 [ "$(cat translations/axw_ru.ts)" = "$after" ] || fail "the check wrote into the tree's translation file"
 [ ! -e translations/acqhl_ru.ts ] || fail "the check made a translation file in the tree"

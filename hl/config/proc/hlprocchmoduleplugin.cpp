@@ -1,11 +1,19 @@
 #include "hl/config/proc/hlprocchmoduleplugin.h"
 
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/proc/hlconfigproccalcparam.h"
 #include "hl/config/proc/hlconfigstoredelement.h"
 #include "hl/config/proc/hlprocchmoduleacdcconfig.h"
+#include "hl/config/proc/hlprocchmoduleanalogtodiscreteconfig.h"
+#include "hl/config/proc/hlprocchmodulediscreteeventconfig.h"
+#include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
+#include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
+#include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
+#include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 
 #include <QCoreApplication>
 
@@ -53,9 +61,54 @@ QString HLProcChModulePlugin::avgId()
     return QStringLiteral("Avg");
 }
 
+QString HLProcChModulePlugin::linearTransfId()
+{
+    return QStringLiteral("LinTransf");
+}
+
+QString HLProcChModulePlugin::logicalNotId()
+{
+    return QStringLiteral("proc_logic_not");
+}
+
+QString HLProcChModulePlugin::totalCurParamsId()
+{
+    return QStringLiteral("TotalCurParams");
+}
+
+QString HLProcChModulePlugin::discreteEventId()
+{
+    return QStringLiteral("proc_discr_evt");
+}
+
+QString HLProcChModulePlugin::analogToDiscreteId()
+{
+    return QStringLiteral("proc_ana_to_dig");
+}
+
 QString HLProcChModulePlugin::valueChangeId()
 {
     return QStringLiteral("proc_value_change");
+}
+
+QString HLProcChModulePlugin::timeIntegrationId()
+{
+    return QStringLiteral("proc_time_integr");
+}
+
+QString HLProcChModulePlugin::totalAvgParamId()
+{
+    return QStringLiteral("totalavg");
+}
+
+QString HLProcChModulePlugin::totalMaxParamId()
+{
+    return QStringLiteral("totalmax");
+}
+
+QString HLProcChModulePlugin::totalMinParamId()
+{
+    return QStringLiteral("totalmin");
 }
 
 QString HLProcChModulePlugin::acdcId()
@@ -66,6 +119,21 @@ QString HLProcChModulePlugin::acdcId()
 QString HLProcChModulePlugin::fftId()
 {
     return QStringLiteral("FFT");
+}
+
+QString HLProcChModulePlugin::eventCounterId()
+{
+    return QStringLiteral("proc_evt_counter");
+}
+
+QString HLProcChModulePlugin::eventsPerIntervalId()
+{
+    return QStringLiteral("proc_evts_per_interval");
+}
+
+QString HLProcChModulePlugin::setpointId()
+{
+    return QStringLiteral("proc_setpoint");
 }
 
 QString HLProcChModulePlugin::spectralFreqId()
@@ -209,6 +277,342 @@ public:
 private:
     HLProcChModuleValueChangePlugin() = default;
 };
+
+// y = k·x + b on every analog input.
+class HLProcChModuleLinearTransfPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleLinearTransfPlugin)
+public:
+    QString typeId() const override { return linearTransfId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleLinearTransfPlugin", "Linear Transformation");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleLinearTransfPlugin",
+                                           "Input signal Linear transformation with constant coefficients");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleLinearTransfConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleLinearTransfPlugin() = default;
+};
+
+// The inputs of the logical NOT: discrete inputs and input event channels that report a state (not momentary
+// events), severity 0 to 1000; never the module's own outputs.
+class HLProcChModuleLogicalNotInChannelsParentRef final : public HLConfigProcChModuleInChannelParentRef
+{
+public:
+    explicit HLProcChModuleLogicalNotInChannelsParentRef(HLConfigProcChModule *module)
+        : HLConfigProcChModuleInChannelParentRef(module, stateInputs(module))
+    {}
+
+private:
+    static HLConfigChannelsRef *stateInputs(HLConfigProcChModule *module)
+    {
+        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(module->root());
+        return ctl ? ctl->stateEventSourcesRef() : nullptr;
+    }
+};
+
+// The output of one input: the input's own data description (discrete or events).
+class HLProcChModuleLogicalNotConfigParam final : public HLConfigProcChModuleInstPerChCalcParam
+{
+public:
+    using HLConfigProcChModuleInstPerChCalcParam::HLConfigProcChModuleInstPerChCalcParam;
+
+    const HLConfigProcChModuleCalcParamPlugin *plugin() const override;
+    HLConfigChannel *createOutChannel(HLConfigChannel *inChannel) override
+    {
+        return new HLConfigProcChannelSingleIn(this, inChannel, new HLConfigChannelDataDescrInChannelCopy(inChannel));
+    }
+};
+
+class HLProcChModuleLogicalNotConfigParamPlugin final : public HLConfigProcChModuleCalcParamPlugin
+{
+public:
+    static const HLProcChModuleLogicalNotConfigParamPlugin &instance()
+    {
+        static const HLProcChModuleLogicalNotConfigParamPlugin plugin;
+        return plugin;
+    }
+    QString paramId() const override { return QStringLiteral("LogicalNot"); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleLogicalNotConfigParamPlugin", "NOT");
+    }
+    QString description() const override
+    {
+        const HLProcChModulePlugin *kind = findPlugin(logicalNotId());
+        return kind ? kind->description() : QString();
+    }
+    bool isOptional() const override { return false; }
+    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override
+    {
+        return new HLProcChModuleLogicalNotConfigParam(module);
+    }
+
+private:
+    static const HLProcChModulePlugin *findPlugin(const QString &id) { return HLProcChModulePlugin::findPlugin(id); }
+    static QString logicalNotId() { return HLProcChModulePlugin::logicalNotId(); }
+    HLProcChModuleLogicalNotConfigParamPlugin() = default;
+};
+
+const HLConfigProcChModuleCalcParamPlugin *HLProcChModuleLogicalNotConfigParam::plugin() const
+{
+    return &HLProcChModuleLogicalNotConfigParamPlugin::instance();
+}
+
+class HLProcChModuleLogicalNotConfig final : public HLConfigProcChModuleInstPerCh
+{
+public:
+    HLProcChModuleLogicalNotConfig(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModuleInstPerCh(root, plugin)
+    {
+        setInputRefs(new HLProcChModuleLogicalNotInChannelsParentRef(this));
+        createDefaultCalcParams();
+    }
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
+    {
+        return {&HLProcChModuleLogicalNotConfigParamPlugin::instance()};
+    }
+};
+
+// The logical inverse of every discrete or state event input.
+class HLProcChModuleLogicalNotPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleLogicalNotPlugin)
+public:
+    QString typeId() const override { return logicalNotId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleLogicalNotPlugin", "Logical NOT");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleLogicalNotPlugin",
+                                           "Calculates logical NOT operation for selected discrete or event channels.");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleLogicalNotConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleLogicalNotPlugin() = default;
+};
+
+// The running statistics: one optional kind each, outputs with the input's data description.
+class TotalCurParamsKind : public HLConfigProcChModuleCalcParamPlugin
+{
+public:
+    HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override;
+};
+
+class TotalCurParamsParam final : public HLConfigProcChModuleInstPerChCalcParam
+{
+public:
+    TotalCurParamsParam(HLConfigProcChModule *module, const TotalCurParamsKind &kind)
+        : HLConfigProcChModuleInstPerChCalcParam(module)
+        , m_kind(&kind)
+    {}
+    const HLConfigProcChModuleCalcParamPlugin *plugin() const override { return m_kind; }
+    HLConfigChannel *createOutChannel(HLConfigChannel *inChannel) override
+    {
+        return new HLConfigProcChannelSingleIn(this, inChannel, new HLConfigChannelDataDescrInChannelCopy(inChannel));
+    }
+
+private:
+    const TotalCurParamsKind *m_kind;
+};
+
+HLConfigProcChModuleCalcParam *TotalCurParamsKind::createParam(HLConfigProcChModule *module) const
+{
+    return new TotalCurParamsParam(module, *this);
+}
+
+class HLProcChModuleTotalCurParamsAvgPlugin final : public TotalCurParamsKind
+{
+public:
+    static const HLProcChModuleTotalCurParamsAvgPlugin &instance()
+    {
+        static const HLProcChModuleTotalCurParamsAvgPlugin kind;
+        return kind;
+    }
+    QString paramId() const override { return HLProcChModulePlugin::totalAvgParamId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsAvgPlugin", "Average");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsAvgPlugin",
+                                           "Total average value of signal samples");
+    }
+};
+
+class HLProcChModuleTotalCurParamsMaxPlugin final : public TotalCurParamsKind
+{
+public:
+    static const HLProcChModuleTotalCurParamsMaxPlugin &instance()
+    {
+        static const HLProcChModuleTotalCurParamsMaxPlugin kind;
+        return kind;
+    }
+    QString paramId() const override { return HLProcChModulePlugin::totalMaxParamId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsMaxPlugin", "Maximum");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsMaxPlugin", "Maximum value of all samples");
+    }
+    bool isDefaultEnabled() const override { return false; }
+};
+
+class HLProcChModuleTotalCurParamsMinPlugin final : public TotalCurParamsKind
+{
+public:
+    static const HLProcChModuleTotalCurParamsMinPlugin &instance()
+    {
+        static const HLProcChModuleTotalCurParamsMinPlugin kind;
+        return kind;
+    }
+    QString paramId() const override { return HLProcChModulePlugin::totalMinParamId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsMinPlugin", "Minumum");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsMinPlugin", "Minumum value of all samples");
+    }
+    bool isDefaultEnabled() const override { return false; }
+};
+
+class HLProcChModuleTotalCurParamsConfig final : public HLConfigProcChModuleInstPerCh
+{
+public:
+    HLProcChModuleTotalCurParamsConfig(HLConfig *root, const HLProcChModulePlugin &plugin)
+        : HLConfigProcChModuleInstPerCh(root, plugin)
+    {
+        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(root);
+        setInputRefs(new HLConfigProcChModuleInChannelParentRef(this, ctl ? ctl->analogInChannelsRef() : nullptr));
+        createDefaultCalcParams();
+    }
+    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override
+    {
+        return {&HLProcChModuleTotalCurParamsAvgPlugin::instance(), &HLProcChModuleTotalCurParamsMaxPlugin::instance(),
+                &HLProcChModuleTotalCurParamsMinPlugin::instance()};
+    }
+};
+
+// The running average, maximum and minimum of every analog input since the start of the run.
+class HLProcChModuleTotalCurParamsPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleTotalCurParamsPlugin)
+public:
+    QString typeId() const override { return totalCurParamsId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsPlugin", "Total Current Values");
+    }
+    QString shortName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTotalCurParamsPlugin", "Total Values");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLProcChModuleTotalCurParamsPlugin",
+            "Calculates total parameters (average, maximum, minum) of channel samples from beginnig of experimet to "
+            "current moment with frequency of original signal.");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleTotalCurParamsConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleTotalCurParamsPlugin() = default;
+};
+
+// Edge and level events of every discrete input.
+class HLProcChModuleDiscreteEventPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleDiscreteEventPlugin)
+public:
+    QString typeId() const override { return discreteEventId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleDiscreteEventPlugin", "Discrete Data Event");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleDiscreteEventPlugin",
+                                           "Generates event based on edges or levels of discrete channels.");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleDiscreteEventConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleDiscreteEventPlugin() = default;
+};
+
+// A comparator with hysteresis from every analog input to a discrete output.
+class HLProcChModuleAnalogToDiscretePlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleAnalogToDiscretePlugin)
+public:
+    QString typeId() const override { return analogToDiscreteId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleAnalogToDiscretePlugin", "Analog to discrete");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleAnalogToDiscretePlugin",
+                                           "Converts analog date to discrete using two thresholds");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleAnalogToDiscreteConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleAnalogToDiscretePlugin() = default;
+};
+
+// The running integral of every analog input.
+class HLProcChModuleTimeIntegrationPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleTimeIntegrationPlugin)
+public:
+    QString typeId() const override { return timeIntegrationId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTimeIntegrationPlugin", "Time domain integration");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLProcChModuleTimeIntegrationPlugin",
+                                           "Calculates signal integral in time domain as sum value * dt");
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleTimeIntegrationConfig(root, *this);
+    }
+
+private:
+    HLProcChModuleTimeIntegrationPlugin() = default;
+};
 } // namespace
 
 // Each kind: type id, display name, short name (null: the display name) and description, translated in the
@@ -235,10 +639,6 @@ private:
     };                                                                                                                 \
     }
 
-HL_PROC_KIND(HLProcChModuleLinearTransfPlugin, "LinTransf",
-             QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfPlugin", "Linear Transformation"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfPlugin",
-                                   "Input signal Linear transformation with constant coefficients")))
 HL_PROC_KIND(
     HLProcChModulePairMathOpPlugin, "PairMathOp",
     QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math operations"),
@@ -251,44 +651,87 @@ HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops",
              tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical op")),
              tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin",
                                    "Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs")))
-HL_PROC_KIND(HLProcChModuleLogicalNotPlugin, "proc_logic_not",
-             QT_TRANSLATE_NOOP("HLProcChModuleLogicalNotPlugin", "Logical NOT"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleLogicalNotPlugin",
-                                   "Calculates logical NOT operation for selected discrete or event channels.")))
-HL_PROC_KIND(
-    HLProcChModuleTotalCurParamsPlugin, "TotalCurParams",
-    QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin", "Total Current Values"),
-    tr_(QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin", "Total Values")),
-    tr_(QT_TRANSLATE_NOOP("HLProcChModuleTotalCurParamsPlugin",
-                          "Calculates total parameters (average, maximum, minum) of channel samples from beginnig of "
-                          "experimet to current moment with frequency of original signal.")))
-HL_PROC_KIND(HLProcChModuleDiscreteEventPlugin, "proc_discr_evt",
-             QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin", "Discrete Data Event"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleDiscreteEventPlugin",
-                                   "Generates event based on edges or levels of discrete channels.")))
-HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint",
-             QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleSetpointPlugin",
-                 "Module compares input channels data values with setpoint condition and generate alarm events on "
-                 "setpoint condition fail.")))
-HL_PROC_KIND(HLProcChModuleEventCounterPlugin, "proc_evt_counter",
-             QT_TRANSLATE_NOOP("HLProcChModuleEventCounterPlugin", "Event counter"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleEventCounterPlugin",
-                 "Calculates event count with conversion to analog data and optional reset and direction inputs")))
-HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval",
-             QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin", "Events per interval"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin",
-                                   "Calculates event count per interval with conversion to analog data")))
-HL_PROC_KIND(HLProcChModuleAnalogToDiscretePlugin, "proc_ana_to_dig",
-             QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscretePlugin", "Analog to discrete"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscretePlugin",
-                                   "Converts analog date to discrete using two thresholds")))
-HL_PROC_KIND(HLProcChModuleTimeIntegrationPlugin, "proc_time_integr",
-             QT_TRANSLATE_NOOP("HLProcChModuleTimeIntegrationPlugin", "Time domain integration"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleTimeIntegrationPlugin",
-                                   "Calculates signal integral in time domain as sum value * dt")))
+namespace {
+// Alarm events of analog channels against setpoints.
+class HLProcChModuleSetpointPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleSetpointPlugin)
+public:
+    QString typeId() const override { return setpointId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint")); }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin",
+                                     "Module compares input channels data values with setpoint condition and generate "
+                                     "alarm events on setpoint condition fail."));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleSetpointConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleSetpointPlugin", text); }
+    HLProcChModuleSetpointPlugin() = default;
+};
+
+// Events counted into an analog counter sampled every update interval.
+class HLProcChModuleEventCounterPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleEventCounterPlugin)
+public:
+    QString typeId() const override { return eventCounterId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventCounterPlugin", "Event counter"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP(
+            "HLProcChModuleEventCounterPlugin",
+            "Calculates event count with conversion to analog data and optional reset and direction inputs"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleEventCounterConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModuleEventCounterPlugin", text);
+    }
+    HLProcChModuleEventCounterPlugin() = default;
+};
+
+// Weighted events per fixed interval, as an analog channel.
+class HLProcChModuleEventsPerIntervalPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleEventsPerIntervalPlugin)
+public:
+    QString typeId() const override { return eventsPerIntervalId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin", "Events per interval"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin",
+                                     "Calculates event count per interval with conversion to analog data"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleEventsPerIntervalConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModuleEventsPerIntervalPlugin", text);
+    }
+    HLProcChModuleEventsPerIntervalPlugin() = default;
+};
+} // namespace
 HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine",
              QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine"), displayName(),
              tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",

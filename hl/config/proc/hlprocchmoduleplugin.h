@@ -38,10 +38,23 @@ public:
     static HLConfigProcChModule *configFromJson(const QJsonObject &json, HLConfig *root, AcqError &err);
     // Type ids other folders attach to.
     static QString avgId();
+    static QString linearTransfId();
+    static QString logicalNotId();
+    static QString totalCurParamsId();
+    static QString discreteEventId();
+    static QString analogToDiscreteId();
     static QString valueChangeId();
+    static QString timeIntegrationId();
     static QString acdcId();
     static QString fftId();
     static QString spectralFreqId();
+    static QString eventCounterId();
+    static QString eventsPerIntervalId();
+    static QString setpointId();
+    // Parameter ids of the total current values, looked up by the run time.
+    static QString totalAvgParamId();
+    static QString totalMaxParamId();
+    static QString totalMinParamId();
     // Adds this folder's kinds to the family, in registry order (hlConfigRegister).
     static void registerKinds();
 

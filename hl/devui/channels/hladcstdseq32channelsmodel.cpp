@@ -101,7 +101,13 @@ void HLAdcStdSeq32ChannelUI::update()
 {
     HLAdcChannelConfigRangeUI::update();
     readMode();
-    m_available = computeAvailable();
+    // A page refreshing on the primary's change may come first: the row follows here as it would there.
+    const bool available = computeAvailable();
+    if (available == m_available)
+        return;
+    m_available = available;
+    if (!available)
+        disableUnavailable();
 }
 
 void HLAdcStdSeq32ChannelUI::onPrimaryChModified()
@@ -112,8 +118,8 @@ void HLAdcStdSeq32ChannelUI::onPrimaryChModified()
     m_available = available;
     const QPointer<HLAdcStdSeq32ChannelUI> self(this);
     emit availabilityChanged();
-    if (self && !available && isEnabled())
-        setEnabled(false);
+    if (self && !available)
+        disableUnavailable();
 }
 
 bool HLAdcStdSeq32ChannelUI::setMode(int id)

@@ -3,6 +3,7 @@
 #include "acq/devices/acqdeviceconfig.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannel.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QPointer>
 
@@ -63,4 +64,15 @@ void HLDevChannelConfigUI::updateDevConfig() const
 {
     if (const QSharedPointer<Acq::DeviceConfig> &cfg = device()->devConfig())
         cfg->update();
+}
+
+void HLDevChannelConfigUI::disableUnavailable()
+{
+    if (!m_editEnabled || !isEnabled())
+        return;
+    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
+    const bool inOperation = tracker->isRunning();
+    setEnabled(false);
+    if (!inOperation)
+        tracker->markUnsaved();
 }

@@ -35,6 +35,10 @@ public:
     int channelNum() const;
     // Available and enabled.
     bool isEnabled() const;
+    // Whether the row may write the configuration by itself (a row following another one); true by default, false
+    // on a read-only page.
+    void setEditEnabled(bool en) { m_editEnabled = en; }
+    bool isEditEnabled() const { return m_editEnabled; }
 
 signals:
     void configChanged();
@@ -52,9 +56,14 @@ protected:
     virtual void applyEnabled(bool en) = 0;
     // Runs the device configuration's update() after a row changed it, so its derived values follow.
     void updateDevConfig() const;
+    // Disables the channel because the row lost its availability (another row took its input): nothing on a
+    // read-only row or a disabled channel. A write made outside an operation (the configuration loaded or
+    // refreshed) leaves the script modified.
+    void disableUnavailable();
 
 private:
     HLConfigDeviceChannel *m_channel;
+    bool m_editEnabled = true;
 };
 
 #endif // HLDEVCHANNELCONFIGUI_H

@@ -67,8 +67,16 @@ void HLDevChannelsConfigModel::onChannelParamChanged()
         rowChanged(row);
 }
 
+void HLDevChannelsConfigModel::setEditEnabled(bool en)
+{
+    m_editEnabled = en;
+    for (HLDevChannelConfigUI *row : qAsConst(items))
+        row->setEditEnabled(en);
+}
+
 void HLDevChannelsConfigModel::itemAdded(int, HLDevChannelConfigUI *item)
 {
+    item->setEditEnabled(m_editEnabled);
     connect(item, &HLDevChannelConfigUI::configChanged, this, &HLDevChannelsConfigModel::modified);
     connect(item, &HLDevChannelConfigUI::configChanged, this, &HLDevChannelsConfigModel::onChannelParamChanged);
     connect(item, &HLDevChannelConfigUI::availabilityChanged, this, &HLDevChannelsConfigModel::onChannelParamChanged);

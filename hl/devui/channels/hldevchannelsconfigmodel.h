@@ -21,6 +21,10 @@ public:
     int rowByChannelKey(const QString &configKey) const;
     HLDevChannelConfigUI *channelUI(int row) const { return items.value(row); }
     int channelUICount() const { return items.size(); }
+    // The edit flag of the page: a read-only table's rows never write the configuration by themselves. Set before
+    // the rows are built; true by default.
+    void setEditEnabled(bool en);
+    bool isEditEnabled() const { return m_editEnabled; }
 
 signals:
     // A row's channel changed.
@@ -45,6 +49,8 @@ protected:
 
 private:
     void dropRows();
+
+    bool m_editEnabled = true;
 };
 
 #endif // HLDEVCHANNELSCONFIGMODEL_H

@@ -86,7 +86,8 @@ inline void clearUiState()
 {
     for (const char *group :
          {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "HLDeviceConfigTabsWidget",
-          "MBXServiceManualAddWidget", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage"}) {
+          "MBXServiceManualAddWidget", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
+          "MBX310ConfigAdcPage", "MBX320ConfigAdcPage", "MBX370ConfigAdcPage"}) {
         HLUiStateWidgetSettings settings(QString::fromLatin1(group));
         settings.settings()->remove(QString());
     }

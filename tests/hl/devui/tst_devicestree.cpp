@@ -358,7 +358,9 @@ private slots:
                               "HLDevicesConfigPanel", "HLDevicesConfigPanelBase",
                               "HLDigOutChannelConfigOpChAsyncInRef", "HLDigOutChannelConfigOpSetInitAsyncVal",
                               "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
-                              "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
+                              "MBX310ConfigAdcPage", "MBX310InfoWidget", "MBX320ConfigAdcPage", "MBX320InfoWidget", "MBX370ChannelUI",
+                              "MBX370ChannelsModel", "MBX370ConfigAdcPage", "MBX370InfoWidget",
+                              "MBXConfigAdcPage", "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
                               "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
                               "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",
                               "P780DevicePlugin"}));

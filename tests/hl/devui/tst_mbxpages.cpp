@@ -445,7 +445,7 @@ private slots:
             if (!tabs->findPage(QStringLiteral("syncmarks")))
                 withoutPage << plugin->typeId();
             else
-                QCOMPARE(tabs->tabs()->tabText(0), QStringLiteral("Synchromarks"));
+                QCOMPARE(tabs->tabs()->tabText(tabs->tabs()->count() - 1), QStringLiteral("Synchromarks"));
         }
         QCOMPARE(kinds, 16);
         QCOMPARE(withoutPage, (QStringList{"MBX410", "MBX520"}));
@@ -485,7 +485,8 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->waitStartMark()->isChecked(), ticked);
         QCOMPARE(page->waitStartMark()->isEnabled(), enabled);
-        QCOMPARE(page->marksRecvFreq()->value(), 2500.0);
+        // The model's own ADC page brings the derived reception frequency up to date.
+        QCOMPARE(page->marksRecvFreq()->value(), recvOf(m.module)->recvFreq());
         // Refreshing the page, also when the crate changes, records nothing.
         syncOf(m.crate)->setStartMarkMode(startMode ? Sync::StartMarkOff : Sync::StartMarkOnStart);
         QCOMPARE(page->waitStartMark()->isChecked(), recvOf(m.module)->startMarkWaitEnabled());

@@ -3,6 +3,7 @@
 #include "hl/exec/engine/hlprocchmodule.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestblocks.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestframes.h"
@@ -45,6 +46,115 @@ const char *script = R"({
      "TypeKey": "proc_value_change"}]}
 })";
 
+// The per-sample modules over device channels "d. A" (analog, 1 kHz) and "d. D" (discrete): A through y = 2x + 1,
+// that through a comparator (5 / 2) into rise and fall events; D inverted; A integrated; A's running average and
+// maximum (the minimum stored but switched off).
+const char *perSampleScript = R"({"Modules": [
+    {"CalcParams": [{"Enabled": true, "InstanceId": "transf", "TypeId": "transf"}],
+     "CustomName": "Linear Transformation",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}], "DupChannelsEn": false,
+        "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "ProcmLinTransf", "Scope": "global_cfg"},
+     "LinearTransform": {"Coefs": {"B": 1, "BToIn": false, "K": 2, "KDiv": false}, "Mode": "coefs"},
+     "ManualOut": {"Unit": {"UnitID": "voltage_mV"}},
+     "Outputs": {"Channels": [{"Config": {"ConfigKey": "ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A",
+        "CustomName": "Scaled A"}, "Key": "ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}]},
+     "TypeKey": "LinTransf"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "discrete", "TypeId": "discrete"}],
+     "Channels": {"ChannelsMappedCfg": [{"ChRef": {"Channel": {
+        "ChKey": "ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}, "InstanceNum": 0},
+        "Config": {"CustomName": "", "InitValue": false, "Threshold": {"Lower": 2, "Upper": 5}}}]},
+     "CustomName": "Analog to discrete",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}],
+        "DupChannelsEn": false, "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "Procmproc_ana_to_dig", "Scope": "global_cfg"},
+     "Outputs": {"Channels": [{"Config": {
+        "ConfigKey": "ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A",
+        "CustomName": ""},
+        "Key": "ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}]},
+     "TypeKey": "proc_ana_to_dig"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "Rise", "TypeId": "Rise"},
+        {"Enabled": true, "InstanceId": "Fall", "TypeId": "Fall"}],
+     "CustomName": "Discrete Data Event",
+     "InstInput": {"Ref": {"Channels": [{
+        "ChKey": "ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}],
+        "DupChannelsEn": false, "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "Procmproc_discr_evt", "Scope": "global_cfg"},
+     "Outputs": {"Channels": [{"Config": {
+        "ConfigKey": "ch_proc_Procmproc_discr_evt1_chinst_param_Rise_in_ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A",
+        "CustomName": ""},
+        "Key": "ch_proc_Procmproc_discr_evt1_chinst_param_Rise_in_ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"},
+        {"Config": {
+        "ConfigKey": "ch_proc_Procmproc_discr_evt1_chinst_param_Fall_in_ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A",
+        "CustomName": ""},
+        "Key": "ch_proc_Procmproc_discr_evt1_chinst_param_Fall_in_ch_proc_Procmproc_ana_to_dig1_chinst_param_discrete_in_ch_proc_ProcmLinTransf1_chinst_param_transf_in_ch_dev_d_chinst_A"}]},
+     "TypeKey": "proc_discr_evt"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "LogicalNot", "TypeId": "LogicalNot"}],
+     "CustomName": "Logical NOT",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_D"}], "DupChannelsEn": false,
+        "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "Procmproc_logic_not", "Scope": "global_cfg"},
+     "Outputs": {"Channels": [{"Config": {
+        "ConfigKey": "ch_proc_Procmproc_logic_not1_chinst_param_LogicalNot_in_ch_dev_d_chinst_D", "CustomName": ""},
+        "Key": "ch_proc_Procmproc_logic_not1_chinst_param_LogicalNot_in_ch_dev_d_chinst_D"}]},
+     "TypeKey": "proc_logic_not"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "integral",
+        "ManualRange": {"MaxValue": 50, "MinValue": -50, "Unit": {"UnitID": "voltage_mV"}}, "TypeId": "integral"}],
+     "Channels": {"ChannelsMappedCfg": [{"ChRef": {"Channel": {"ChKey": "ch_dev_d_chinst_A"}, "InstanceNum": 0},
+        "Config": {"CustomName": "Flow"}}]},
+     "CustomName": "Time domain integration",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}], "DupChannelsEn": false,
+        "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "Procmproc_time_integr", "Scope": "global_cfg"},
+     "Outputs": {"Channels": [{"Config": {
+        "ConfigKey": "ch_proc_Procmproc_time_integr1_chinst_param_integral_in_ch_dev_d_chinst_A", "CustomName": ""},
+        "Key": "ch_proc_Procmproc_time_integr1_chinst_param_integral_in_ch_dev_d_chinst_A"}]},
+     "TypeKey": "proc_time_integr"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "totalavg", "TypeId": "totalavg"},
+        {"Enabled": true, "InstanceId": "totalmax", "TypeId": "totalmax"},
+        {"Enabled": false, "InstanceId": "totalmin", "TypeId": "totalmin"}],
+     "CustomName": "Total Values",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}], "DupChannelsEn": false,
+        "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "ProcmTotalCurParams", "Scope": "global_cfg"},
+     "Outputs": {"Channels": [
+        {"Config": {"ConfigKey": "ch_proc_ProcmTotalCurParams1_chinst_param_totalavg_in_ch_dev_d_chinst_A",
+            "CustomName": ""}, "Key": "ch_proc_ProcmTotalCurParams1_chinst_param_totalavg_in_ch_dev_d_chinst_A"},
+        {"Config": {"ConfigKey": "ch_proc_ProcmTotalCurParams1_chinst_param_totalmax_in_ch_dev_d_chinst_A",
+            "CustomName": "Peak A"}, "Key": "ch_proc_ProcmTotalCurParams1_chinst_param_totalmax_in_ch_dev_d_chinst_A"},
+        {"Config": {"ConfigKey": "ch_proc_ProcmTotalCurParams1_chinst_param_totalmin_in_ch_dev_d_chinst_A",
+            "CustomName": ""}, "Key": "ch_proc_ProcmTotalCurParams1_chinst_param_totalmin_in_ch_dev_d_chinst_A"}]},
+     "TypeKey": "TotalCurParams"}]})";
+
+// Writes what reaches it per routing index: analog values, discrete bits or events "<ms>[+]:<state><c>", one
+// word per block, and "|" per segment break.
+class TstTextConsumer final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override
+    {
+        QString &out = texts[key.index()];
+        if (!out.isEmpty())
+            out += QLatin1Char(' ');
+        if (const auto *a = dynamic_cast<const HLChannelAnalogData *>(block.data())) {
+            QStringList values;
+            for (double v : a->samples())
+                values << QString::number(v);
+            out += values.join(QLatin1Char(','));
+        } else if (const auto *d = dynamic_cast<const HLChannelDiscreteData *>(block.data())) {
+            for (int i = 0; i < d->count(); ++i)
+                out += d->bit(i) ? QLatin1Char('1') : QLatin1Char('0');
+        } else if (const auto *e = dynamic_cast<const HLChannelEventData *>(block.data())) {
+            const qint64 t = e->lastTime().fractCnt();
+            out += QString::number(t / HLRelTime::fractInMs) + (t % HLRelTime::fractInMs ? "+:" : ":") +
+                   (e->state() ? "1" : "0") + (e->changed() ? "c" : "");
+        }
+    }
+    void processSegmentBreak(const HLMapIndex &key) override { texts[key.index()] += QStringLiteral(" |"); }
+
+    QHash<int, QString> texts;
+};
+
 // Keeps the values that reach it, per routing index.
 class TstValueConsumer final : public HLChannelDataConsumer
 {
@@ -63,6 +173,63 @@ public:
     QHash<int, QList<qint64>> timesMs;
     QHash<int, int> breaks;
 };
+// The modules of a script over device channels "d. A" (analog) and "d. D" (discrete): an event counter of D's rises
+// from 5, sampled every millisecond, and a setpoint module over A whose Alert is "above 10, hysteresis 2".
+const char *countingScript = R"(
+{"Modules":[{"CalcParams":[{"Enabled":true,"InstanceId":"Counter","ManualRange":{"MaxValue":1000,
+"MinValue":-1000,"Unit":{"UnitID":"voltage_V"}},"TypeId":"Counter","ValueStep":1,"dt":0.001}],
+"Channels":{"ChannelsMappedCfg":[{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_D"},"InstanceNum":0},
+"Config":{"CustomName":"","DirCh":{"ChannelPtr":{"ChKey":""}},"Edge":"edge_type_rise",
+"EnCh":{"ChannelPtr":{"ChKey":""}},"InitValue":5,"RstCh":{"ChannelPtr":{"ChKey":""}}}}]},
+"CustomName":"Event counter","InstInput":{"Ref":{"ChannelPtr":{"ChKey":"ch_dev_d_chinst_D"},
+"TypeKey":"ManualSingle"}},"InstanceRef":{"InstanceID":"1","ObjType":"Procmproc_evt_counter",
+"Scope":"global_cfg"},
+"Outputs":{"Channels":[{"Config":{"ConfigKey":"ch_proc_Procmproc_evt_counter1_chinst_param_Counter_in_ch_dev_d_chinst_D",
+"CustomName":""},"Key":"ch_proc_Procmproc_evt_counter1_chinst_param_Counter_in_ch_dev_d_chinst_D"}]},
+"TypeKey":"proc_evt_counter"},{"CalcParams":[{"Enabled":true,"InstanceId":"setpoint_alarm1","InstanceNum":1,
+"Level":{"Custom":{"Name":"","Severity":0},"Type":"splvl_alert"},"TypeId":"setpoint_alarm"},{"Enabled":true,
+"InstanceId":"setpoint_alarm0","InstanceNum":0,"Level":{"Custom":{"Name":"","Severity":0},
+"Type":"splvl_danger"},"TypeId":"setpoint_alarm"}],
+"Channels":{"Setpoints":[{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_A"},"InstanceNum":0},
+"Config":{"CustomName":"","Params":[{"Condition":{"Activate":{"Delay":{"Enabled":false,
+"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0",
+"FractInSec":"100000000000"}}},"Deactivate":{"Delay":{"Enabled":false,
+"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0",
+"FractInSec":"100000000000"}}},"Threshold":{"Hysteresis":0,"Lower":0,"Upper":0},"Type":"sptype_dis"},
+"InstanceNum":0},{"Condition":{"Activate":{"Delay":{"Enabled":false,
+"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0",
+"FractInSec":"100000000000"}}},"Deactivate":{"Delay":{"Enabled":false,
+"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0",
+"FractInSec":"100000000000"}}},"Threshold":{"Hysteresis":2,"Lower":0,"Upper":10},"Type":"sptype_above"},
+"InstanceNum":1}]}}]},"CustomName":"Setpoint",
+"InstInput":{"Ref":{"ChannelPtr":{"ChKey":"ch_dev_d_chinst_A"},"TypeKey":"ManualSingle"}},
+"InstanceRef":{"InstanceID":"1","ObjType":"Procmproc_setpoint","Scope":"global_cfg"},
+"Outputs":{"Channels":[{"Config":{"ConfigKey":"ch_proc_Procmproc_setpoint1_chinst_param_setpoint_alarm1_in_ch_dev_d_chinst_A",
+"CustomName":""},"Key":"ch_proc_Procmproc_setpoint1_chinst_param_setpoint_alarm1_in_ch_dev_d_chinst_A"},
+{"Config":{"ConfigKey":"ch_proc_Procmproc_setpoint1_chinst_param_setpoint_alarm0_in_ch_dev_d_chinst_A",
+"CustomName":""},"Key":"ch_proc_Procmproc_setpoint1_chinst_param_setpoint_alarm0_in_ch_dev_d_chinst_A"}]},
+"TypeKey":"proc_setpoint"}]})";
+
+// Keeps what reaches it as text per routing index: analog samples "<ms>:<value>", events "<ms>:<change><state>".
+class TstTimedTextConsumer final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override
+    {
+        if (const auto *a = dynamic_cast<const HLChannelAnalogData *>(block.data())) {
+            for (int i = 0; i < a->count(); ++i)
+                text[key.index()] << QString::number((a->firstTime() + HLRelTime(i * a->dt().fractCnt())).toMs()) +
+                                         ':' + QString::number(a->samples().at(i));
+        } else if (const auto *e = dynamic_cast<const HLChannelEventData *>(block.data())) {
+            text[key.index()] << QString::number(e->lastTime().toMs()) + ':' + QString::number(e->changed()) +
+                                     QString::number(e->state());
+        }
+    }
+    void processSegmentBreak(const HLMapIndex &) override {}
+
+    QHash<int, QStringList> text;
+};
+
 // A scheme that connects one consumer to the given output channels, routing index = position.
 class SineScheme final : public TstExecScheme
 {
@@ -148,6 +315,110 @@ private slots:
             QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
                      QJsonDocument(doc.value(m->moduleName()).toObject()).toJson(QJsonDocument::Compact));
         }
+        TstChGraph::flush();
+    }
+
+    void perSampleScriptRunsThroughTheRegistry()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        TstChannel *a = d->add(QStringLiteral("A"));
+        TstChannel *bits =
+            d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
+        const QJsonObject doc = AxwTest::parseJson(perSampleScript);
+        auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
+        AcqError err;
+        modules->storedObject()->load(doc, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(modules->modules().size(), 6);
+
+        HLChannelsDataSource analogDevice(1);
+        HLChannelsDataSource discreteDevice(1);
+        TstChannelSourceObject analogObject({a}, &analogDevice);
+        TstChannelSourceObject discreteObject({bits}, &discreteDevice);
+        TstTextConsumer consumer;
+        SineScheme scheme;
+        scheme.addObject(&analogObject);
+        scheme.addObject(&discreteObject);
+        for (HLConfigProcChModule *config : modules->modules()) {
+            for (HLConfigChannel *out : config->channelsSource()->channels()) {
+                if (out->isEnabled())
+                    scheme.outputs << out;
+            }
+        }
+        QCOMPARE(scheme.outputs.size(), 8);
+        scheme.consumer = &consumer;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&g.cfg, HLExecModes::devAcq(), ctx);
+        QCOMPARE(ctx->procModules.size(), 6);
+        QCOMPARE(scheme.connected, 8);
+
+        analogDevice.sendData(HLChannelDataConstPtr(new HLChannelAnalogData(tstMs(0), tstMs(1), {0, 1, 3, 1, 0})),
+                              true);
+        discreteDevice.sendData(
+            HLChannelDataConstPtr(new HLChannelDiscreteData(tstMs(0), tstMs(1), QByteArray(1, char(0x03)), 4, 0)));
+        const QStringList expected{"1,3,7,3,1 |",
+                                   "00110 |",
+                                   "2:1c 2+:0c 4:0 4+:0 |",
+                                   "2:0 2+:0 4:1c 4+:0c |",
+                                   "0011",
+                                   "0,0.001,0.004,0.005,0.005",
+                                   "0,0.5,1.33333,1.25,1 |",
+                                   "0,1,3,3,3 |"};
+        for (int k = 0; k < expected.size(); ++k)
+            QCOMPARE(consumer.texts.value(k), expected.at(k));
+
+        // The script is written back as it was read.
+        QJsonObject saved;
+        modules->storedObject()->save(saved);
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
+                 QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        TstChGraph::flush();
+    }
+
+    // An event counter over a discrete channel and a setpoint module over an analog one: loaded from the script,
+    // built through the registry, run on blocks of both channels, written back as read.
+    void countingAndSetpointScript()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        TstChannel *a = d->add(QStringLiteral("A"));
+        TstChannel *dd = d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
+        const QJsonObject doc = AxwTest::parseJson(countingScript);
+        auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
+        AcqError err;
+        modules->storedObject()->load(doc, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(modules->modules().size(), 2);
+
+        HLChannelsDataSource analog(1);
+        HLChannelsDataSource discrete(1);
+        TstTimedTextConsumer consumer;
+        SineScheme scheme;
+        TstChannelSourceObject analogObject({a}, &analog);
+        TstChannelSourceObject discreteObject({dd}, &discrete);
+        scheme.addObject(&analogObject);
+        scheme.addObject(&discreteObject);
+        for (HLConfigProcChModule *config : modules->modules())
+            scheme.outputs << config->channelsSource()->channels();
+        QCOMPARE(scheme.outputs.size(), 3);
+        scheme.consumer = &consumer;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&g.cfg, HLExecModes::devAcq(), ctx);
+        QCOMPARE(ctx->procModules.size(), 2);
+        QCOMPARE(scheme.connected, 3);
+
+        discrete.sendData(tstDiscrete(0, HLRelTime::fractInMs, "0 0 1"));
+        analog.sendData(tstAnalog(0, HLRelTime::fractInMs, {10.5, 11.5, 10.0}));
+        discrete.sendData(tstDiscrete(3 * HLRelTime::fractInMs, HLRelTime::fractInMs, "1 0 1"));
+        analog.sendData(tstAnalog(3 * HLRelTime::fractInMs, HLRelTime::fractInMs, {9.5, 8.5}));
+        QCOMPARE(consumer.text.value(0).join(' '), QStringLiteral("0:5 1:5 2:6 3:6 4:6 5:7"));
+        QCOMPARE(consumer.text.value(1).join(' '), QStringLiteral("1:11 4:10"));
+        QCOMPARE(consumer.text.value(2).join(' '), QStringLiteral("1:00 4:00"));
+
+        QJsonObject saved;
+        modules->storedObject()->save(saved);
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact), QJsonDocument(doc).toJson(QJsonDocument::Compact));
         TstChGraph::flush();
     }
 };
