@@ -340,9 +340,10 @@ private slots:
         QCOMPARE(remote.writeDatagram("start", QHostAddress::LocalHost, port), qint64(5));
         QTRY_VERIFY_WITH_TIMEOUT(recorded() > 0, 60000);
         mode()->stopAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
-        QVERIFY(mode()->experiment());
-        QCOMPARE(QDir::cleanPath(mode()->experiment()->dataDir()), dir);
+        // The recording goes on to the data viewer.
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
+        QVERIFY(viewer()->experiment());
+        QCOMPARE(QDir::cleanPath(viewer()->experiment()->dataDir()), dir);
         QCOMPARE(experimentRows(), 1);
     }
 
