@@ -3705,6 +3705,33 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModulePairLogicalOpParam</name>
+    <message>
+        <source>AND</source>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;AND&apos; operation</source>
+        <translation>Результат логической операции «И»</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;OR&apos; operation</source>
+        <translation>Результат логической операции «ИЛИ»</translation>
+    </message>
+    <message>
+        <source>XOR</source>
+        <translation>Исключающее ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;XOR&apos; operation</source>
+        <translation>Результат логической операции «Исключающее ИЛИ»</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -3717,6 +3744,48 @@
     <message>
         <source>Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs</source>
         <translation>Вычисляет логические операции (ИЛИ, И, исключающее ИЛИ) над парами дискретных каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParam</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples addition</source>
+        <translation>Результат сложения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples substraction</source>
+        <translation>Результат вычитания отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples multiplication</source>
+        <translation>Результат умножения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples division</source>
+        <translation>Результат деления отсчётов пары каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParamOptRange</name>
+    <message>
+        <source>autorange</source>
+        <translation>автодиапазон</translation>
     </message>
 </context>
 <context>

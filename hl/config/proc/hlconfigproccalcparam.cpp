@@ -218,6 +218,16 @@ HLConfigProcChannelPairIn::HLConfigProcChannelPairIn(HLConfigProcChModuleCalcPar
 
 HLConfigProcChannelPairIn::~HLConfigProcChannelPairIn() = default;
 
+HLConfigChannelPtr *HLConfigProcChannelPairIn::secondChannelPtr() const
+{
+    return m_second;
+}
+
+void HLConfigProcChannelPairIn::setSecondChannelPtr(HLConfigChannelPtr *second)
+{
+    m_second = second;
+}
+
 QList<HLConfigChannel *> HLConfigProcChannelPairIn::inputChannels() const
 {
     HLConfigChannel *second = m_second ? m_second->channel() : nullptr;
