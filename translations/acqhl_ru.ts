@@ -1539,6 +1539,55 @@
     </message>
 </context>
 <context>
+    <name>HLDataExportDialog</name>
+    <message>
+        <source>Data export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Choice of directory to export</source>
+        <translation>Выбор каталога для экспорта</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
+        <source>Choice of file to export</source>
+        <translation>Выбор файла для экспорта</translation>
+    </message>
+    <message>
+        <source>Data export error</source>
+        <translation>Ошибка экспорта данных</translation>
+    </message>
+    <message>
+        <source>Specified directory (%1) exists!
+ All previos content will be lost. Proceed?</source>
+        <translation>Указанный каталог (%1) существует!
+ Всё его прежнее содержимое будет потеряно. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Existing directory</source>
+        <translation>Существующий каталог</translation>
+    </message>
+    <message>
+        <source>Data export directory creation</source>
+        <translation>Создание каталога экспорта данных</translation>
+    </message>
+    <message>
+        <source>Data export operation is canceled</source>
+        <translation>Операция экспорта данных отменена</translation>
+    </message>
+    <message>
+        <source>Data export done successfully</source>
+        <translation>Экспорт данных успешно завершён</translation>
+    </message>
+</context>
+<context>
     <name>HLDataExportFormatCSVConfigWidget</name>
     <message>
         <source>Delimiter</source>
