@@ -1117,6 +1117,28 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterSP40</name>
+    <message>
+        <source>Cannot start SP40 data processing for channel &apos;%1&apos;</source>
+        <translation>Не удалось запустить обработку данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 data processing error for channel &apos;%1&apos;</source>
+        <translation>Ошибка обработки данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterSP40Plugin</name>
+    <message>
+        <source>SP40</source>
+        <translation>SP40</translation>
+    </message>
+    <message>
+        <source>Conversion SP40 transducer electrical output values to corresponding physical quantity on transducer input</source>
+        <translation>Преобразование электрических выходных значений датчика SP40 в соответствующую физическую величину на входе датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterUnitsPlugin</name>
     <message>
         <source>Units Conversion</source>
@@ -4141,6 +4163,48 @@
     <message>
         <source>Finish store channel data error</source>
         <translation>Ошибка завершения записи данных канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLTedsInfoReadTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLTedsInfoReader</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Cannot access device %1 transducers TEDS data</source>
+        <translation>Нет доступа к данным TEDS датчиков устройства %1</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; to TEDS data access mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; в режим доступа к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Cannot read transducer TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось прочитать данные TEDS датчика устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse basic TEDS info from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать основные данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Check TEDS data from device &apos;%1&apos; channel &apos;%2&apos; error</source>
+        <translation>Ошибка проверки данных TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; from TEDS access to work mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; из режима доступа к TEDS в рабочий режим</translation>
     </message>
 </context>
 <context>

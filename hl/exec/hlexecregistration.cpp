@@ -3,11 +3,13 @@
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
+#include "hl/exec/blocks/hldataconvertersp40.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
 namespace {
@@ -49,5 +51,11 @@ void hlExecRegister()
         HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
             const auto *exp = qobject_cast<const HLDataConvExponentialConfig *>(config);
             return exp ? new HLDataConvExponential(exp) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::sp40Id(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *sp40 = qobject_cast<const HLDataConverterSP40Config *>(config);
+            return sp40 ? new HLDataConverterSP40(sp40) : nullptr;
         }));
 }

@@ -5,10 +5,14 @@
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/converters/hldataconvtransducerconfig.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "acq/core/acqunits.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +67,7 @@ const QStringList &HLDataConverterPlugin::definedTypeIds()
                                  exponentialId(),                  transducerId(),
                                  transducerTypeId(),              QStringLiteral("current_shunt"),
                                  QStringLiteral("rtd"),           QStringLiteral("TC"),
-                                 QStringLiteral("sp40")};
+                                 sp40Id()};
     return ids;
 }
 
@@ -90,6 +94,11 @@ QString HLDataConverterPlugin::transducerId()
 QString HLDataConverterPlugin::transducerTypeId()
 {
     return QStringLiteral("dc_transducer_type");
+}
+
+QString HLDataConverterPlugin::sp40Id()
+{
+    return QStringLiteral("sp40");
 }
 
 namespace {
@@ -261,6 +270,35 @@ public:
 private:
     HLDataConvTransducerTypePlugin() = default;
 };
+// An ICP voltage input with an SP40 module; first in its chain.
+class HLDataConverterSP40Plugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterSP40Plugin)
+public:
+    QString typeId() const override { return sp40Id(); }
+    QString displayName() const override { return QCoreApplication::translate("HLDataConverterSP40Plugin", "SP40"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConverterSP40Plugin",
+                                           "Conversion SP40 transducer electrical output values to corresponding "
+                                           "physical quantity on transducer input");
+    }
+    int positionRequirement() const override { return 1; }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return input && context && input->findSpecModeByName(HLDataSpecMeasModePlugin::icpId())
+            && Acq::Unit::isConvertible(input->valueUnit(), Acq::Units::Voltage::V())
+            && &context->direction() == &HLConfigChannelDirections::input();
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterSP40Config(input, context);
+    }
+
+private:
+    HLDataConverterSP40Plugin() = default;
+};
 } // namespace
 
 QList<HLConfigChannelDataConverter *> HLDataConverterPluginChain::flatten(const HLConfigChannelDataConvertersChain &chain)
@@ -278,4 +316,5 @@ void HLDataConverterPlugin::registerKinds()
     family.add(HLDataConvExponentialPlugin::instance());
     family.add(HLDataConvTransducerPlugin::instance());
     family.add(HLDataConvTransducerTypePlugin::instance());
+    family.add(HLDataConverterSP40Plugin::instance());
 }

@@ -44,6 +44,7 @@ public:
     static QString exponentialId();
     static QString transducerId();
     static QString transducerTypeId();
+    static QString sp40Id();
 
     // Adds the kinds defined here to the family; called from hlConfigRegister().
     static void registerKinds();
