@@ -1128,6 +1128,65 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterSP40ConfigWidget</name>
+    <message>
+        <source>Transducer Parameters</source>
+        <translation>Параметры датчика</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>TEDS Data Access</source>
+        <translation>Доступ к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Read TEDS Data on start</source>
+        <translation>Читать данные TEDS при старте</translation>
+    </message>
+    <message>
+        <source>Read TEDS data</source>
+        <translation>Прочитать данные TEDS</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>TEDS data reading is finished successfully!</source>
+        <translation>Чтение данных TEDS успешно завершено!</translation>
+    </message>
+    <message>
+        <source>TEDS data reading</source>
+        <translation>Чтение данных TEDS</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensor type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа датчика SP40 %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 sensor serial</source>
+        <translation>серийного номера датчика SP40</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensetivity from %2 to %3 %4/%5</source>
+        <translation>Изменение чувствительности SP40 %1 с %2 на %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%2 %1 SP40 TEDS data on start reading</source>
+        <translation>%2 %1: чтение данных TEDS SP40 при старте</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterSP40Plugin</name>
     <message>
         <source>SP40</source>

@@ -2,12 +2,14 @@
 
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/conv/dicts/hltransducertypesconfigpage.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconvertersp40configwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
@@ -55,6 +57,13 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::exponentialId(),
         manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::sp40Id(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConverterSP40Config *>(config);
+            return conv ? new HLDataConverterSP40ConfigWidget(nullptr, conv, editEnabled) : nullptr;
+        });
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(
         HLDataSpecMeasModePlugin::icpId(),

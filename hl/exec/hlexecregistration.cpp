@@ -1,6 +1,7 @@
 #include "hl/exec/hlexecregistration.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hlconfigtransducertedsaccess.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconvertersp40config.h"
@@ -10,6 +11,7 @@
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
 #include "hl/exec/blocks/hldataconvertersp40.h"
+#include "hl/exec/devices/hltedsinforeader.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
 namespace {
@@ -58,4 +60,9 @@ void hlExecRegister()
             const auto *sp40 = qobject_cast<const HLDataConverterSP40Config *>(config);
             return sp40 ? new HLDataConverterSP40(sp40) : nullptr;
         }));
+    converters.attach<HLTedsReadTaskHook>(
+        HLDataConverterPlugin::sp40Id(),
+        [](HLConfigDevice *device, int channel, Acq::TedsTransducer *target, HLErrorTracker *errors) -> HLBgTask * {
+            return new HLTedsInfoReadTask(device, channel, target, errors);
+        });
 }

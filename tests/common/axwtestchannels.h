@@ -67,6 +67,7 @@ public:
     bool isFramed() const override { return framed; }
     const HLConfigChannelDataFrameDescr *frameDescr() const override { return frame; }
     HLConfigEventDescr *eventDescr() const override { return event; }
+    const QList<HLConfigDataSpecMeasMode *> &specModes() const override { return modes; }
 
     void setDx(double dx)
     {
@@ -90,6 +91,7 @@ public:
     bool framed = false;
     const HLConfigChannelDataFrameDescr *frame = nullptr;
     HLConfigEventDescr *event = nullptr;
+    QList<HLConfigDataSpecMeasMode *> modes; // not owned
 };
 
 // A converter context of an input channel's chain.

@@ -163,9 +163,9 @@ void HLDataConverterSP40Config::saveConvConfig(QJsonObject &json)
 bool HLDataConverterSP40Config::isEqual(const HLConfigChannelDataConverter &other) const
 {
     const auto *o = qobject_cast<const HLDataConverterSP40Config *>(&other);
-    return o && o->sensorType()->typeCode() == sensorType()->typeCode()
-        && Acq::fuzzyEqual(o->sensitivity(), sensitivity()) && o->sensorSerial() == sensorSerial()
-        && *o->m_tedsAccess == *m_tedsAccess;
+    return o && o->sensorType()->typeCode() == sensorType()->typeCode() &&
+           Acq::fuzzyEqual(o->sensitivity(), sensitivity()) && o->sensorSerial() == sensorSerial() &&
+           *o->m_tedsAccess == *m_tedsAccess;
 }
 
 QString HLDataConverterSP40Config::defaultName() const

@@ -18,8 +18,8 @@ class HLErrorTracker;
 // One channel whose sensor data sheet (TEDS) is read into a sensor.
 struct HLTedsInfoReadItem
 {
-    int channel = 0;                                // device ADC channel, also its index among the configured ones
-    Acq::TedsTransducer *target = nullptr;          // not owned
+    int channel = 0;                                  // device ADC channel, also its index among the configured ones
+    Acq::TedsTransducer *target = nullptr;            // not owned
     const Acq::SensorTypeInfo *currentType = nullptr; // when set, the TEDS must name a type of its family
 };
 

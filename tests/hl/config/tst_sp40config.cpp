@@ -26,12 +26,8 @@ public:
         : TstDescr(root, HLChannelDataTypes::analog(), 0.001)
     {
         if (icp)
-            m_modes << new HLDataMeasModeICPConfig(root, this);
+            modes << new HLDataMeasModeICPConfig(root, this);
     }
-    const QList<HLConfigDataSpecMeasMode *> &specModes() const override { return m_modes; }
-
-private:
-    QList<HLConfigDataSpecMeasMode *> m_modes;
 };
 
 class OutContext final : public HLConfigDataConverterContext
@@ -107,8 +103,8 @@ private slots:
         QTest::newRow("full") << QByteArray(R"({"Type": "sp40", "TEDS": {"ReadOnStart": true},
                                   "SP40": {"ModelID": 2501, "Serial": "77", "Sens": 0.008}})")
                               << 2501 << "77" << 0.008 << true;
-        QTest::newRow("sensitivity of the type") << QByteArray(R"({"Type": "sp40", "SP40": {"ModelID": 2502}})")
-                                                 << 2502 << "" << i51 << false;
+        QTest::newRow("sensitivity of the type")
+            << QByteArray(R"({"Type": "sp40", "SP40": {"ModelID": 2502}})") << 2502 << "" << i51 << false;
         QTest::newRow("unknown type") << QByteArray(R"({"Type": "sp40", "TEDS": {"ReadOnStart": 1},
                                           "SP40": {"ModelID": 9999, "Serial": "5"}})")
                                       << 2500 << "5" << def << false;
@@ -147,8 +143,10 @@ private slots:
     {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("serial") << "1234" << " (1234), Sens = 0.01";
-        QTest::newRow("no serial") << "" << ", Sens = 0.01";
+        QTest::newRow("serial") << "1234"
+                                << " (1234), Sens = 0.01";
+        QTest::newRow("no serial") << ""
+                                   << ", Sens = 0.01";
     }
     void defaultName()
     {

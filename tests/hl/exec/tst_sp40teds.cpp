@@ -166,7 +166,8 @@ private slots:
             ErrorList errors;
             HLTedsInfoReader(nullptr, {&item}).read(&dev, &errors, nullptr);
             QCOMPARE(errors.messages(),
-                     QStringList{QStringLiteral("Cannot access device %1 transducers TEDS data").arg(dev.nameWithLocation())});
+                     QStringList{
+                         QStringLiteral("Cannot access device %1 transducers TEDS data").arg(dev.nameWithLocation())});
             QCOMPARE(errors.list().first()->error().code(), -300);
             QVERIFY(dev.calls().isEmpty());
         }
@@ -175,8 +176,10 @@ private slots:
             dev.tedsEnableErr = TestModel::testError(-12);
             ErrorList errors;
             HLTedsInfoReader(nullptr, {&item}).read(&dev, &errors, nullptr);
-            QCOMPARE(errors.messages(),
-                     QStringList{QStringLiteral("Cannot switch device '%1' to TEDS data access mode").arg(dev.nameWithLocation())});
+            QCOMPARE(
+                errors.messages(),
+                QStringList{
+                    QStringLiteral("Cannot switch device '%1' to TEDS data access mode").arg(dev.nameWithLocation())});
             QCOMPARE(dev.calls(), QStringList{"tedsEnable 1"});
         }
     }
