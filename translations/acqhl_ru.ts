@@ -1867,6 +1867,21 @@
     </message>
 </context>
 <context>
+    <name>HLDevAdcHWTareTask</name>
+    <message>
+        <source>Tare signal set</source>
+        <translation>Установка сигнала тарировки</translation>
+    </message>
+    <message>
+        <source>Set tare signals corresponded to point &apos;%1&apos;</source>
+        <translation>Установите сигналы тарировки, соответствующие точке &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot tare ADC. Point &apos;%1&apos;, operation &apos;%2&apos;</source>
+        <translation>Не удалось выполнить тарировку АЦП. Точка &apos;%1&apos;, операция &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLDevChannelConfigParamCustomName</name>
     <message>
         <source>Custom name</source>
