@@ -1882,6 +1882,71 @@
     </message>
 </context>
 <context>
+    <name>HLDevAdcHwTareChannelsModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareDialog</name>
+    <message>
+        <source>Open device</source>
+        <translation>Открытие устройства</translation>
+    </message>
+    <message>
+        <source>Hardware tare ADC channels</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Hardware ADC channels tare</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Tare operations execute</source>
+        <translation>Выполнить операции тарировки</translation>
+    </message>
+    <message>
+        <source>Tare execution results</source>
+        <translation>Результаты тарировки</translation>
+    </message>
+    <message>
+        <source>Tare failed for channels (check tare signal connection and value!)</source>
+        <translation>Тарировка не выполнена для каналов (проверьте подключение и величину сигнала тарировки!)</translation>
+    </message>
+    <message>
+        <source>Tare done successfully for all channels</source>
+        <translation>Тарировка успешно выполнена для всех каналов</translation>
+    </message>
+    <message>
+        <source>Tare done for channels</source>
+        <translation>Тарировка выполнена для каналов</translation>
+    </message>
+    <message>
+        <source>Tare done successfully only for part of channels</source>
+        <translation>Тарировка успешно выполнена только для части каналов</translation>
+    </message>
+    <message>
+        <source>Tare failed for all channels</source>
+        <translation>Тарировка не выполнена ни для одного канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareOpsConfigWidget</name>
+    <message>
+        <source>Tare Points Operations</source>
+        <translation>Операции точек тарировки</translation>
+    </message>
+</context>
+<context>
     <name>HLDevChannelConfigParamCustomName</name>
     <message>
         <source>Custom name</source>
