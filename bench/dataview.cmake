@@ -1,1 +1,2 @@
-axw_add_bench(bench_dataview ${CMAKE_CURRENT_SOURCE_DIR}/bench_dataview.cpp DEPS app hl_dataview)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Test) # the channel graph of tests/common
+axw_add_bench(bench_dataview ${CMAKE_CURRENT_SOURCE_DIR}/bench_dataview.cpp DEPS app hl_dataview Qt5::Test)

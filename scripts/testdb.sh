@@ -34,7 +34,8 @@ testdb_start() {
     local user
     user=$(id -un)
 
-    if ! "$install_bin" --no-defaults --user="$user" --datadir="$TESTDB_DIR/data" --auth-root-authentication-method=normal \
+    if ! "$install_bin" --no-defaults --user="$user" --datadir="$TESTDB_DIR/data" --tmpdir="$TESTDB_DIR/tmp" \
+        --auth-root-authentication-method=normal \
         --skip-test-db --skip-name-resolve >"$TESTDB_DIR/install.log" 2>&1; then
         echo "testdb: mariadb-install-db failed, see $TESTDB_DIR/install.log" >&2
         tail -n 20 "$TESTDB_DIR/install.log" >&2

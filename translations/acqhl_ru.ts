@@ -920,6 +920,17 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvDictionaryParamsWidget</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvExponentialConfigConfigOpSetBaseVal</name>
     <message>
         <source>Change %1 base value from %2 to %3</source>
@@ -952,6 +963,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerParamsWidget</name>
+    <message>
+        <source>Transducer</source>
+        <translation>Датчик</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerPlugin</name>
     <message>
         <source>Transducer from dictionary</source>
@@ -970,6 +988,13 @@
     </message>
 </context>
 <context>
+    <name>HLDataConvTransducerTypeParamsWidget</name>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvTransducerTypePlugin</name>
     <message>
         <source>Transducer type from dictionary</source>
@@ -978,6 +1003,71 @@
     <message>
         <source>Data conversion defined by specified transducer type from dictionary</source>
         <translation>Преобразование данных, заданное выбранным типом датчика из справочника</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntConfig</name>
+    <message>
+        <source>Current shunt %1 %2</source>
+        <translation>Токовый шунт %1 %2</translation>
+    </message>
+    <message>
+        <source>Current shunt %1</source>
+        <translation>Токовый шунт %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntParamsWidget</name>
+    <message>
+        <source>Nominal voltage and current values</source>
+        <translation>Номинальные значения напряжения и тока</translation>
+    </message>
+    <message>
+        <source>Resistance value</source>
+        <translation>Значение сопротивления</translation>
+    </message>
+    <message>
+        <source>Change %1 definition method from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа задания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 resistance</source>
+        <translation>сопротивления %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal voltage</source>
+        <translation>номинального напряжения %1</translation>
+    </message>
+    <message>
+        <source>%1 nominal current</source>
+        <translation>номинального тока %1</translation>
+    </message>
+    <message>
+        <source>Representation</source>
+        <translation>Представление</translation>
+    </message>
+    <message>
+        <source>Shunt resistance</source>
+        <translation>Сопротивление шунта</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>Nominal current</source>
+        <translation>Номинальный ток</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterCurrentShuntPlugin</name>
+    <message>
+        <source>Current sense shunt</source>
+        <translation>Токовый шунт</translation>
+    </message>
+    <message>
+        <source>Voltage to Current conversion for corresponding to current measurement by means of shunt resistor</source>
+        <translation>Преобразование напряжения в ток при измерении тока с помощью шунта</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1207,90 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterRTDConfig</name>
+    <message>
+        <source>%2%3 Ω %1 RTD</source>
+        <translation>%2 %3 Ом (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDConfigWidget</name>
+    <message>
+        <source>Change %1 rtd type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термосопротивления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 rtd nominal resistance from %2 to %3 %4</source>
+        <translation>Изменение номинального сопротивления термосопротивления %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>RTD Parameters</source>
+        <translation>Параметры термосопротивления</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Nominal Resistance</source>
+        <translation>Номинальное сопротивление</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDPlugin</name>
+    <message>
+        <source>RTD</source>
+        <translation>Термосопротивление</translation>
+    </message>
+    <message>
+        <source>Resistance to temperature conversion correspondig to characteristic of specified RTD type </source>
+        <translation>Преобразование сопротивления в температуру по характеристике заданного типа термосопротивления </translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterRTDTypes</name>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Copper Prefix</comment>
+        <translation>ТСМ </translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Nickel Prefix</comment>
+        <translation>ТСН </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00385)</source>
+        <translation>Платина (0.00385)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00385) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+    <message>
+        <source>Platinum (0.00391)</source>
+        <translation>Платина (0.00391)</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>Platinum (0.00391) Prefix</comment>
+        <translation>ТСП </translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterSP40</name>
     <message>
         <source>Cannot start SP40 data processing for channel &apos;%1&apos;</source>
@@ -1129,6 +1303,26 @@
 </context>
 <context>
     <name>HLDataConverterSP40ConfigWidget</name>
+    <message>
+        <source>TEDS data reading</source>
+        <translation>Чтение данных TEDS</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensor type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа датчика SP40 %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 sensor serial</source>
+        <translation>серийного номера датчика SP40</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensetivity from %2 to %3 %4/%5</source>
+        <translation>Изменение чувствительности SP40 %1 с %2 на %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%2 %1 SP40 TEDS data on start reading</source>
+        <translation>%2 %1: чтение данных TEDS SP40 при старте</translation>
+    </message>
     <message>
         <source>Transducer Parameters</source>
         <translation>Параметры датчика</translation>
@@ -1165,26 +1359,6 @@
         <source>TEDS data reading is finished successfully!</source>
         <translation>Чтение данных TEDS успешно завершено!</translation>
     </message>
-    <message>
-        <source>TEDS data reading</source>
-        <translation>Чтение данных TEDS</translation>
-    </message>
-    <message>
-        <source>Change %1 SP40 sensor type from &apos;%2&apos; to &apos;%3&apos;</source>
-        <translation>Изменение типа датчика SP40 %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>SP40 sensor serial</source>
-        <translation>серийного номера датчика SP40</translation>
-    </message>
-    <message>
-        <source>Change %1 SP40 sensetivity from %2 to %3 %4/%5</source>
-        <translation>Изменение чувствительности SP40 %1 с %2 на %3 %4/%5</translation>
-    </message>
-    <message>
-        <source>%2 %1 SP40 TEDS data on start reading</source>
-        <translation>%2 %1: чтение данных TEDS SP40 при старте</translation>
-    </message>
 </context>
 <context>
     <name>HLDataConverterSP40Plugin</name>
@@ -1195,6 +1369,111 @@
     <message>
         <source>Conversion SP40 transducer electrical output values to corresponding physical quantity on transducer input</source>
         <translation>Преобразование электрических выходных значений датчика SP40 в соответствующую физическую величину на входе датчика</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfig</name>
+    <message>
+        <source>Thermocouple type %1</source>
+        <translation>Термопара типа %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCConfigWidget</name>
+    <message>
+        <source>Change %1 thermocouple type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа термопары %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 thermocouple cold junction temperature from %2 to %3 %4</source>
+        <translation>Изменение температуры холодного спая термопары %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>TC Parameters</source>
+        <translation>Параметры термопары</translation>
+    </message>
+    <message>
+        <source>Cold Junction Temperature</source>
+        <translation>Температура холодного спая</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Temperature value</source>
+        <translation>Значение температуры</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCPlugin</name>
+    <message>
+        <source>Thermocouple</source>
+        <translation>Термопара</translation>
+    </message>
+    <message>
+        <source>Voltage to temperature conversion correspondig to characteristic of specified thermocouple type</source>
+        <translation>Преобразование напряжения в температуру по характеристике заданного типа термопары</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterTCTypes</name>
+    <message>
+        <source>R</source>
+        <translation>ТПП (R)</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>ТПП (S)</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ТПР (B)</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>ТЖК (J)</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>ТМКн (T)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>ТХКн (E)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>ТХА (K)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ТНН (N)</translation>
+    </message>
+    <message>
+        <source>A-1</source>
+        <translation>ТВР (А-1)</translation>
+    </message>
+    <message>
+        <source>A-2</source>
+        <translation>ТВР (А-2)</translation>
+    </message>
+    <message>
+        <source>A-3</source>
+        <translation>ТВР (А-3)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>ТХК (L)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>tc</comment>
+        <translation>ТМК (М)</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +3022,25 @@
     </message>
 </context>
 <context>
+    <name>HLFrameSelectorTimePeriodicConfigWidget</name>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame duration change</source>
+        <translation>Изменение длительности кадра селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame selector &apos;%1&apos; frame period change</source>
+        <translation>Изменение периода кадров селектора кадров &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Frame duration</source>
+        <translation>Длительность кадра</translation>
+    </message>
+    <message>
+        <source>Frame period</source>
+        <translation>Период кадров</translation>
+    </message>
+</context>
+<context>
     <name>HLFrameSelectorTimePeriodicPlugin</name>
     <message>
         <source>Periodic Frame Sampling</source>
@@ -2837,6 +3135,13 @@
     <message>
         <source>%1 channel change</source>
         <translation>Изменение канала %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLMathWindowConfigWidget</name>
+    <message>
+        <source>Window Type</source>
+        <translation>Тип окна</translation>
     </message>
 </context>
 <context>
@@ -2977,6 +3282,17 @@
     <message>
         <source>Ratio of rms of alternating signal component to constant component</source>
         <translation>Отношение СКЗ переменной составляющей сигнала к постоянной составляющей</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleACDCGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -3157,6 +3473,20 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleEventCounterChInst</name>
+    <message>
+        <source>Event counter &apos;%1&apos; gives no counter of channel &apos;%2&apos;: update interval %3 s is shorter than 1e-11 s</source>
+        <translation>Счётчик событий «%1» не считает канал «%2»: интервал обновления %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventCounterParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleEventCounterPlugin</name>
     <message>
         <source>Event counter</source>
@@ -3165,6 +3495,20 @@
     <message>
         <source>Calculates event count with conversion to analog data and optional reset and direction inputs</source>
         <translation>Считает события с преобразованием в аналоговые данные и необязательными входами сброса и направления</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalChInst</name>
+    <message>
+        <source>Events per interval module &apos;%1&apos; gives no output for channel &apos;%2&apos;: interval %3 s is shorter than 1e-11 s</source>
+        <translation>Модуль «События за интервал» «%1» не выдаёт данных канала «%2»: интервал %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalParamConfigPlugin</name>
+    <message>
+        <source>Counter</source>
+        <translation>Счётчик</translation>
     </message>
 </context>
 <context>
@@ -3194,6 +3538,20 @@
     <message>
         <source>Amplitude and Phase spectrum of signal frame</source>
         <translation>Амплитудный и фазовый спектр кадра сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; window from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение окна модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFFTGenConfigWidget</name>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
     </message>
 </context>
 <context>
@@ -3334,6 +3692,24 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSetpointConfigParam</name>
+    <message>
+        <source>Level %1 (%2%3)</source>
+        <translation>Уровень %1 (%2%3)</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointConfigParamPlugin</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Alarm event on failed setpoint condition</source>
+        <translation>Событие тревоги при нарушении условия уставки</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSetpointPlugin</name>
     <message>
         <source>Setpoint</source>
@@ -3356,6 +3732,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakFreqConfigWidget</name>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleSpectralFreqConfigParamPeakFreqPlugin</name>
     <message>
         <source>Peak Frequency</source>
@@ -3364,6 +3747,13 @@
     <message>
         <source>Frequency value of main spectral signal component</source>
         <translation>Частота основной спектральной составляющей сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget</name>
+    <message>
+        <source>Value type</source>
+        <translation>Тип значения</translation>
     </message>
 </context>
 <context>
@@ -3419,6 +3809,41 @@
     <message>
         <source>Total Harmonic Distortion: ratio of total RMS of harmonic (starting from second) to RMS of signal</source>
         <translation>Коэффициент гармонических искажений: отношение суммарного СКЗ гармоник (начиная со второй) к СКЗ сигнала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSpectralFreqGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; analyzable harmonics count from %2 to %3</source>
+        <translation>Изменение числа анализируемых гармоник модуля обработки &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 peak frequency band %2 limit</source>
+        <translation>%1, %2 граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>верхняя</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>нижняя</translation>
+    </message>
+    <message>
+        <source>General module configuration</source>
+        <translation>Общие настройки модуля</translation>
+    </message>
+    <message>
+        <source>Analyzable harmonics count</source>
+        <translation>Число анализируемых гармоник</translation>
+    </message>
+    <message>
+        <source>Peak frequency band high limit</source>
+        <translation>Верхняя граница полосы поиска пика</translation>
+    </message>
+    <message>
+        <source>Peak frequency band low limit</source>
+        <translation>Нижняя граница полосы поиска пика</translation>
     </message>
 </context>
 <context>
@@ -3511,6 +3936,13 @@
     <message>
         <source>Calculates value change in frame</source>
         <translation>Вычисляет изменение значения за кадр</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcessChannelModuleParamWidget</name>
+    <message>
+        <source>process module &apos;%1&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3983,6 +4415,21 @@
     <message>
         <source>F = %1 %2, D = %3%</source>
         <translation>F = %1 %2, D = %3%</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
+    <message>
+        <source>Maximum signal harmonic</source>
+        <translation>Максимальная гармоника сигнала</translation>
+    </message>
+    <message>
+        <source>Channel range</source>
+        <translation>Диапазон канала</translation>
+    </message>
+    <message>
+        <source>Custom level</source>
+        <translation>Заданный уровень</translation>
     </message>
 </context>
 <context>
@@ -4489,6 +4936,67 @@
     </message>
 </context>
 <context>
+    <name>HLTransducerParamsWidget</name>
+    <message>
+        <source>transducer &apos;%1&apos;</source>
+        <translation>датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename transducer from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименование датчика из &apos;%1&apos; в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>%1 transducer &apos;%2&apos; custom data conversion functions usage</source>
+        <translation>%1 использование собственных функций преобразования данных датчика &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>transducer &apos;%1&apos; custom data conversion formula</source>
+        <translation>собственной формулы преобразования данных датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Результирующий диапазон</translation>
+    </message>
+    <message>
+        <source>Data conversion</source>
+        <translation>Преобразование данных</translation>
+    </message>
+    <message>
+        <source>Custom data conversion</source>
+        <translation>Собственное преобразование данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerRefConfigWidget</name>
+    <message>
+        <source>transducer</source>
+        <translation>датчик</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducerSelectionDialog</name>
+    <message>
+        <source>Transducer selection</source>
+        <translation>Выбор датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLTransducerTypeParamsWidget</name>
     <message>
         <source>output interface</source>
@@ -4639,6 +5147,52 @@
     </message>
 </context>
 <context>
+    <name>HLTransducersConfigPage</name>
+    <message>
+        <source>Transducer &apos;%1&apos;</source>
+        <translation>Датчик &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>New transducer of type &apos;%1&apos; addition</source>
+        <translation>Добавление нового датчика типа &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer type &apos;%1&apos;</source>
+        <translation>Тип датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; removal</source>
+        <translation>Удаление датчика &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Add new transducer</source>
+        <translation>Добавить новый датчик</translation>
+    </message>
+    <message>
+        <source>Remove transducer</source>
+        <translation>Удалить датчик</translation>
+    </message>
+    <message>
+        <source>Transducers</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>Transducer &apos;%1&apos; parameters</source>
+        <translation>Параметры датчика &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTransducersModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
     <name>HLUnitDisplayValueConfigSubOpSetBaseValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -4664,6 +5218,45 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelWidget</name>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Page backward</source>
+        <translation>На страницу назад</translation>
+    </message>
+    <message>
+        <source>Page forward</source>
+        <translation>На страницу вперёд</translation>
+    </message>
+    <message>
+        <source>Go to start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Go to end</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>

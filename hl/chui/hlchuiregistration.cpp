@@ -2,11 +2,41 @@
 
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsaddnewdialog.h"
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
+#include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
+#include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulewindowedconfigwidget.h"
+#include "hl/core/hlpluginfamily.h"
+
+namespace {
+template <class Editor> void attachModuleEditor(const QString &typeId)
+{
+    HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleConfigWidgetHook>(
+        typeId, [](HLConfigProcChModule *module, bool editEnabled, QWidget *parent) -> HLProcessChannelModuleParamWidget * {
+            return new Editor(parent, module, editEnabled);
+        });
+}
+} // namespace
 
 void hlChuiRegister()
 {
     qRegisterMetaType<const HLProcChModulePlugin *>("const HLProcChModulePlugin *");
     qRegisterMetaType<const HLFrameSelectorPlugin *>("const HLFrameSelectorPlugin *");
     qRegisterMetaType<const HLConfigProcChModuleCalcParamPlugin *>("const HLConfigProcChModuleCalcParamPlugin *");
+
+    attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
+    attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
+    attachModuleEditor<HLProcChModuleFFTConfigWidget>(HLProcChModulePlugin::fftId());
+    attachModuleEditor<HLProcChModuleACDCConfigWidget>(HLProcChModulePlugin::acdcId());
+    attachModuleEditor<HLProcChModuleSpectralFreqConfigWidget>(HLProcChModulePlugin::spectralFreqId());
+    HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleCalcParamConfigWidgetHook>(
+        HLProcChModulePlugin::spectralFreqId(), &HLProcChModuleSpectralFreqParamConfigWidgets::create);
+
+    HLPluginFamily<HLFrameSelectorPlugin>::instance().attach<HLFrameSelectorConfigWidgetHook>(
+        HLFrameSelectorPlugin::timePeriodicId(),
+        [](HLConfigFrameSelector *selector, bool editEnabled, QWidget *parent) -> HLFrameSelectorParamWidget * {
+            return new HLFrameSelectorTimePeriodicConfigWidget(parent, selector, editEnabled);
+        });
 }

@@ -1,16 +1,25 @@
 #include "hl/conv/hlconvregistration.h"
 
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconvertersp40config.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvtransducerconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
-#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/conv/dicts/hltransducersconfigpage.h"
 #include "hl/conv/dicts/hltransducertypesconfigpage.h"
+#include "hl/conv/hldataconvertercurrentshuntparamswidget.h"
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
+#include "hl/conv/hldataconverterrtdconfigwidget.h"
 #include "hl/conv/hldataconvertersp40configwidget.h"
+#include "hl/conv/hldataconvertertcconfigwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
+#include "hl/conv/hldataconvtransducerparamswidget.h"
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
 #include <QVBoxLayout>
@@ -57,6 +66,34 @@ void hlConvRegister()
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::exponentialId(),
         manualOutPage<HLDataConvExponentialConfig, HLDataConvExponentialParamsWidget>());
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::currentShuntId(),
+        manualOutPage<HLDataConverterCurrentShuntConfig, HLDataConverterCurrentShuntParamsWidget>());
+
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::rtdId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *rtd = qobject_cast<HLDataConverterRTDConfig *>(config);
+            return rtd ? new HLDataConverterRTDConfigWidget(nullptr, rtd, editEnabled) : nullptr;
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::tcId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *tc = qobject_cast<HLDataConverterTCConfig *>(config);
+            return tc ? new HLDataConverterTCConfigWidget(nullptr, tc, editEnabled) : nullptr;
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::transducerId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConvTransducerConfig *>(config);
+            return conv ? new HLDataConvTransducerParamsWidget(conv, editEnabled) : nullptr;
+        });
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::transducerTypeId(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConvTransducerTypeConfig *>(config);
+            return conv ? new HLDataConvTransducerTypeParamsWidget(conv, editEnabled) : nullptr;
+        });
 
     converters.attach<HLDataConverterParamsWidgetHook>(
         HLDataConverterPlugin::sp40Id(),
@@ -74,4 +111,6 @@ void hlConvRegister()
 
     HLDictionariesConfigPanel::setTransducerTypesPageFactory(
         [](QWidget *parent) -> HLTransducerTypesConfigPageIface * { return new HLTransducerTypesConfigPage(parent); });
+    HLDictionariesConfigPanel::setTransducersPageFactory(
+        [](QWidget *parent) -> HLTransducersConfigPageIface * { return new HLTransducersConfigPage(parent); });
 }

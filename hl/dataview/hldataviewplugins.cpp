@@ -2,6 +2,12 @@
 
 #include "hl/config/hlconfigkeys.h"
 #include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/hlspectrumgraphconfig.h"
+#include "hl/dataview/hltimegraphconfig.h"
+#include "hl/dataview/hlvistimepanelconfig.h"
+#include "hl/dataview/runtime/hlvistimepanel.h"
+
+#include <QCoreApplication>
 
 namespace {
 using ElementFamily = HLPluginFamily<HLVisualElementPlugin>;
@@ -27,17 +33,6 @@ public:
     using HLConfigDataviewVisualElement::HLConfigDataviewVisualElement;
     void loadElementConfig(const QJsonObject &json, AcqError &) override { keepMembers(m_kept, json); }
     void saveElementConfig(QJsonObject &json) override { writeMembers(json, m_kept); }
-
-private:
-    QJsonObject m_kept;
-};
-
-class HLConfigDataviewKeptSharedObject final : public HLConfigDataviewSharedObject
-{
-public:
-    using HLConfigDataviewSharedObject::HLConfigDataviewSharedObject;
-    void loadSharedObjConfig(const QJsonObject &json, AcqError &) override { keepMembers(m_kept, json); }
-    void saveSharedObjConfig(QJsonObject &json) override { writeMembers(json, m_kept); }
 
 private:
     QJsonObject m_kept;
@@ -74,14 +69,68 @@ private:
     bool m_group;
 };
 
-class HLTimeGraphTraceGroupKeptPlugin final : public HLDataviewSharedObjectPlugin
+class HLTimeGraphTraceGroupPlugin final : public HLDataviewSharedObjectPlugin
 {
-    HL_PLUGIN_SINGLETON(HLTimeGraphTraceGroupKeptPlugin)
+    HL_PLUGIN_SINGLETON(HLTimeGraphTraceGroupPlugin)
 public:
     QString typeId() const override { return HLDataviewPlugins::timeGraphTraceGroupId(); }
     HLConfigDataviewSharedObject *createConfig(HLConfigDataview *dataview) const override
     {
-        return new HLConfigDataviewKeptSharedObject(this, dataview, dataview);
+        return new HLTimeGraphTraceGroupConfig(this, dataview);
+    }
+};
+
+// The one fixed element: it owns the view interval of the data view.
+class HLVisualElementTimePanelPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisualElementTimePanelPlugin)
+public:
+    QString typeId() const override { return HLDataviewPlugins::timePanelId(); }
+    QString displayName() const override { return tr("Time control panel"); }
+    QString description() const override
+    {
+        return tr("Display current visible interval and elements to change it in dataview mode");
+    }
+    bool isFixed() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisTimePanelConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *) const override
+    {
+        auto *panel = qobject_cast<HLVisTimePanelConfig *>(config);
+        return panel ? new HLVisTimePanel(panel) : nullptr;
+    }
+};
+
+// Until their run-time elements and editors exist, the graphs give none (an empty cell, an empty editor page).
+class HLVisualElementTimeGraphPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisualElementTimeGraphPlugin)
+public:
+    QString typeId() const override { return HLDataviewPlugins::timeGraphId(); }
+    QString displayName() const override { return tr("Time graph"); }
+    QString description() const override { return tr("Display time signals on plot"); }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLTimeGraphConfig(this, element);
+    }
+};
+
+class HLSpectrumGraphPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLSpectrumGraphPlugin)
+public:
+    QString typeId() const override { return HLDataviewPlugins::spectrumGraphId(); }
+    QString displayName() const override { return tr("Spectrum graph"); }
+    QString description() const override { return tr("Display spectrum amplitudes on plot"); }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLSpectrumGraphConfig(this, element);
     }
 };
 
@@ -92,10 +141,6 @@ public:
         return kind;                                                                                                \
     }
 
-HL_KEPT_ELEMENT(timePanelKind, "TimePanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Time control panel"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin",
-                                  "Display current visible interval and elements to change it in dataview mode"),
-                true, true, false)
 HL_KEPT_ELEMENT(groupPanelKind, "vis_GroupPanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Elements group"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Panel for visual elemts grouping with border and title"),
                 false, true, false)
@@ -116,10 +161,6 @@ HL_KEPT_ELEMENT(switchKind, "vis_switch_btn", QT_TRANSLATE_NOOP("HLVisualElement
 HL_KEPT_ELEMENT(pushButtonKind, "vis_pushbtn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button which generates event on click"), false, false,
                 true)
-HL_KEPT_ELEMENT(timeGraphKind, "TimeGraph", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Time graph"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display time signals on plot"), false, true, false)
-HL_KEPT_ELEMENT(spectrumGraphKind, "SpectrumGraph", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Spectrum graph"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display spectrum amplitudes on plot"), false, true, false)
 } // namespace
 
 HLVisualElementPlugin::~HLVisualElementPlugin() = default;
@@ -139,7 +180,7 @@ HLDataviewVisualElementConfigWidget *HLVisualElementPlugin::createConfigWidget(H
 void HLVisualElementPlugin::registerKinds()
 {
     ElementFamily &family = ElementFamily::instance();
-    family.add(timePanelKind());
+    family.add(HLVisualElementTimePanelPlugin::instance());
     family.add(groupPanelKind());
     family.add(numIndicatorsKind());
     family.add(labelKind());
@@ -147,8 +188,8 @@ void HLVisualElementPlugin::registerKinds()
     family.add(ledKind());
     family.add(switchKind());
     family.add(pushButtonKind());
-    family.add(timeGraphKind());
-    family.add(spectrumGraphKind());
+    family.add(HLVisualElementTimeGraphPlugin::instance());
+    family.add(HLSpectrumGraphPlugin::instance());
 }
 
 HLDataviewSharedObjectPlugin::~HLDataviewSharedObjectPlugin() = default;
@@ -161,7 +202,7 @@ HLDataviewSharedObject *HLDataviewSharedObjectPlugin::createObject(HLConfigDatav
 
 void HLDataviewSharedObjectPlugin::registerKinds()
 {
-    SharedFamily::instance().add(HLTimeGraphTraceGroupKeptPlugin::instance());
+    SharedFamily::instance().add(HLTimeGraphTraceGroupPlugin::instance());
 }
 
 const HLDataviewPlugins &HLDataviewPlugins::instance()
@@ -217,6 +258,11 @@ QString HLDataviewPlugins::timePanelId()
 QString HLDataviewPlugins::timeGraphId()
 {
     return QStringLiteral("TimeGraph");
+}
+
+QString HLDataviewPlugins::spectrumGraphId()
+{
+    return QStringLiteral("SpectrumGraph");
 }
 
 QString HLDataviewPlugins::timeGraphTraceGroupId()

@@ -89,6 +89,7 @@ public:
     // Type ids other code asks for by name.
     static QString timePanelId();
     static QString timeGraphId();
+    static QString spectrumGraphId();
     static QString timeGraphTraceGroupId();
 
 private:

@@ -2,15 +2,21 @@
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hlconfigtransducertedsaccess.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/config/converters/hldataconvertersp40config.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
+#include "hl/exec/blocks/hldataconvertercurrentshunt.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
+#include "hl/exec/blocks/hldataconverterrtd.h"
 #include "hl/exec/blocks/hldataconvertersp40.h"
+#include "hl/exec/blocks/hldataconvertertc.h"
 #include "hl/exec/devices/hltedsinforeader.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
@@ -53,6 +59,24 @@ void hlExecRegister()
         HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
             const auto *exp = qobject_cast<const HLDataConvExponentialConfig *>(config);
             return exp ? new HLDataConvExponential(exp) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::currentShuntId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *shunt = qobject_cast<const HLDataConverterCurrentShuntConfig *>(config);
+            return shunt ? new HLDataConverterCurrentShunt(shunt) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::rtdId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *rtd = qobject_cast<const HLDataConverterRTDConfig *>(config);
+            return rtd ? new HLDataConverterRTD(rtd) : nullptr;
+        }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::tcId(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *tc = qobject_cast<const HLDataConverterTCConfig *>(config);
+            return tc ? new HLDataConverterTC(tc) : nullptr;
         }));
     converters.attach<HLDataConverterAppendHook>(
         HLDataConverterPlugin::sp40Id(),

@@ -7,6 +7,9 @@
 #include "hl/proc/hlprocchmoduleanalogtodiscretemodule.h"
 #include "hl/proc/hlprocchmoduleavg.h"
 #include "hl/proc/hlprocchmodulediscreteevent.h"
+#include "hl/proc/hlprocchmoduleeventcounter.h"
+#include "hl/proc/hlprocchmoduleeventsperinterval.h"
+#include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulefft.h"
 #include "hl/proc/hlprocchmodulelineartransf.h"
 #include "hl/proc/hlprocchmodulelogicalnot.h"
@@ -48,4 +51,10 @@ void hlProcRegister()
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fftId(), moduleFactory<HLProcChModuleFFT>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::spectralFreqId(),
                                               moduleFactory<HLProcChModuleSpectralFreq>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventCounterId(),
+                                              moduleFactory<HLProcChModuleEventCounterModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::eventsPerIntervalId(),
+                                              moduleFactory<HLProcChModuleEventsPerIntervalModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::setpointId(),
+                                              moduleFactory<HLProcChModuleSetpoint>());
 }

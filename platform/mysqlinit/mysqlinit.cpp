@@ -388,8 +388,15 @@ int MysqlInit::run(const Request &request, const QByteArray &password)
         return failed;
     }
 
+    // Private temporary files: bootstrap servers started side by side must not meet in /tmp.
+    QTemporaryDir runDir(QStringLiteral("/tmp/mysqlinit-XXXXXX"));
+    if (!runDir.isValid()) {
+        say(stderr, QStringLiteral("cannot create a private directory under /tmp: %1").arg(runDir.errorString()));
+        return failed;
+    }
     int rc = runStep(QStringLiteral("creating the data directory"), installDb,
                      {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + request.dataDir,
+                      QStringLiteral("--tmpdir=") + runDir.path(),
                       QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db"),
                       QStringLiteral("--user=") + user},
                      QByteArray(), installTimeoutMs);
@@ -408,11 +415,6 @@ int MysqlInit::run(const Request &request, const QByteArray &password)
     if (password.isEmpty())
         return 0;
 
-    QTemporaryDir runDir(QStringLiteral("/tmp/mysqlinit-XXXXXX"));
-    if (!runDir.isValid()) {
-        say(stderr, QStringLiteral("cannot create a private directory under /tmp: %1").arg(runDir.errorString()));
-        return failed;
-    }
     PrivateServer privateServer;
     rc = privateServer.start(server, request.dataDir, user, runDir.path());
     if (rc != 0)

@@ -37,6 +37,7 @@ public:
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(DbTest::mariadbProgram(QStringLiteral("mariadb-install-db")),
                       {QStringLiteral("--no-defaults"), user, QStringLiteral("--datadir=") + path("data"),
+                       QStringLiteral("--tmpdir=") + m_dir.path(),
                        QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db"),
                        QStringLiteral("--skip-name-resolve")});
         if (!install.waitForFinished(120000) || install.exitCode() != 0)

@@ -24,6 +24,8 @@
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/dsp/hlconfigmathwindowtypes.h"
 #include "hl/config/events/hlconfigeventtype.h"
@@ -48,6 +50,7 @@
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/hlspectrumgraphconfig.h"
 #include "hl/dataview/hltimeformats.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -227,6 +230,10 @@ private slots:
         askFamily<HLStorageFileAccessPlugin>();
         for (const HLProcChModulePlugin *kind : HLPluginFamily<HLProcChModulePlugin>::instance().plugins())
             kind->shortName();
+        for (const HLDataConverterRTDType *type : HLDataConverterRTDTypes::list())
+            type->fullName();
+        for (const HLDataConverterTCType *type : HLDataConverterTCTypes::list())
+            type->displayName();
 
         askNames(HLChannelDataTypes::all());
         askNames(HLConfigChannelDirections::all());
@@ -248,6 +255,7 @@ private slots:
         askNames(HLConfigGraphAxisTickLabelSides::all());
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
+        askNames(HLSpectrumGraphDbScaleZeroPointTypes::types());
         askNames(HLConfigTextFieldsDelimiters::all());
         askNames(HLAdcStdSeq32ChModes::modes());
         askNames(HLDataExportFormatMeraValueFormats::all());

@@ -58,6 +58,34 @@ inline QVector<double> python(const QString &script, const QStringList &args, co
     return result;
 }
 
+// A JSON document as Python's json module reads it and writes it back compact with sorted keys (as Qt's compact
+// form is); empty on any failure, and error says why.
+inline QByteArray pythonJson(const QByteArray &json, QString *error)
+{
+    const QString exe = python3();
+    if (exe.isEmpty()) {
+        *error = QStringLiteral("python3 not found (scripts/install-deps installs it)");
+        return {};
+    }
+    QProcess p;
+    p.start(exe, {QStringLiteral("-c"),
+                  QStringLiteral("import sys, json\n"
+                                 "doc = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+                                 "sys.stdout.buffer.write(json.dumps(doc, sort_keys=True, separators=(',', ':'), "
+                                 "ensure_ascii=False).encode('utf-8'))\n")});
+    if (!p.waitForStarted(30000)) {
+        *error = QStringLiteral("cannot start %1: %2").arg(exe, p.errorString());
+        return {};
+    }
+    p.write(json);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("%1 failed: %2").arg(exe, QString::fromUtf8(p.readAllStandardError()));
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
 } // namespace AxwTest
 
 #endif // AXWTESTPYTHON_H

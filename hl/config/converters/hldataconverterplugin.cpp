@@ -1,18 +1,21 @@
 #include "hl/config/converters/hldataconverterplugin.h"
 
 #include "acq/core/acqerror.h"
-#include "hl/config/converters/hlconfigchanneldataconverter.h"
-#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
-#include "hl/config/converters/hldataconverterlinearconfig.h"
-#include "hl/config/converters/hldataconverterunitsconfig.h"
-#include "hl/config/converters/hldataconvertersp40config.h"
-#include "hl/config/converters/hldataconvexponentialconfig.h"
-#include "hl/config/converters/hldataconvtransducerconfig.h"
+#include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
-#include "acq/core/acqunits.h"
+#include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
+#include "hl/config/converters/hldataconverterlinearconfig.h"
+#include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
+#include "hl/config/converters/hldataconvertertcconfig.h"
+#include "hl/config/converters/hldataconverterunitsconfig.h"
+#include "hl/config/converters/hldataconvexponentialconfig.h"
+#include "hl/config/converters/hldataconvtransducerconfig.h"
 
 #include <QCoreApplication>
 
@@ -36,9 +39,9 @@ const HLDataConverterPlugin *HLDataConverterPlugin::findPlugin(const QString &id
     return Family::find(id, list.isEmpty() ? plugins() : list);
 }
 
-HLDataConverterPlugin::Family::List HLDataConverterPlugin::applicablePlugins(const Family::List &list,
-                                                                             const HLConfigChannelDataDescr *input,
-                                                                             const HLConfigDataConverterContext *context)
+HLDataConverterPlugin::Family::List
+HLDataConverterPlugin::applicablePlugins(const Family::List &list, const HLConfigChannelDataDescr *input,
+                                         const HLConfigDataConverterContext *context)
 {
     Family::List result;
     for (const HLDataConverterPlugin *p : list) {
@@ -63,11 +66,9 @@ HLConfigChannelDataConverter *HLDataConverterPlugin::createConfig(const QJsonObj
 
 const QStringList &HLDataConverterPlugin::definedTypeIds()
 {
-    static const QStringList ids{unitsId(),                        linearId(),
-                                 exponentialId(),                  transducerId(),
-                                 transducerTypeId(),              QStringLiteral("current_shunt"),
-                                 QStringLiteral("rtd"),           QStringLiteral("TC"),
-                                 sp40Id()};
+    static const QStringList ids{
+        unitsId(),        linearId(), exponentialId(), transducerId(),        transducerTypeId(),
+        currentShuntId(), rtdId(),    tcId(),          sp40Id()};
     return ids;
 }
 
@@ -96,6 +97,21 @@ QString HLDataConverterPlugin::transducerTypeId()
     return QStringLiteral("dc_transducer_type");
 }
 
+QString HLDataConverterPlugin::currentShuntId()
+{
+    return QStringLiteral("current_shunt");
+}
+
+QString HLDataConverterPlugin::rtdId()
+{
+    return QStringLiteral("rtd");
+}
+
+QString HLDataConverterPlugin::tcId()
+{
+    return QStringLiteral("TC");
+}
+
 QString HLDataConverterPlugin::sp40Id()
 {
     return QStringLiteral("sp40");
@@ -105,6 +121,14 @@ namespace {
 bool isAnalog(const HLConfigChannelDataDescr *input)
 {
     return input && &input->dataType() == &HLChannelDataTypes::analog();
+}
+
+// Analog values in a unit of that quantity, in a chain of an input channel.
+bool isInputOf(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context,
+               const Acq::Unit &unit)
+{
+    return isAnalog(input) && context && &context->direction() == &HLConfigChannelDirections::input() &&
+           Acq::Unit::isConvertible(input->valueUnit(), unit);
 }
 
 class HLDataConverterUnitsPlugin final : public HLDataConverterPlugin
@@ -189,6 +213,90 @@ public:
 
 private:
     HLDataConvExponentialPlugin() = default;
+};
+
+class HLDataConverterCurrentShuntPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterCurrentShuntPlugin)
+public:
+    QString typeId() const override { return currentShuntId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConverterCurrentShuntPlugin", "Current sense shunt");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLDataConverterCurrentShuntPlugin",
+            "Voltage to Current conversion for corresponding to current measurement by means of shunt resistor");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return isInputOf(input, context, Acq::Units::Voltage::V());
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterCurrentShuntConfig(input, context);
+    }
+
+private:
+    HLDataConverterCurrentShuntPlugin() = default;
+};
+
+class HLDataConverterRTDPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterRTDPlugin)
+public:
+    QString typeId() const override { return rtdId(); }
+    QString displayName() const override { return QCoreApplication::translate("HLDataConverterRTDPlugin", "RTD"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLDataConverterRTDPlugin",
+            "Resistance to temperature conversion correspondig to characteristic of specified RTD type ");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return isInputOf(input, context, Acq::Units::Resistance::ohm());
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterRTDConfig(input, context);
+    }
+
+private:
+    HLDataConverterRTDPlugin() = default;
+};
+
+class HLDataConverterTCPlugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterTCPlugin)
+public:
+    QString typeId() const override { return tcId(); }
+    QString displayName() const override
+    {
+        return QCoreApplication::translate("HLDataConverterTCPlugin", "Thermocouple");
+    }
+    QString description() const override
+    {
+        return QCoreApplication::translate(
+            "HLDataConverterTCPlugin",
+            "Voltage to temperature conversion correspondig to characteristic of specified thermocouple type");
+    }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return isInputOf(input, context, Acq::Units::Voltage::mV());
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterTCConfig(input, context);
+    }
+
+private:
+    HLDataConverterTCPlugin() = default;
 };
 
 void appendFlat(const HLConfigChannelDataConvertersChain &chain, QList<HLConfigChannelDataConverter *> &list)
@@ -301,7 +409,8 @@ private:
 };
 } // namespace
 
-QList<HLConfigChannelDataConverter *> HLDataConverterPluginChain::flatten(const HLConfigChannelDataConvertersChain &chain)
+QList<HLConfigChannelDataConverter *>
+HLDataConverterPluginChain::flatten(const HLConfigChannelDataConvertersChain &chain)
 {
     QList<HLConfigChannelDataConverter *> list;
     appendFlat(chain, list);
@@ -316,5 +425,8 @@ void HLDataConverterPlugin::registerKinds()
     family.add(HLDataConvExponentialPlugin::instance());
     family.add(HLDataConvTransducerPlugin::instance());
     family.add(HLDataConvTransducerTypePlugin::instance());
+    family.add(HLDataConverterCurrentShuntPlugin::instance());
+    family.add(HLDataConverterRTDPlugin::instance());
+    family.add(HLDataConverterTCPlugin::instance());
     family.add(HLDataConverterSP40Plugin::instance());
 }

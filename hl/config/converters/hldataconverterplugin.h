@@ -44,6 +44,9 @@ public:
     static QString exponentialId();
     static QString transducerId();
     static QString transducerTypeId();
+    static QString currentShuntId();
+    static QString rtdId();
+    static QString tcId();
     static QString sp40Id();
 
     // Adds the kinds defined here to the family; called from hlConfigRegister().

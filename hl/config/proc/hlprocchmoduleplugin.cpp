@@ -7,6 +7,9 @@
 #include "hl/config/proc/hlprocchmoduleacdcconfig.h"
 #include "hl/config/proc/hlprocchmoduleanalogtodiscreteconfig.h"
 #include "hl/config/proc/hlprocchmodulediscreteeventconfig.h"
+#include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
+#include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
@@ -116,6 +119,21 @@ QString HLProcChModulePlugin::acdcId()
 QString HLProcChModulePlugin::fftId()
 {
     return QStringLiteral("FFT");
+}
+
+QString HLProcChModulePlugin::eventCounterId()
+{
+    return QStringLiteral("proc_evt_counter");
+}
+
+QString HLProcChModulePlugin::eventsPerIntervalId()
+{
+    return QStringLiteral("proc_evts_per_interval");
+}
+
+QString HLProcChModulePlugin::setpointId()
+{
+    return QStringLiteral("proc_setpoint");
 }
 
 QString HLProcChModulePlugin::spectralFreqId()
@@ -633,21 +651,87 @@ HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops",
              tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical op")),
              tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin",
                                    "Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs")))
-HL_PROC_KIND(HLProcChModuleSetpointPlugin, "proc_setpoint",
-             QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleSetpointPlugin",
-                 "Module compares input channels data values with setpoint condition and generate alarm events on "
-                 "setpoint condition fail.")))
-HL_PROC_KIND(HLProcChModuleEventCounterPlugin, "proc_evt_counter",
-             QT_TRANSLATE_NOOP("HLProcChModuleEventCounterPlugin", "Event counter"), displayName(),
-             tr_(QT_TRANSLATE_NOOP(
-                 "HLProcChModuleEventCounterPlugin",
-                 "Calculates event count with conversion to analog data and optional reset and direction inputs")))
-HL_PROC_KIND(HLProcChModuleEventsPerIntervalPlugin, "proc_evts_per_interval",
-             QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin", "Events per interval"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin",
-                                   "Calculates event count per interval with conversion to analog data")))
+namespace {
+// Alarm events of analog channels against setpoints.
+class HLProcChModuleSetpointPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleSetpointPlugin)
+public:
+    QString typeId() const override { return setpointId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin", "Setpoint")); }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleSetpointPlugin",
+                                     "Module compares input channels data values with setpoint condition and generate "
+                                     "alarm events on setpoint condition fail."));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleSetpointConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleSetpointPlugin", text); }
+    HLProcChModuleSetpointPlugin() = default;
+};
+
+// Events counted into an analog counter sampled every update interval.
+class HLProcChModuleEventCounterPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleEventCounterPlugin)
+public:
+    QString typeId() const override { return eventCounterId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventCounterPlugin", "Event counter"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP(
+            "HLProcChModuleEventCounterPlugin",
+            "Calculates event count with conversion to analog data and optional reset and direction inputs"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleEventCounterConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModuleEventCounterPlugin", text);
+    }
+    HLProcChModuleEventCounterPlugin() = default;
+};
+
+// Weighted events per fixed interval, as an analog channel.
+class HLProcChModuleEventsPerIntervalPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleEventsPerIntervalPlugin)
+public:
+    QString typeId() const override { return eventsPerIntervalId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin", "Events per interval"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleEventsPerIntervalPlugin",
+                                     "Calculates event count per interval with conversion to analog data"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleEventsPerIntervalConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModuleEventsPerIntervalPlugin", text);
+    }
+    HLProcChModuleEventsPerIntervalPlugin() = default;
+};
+} // namespace
 HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine",
              QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine"), displayName(),
              tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",

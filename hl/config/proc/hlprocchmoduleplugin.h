@@ -48,6 +48,9 @@ public:
     static QString acdcId();
     static QString fftId();
     static QString spectralFreqId();
+    static QString eventCounterId();
+    static QString eventsPerIntervalId();
+    static QString setpointId();
     // Parameter ids of the total current values, looked up by the run time.
     static QString totalAvgParamId();
     static QString totalMaxParamId();

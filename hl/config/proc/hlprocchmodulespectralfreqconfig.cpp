@@ -98,6 +98,8 @@ public:
     QString displayName() const override { return tr_(paramTexts.at(std::size_t(m_param)).name); }
     QString description() const override { return tr_(paramTexts.at(std::size_t(m_param)).description); }
     bool isDefaultEnabled() const override { return m_param == Config::PeakValue || m_param == Config::PeakFreq; }
+    // Each kind has its settings editor (the value type, the unit, the output range).
+    bool hasParamConfigWidget() const override { return true; }
     HLConfigProcChModuleCalcParam *createParam(HLConfigProcChModule *module) const override
     {
         switch (m_param) {

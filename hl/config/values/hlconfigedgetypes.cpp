@@ -8,6 +8,8 @@ class HLConfigEdgeTypeRise final : public HLConfigEdgeType
 public:
     QString id() const override;
     QString displayName() const override;
+    bool detectsRise() const override { return true; }
+    bool detectsFall() const override { return false; }
 };
 
 class HLConfigEdgeTypeFall final : public HLConfigEdgeType
@@ -15,6 +17,8 @@ class HLConfigEdgeTypeFall final : public HLConfigEdgeType
 public:
     QString id() const override;
     QString displayName() const override;
+    bool detectsRise() const override { return false; }
+    bool detectsFall() const override { return true; }
 };
 
 class HLConfigEdgeTypeBoth final : public HLConfigEdgeType
@@ -22,6 +26,8 @@ class HLConfigEdgeTypeBoth final : public HLConfigEdgeType
 public:
     QString id() const override;
     QString displayName() const override;
+    bool detectsRise() const override { return true; }
+    bool detectsFall() const override { return true; }
 };
 } // namespace
 

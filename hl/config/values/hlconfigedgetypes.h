@@ -8,6 +8,11 @@
 // Which edges of a discrete signal a consumer reacts to.
 class HLConfigEdgeType : public Acq::EnumNamedValue<QString>
 {
+public:
+    // A change of a discrete signal to 1 / to 0 counts.
+    virtual bool detectsRise() const = 0;
+    virtual bool detectsFall() const = 0;
+
 protected:
     HLConfigEdgeType() = default;
 };

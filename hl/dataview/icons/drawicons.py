@@ -14,6 +14,10 @@ _spec.loader.exec_module(_hlicons)
 png = _hlicons.png
 compose = _hlicons.compose
 circle = _hlicons.circle
+rect = _hlicons.rect
+triangle = _hlicons.triangle
+render = _hlicons.render
+capsule = _hlicons.capsule
 
 # Storage writing: a red recording dot in a dark ring.
 png('recording.png', compose([([circle(16, 16, 14)], (60, 60, 66)),
@@ -22,3 +26,17 @@ png('recording.png', compose([([circle(16, 16, 14)], (60, 60, 66)),
 
 # "Change value": three dark dots in a row.
 png('dots.png', compose([([circle(7, 17, 3), circle(16, 17, 3), circle(25, 17, 3)], (60, 60, 66))]))
+
+# Time control panel: moves (one step, one page, to either end) and zooms.
+NAV = (42, 93, 176)
+png('forward.png', render([triangle((10, 6), (10, 26), (24, 16))], NAV))
+png('backward.png', render([triangle((10, 6), (10, 26), (24, 16))], NAV, mirror=True))
+png('fast_forward.png', render([triangle((4, 6), (4, 26), (16, 16)), triangle((16, 6), (16, 26), (28, 16))], NAV))
+png('fast_backward.png', render([triangle((4, 6), (4, 26), (16, 16)), triangle((16, 6), (16, 26), (28, 16))], NAV,
+                                mirror=True))
+png('go_last.png', render([triangle((7, 6), (7, 26), (21, 16)), rect(22, 6, 26, 26)], NAV))
+png('go_first.png', render([triangle((7, 6), (7, 26), (21, 16)), rect(22, 6, 26, 26)], NAV, mirror=True))
+glass = lambda x, y: 6.2 <= ((x - 13) ** 2 + (y - 13) ** 2) ** 0.5 <= 9.5
+handle = capsule(19.5, 19.5, 27, 27, 3.2)
+png('zoomIn.png', compose([([glass, handle], (60, 60, 66)), ([rect(9, 12, 17, 14), rect(12, 9, 14, 17)], NAV)]))
+png('zoomOut.png', compose([([glass, handle], (60, 60, 66)), ([rect(9, 12, 17, 14)], NAV)]))

@@ -2,6 +2,7 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 
 HLChannelDataConverter::HLChannelDataConverter(const HLConfigChannelDataConverter *config)
     : m_owner(config ? config->ownerChannel() : nullptr)
@@ -26,3 +27,10 @@ QString HLChannelDataConverter::ownerName() const
 }
 
 HLDataConverter::~HLDataConverter() = default;
+
+double *HLChannelDataConverter::analogSamples(HLChannelData &block, int &count)
+{
+    auto *analog = dynamic_cast<HLChannelAnalogData *>(&block);
+    count = analog ? analog->samples().size() : 0;
+    return analog ? analog->samples().data() : nullptr;
+}

@@ -44,6 +44,18 @@ public:
     // The owner's name for messages, or a fixed text when there is no owner.
     QString ownerName() const;
 
+protected:
+    // The samples of an analog block, detached, with their count; null for other blocks.
+    static double *analogSamples(HLChannelData &block, int &count);
+    // Replaces every sample of an analog block by value.convert(sample); other blocks pass unchanged.
+    template <class Value> static void convertSamples(HLChannelData &block, const Value &value)
+    {
+        int count = 0;
+        double *v = analogSamples(block, count);
+        for (int i = 0; i < count; ++i)
+            v[i] = value.convert(v[i]);
+    }
+
 private:
     friend class HLChannelDataConverterList;
     HLConfigChannel *m_owner;

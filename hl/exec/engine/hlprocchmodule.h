@@ -21,8 +21,8 @@ class HLProcChModuleChInstance;
 // output channels. Built by the scheme through createModule, then asked for its output sources and, once
 // every source exists, to subscribe to its inputs.
 //
-// Blocks arrive on the threads of their producers (the connectors call consumers directly): the consumer
-// calls must not assume the GUI thread, must not register consumers and hold no lock of the scheme.
+// Blocks arrive through the connectors on the scheme's thread, one call at a time: the consumer calls must
+// not register consumers, never write an input block and hold no lock of the scheme.
 class HLProcChModule : public QObject, public HLChannelDataConsumer
 {
     Q_OBJECT
@@ -102,8 +102,8 @@ public:
     HLProcChModuleChInstance(const HLConfigProcChModule *config, QObject *parent = nullptr);
     ~HLProcChModuleChInstance() override;
 
-    // Contract for both: called by the owning module on the thread of the block's producer, one call at a
-    // time, no lock held; results go out through chDataReceived (one block per output channel). Must not
+    // Contract for both: called by the owning module on the scheme's thread, one call at a time, no lock
+    // held; results go out through chDataReceived (one block per output channel). Must not
     // register consumers. The module passes a default routing key.
     virtual void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) = 0;
     // Emits chDataSegmentBreak.

@@ -114,6 +114,52 @@ def render(shapes, color, mirror=False):
     return pixels
 
 
+def flag(path, width, height, paint):
+    """Writes a small RGB flag; paint(x, y) gives the colour at a point of the unit square (y down)."""
+    rows = []
+    for py in range(height):
+        row = b''
+        for px in range(width):
+            acc = [0, 0, 0]
+            for sy in range(SUB):
+                for sx in range(SUB):
+                    c = paint((px + (sx + 0.5) / SUB) / width, (py + (sy + 0.5) / SUB) / height)
+                    for i in range(3):
+                        acc[i] += c[i]
+            row += bytes(round(v / (SUB * SUB)) for v in acc)
+        rows.append(row)
+    raw = b''.join(b'\x00' + r for r in rows)
+
+    def chunk(tag, data):
+        c = struct.pack('>I', len(data)) + tag + data
+        return c + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff)
+
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
+        f.write(chunk(b'IEND', b''))
+
+
+def flag_ru(x, y):
+    return (255, 255, 255) if y < 1 / 3 else (0, 57, 166) if y < 2 / 3 else (213, 43, 30)
+
+
+def flag_en(x, y):
+    white, red, blue = (255, 255, 255), (200, 16, 46), (1, 33, 105)
+    u, v = x * 2 - 1, y * 2 - 1          # centred, -1..1
+    if abs(u) < 0.1 or abs(v) < 0.17:
+        return red
+    if abs(u) < 0.17 or abs(v) < 0.28:
+        return white
+    d1, d2 = abs(u - v), abs(u + v)       # distances along the diagonals
+    if min(d1, d2) < 0.09:
+        return red
+    if min(d1, d2) < 0.22:
+        return white
+    return blue
+
+
 if __name__ == '__main__':
     # Undo: an upper half ring over the centre with the arrow head pointing down-left at its left end.
     undo = [arc(17, 19, 7, 11, 0, 180), triangle((1, 17), (15, 17), (8, 27))]
@@ -206,3 +252,7 @@ if __name__ == '__main__':
     body, hole = circle(16, 16, 10.5), circle(16, 16, 4.5)
     gear = [lambda x, y: (body(x, y) or any(t(x, y) for t in teeth)) and not hole(x, y)]
     png('configure.png', render(gear, (90, 95, 105)))
+
+    # The language menu's flags (hl/widgets/lang, 16x11).
+    flag('../lang/ru.png', 16, 11, flag_ru)
+    flag('../lang/en.png', 16, 11, flag_en)

@@ -26,7 +26,7 @@ HLMultiUnitValueEdit::HLMultiUnitValueEdit(QWidget *parent)
     m_valueBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_valueBox->setKeyboardTracking(false);
     m_valueBox->setDecimals(3);
-    m_valueBox->setMaximum(1000000);
+    m_valueBox->setRange(m_minimum, m_maximum);
     m_unitBox = new HLUnitSelectionWidget(this);
     m_unitBox->setObjectName(QStringLiteral("unit"));
     m_unitBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -60,6 +60,7 @@ void HLMultiUnitValueEdit::setUnits(HLConfig *hlcfg, const Acq::Unit *baseUnit, 
     m_baseUnit = baseUnit;
     m_unitBox->setUnits(hlcfg, units, defaultUnit);
     updateUnitVis();
+    showInDisplayUnit();
 }
 
 void HLMultiUnitValueEdit::saveUiState(QSettings *settings, const QString &prefix) const
@@ -137,14 +138,18 @@ void HLMultiUnitValueEdit::setUnit(const Acq::Unit &unit)
 
 void HLMultiUnitValueEdit::onUnitChanged(const Acq::Unit &unit)
 {
-    if (!m_updating) {
-        m_updating = true;
-        m_valueBox->setMaximum(toDisplay(m_maximum));
-        m_valueBox->setMinimum(toDisplay(m_minimum));
-        m_valueBox->setValue(toDisplay(m_value));
-        m_updating = false;
-    }
+    if (!m_updating)
+        showInDisplayUnit();
     emit unitChanged(unit);
+}
+
+void HLMultiUnitValueEdit::showInDisplayUnit()
+{
+    const bool updating = m_updating;
+    m_updating = true;
+    m_valueBox->setRange(toDisplay(m_minimum), toDisplay(m_maximum));
+    m_valueBox->setValue(toDisplay(m_value));
+    m_updating = updating;
 }
 
 void HLMultiUnitValueEdit::onValueChanged(double val)

@@ -61,6 +61,8 @@ protected:
 private:
     double toDisplay(double v) const;
     double toBase(double v) const;
+    // Range and value of the box in the display unit.
+    void showInDisplayUnit();
 
     HLDoubleSpinBox *m_valueBox;
     HLUnitSelectionWidget *m_unitBox;

@@ -75,6 +75,17 @@ private slots:
     void bindingShowsTheFirstSelector()
     {
         SelectorKindRegistration kind;
+        // The periodic kind without its editor, put back when the test ends.
+        struct Detach
+        {
+            HLFrameSelectorConfigWidgetHook::Factory previous = family().attach<HLFrameSelectorConfigWidgetHook>(
+                HLFrameSelectorPlugin::timePeriodicId(), HLFrameSelectorConfigWidgetHook::Factory());
+            ~Detach()
+            {
+                family().attach<HLFrameSelectorConfigWidgetHook>(HLFrameSelectorPlugin::timePeriodicId(), previous);
+            }
+            static HLPluginFamily<HLFrameSelectorPlugin> &family() { return SelectorKindRegistration::family(); }
+        } detach;
         SelectorPanelFixture f(true, [](SelectorPanelFixture &p) {
             p.addSelector(QStringLiteral("A"), true);
             auto *periodic =

@@ -172,7 +172,7 @@ private slots:
         TstContext ctx;
         HLConfigChannelDataConvertersChain chain(&in, &ctx);
         const QJsonObject linear = AxwTest::parseJson(
-            R"({"Type": "rtd", "CustomName": "", "K": 2, "B": 1, "ManualOut": {"Range": {"Max": 5, "Min": 0}}})");
+            R"({"Type": "sp40", "CustomName": "", "K": 2, "B": 1, "ManualOut": {"Range": {"Max": 5, "Min": 0}}})");
         const QJsonObject stored{
             {"Type", "Chain"},
             {"CustomName", "c"},
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(err.isSuccess());
         QVERIFY(recreated.count() >= 1);
         QCOMPARE(chain.converters().size(), 3);
-        QCOMPARE(chain.converters().at(1)->typeKey(), QStringLiteral("rtd"));
+        QCOMPARE(chain.converters().at(1)->typeKey(), QStringLiteral("sp40"));
         // The kept member passes its input on, so the two scales still make 2 x 3.
         QCOMPARE(chain.outDataDescr()->maxValue(), 60.0);
 

@@ -8,9 +8,14 @@
 #include "hl/edit/hluistatesettings.h"
 #include "tests/common/axwtestconvsubop.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSignalSpy>
 #include <QString>
+#include <QTimer>
+
+#include <functional>
 
 // Forgets the saved view state of a widget class.
 inline void clearUiState(const QString &group)
@@ -24,5 +29,34 @@ inline QSharedPointer<const HLErrorDescription> shownError(const QSignalSpy &spy
 {
     return spy.at(i).at(0).value<QSharedPointer<const HLErrorDescription>>();
 }
+
+// Runs `answer` on every dialog of type Dialog that turns modal while it lives.
+template <class Dialog> class DialogAnswerer
+{
+public:
+    explicit DialogAnswerer(std::function<void(Dialog *)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    int shown = 0;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == m_last)
+            return;
+        m_last = dialog;
+        ++shown;
+        m_answer(dialog);
+    }
+
+    std::function<void(Dialog *)> m_answer;
+    QTimer m_timer;
+    QPointer<Dialog> m_last;
+};
 
 #endif // CONVTEST_H

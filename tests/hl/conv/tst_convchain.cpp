@@ -332,10 +332,11 @@ private slots:
         const QString type = HLConfigTransducerTypeDataConverterContext::key();
         QTest::newRow("analog channel") << "ana" << channel
                                         << QStringList{"units", "linear", "dc_exponential", "dc_transducer",
-                                                       "dc_transducer_type"};
+                                                       "dc_transducer_type", "current_shunt", "TC"};
         QTest::newRow("discrete channel")
             << "discrete" << channel << QStringList{"dc_transducer", "dc_transducer_type"};
-        QTest::newRow("analog type") << "ana" << type << QStringList{"units", "linear", "dc_exponential"};
+        QTest::newRow("analog type") << "ana" << type
+                                     << QStringList{"units", "linear", "dc_exponential", "current_shunt", "TC"};
         QTest::newRow("nothing applies") << "discrete" << type << QStringList();
     }
 
@@ -495,7 +496,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("parameters and name") << "linear"
                                              << "Linear Conversion";
-        QTest::newRow("kind not registered") << "rtd"
+        QTest::newRow("kind not registered") << "sp40"
                                              << "PT100";
     }
 
@@ -516,7 +517,7 @@ private slots:
             if (kind == "linear")
                 plain.conv(1)->save(stored);
             else
-                stored = AxwTest::parseJson(R"({"Type": "rtd", "CustomName": "PT100", "R0": 100})");
+                stored = AxwTest::parseJson(R"({"Type": "sp40", "CustomName": "PT100", "R0": 100})");
             QJsonObject json = plain.saved();
             json.insert("Converters", QJsonArray{units, stored, units});
             AcqError err;

@@ -114,35 +114,6 @@ QStringList transducerKeys(const HLConfigTransducers *list)
     return keys;
 }
 
-// Runs `answer` on every dialog of type Dialog that turns modal while it lives.
-template <class Dialog> class DialogAnswerer
-{
-public:
-    explicit DialogAnswerer(std::function<void(Dialog *)> answer)
-        : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-    int shown = 0;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog == m_last)
-            return;
-        m_last = dialog;
-        ++shown;
-        m_answer(dialog);
-    }
-
-    std::function<void(Dialog *)> m_answer;
-    QTimer m_timer;
-    QPointer<Dialog> m_last;
-};
-
 QStringList listedNames(HLTransducerTypesListWidget *list)
 {
     QStringList names;

@@ -71,6 +71,24 @@ private slots:
         QCOMPARE(changed.last().at(0).toDouble(), 0.0);
     }
 
+    // The whole range is open from the start, in every display unit, without a unit change first.
+    void multiUnitEditRange()
+    {
+        HLConfig config;
+        HLMultiUnitValueEdit edit;
+        edit.setUnits(&config, &Frequency::Hz(), freqUnits(), &Frequency::Hz());
+        edit.setValue(5e6);
+        QCOMPARE(edit.value(), 5e6);
+        QCOMPARE(edit.valueBox()->value(), 5e6);
+        QCOMPARE(edit.valueBox()->maximum(), 1e7);
+
+        HLMultiUnitValueEdit inKHz;
+        inKHz.setValue(4e6);
+        inKHz.setUnits(&config, &Frequency::Hz(), freqUnits(), &Frequency::kHz());
+        QCOMPARE(inKHz.valueBox()->maximum(), 1e4);
+        QCOMPARE(inKHz.valueBox()->value(), 4e3);
+    }
+
     void unitBoxVisibility()
     {
         HLConfig config;

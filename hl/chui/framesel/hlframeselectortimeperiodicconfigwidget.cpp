@@ -1,0 +1,134 @@
+#include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
+
+#include "hl/chui/framesel/hlframeselectorinputrefconfigwidget.h"
+#include "hl/config/proc/hlconfigpointtimeparam.h"
+#include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
+#include "hl/core/hlerrors.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hluistatesettings.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+// HLFrameSelectorTimePeriodicParamOp
+
+HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp(const HLConfigFrameSelector *selector,
+                                                                       const HLConfigPointTimeParam &before,
+                                                                       const HLConfigPointTimeParam &after)
+    : HLFrameSelectorSpecOp(selector)
+    , m_before(new HLConfigPointTimeParam(before))
+    , m_after(new HLConfigPointTimeParam(after))
+{}
+
+HLFrameSelectorTimePeriodicParamOp::~HLFrameSelectorTimePeriodicParamOp() = default;
+
+bool HLFrameSelectorTimePeriodicParamOp::hasEffect() const
+{
+    return m_after->isDifferent(*m_before);
+}
+
+void HLFrameSelectorTimePeriodicParamOp::execSelector(HLConfig *, HLConfigFrameSelector *selector, AcqError &err)
+{
+    apply(selector, *m_after, err);
+}
+
+void HLFrameSelectorTimePeriodicParamOp::undoSelector(HLConfig *, HLConfigFrameSelector *selector, AcqError &err)
+{
+    apply(selector, *m_before, err);
+}
+
+void HLFrameSelectorTimePeriodicParamOp::apply(HLConfigFrameSelector *selector, const HLConfigPointTimeParam &value,
+                                               AcqError &err)
+{
+    auto *periodic = qobject_cast<HLFrameSelectorTimePeriodicConfig *>(selector);
+    if (!periodic) {
+        err.keepFirst(HLErrors::objectNotFound(selectorName()));
+        return;
+    }
+    param(periodic)->assign(value);
+}
+
+QString HLFrameSelectorTimePeriodicDurationOp::description() const
+{
+    return tr("Frame selector '%1' frame duration change").arg(selectorName());
+}
+
+HLConfigPointTimeParam *HLFrameSelectorTimePeriodicDurationOp::param(HLFrameSelectorTimePeriodicConfig *selector) const
+{
+    return selector->duration();
+}
+
+QString HLFrameSelectorTimePeriodicPeriodOp::description() const
+{
+    return tr("Frame selector '%1' frame period change").arg(selectorName());
+}
+
+HLConfigPointTimeParam *HLFrameSelectorTimePeriodicPeriodOp::param(HLFrameSelectorTimePeriodicConfig *selector) const
+{
+    return selector->period();
+}
+
+template <class Op> void HLFrameSelectorTimePeriodicOpExecutor<Op>::execChange(const HLConfigPointTimeParamChange &change)
+{
+    if (m_selector)
+        HLConfigModificationTracker::instance()->execute(new Op(m_selector, change.before(), change.after()));
+}
+
+template class HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicDurationOp>;
+template class HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicPeriodOp>;
+
+// HLFrameSelectorTimePeriodicConfigWidget
+
+HLFrameSelectorTimePeriodicConfigWidget::HLFrameSelectorTimePeriodicConfigWidget(QWidget *parent,
+                                                                                 HLConfigFrameSelector *selector,
+                                                                                 bool editEnabled)
+    : HLFrameSelectorParamWidget(parent, selector, editEnabled)
+    , m_durationExec(new HLFrameSelectorTimePeriodicDurationOpExecutor(selector))
+    , m_periodExec(new HLFrameSelectorTimePeriodicPeriodOpExecutor(selector))
+{
+    setObjectName(QStringLiteral("HLFrameSelectorTimePeriodicConfigWidget"));
+    resize(400, 300);
+    setMinimumWidth(250);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("inChSplitter"));
+    m_input = new HLFrameSelectorInputRefConfigWidget(m_splitter);
+    m_input->setObjectName(QStringLiteral("input"));
+    auto *params = new QWidget(m_splitter);
+    auto *form = new QFormLayout(params);
+    m_durationLabel = new QLabel(params);
+    m_duration = new HLPointTimeConfigWidget(params);
+    m_duration->setObjectName(QStringLiteral("duration"));
+    m_duration->setMaximumWidth(230);
+    form->addRow(m_durationLabel, m_duration);
+    m_periodLabel = new QLabel(params);
+    m_period = new HLPointTimeConfigWidget(params);
+    m_period->setObjectName(QStringLiteral("period"));
+    m_period->setMaximumWidth(230);
+    form->addRow(m_periodLabel, m_period);
+    m_splitter->addWidget(m_input);
+    m_splitter->addWidget(params);
+    layout->addWidget(m_splitter);
+    retranslateUi();
+
+    m_input->setSelectorConfig(selector, editEnabled);
+    if (auto *periodic = qobject_cast<HLFrameSelectorTimePeriodicConfig *>(selector)) {
+        m_duration->setParam(periodic->duration(), m_durationExec.get(), editEnabled);
+        m_period->setParam(periodic->period(), m_periodExec.get(), editEnabled);
+    }
+    HLProcModuleConfigWidgetStateSettings().restoreInChSplitter(m_splitter);
+}
+
+HLFrameSelectorTimePeriodicConfigWidget::~HLFrameSelectorTimePeriodicConfigWidget()
+{
+    HLProcModuleConfigWidgetStateSettings().saveInChSplitter(m_splitter);
+}
+
+void HLFrameSelectorTimePeriodicConfigWidget::retranslateUi()
+{
+    m_durationLabel->setText(tr("Frame duration"));
+    m_periodLabel->setText(tr("Frame period"));
+}

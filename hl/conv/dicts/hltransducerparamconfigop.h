@@ -1,0 +1,141 @@
+#ifndef HLTRANSDUCERPARAMCONFIGOP_H
+#define HLTRANSDUCERPARAMCONFIGOP_H
+
+#include "hl/conv/dicts/hltransducersconfigop.h"
+#include "hl/conv/hldataconverterschainconfigsubop.h"
+#include "hl/widgets/edits/hltextchangeinfo.h"
+
+#include <memory>
+
+class HLConfigTransducer;
+class HLTransducerParamConfigOp;
+class HLTransducerParamsWidget;
+
+// After an undo or a redo of a parameter operation: selects the transducer on the transducers page and hands its
+// parameters widget to updateParamsWidget, which focuses the edited control (nothing here). GUI thread.
+class HLTransducerParamOpWgtUpdater : public HLTransducersOpWgtUpdater
+{
+public:
+    void updatePage(HLConfigTransducers *transducers, HLTransducersConfigPage *page, HLConfigModificationOp *op,
+                    const HLConfigModificationOpAction &action) const override;
+    virtual void updateParamsWidget(HLTransducerParamsWidget *widget, HLTransducerParamConfigOp *op,
+                                    const HLConfigModificationOpAction &action) const;
+
+    static const HLTransducerParamOpWgtUpdater &instance();
+};
+
+// Base of the edits of one transducer, which they address by its instance reference, so that they replay after
+// the transducer's widgets were rebuilt. Texts are in the context HLTransducerParamsWidget.
+class HLTransducerParamConfigOp : public HLTransducersConfigOp
+{
+public:
+    HLTransducerParamConfigOp(const HLConfigTransducer &transducer, const HLTransducerParamOpWgtUpdater &updater);
+
+    bool isMergeable() const override { return false; }
+    // Mergeable operations of the same key on the same transducer.
+    bool canMergeWith(const HLConfigModificationOp *previous) const override;
+
+    const HLObjectInstanceRef &transducerRef() const { return m_ref; }
+    // The transducer's display name at construction.
+    const QString &transducerName() const { return m_name; }
+    // "transducer '<name>'".
+    QString subjectText() const;
+
+protected:
+    // Find the transducer by the stored reference and call execTransducer / undoTransducer.
+    void execTransducers(HLConfigTransducers *transducers, AcqError &err) final;
+    void undoTransducers(HLConfigTransducers *transducers, AcqError &err) final;
+
+    // GUI thread.
+    virtual void execTransducer(HLConfigTransducer &transducer, AcqError &err) = 0;
+    virtual void undoTransducer(HLConfigTransducer &transducer, AcqError &err) = 0;
+
+private:
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+};
+
+// A new custom name; an empty one gives the transducer its generated default name again (names are never empty).
+class HLTransducerParamConfigOpRename : public HLTransducerParamConfigOp
+{
+public:
+    HLTransducerParamConfigOpRename(const HLConfigTransducer &transducer, const QString &newName);
+
+    QString mergeKey() const override { return QStringLiteral("dict_trans_rename"); }
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+    void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+
+private:
+    QString m_old;
+    QString m_new;
+};
+
+// A typed change of the serial number; quick typing merges into one step that spans from the first old text and
+// cursor to the last new ones.
+class HLTransducerParamConfigOpSetSerial : public HLTransducerParamConfigOp
+{
+public:
+    HLTransducerParamConfigOpSetSerial(const HLConfigTransducer &transducer, const HLTextChangeInfo &change);
+
+    QString mergeKey() const override { return QStringLiteral("dict_trans_serial"); }
+    QString description() const override;
+    bool hasEffect() const override;
+    bool isMergeable() const override { return true; }
+    bool mergeWith(HLConfigModificationOp *previous) override;
+    const HLTextChangeInfo &change() const { return m_change; }
+
+protected:
+    void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+    void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+
+private:
+    HLTextChangeInfo m_change;
+};
+
+class HLTransducerParamConfigOpSetCustomDataConvertersEn : public HLTransducerParamConfigOp
+{
+public:
+    HLTransducerParamConfigOpSetCustomDataConvertersEn(const HLConfigTransducer &transducer, bool enabled);
+
+    QString mergeKey() const override { return QStringLiteral("dict_trans_custom_dataconv_en"); }
+    QString description() const override;
+    bool hasEffect() const override { return m_old != m_new; }
+
+protected:
+    void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+    void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+
+private:
+    bool m_old;
+    bool m_new;
+};
+
+// A change of the transducer's custom chain made in the chain editor; quick mergeable edits merge.
+class HLTransducerParamConfigOpDataConvChain : public HLTransducerParamConfigOp
+{
+public:
+    // Takes ownership of subOp.
+    HLTransducerParamConfigOpDataConvChain(const HLConfigTransducer &transducer,
+                                           HLDataConvertersChainConfigSubOp *subOp);
+
+    QString mergeKey() const override;
+    QString description() const override;
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override;
+    bool mergeWith(HLConfigModificationOp *previous) override;
+    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+    void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
+
+private:
+    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+};
+
+#endif // HLTRANSDUCERPARAMCONFIGOP_H

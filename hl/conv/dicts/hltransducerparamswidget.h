@@ -1,0 +1,90 @@
+#ifndef HLTRANSDUCERPARAMSWIDGET_H
+#define HLTRANSDUCERPARAMSWIDGET_H
+
+#include "hl/conv/hldataconverterschainconfigsubop.h"
+#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/widgets/edits/hltextchangeinfo.h"
+
+#include <memory>
+
+class HLConfigModificationOp;
+class HLConfigTransducer;
+class HLDataConvertersChainConfigWidget;
+class HLDataRangeConfigWidget;
+class HLLineEdit;
+class HLTransducerParamsWidget;
+class HLTransducerTypeRefConfigWidget;
+class HLVScrollTransparentArea;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+
+// Turns the chain editor's changes (a converter page's edits included) into operations on the transducer's custom
+// chain.
+class HLTransducerCustomDataConvSubOpExec : public HLDataConvertersChainConfigExecutor
+{
+public:
+    explicit HLTransducerCustomDataConvSubOpExec(HLTransducerParamsWidget *widget)
+        : m_widget(widget)
+    {}
+
+protected:
+    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override;
+
+private:
+    HLTransducerParamsWidget *m_widget;
+};
+
+// The parameters of one transducer: its type (shown only), serial number, the range its conversion gives, and
+// the conversion: the type's chain shown read-only, or with "Custom data conversion" its own chain, edited. Every
+// edit is an undoable operation on the transducer. GUI thread only.
+class HLTransducerParamsWidget : public HLBaseConfigWidget
+{
+    Q_OBJECT
+public:
+    explicit HLTransducerParamsWidget(QWidget *parent = nullptr);
+    ~HLTransducerParamsWidget() override;
+
+    // Binds every editor to the transducer (not owned) and shows it. Call setEditEnabled first.
+    void setTransducer(HLConfigTransducer *transducer);
+    HLConfigTransducer *transducer() const;
+
+    HLTransducerTypeRefConfigWidget *transducerType() const { return m_transducerType; }
+    HLLineEdit *serialNumber() const { return m_serialNumber; }
+    HLDataRangeConfigWidget *outRange() const { return m_outRange; }
+    QCheckBox *customDataConvEn() const { return m_customDataConvEn; }
+    HLDataConvertersChainConfigWidget *dataConversion() const { return m_dataConversion; }
+
+    // An edit may run now: modifyAllowed() and no edit of this widget under way.
+    bool editAllowed() const;
+    // Runs op (taking ownership) with the refresh held back; false when it failed.
+    bool execOp(HLConfigModificationOp *op);
+
+    void updateFromConfig() override;
+    void editEnabledChanged(bool enabled) override;
+    void retranslateUi() override;
+
+public slots:
+    // Shows the chain in use: the custom one (editable with editing on) or the type's, and its result range.
+    void updateDataConv();
+    void setCustomDataConversionEnabled();
+    void setSerialNumber(const HLTextChangeInfo &change);
+
+private:
+    HLVScrollTransparentArea *m_scrollArea;
+    QGroupBox *m_signalParamsBox;
+    QLabel *m_typeLabel;
+    QLabel *m_serialLabel;
+    HLTransducerTypeRefConfigWidget *m_transducerType;
+    HLLineEdit *m_serialNumber;
+    QGroupBox *m_outRangeBox;
+    HLDataRangeConfigWidget *m_outRange;
+    QGroupBox *m_dataConvBox;
+    QCheckBox *m_customDataConvEn;
+    HLDataConvertersChainConfigWidget *m_dataConversion;
+    std::unique_ptr<HLTransducerCustomDataConvSubOpExec> m_chainExec;
+    QMetaObject::Connection m_chainConnection;
+    bool m_editing = false;
+};
+
+#endif // HLTRANSDUCERPARAMSWIDGET_H
