@@ -10,6 +10,7 @@
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/conv/hldataconvertersp40configwidget.h"
+#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlpluginfamily.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hlcombobox.h"
@@ -72,6 +73,12 @@ class TestSp40Page : public QObject
     template <class T> T *control(const char *name) const { return m_page->findChild<T *>(QLatin1String(name)); }
 
 private slots:
+    void cleanupTestCase()
+    {
+        // The last reading task is deleted before the program ends.
+        HLBgTaskLauncher::instance()->stopAll();
+        QVERIFY(HLBgTaskLauncher::instance()->waitAll(30000));
+    }
     void init()
     {
         HLPluginFamily<HLDevicePlugin>::instance().add(m_kind);

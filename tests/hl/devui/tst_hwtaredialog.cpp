@@ -2,6 +2,7 @@
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
+#include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlpluginfamily.h"
 #include "hl/devui/tare/hldevadchwtarechannelsmodel.h"
@@ -73,6 +74,12 @@ private slots:
         cfg->update();
         m_dev = QSharedPointer<TestModel::PipelineDevice>::create(QStringLiteral("H1"));
         m_scope.reset(new TestModel::MonitorDevicesScope({m_dev}));
+    }
+    void cleanupTestCase()
+    {
+        // The last tasks the dialogs started are deleted before the program ends.
+        HLBgTaskLauncher::instance()->stopAll();
+        QVERIFY(HLBgTaskLauncher::instance()->waitAll(30000));
     }
     void cleanup()
     {
