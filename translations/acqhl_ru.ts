@@ -291,6 +291,40 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsRefManualMultipleParamsWidget</name>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Move selected channels up</source>
+        <translation>Переместить выбранные каналы вверх</translation>
+    </message>
+    <message>
+        <source>Move selected channels down</source>
+        <translation>Переместить выбранные каналы вниз</translation>
+    </message>
+    <message>
+        <source>Add channels...</source>
+        <translation>Добавить каналы...</translation>
+    </message>
+    <message>
+        <source>Remove selected channels</source>
+        <translation>Удалить выбранные каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsSelectionDialog</name>
+    <message>
+        <source>Channels Addition</source>
+        <translation>Добавление каналов</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLColorConfigWidget</name>
     <message>
         <source>Color selection</source>
@@ -1583,6 +1617,55 @@
     <message>
         <source>Time column header</source>
         <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportDialog</name>
+    <message>
+        <source>Data export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Choice of directory to export</source>
+        <translation>Выбор каталога для экспорта</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
+        <source>Choice of file to export</source>
+        <translation>Выбор файла для экспорта</translation>
+    </message>
+    <message>
+        <source>Data export error</source>
+        <translation>Ошибка экспорта данных</translation>
+    </message>
+    <message>
+        <source>Specified directory (%1) exists!
+ All previos content will be lost. Proceed?</source>
+        <translation>Указанный каталог (%1) существует!
+ Всё его прежнее содержимое будет потеряно. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Existing directory</source>
+        <translation>Существующий каталог</translation>
+    </message>
+    <message>
+        <source>Data export directory creation</source>
+        <translation>Создание каталога экспорта данных</translation>
+    </message>
+    <message>
+        <source>Data export operation is canceled</source>
+        <translation>Операция экспорта данных отменена</translation>
+    </message>
+    <message>
+        <source>Data export done successfully</source>
+        <translation>Экспорт данных успешно завершён</translation>
     </message>
 </context>
 <context>
@@ -3315,6 +3398,44 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigModel</name>
+    <message>
+        <source>Init Value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Lower Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; init value from %3 to %4</source>
+        <translation>Изменение начального значения входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; lower threshold from %3 to %4 %5</source>
+        <translation>Изменение нижнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; upper threshold from %3 to %4 %5</source>
+        <translation>Изменение верхнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
     <message>
         <source>Discrete</source>
@@ -3599,6 +3720,89 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient apply mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа применения коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>делитель</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>множитель</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient apply place from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение места применения коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>original value</source>
+        <translation>исходное значение</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; output units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц измерения выходов модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>use as</source>
+        <translation>использовать как</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>apply to</source>
+        <translation>применить к</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Делитель</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Outputs properties</source>
+        <translation>Свойства выходов</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -3662,6 +3866,33 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModulePairLogicalOpParam</name>
+    <message>
+        <source>AND</source>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;AND&apos; operation</source>
+        <translation>Результат логической операции «И»</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;OR&apos; operation</source>
+        <translation>Результат логической операции «ИЛИ»</translation>
+    </message>
+    <message>
+        <source>XOR</source>
+        <translation>Исключающее ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;XOR&apos; operation</source>
+        <translation>Результат логической операции «Исключающее ИЛИ»</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -3674,6 +3905,48 @@
     <message>
         <source>Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs</source>
         <translation>Вычисляет логические операции (ИЛИ, И, исключающее ИЛИ) над парами дискретных каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParam</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples addition</source>
+        <translation>Результат сложения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples substraction</source>
+        <translation>Результат вычитания отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples multiplication</source>
+        <translation>Результат умножения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples division</source>
+        <translation>Результат деления отсчётов пары каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParamOptRange</name>
+    <message>
+        <source>autorange</source>
+        <translation>автодиапазон</translation>
     </message>
 </context>
 <context>
@@ -3858,10 +4131,28 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
     <message>
         <source>Integral</source>
         <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTimeIntegrationParamConfigWidget</name>
+    <message>
+        <source>%1 output channels range</source>
+        <translation>диапазон выходных каналов %1</translation>
     </message>
 </context>
 <context>
@@ -4919,6 +5210,13 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphWidget</name>
+    <message>
+        <source>Change y scale...</source>
+        <translation>Изменить шкалу Y...</translation>
     </message>
 </context>
 <context>
