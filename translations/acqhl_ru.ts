@@ -1325,6 +1325,87 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterSP40</name>
+    <message>
+        <source>Cannot start SP40 data processing for channel &apos;%1&apos;</source>
+        <translation>Не удалось запустить обработку данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 data processing error for channel &apos;%1&apos;</source>
+        <translation>Ошибка обработки данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterSP40ConfigWidget</name>
+    <message>
+        <source>TEDS data reading</source>
+        <translation>Чтение данных TEDS</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensor type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа датчика SP40 %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 sensor serial</source>
+        <translation>серийного номера датчика SP40</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensetivity from %2 to %3 %4/%5</source>
+        <translation>Изменение чувствительности SP40 %1 с %2 на %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%2 %1 SP40 TEDS data on start reading</source>
+        <translation>%2 %1: чтение данных TEDS SP40 при старте</translation>
+    </message>
+    <message>
+        <source>Transducer Parameters</source>
+        <translation>Параметры датчика</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>TEDS Data Access</source>
+        <translation>Доступ к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Read TEDS Data on start</source>
+        <translation>Читать данные TEDS при старте</translation>
+    </message>
+    <message>
+        <source>Read TEDS data</source>
+        <translation>Прочитать данные TEDS</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>TEDS data reading is finished successfully!</source>
+        <translation>Чтение данных TEDS успешно завершено!</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterSP40Plugin</name>
+    <message>
+        <source>SP40</source>
+        <translation>SP40</translation>
+    </message>
+    <message>
+        <source>Conversion SP40 transducer electrical output values to corresponding physical quantity on transducer input</source>
+        <translation>Преобразование электрических выходных значений датчика SP40 в соответствующую физическую величину на входе датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterTCConfig</name>
     <message>
         <source>Thermocouple type %1</source>
@@ -2145,6 +2226,86 @@
     <message>
         <source>Minimum Value</source>
         <translation>Минимальное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHWTareTask</name>
+    <message>
+        <source>Tare signal set</source>
+        <translation>Установка сигнала тарировки</translation>
+    </message>
+    <message>
+        <source>Set tare signals corresponded to point &apos;%1&apos;</source>
+        <translation>Установите сигналы тарировки, соответствующие точке &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot tare ADC. Point &apos;%1&apos;, operation &apos;%2&apos;</source>
+        <translation>Не удалось выполнить тарировку АЦП. Точка &apos;%1&apos;, операция &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareChannelsModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareDialog</name>
+    <message>
+        <source>Open device</source>
+        <translation>Открытие устройства</translation>
+    </message>
+    <message>
+        <source>Hardware tare ADC channels</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Hardware ADC channels tare</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Tare operations execute</source>
+        <translation>Выполнить операции тарировки</translation>
+    </message>
+    <message>
+        <source>Tare execution results</source>
+        <translation>Результаты тарировки</translation>
+    </message>
+    <message>
+        <source>Tare failed for channels (check tare signal connection and value!)</source>
+        <translation>Тарировка не выполнена для каналов (проверьте подключение и величину сигнала тарировки!)</translation>
+    </message>
+    <message>
+        <source>Tare done successfully for all channels</source>
+        <translation>Тарировка успешно выполнена для всех каналов</translation>
+    </message>
+    <message>
+        <source>Tare done for channels</source>
+        <translation>Тарировка выполнена для каналов</translation>
+    </message>
+    <message>
+        <source>Tare done successfully only for part of channels</source>
+        <translation>Тарировка успешно выполнена только для части каналов</translation>
+    </message>
+    <message>
+        <source>Tare failed for all channels</source>
+        <translation>Тарировка не выполнена ни для одного канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareOpsConfigWidget</name>
+    <message>
+        <source>Tare Points Operations</source>
+        <translation>Операции точек тарировки</translation>
     </message>
 </context>
 <context>
@@ -4879,6 +5040,48 @@
     <message>
         <source>Finish store channel data error</source>
         <translation>Ошибка завершения записи данных канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLTedsInfoReadTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLTedsInfoReader</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Cannot access device %1 transducers TEDS data</source>
+        <translation>Нет доступа к данным TEDS датчиков устройства %1</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; to TEDS data access mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; в режим доступа к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Cannot read transducer TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось прочитать данные TEDS датчика устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse basic TEDS info from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать основные данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Check TEDS data from device &apos;%1&apos; channel &apos;%2&apos; error</source>
+        <translation>Ошибка проверки данных TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; from TEDS access to work mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; из режима доступа к TEDS в рабочий режим</translation>
     </message>
 </context>
 <context>
