@@ -5,6 +5,7 @@
 #include "app/axwlog.h"
 #include "app/axwmodeexecution.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/dataviewer/axwstoragedataviewer.h"
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/opselectiondialog.h"
@@ -402,7 +403,8 @@ AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScr
         return new AXWExperimentExecution(this, &m_db, script);
     if (operation == ResumeExperiment)
         return new AXWExperimentExecution(this, &m_db, experiment);
-    // An operation whose mode is not part of this build (the data viewer).
+    if (operation == ViewExperimentData)
+        return new AXWStorageDataViewer(this, &m_db, experiment);
     qCInfo(lcAxw) << "operation" << int(operation) << "has no program mode in this build";
     return nullptr;
 }

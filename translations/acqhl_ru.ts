@@ -302,6 +302,40 @@
     </message>
 </context>
 <context>
+    <name>HLChannelsRefManualMultipleParamsWidget</name>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Move selected channels up</source>
+        <translation>Переместить выбранные каналы вверх</translation>
+    </message>
+    <message>
+        <source>Move selected channels down</source>
+        <translation>Переместить выбранные каналы вниз</translation>
+    </message>
+    <message>
+        <source>Add channels...</source>
+        <translation>Добавить каналы...</translation>
+    </message>
+    <message>
+        <source>Remove selected channels</source>
+        <translation>Удалить выбранные каналы</translation>
+    </message>
+</context>
+<context>
+    <name>HLChannelsSelectionDialog</name>
+    <message>
+        <source>Channels Addition</source>
+        <translation>Добавление каналов</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLColorConfigWidget</name>
     <message>
         <source>Color selection</source>
@@ -1302,6 +1336,87 @@
     </message>
 </context>
 <context>
+    <name>HLDataConverterSP40</name>
+    <message>
+        <source>Cannot start SP40 data processing for channel &apos;%1&apos;</source>
+        <translation>Не удалось запустить обработку данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 data processing error for channel &apos;%1&apos;</source>
+        <translation>Ошибка обработки данных SP40 для канала &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterSP40ConfigWidget</name>
+    <message>
+        <source>TEDS data reading</source>
+        <translation>Чтение данных TEDS</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensor type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа датчика SP40 %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>SP40 sensor serial</source>
+        <translation>серийного номера датчика SP40</translation>
+    </message>
+    <message>
+        <source>Change %1 SP40 sensetivity from %2 to %3 %4/%5</source>
+        <translation>Изменение чувствительности SP40 %1 с %2 на %3 %4/%5</translation>
+    </message>
+    <message>
+        <source>%2 %1 SP40 TEDS data on start reading</source>
+        <translation>%2 %1: чтение данных TEDS SP40 при старте</translation>
+    </message>
+    <message>
+        <source>Transducer Parameters</source>
+        <translation>Параметры датчика</translation>
+    </message>
+    <message>
+        <source>Transducer Type</source>
+        <translation>Тип датчика</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>TEDS Data Access</source>
+        <translation>Доступ к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Read TEDS Data on start</source>
+        <translation>Читать данные TEDS при старте</translation>
+    </message>
+    <message>
+        <source>Read TEDS data</source>
+        <translation>Прочитать данные TEDS</translation>
+    </message>
+    <message>
+        <source>Result Range</source>
+        <translation>Диапазон результата</translation>
+    </message>
+    <message>
+        <source>TEDS data reading is finished successfully!</source>
+        <translation>Чтение данных TEDS успешно завершено!</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataConverterSP40Plugin</name>
+    <message>
+        <source>SP40</source>
+        <translation>SP40</translation>
+    </message>
+    <message>
+        <source>Conversion SP40 transducer electrical output values to corresponding physical quantity on transducer input</source>
+        <translation>Преобразование электрических выходных значений датчика SP40 в соответствующую физическую величину на входе датчика</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConverterTCConfig</name>
     <message>
         <source>Thermocouple type %1</source>
@@ -1513,6 +1628,55 @@
     <message>
         <source>Time column header</source>
         <translation>Заголовок столбца времени</translation>
+    </message>
+</context>
+<context>
+    <name>HLDataExportDialog</name>
+    <message>
+        <source>Data export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Экспорт данных</translation>
+    </message>
+    <message>
+        <source>Choice of directory to export</source>
+        <translation>Выбор каталога для экспорта</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Каталоги</translation>
+    </message>
+    <message>
+        <source>Choice of file to export</source>
+        <translation>Выбор файла для экспорта</translation>
+    </message>
+    <message>
+        <source>Data export error</source>
+        <translation>Ошибка экспорта данных</translation>
+    </message>
+    <message>
+        <source>Specified directory (%1) exists!
+ All previos content will be lost. Proceed?</source>
+        <translation>Указанный каталог (%1) существует!
+ Всё его прежнее содержимое будет потеряно. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Existing directory</source>
+        <translation>Существующий каталог</translation>
+    </message>
+    <message>
+        <source>Data export directory creation</source>
+        <translation>Создание каталога экспорта данных</translation>
+    </message>
+    <message>
+        <source>Data export operation is canceled</source>
+        <translation>Операция экспорта данных отменена</translation>
+    </message>
+    <message>
+        <source>Data export done successfully</source>
+        <translation>Экспорт данных успешно завершён</translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2237,86 @@
     <message>
         <source>Minimum Value</source>
         <translation>Минимальное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHWTareTask</name>
+    <message>
+        <source>Tare signal set</source>
+        <translation>Установка сигнала тарировки</translation>
+    </message>
+    <message>
+        <source>Set tare signals corresponded to point &apos;%1&apos;</source>
+        <translation>Установите сигналы тарировки, соответствующие точке &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot tare ADC. Point &apos;%1&apos;, operation &apos;%2&apos;</source>
+        <translation>Не удалось выполнить тарировку АЦП. Точка &apos;%1&apos;, операция &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareChannelsModel</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareDialog</name>
+    <message>
+        <source>Open device</source>
+        <translation>Открытие устройства</translation>
+    </message>
+    <message>
+        <source>Hardware tare ADC channels</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Hardware ADC channels tare</source>
+        <translation>Аппаратная тарировка каналов АЦП</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Tare operations execute</source>
+        <translation>Выполнить операции тарировки</translation>
+    </message>
+    <message>
+        <source>Tare execution results</source>
+        <translation>Результаты тарировки</translation>
+    </message>
+    <message>
+        <source>Tare failed for channels (check tare signal connection and value!)</source>
+        <translation>Тарировка не выполнена для каналов (проверьте подключение и величину сигнала тарировки!)</translation>
+    </message>
+    <message>
+        <source>Tare done successfully for all channels</source>
+        <translation>Тарировка успешно выполнена для всех каналов</translation>
+    </message>
+    <message>
+        <source>Tare done for channels</source>
+        <translation>Тарировка выполнена для каналов</translation>
+    </message>
+    <message>
+        <source>Tare done successfully only for part of channels</source>
+        <translation>Тарировка успешно выполнена только для части каналов</translation>
+    </message>
+    <message>
+        <source>Tare failed for all channels</source>
+        <translation>Тарировка не выполнена ни для одного канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevAdcHwTareOpsConfigWidget</name>
+    <message>
+        <source>Tare Points Operations</source>
+        <translation>Операции точек тарировки</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3409,44 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigModel</name>
+    <message>
+        <source>Init Value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Lower Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>Upper Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; init value from %3 to %4</source>
+        <translation>Изменение начального значения входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; lower threshold from %3 to %4 %5</source>
+        <translation>Изменение нижнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; upper threshold from %3 to %4 %5</source>
+        <translation>Изменение верхнего порога входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleAnalogToDiscreteChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleAnalogToDiscreteParamConfigPlugin</name>
     <message>
         <source>Discrete</source>
@@ -3449,6 +3731,89 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleLinearTransfGenConfigWidget</name>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; K coefficient apply mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение способа применения коэффициента K модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>делитель</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>множитель</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; B coefficient apply place from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение места применения коэффициента B модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>original value</source>
+        <translation>исходное значение</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; output units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц измерения выходов модуля обработки &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>use as</source>
+        <translation>использовать как</translation>
+    </message>
+    <message>
+        <source>b</source>
+        <translation>b</translation>
+    </message>
+    <message>
+        <source>apply to</source>
+        <translation>применить к</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Множитель</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Делитель</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Outputs properties</source>
+        <translation>Свойства выходов</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleLinearTransfPlugin</name>
     <message>
         <source>Linear Transformation</source>
@@ -3512,6 +3877,33 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModulePairLogicalOpParam</name>
+    <message>
+        <source>AND</source>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;AND&apos; operation</source>
+        <translation>Результат логической операции «И»</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;OR&apos; operation</source>
+        <translation>Результат логической операции «ИЛИ»</translation>
+    </message>
+    <message>
+        <source>XOR</source>
+        <translation>Исключающее ИЛИ</translation>
+    </message>
+    <message>
+        <source>Result of logical &apos;XOR&apos; operation</source>
+        <translation>Результат логической операции «Исключающее ИЛИ»</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpPlugin</name>
     <message>
         <source>Pair logical operations</source>
@@ -3524,6 +3916,48 @@
     <message>
         <source>Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs</source>
         <translation>Вычисляет логические операции (ИЛИ, И, исключающее ИЛИ) над парами дискретных каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParam</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples addition</source>
+        <translation>Результат сложения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples substraction</source>
+        <translation>Результат вычитания отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples multiplication</source>
+        <translation>Результат умножения отсчётов пары каналов</translation>
+    </message>
+    <message>
+        <source>Result of channel piar samples division</source>
+        <translation>Результат деления отсчётов пары каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpParamOptRange</name>
+    <message>
+        <source>autorange</source>
+        <translation>автодиапазон</translation>
     </message>
 </context>
 <context>
@@ -3708,10 +4142,28 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleTimeIntegrationChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleTimeIntegrationParamConfigPlugin</name>
     <message>
         <source>Integral</source>
         <translation>Интеграл</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleTimeIntegrationParamConfigWidget</name>
+    <message>
+        <source>%1 output channels range</source>
+        <translation>диапазон выходных каналов %1</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +5054,48 @@
     </message>
 </context>
 <context>
+    <name>HLTedsInfoReadTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>HLTedsInfoReader</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>Cannot access device %1 transducers TEDS data</source>
+        <translation>Нет доступа к данным TEDS датчиков устройства %1</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; to TEDS data access mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; в режим доступа к данным TEDS</translation>
+    </message>
+    <message>
+        <source>Cannot read transducer TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось прочитать данные TEDS датчика устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse basic TEDS info from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать основные данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Check TEDS data from device &apos;%1&apos; channel &apos;%2&apos; error</source>
+        <translation>Ошибка проверки данных TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot parse TEDS data from device &apos;%1&apos; channel &apos;%2&apos;</source>
+        <translation>Не удалось разобрать данные TEDS устройства &apos;%1&apos;, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot switch device &apos;%1&apos; from TEDS access to work mode</source>
+        <translation>Не удалось перевести устройство &apos;%1&apos; из режима доступа к TEDS в рабочий режим</translation>
+    </message>
+</context>
+<context>
     <name>HLTextEncodingParamsConfigWidget</name>
     <message>
         <source>Use Byte Order Mark (BOM)</source>
@@ -4727,6 +5221,13 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphWidget</name>
+    <message>
+        <source>Change y scale...</source>
+        <translation>Изменить шкалу Y...</translation>
     </message>
 </context>
 <context>

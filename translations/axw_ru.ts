@@ -470,6 +470,33 @@
     </message>
 </context>
 <context>
+    <name>AXWStorageDataViewer</name>
+    <message>
+        <source>Cannot load stored data info</source>
+        <translation>Не удалось загрузить информацию о сохранённых данных</translation>
+    </message>
+    <message>
+        <source>&amp;Execute new experiment</source>
+        <translation>&amp;Выполнить новый эксперимент</translation>
+    </message>
+    <message>
+        <source>Resume experiment</source>
+        <translation>Продолжить эксперимент</translation>
+    </message>
+    <message>
+        <source>Export data...</source>
+        <translation>Экспорт данных...</translation>
+    </message>
+    <message>
+        <source>Experiment &apos;%1&apos; (script &apos;%2&apos;) data view</source>
+        <translation>Просмотр данных эксперимента &apos;%1&apos; (сценарий &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>Cannot save session state</source>
+        <translation>Не удалось сохранить состояние сеанса</translation>
+    </message>
+</context>
+<context>
     <name>BoolBoxEditorDelegate</name>
     <message>
         <source>Yes</source>

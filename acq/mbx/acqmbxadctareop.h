@@ -31,21 +31,25 @@ private:
 class MBXAdcTareCoefType final : public DevAdcTareCoefType
 {
 public:
-    MBXAdcTareCoefType(const char *id, const char *context, const char *name, const Unit &unit)
+    MBXAdcTareCoefType(const char *id, const char *context, const char *name, const Unit &unit,
+                       bool fractional = true)
         : m_id(id)
         , m_context(context)
         , m_name(name)
         , m_unit(unit)
+        , m_fractional(fractional)
     {}
     QString id() const override { return QString::fromLatin1(m_id); }
     QString displayName() const override;
     const Unit &unit() const override { return m_unit; }
+    bool isFractional() const override { return m_fractional; }
 
 private:
     const char *m_id;
     const char *m_context;
     const char *m_name;
     const Unit &m_unit;
+    bool m_fractional;
 };
 
 } // namespace Acq

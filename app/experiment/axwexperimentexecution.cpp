@@ -7,6 +7,7 @@
 #include "app/axwmainwindow.h"
 #include "app/axwstderrors.h"
 #include "app/configurator/axwconfiguratormode.h"
+#include "app/dataviewer/axwstoragedataviewer.h"
 #include "app/experiment/axwexperimentmode.h"
 #include "app/experiment/experimentmodeselectionwidget.h"
 #include "app/experiment/experimentstorecontrol.h"
@@ -307,8 +308,9 @@ void AXWExperimentExecution::startDataview()
         if (!saveSessionFile())
             return;
     }
-    // The stored-data viewer takes the results over here (the launcher ended, the viewer given to the main
-    // window) once the program has it; until then they stay with this mode and its store control.
+    // The viewer takes the results over: leaving this mode then asks nothing.
+    cleanupLauncher();
+    mainWindow()->setMode(new AXWStorageDataViewer(mainWindow(), m_db, m_experiment));
 }
 
 bool AXWExperimentExecution::saveSessionFile()
@@ -444,8 +446,7 @@ void AXWExperimentExecution::updateActionsState()
     m_reloadAction->setEnabled(idle && m_script);
     mainWindow()->setOperationSelectionEnabled(idle);
     m_configAction->setEnabled(idle && m_script);
-    // The stored-data viewer is not part of this build: there is nothing to view the data in yet.
-    m_viewAction->setEnabled(false);
+    m_viewAction->setEnabled(idle && m_experiment);
     m_startAction->setEnabled(m_launcher && (m_state == AXWExperimentLauncher::Ready ||
                                              m_state == AXWExperimentLauncher::Stopped));
     m_stopAction->setEnabled(m_state == AXWExperimentLauncher::Starting ||

@@ -1,20 +1,30 @@
 #include "hl/chui/hlchuiregistration.h"
 
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsaddnewdialog.h"
+#include "hl/chui/chrefs/hlchannelsrefmanualmultipleparamswidget.h"
+#include "hl/chui/chrefs/hlchannelsrefmanualsingleparamswidget.h"
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
 #include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
+#include "hl/chui/modules/hlprocchmoduleanalogtodiscreteconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
+#include "hl/chui/modules/hlprocchmoduletimeintegrationconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulewindowedconfigwidget.h"
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/core/hlpluginfamily.h"
 
 namespace {
 template <class Editor> void attachModuleEditor(const QString &typeId)
 {
     HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleConfigWidgetHook>(
-        typeId, [](HLConfigProcChModule *module, bool editEnabled, QWidget *parent) -> HLProcessChannelModuleParamWidget * {
+        typeId,
+        [](HLConfigProcChModule *module, bool editEnabled, QWidget *parent) -> HLProcessChannelModuleParamWidget * {
             return new Editor(parent, module, editEnabled);
         });
 }
@@ -28,6 +38,12 @@ void hlChuiRegister()
 
     attachModuleEditor<HLProcChModuleAvgConfigWidget>(HLProcChModulePlugin::avgId());
     attachModuleEditor<HLProcChModuleValueChangeParamsConfigWidget>(HLProcChModulePlugin::valueChangeId());
+    attachModuleEditor<HLProcChModuleAnalogToDiscreteParamsConfigWidget>(HLProcChModulePlugin::analogToDiscreteId());
+    attachModuleEditor<HLProcChModuleTimeIntegrationParamsConfigWidget>(HLProcChModulePlugin::timeIntegrationId());
+    attachModuleEditor<HLProcChModuleLinearTransfConfigWidget>(HLProcChModulePlugin::linearTransfId());
+    attachModuleEditor<HLProcChModuleLogicalNotConfigWidget>(HLProcChModulePlugin::logicalNotId());
+    attachModuleEditor<HLProcChModuleDiscreteEventConfigWidget>(HLProcChModulePlugin::discreteEventId());
+    attachModuleEditor<HLProcChModuleTotalCurParamsConfigWidget>(HLProcChModulePlugin::totalCurParamsId());
     attachModuleEditor<HLProcChModuleFFTConfigWidget>(HLProcChModulePlugin::fftId());
     attachModuleEditor<HLProcChModuleACDCConfigWidget>(HLProcChModulePlugin::acdcId());
     attachModuleEditor<HLProcChModuleSpectralFreqConfigWidget>(HLProcChModulePlugin::spectralFreqId());
@@ -38,5 +54,19 @@ void hlChuiRegister()
         HLFrameSelectorPlugin::timePeriodicId(),
         [](HLConfigFrameSelector *selector, bool editEnabled, QWidget *parent) -> HLFrameSelectorParamWidget * {
             return new HLFrameSelectorTimePeriodicConfigWidget(parent, selector, editEnabled);
+        });
+
+    auto &refs = HLPluginFamily<HLConfigChannelsRefPlugin>::instance();
+    refs.attach<HLConfigChannelsRefConfigWidgetHook>(
+        HLConfigChannelsRefPlugins::manualSingleId(),
+        [](HLConfigChannelsRef *ref, bool editEnabled) -> HLChannelsRefParamsWidget * {
+            return new HLChannelsRefManualSingleParamsWidget(qobject_cast<HLChannelsRefManualSingleConfig *>(ref),
+                                                             editEnabled);
+        });
+    refs.attach<HLConfigChannelsRefConfigWidgetHook>(
+        HLConfigChannelsRefPlugins::manualMultipleId(),
+        [](HLConfigChannelsRef *ref, bool editEnabled) -> HLChannelsRefParamsWidget * {
+            return new HLChannelsRefManualMultipleParamsWidget(qobject_cast<HLChannelsRefManualMultipleConfig *>(ref),
+                                                               editEnabled);
         });
 }

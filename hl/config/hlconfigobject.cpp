@@ -7,6 +7,11 @@ HLConfigObject::HLConfigObject(HLConfig *root, QObject *parent)
     , HLConfigRef(root)
 {}
 
+HLConfigObject::HLConfigObject(HLConfig *root, Unparented)
+    : HLStoredObject(nullptr)
+    , HLConfigRef(root)
+{}
+
 HLConfigObject::~HLConfigObject() = default;
 
 QString HLConfigObject::objectTitle() const

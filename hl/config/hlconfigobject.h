@@ -10,6 +10,11 @@ class HLConfigObject : public HLStoredObject, public HLConfigRef
     Q_OBJECT
 public:
     explicit HLConfigObject(HLConfig *root, QObject *parent = nullptr);
+    // An object owned by a plain member of another (no QObject parent): it never joins the root's children, whose
+    // removal walks the whole list.
+    struct Unparented
+    {};
+    HLConfigObject(HLConfig *root, Unparented);
     ~HLConfigObject() override;
 
     virtual QString objectTitle() const;

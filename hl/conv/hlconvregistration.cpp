@@ -5,6 +5,7 @@
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvtransducerconfig.h"
@@ -15,6 +16,7 @@
 #include "hl/conv/hldataconverterlinearparamswidget.h"
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
 #include "hl/conv/hldataconverterrtdconfigwidget.h"
+#include "hl/conv/hldataconvertersp40configwidget.h"
 #include "hl/conv/hldataconvertertcconfigwidget.h"
 #include "hl/conv/hldataconvexponentialparamswidget.h"
 #include "hl/conv/hldataconvtransducerparamswidget.h"
@@ -91,6 +93,13 @@ void hlConvRegister()
         [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
             auto *conv = qobject_cast<HLDataConvTransducerTypeConfig *>(config);
             return conv ? new HLDataConvTransducerTypeParamsWidget(conv, editEnabled) : nullptr;
+        });
+
+    converters.attach<HLDataConverterParamsWidgetHook>(
+        HLDataConverterPlugin::sp40Id(),
+        [](HLConfigChannelDataConverter *config, bool editEnabled) -> HLDataConverterParamsWidget * {
+            auto *conv = qobject_cast<HLDataConverterSP40Config *>(config);
+            return conv ? new HLDataConverterSP40ConfigWidget(nullptr, conv, editEnabled) : nullptr;
         });
 
     HLPluginFamily<HLDataSpecMeasModePlugin>::instance().attach<HLDataSpecMeasModeConfigWidgetHook>(

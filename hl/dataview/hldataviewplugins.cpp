@@ -6,6 +6,7 @@
 #include "hl/dataview/hltimegraphconfig.h"
 #include "hl/dataview/hlvistimepanelconfig.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
+#include "hl/dataview/timegraph/hltimegraph.h"
 
 #include <QCoreApplication>
 
@@ -105,7 +106,7 @@ public:
     }
 };
 
-// Until their run-time elements and editors exist, the graphs give none (an empty cell, an empty editor page).
+// No editor yet: an empty editor page.
 class HLVisualElementTimeGraphPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -118,8 +119,15 @@ public:
     {
         return new HLTimeGraphConfig(this, element);
     }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
+        return graph ? new HLTimeGraph(*graph, mode) : nullptr;
+    }
 };
 
+// Until its run-time element and editor exist, the spectrum graph gives none (an empty cell, an empty editor page).
 class HLSpectrumGraphPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)

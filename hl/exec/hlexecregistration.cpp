@@ -1,10 +1,12 @@
 #include "hl/exec/hlexecregistration.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hlconfigtransducertedsaccess.h"
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
@@ -13,7 +15,9 @@
 #include "hl/exec/blocks/hldataconvertercurrentshunt.h"
 #include "hl/exec/blocks/hldataconverterlinear.h"
 #include "hl/exec/blocks/hldataconverterrtd.h"
+#include "hl/exec/blocks/hldataconvertersp40.h"
 #include "hl/exec/blocks/hldataconvertertc.h"
+#include "hl/exec/devices/hltedsinforeader.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
 namespace {
@@ -74,4 +78,15 @@ void hlExecRegister()
             const auto *tc = qobject_cast<const HLDataConverterTCConfig *>(config);
             return tc ? new HLDataConverterTC(tc) : nullptr;
         }));
+    converters.attach<HLDataConverterAppendHook>(
+        HLDataConverterPlugin::sp40Id(),
+        HLChannelDataConverterList::simpleKind([](HLConfigChannelDataConverter *config) -> HLChannelDataConverter * {
+            const auto *sp40 = qobject_cast<const HLDataConverterSP40Config *>(config);
+            return sp40 ? new HLDataConverterSP40(sp40) : nullptr;
+        }));
+    converters.attach<HLTedsReadTaskHook>(
+        HLDataConverterPlugin::sp40Id(),
+        [](HLConfigDevice *device, int channel, Acq::TedsTransducer *target, HLErrorTracker *errors) -> HLBgTask * {
+            return new HLTedsInfoReadTask(device, channel, target, errors);
+        });
 }

@@ -13,6 +13,8 @@
 #include "hl/proc/hlprocchmodulefft.h"
 #include "hl/proc/hlprocchmodulelineartransf.h"
 #include "hl/proc/hlprocchmodulelogicalnot.h"
+#include "hl/proc/hlprocchmodulepairlogicalop.h"
+#include "hl/proc/hlprocchmodulepairmathop.h"
 #include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmoduletimeintegrationmodule.h"
 #include "hl/proc/hlprocchmoduletotalcurparams.h"
@@ -57,4 +59,8 @@ void hlProcRegister()
                                               moduleFactory<HLProcChModuleEventsPerIntervalModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::setpointId(),
                                               moduleFactory<HLProcChModuleSetpoint>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::pairLogicalOpId(),
+                                              moduleFactory<HLProcChModulePairLogicalOpModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::pairMathOpId(),
+                                              moduleFactory<HLProcChModulePairMathOpModule>());
 }

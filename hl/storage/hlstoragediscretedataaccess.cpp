@@ -2,6 +2,8 @@
 
 #include "hl/storage/hlstoragefileaccess.h"
 
+#include <cstring>
+
 namespace {
 // The discrete block of block when it covers samples first ... first + count - 1, else null.
 const HLChannelDiscreteData *discreteRun(const HLChannelTimeData &block, qint64 first, qint64 count)
@@ -12,6 +14,25 @@ const HLChannelDiscreteData *discreteRun(const HLChannelTimeData &block, qint64 
     if ((qint64(d->bitOffset()) + first + count + 7) / 8 > d->bits().size())
         return nullptr;
     return d;
+}
+
+// The eight one-byte samples (0 or 1, low bit first) of each byte of packed bits.
+struct ByteSamplesTable
+{
+    ByteSamplesTable()
+    {
+        for (int b = 0; b < 256; ++b) {
+            for (int j = 0; j < 8; ++j)
+                samples[b][j] = char((b >> j) & 1);
+        }
+    }
+    char samples[256][8];
+};
+
+const ByteSamplesTable &byteSamples()
+{
+    static const ByteSamplesTable table;
+    return table;
 }
 } // namespace
 
@@ -145,7 +166,14 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
     char *bytes = out.data();
     const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
     const qint64 pos = d->bitOffset() + first;
-    for (qint64 i = 0; i < count; ++i)
+    // Bit by bit up to a byte boundary of the source, then eight samples per source byte from the table.
+    qint64 i = 0;
+    for (; i < count && (pos + i) % 8 != 0; ++i)
+        bytes[i] = char((bits[(pos + i) / 8] >> ((pos + i) % 8)) & 1);
+    const ByteSamplesTable &table = byteSamples();
+    for (; i + 8 <= count; i += 8)
+        std::memcpy(bytes + i, table.samples[bits[(pos + i) / 8]], 8);
+    for (; i < count; ++i)
         bytes[i] = char((bits[(pos + i) / 8] >> ((pos + i) % 8)) & 1);
     file.write(out.constData(), out.size(), err);
 }

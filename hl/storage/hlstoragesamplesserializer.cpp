@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 // Reads up to count samples of size bytes at sample index firstIndex into a scratch buffer; count becomes
@@ -100,12 +101,30 @@ double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
 void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, const double *values, qint64 count,
                                                    AcqError &err)
 {
+    const double min = m_min, max = m_max, scale = m_scale;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Codes straight into an array of them: a loop the compiler vectorises.
+    const std::unique_ptr<quint16[]> codes(new quint16[size_t(qMax<qint64>(count, 1))]);
+    quint16 *out = codes.get();
+    for (qint64 i = 0; i < count; ++i) {
+        // encode() in the order of selects the compiler turns into vector min, max and blends: not a number and
+        // values below the range give 0, the top and above 0xFFFF, a flat range (scale 0) the same as encode().
+        const double x = values[i];
+        double code = (x - min) * scale;
+        code = code > 0.0 ? code : 0.0;
+        code = code < 65535.0 ? code : 65535.0;
+        code = x >= max ? 65535.0 : code;
+        code = x >= min ? code : 0.0;
+        out[i] = quint16(int(code));
+    }
+    file.write(reinterpret_cast<const char *>(out), count * 2, err);
+#else
     QByteArray buf(int(count * 2), Qt::Uninitialized);
     char *out = buf.data();
-    const double min = m_min, max = m_max, scale = m_scale;
     for (qint64 i = 0; i < count; ++i)
         qToLittleEndian(encode(values[i], min, max, scale), out + i * 2);
     file.write(buf.constData(), buf.size(), err);
+#endif
 }
 
 void HLStorageAnalogSamplesSerializerUInt16::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,

@@ -7,6 +7,7 @@
 #include "app/axwdbconparams.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestxvfb.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class AxwProgramFixture
 public:
     static constexpr int startMs = 120000; // an ASan build on a loaded machine
 
-    QProcess m_xvfb;
+    AxwTest::Xvfb m_xvfb;
     QString m_display;
     QString m_fbDir;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -130,25 +130,8 @@ public:
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
     }
 
-    // The screen as Xvfb keeps it in its frame-buffer file (XWD, 32 bits per pixel).
-    QImage screen() const
-    {
-        QFile f(m_fbDir + QStringLiteral("/Xvfb_screen0"));
-        if (!f.open(QIODevice::ReadOnly))
-            return QImage();
-        const QByteArray d = f.readAll();
-        if (d.size() < 100)
-            return QImage();
-        const auto field = [&d](int i) { return qFromBigEndian<quint32>(d.constData() + 4 * i); };
-        const quint32 headerSize = field(0), width = field(4), height = field(5), bpp = field(11),
-                      bytesPerLine = field(12), colours = field(19);
-        const qint64 offset = qint64(headerSize) + qint64(colours) * 12;
-        if (bpp != 32 || offset + qint64(bytesPerLine) * height > d.size())
-            return QImage();
-        return QImage(reinterpret_cast<const uchar *>(d.constData() + offset), int(width), int(height),
-                      int(bytesPerLine), QImage::Format_RGB32)
-            .copy();
-    }
+    // The screen as Xvfb keeps it in its frame-buffer file.
+    QImage screen() const { return AxwTest::readXvfbScreen(m_fbDir); }
 
     // "dbcon.info" of the temporary user, written as the program writes it.
     void writeDbCon(const DbConnectionParams &params)
@@ -171,26 +154,13 @@ public:
     // Xvfb on a free display, writing its screen to a frame-buffer file.
     void startXvfb()
     {
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
-                 "Xvfb is missing (scripts/install-deps installs xvfb)");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is missing (scripts/install-deps installs it)");
-        m_fbDir = AxwTest::tempDir() + QStringLiteral("/fb");
-        QVERIFY(QDir().mkpath(m_fbDir));
-        // Xvfb picks a free display and prints its number.
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x1024x24"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                      QStringLiteral("-fbdir"), m_fbDir});
-        QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine() || m_xvfb.state() == QProcess::NotRunning, 60000);
-        QVERIFY(m_xvfb.state() == QProcess::Running);
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+        m_xvfb.start();
+        m_display = m_xvfb.display;
+        m_fbDir = m_xvfb.fbDir;
     }
-    void stopXvfb()
-    {
-        m_xvfb.terminate();
-        m_xvfb.waitForFinished(60000);
-    }
+    void stopXvfb() { m_xvfb.stop(); }
     // A fresh temporary home for the next program run.
     void newHome()
     {

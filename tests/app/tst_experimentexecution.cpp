@@ -3,6 +3,7 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
+#include "app/dataviewer/axwstoragedataviewer.h"
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/experiment/axwexperimentmode.h"
 #include "app/experiment/experimentfinishdialog.h"
@@ -23,6 +24,7 @@
 #include "hl/widgets/hlmenutoolbarctl.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/app/appdbfixture.h"
+#include "tests/app/apprecording.h"
 #include "tests/app/apprig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
@@ -66,7 +68,8 @@ class ExperimentExecution : public QObject
     std::unique_ptr<QTemporaryDir> m_root;
 
     AXWDbControl *db() const { return m_window->dbControl(); }
-    AXWExperimentExecution *mode() const { return qobject_cast<AXWExperimentExecution *>(m_window->mode()); }
+    AXWExperimentExecution *mode() const { return AppTest::executionMode(m_window.get()); }
+    AXWStorageDataViewer *viewer() const { return AppTest::dataViewer(m_window.get()); }
     QString root() const { return m_root->path(); }
     QVariant value(const QString &sql) { return m_db.adminValue(sql.arg(m_db.dbName)); }
     int experimentRows() { return value(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments")).toInt(); }
@@ -74,45 +77,21 @@ class ExperimentExecution : public QObject
     // A stored script over the demo rig's MBX310, recording to the test's storage root.
     AXWDbExperimentScript *storedScript(const QString &name, bool writeOnStart = true)
     {
-        AcqError err;
-        AXWDbExperimentScript *script = AppTest::newScript(db(), name, err);
-        if (!script)
-            return nullptr;
-        AXWExperimentConfig doc;
-        AppTest::addDemoDevices(doc.config(), err);
-        HLConfigStorage *storage = HLConfigStorage::fromRoot(doc.config());
-        storage->setStoreDir(root());
-        storage->writeCtrl()->setWriteOnStart(writeOnStart);
-        doc.info()->setGuid(script->guid());
-        doc.info()->setName(name);
-        doc.saveToScript(script);
-        db()->saveScript(script, err);
-        return err.isSuccess() ? script : nullptr;
+        return AppTest::storedDemoScript(db(), name, root(), writeOnStart);
     }
 
-    bool ready() { return mode() && (mode()->state() == 2 || mode()->state() == 7); }
+    bool ready() { return AppTest::executionReady(m_window.get()); }
 
-    // Start, at least ms of acquisition time, stop; the mode is back in state 7.
-    void record(int ms)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
-        QVERIFY(mode()->startAction()->isEnabled());
-        mode()->startAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
-        QVERIFY(mode()->stopAction()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(ms), 60000);
-        mode()->stopAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
-    }
+    void record(int ms) { AppTest::recordRun(m_window.get(), ms); }
 
-    // The recorded run of a new mode on script.
+    // The recorded run of a new mode on script, handed over to the data viewer.
     AXWDbExperiment *recordedExperiment(AXWDbExperimentScript *script)
     {
         m_window->startExperimentMode(script);
         if (!mode())
             return nullptr;
         record(500);
-        return mode()->experiment();
+        return viewer() ? viewer()->experiment() : nullptr;
     }
 
 private slots:
@@ -145,9 +124,16 @@ private slots:
             if (AXWExperimentExecution *m = mode()) {
                 if (m->stopAction()->isEnabled())
                     m->stopAction()->trigger();
-                QTRY_VERIFY_WITH_TIMEOUT(m->state() == 0 || m->state() == 2 || m->state() == 7 || m->state() == 8,
+                // A stopped recording goes on to the data viewer.
+                QTRY_VERIFY_WITH_TIMEOUT(!mode() || mode()->state() == 0 || mode()->state() == 2 ||
+                                             mode()->state() == 7 || mode()->state() == 8,
                                          60000);
-                m->storeControl()->clear();
+                if (mode())
+                    mode()->storeControl()->clear();
+            }
+            if (AXWStorageDataViewer *v = viewer()) {
+                if (v->storeControl())
+                    v->storeControl()->clear();
             }
             // After a failed test the mode may still be busy: a question never blocks the cleanup.
             MessageBoxAnswerer no(QMessageBox::No);
@@ -186,9 +172,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(2000), 60000);
         mode()->stopAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+        // The results go to the data viewer.
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
 
-        AXWDbExperiment *first = mode()->experiment();
+        AXWDbExperiment *first = viewer()->experiment();
         QVERIFY(first);
         const QString dir = root() + QStringLiteral("/0000000001");
         QCOMPARE(first->name(), QStringLiteral("Experiment 1"));
@@ -198,13 +185,13 @@ private slots:
         QCOMPARE(value(QStringLiteral("SELECT Name FROM %1.AXW_Experiments")).toString(), QStringLiteral("Experiment 1"));
         QCOMPARE(QDir::cleanPath(value(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments")).toString()), dir);
         QVERIFY(value(QStringLiteral("SELECT StartTime FROM %1.AXW_Experiments")).toDateTime().isValid());
-        QVERIFY(mode()->session()->timeResolver().totalLength() >= HLRelTime::fromMs(2000));
+        QVERIFY(viewer()->session()->timeResolver().totalLength() >= HLRelTime::fromMs(2000));
         QCOMPARE(m_window->windowTitle(),
-                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1'* (script 'Demo') execution"));
-        QVERIFY(mode()->startAction()->isEnabled());
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') data view"));
+        QVERIFY(viewer()->executeAction()->isEnabled());
         QVERIFY(m_window->grab().save(QDir::current().filePath(QStringLiteral("axw-experiment-run.png"))));
 
-        // The next start settles the results (stored unchanged) and records into the next free directory: the
+        // A new experiment settles the results (stored unchanged) and records into the next free directory: the
         // foreign one of that number is taken.
         const QString foreign = root() + QStringLiteral("/0000000002");
         QVERIFY(QDir().mkpath(foreign));
@@ -214,7 +201,8 @@ private slots:
         {
             MessageBoxAnswerer yes(QMessageBox::Yes);
             ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
-            mode()->startAction()->trigger();
+            viewer()->executeAction()->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(mode(), 60000);
             QCOMPARE(finish.seen, 1);
             QCOMPARE(yes.boxes.size(), 2);
             QCOMPARE(yes.boxes.at(0).title, QStringLiteral("Unsaved experiment result"));
@@ -224,6 +212,8 @@ private slots:
             QCOMPARE(yes.boxes.at(1).text, QStringLiteral("Experiment results were stored in database successfully"));
         }
         QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments WHERE Number = 1")).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        mode()->startAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
         AXWDbExperiment *second = mode()->experiment();
         QVERIFY(second && second != first);
@@ -231,7 +221,7 @@ private slots:
         QCOMPARE(QDir::cleanPath(second->dataDir()), root() + QStringLiteral("/0000000002-2"));
         QVERIFY(QFileInfo::exists(foreign + QStringLiteral("/notes.txt")));
         mode()->stopAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
     }
 
     // A number whose name another experiment took gets a suffix, so the record can be stored.
@@ -350,9 +340,10 @@ private slots:
         QCOMPARE(remote.writeDatagram("start", QHostAddress::LocalHost, port), qint64(5));
         QTRY_VERIFY_WITH_TIMEOUT(recorded() > 0, 60000);
         mode()->stopAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
-        QVERIFY(mode()->experiment());
-        QCOMPARE(QDir::cleanPath(mode()->experiment()->dataDir()), dir);
+        // The recording goes on to the data viewer.
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
+        QVERIFY(viewer()->experiment());
+        QCOMPARE(QDir::cleanPath(viewer()->experiment()->dataDir()), dir);
         QCOMPARE(experimentRows(), 1);
     }
 
@@ -512,8 +503,8 @@ private slots:
             QVERIFY2(yes.boxes.at(1).text.contains(QStringLiteral("Directory '%1' is not empty").arg(busy)),
                      qPrintable(yes.boxes.at(1).text));
         // Nothing moved, nothing stored: the results are still held.
-        QVERIFY(mode());
-        QVERIFY(mode()->storeControl()->hasUnsavedResults());
+        QVERIFY(viewer());
+        QVERIFY(viewer()->storeControl()->hasUnsavedResults());
         QCOMPARE(QDir(source + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
         QCOMPARE(QDir(busy).entryList(QDir::Files), QStringList({QStringLiteral("data.bin")}));
         QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments")).toInt(), 0);
@@ -535,7 +526,7 @@ private slots:
             QCOMPARE(no.boxes.at(1).text, QStringLiteral("Do you really want to remove last experiment results?"));
             QCOMPARE(no.boxes.at(1).defaultButton, QMessageBox::No);
         }
-        QVERIFY(mode());
+        QVERIFY(viewer());
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/storesession.hlinfo")));
         QCOMPARE(experimentRows(), 1);
         // Yes to the removal drops record and data.
@@ -588,7 +579,7 @@ private slots:
         QCOMPARE(mode()->experiment(), recorded);
         record(500);
         QCOMPARE(experimentRows(), 1);
-        QCOMPARE(QDir::cleanPath(mode()->session()->storageDir()), dir);
+        QCOMPARE(QDir::cleanPath(viewer()->session()->storageDir()), dir);
         QCOMPARE(QDir(dir + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
         int after = 0;
         QDirIterator it(dir + QStringLiteral("/chs"), QDir::Files, QDirIterator::Subdirectories);
@@ -607,20 +598,15 @@ private slots:
         QCOMPARE(none.boxes.size(), 0);
     }
 
-    // Removing the script ends the launcher; removing the experiment only forgets it.
+    // Removing the script ends the launcher and leaves the mode empty.
     void removalsEmptyTheMode()
     {
         AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
         QVERIFY(script);
-        AXWDbExperiment *recorded = recordedExperiment(script);
-        QVERIFY(recorded);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
         AcqError err;
-        db()->removeExperiment(recorded, true, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        QCOMPARE(mode()->experiment(), nullptr);
-        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
-        QVERIFY(!mode()->storeControl()->hasUnsavedResults());
-
         db()->removeScript(script, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QVERIFY(mode());
@@ -682,7 +668,7 @@ private slots:
         AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
         QVERIFY(script);
         QVERIFY(recordedExperiment(script));
-        ExperimentStoreControl *store = mode()->storeControl();
+        ExperimentStoreControl *store = viewer()->storeControl();
         QVERIFY(store->saveAction()->isEnabled() && store->dropAction()->isEnabled());
         {
             MessageBoxAnswerer ok;
@@ -691,7 +677,7 @@ private slots:
         }
         QVERIFY(!store->hasUnsavedResults());
         QCOMPARE(m_window->windowTitle(),
-                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') execution"));
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') data view"));
         MessageBoxAnswerer none(QMessageBox::Ok);
         ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) {
             QVERIFY(!d->isModified());

@@ -126,9 +126,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!idleOnScreen(), startMs);
         // Two seconds of acquisition: both channels at 1 kHz, 8 bytes a sample.
         QTRY_VERIFY_WITH_TIMEOUT(recordedBytes(dir) >= 2 * 1000 * 8, startMs);
+        // The stop hands the recording over to the data viewer.
         experimentMenu(main, QStringLiteral("o"));
-        QTRY_VERIFY_WITH_TIMEOUT(idleOnScreen(), startMs);
-        QVERIFY(!window(recordingTitle).isEmpty());
+        const QString viewerTitle = mainTitle + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') data view");
+        QTRY_VERIFY_WITH_TIMEOUT(!window(viewerTitle).isEmpty(), startMs);
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/storesession.hlinfo")));
         QTRY_COMPARE_WITH_TIMEOUT(value(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments")).toInt(), 1, startMs);
         QCOMPARE(value(QStringLiteral("SELECT Name FROM %1.AXW_Experiments")).toString(), QStringLiteral("Experiment 1"));

@@ -315,7 +315,7 @@ private slots:
     {
         AXWDbExperimentScript script;
         AXWDbExperiment experiment(&script, 1);
-        MainWindow window;
+        ModeWindow window; // its operations have no mode
         window.show();
         QPointer<TestMode> current = new TestMode(&window, QStringLiteral("experiment-exec"));
         current->title = QStringLiteral("Run");

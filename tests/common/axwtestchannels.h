@@ -14,6 +14,7 @@
 #include "hl/config/channels/hlconfigchannelssource.h"
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
+#include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/events/hlconfigeventdescr.h"
 #include "hl/config/events/hlconfigeventtype.h"
 #include "hl/config/hlconfig.h"
@@ -67,6 +68,7 @@ public:
     bool isFramed() const override { return framed; }
     const HLConfigChannelDataFrameDescr *frameDescr() const override { return frame; }
     HLConfigEventDescr *eventDescr() const override { return event; }
+    const QList<HLConfigDataSpecMeasMode *> &specModes() const override { return modes; }
 
     void setDx(double dx)
     {
@@ -90,6 +92,35 @@ public:
     bool framed = false;
     const HLConfigChannelDataFrameDescr *frame = nullptr;
     HLConfigEventDescr *event = nullptr;
+    QList<HLConfigDataSpecMeasMode *> modes; // not owned
+};
+
+// Takes the converter kind of that type id out of the registry while it lives, so that the id stands for a kind
+// the program defines but has not registered; puts the registry back as it was.
+class TstUnregisteredConverterKind
+{
+public:
+    explicit TstUnregisteredConverterKind(const QString &typeId)
+        : m_kinds(HLDataConverterPlugin::plugins())
+        , m_kind(HLDataConverterPlugin::findPlugin(typeId))
+    {
+        if (m_kind)
+            HLDataConverterPlugin::Family::instance().remove(*m_kind);
+    }
+    ~TstUnregisteredConverterKind()
+    {
+        auto &family = HLDataConverterPlugin::Family::instance();
+        for (const HLDataConverterPlugin *kind : m_kinds)
+            family.remove(*kind);
+        for (const HLDataConverterPlugin *kind : m_kinds)
+            family.add(*kind);
+    }
+    TstUnregisteredConverterKind(const TstUnregisteredConverterKind &) = delete;
+    TstUnregisteredConverterKind &operator=(const TstUnregisteredConverterKind &) = delete;
+
+private:
+    const HLDataConverterPlugin::Family::List m_kinds;
+    const HLDataConverterPlugin *m_kind;
 };
 
 // A converter context of an input channel's chain.

@@ -3,18 +3,25 @@
 
 // A device of the test model that delivers data for the acquisition pipeline: ADC value n of enabled channel
 // i is i * 1000 + n, digital word k is dinWord(k), with a budget of values that may be handed out (the rest waits),
-// chunk sizes per receive call, injectable failures and a recorded call order.
+// chunk sizes per receive call, injectable failures and a recorded call order. It also offers TEDS access (an
+// image per channel) and hardware tare (points zero and scale, a "reset" and an "ext" operation that needs the tare
+// signal, a fractional and an integer coefficient kind).
 
 #include "tests/common/axwtestdevicemodel.h"
 
+#include "acq/core/acqunits.h"
 #include "acq/devices/acqdevfwloader.h"
+#include "acq/devices/acqdevtedsaccess.h"
+#include "acq/devices/adc/acqdevadctare.h"
 #include "acq/devices/acqdeviceref.h"
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/input/acqdevinsyncdig.h"
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
 
+#include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QWaitCondition>
 
 #include <algorithm>
@@ -39,7 +46,70 @@ public:
     }
 };
 
-class PipelineDevice : public Acq::Device, public Acq::DevAdc, public Acq::DevInSyncDig, public Acq::DevFwLoader
+// The tare operations and coefficient kinds of the test model.
+class TareOp final : public Acq::DevAdcTareOp
+{
+public:
+    TareOp(const char *id, bool signal)
+        : m_id(id)
+        , m_signal(signal)
+    {}
+    QString id() const override { return QString::fromLatin1(m_id); }
+    QString displayName() const override { return QStringLiteral("Op ") + id(); }
+    bool needsTareSignals() const override { return m_signal; }
+
+    static const TareOp &reset()
+    {
+        static const TareOp op("reset", false);
+        return op;
+    }
+    static const TareOp &ext()
+    {
+        static const TareOp op("ext", true);
+        return op;
+    }
+
+private:
+    const char *m_id;
+    bool m_signal;
+};
+
+class TareCoefType final : public Acq::DevAdcTareCoefType
+{
+public:
+    TareCoefType(const char *id, const Acq::Unit &unit, bool fractional)
+        : m_id(id)
+        , m_unit(unit)
+        , m_fractional(fractional)
+    {}
+    QString id() const override { return QString::fromLatin1(m_id); }
+    QString displayName() const override { return QStringLiteral("Coef ") + id(); }
+    const Acq::Unit &unit() const override { return m_unit; }
+    bool isFractional() const override { return m_fractional; }
+
+    static const TareCoefType &offset()
+    {
+        static const TareCoefType t("offset", Acq::Units::Voltage::mV(), true);
+        return t;
+    }
+    static const TareCoefType &dac()
+    {
+        static const TareCoefType t("dac", Acq::Units::Digital::codes(), false);
+        return t;
+    }
+
+private:
+    const char *m_id;
+    const Acq::Unit &m_unit;
+    bool m_fractional;
+};
+
+class PipelineDevice : public Acq::Device,
+                       public Acq::DevAdc,
+                       public Acq::DevInSyncDig,
+                       public Acq::DevFwLoader,
+                       public Acq::DevTedsAccess,
+                       public Acq::DevAdcTare
 {
     Q_OBJECT
 public:
@@ -48,11 +118,55 @@ public:
                       Acq::DeviceInterfaces::usb())
         , Acq::DevAdc(this, 8)
         , Acq::DevInSyncDig(this)
+        , Acq::DevAdcTare(this)
     {}
 
     bool isOpened() const override { return m_opened; }
     Acq::DevAdc *devAdc() override { return this; }
     Acq::DevInSyncDig *devInSyncDig() override { return this; }
+    Acq::DevTedsAccess *devTedsAccess() override { return tedsSupported ? this : nullptr; }
+    Acq::DevAdcTare *devAdcTare() override { return this; }
+
+    // TEDS: the image each channel's sensor holds; failures of switching and of reading single channels.
+    bool tedsSupported = true;
+    QHash<int, QByteArray> tedsImages;
+    QSet<int> tedsReadFailing;
+    AcqError tedsEnableErr;
+    AcqError tedsDisableErr;
+
+    // Tare: per "<point>/<op>" the channels on which the operation succeeds (all when absent); the operation id
+    // that fails; coefficients of a channel: offset ch + 0.25 mV, dac ch * 100 + 7.9 (invalid for coefInvalid).
+    QHash<QString, quint32> tareSuccess;
+    QString tareFailingOp;
+    QSet<int> coefInvalid;
+
+    void adcTareExec(const Acq::DevAdcTareOp *op, const Acq::DevAdcTarePoint *point, quint32 chMask,
+                     quint32 *doneMask, AcqError &err) override
+    {
+        const QString key = point->id() + QLatin1Char('/') + op->id();
+        record(QStringLiteral("tare %1 %2").arg(key).arg(chMask));
+        if (op->id() == tareFailingOp) {
+            err.keepFirst(testError(-44, QStringLiteral("tare failed")));
+            return;
+        }
+        *doneMask = chMask & tareSuccess.value(key, 0xFFFFFFFFu);
+    }
+    void adcTareChCoefs(int ch, Acq::DevAdcTareCoefs &coefs) override
+    {
+        coefs.clear();
+        const bool valid = !coefInvalid.contains(ch);
+        coefs.insert(&TareCoefType::offset(), {ch + 0.25, valid});
+        coefs.insert(&TareCoefType::dac(), {ch * 100 + 7.9, valid});
+    }
+    QList<const Acq::DevAdcTarePoint *> adcTarePoints() const override { return Acq::DevAdcTarePoints::list(); }
+    QList<const Acq::DevAdcTareOp *> adcTareOps(const Acq::DevAdcTarePoint *) const override
+    {
+        return {&TareOp::reset(), &TareOp::ext()};
+    }
+    QList<const Acq::DevAdcTareCoefType *> adcTareCoefTypes() const override
+    {
+        return {&TareCoefType::offset(), &TareCoefType::dac()};
+    }
     Acq::DevFwLoader *devFwLoader() override { return fwKinds.isEmpty() ? nullptr : this; }
 
     QStringList fwTypes() const override { return fwKinds; }
@@ -176,6 +290,24 @@ protected:
     void protAdcStop(AcqError &) override { record(QStringLiteral("adcStop")); }
     void protInDigStart(AcqError &) override { record(QStringLiteral("inDigStart")); }
     void protInDigStop(AcqError &) override { record(QStringLiteral("inDigStop")); }
+    void protTedsAccessEnable(quint32 mask, AcqError &err) override
+    {
+        record(QStringLiteral("tedsEnable %1").arg(mask));
+        err.keepFirst(tedsEnableErr);
+    }
+    void protTedsAccessDisable(AcqError &err) override
+    {
+        record(QStringLiteral("tedsDisable"));
+        err.keepFirst(tedsDisableErr);
+    }
+    void protTedsRead(QByteArray &data, int ch, AcqError &err) override
+    {
+        record(QStringLiteral("tedsRead %1").arg(ch));
+        if (tedsReadFailing.contains(ch))
+            err.keepFirst(testError(-55, QStringLiteral("no TEDS")));
+        else
+            data = tedsImages.value(ch);
+    }
 
 private:
     void record(const QString &call)

@@ -48,6 +48,8 @@ class DevAdcTareCoefType : public EnumNamedValue<QString>
 {
 public:
     virtual const Unit &unit() const = 0;
+    // Whether values carry a fractional part; whole-number kinds (codes) show as integers.
+    virtual bool isFractional() const { return true; }
 
 protected:
     DevAdcTareCoefType() = default;

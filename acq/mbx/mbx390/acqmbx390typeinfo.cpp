@@ -42,7 +42,8 @@ const DevAdcTareCoefType &MBX390AdcTareCoefs::dacValue()
 const DevAdcTareCoefType &MBX390AdcTareCoefs::offsetCoef()
 {
     static const MBXAdcTareCoefType c(
-        "offsetCoef", tareContext, QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Offset Code"), Units::Digital::codes());
+        "offsetCoef", tareContext, QT_TRANSLATE_NOOP("Acq::MBX390AdcTareOps", "Offset Code"), Units::Digital::codes(),
+        false);
     return c;
 }
 

@@ -44,8 +44,8 @@ void HLProcChModuleGenParamsWidget::build(QWidget *gen, bool withCalcParams)
 {
     HLConfigProcChModule *m = module();
     const bool editEnabled = isEditEnabled();
-    QVBoxLayout *top = plainLayout(this, withCalcParams ? QStringLiteral("verticalLayout_3")
-                                                        : QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *top =
+        plainLayout(this, withCalcParams ? QStringLiteral("verticalLayout_3") : QStringLiteral("verticalLayout_2"));
     m_inChSplitter = new QSplitter(Qt::Vertical, this);
     m_inChSplitter->setObjectName(QStringLiteral("inChSplitter"));
     m_inChSplitter->setChildrenCollapsible(false);

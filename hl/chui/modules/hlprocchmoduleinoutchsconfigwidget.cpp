@@ -62,3 +62,13 @@ HLProcChModuleValueChangeParamsConfigWidget::HLProcChModuleValueChangeParamsConf
                                          QStringLiteral("HLProcChModuleValueChangeParamsConfigWidget"),
                                          QStringLiteral("chSplitter"))
 {}
+
+HLProcChModuleLogicalNotConfigWidget::HLProcChModuleLogicalNotConfigWidget(QWidget *parent,
+                                                                           HLConfigProcChModule *module,
+                                                                           bool editEnabled)
+    : HLProcChModuleInOutChsConfigWidget(parent, module, editEnabled,
+                                         QStringLiteral("HLProcChModuleLogicalNotConfigWidget"),
+                                         QStringLiteral("splitter"))
+{
+    resize(514, 329);
+}

@@ -7,7 +7,7 @@ class HLProcChModuleOutputChsWidget;
 class HLProcChModulePerChInstRefConfigWidget;
 class QSplitter;
 
-// The editor of a frame module without settings of its own: the input channels above the result channels in one
+// The editor of a module without settings of its own: the input channels above the result channels in one
 // splitter, kept as "InChSplitterState" of the module editors' view state. Its input reference changes are the
 // module list's own operations. GUI thread only.
 class HLProcChModuleInOutChsConfigWidget : public HLProcessChannelModuleParamWidget
@@ -47,6 +47,14 @@ class HLProcChModuleValueChangeParamsConfigWidget final : public HLProcChModuleI
     Q_OBJECT
 public:
     HLProcChModuleValueChangeParamsConfigWidget(QWidget *parent, HLConfigProcChModule *module, bool editEnabled);
+};
+
+// "LogicalNot": the inverse of every discrete or state event input.
+class HLProcChModuleLogicalNotConfigWidget final : public HLProcChModuleInOutChsConfigWidget
+{
+    Q_OBJECT
+public:
+    HLProcChModuleLogicalNotConfigWidget(QWidget *parent, HLConfigProcChModule *module, bool editEnabled);
 };
 
 #endif // HLPROCCHMODULEINOUTCHSCONFIGWIDGET_H

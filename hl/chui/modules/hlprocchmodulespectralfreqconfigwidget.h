@@ -20,7 +20,8 @@ class HLProcChModuleSpectralFreqConfigOpTrackerParams final
 {
 public:
     using HLProcChModuleConfigOpSubExecBgFinishTracker::HLProcChModuleConfigOpSubExecBgFinishTracker;
-    HLProcChModuleSpectralFreqGenConfigWidget *childWidget(HLProcChModuleSpectralFreqConfigWidget &widget) const override;
+    HLProcChModuleSpectralFreqGenConfigWidget *
+    childWidget(HLProcChModuleSpectralFreqConfigWidget &widget) const override;
 };
 
 // An edit of the general settings as an operation on the module.

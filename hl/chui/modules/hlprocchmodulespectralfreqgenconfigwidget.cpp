@@ -71,7 +71,8 @@ void HLProcChModuleSpectralFreqHarmCntChangeOp::undo(HLProcChModuleSpectralFreqC
     config.setHarmonicCount(m_old);
 }
 
-const HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater &HLProcChModuleSpectralFreqHarmCntChangeOp::wgtUpdater() const
+const HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater &
+HLProcChModuleSpectralFreqHarmCntChangeOp::wgtUpdater() const
 {
     class HLProcChModuleSpectralFreqGenConfigWidgetOpFinishUpdaterHarmCnt final
         : public HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater
@@ -106,8 +107,8 @@ QString HLProcChModuleSpectralFreqConfigOpFreqLimit::childName(const QString &pa
     return tr("%1 peak frequency band %2 limit").arg(module.arg(parentName), m_high ? tr("high") : tr("low"));
 }
 
-HLConfigOptionalValue &HLProcChModuleSpectralFreqConfigOpFreqLimit::childConfig(
-    HLProcChModuleSpectralFreqConfig &config) const
+HLConfigOptionalValue &
+HLProcChModuleSpectralFreqConfigOpFreqLimit::childConfig(HLProcChModuleSpectralFreqConfig &config) const
 {
     return m_high ? *config.highLimit() : *config.lowLimit();
 }

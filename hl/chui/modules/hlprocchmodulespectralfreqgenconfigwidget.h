@@ -23,7 +23,8 @@ using HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater =
 
 // An edit of the general settings of a Spectral Parameters module.
 class HLProcChModuleSpectralFreqGenConfigSubOp
-    : public HLConfigModificationSubOp<HLProcChModuleSpectralFreqConfig, HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater,
+    : public HLConfigModificationSubOp<HLProcChModuleSpectralFreqConfig,
+                                       HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater,
                                        HLProcChModuleSpectralFreqGenConfigSubOp>
 {};
 
@@ -54,10 +55,11 @@ private:
     int m_new;
 };
 
-using HLProcChModuleSpectralFreqGenConfigWidgetUpdaterFreqLimit = HLConfigModificationSubOpProxyWidgetUpdater<
-    HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater, HLProcChModuleSpectralFreqGenConfigWidget,
-    HLOptionalValueConfigWidget, HLOptionalValueConfigSubOp, HLProcChModuleSpectralFreqGenConfigSubOp,
-    HLProcChModuleSpectralFreqConfigOpFreqLimit>;
+using HLProcChModuleSpectralFreqGenConfigWidgetUpdaterFreqLimit =
+    HLConfigModificationSubOpProxyWidgetUpdater<HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater,
+                                                HLProcChModuleSpectralFreqGenConfigWidget, HLOptionalValueConfigWidget,
+                                                HLOptionalValueConfigSubOp, HLProcChModuleSpectralFreqGenConfigSubOp,
+                                                HLProcChModuleSpectralFreqConfigOpFreqLimit>;
 
 // An edit of one limit of the peak search band, made by its optional-value editor: key prefix
 // "peak_freq_limit_high_" or "peak_freq_limit_low_". The parent name is the module's name.

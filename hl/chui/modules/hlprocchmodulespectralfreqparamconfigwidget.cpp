@@ -34,8 +34,9 @@ QFormLayout *formLayout(QWidget *widget, bool zeroMargins)
 }
 } // namespace
 
-HLProcChModuleCalcParamConfigWidget *HLProcChModuleSpectralFreqParamConfigWidgets::create(
-    HLConfigProcChModuleCalcParam *param, bool editEnabled, QWidget *parent)
+HLProcChModuleCalcParamConfigWidget *
+HLProcChModuleSpectralFreqParamConfigWidgets::create(HLConfigProcChModuleCalcParam *param, bool editEnabled,
+                                                     QWidget *parent)
 {
     if (qobject_cast<HLProcChModuleSpectralFreqConfigParamPeakValue *>(param))
         return new HLProcChModuleSpectralFreqConfigParamPeakValueConfigWidget(parent, param, editEnabled);

@@ -9,29 +9,24 @@
 
 HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(HLConfigInput *input, HLConfigChannel *ch, int instanceNum)
     : HLConfigItem(input->root())
-    , m_ptr(new HLConfigChannelPtr(input, true))
+    // Owned by this item alone.
+    , m_ptr(new HLConfigChannelPtr(input, true, HLConfigObject::Unparented()))
     , m_instanceNum(instanceNum)
 {
-    // Owned by this item alone.
-    m_ptr->setParent(nullptr);
     m_ptr->setChannel(ch);
 }
 
 HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(HLConfigInput *input, int instanceNum)
     : HLConfigItem(input->root())
-    , m_ptr(new HLConfigChannelPtr(input, true))
+    , m_ptr(new HLConfigChannelPtr(input, true, HLConfigObject::Unparented()))
     , m_instanceNum(instanceNum)
-{
-    m_ptr->setParent(nullptr);
-}
+{}
 
 HLConfigChannelMappedPtr::HLConfigChannelMappedPtr(const HLConfigChannelMappedPtr &other)
     : HLConfigItem(other.root())
-    , m_ptr(new HLConfigChannelPtr(*other.m_ptr))
+    , m_ptr(new HLConfigChannelPtr(*other.m_ptr, HLConfigObject::Unparented()))
     , m_instanceNum(other.m_instanceNum)
-{
-    m_ptr->setParent(nullptr);
-}
+{}
 
 HLConfigChannelMappedPtr::~HLConfigChannelMappedPtr() = default;
 

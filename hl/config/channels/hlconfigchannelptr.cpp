@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfig.h"
 
 #include <QJsonObject>
 
@@ -28,34 +29,64 @@ HLConfigChannelPtr::HLConfigChannelPtr(HLConfigInput *input, bool track)
     connect(input, &HLConfigInput::channelsRefChanged, this, &HLConfigChannelPtr::setChannelsRef);
 }
 
+HLConfigChannelPtr::HLConfigChannelPtr(HLConfigInput *input, bool track, Unparented tag)
+    : HLConfigObject(input->root(), tag)
+    , m_ref(input->channelsRef())
+    , m_input(input)
+    , m_track(track)
+{
+    connectRef(true);
+    connect(input, &HLConfigInput::channelsRefChanged, this, &HLConfigChannelPtr::setChannelsRef);
+}
+
 HLConfigChannelPtr::HLConfigChannelPtr(const HLConfigChannelPtr &other)
-    : HLConfigObject(other.root(), nullptr)
+    : HLConfigChannelPtr(other, Unparented())
+{
+    setParent(root());
+}
+
+HLConfigChannelPtr::HLConfigChannelPtr(const HLConfigChannelPtr &other, Unparented tag)
+    : HLConfigObject(other.root(), tag)
     , m_key(other.m_key)
     , m_ref(other.m_ref)
     , m_input(other.m_input)
     , m_track(other.m_track)
 {
+    m_channel = other.m_channel;
     connectRef(true);
     if (m_input)
         connect(m_input, &HLConfigInput::channelsRefChanged, this, &HLConfigChannelPtr::setChannelsRef);
-    if (other.m_channel) {
-        m_channel = other.m_channel;
+    if (m_channel)
         emit channelAppend(m_channel);
-    }
 }
 
 HLConfigChannelPtr::~HLConfigChannelPtr() = default;
 
 void HLConfigChannelPtr::connectRef(bool on)
 {
-    if (!m_track || !m_ref)
-        return;
-    if (on) {
-        connect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
-        connect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
-    } else {
-        disconnect(m_ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
-        disconnect(m_ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
+    // Only what the pointer waits for is connected: the appends while it has a key but no channel, the removals
+    // while it has a channel. An announcement of the reference then wakes only the pointers it concerns.
+    HLConfigChannelsRef *ref = on && m_track ? m_ref.data() : nullptr;
+    HLConfigChannel *bound = ref ? m_channel.data() : nullptr;
+    const bool wantAppend = ref && !bound && !m_key.isEmpty();
+    if (m_appendConn && (!wantAppend || m_connectedRef != ref)) {
+        disconnect(m_appendConn);
+        m_appendConn = {};
+    }
+    if (m_removedConn && (!bound || m_connectedRef != ref || m_connectedChannel != bound)) {
+        disconnect(m_removedConn);
+        disconnect(m_destroyedConn);
+        m_removedConn = {};
+        m_destroyedConn = {};
+    }
+    m_connectedRef = ref;
+    m_connectedChannel = bound;
+    if (wantAppend && !m_appendConn)
+        m_appendConn = connect(ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
+    if (bound && !m_removedConn) {
+        m_removedConn = connect(ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
+        // A channel deleted without its removal leaves the pointer waiting for its key again.
+        m_destroyedConn = connect(bound, &QObject::destroyed, this, [this] { connectRef(true); });
     }
 }
 
@@ -91,6 +122,7 @@ void HLConfigChannelPtr::setChannel(HLConfigChannel *ch)
     } else {
         m_key.clear();
     }
+    connectRef(true);
     notifyKeyChange(before);
 }
 
@@ -113,13 +145,13 @@ void HLConfigChannelPtr::resolve()
     } else {
         m_key.clear();
     }
+    connectRef(true);
     notifyKeyChange(before);
 }
 
 void HLConfigChannelPtr::setChannelsRef(HLConfigChannelsRef *ref)
 {
     if (ref != m_ref) {
-        connectRef(false);
         m_ref = ref;
         connectRef(true);
     }
@@ -133,6 +165,7 @@ void HLConfigChannelPtr::onChannelsAppend(const QList<HLConfigChannel *> &chs)
     for (HLConfigChannel *ch : chs) {
         if (ch->configKey() == m_key) {
             m_channel = ch;
+            connectRef(true);
             emit channelAppend(ch);
             return;
         }
@@ -146,6 +179,7 @@ void HLConfigChannelPtr::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
     HLConfigChannel *old = m_channel;
     m_key = old->configKey();
     m_channel = nullptr;
+    connectRef(true);
     emit channelRemoved(old);
 }
 
@@ -159,6 +193,7 @@ void HLConfigChannelPtr::loadConfig(const QJsonObject &json, AcqError &)
     }
     m_key = json.value(keyChKey).toString();
     resolve();
+    connectRef(true);
     notifyKeyChange(before);
 }
 

@@ -18,7 +18,10 @@ public:
     HLConfigChannelPtr(HLConfigChannelsRef *ref, bool track);
     // Resolves against the input's current reference, following its changes.
     HLConfigChannelPtr(HLConfigInput *input, bool track);
+    // The same without a QObject parent, for an owner that holds the pointer as a member.
+    HLConfigChannelPtr(HLConfigInput *input, bool track, Unparented);
     HLConfigChannelPtr(const HLConfigChannelPtr &other);
+    HLConfigChannelPtr(const HLConfigChannelPtr &other, Unparented);
     ~HLConfigChannelPtr() override;
 
     HLConfigChannel *channel() const { return m_channel; }
@@ -45,6 +48,7 @@ public slots:
 
 private:
     HLConfigChannelPtr &operator=(const HLConfigChannelPtr &) = delete;
+    // Connects to the reference what the pointer's state waits for (on), or nothing.
     void connectRef(bool on);
     void resolve();
     void notifyKeyChange(const QString &before);
@@ -55,6 +59,12 @@ private:
     // The input whose selection the pointer follows, if built from one (a copy follows it too).
     QPointer<HLConfigInput> m_input;
     bool m_track;
+    // What connectRef connected: the reference and the bound channel (compared only, never used).
+    const HLConfigChannelsRef *m_connectedRef = nullptr;
+    const HLConfigChannel *m_connectedChannel = nullptr;
+    QMetaObject::Connection m_appendConn;
+    QMetaObject::Connection m_removedConn;
+    QMetaObject::Connection m_destroyedConn;
 };
 
 #endif // HLCONFIGCHANNELPTR_H

@@ -97,14 +97,42 @@ QList<HLConfigChannel *> HLConfigChannelsCtl::enabledChannels() const
 {
     if (m_enabledDirty) {
         m_enabledCache.clear();
+        m_enabledSet.clear();
         m_enabledCache.reserve(m_channels.size());
         for (HLConfigChannel *ch : m_channels) {
-            if (ch->isUsable())
+            if (ch->isUsable()) {
                 m_enabledCache.append(ch);
+                m_enabledSet.insert(ch);
+            }
         }
         m_enabledDirty = false;
     }
     return m_enabledCache;
+}
+
+void HLConfigChannelsCtl::updateEnabled(HLConfigChannel *ch, int pos)
+{
+    // A stale list is rebuilt whole on its next use.
+    if (m_enabledDirty)
+        return;
+    const bool usable = ch->isUsable();
+    if (usable == m_enabledSet.contains(ch))
+        return;
+    if (!usable) {
+        m_enabledSet.remove(ch);
+        m_enabledCache.removeAt(m_enabledCache.lastIndexOf(ch));
+        return;
+    }
+    // After the nearest usable channel before it; searched from the end, where a load appends.
+    int at = 0;
+    for (int i = pos - 1; i >= 0; --i) {
+        if (m_enabledSet.contains(m_channels.at(i))) {
+            at = m_enabledCache.lastIndexOf(m_channels.at(i)) + 1;
+            break;
+        }
+    }
+    m_enabledCache.insert(at, ch);
+    m_enabledSet.insert(ch);
 }
 
 void HLConfigChannelsCtl::renameChannel(const QString &name, HLConfigChannel *ch, AcqError &err) const
@@ -133,17 +161,18 @@ int HLConfigChannelsCtl::sourceBase(const HLConfigChannelsSource *src) const
     return base;
 }
 
-void HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
+int HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
 {
     HLConfigChannelsSource *src = ch->source();
     int pos = base >= 0 ? base : sourceBase(src);
-    const int own = src ? src->channels().indexOf(ch) : -1;
+    // From the end: a source appends its new channels there.
+    const int own = src ? src->channels().lastIndexOf(ch) : -1;
     pos = own < 0 ? m_channels.size() : pos + own;
     if (pos > m_channels.size())
         pos = m_channels.size();
     m_channels.insert(pos, ch);
-    m_enabledDirty = true;
     ++m_perSource[src];
+    return pos;
 }
 
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
@@ -162,7 +191,7 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
             baseSrc = ch->source();
             base = sourceBase(baseSrc);
         }
-        insertAtSourcePos(ch, base);
+        updateEnabled(ch, insertAtSourcePos(ch, base));
         m_chConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
                                            [this, ch](bool) { onChEnableStateChanged(ch); }));
         added.append(ch);
@@ -194,18 +223,28 @@ void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
     }
     if (removed.isEmpty())
         return;
-    m_enabledDirty = true;
     if (removed.size() == 1) {
-        m_channels.removeOne(removed.first());
+        HLConfigChannel *ch = removed.first();
+        m_channels.removeAt(m_channels.lastIndexOf(ch));
+        if (!m_enabledDirty && m_enabledSet.remove(ch))
+            m_enabledCache.removeAt(m_enabledCache.lastIndexOf(ch));
     } else {
         const QSet<HLConfigChannel *> gone(removed.cbegin(), removed.cend());
-        QList<HLConfigChannel *> kept;
-        kept.reserve(m_channels.size() - removed.size());
-        for (HLConfigChannel *ch : qAsConst(m_channels)) {
-            if (!gone.contains(ch))
-                kept.append(ch);
+        const auto keep = [&gone](const QList<HLConfigChannel *> &from) {
+            QList<HLConfigChannel *> kept;
+            kept.reserve(from.size());
+            for (HLConfigChannel *ch : from) {
+                if (!gone.contains(ch))
+                    kept.append(ch);
+            }
+            return kept;
+        };
+        m_channels = keep(m_channels);
+        if (!m_enabledDirty) {
+            m_enabledCache = keep(m_enabledCache);
+            for (HLConfigChannel *ch : qAsConst(removed))
+                m_enabledSet.remove(ch);
         }
-        m_channels = kept;
     }
     emit channelsRemoved(removed);
     if (!usable.isEmpty())
@@ -301,7 +340,7 @@ void HLConfigChannelsCtl::onChEnableStateChanged(HLConfigChannel *ch)
 {
     if (!m_chConnections.contains(ch))
         return;
-    m_enabledDirty = true;
+    updateEnabled(ch, m_channels.lastIndexOf(ch));
     if (ch->isUsable())
         emit enabledChannelsAppend({ch});
     else

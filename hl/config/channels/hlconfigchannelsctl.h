@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 class AcqError;
 class HLConfigChannelsRef;
@@ -76,15 +77,20 @@ private:
     void addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs);
     void removeChannels(const QList<HLConfigChannel *> &chs);
     void moveChannels(const QList<HLConfigChannel *> &chs);
-    // base: the source's first position when known, else -1.
-    void insertAtSourcePos(HLConfigChannel *ch, int base = -1);
+    // base: the source's first position when known, else -1. Returns the channel's position in the list.
+    int insertAtSourcePos(HLConfigChannel *ch, int base = -1);
+    // Keeps the usable channels in step with one channel at pos in the list: taken when usable, else dropped.
+    void updateEnabled(HLConfigChannel *ch, int pos);
 
     QList<HLConfigChannel *> m_channels;
     // The connection of each channel in the list (also the quick test whether a channel is in it).
     QHash<HLConfigChannel *, QMetaObject::Connection> m_chConnections;
     QHash<HLConfigChannelsSource *, QList<QMetaObject::Connection>> m_srcConnections;
-    // The usable channels, rebuilt on the first call after a change of the list or of a channel's usability.
+    // The usable channels in list order, kept in step with appends, removals and the announced changes of a
+    // channel's usability (every channel kind announces them: enableStateChanged); rebuilt on the first call
+    // after a move.
     mutable QList<HLConfigChannel *> m_enabledCache;
+    mutable QSet<const HLConfigChannel *> m_enabledSet;
     mutable bool m_enabledDirty = true;
     // Channels of each source that are in the list.
     QHash<const HLConfigChannelsSource *, int> m_perSource;

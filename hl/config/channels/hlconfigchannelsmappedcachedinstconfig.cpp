@@ -7,6 +7,7 @@
 #include "hl/core/hlerrors.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +54,7 @@ void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input
                    &HLConfigChannelsMappedCachedInstConfig::onChannelsMoved);
     }
     m_input = input;
+    m_rankValid = false;
     if (!input)
         return;
     onChannelsAppend(input->channels());
@@ -84,17 +86,19 @@ const QList<HLConfigChannelMapped *> *HLConfigChannelsMappedCachedInstConfig::co
     return it == m_byKey.constEnd() ? nullptr : &it.value();
 }
 
-void HLConfigChannelsMappedCachedInstConfig::indexConfig(HLConfigChannelMapped *cfg)
+void HLConfigChannelsMappedCachedInstConfig::indexConfig(HLConfigChannelMapped *cfg, int pos)
 {
     // A stale index is rebuilt whole on its next use.
     if (!m_indexValid)
         return;
     const QString key = cfg->mappedPtr().channelKey();
     QList<HLConfigChannelMapped *> &same = m_byKey[key];
-    const int pos = m_configs.indexOf(cfg);
     int at = same.size();
-    while (at > 0 && m_configs.indexOf(same.at(at - 1)) > pos)
-        --at;
+    // The last setting has no other after it.
+    if (pos != m_configs.size() - 1) {
+        while (at > 0 && m_configs.indexOf(same.at(at - 1)) > pos)
+            --at;
+    }
     same.insert(at, cfg);
     m_keyOf.insert(cfg, key);
 }
@@ -167,26 +171,83 @@ bool HLConfigChannelsMappedCachedInstConfig::canAddInstance(const HLConfigChanne
     return (same ? same->size() : 0) < max;
 }
 
-void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped *cfg)
+int HLConfigChannelsMappedCachedInstConfig::insertPosition(const QString &key) const
 {
     // After the settings of every channel up to its own, in input order.
-    const QString key = cfg->mappedPtr().channelKey();
     int pos = 0;
-    bool found = false;
     const QList<HLConfigChannel *> chs = channels();
     for (const HLConfigChannel *ch : chs) {
         const QString chKey = ch->configKey();
         if (const QList<HLConfigChannelMapped *> *same = configsOfKey(chKey))
             pos += same->size();
-        if (chKey == key) {
-            found = true;
-            break;
+        if (chKey == key)
+            return qMin(pos, m_configs.size());
+    }
+    return m_configs.size();
+}
+
+void HLConfigChannelsMappedCachedInstConfig::extendRank(const QList<HLConfigChannel *> &chs)
+{
+    if (!m_rankValid)
+        return;
+    // Channels appended at the end of the input take the next ranks; anywhere else the ranks are rebuilt.
+    const QList<HLConfigChannel *> all = channels();
+    const int first = all.size() - chs.size();
+    for (int i = 0; i < chs.size(); ++i) {
+        if (first < 0 || all.at(first + i) != chs.at(i)) {
+            m_rankValid = false;
+            return;
         }
     }
-    if (!found)
-        pos = m_configs.size();
-    m_configs.insert(qMin(pos, m_configs.size()), cfg);
-    indexConfig(cfg);
+    for (const HLConfigChannel *ch : chs)
+        m_rank.insert(ch, m_nextRank++);
+}
+
+int HLConfigChannelsMappedCachedInstConfig::rankedPosition(const HLConfigChannel *own) const
+{
+    if (!own)
+        return -1;
+    if (!m_rankValid) {
+        m_rank.clear();
+        m_nextRank = 0;
+        const QList<HLConfigChannel *> chs = channels();
+        m_rank.reserve(chs.size());
+        for (const HLConfigChannel *ch : chs)
+            m_rank.insert(ch, m_nextRank++);
+        m_rankValid = true;
+    }
+    const auto it = m_rank.constFind(own);
+    if (it == m_rank.constEnd())
+        return -1;
+    // The settings are in input order: the first one whose channel comes after own. A setting whose channel is
+    // not in the input leaves the answer to the walk.
+    int lo = 0;
+    int hi = m_configs.size();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const auto r = m_rank.constFind(m_configs.at(mid)->channel());
+        if (r == m_rank.constEnd())
+            return -1;
+        if (r.value() <= it.value())
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped *cfg)
+{
+    // A load and the announcements of a script add settings in input order: those of the input's last channel
+    // go at the end (every setting in the list is one of a channel of the input); the others are placed by the
+    // channels' ranks, and by a walk of the input only when a rank is missing.
+    const HLConfigChannel *own = cfg->channel();
+    const QList<HLConfigChannel *> chs = channels();
+    int pos = own && !chs.isEmpty() && chs.constLast() == own ? m_configs.size() : rankedPosition(own);
+    if (pos < 0)
+        pos = insertPosition(cfg->mappedPtr().channelKey());
+    m_configs.insert(pos, cfg);
+    indexConfig(cfg, pos);
     connect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, [this] { m_indexValid = false; });
     emit channelMappedConfigAppend(cfg);
     connect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
@@ -258,6 +319,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged()
 
 void HLConfigChannelsMappedCachedInstConfig::onChannelsAppend(const QList<HLConfigChannel *> &chs)
 {
+    extendRank(chs);
     for (HLConfigChannel *ch : chs) {
         if (!channelsOfRef(ch).isEmpty())
             continue;
@@ -276,6 +338,11 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsAppend(const QList<HLConf
 
 void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
 {
+    // The settings of all the channels leave the list in one pass, then each is announced and deleted. The
+    // other channels keep their ranks' order.
+    QList<HLConfigChannelMapped *> gone;
+    for (HLConfigChannel *ch : chs)
+        m_rank.remove(ch);
     for (HLConfigChannel *ch : chs) {
         const QList<HLConfigChannelMapped *> own = channelsOfRef(ch);
         if (own.isEmpty())
@@ -285,13 +352,31 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
             QJsonObject obj;
             cfg->save(obj);
             saved.append(obj);
-            takeConfig(cfg);
+            unindexConfig(cfg);
+            disconnect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, nullptr);
             disconnect(cfg, &HLStoredObject::modified, this,
                        &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
-            emit channelMappedConfigRemoved(cfg);
-            delete cfg;
+            gone.append(cfg);
         }
         m_removedCache.insert(ch->configKey(), saved);
+    }
+    if (gone.isEmpty())
+        return;
+    if (gone.size() == 1) {
+        m_configs.removeOne(gone.first());
+    } else {
+        const QSet<HLConfigChannelMapped *> goneSet(gone.cbegin(), gone.cend());
+        QList<HLConfigChannelMapped *> kept;
+        kept.reserve(m_configs.size() - gone.size());
+        for (HLConfigChannelMapped *cfg : qAsConst(m_configs)) {
+            if (!goneSet.contains(cfg))
+                kept.append(cfg);
+        }
+        m_configs = kept;
+    }
+    for (HLConfigChannelMapped *cfg : qAsConst(gone)) {
+        emit channelMappedConfigRemoved(cfg);
+        delete cfg;
     }
 }
 
@@ -299,6 +384,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsMoved(const QList<HLConfi
 {
     // The settings take their channels' new order (those of one channel stay together, in their order); the
     // listeners get the moved ones in that order.
+    m_rankValid = false;
     const QList<HLConfigChannel *> order = channels();
     QHash<const HLConfigChannel *, int> rank;
     for (int i = order.size() - 1; i >= 0; --i)

@@ -59,12 +59,19 @@ public slots:
 
 private:
     void insertConfig(HLConfigChannelMapped *cfg);
+    // Where a setting of the channel key goes: after the settings of every channel up to its own, in input order.
+    int insertPosition(const QString &key) const;
+    // The same from the ranks of the channels, or -1 when a rank is missing.
+    int rankedPosition(const HLConfigChannel *own) const;
+    // Gives the channels just appended to the input their ranks.
+    void extendRank(const QList<HLConfigChannel *> &chs);
     // Takes cfg out of the list and the index; the caller deletes it.
     void takeConfig(HLConfigChannelMapped *cfg);
     void clearConfigs();
     // The settings whose channel key is key, in list order (null when none).
     const QList<HLConfigChannelMapped *> *configsOfKey(const QString &key) const;
-    void indexConfig(HLConfigChannelMapped *cfg);
+    // cfg is at pos in the list.
+    void indexConfig(HLConfigChannelMapped *cfg, int pos);
     void unindexConfig(HLConfigChannelMapped *cfg);
 
     QPointer<HLConfigInput> m_input;
@@ -76,6 +83,10 @@ private:
     mutable bool m_indexValid = false;
     mutable quint64 m_indexRevision = 0;
     QHash<QString, QList<QJsonObject>> m_removedCache;
+    // A rank per input channel, growing with the input order; rebuilt when channels move or come in between.
+    mutable QHash<const HLConfigChannel *, int> m_rank;
+    mutable int m_nextRank = 0;
+    mutable bool m_rankValid = false;
 };
 
 #endif // HLCONFIGCHANNELSMAPPEDCACHEDINSTCONFIG_H

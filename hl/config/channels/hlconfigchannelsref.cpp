@@ -42,9 +42,14 @@ bool HLConfigChannelsRef::contains(HLConfigChannel *ch) const
 HLConfigChannel *HLConfigChannelsRef::channelByKey(const QString &key) const
 {
     const QList<HLConfigChannel *> chs = channels();
-    for (HLConfigChannel *ch : chs) {
-        if (ch->configKey() == key)
-            return ch;
+    const int n = chs.size();
+    const int start = m_keyHint < n ? m_keyHint : 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = start + k < n ? start + k : start + k - n;
+        if (chs.at(i)->configKey() == key) {
+            m_keyHint = i;
+            return chs.at(i);
+        }
     }
     return nullptr;
 }

@@ -46,6 +46,7 @@ public:
     virtual HLConfigChannelsRef *sourceRef() const = 0;
     virtual bool isValid() const;
     virtual bool contains(HLConfigChannel *ch) const;
+    // The channel of that key (keys are unique among the channels of a reference), or null.
     virtual HLConfigChannel *channelByKey(const QString &key) const;
     virtual int indexOf(HLConfigChannel *ch) const;
     virtual QString typeKey() const;
@@ -58,6 +59,11 @@ signals:
     void channelsAppend(const QList<HLConfigChannel *> &chs);
     void channelsRemoved(const QList<HLConfigChannel *> &chs);
     void channelsMoved(const QList<HLConfigChannel *> &chs);
+
+private:
+    // Where the walk of channelByKey starts: at its last find, since a load looks channels up in order (and a
+    // setting's channel twice in a row).
+    mutable int m_keyHint = 0;
 };
 
 #endif // HLCONFIGCHANNELSREF_H

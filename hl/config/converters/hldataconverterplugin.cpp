@@ -5,11 +5,13 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchanneldirections.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconvertercurrentshuntconfig.h"
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/config/converters/hldataconverterunitsconfig.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
@@ -66,7 +68,7 @@ const QStringList &HLDataConverterPlugin::definedTypeIds()
 {
     static const QStringList ids{
         unitsId(),        linearId(), exponentialId(), transducerId(),        transducerTypeId(),
-        currentShuntId(), rtdId(),    tcId(),          QStringLiteral("sp40")};
+        currentShuntId(), rtdId(),    tcId(),          sp40Id()};
     return ids;
 }
 
@@ -108,6 +110,11 @@ QString HLDataConverterPlugin::rtdId()
 QString HLDataConverterPlugin::tcId()
 {
     return QStringLiteral("TC");
+}
+
+QString HLDataConverterPlugin::sp40Id()
+{
+    return QStringLiteral("sp40");
 }
 
 namespace {
@@ -371,6 +378,35 @@ public:
 private:
     HLDataConvTransducerTypePlugin() = default;
 };
+// An ICP voltage input with an SP40 module; first in its chain.
+class HLDataConverterSP40Plugin final : public HLDataConverterPlugin
+{
+    HL_PLUGIN_SINGLETON(HLDataConverterSP40Plugin)
+public:
+    QString typeId() const override { return sp40Id(); }
+    QString displayName() const override { return QCoreApplication::translate("HLDataConverterSP40Plugin", "SP40"); }
+    QString description() const override
+    {
+        return QCoreApplication::translate("HLDataConverterSP40Plugin",
+                                           "Conversion SP40 transducer electrical output values to corresponding "
+                                           "physical quantity on transducer input");
+    }
+    int positionRequirement() const override { return 1; }
+    bool isApplicable(const HLConfigChannelDataDescr *input, const HLConfigDataConverterContext *context) const override
+    {
+        return input && context && input->findSpecModeByName(HLDataSpecMeasModePlugin::icpId())
+            && Acq::Unit::isConvertible(input->valueUnit(), Acq::Units::Voltage::V())
+            && &context->direction() == &HLConfigChannelDirections::input();
+    }
+    HLConfigChannelDataConverter *createConverterConfig(HLConfigChannelDataDescr *input,
+                                                        HLConfigDataConverterContext *context) const override
+    {
+        return new HLDataConverterSP40Config(input, context);
+    }
+
+private:
+    HLDataConverterSP40Plugin() = default;
+};
 } // namespace
 
 QList<HLConfigChannelDataConverter *>
@@ -392,4 +428,5 @@ void HLDataConverterPlugin::registerKinds()
     family.add(HLDataConverterCurrentShuntPlugin::instance());
     family.add(HLDataConverterRTDPlugin::instance());
     family.add(HLDataConverterTCPlugin::instance());
+    family.add(HLDataConverterSP40Plugin::instance());
 }

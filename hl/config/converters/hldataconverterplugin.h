@@ -47,6 +47,7 @@ public:
     static QString currentShuntId();
     static QString rtdId();
     static QString tcId();
+    static QString sp40Id();
 
     // Adds the kinds defined here to the family; called from hlConfigRegister().
     static void registerKinds();

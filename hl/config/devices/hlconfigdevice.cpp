@@ -211,8 +211,10 @@ void HLConfigDevice::setDeviceRef(Acq::DeviceRef *ref)
 {
     std::unique_ptr<Acq::DeviceRef> previous = std::move(m_ref);
     m_ref.reset(ref);
-    if (m_devConfig && ref)
+    if (m_devConfig && ref) {
         m_devConfig->setDevTypeInfo(ref->devInfo().typeInfo());
+        checkChannelsEnabled();
+    }
     emit deviceRefChanged(ref, previous.get());
     if (m_stateRef) {
         m_stateRef.reset();
@@ -228,8 +230,13 @@ int HLConfigDevice::appendChild(HLConfigDevice *child)
         ++idx;
     m_children.insert(idx, child);
     child->m_parent = this;
-    if (m_devConfig && child->m_devConfig)
+    if (m_devConfig && child->m_devConfig) {
         child->m_devConfig->setParentConfig(m_devConfig.data());
+        child->checkChannelsEnabled();
+        // The parent's settings (a crate's marks) decide which channels of the child exist.
+        connect(m_devConfig.data(), &Acq::DeviceConfig::configChanged, child,
+                [child] { child->checkChannelsEnabled(); });
+    }
     emit childDeviceAppend(child);
     return idx;
 }
@@ -239,7 +246,18 @@ void HLConfigDevice::removeChild(HLConfigDevice *child)
     if (!m_children.removeOne(child))
         return;
     child->m_parent = nullptr;
+    if (m_devConfig)
+        disconnect(m_devConfig.data(), &Acq::DeviceConfig::configChanged, child, nullptr);
     emit childDeviceRemoved(child);
+}
+
+void HLConfigDevice::checkChannelsEnabled()
+{
+    // The type and the parent's settings decide which channels exist on the device, without a change signal.
+    for (const QList<HLConfigDeviceChannel *> &list : m_channels) {
+        for (HLConfigDeviceChannel *ch : list)
+            ch->checkEnabled();
+    }
 }
 
 HLConfigChannel *HLConfigDevice::findChannel(const QString &configKey) const

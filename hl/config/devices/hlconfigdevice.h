@@ -134,6 +134,8 @@ public slots:
 
 private:
     void createChannels();
+    // Every channel checks whether it is usable now (announcing a change).
+    void checkChannelsEnabled();
 
     const HLDevicePlugin *m_plugin;
     HLConfigDevice *m_parent = nullptr;

@@ -2,6 +2,7 @@
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
+#include "acq/devices/acqdeviceconfig.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/hlconfig.h"
 
@@ -88,6 +89,13 @@ void HLConfigDeviceChannel::setChannelNumber(int num)
         return;
     m_chNumber = num;
     emit channelNumberChanged(num);
+}
+
+void HLConfigDeviceChannel::initUsable()
+{
+    m_usable = isAvailable() && isEnabled();
+    if (Acq::DeviceConfig *cfg = m_device->devConfig().data())
+        connect(cfg, &Acq::DeviceConfig::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
 }
 
 void HLConfigDeviceChannel::checkEnabled()

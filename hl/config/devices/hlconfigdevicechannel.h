@@ -64,8 +64,9 @@ public slots:
     void onDevChConfigChanged(int ch_num);
 
 protected:
-    // Sets the cached flag; called by the kinds that follow their item, once they are built.
-    void initUsable() { m_usable = isAvailable() && isEnabled(); }
+    // Sets the cached flag and follows the device's configuration (every change of it, a load too, is checked);
+    // called by each kind once it is built.
+    void initUsable();
 
 private:
     HLConfigDevice *m_device;

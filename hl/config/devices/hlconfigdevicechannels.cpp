@@ -220,10 +220,8 @@ HLConfigChannelAdc::HLConfigChannelAdc(HLConfigDevice *device, int chNumber)
     m_chain->setOwnerChannel(this);
     connect(m_chain, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     initUsable();
-    if (Acq::DevAdcConfig *adc = adcItem(device)) {
-        connect(adc, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+    if (Acq::DevAdcConfig *adc = adcItem(device))
         connect(adc, &Acq::DevAdcConfig::adcChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
-    }
 }
 
 HLConfigChannelAdc::~HLConfigChannelAdc()
@@ -304,7 +302,7 @@ void HLConfigDeviceOutChannel::setEnabled(bool en)
         return;
     m_syncEnabled = en;
     pushSyncEnabled();
-    notifyEnableStateChanged();
+    checkEnabled();
     setModified();
 }
 
@@ -349,6 +347,7 @@ HLConfigChannelDac::HLConfigChannelDac(HLConfigDevice *device, int chNumber)
     : HLConfigDeviceOutChannel(device, staticKind, chNumber)
 {
     pushSyncEnabled();
+    initUsable();
 }
 
 void HLConfigChannelDac::loadConfig(const QJsonObject &json, AcqError &err)
@@ -404,6 +403,7 @@ HLConfigChannelDigOut::HLConfigChannelDigOut(HLConfigDevice *device, int chNumbe
         connect(m_asyncInput, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     }
     pushSyncEnabled();
+    initUsable();
 }
 
 HLConfigChannelDigOut::~HLConfigChannelDigOut() = default;
@@ -458,10 +458,8 @@ HLConfigChannelDigIn::HLConfigChannelDigIn(HLConfigDevice *device, int chNumber)
     , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
-    if (Acq::DevInDigConfig *dig = inDigItem(device)) {
-        connect(dig, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+    if (Acq::DevInDigConfig *dig = inDigItem(device))
         connect(dig, &Acq::DevInDigConfig::inDigChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
-    }
 }
 
 const HLConfigChannelDirection &HLConfigChannelDigIn::direction() const
@@ -501,10 +499,8 @@ HLConfigChannelCntrIn::HLConfigChannelCntrIn(HLConfigDevice *device, int chNumbe
     , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
-    if (Acq::DevInCntrConfig *cntr = inCntrItem(device)) {
-        connect(cntr, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
+    if (Acq::DevInCntrConfig *cntr = inCntrItem(device))
         connect(cntr, &Acq::DevInCntrConfig::inCntrChConfigChanged, this, &HLConfigDeviceChannel::onDevChConfigChanged);
-    }
 }
 
 const HLConfigChannelDirection &HLConfigChannelCntrIn::direction() const
@@ -539,8 +535,6 @@ HLConfigChannelSyncMarks::HLConfigChannelSyncMarks(HLConfigDevice *device, int c
     , m_descr(new HLConfigDeviceKindDataDescr(HLDeviceChannelKind::of(staticKind), device, chNumber, this))
 {
     initUsable();
-    if (Acq::DevSyncMarksRecvConfig *recv = recvItem(device))
-        connect(recv, &Acq::DeviceConfigIface::configChanged, this, &HLConfigDeviceChannel::checkEnabled);
 }
 
 const HLConfigChannelDirection &HLConfigChannelSyncMarks::direction() const

@@ -119,6 +119,8 @@ HLConfigProcChannel::HLConfigProcChannel(HLConfigProcChModuleCalcParam *param, H
         m_descr->setParent(this);
     connect(param, &HLConfigProcChModuleCalcParam::enableStateChanged, this,
             &HLConfigChannel::notifyEnableStateChanged);
+    // Without its parameter the channel is no longer enabled.
+    connect(param, &QObject::destroyed, this, &HLConfigChannel::notifyEnableStateChanged);
     connect(param, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
 }
 
@@ -217,6 +219,16 @@ HLConfigProcChannelPairIn::HLConfigProcChannelPairIn(HLConfigProcChModuleCalcPar
 {}
 
 HLConfigProcChannelPairIn::~HLConfigProcChannelPairIn() = default;
+
+HLConfigChannelPtr *HLConfigProcChannelPairIn::secondChannelPtr() const
+{
+    return m_second;
+}
+
+void HLConfigProcChannelPairIn::setSecondChannelPtr(HLConfigChannelPtr *second)
+{
+    m_second = second;
+}
 
 QList<HLConfigChannel *> HLConfigProcChannelPairIn::inputChannels() const
 {

@@ -163,6 +163,11 @@ public:
     QString inputsIdText() const override;
     bool isComputedFrom(const QSet<HLConfigChannel *> &chs) const override;
 
+    HLConfigChannel *first() const { return m_first; }
+    HLConfigChannelPtr *secondChannelPtr() const;
+    // The pair's settings were built anew (a load): follow their pointer.
+    void setSecondChannelPtr(HLConfigChannelPtr *second);
+
 private:
     HLConfigChannel *m_first;
     QPointer<HLConfigChannelPtr> m_second;

@@ -12,6 +12,8 @@
 #include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
+#include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
+#include "hl/config/proc/hlprocchmodulepairmathopconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
 #include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 
@@ -129,6 +131,16 @@ QString HLProcChModulePlugin::eventCounterId()
 QString HLProcChModulePlugin::eventsPerIntervalId()
 {
     return QStringLiteral("proc_evts_per_interval");
+}
+
+QString HLProcChModulePlugin::pairMathOpId()
+{
+    return QStringLiteral("PairMathOp");
+}
+
+QString HLProcChModulePlugin::pairLogicalOpId()
+{
+    return QStringLiteral("proc_logic_pair_ops");
 }
 
 QString HLProcChModulePlugin::setpointId()
@@ -639,18 +651,69 @@ private:
     };                                                                                                                 \
     }
 
-HL_PROC_KIND(
-    HLProcChModulePairMathOpPlugin, "PairMathOp",
-    QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math operations"),
-    tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math op")),
-    tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin",
-                          "Calculates mathematical oparations (addition, substraction, multiplication, division) for "
-                          "channels in pairs")))
-HL_PROC_KIND(HLProcChModulePairLogicalOpPlugin, "proc_logic_pair_ops",
-             QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical operations"),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical op")),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin",
-                                   "Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs")))
+namespace {
+// Sum, difference, product and quotient of analog channel pairs.
+class HLProcChModulePairMathOpPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModulePairMathOpPlugin)
+public:
+    QString typeId() const override { return pairMathOpId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math operations"));
+    }
+    QString shortName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin", "Pair math op"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairMathOpPlugin",
+                                     "Calculates mathematical oparations (addition, substraction, multiplication, "
+                                     "division) for channels in pairs"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModulePairMathOpConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModulePairMathOpPlugin", text); }
+    HLProcChModulePairMathOpPlugin() = default;
+};
+
+// AND, OR and XOR of discrete or event channel pairs.
+class HLProcChModulePairLogicalOpPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModulePairLogicalOpPlugin)
+public:
+    QString typeId() const override { return pairLogicalOpId(); }
+    QString displayName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical operations"));
+    }
+    QString shortName() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin", "Pair logical op"));
+    }
+    QString description() const override
+    {
+        return tr_(QT_TRANSLATE_NOOP("HLProcChModulePairLogicalOpPlugin",
+                                     "Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModulePairLogicalOpConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text)
+    {
+        return QCoreApplication::translate("HLProcChModulePairLogicalOpPlugin", text);
+    }
+    HLProcChModulePairLogicalOpPlugin() = default;
+};
+} // namespace
 namespace {
 // Alarm events of analog channels against setpoints.
 class HLProcChModuleSetpointPlugin final : public HLProcChModulePlugin

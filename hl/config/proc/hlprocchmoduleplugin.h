@@ -51,6 +51,8 @@ public:
     static QString eventCounterId();
     static QString eventsPerIntervalId();
     static QString setpointId();
+    static QString pairMathOpId();
+    static QString pairLogicalOpId();
     // Parameter ids of the total current values, looked up by the run time.
     static QString totalAvgParamId();
     static QString totalMaxParamId();

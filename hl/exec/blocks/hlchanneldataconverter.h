@@ -35,6 +35,10 @@ public:
     virtual void process(HLChannelData &block, HLErrorTracker *errors) = 0;
     // The channel's data stream is broken; the next block does not follow the previous one. Same thread.
     virtual void segmentBreak();
+    // True for a converter that works on the device's receiver thread when it leads its channel's list: the
+    // receiver then runs process and segmentBreak there, before the blocks are emitted, and the scheme's
+    // thread skips it.
+    virtual bool runsOnReceiverThread() const { return false; }
 
     HLConfigChannel *owner() const { return m_owner; }
     // The owner's name for messages, or a fixed text when there is no owner.

@@ -18,18 +18,22 @@ void HLAdcChannelDataProcessor::setConverters(const QList<HLChannelDataConverter
     m_converters.clear();
     for (HLChannelDataConverter *conv : converters)
         m_converters.emplace_back(conv);
+    m_receiverConverter =
+        !converters.isEmpty() && converters.first()->runsOnReceiverThread() ? converters.first() : nullptr;
 }
 
 void HLAdcChannelDataProcessor::process(HLChannelData &block, HLErrorTracker *errors)
 {
     for (const auto &conv : m_converters)
-        conv->process(block, errors);
+        if (conv.get() != m_receiverConverter)
+            conv->process(block, errors);
 }
 
 void HLAdcChannelDataProcessor::segmentBreak()
 {
     for (const auto &conv : m_converters)
-        conv->segmentBreak();
+        if (conv.get() != m_receiverConverter)
+            conv->segmentBreak();
 }
 
 HLAdcDataSource::HLAdcDataSource(const QList<Channel> &channels, bool extSync, HLErrorTracker *errorTracker,
@@ -49,6 +53,17 @@ HLAdcDataSource::HLAdcDataSource(const QList<Channel> &channels, bool extSync, H
 }
 
 HLAdcDataSource::~HLAdcDataSource() = default;
+
+QList<HLChannelDataConverter *> HLAdcDataSource::receiverConverters() const
+{
+    QList<HLChannelDataConverter *> list;
+    bool any = false;
+    for (const auto &processor : m_processors) {
+        list << processor->receiverConverter();
+        any = any || processor->receiverConverter();
+    }
+    return any ? list : QList<HLChannelDataConverter *>();
+}
 
 void HLAdcDataSource::processAdcData(const HLChannelDataList &dataList)
 {

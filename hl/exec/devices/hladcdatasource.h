@@ -26,7 +26,8 @@ private:
     const bool m_extSync;
 };
 
-// Runs one ADC channel's converters in order over its block, in place.
+// Runs one ADC channel's converters in order over its block, in place. A leading converter that runs on the
+// receiver thread is kept (and owned) here but skipped: the receiver applies it.
 class HLAdcChannelDataProcessor final : public HLChannelDataConverter
 {
 public:
@@ -35,12 +36,15 @@ public:
 
     void setConverters(const QList<HLChannelDataConverter *> &converters);
     const std::vector<std::unique_ptr<HLChannelDataConverter>> &converters() const { return m_converters; }
+    // The leading converter the receiver runs, or null.
+    HLChannelDataConverter *receiverConverter() const { return m_receiverConverter; }
 
     void process(HLChannelData &block, HLErrorTracker *errors) override;
     void segmentBreak() override;
 
 private:
     std::vector<std::unique_ptr<HLChannelDataConverter>> m_converters;
+    HLChannelDataConverter *m_receiverConverter = nullptr;
 };
 
 // The ADC channels of a device: converts each raw block through its channel's processor on the scheme's
@@ -63,6 +67,10 @@ public:
     ~HLAdcDataSource() override;
 
     HLAdcChannelDataProcessor *processor(int i) const { return m_processors.at(size_t(i)).get(); }
+    // Per channel (in block order) the converter the receiver runs before emitting, or null; none at all gives
+    // an empty list. The converters stay owned by the processors.
+    QList<HLChannelDataConverter *> receiverConverters() const;
+    HLErrorTracker *errorTracker() const { return m_errorTracker; }
 
 public slots:
     void processAdcData(const HLChannelDataList &dataList);

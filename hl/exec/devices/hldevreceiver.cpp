@@ -11,6 +11,7 @@
 #include "acq/devices/input/acqdevinsyncdig.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dsp/dspinteger.h"
+#include "hl/exec/blocks/hlchanneldataconverter.h"
 #include "hl/exec/views/hltimetracker.h"
 
 #include <QMutexLocker>
@@ -183,6 +184,10 @@ public:
         const int perCh = cutGroups(m_buf, m_chCnt, [this, &blocks](int i, const QVector<double> &samples) {
             blocks << HLChannelDataPtr(new HLChannelAnalogData(m_time + m_chOffset.at(i), m_dt, samples));
         });
+        const QList<HLChannelDataConverter *> &convs = m_receiver->adcConverters();
+        for (int i = 0; i < convs.size() && i < blocks.size(); ++i)
+            if (HLChannelDataConverter *conv = convs.at(i))
+                conv->process(*blocks.at(i), m_receiver->converterErrors());
         emit m_receiver->adcMutableDataReceived(blocks);
         m_time = segBreak ? HLRelTime::invalid() : m_time + HLRelTime(m_dt.fractCnt() * perCh);
         m_buf.carryOver(perCh * m_chCnt, segBreak);
@@ -533,6 +538,14 @@ bool HLDevReceiver::waitReady(unsigned long timeoutMs)
     return m_syncMarksReady;
 }
 
+void HLDevReceiver::segmentBreak()
+{
+    for (HLChannelDataConverter *conv : m_adcConverters)
+        if (conv)
+            conv->segmentBreak();
+    emit dataSegmentBreak();
+}
+
 void HLDevReceiver::run()
 {
     m_err = AcqError();
@@ -557,9 +570,9 @@ void HLDevReceiver::run()
             break;
         streams.cut(done, segBreak);
         if (segBreak)
-            emit dataSegmentBreak();
+            segmentBreak();
     }
-    emit dataSegmentBreak();
+    segmentBreak();
     streams.stop(m_err);
     if (!m_err.isSuccess())
         emit receiveError(m_err);

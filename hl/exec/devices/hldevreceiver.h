@@ -16,6 +16,8 @@
 namespace Acq {
 class Device;
 }
+class HLChannelDataConverter;
+class HLErrorTracker;
 class HLTimeProvider;
 
 // The receive thread of one acquiring device: reads ADC values, synchronous digital words and counter records
@@ -30,6 +32,15 @@ public:
     ~HLDevReceiver() override;
 
     void setTimeProvider(const HLTimeProvider *provider) { m_timeProvider = provider; }
+    // Per ADC block (in channel order) a converter run on this thread before the blocks are emitted, or null;
+    // they get the segment breaks too. Not owned; set before start.
+    void setAdcConverters(const QList<HLChannelDataConverter *> &converters, HLErrorTracker *errors)
+    {
+        m_adcConverters = converters;
+        m_convErrors = errors;
+    }
+    const QList<HLChannelDataConverter *> &adcConverters() const { return m_adcConverters; }
+    HLErrorTracker *converterErrors() const { return m_convErrors; }
 
     void prepare(AcqError &err);
     void start(HLRelTime startTime, AcqError &err);
@@ -54,6 +65,10 @@ protected:
     void run() override;
 
 private:
+    void segmentBreak();
+
+    QList<HLChannelDataConverter *> m_adcConverters;
+    HLErrorTracker *m_convErrors = nullptr;
     QSharedPointer<Acq::Device> m_device;
     AcqError m_err;
     std::atomic<bool> m_stopRequested{false};

@@ -62,6 +62,7 @@ void HLDevRecvDataSource::createReceiver()
     m_receiver->setTimeProvider(m_timeProvider);
     HLDevReceiver *r = m_receiver.get();
     if (m_adcSource) {
+        r->setAdcConverters(m_adcSource->receiverConverters(), m_adcSource->errorTracker());
         connect(r, &HLDevReceiver::adcMutableDataReceived, m_adcSource, &HLAdcDataSource::processAdcData);
         connect(r, &HLDevReceiver::dataSegmentBreak, m_adcSource, &HLAdcDataSource::processAdcDataBreak);
     }

@@ -152,8 +152,7 @@ private slots:
                                  << QStringList{"P-", "Q", "F"};
         QTest::newRow("own state") << "Q" << true << "Enable process module 'Tst' paremeter 'Param Q' calculation"
                                    << QStringList();
-        QTest::newRow("not optional") << "F" << false
-                                      << "Disable process module 'Tst' paremeter 'Param F' calculation"
+        QTest::newRow("not optional") << "F" << false << "Disable process module 'Tst' paremeter 'Param F' calculation"
                                       << QStringList();
     }
     // A change of the state is one entry; the state it has, or a kind that cannot be switched off, records none.

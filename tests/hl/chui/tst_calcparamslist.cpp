@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(keys(m), (QStringList{"P", "Q", "E", "F"}));
 
         // Without the module kind's editor hook a kind with settings cannot be configured either.
-        const auto hook = KindRegistration::family().attach<HLProcChModuleCalcParamConfigWidgetHook>(
-            tstModuleKind().typeId(), {});
+        const auto hook =
+            KindRegistration::family().attach<HLProcChModuleCalcParamConfigWidgetHook>(tstModuleKind().typeId(), {});
         widget.selectParam(m->calcParams().at(2));
         QVERIFY(!widget.configureAction()->isEnabled());
         KindRegistration::family().attach<HLProcChModuleCalcParamConfigWidgetHook>(tstModuleKind().typeId(), hook);

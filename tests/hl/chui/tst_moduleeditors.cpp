@@ -77,13 +77,39 @@ private slots:
         QTest::addColumn<QString>("editorName");
         QTest::addColumn<QString>("inSplitter");
         QTest::addColumn<bool>("outSplitter");
-        QTest::newRow("average") << "Avg" << "HLProcChModuleAvgConfigWidget" << "splitter" << false;
-        QTest::newRow("value change") << "proc_value_change" << "HLProcChModuleValueChangeParamsConfigWidget"
+        QTest::newRow("average") << "Avg"
+                                 << "HLProcChModuleAvgConfigWidget"
+                                 << "splitter" << false;
+        QTest::newRow("value change") << "proc_value_change"
+                                      << "HLProcChModuleValueChangeParamsConfigWidget"
                                       << "chSplitter" << false;
-        QTest::newRow("spectrum") << "FFT" << "HLProcChModuleFFTConfigWidget" << "inChSplitter" << false;
-        QTest::newRow("AC/DC") << "ACDC" << "HLProcChModuleACDCConfigWidget" << "inChSplitter" << true;
-        QTest::newRow("spectral parameters") << "SpectralFreqParams" << "HLProcChModuleSpectralFreqConfigWidget"
+        QTest::newRow("spectrum") << "FFT"
+                                  << "HLProcChModuleFFTConfigWidget"
+                                  << "inChSplitter" << false;
+        QTest::newRow("AC/DC") << "ACDC"
+                               << "HLProcChModuleACDCConfigWidget"
+                               << "inChSplitter" << true;
+        QTest::newRow("spectral parameters") << "SpectralFreqParams"
+                                             << "HLProcChModuleSpectralFreqConfigWidget"
                                              << "inChSplitter" << true;
+        QTest::newRow("linear transformation") << "LinTransf"
+                                               << "HLProcChModuleLinearTransfConfigWidget"
+                                               << "splitter" << false;
+        QTest::newRow("analog to discrete") << "proc_ana_to_dig"
+                                            << "HLProcChModuleAnalogToDiscreteParamsConfigWidget"
+                                            << "inChSplitter" << false;
+        QTest::newRow("time integration") << "proc_time_integr"
+                                          << "HLProcChModuleTimeIntegrationParamsConfigWidget"
+                                          << "inChSplitter" << true;
+        QTest::newRow("logical not") << "proc_logic_not"
+                                     << "HLProcChModuleLogicalNotConfigWidget"
+                                     << "splitter" << false;
+        QTest::newRow("discrete event") << "proc_discr_evt"
+                                        << "HLProcChModuleDiscreteEventConfigWidget"
+                                        << "inChSplitter" << true;
+        QTest::newRow("total current values") << "TotalCurParams"
+                                              << "HLProcChModuleTotalCurParamsConfigWidget"
+                                              << "inChSplitter" << true;
     }
     void moduleEditors()
     {
@@ -96,7 +122,8 @@ private slots:
         QByteArray inState;
         QByteArray outState;
         for (const bool edit : {true, false}) {
-            std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, edit));
+            std::unique_ptr<HLProcessChannelModuleParamWidget> editor(
+                HLProcessChannelModuleParamWidget::create(m, edit));
             QVERIFY(editor);
             QCOMPARE(editor->objectName(), editorName);
             QCOMPARE(editor->module(), m);
@@ -130,7 +157,7 @@ private slots:
     {
         Fixture f;
         std::unique_ptr<HLConfigProcChModule> m(
-            HLProcChModulePlugin::findPlugin(QStringLiteral("LinTransf"))->createConfig(&f.g.cfg));
+            HLProcChModulePlugin::findPlugin(QStringLiteral("proc_setpoint"))->createConfig(&f.g.cfg));
         QVERIFY(!HLProcessChannelModuleParamWidget::create(m.get(), true));
         QVERIFY(!HLProcessChannelModuleParamWidget::create(m.get(), false));
     }
@@ -201,9 +228,10 @@ private slots:
         auto *chooser = editor->findChild<HLMathWindowConfigWidget *>(QStringLiteral("winType"));
         QVERIFY(chooser);
         HLComboBox *box = chooser->typeBox();
-        QCOMPARE(itemTexts(box), (QStringList{"Ractangle", "Hann (Hanning)", "Hamming", "Exact Blackman",
-                                              "Blackman-Nuttall", "Blackman", QString::fromUtf8("4-Term Blackman\u2013Harris"),
-                                              QString::fromUtf8("7-Term Blackman\u2013Harris")}));
+        QCOMPARE(itemTexts(box),
+                 (QStringList{"Ractangle", "Hann (Hanning)", "Hamming", "Exact Blackman", "Blackman-Nuttall",
+                              "Blackman", QString::fromUtf8("4-Term Blackman\u2013Harris"),
+                              QString::fromUtf8("7-Term Blackman\u2013Harris")}));
         QCOMPARE(box->currentIndex(), 6);
 
         box->setCurrentIndex(1);

@@ -66,8 +66,8 @@ void edit(HLProcChModuleSpectralFreqGenConfigWidget *gen, const QString &kind, d
 {
     HLProcChModuleSpectralFreqConfig *m = gen->moduleConfig();
     if (kind == "high")
-        gen->highFreqWidget()->subOpExecutor()->exec(
-            *m->highLimit(), new MergingValueOp(m->highLimit()->value(), value));
+        gen->highFreqWidget()->subOpExecutor()->exec(*m->highLimit(),
+                                                     new MergingValueOp(m->highLimit()->value(), value));
     else if (kind == "low")
         gen->lowFreqWidget()->subOpExecutor()->exec(*m->lowLimit(), new MergingValueOp(m->lowLimit()->value(), value));
     else if (kind == "set")
@@ -94,11 +94,16 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("entries");
-        QTest::newRow("one limit, merging edits") << "high" << "high" << 1;
-        QTest::newRow("one limit, edits that do not merge") << "set" << "set" << 2;
-        QTest::newRow("high then low") << "high" << "low" << 2;
-        QTest::newRow("limit then count") << "high" << "count" << 2;
-        QTest::newRow("count twice") << "count" << "count" << 2;
+        QTest::newRow("one limit, merging edits") << "high"
+                                                  << "high" << 1;
+        QTest::newRow("one limit, edits that do not merge") << "set"
+                                                            << "set" << 2;
+        QTest::newRow("high then low") << "high"
+                                       << "low" << 2;
+        QTest::newRow("limit then count") << "high"
+                                          << "count" << 2;
+        QTest::newRow("count twice") << "count"
+                                     << "count" << 2;
     }
     // Quick edits become one entry only when the sub-operations merge under the same key; undo of the merged
     // entry goes back to the state before the first edit.
@@ -231,7 +236,9 @@ private slots:
     // Each limit's display unit is kept for the next editor.
     void limitUnitsAreKept()
     {
-        HLUiStateWidgetSettings(QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget")).settings()->remove(QString());
+        HLUiStateWidgetSettings(QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget"))
+            .settings()
+            ->remove(QString());
         Fixture f;
         HLProcChModuleSpectralFreqConfig *m = addSpectral(f);
         {

@@ -98,15 +98,20 @@ private slots:
         QCOMPARE(ptr.channel(), d->ch(0));
         QSignalSpy appended(&ptr, &HLConfigChannelPtr::channelAppend);
         QSignalSpy removed(&ptr, &HLConfigChannelPtr::channelRemoved);
+        // A copy of a bound pointer follows the same changes.
+        HLConfigChannelPtr copy(ptr);
+        QCOMPARE(copy.channel(), d->ch(0));
 
         d->setEnabled(false);
         QCOMPARE(ptr.channel(), nullptr);
+        QCOMPARE(copy.channel(), nullptr);
         QCOMPARE(removed.count(), 1);
         QJsonObject out;
         ptr.save(out);
         QCOMPARE(out, (QJsonObject{{"ChKey", keyA}}));
         d->setEnabled(true);
         QCOMPARE(ptr.channel(), d->ch(0));
+        QCOMPARE(copy.channel(), d->ch(0));
         QCOMPARE(appended.count(), 1);
 
         // A key of no channel is kept and written back unchanged.

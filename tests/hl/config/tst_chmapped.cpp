@@ -282,6 +282,93 @@ private slots:
         QCOMPARE(seen, (QStringList{"2", "d1. B", "d1. B (2)", "d1. C"}));
         TstChGraph::flush();
     }
+
+    // Random edits of the input and of the settings: the settings are always those of the input's channels in
+    // input order, however each one was placed (at the end, by rank or by the walk of the input), a load gives
+    // the same list, and every channel is found by its key in any order of lookups.
+    void orderHoldsThroughRandomEdits()
+    {
+        TstChGraph g;
+        QList<TstChSource *> srcs;
+        for (int i = 0; i < 3; ++i)
+            srcs.append(g.source(i == 2 ? g.proc : g.dev, QStringLiteral("s%1").arg(i), {"a", "b", "c"}));
+        HLConfigInput input(g.ctl->enabledChannelsRef());
+        AcqError err;
+        input.load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
+        TstMappedList list(&g.cfg, &input, -1);
+
+        quint32 seed = 4711;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(n));
+        };
+        const auto inInputOrder = [&input](const QList<HLConfigChannelMapped *> &cfgs) {
+            QList<HLConfigChannelMapped *> expected;
+            for (HLConfigChannel *ch : input.channels()) {
+                for (HLConfigChannelMapped *cfg : cfgs) {
+                    if (cfg->channel() == ch)
+                        expected.append(cfg);
+                }
+            }
+            return expected;
+        };
+        for (int step = 0; step < 600; ++step) {
+            TstChSource *s = srcs.at(rnd(srcs.size()));
+            const int n = s->channels().size();
+            switch (rnd(7)) {
+            case 0:
+                s->addChannel(new TstChannel(s, QStringLiteral("n%1").arg(step)), rnd(n + 1));
+                break;
+            case 1:
+                // At the end of the last source: the end of the input.
+                srcs.last()->addChannel(new TstChannel(srcs.last(), QStringLiteral("e%1").arg(step)));
+                break;
+            case 2:
+                if (n > 1)
+                    s->removeChannel(s->ch(rnd(n)));
+                break;
+            case 3:
+                s->setEnabled(!s->enabled);
+                break;
+            case 4: {
+                TstChannel *c = s->ch(rnd(n));
+                c->setEnabled(!c->enabled);
+                break;
+            }
+            case 5:
+                g.dev.moveChannelSrc(rnd(2), rnd(1), 1);
+                break;
+            case 6: {
+                const QList<HLConfigChannel *> chs = input.channels();
+                if (!chs.isEmpty())
+                    QVERIFY(list.addMappedConfig(chs.at(rnd(chs.size()))));
+                break;
+            }
+            }
+            if (rnd(3) == 0)
+                TstChGraph::flush();
+            QCOMPARE(list.configs(), inInputOrder(list.configs()));
+            for (HLConfigChannel *ch : input.channels())
+                QVERIFY(!list.channelsOfRef(ch).isEmpty());
+        }
+        TstChGraph::flush();
+
+        QList<HLConfigChannel *> lookups = input.channels();
+        for (int i = lookups.size() - 1; i > 0; --i)
+            lookups.swapItemsAt(i, rnd(i + 1));
+        for (HLConfigChannel *ch : qAsConst(lookups))
+            QCOMPARE(input.channelsRef()->channelByKey(ch->configKey()), ch);
+        QCOMPARE(input.channelsRef()->channelByKey(QStringLiteral("no such key")), nullptr);
+
+        QJsonObject doc;
+        list.save(doc);
+        TstMappedList loaded(&g.cfg, &input, -1);
+        loaded.load(doc, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(loaded.configs().size(), list.configs().size());
+        for (int i = 0; i < list.configs().size(); ++i)
+            QCOMPARE(loaded.configs().at(i)->mappedKey(), list.configs().at(i)->mappedKey());
+    }
 };
 AXW_TEST_CLASS(TestChannelMapped)
 

@@ -7,6 +7,7 @@
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/hlconfig.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QJsonArray>
@@ -167,6 +168,7 @@ private slots:
 
     void loadKeepsDefinedKindsAndDropsUnknownOnes()
     {
+        const TstUnregisteredConverterKind unregistered(QStringLiteral("sp40"));
         HLConfig cfg;
         TstInput in(&cfg);
         TstContext ctx;

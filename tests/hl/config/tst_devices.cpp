@@ -6,7 +6,12 @@
 #include "acq/mbx/acqmbxcratetypeinfo.h"
 #include "acq/mbx/acqmbxmoduleref.h"
 #include "acq/mbx/acqmbxserviceref.h"
+#include "acq/mbx/acqmbxcrateconfig.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/mbx530/acqmbx530config.h"
+#include "acq/mbx/mbx530/acqmbx530typeinfo.h"
+#include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "acq/z780/acqz780netref.h"
 #include "acq/z780/acqz780typeinfo.h"
@@ -30,6 +35,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+
+#include <functional>
 
 using namespace TstMbx;
 
@@ -118,7 +125,22 @@ QJsonObject withChannelMember(QJsonObject doc, const QString &list, int index, c
     return doc;
 }
 
+// How a test switches the usability of a channel kind.
+enum class Switch { Adc, Dac, DigOut, DigIn, PortDirection, Counter, Marks, CrateMarks };
+
+QList<HLConfigChannel *> usableByWalk(HLConfigChannelsCtl *ctl)
+{
+    QList<HLConfigChannel *> usable;
+    for (HLConfigChannel *ch : ctl->channels()) {
+        if (ch->isUsable())
+            usable.append(ch);
+    }
+    return usable;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Switch)
 
 class TestDevices : public QObject
 {
@@ -485,6 +507,129 @@ private slots:
                                         Acq::DeviceRefMethods::serialNumber());
         QCOMPARE(entry.isSameDevice(configured), same);
         QCOMPARE(entry.device().data(), withDevice ? device.data() : nullptr);
+    }
+
+    // Every channel kind announces a change of its usability, so the channels module's usable list, kept in
+    // step with the announcements, always equals a walk over its channels.
+    void everyChannelKindAnnouncesItsUsability_data()
+    {
+        QTest::addColumn<Switch>("what");
+        QTest::newRow("adc") << Switch::Adc;
+        QTest::newRow("dac") << Switch::Dac;
+        QTest::newRow("digital output") << Switch::DigOut;
+        QTest::newRow("digital input") << Switch::DigIn;
+        QTest::newRow("port direction") << Switch::PortDirection;
+        QTest::newRow("counter") << Switch::Counter;
+        QTest::newRow("sync marks") << Switch::Marks;
+        QTest::newRow("crate's marks") << Switch::CrateMarks;
+    }
+
+    void everyChannelKindAnnouncesItsUsability()
+    {
+        QFETCH(Switch, what);
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(&cfg);
+        AcqError err;
+        QVERIFY(devices->addDevice(plugin("mbxd"), serverRef(), err));
+        QVERIFY(devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err));
+        HLConfigDevice *crate = devices->allDevices().value(1);
+        HLConfigDevice *test = devices->addDevice(&m_testKind, TstDevicePlugin::makeRef("1"), err);
+        HLConfigDevice *mbx530 = devices->addDevice(plugin("MBX530"), moduleRef("C1", 2, Acq::MBX530Info("A")), err);
+        HLConfigDevice *mbx610 = devices->addDevice(plugin("MBX610"), moduleRef("C1", 3, Acq::MBX610Info({&Acq::MBX610MezzanineTypeInfo::FLFH()}, "B")), err);
+        QVERIFY(crate && test && mbx530 && mbx610);
+        // Marks exist on a module with data, in a crate that makes them; counters count with their ADC channel.
+        auto *crateSync = static_cast<Acq::MBXCrateConfig *>(crate->devConfig().data())->syncConfig();
+        crateSync->setStartMarkMode(Acq::MBXCrateSyncConfig::StartMarkManual);
+        mbx530->channelsOf<HLConfigChannelDigIn>().at(1)->setEnabled(true);
+        static_cast<Acq::MBX610Config *>(mbx610->devConfig().data())->mbx610AdcConfig()->adcSetChEnabled(0, true);
+        QCOMPARE(ctl->enabledChannels(), usableByWalk(ctl));
+
+        // Each step switches the channels of the list; every one of them changes and announces it.
+        QList<std::function<void()>> steps;
+        QList<QList<HLConfigChannel *>> switched;
+        auto *portCfg = static_cast<Acq::MBX530Config *>(mbx530->devConfig().data());
+        switch (what) {
+        case Switch::Adc: {
+            auto *adc = static_cast<TestModel::AdcConfig *>(test->devConfig()->adcConfig());
+            HLConfigChannel *ch = test->channelsOf<HLConfigChannelAdc>().at(1);
+            const bool on = ch->isUsable();
+            steps << [adc, on] { adc->adcSetChEnabled(1, !on); } << [adc, on] { adc->adcSetChEnabled(1, on); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        case Switch::Dac:
+        case Switch::DigOut: {
+            auto *ch = what == Switch::Dac ? static_cast<HLConfigDeviceOutChannel *>(test->channelsOf<HLConfigChannelDac>().at(1))
+                                           : test->channelsOf<HLConfigChannelDigOut>().at(1);
+            steps << [ch] { ch->setEnabled(true); } << [ch] { ch->setEnabled(false); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        case Switch::DigIn: {
+            HLConfigChannelDigIn *ch = mbx530->channelsOf<HLConfigChannelDigIn>().at(0);
+            steps << [ch] { ch->setEnabled(true); } << [ch] { ch->setEnabled(false); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        case Switch::PortDirection: {
+            // The port's direction decides which of its two channels exists; the device's settings change alone.
+            HLConfigChannelDigIn *in = mbx530->channelsOf<HLConfigChannelDigIn>().at(0);
+            HLConfigChannelDigOut *out = mbx530->channelsOf<HLConfigChannelDigOut>().at(0);
+            in->setEnabled(true);
+            out->setEnabled(true);
+            QVERIFY(in->isUsable() && !out->isUsable());
+            steps << [portCfg] { portCfg->setPortDir(0, Acq::MBX530Config::DirOut); }
+                  << [portCfg] { portCfg->setPortDir(0, Acq::MBX530Config::DirIn); };
+            switched << QList<HLConfigChannel *>{in, out} << QList<HLConfigChannel *>{in, out};
+            break;
+        }
+        case Switch::Counter: {
+            auto *cntr = static_cast<Acq::MBX610Config *>(mbx610->devConfig().data())->mbx610CntrConfig();
+            QVERIFY(!mbx610->channelsOf<HLConfigChannelCntrIn>().isEmpty());
+            HLConfigChannel *ch = mbx610->channelsOf<HLConfigChannelCntrIn>().at(0);
+            const bool on = ch->isUsable();
+            steps << [cntr, on] { cntr->setCntrRecvEnabled(!on); } << [cntr, on] { cntr->setCntrRecvEnabled(on); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        case Switch::Marks: {
+            auto *recv = static_cast<Acq::MBXSyncMarksRecvConfig *>(mbx530->devConfig()->syncMarksRecvConfig());
+            QVERIFY(recv && !mbx530->channelsOf<HLConfigChannelSyncMarks>().isEmpty());
+            HLConfigChannelSyncMarks *ch = mbx530->channelsOf<HLConfigChannelSyncMarks>().at(0);
+            const Acq::DevSyncMarkType *type = &ch->markType();
+            const bool on = ch->isUsable();
+            steps << [recv, type, on] { recv->setMarkRecvEnabled(type, !on); }
+                  << [recv, type, on] { recv->setMarkRecvEnabled(type, on); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        case Switch::CrateMarks: {
+            auto *recv = static_cast<Acq::MBXSyncMarksRecvConfig *>(mbx530->devConfig()->syncMarksRecvConfig());
+            HLConfigChannelSyncMarks *ch = mbx530->channelsOf<HLConfigChannelSyncMarks>().at(0);
+            recv->setMarkRecvEnabled(&ch->markType(), true);
+            QVERIFY(ch->isUsable());
+            steps << [crateSync] { crateSync->setStartMarkMode(Acq::MBXCrateSyncConfig::StartMarkOff); }
+                  << [crateSync] { crateSync->setStartMarkMode(Acq::MBXCrateSyncConfig::StartMarkManual); };
+            switched << QList<HLConfigChannel *>{ch} << QList<HLConfigChannel *>{ch};
+            break;
+        }
+        }
+        QCOMPARE(ctl->enabledChannels(), usableByWalk(ctl));
+        for (int i = 0; i < steps.size(); ++i) {
+            QList<bool> before;
+            QList<QSharedPointer<QSignalSpy>> spies;
+            for (HLConfigChannel *ch : switched.at(i)) {
+                before << ch->isUsable();
+                spies << QSharedPointer<QSignalSpy>::create(ch, &HLConfigChannel::enableStateChanged);
+            }
+            steps.at(i)();
+            for (int c = 0; c < switched.at(i).size(); ++c) {
+                QVERIFY2(switched.at(i).at(c)->isUsable() != before.at(c), qPrintable(QString::number(i)));
+                QCOMPARE(spies.at(c)->count(), 1);
+            }
+            QCOMPARE(ctl->enabledChannels(), usableByWalk(ctl));
+        }
     }
 
     void channelsFromCapabilitiesAndKeys()

@@ -32,8 +32,8 @@ const char *fullDocument = R"({
     "ConfigExecCtl": {"Events": {"SessionRunEn": false},
         "Stop": {"Request": {"Input": {"Ref": {"TypeKey": "ManualSingle", "ChannelPtr": {"ChKey": ""}}}}}},
     "ConfigFrameSelectorsCtl": {"FrameSelectors": []},
-    "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "ProcmPairMathOp", "InstanceID": "3",
-        "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "PairMathOp",
+    "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "Procmproc_state_machine", "InstanceID": "3",
+        "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "proc_state_machine",
         "Freq": 0.30000000000000004, "Nested": {"a": null, "b": [1, [2, {}]]}}]},
     "HLConfigStorage": {"Dir": "C:\\data\\run 1", "GroupList": []},
     "ConfigDataviewCtl": {"Dataviews": [{"Title": "Main", "Big": 9007199254740993}]},
@@ -122,7 +122,7 @@ private slots:
         expected.remove(QStringLiteral("Extensions"));
         expected.insert(
             QStringLiteral("ObjectsIDRegister"),
-            AxwTest::parseJson(R"({"Types": [{"Type": "ProcmPairMathOp", "LastID": "3"}, {"Type": "dataview", "LastID": "2"},
+            AxwTest::parseJson(R"({"Types": [{"Type": "Procmproc_state_machine", "LastID": "3"}, {"Type": "dataview", "LastID": "2"},
                 {"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type", "LastID": "1"}]})"));
         const QJsonObject out = AxwTest::saved(cfg);
         // The data-view module writes its own form (tests/hl/dataview).

@@ -505,6 +505,9 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, name);
+        std::unique_ptr<TstUnregisteredConverterKind> unregistered;
+        if (kind == "sp40")
+            unregistered.reset(new TstUnregisteredConverterKind(kind));
         EditorFixture f;
         {
             ChainFixture plain({"units", "linear"});

@@ -349,6 +349,7 @@ private slots:
                               "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
                               "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
                               "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
+                              "HLDevAdcHwTareChannelsModel", "HLDevAdcHwTareDialog", "HLDevAdcHwTareOpsConfigWidget",
                               "HLDevChannelConfigParamCustomName", "HLDevChannelConfigParamEnabled",
                               "HLDevChannelConfigParamOrigName", "HLDevChannelConfigParamRange",
                               "HLDevChannelOpEnable", "HLDevChannelOpRename", "HLDevChannelOpSetRange",

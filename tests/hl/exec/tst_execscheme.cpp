@@ -248,7 +248,7 @@ private slots:
         TstChannel *di = src->add(QStringLiteral("di"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
         TstChannel *ao = src->add(QStringLiteral("ao"), HLConfigChannelDirections::output());
         TstChannel *off = src->add(QStringLiteral("off"));
-        off->enabled = false;
+        off->setEnabled(false);
         TstChannel *ev = src->add(QStringLiteral("ev"), HLConfigChannelDirections::input(), HLChannelDataTypes::events());
         TstChGraph::flush();
 

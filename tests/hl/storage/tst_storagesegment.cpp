@@ -118,6 +118,56 @@ private slots:
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
     }
 
+    // Whole blocks come out as the per-sample forms make them: random blocks of every length up to a few
+    // hundred samples, at every bit offset, with values out of the range, infinite and not a number.
+    void blocksEqualPerSampleForms()
+    {
+        quint32 seed = 2024;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        const double min = -2.5, max = 7.0;
+        for (int round = 0; round < 60; ++round) {
+            const int n = 1 + rnd(400);
+            QVector<double> values;
+            QByteArray expected;
+            for (int i = 0; i < n; ++i) {
+                const int pick = rnd(12);
+                const double v = pick == 0   ? qQNaN()
+                                 : pick == 1 ? qInf()
+                                 : pick == 2 ? -qInf()
+                                 : pick == 3 ? min
+                                 : pick == 4 ? max
+                                             : min - 3.0 + (max - min + 6.0) * rnd(100000) / 100000.0;
+                values << v;
+                const quint16 code = HLStorageAnalogSamplesSerializerUInt16::encode(v, min, max, 65535.0 / (max - min));
+                expected.append(char(code & 0xFF)).append(char(code >> 8));
+            }
+            QTemporaryDir dir;
+            AcqError err;
+            writeAnalog(dir.path(), "AnalogUInt16", values, 0, 1000, err, min, max);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat"), expected);
+
+            const int offset = rnd(16);
+            QByteArray bits((offset + n + 7) / 8, '\0');
+            for (char &b : bits)
+                b = char(rnd(256));
+            QByteArray samples;
+            for (int i = 0; i < n; ++i)
+                samples.append(char((quint8(bits.at((offset + i) / 8)) >> ((offset + i) % 8)) & 1));
+            QTemporaryDir bitDir;
+            HLStorageSegment seg(params("DiscreteByte"), bitDir.path());
+            const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bits, n, offset);
+            seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+            seg.write(block, err);
+            seg.close(err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
+        }
+    }
+
     // Appends land where the last write, a read in between or a cut left the position.
     void fileAppendsAfterReadAndCut()
     {

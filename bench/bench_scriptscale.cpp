@@ -1,0 +1,271 @@
+// How building, saving and loading a script grow with its channels. The script of bench_schemebuild with D
+// devices of 32 enabled ADC channels (D = 32, 64, 128, 256), 8 per-channel modules of two outputs over 32 ADC
+// channels each and 24 events of a stock type: 1.6k to 8.7k channels. Each size is built, saved and loaded
+// several times (thread CPU time); the report gives min / median / max, the ratio of medians to the previous
+// size and the cost of one doubling of the channels, 2^exponent (goal: at most 2.2, an exponent of 1.15; at
+// 8.7k channels build and load each under 2 s). A second report compares announcing channels into the channels
+// module's references with one pass of the same filters over them (goal: at most 3).
+#include "app/axwregistration.h"
+#include "bench/benchchannels.h"
+#include "bench/benchdevices.h"
+#include "hl/config/channels/hlconfigchannelsctl.h"
+#include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
+#include "hl/config/channels/hlconfigchannelssourcelist.h"
+#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
+#include "hl/config/devices/hlconfigdevicesctl.h"
+#include "hl/config/events/hlconfigevent.h"
+#include "hl/config/events/hlconfigeventsctl.h"
+#include "hl/config/events/hlconfigeventtype.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "tests/common/axwtestprockinds.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int inputsPerModule = 32;
+constexpr int modules = 8;
+constexpr int events = 24;
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The owner of the script's events (a setpoint or a button in a real script): an owned event is stored.
+class BenchEventOwner final : public HLConfigObject
+{
+public:
+    explicit BenchEventOwner(HLConfig *root)
+        : HLConfigObject(root, root)
+    {}
+    void loadConfig(const QJsonObject &, AcqError &) override {}
+    void saveConfig(QJsonObject &) override {}
+};
+
+void buildScript(HLConfig &cfg, int devices)
+{
+    AcqError err;
+    HLConfigDevicesCtl *devCtl = HLConfigDevicesCtl::fromRoot(&cfg);
+    QList<HLConfigDevice *> devs;
+    for (int d = 0; d < devices; ++d) {
+        HLConfigDevice *dev = devCtl->addDevice(&benchKind(), BenchDevicePlugin::makeRef(QString::number(d)), err);
+        for (int ch = 0; ch < 32; ++ch)
+            static_cast<BenchAdcConfig *>(dev->devConfig()->adcConfig())->adcSetChEnabled(ch, true);
+        devs << dev;
+    }
+    // Owned events of a stock type: they are stored, and a load finds their type again.
+    auto *owner = new BenchEventOwner(&cfg);
+    for (int e = 0; e < events; ++e) {
+        auto *event = new HLConfigEvent(&cfg, HLProcChModuleDiscreteEventConfigEventTypes::discreteEdge());
+        event->setOwner(owner);
+        HLConfigEventsCtl::fromRoot(&cfg)->insertObject(event, err);
+    }
+    for (int m = 0; m < modules; ++m) {
+        auto *module = static_cast<TstModule *>(tstModuleKind().createConfig(&cfg));
+        HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(module, err);
+        QList<HLConfigChannel *> inputs;
+        const QList<HLConfigChannelAdc *> &adc = devs.at(m % devices)->channelsOf<HLConfigChannelAdc>();
+        for (int i = 0; i < inputsPerModule; ++i)
+            inputs << adc.at(i % adc.size());
+        tstSelectInputs(module->input(), inputs);
+    }
+    flush();
+}
+
+int channelCount(HLConfig &cfg)
+{
+    return HLConfigChannelsCtl::fromRoot(&cfg)->channels().size();
+}
+
+struct Figures
+{
+    std::vector<double> build, save, load;
+    int channels = 0;
+    bool sameAfterLoad = true;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Figures measure(int devices, int runs)
+{
+    Figures f;
+    for (int r = 0; r < runs; ++r) {
+        auto built = std::make_unique<HLConfig>();
+        double t0 = threadCpuSeconds();
+        buildScript(*built, devices);
+        f.build.push_back(threadCpuSeconds() - t0);
+        f.channels = channelCount(*built);
+
+        QJsonObject doc;
+        t0 = threadCpuSeconds();
+        built->save(doc);
+        f.save.push_back(threadCpuSeconds() - t0);
+        built.reset();
+        flush();
+
+        auto loaded = std::make_unique<HLConfig>();
+        AcqError err;
+        t0 = threadCpuSeconds();
+        loaded->load(doc, err);
+        flush();
+        f.load.push_back(threadCpuSeconds() - t0);
+        if (channelCount(*loaded) != f.channels || !err.isSuccess()) {
+            std::printf("loaded %d channels of %d (%s)\n", channelCount(*loaded), f.channels,
+                        qPrintable(err.text()));
+            f.sameAfterLoad = false;
+        }
+        loaded.reset();
+        flush();
+    }
+    return f;
+}
+
+void report(const char *what, const std::vector<Figures> &all, const std::vector<double> Figures::*field,
+            double &worstDoubling)
+{
+    std::printf("%-6s", what);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::vector<double> &v = all[i].*field;
+        const double med = median(v);
+        std::printf("  %5d ch: %7.3f/%7.3f/%7.3f s", all[i].channels, *std::min_element(v.begin(), v.end()), med,
+                    *std::max_element(v.begin(), v.end()));
+        if (i > 0) {
+            const double ratio = med / median(all[i - 1].*field);
+            const double exponent = std::log(ratio) / std::log(double(all[i].channels) / all[i - 1].channels);
+            const double doubling = std::pow(2.0, exponent);
+            worstDoubling = std::max(worstDoubling, doubling);
+            std::printf(" x%.2f (2^%.2f = %.2f)", ratio, exponent, doubling);
+        }
+    }
+    std::printf("\n");
+}
+
+// Build, save and load at 32 to 256 devices; AXW_BENCH_SCALE_MAX_DEVICES lowers the largest size.
+void BM_ScriptScaling(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    int maxDevices = 256;
+    if (qEnvironmentVariableIsSet("AXW_BENCH_SCALE_MAX_DEVICES"))
+        maxDevices = qMax(64, qEnvironmentVariableIntValue("AXW_BENCH_SCALE_MAX_DEVICES"));
+    for (auto _ : state) {
+        std::vector<Figures> all;
+        for (int d = 32; d <= maxDevices; d *= 2)
+            all.push_back(measure(d, runs));
+        std::printf("\nthread CPU time, min/median/max of %d runs; xR = median over the previous size's, (2^e = one "
+                    "doubling of the channels at that exponent)\n",
+                    runs);
+        double build = 0, save = 0, load = 0;
+        report("build", all, &Figures::build, build);
+        report("save", all, &Figures::save, save);
+        report("load", all, &Figures::load, load);
+        for (const Figures &f : all) {
+            if (!f.sameAfterLoad)
+                state.SkipWithError("a loaded script differs from the built one");
+        }
+        state.counters["build_doubling"] = build;
+        state.counters["save_doubling"] = save;
+        state.counters["load_doubling"] = load;
+        state.counters["channels_max"] = all.back().channels;
+        state.counters["build_s_max"] = median(all.back().build);
+        state.counters["load_s_max"] = median(all.back().load);
+    }
+}
+
+// N channels of one source announced into the channels module and its references (the load's path), against one
+// pass of the same references' filters over the same channels. The storage module, whose settings of each
+// channel are made on the way, is left out: only the references count.
+void BM_AnnounceVsFilterPass(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    std::vector<double> announce, pass;
+    const HLConfig::ModuleFactory storage = HLConfig::setModuleFactory(HLConfig::moduleStorage(), nullptr);
+    for (auto _ : state) {
+        for (int r = 0; r < 5; ++r) {
+            HLConfig cfg;
+            HLConfigChannelsSourceList list(QStringLiteral("dev"));
+            auto *src = new BenchSource(&cfg, QStringLiteral("dev"), QStringLiteral("d"));
+            HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(&cfg);
+            ctl->connectSourceList(&list);
+            list.addChannelsSrc(src, -1);
+            QList<HLConfigChannel *> chs;
+            for (int i = 0; i < n; ++i)
+                chs << new BenchChannel(src, QStringLiteral("ai%1").arg(i));
+            double t0 = threadCpuSeconds();
+            for (HLConfigChannel *ch : qAsConst(chs))
+                src->addChannel(ch);
+            flush();
+            announce.push_back(threadCpuSeconds() - t0);
+
+            const QList<HLConfigChannelsRef *> refs{ctl->analogInChannelsRef(),    ctl->analogOutChannelsRef(),
+                                                    ctl->discreteInChannelsRef(),  ctl->discreteOutChannelsRef(),
+                                                    ctl->stateEventSourcesRef(),   ctl->eventSourcesRef(),
+                                                    ctl->stateEventChannelsRef(),  ctl->eventChannelsRef()};
+            int kept = 0;
+            t0 = threadCpuSeconds();
+            for (HLConfigChannel *ch : qAsConst(chs)) {
+                if (!ch->isUsable())
+                    continue;
+                for (HLConfigChannelsRef *ref : refs) {
+                    auto *dyn = qobject_cast<HLConfigChannelsRefDynamicList *>(ref);
+                    if (dyn && dyn->filterSet()->accepts(ch))
+                        ++kept;
+                }
+            }
+            pass.push_back(threadCpuSeconds() - t0);
+            benchmark::DoNotOptimize(kept);
+            list.removeChannelsSrc(src);
+            delete src;
+            flush();
+        }
+    }
+    HLConfig::setModuleFactory(HLConfig::moduleStorage(), storage);
+    const double ratio = median(announce) / std::max(1e-9, median(pass));
+    std::printf("\n%d channels announced: %.3f ms, one filter pass: %.3f ms (medians of %zu), ratio %.2f\n", n,
+                median(announce) * 1e3, median(pass) * 1e3, announce.size(), ratio);
+    state.counters["ratio"] = ratio;
+}
+} // namespace
+
+BENCHMARK(BM_ScriptScaling)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AnnounceVsFilterPass)->Arg(8192)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    axwRegisterAll();
+    // Every kind the script stores is registered, so a load finds each of them again.
+    HLDevicePlugin::Family::instance().add(benchKind());
+    HLPluginFamily<HLProcChModulePlugin>::instance().add(tstModuleKind());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

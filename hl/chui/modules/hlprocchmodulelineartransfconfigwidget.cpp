@@ -1,0 +1,330 @@
+#include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
+
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
+#include "hl/chui/hlprocchmodulesop.h"
+#include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
+#include "hl/core/qtranslationswitch.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+
+namespace {
+QString number(double value)
+{
+    QLocale locale = QTranslationSwitch::instance()->locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
+
+// One value of the module: exec applies the new one, undo the old one. Never merges.
+template <class T> class LinearTransfOp : public HLProcChModuleSpecOp
+{
+public:
+    LinearTransfOp(const HLProcChModuleLinearTransfConfig *module, T oldValue, T newValue)
+        : HLProcChModuleSpecOp(module)
+        , m_old(oldValue)
+        , m_new(newValue)
+    {}
+
+    bool isMergeable() const override { return false; }
+
+protected:
+    virtual void apply(HLProcChModuleLinearTransfConfig *module, T value) const = 0;
+    void execModule(HLConfigProcChModule *module, AcqError &) override { run(module, m_new); }
+    void undoModule(HLConfigProcChModule *module, AcqError &) override { run(module, m_old); }
+    QString moduleName() const { return specTracker().moduleName(); }
+
+    T m_old;
+    T m_new;
+
+private:
+    void run(HLConfigProcChModule *module, T value) const
+    {
+        if (auto *typed = qobject_cast<HLProcChModuleLinearTransfConfig *>(module))
+            apply(typed, value);
+    }
+};
+
+class HLProcChModuleLinearTransfGenConfigOpChangeManualK final : public LinearTransfOp<double>
+{
+    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
+public:
+    using LinearTransfOp::LinearTransfOp;
+    bool hasEffect() const override { return !Acq::fuzzyEqual(m_old, m_new); }
+    QString description() const override
+    {
+        return tr("Change process module '%1' K coefficient from '%2' to '%3'")
+            .arg(moduleName(), number(m_old), number(m_new));
+    }
+
+protected:
+    void apply(HLProcChModuleLinearTransfConfig *module, double value) const override { module->setManualK(value); }
+};
+
+class HLProcChModuleLinearTransfGenConfigOpChangeManualB final : public LinearTransfOp<double>
+{
+    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
+public:
+    using LinearTransfOp::LinearTransfOp;
+    bool hasEffect() const override { return !Acq::fuzzyEqual(m_old, m_new); }
+    QString description() const override
+    {
+        return tr("Change process module '%1' B coefficient from '%2' to '%3'")
+            .arg(moduleName(), number(m_old), number(m_new));
+    }
+
+protected:
+    void apply(HLProcChModuleLinearTransfConfig *module, double value) const override { module->setManualB(value); }
+};
+
+class HLProcChModuleLinearTransfGenConfigOpChangeKDivMode final : public LinearTransfOp<bool>
+{
+    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
+public:
+    using LinearTransfOp::LinearTransfOp;
+    bool hasEffect() const override { return m_old != m_new; }
+    QString description() const override
+    {
+        return tr("Change process module '%1' K coefficient apply mode from '%2' to '%3'")
+            .arg(moduleName(), modeName(m_old), modeName(m_new));
+    }
+
+protected:
+    void apply(HLProcChModuleLinearTransfConfig *module, bool value) const override
+    {
+        module->setManualKDivMode(value);
+    }
+
+private:
+    static QString modeName(bool div) { return div ? tr("divisor") : tr("multiplier"); }
+};
+
+class HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn final : public LinearTransfOp<bool>
+{
+    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
+public:
+    using LinearTransfOp::LinearTransfOp;
+    bool hasEffect() const override { return m_old != m_new; }
+    QString description() const override
+    {
+        return tr("Change process module '%1' B coefficient apply place from '%2' to '%3'")
+            .arg(moduleName(), placeName(m_old), placeName(m_new));
+    }
+
+protected:
+    void apply(HLProcChModuleLinearTransfConfig *module, bool value) const override { module->setManualBToIn(value); }
+
+private:
+    static QString placeName(bool toIn) { return toIn ? tr("original value") : tr("result"); }
+};
+
+class HLProcChModuleLinearTransfGenConfigOpChangeOutUnit final : public LinearTransfOp<const Acq::Unit *>
+{
+    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
+public:
+    using LinearTransfOp::LinearTransfOp;
+    bool hasEffect() const override { return m_old != m_new; }
+    QString description() const override
+    {
+        return tr("Change process module '%1' output units from '%2' to '%3'")
+            .arg(moduleName(), m_old->name(), m_new->name());
+    }
+
+protected:
+    void apply(HLProcChModuleLinearTransfConfig *module, const Acq::Unit *value) const override
+    {
+        module->setManualOutUnit(value);
+    }
+};
+
+void submit(HLConfigModificationOp *op)
+{
+    HLConfigModificationTracker::instance()->execute(op);
+}
+} // namespace
+
+HLProcChModuleLinearTransfGenConfigWidget::HLProcChModuleLinearTransfGenConfigWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_coefs(new QGroupBox(this))
+    , m_outputs(new QGroupBox(this))
+    , m_kLabel(new QLabel(m_coefs))
+    , m_kOpLabel(new QLabel(m_coefs))
+    , m_bLabel(new QLabel(m_coefs))
+    , m_bPlaceLabel(new QLabel(m_coefs))
+    , m_unitLabel(new QLabel(m_outputs))
+    , m_k(new HLDoubleSpinBox(m_coefs))
+    , m_b(new HLUnitValueEdit(m_coefs))
+    , m_kOp(new HLComboBox(m_coefs))
+    , m_bPlace(new HLComboBox(m_coefs))
+    , m_outUnit(new HLUnitSelectionWidget(m_outputs))
+{
+    setObjectName(QStringLiteral("HLProcChModuleLinearTransfGenConfigWidget"));
+    resize(571, 118);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_coefs->setObjectName(QStringLiteral("coefs"));
+    auto *grid = new QGridLayout(m_coefs);
+    m_k->setObjectName(QStringLiteral("k"));
+    m_b->setObjectName(QStringLiteral("b"));
+    m_kOp->setObjectName(QStringLiteral("kOp"));
+    m_bPlace->setObjectName(QStringLiteral("bPlace"));
+    for (HLDoubleSpinBox *spin : {m_k, static_cast<HLDoubleSpinBox *>(m_b)}) {
+        spin->setDecimals(6);
+        spin->setRange(-99999.0, 99999.99);
+    }
+    m_kOp->addItem(QString(), false);
+    m_kOp->addItem(QString(), true);
+    m_bPlace->addItem(QString(), false);
+    m_bPlace->addItem(QString(), true);
+    grid->addWidget(m_kLabel, 0, 0);
+    grid->addWidget(m_k, 0, 1);
+    grid->addWidget(m_kOpLabel, 0, 2);
+    grid->addWidget(m_kOp, 0, 3);
+    grid->addWidget(m_bLabel, 1, 0);
+    grid->addWidget(m_b, 1, 1);
+    grid->addWidget(m_bPlaceLabel, 1, 2);
+    grid->addWidget(m_bPlace, 1, 3);
+    m_outputs->setObjectName(QStringLiteral("outputsProps"));
+    auto *form = new QFormLayout(m_outputs);
+    m_outUnit->setObjectName(QStringLiteral("outUnit"));
+    m_outUnit->setMinimumSize(20, 20);
+    form->addRow(m_unitLabel, m_outUnit);
+    layout->addWidget(m_coefs);
+    layout->addWidget(m_outputs);
+    retranslateUi();
+}
+
+HLProcChModuleLinearTransfGenConfigWidget::~HLProcChModuleLinearTransfGenConfigWidget() = default;
+
+void HLProcChModuleLinearTransfGenConfigWidget::setConfig(HLProcChModuleLinearTransfConfig *module, bool editEnabled)
+{
+    m_module = module;
+    {
+        const HLConfigWidgetUpdateGuard guard(m_updating);
+        m_outUnit->setUnits(module ? module->root() : nullptr, Acq::UnitsStorage::valueUnits(),
+                            &Acq::Units::Special::unitless());
+    }
+    if (editEnabled) {
+        connect(m_outUnit, &HLUnitSelectionWidget::unitChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::setOutUnits);
+        connect(m_k, &HLDoubleSpinBox::currentNumberChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::setManualK);
+        connect(m_b, &HLDoubleSpinBox::currentNumberChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::setManualB);
+        connect(m_bPlace, &HLComboBox::currentItemChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::setManualBToIn);
+        connect(m_kOp, &HLComboBox::currentItemChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::setManualKDivMode);
+    }
+    m_outUnit->setReadOnly(!editEnabled);
+    m_k->setReadOnly(!editEnabled);
+    m_b->setReadOnly(!editEnabled);
+    m_kOp->setEnabled(editEnabled);
+    m_bPlace->setEnabled(editEnabled);
+    if (module) {
+        connect(module, &HLProcChModuleLinearTransfConfig::outRangeChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::uiUpdate);
+        connect(module, &HLProcChModuleLinearTransfConfig::outUnitChanged, this,
+                &HLProcChModuleLinearTransfGenConfigWidget::uiUpdate);
+    }
+    uiUpdate();
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::uiUpdate()
+{
+    if (!m_module)
+        return;
+    const HLConfigWidgetUpdateGuard guard(m_updating);
+    m_outUnit->setUnit(m_module->outUnit());
+    m_b->setUnit(m_module->outUnit());
+    m_k->setValue(m_module->k());
+    m_b->setValue(m_module->b());
+    setComboCurrentByBoolData(m_kOp, m_module->kDivMode());
+    setComboCurrentByBoolData(m_bPlace, m_module->bToIn());
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::setManualK(double k)
+{
+    if (m_updating || !m_module)
+        return;
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualK(m_module, m_module->k(), k));
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::setManualB(double b)
+{
+    if (m_updating || !m_module)
+        return;
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualB(m_module, m_module->b(), b));
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::setManualBToIn(int index)
+{
+    if (m_updating || !m_module || index < 0)
+        return;
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn(m_module, m_module->bToIn(),
+                                                                     m_bPlace->itemData(index).toBool()));
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::setManualKDivMode(int index)
+{
+    if (m_updating || !m_module || index < 0)
+        return;
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeKDivMode(m_module, m_module->kDivMode(),
+                                                                   m_kOp->itemData(index).toBool()));
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::setOutUnits(const Acq::Unit &unit)
+{
+    if (m_updating || !m_module || &unit == &m_module->outUnit())
+        return;
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(m_module, &m_module->outUnit(), &unit));
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void HLProcChModuleLinearTransfGenConfigWidget::retranslateUi()
+{
+    m_coefs->setTitle(tr("Coefficients"));
+    m_kLabel->setText(tr("k"));
+    m_kOpLabel->setText(tr("use as"));
+    m_bLabel->setText(tr("b"));
+    m_bPlaceLabel->setText(tr("apply to"));
+    m_kOp->setItemText(0, tr("Multiplier"));
+    m_kOp->setItemText(1, tr("Divisor"));
+    m_bPlace->setItemText(0, tr("Result"));
+    m_bPlace->setItemText(1, tr("Original value"));
+    m_outputs->setTitle(tr("Outputs properties"));
+    m_unitLabel->setText(tr("Units"));
+}
+
+HLProcChModuleLinearTransfConfigWidget::HLProcChModuleLinearTransfConfigWidget(QWidget *parent,
+                                                                               HLConfigProcChModule *module,
+                                                                               bool editEnabled)
+    : HLProcChModuleGenParamsWidget(parent, module, editEnabled)
+    , m_gen(new HLProcChModuleLinearTransfGenConfigWidget)
+{
+    setObjectName(QStringLiteral("HLProcChModuleLinearTransfConfigWidget"));
+    resize(435, 298);
+    m_gen->setObjectName(QStringLiteral("gen"));
+    build(m_gen, false);
+    inChSplitter()->setObjectName(QStringLiteral("splitter"));
+    m_gen->setConfig(qobject_cast<HLProcChModuleLinearTransfConfig *>(module), editEnabled);
+}

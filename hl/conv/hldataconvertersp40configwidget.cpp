@@ -1,0 +1,411 @@
+#include "hl/conv/hldataconvertersp40configwidget.h"
+
+#include "acq/core/acqfuzzycompare.h"
+#include "acq/core/acqunit.h"
+#include "acq/core/acqunits.h"
+#include "acq/sp40/acqsp40.h"
+#include "acq/sp40/acqsp40typeinfo.h"
+#include "hl/config/channels/hlconfigdatameasmode.h"
+#include "hl/config/converters/hlconfigtransducertedsaccess.h"
+#include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
+#include "hl/config/devices/hlconfigdevicechannel.h"
+#include "hl/conv/hldatarangeconfigwidget.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/hlerrortracker.h"
+#include "hl/core/hlopinfo.h"
+#include "hl/core/qtranslationswitch.h"
+#include "hl/edit/hlconfigmodificationopstexthelpers.h"
+#include "hl/edit/hlmessagebox.h"
+#include "hl/edit/hlopprogressindication.h"
+#include "hl/edit/hloptaskprogresstracker.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/edits/hltextchangetracker.h"
+#include "hl/widgets/units/hlunitratiovalueedit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Puts the focus on the page's control named name.
+template <class W> class FocusUpdater final : public HLDataConverterParamsBgWgtUpdater
+{
+public:
+    explicit FocusUpdater(const char *name)
+        : m_name(name)
+    {}
+    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &subOp,
+                const HLConfigModificationOpAction &action) const override
+    {
+        W *w = widget.findChild<W *>(QLatin1String(m_name));
+        if (!w)
+            return;
+        w->setFocus(Qt::OtherFocusReason);
+        if constexpr (std::is_same_v<W, HLLineEdit>) {
+            if (const auto *op = dynamic_cast<const HLDataConverterSP40ConfigOpSetSerial *>(&subOp))
+                w->setCursorPosition(action.isUndo() ? op->change().posBefore : op->change().posAfter);
+        }
+    }
+
+private:
+    const char *m_name;
+};
+
+// "TEDS data reading": shown by the progress dialog, no notice of its own at the end.
+class TedsReadOpType final : public HLOpTypeDescription
+{
+public:
+    QString name() const override
+    {
+        return QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "TEDS data reading");
+    }
+};
+
+} // namespace
+
+HLDataConverterSP40Config &HLDataConverterSP40ConfigOp::sp40(HLConfigChannelDataConverter &config)
+{
+    return static_cast<HLDataConverterSP40Config &>(config);
+}
+
+// ---- sensor type
+
+HLDataConverterSP40ConfigOpSetSensorType::HLDataConverterSP40ConfigOpSetSensorType(HLDataConverterSP40Config *config,
+                                                                                   const Acq::SP40TypeInfo *type)
+    : m_old(config->sensorType())
+    , m_new(type)
+    , m_oldSens(config->sensitivity())
+{}
+
+QString HLDataConverterSP40ConfigOpSetSensorType::description(const QString &parentName) const
+{
+    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
+                                       "Change %1 SP40 sensor type from '%2' to '%3'")
+        .arg(parentName, m_old ? m_old->displayName() : QString(), m_new ? m_new->displayName() : QString());
+}
+
+void HLDataConverterSP40ConfigOpSetSensorType::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensorType(m_new);
+    if (m_new)
+        sp40(config).setSensitivity(m_new->nominalSensitivity());
+}
+
+void HLDataConverterSP40ConfigOpSetSensorType::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensorType(m_old);
+    sp40(config).setSensitivity(m_oldSens);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSensorType::wgtUpdater() const
+{
+    static const FocusUpdater<HLComboBox> updater("type");
+    return updater;
+}
+
+// ---- serial
+
+HLDataConverterSP40ConfigOpSetSerial::HLDataConverterSP40ConfigOpSetSerial(HLDataConverterSP40Config *config,
+                                                                           const HLTextChangeInfo &change)
+    : m_change(config->sensorSerial(), change)
+{}
+
+QString HLDataConverterSP40ConfigOpSetSerial::description(const QString &parentName) const
+{
+    return HLConfigModificationOpsTextHelpers::changeText(
+        parentName, QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "SP40 sensor serial"),
+        m_change.prevText, m_change.text);
+}
+
+bool HLDataConverterSP40ConfigOpSetSerial::hasEffect() const
+{
+    return m_change.prevText != m_change.text || m_change.posBefore != m_change.posAfter;
+}
+
+void HLDataConverterSP40ConfigOpSetSerial::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensorSerial(m_change.text);
+}
+
+void HLDataConverterSP40ConfigOpSetSerial::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensorSerial(m_change.prevText);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSerial::wgtUpdater() const
+{
+    static const FocusUpdater<HLLineEdit> updater("serial");
+    return updater;
+}
+
+// ---- sensitivity
+
+HLDataConverterSP40ConfigOpSetSensitivity::HLDataConverterSP40ConfigOpSetSensitivity(HLDataConverterSP40Config *config,
+                                                                                     double sens)
+    : m_old(config->sensitivity())
+    , m_new(sens)
+    , m_unitSymbol(config->sensorType()->inputUnit().symbol())
+{}
+
+QString HLDataConverterSP40ConfigOpSetSensitivity::description(const QString &parentName) const
+{
+    const QLocale locale = QTranslationSwitch::instance()->locale();
+    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
+                                       "Change %1 SP40 sensetivity from %2 to %3 %4/%5")
+        .arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6),
+             Acq::Units::Voltage::V().symbol(), m_unitSymbol);
+}
+
+bool HLDataConverterSP40ConfigOpSetSensitivity::hasEffect() const
+{
+    return !Acq::fuzzyEqual(m_old, m_new);
+}
+
+void HLDataConverterSP40ConfigOpSetSensitivity::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensitivity(m_new);
+}
+
+void HLDataConverterSP40ConfigOpSetSensitivity::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).setSensitivity(m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSensitivity::wgtUpdater() const
+{
+    static const FocusUpdater<HLUnitRatioValueEdit> updater("sens");
+    return updater;
+}
+
+// ---- read TEDS on start
+
+HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(
+    HLDataConverterSP40Config *config, bool en)
+    : m_old(config->tedsSettings()->readTedsDataOnStart())
+    , m_new(en)
+{}
+
+QString HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::description(const QString &parentName) const
+{
+    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "%2 %1 SP40 TEDS data on start reading")
+        .arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
+}
+
+void HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::exec(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).tedsSettings()->setReadTedsDataOnStart(m_new);
+}
+
+void HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::undo(HLConfigChannelDataConverter &config, AcqError &)
+{
+    sp40(config).tedsSettings()->setReadTedsDataOnStart(m_old);
+}
+
+const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::wgtUpdater() const
+{
+    static const FocusUpdater<QCheckBox> updater("readTedsOnStart");
+    return updater;
+}
+
+// ---- the page
+
+HLDataConverterSP40ConfigWidget::HLDataConverterSP40ConfigWidget(QWidget *parent, HLDataConverterSP40Config *config,
+                                                                 bool editEnabled)
+    : HLDataConverterParamsWidget(parent, config, editEnabled)
+    , m_conv(config)
+    , m_paramsGroup(new QGroupBox(this))
+    , m_typeLabel(new QLabel(m_paramsGroup))
+    , m_serialLabel(new QLabel(m_paramsGroup))
+    , m_sensLabel(new QLabel(m_paramsGroup))
+    , m_type(new HLComboBox(m_paramsGroup))
+    , m_serial(new HLLineEdit(m_paramsGroup))
+    , m_sens(new HLUnitRatioValueEdit(m_paramsGroup))
+    , m_tedsGroup(new QGroupBox(this))
+    , m_readOnStart(new QCheckBox(m_tedsGroup))
+    , m_btnReadTeds(new QToolButton(m_tedsGroup))
+    , m_actionReadTeds(new QAction(this))
+    , m_rangeGroup(new QGroupBox(this))
+    , m_outRange(new HLDataRangeConfigWidget(m_rangeGroup))
+{
+    resize(453, 334);
+    m_type->setObjectName(QStringLiteral("type"));
+    m_serial->setObjectName(QStringLiteral("serial"));
+    m_sens->setObjectName(QStringLiteral("sens"));
+    m_tedsGroup->setObjectName(QStringLiteral("tedsGroup"));
+    m_readOnStart->setObjectName(QStringLiteral("readTedsOnStart"));
+    m_btnReadTeds->setObjectName(QStringLiteral("btnReadTeds"));
+    m_actionReadTeds->setObjectName(QStringLiteral("actionReadTEDS"));
+    m_outRange->setObjectName(QStringLiteral("outRange"));
+
+    auto *form = new QFormLayout(m_paramsGroup);
+    form->addRow(m_typeLabel, m_type);
+    form->addRow(m_serialLabel, m_serial);
+    form->addRow(m_sensLabel, m_sens);
+    auto *tedsLayout = new QHBoxLayout(m_tedsGroup);
+    tedsLayout->addWidget(m_readOnStart);
+    tedsLayout->addWidget(m_btnReadTeds);
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_paramsGroup);
+    left->addWidget(m_tedsGroup);
+    left->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto *rangeLayout = new QVBoxLayout(m_rangeGroup);
+    rangeLayout->addWidget(m_outRange);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(m_rangeGroup, 0, Qt::AlignTop);
+
+    m_serial->setMaxLength(32);
+    m_sens->setKeyboardTracking(false);
+    m_sens->setDecimals(6);
+    m_sens->setMinimum(0.00001);
+    m_sens->setMaximum(1.0);
+    m_sens->setSingleStep(0.000001);
+    m_sens->setNumeratorUnit(Acq::Units::Voltage::V());
+
+    m_tedsGroup->hide();
+    m_btnReadTeds->hide();
+    m_outRange->setReadOnly(true);
+    if (config)
+        m_outRange->showDataDescr(config->outDataDescr());
+    for (const Acq::SP40TypeInfo *type : Acq::SP40TypeInfo::types())
+        m_type->addItem(type->displayName(), QVariant::fromValue(type));
+
+    if (editEnabled) {
+        connect(m_readOnStart, &QCheckBox::stateChanged, this, &HLDataConverterSP40ConfigWidget::setReadTedsOnStart);
+        connect(m_type, &HLComboBox::currentItemChanged, this, &HLDataConverterSP40ConfigWidget::setSensorType);
+        connect(m_sens, &HLUnitRatioValueEdit::currentNumberChanged, this,
+                &HLDataConverterSP40ConfigWidget::setSensitivity);
+        connect(m_serial->tracker(), &HLTextChangeTracker::textChanged, this,
+                &HLDataConverterSP40ConfigWidget::setSerial);
+    } else {
+        m_type->setEnabled(false);
+        m_readOnStart->setEnabled(false);
+        m_serial->setReadOnly(true);
+        m_sens->setReadOnly(true);
+    }
+    if (config)
+        connect(config, &HLDataConverterSP40Config::sensorTypeChanged, this,
+                &HLDataConverterSP40ConfigWidget::unitsUpdate);
+    retranslateUi();
+    uiUpdate();
+}
+
+void HLDataConverterSP40ConfigWidget::updateFromConfig()
+{
+    if (!m_conv)
+        return;
+    const int idx = m_type->findData(QVariant::fromValue(m_conv->sensorType()));
+    m_type->setCurrentIndex(idx < 0 ? 0 : idx);
+    if (m_serial->text() != m_conv->sensorSerial()) {
+        m_serial->setText(m_conv->sensorSerial());
+        m_serial->tracker()->reset();
+    }
+    m_sens->setValue(m_conv->sensitivity());
+    m_readOnStart->setChecked(m_conv->tedsSettings()->readTedsDataOnStart());
+    unitsUpdate();
+
+    const auto *icp = qobject_cast<const HLDataMeasModeICPConfig *>(
+        m_conv->input()->findSpecModeByName(HLDataSpecMeasModePlugin::icpId()));
+    if (icp && icp->tedsSupported()) {
+        m_tedsGroup->show();
+        if (m_conv->ownerChannel()) {
+            m_btnReadTeds->setDefaultAction(m_actionReadTeds);
+            if (!m_readConnected) {
+                connect(m_actionReadTeds, &QAction::triggered, this, &HLDataConverterSP40ConfigWidget::readTeds);
+                m_readConnected = true;
+            }
+            m_btnReadTeds->show();
+        }
+    } else {
+        m_tedsGroup->hide();
+        // Only an editing view may change the configuration.
+        if (isEditEnabled())
+            m_conv->tedsSettings()->setReadTedsDataOnStart(false);
+    }
+}
+
+void HLDataConverterSP40ConfigWidget::retranslateUi()
+{
+    m_paramsGroup->setTitle(tr("Transducer Parameters"));
+    m_typeLabel->setText(tr("Transducer Type"));
+    m_serialLabel->setText(tr("Serial Number"));
+    m_sensLabel->setText(tr("Sensitivity"));
+    m_tedsGroup->setTitle(tr("TEDS Data Access"));
+    m_readOnStart->setText(tr("Read TEDS Data on start"));
+    m_actionReadTeds->setText(tr("Read TEDS data"));
+    m_actionReadTeds->setToolTip(tr("Read TEDS data"));
+    m_rangeGroup->setTitle(tr("Result Range"));
+}
+
+void HLDataConverterSP40ConfigWidget::setSensorType()
+{
+    if (!modifyAllowed() || !m_conv)
+        return;
+    const auto *type = m_type->currentData().value<const Acq::SP40TypeInfo *>();
+    if (type)
+        execSubOp(new HLDataConverterSP40ConfigOpSetSensorType(m_conv, type));
+    uiUpdate();
+}
+
+void HLDataConverterSP40ConfigWidget::setSerial(const HLTextChangeInfo &change)
+{
+    if (modifyAllowed() && m_conv)
+        execSubOp(new HLDataConverterSP40ConfigOpSetSerial(m_conv, change));
+}
+
+void HLDataConverterSP40ConfigWidget::setSensitivity()
+{
+    if (modifyAllowed() && m_conv)
+        execSubOp(new HLDataConverterSP40ConfigOpSetSensitivity(m_conv, m_sens->value()));
+}
+
+void HLDataConverterSP40ConfigWidget::setReadTedsOnStart()
+{
+    if (modifyAllowed() && m_conv)
+        execSubOp(new HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(m_conv, m_readOnStart->isChecked()));
+}
+
+void HLDataConverterSP40ConfigWidget::unitsUpdate()
+{
+    if (m_conv)
+        m_sens->setDenominatorUnit(m_conv->sensorType()->inputUnit());
+}
+
+void HLDataConverterSP40ConfigWidget::readTeds()
+{
+    const auto *channel = m_conv ? qobject_cast<HLConfigDeviceChannel *>(m_conv->ownerChannel()) : nullptr;
+    const auto makeTask = HLDataConverterPlugin::Family::instance().hook<HLTedsReadTaskHook>(m_conv->plugin());
+    if (!channel || !channel->device() || !makeTask)
+        return;
+    static const TedsReadOpType opType;
+    const QString opId = QStringLiteral("hl_read_teds");
+    // The task may still touch both trackers while it winds down after the finish came: they go later.
+    auto *progress = new HLOpTaskProgressTracker(&opType, opId, true);
+    auto *errors = new HLErrorStdTracker(nullptr, HLErrorIndication::msgBoxIndication());
+    Acq::SP40 copy(*m_conv->sensor());
+    HLBgTask *task = makeTask(channel->device(), channel->chNumber(), copy.tedsTransducer(), errors);
+    task->addTracker(progress);
+    QWidget *win = window();
+    win->setEnabled(false);
+    HLBgTaskLauncher::instance()->startTask(task, false);
+    HLFinishState state;
+    HLOpProgressIndication::instance()->waitOpStart(opId, state);
+    win->setEnabled(true);
+    progress->deleteLater();
+    errors->deleteLater();
+    if (!state.error.isSuccess() || state.canceled)
+        return;
+    m_conv->setSensorInfo(copy);
+    uiUpdate();
+    HLMessageBox::information(this, opType.name(), tr("TEDS data reading is finished successfully!"), QMessageBox::Ok);
+}

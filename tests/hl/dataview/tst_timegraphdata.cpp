@@ -1,0 +1,294 @@
+#include "hl/dataview/timegraph/hltimegraphplotchannel.h"
+#include "hl/exec/blocks/hlchanneldata.h"
+#include "tests/common/axwtest.h"
+#include "tests/common/axwtestpython.h"
+#include "tests/hl/dataview/graphtestkinds.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+const qint64 sec = HLRelTime::fractInSec;
+
+// Two channels of a graph (C0 analog, C1 discrete) and a plot to draw them on.
+struct ChannelFixture
+{
+    explicit ChannelFixture(double dx = 0.001)
+        : f(2)
+        , element(new HLConfigDataviewLayoutElement(f.layout, "G"))
+        , graph(new TstGraph(element, f.input))
+    {
+        element->setElementConfig(graph);
+        f.g.sources.first()->ch(0)->descr.setDx(dx);
+        f.g.sources.first()->ch(1)->descr.type = &HLChannelDataTypes::discrete();
+        f.g.sources.first()->ch(1)->descr.setDx(dx);
+    }
+    ~ChannelFixture()
+    {
+        delete plot;
+        delete element;
+    }
+    HLTimeGraphPlotChannel *make(int index)
+    {
+        HLConfigChannel *channel = f.g.sources.first()->ch(index);
+        auto *config = qobject_cast<HLConfigGraphChannel *>(graph->channels()->chConfig(channel));
+        return new HLTimeGraphPlotChannel(plot, *config, channel, plot->yAxis, nullptr);
+    }
+
+    TstGraphFixture f;
+    HLConfigDataviewLayoutElement *element;
+    TstGraph *graph;
+    TstPlot *plot = new TstPlot;
+};
+
+HLChannelDataConstPtr analog(qint64 t0, qint64 dt, const QVector<double> &v, qint32 flags = 0)
+{
+    return HLChannelDataConstPtr(new HLChannelAnalogData(HLRelTime(t0), HLRelTime(dt), v, flags));
+}
+
+HLChannelDataConstPtr discrete(qint64 t0, qint64 dt, const QString &states, qint32 flags = 0)
+{
+    QByteArray bits((states.size() + 7) / 8, 0);
+    for (int i = 0; i < states.size(); ++i)
+        if (states.at(i) == '1')
+            bits[i / 8] = char(quint8(bits.at(i / 8)) | (1 << (i % 8)));
+    return HLChannelDataConstPtr(new HLChannelDiscreteData(HLRelTime(t0), HLRelTime(dt), bits, states.size(), 0, flags));
+}
+
+// "key:value" for every point, keys in ticks (or in units of perSecond, rounded), NaN as "nan".
+QStringList points(const QCPGraphDataContainer &c, double perSecond = double(sec))
+{
+    QStringList out;
+    for (auto it = c.constBegin(); it != c.constEnd(); ++it)
+        out << QString("%1:%2").arg(qRound64(it->key * perSecond)).arg(std::isnan(it->value) ? QString("nan")
+                                                                                             : QString::number(it->value));
+    return out;
+}
+
+QStringList curve(HLTimeGraphPlotChannel *ch)
+{
+    ch->processNewDataQueue();
+    return points(*ch->graph()->data());
+}
+} // namespace
+
+class TestTimeGraphData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    // 100 kHz in a 1 s view: m = 25, one (min, max) pair per 50 samples in time order, as numpy finds them.
+    void analogAgainstNumpy()
+    {
+        ChannelFixture fx(1e-5);
+        HLTimeGraphPlotChannel *ch = fx.make(0);
+        QVERIFY(ch->setTimeSpan(HLRelTime(sec)));
+        QCOMPARE(ch->m(), 25);
+        const qint64 dt = ch->dt().fractCnt();
+        QCOMPARE(dt, sec / 100000);
+
+        std::mt19937 gen(61);
+        std::normal_distribution<double> noise;
+        QVector<double> x(100000);
+        for (double &v : x)
+            v = noise(gen);
+        const qint64 t0 = 5 * sec;
+        for (int i = 0; i < x.size(); i += 777) {
+            const QVector<double> part = x.mid(i, 777);
+            ch->addData(*analog(t0 + i * dt, dt, part, i + 777 >= x.size() ? 0 : 1));
+        }
+        ch->processNewDataQueue();
+        const QCPGraphDataContainer &c = *ch->graph()->data();
+        QCOMPARE(c.size(), 4000);
+
+        QString error;
+        const QVector<double> ref = AxwTest::python(
+            "x = inp.reshape(-1, 50)\n"
+            "a = x.argmin(axis=1); b = x.argmax(axis=1)\n"
+            "first = np.minimum(a, b); second = np.maximum(a, b)\n"
+            "rows = np.arange(len(x))\n"
+            "res = np.stack([rows * 50 + first, x[rows, first], rows * 50 + second, x[rows, second]], axis=1)\n"
+            "out(res.ravel())\n",
+            {}, x, &error);
+        QVERIFY2(!ref.isEmpty(), qPrintable(error));
+        QCOMPARE(ref.size(), 4000 * 2);
+        int i = 0;
+        for (auto it = c.constBegin(); it != c.constEnd(); ++it, i += 2) {
+            const qint64 t = t0 + qint64(ref.at(i)) * dt;
+            QCOMPARE(qRound64(it->key * double(sec)), t);
+            QCOMPARE(it->value, ref.at(i + 1));
+        }
+    }
+
+    // Decimation factor by view span: about 8000 points per view; a channel without sample interval has none.
+    void timeSpan_data()
+    {
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<qint64>("span");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("under 4000 dt") << 1e-5 << qint64(3999) * sec / 100000 << 1 << false;
+        QTest::newRow("8000 dt") << 1e-5 << qint64(8000) * sec / 100000 << 2 << true;
+        QTest::newRow("10 s at 10 kHz") << 1e-4 << 10 * sec << 25 << true;
+        QTest::newRow("dx 0") << 0.0 << 10 * sec << 1 << false;
+        QTest::newRow("dx under a tick") << 1e-12 << 10 * sec << 1 << false;
+    }
+    void timeSpan()
+    {
+        QFETCH(double, dx);
+        QFETCH(qint64, span);
+        QFETCH(int, m);
+        QFETCH(bool, changed);
+        ChannelFixture fx(dx);
+        HLTimeGraphPlotChannel *ch = fx.make(0);
+        QCOMPARE(ch->setTimeSpan(HLRelTime(span)), changed);
+        QCOMPARE(ch->m(), m);
+        if (dx < 1e-11) {
+            // No processor: blocks leave the curve empty.
+            QVERIFY(!ch->hasProcessor());
+            QVERIFY(!ch->addData(*analog(sec, 0, {1, 2, 3})));
+            ch->segmentBreak();
+            ch->flush();
+            QVERIFY(curve(ch).isEmpty());
+        }
+    }
+
+    // m = 3: 14 samples give two groups (four points) and hold 2 back, which a flush emits as one pair; a block
+    // within dt/2 of the held samples completes their group, one beyond drops them.
+    void analogGroups()
+    {
+        HLPlotTimeKeyProducer keys;
+        const qint64 dt = 1000;
+        HLTimeGraphPlotChDataProcAnalog p(HLRelTime(dt), &keys);
+        p.setM(3);
+        QCPGraphDataContainer c;
+        const QVector<double> x{5, 1, 2, 3, 4, 0, 2, 2, 9, 2, 2, 2, 7, 8};
+        p.process(static_cast<const HLChannelTimeData &>(*analog(0, dt, x)), HLRelTime(), 0, x.size(), c);
+        QCOMPARE(points(c), (QStringList{"0:5", "5000:0", "6000:2", "8000:9"}));
+        QCOMPARE(p.restSize(), 2);
+        p.flushRest(c);
+        QCOMPARE(points(c).mid(4), (QStringList{"12000:7", "13000:8"}));
+
+        for (const qint64 offset : {dt / 2, dt / 2 + 1}) {
+            QCPGraphDataContainer d;
+            p.reset();
+            p.process(static_cast<const HLChannelTimeData &>(*analog(0, dt, {1, 4, 3, 2})), HLRelTime(), 0, 4, d);
+            QVERIFY(d.isEmpty());
+            const qint64 t = 4 * dt + offset;
+            p.process(static_cast<const HLChannelTimeData &>(*analog(t, dt, {6, 0})), HLRelTime(t), 0, 2, d);
+            if (offset == dt / 2) {
+                // The group starts where the held samples did.
+                QCOMPARE(points(d), (QStringList{"4500:6", "5500:0"}));
+            } else {
+                QVERIFY(d.isEmpty());
+                QCOMPARE(p.restSize(), 2);
+            }
+        }
+    }
+
+    // A change at t gives (t - 1e-12 s, old) and (t, new); at m = 4 the 4 samples after a drawn change are not
+    // looked at. Keys in tenths of a tick (1e-12 s).
+    void discreteSteps_data()
+    {
+        QTest::addColumn<int>("m");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("m 1") << 1 << "0011" << QStringList{"1000:0", "2999:0", "3000:1", "4000:1"};
+        QTest::newRow("m 1 constant") << 1 << "111" << QStringList{"1000:1", "3000:1"};
+        QTest::newRow("m 4 fast changes")
+            << 4 << "000001000000" << QStringList{"1000:0", "5999:0", "6000:1", "10999:1", "11000:0", "12000:0"};
+    }
+    void discreteSteps()
+    {
+        QFETCH(int, m);
+        QFETCH(QString, states);
+        QFETCH(QStringList, expected);
+        HLPlotTimeKeyProducer keys;
+        HLTimeGraphPlotChDataProcDiscrete p(HLRelTime(100), &keys);
+        p.setM(m);
+        QCPGraphDataContainer c;
+        p.process(static_cast<const HLChannelTimeData &>(*discrete(100, 100, states)), HLRelTime(100), 0,
+                  states.size(), c);
+        p.flushRest(c);
+        QCOMPARE(points(c, 10.0 * double(sec)), expected);
+    }
+
+    // Blocks against the range already held: one inside adds nothing, one running past it adds only its new
+    // samples, one covering it replaces the curve; a segment break leaves a gap.
+    void blocksAgainstRange()
+    {
+        ChannelFixture fx(0.001);
+        HLTimeGraphPlotChannel *ch = fx.make(0);
+        const qint64 dt = ch->dt().fractCnt();
+        const qint64 t0 = sec;
+        ch->segmentBreak(); // before any block: nothing
+        QVERIFY(ch->addData(*analog(t0, dt, {0, 1, 2, 3, 4})));
+        QCOMPARE(ch->queuedEntries(), 1);
+        QCOMPARE(ch->rangeFrom().fractCnt(), t0);
+        QCOMPARE(ch->rangeTo().fractCnt(), t0 + 4 * dt);
+
+        QVERIFY(!ch->addData(*analog(t0 + dt, dt, {9, 9})));
+        HLRelTime last;
+        QVERIFY(ch->addData(*analog(t0 + 3 * dt, dt, {3, 4, 5, 6}), &last));
+        QCOMPARE(last.fractCnt(), t0 + 7 * dt);
+        QStringList c = curve(ch);
+        QCOMPARE(c.size(), 7);
+        QCOMPARE(c.last(), QString("%1:6").arg(t0 + 6 * dt));
+
+        QVERIFY(ch->addData(*analog(t0 - dt, dt, {7, 7, 7, 7, 7, 7, 7, 7, 7})));
+        c = curve(ch);
+        QCOMPARE(c.size(), 9);
+        QCOMPARE(c.first(), QString("%1:7").arg(t0 - dt));
+
+        ch->segmentBreak();
+        ch->flush();
+        c = curve(ch);
+        QVERIFY(c.contains(QString("%1:nan").arg(t0 + 7 * dt)));
+    }
+
+    // Reset drops the queued batches as well: after a change of m nothing of before comes back.
+    void resetDropsQueue()
+    {
+        ChannelFixture fx(0.001);
+        HLTimeGraphPlotChannel *ch = fx.make(0);
+        QVERIFY(ch->addData(*analog(sec, ch->dt().fractCnt(), {1, 2, 3})));
+        QCOMPARE(ch->queuedEntries(), 1);
+        QVERIFY(ch->setTimeSpan(HLRelTime(100 * sec)));
+        QCOMPARE(ch->queuedEntries(), 0);
+        QVERIFY(curve(ch).isEmpty());
+        QCOMPARE(ch->rangeTo(), ch->rangeFrom());
+    }
+
+    // Trimming to a view keeps m samples beyond each end; a base shift keeps points at their times; a discrete
+    // curve cut before its first change keeps its state at the cut.
+    void trimAndShift()
+    {
+        ChannelFixture fx(0.001);
+        HLTimeGraphPlotChannel *a = fx.make(0);
+        HLTimeGraphPlotChannel *d = fx.make(1);
+        const qint64 dt = a->dt().fractCnt();
+        QVector<double> x;
+        for (int i = 0; i < 20; ++i)
+            x << i;
+        a->addData(*analog(sec, dt, x));
+        d->addData(*discrete(sec, dt, "00000000001111111111"));
+        a->trimBefore(HLRelTime(sec + 5 * dt));
+        a->trimAfter(HLRelTime(sec + 10 * dt));
+        QStringList c = curve(a);
+        QCOMPARE(c.first(), QString("%1:4").arg(sec + 4 * dt));
+        QCOMPARE(c.last(), QString("%1:11").arg(sec + 11 * dt));
+        QCOMPARE(a->rangeFrom().fractCnt(), sec + 4 * dt);
+
+        d->trimBefore(HLRelTime(sec + 6 * dt));
+        c = curve(d);
+        QCOMPARE(c.first(), QString("%1:0").arg(sec + 5 * dt));
+        QCOMPARE(points(*d->graph()->data(), 10.0 * double(sec)).at(1), QString("%1:0").arg(10 * (sec + 10 * dt) - 1));
+
+        a->shiftKeys(HLRelTime(sec));
+        QCOMPARE(a->graph()->data()->constBegin()->key, 4 * 0.001);
+    }
+};
+
+AXW_TEST_CLASS(TestTimeGraphData)
+#include "tst_timegraphdata.moc"

@@ -1,0 +1,307 @@
+#include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
+#include "hl/config/proc/hlprocchmodulepairmathopconfig.h"
+#include "hl/config/values/hlconfigdatamanualvaluerange.h"
+#include "hl/proc/hlprocchmodulepairlogicalop.h"
+#include "hl/proc/hlprocchmodulepairmathop.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/proc/proctestcounted.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr qint64 ms = HLRelTime::fractInMs;
+
+// Device channels A, B (analog), D, E (discrete), L, K (level events) in the input of one pair module with the
+// given operations enabled.
+template <class Config> struct PairFixture
+{
+    PairFixture(const QString &typeId, const QList<const HLConfigProcChModuleCalcParamPlugin *> &ops)
+    {
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        const auto &in = HLConfigChannelDirections::input();
+        for (const char *id : {"A", "B"})
+            chs[id] = d->add(id, in, HLChannelDataTypes::analog());
+        for (const char *id : {"D", "E"})
+            chs[id] = d->add(id, in, HLChannelDataTypes::discrete());
+        for (const char *id : {"L", "K"}) {
+            chs[id] = d->add(id, in, HLChannelDataTypes::events(), -1);
+            chs[id]->descr.event = &level;
+        }
+        config = qobject_cast<Config *>(tstFrameModule(g.cfg, typeId));
+        for (const HLConfigProcChModuleCalcParamPlugin *op : ops) {
+            AcqError err;
+            config->addCalcParam(op->createParam(config), err);
+        }
+    }
+    ~PairFixture() { TstChGraph::flush(); }
+    void pair(const char *first, const char *second)
+    {
+        config->secondChannelPtr(chs.value(first))->setChannel(chs.value(second));
+    }
+
+    TstChGraph g;
+    HLConfigEventDescr level{&g.cfg, tstLevelType()};
+    QHash<QString, TstChannel *> chs;
+    Config *config = nullptr;
+};
+
+using LogicalFixture = PairFixture<HLProcChModulePairLogicalOpConfig>;
+using MathFixture = PairFixture<HLProcChModulePairMathOpConfig>;
+
+QList<const HLConfigProcChModuleCalcParamPlugin *> logicalOps()
+{
+    return {&HLProcChModulePairLogicalOpConfig::andPlugin(), &HLProcChModulePairLogicalOpConfig::orPlugin(),
+            &HLProcChModulePairLogicalOpConfig::xorPlugin()};
+}
+
+// Each emission as "<first ms>/<step ms>:bits" per discrete block or "<ms>:state[*]" per event (* changed),
+// outputs joined by "|", emissions by " ".
+class EmissionLog : public QObject
+{
+public:
+    explicit EmissionLog(HLChannelsDataSource *src)
+    {
+        connect(src, &HLChannelsDataSource::chDataReceived, this, [this](const HLChannelDataConstList &list) {
+            QStringList parts;
+            for (const HLChannelDataConstPtr &b : list) {
+                if (auto *e = dynamic_cast<const HLChannelEventData *>(b.data())) {
+                    parts << QString::number(e->firstTime().fractCnt() / ms) + ':' + QString::number(e->state()) +
+                                 (e->changed() ? "*" : "");
+                } else if (auto *d = dynamic_cast<const HLChannelDiscreteData *>(b.data())) {
+                    QString bits;
+                    for (int i = 0; i < d->count(); ++i)
+                        bits += d->bit(i) ? '1' : '0';
+                    parts << QString::number(d->firstTime().fractCnt() / ms) + '/' +
+                                 QString::number(d->dt().fractCnt() / ms) + ':' + bits;
+                } else if (auto *a = dynamic_cast<const HLChannelAnalogData *>(b.data())) {
+                    QStringList v;
+                    for (double x : a->samples())
+                        v << QString::number(x);
+                    parts << QString::number(a->firstTime().fractCnt() / ms) + ':' + v.join(',');
+                }
+            }
+            emissions << parts.join('|');
+        });
+    }
+    QStringList emissions;
+};
+} // namespace
+
+class TestPairModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    // Second channel candidates, settings stored and loaded back byte-equal, outputs per pair and operation.
+    void configuration()
+    {
+        LogicalFixture f(HLProcChModulePlugin::pairLogicalOpId(), {});
+        QVERIFY(f.config->calcParams().isEmpty());
+        const QList<HLConfigChannel *> inputs = f.config->input()->channels();
+        QCOMPARE(inputs.size(), 4); // D, E, L, K
+        HLProcChModulePairChannelConfig *s = f.config->channelsConfig()->pairConfig(f.chs["D"]);
+        QVERIFY(s);
+        const QList<HLConfigChannel *> candidates = s->secondChannelsRef()->channels();
+        QVERIFY(!candidates.contains(f.chs["D"]));
+        QVERIFY(candidates.contains(f.chs["E"]) && candidates.contains(f.chs["L"]));
+        QVERIFY(!candidates.contains(f.chs["A"]));
+        f.pair("D", "L");
+        AcqError err;
+        f.config->addCalcParam(HLProcChModulePairLogicalOpConfig::xorPlugin().createParam(f.config), err);
+        QCOMPARE(f.config->channelsSource()->channels().size(), 4);
+
+        QJsonObject first;
+        f.config->save(first);
+        HLConfigProcChModule *copy = f.config;
+        copy->load(first, err);
+        QVERIFY(err.isSuccess());
+        QJsonObject second;
+        copy->save(second);
+        QCOMPARE(QJsonDocument(second).toJson(QJsonDocument::Compact),
+                 QJsonDocument(first).toJson(QJsonDocument::Compact));
+        auto *c = qobject_cast<HLProcChModulePairConfig *>(copy);
+        QCOMPARE(c->secondChannel(f.chs["D"]), f.chs["L"]);
+        // The loaded outputs follow the loaded settings.
+        auto *out = qobject_cast<HLConfigProcChannelPairIn *>(c->channelsSource()->channels().first());
+        QVERIFY(out && out->secondChannelPtr());
+        QCOMPARE(out->inputChannels(), (QList<HLConfigChannel *>{f.chs["D"], f.chs["L"]}));
+
+        MathFixture m(HLProcChModulePlugin::pairMathOpId(),
+                      {&HLProcChModulePairMathOpConfig::addPlugin(), &HLProcChModulePairMathOpConfig::divPlugin()});
+        QCOMPARE(m.config->input()->channels().size(), 2);
+        m.pair("A", "B");
+        // Outputs of operations enabled after the input come after the earlier ones until a load sorts them
+        // by input: compare the stored forms after one load.
+        QJsonObject mfirst;
+        m.config->save(mfirst);
+        m.config->load(mfirst, err);
+        m.config->save(mfirst);
+        HLConfigProcChModule *mcopy = m.config;
+        mcopy->load(mfirst, err);
+        QVERIFY(err.isSuccess());
+        QJsonObject msecond;
+        mcopy->save(msecond);
+        QCOMPARE(QJsonDocument(msecond).toJson(QJsonDocument::Compact),
+                 QJsonDocument(mfirst).toJson(QJsonDocument::Compact));
+        QCOMPARE(m.config->secondChannel(m.chs["A"]), m.chs["B"]);
+    }
+
+    // Output ranges of a sum and a difference: automatic from the inputs, else the manual range.
+    void mathRanges()
+    {
+        MathFixture f(HLProcChModulePlugin::pairMathOpId(),
+                      {&HLProcChModulePairMathOpConfig::addPlugin(), &HLProcChModulePairMathOpConfig::subPlugin(),
+                       &HLProcChModulePairMathOpConfig::mulPlugin()});
+        const QList<HLConfigChannel *> outs = f.config->channelsSource()->channels();
+        // A's outputs: sum, difference, product.
+        HLConfigChannelDataDescr *sum = outs.at(0)->dataDescr();
+        HLConfigChannelDataDescr *diff = outs.at(1)->dataDescr();
+        HLConfigChannelDataDescr *prod = outs.at(2)->dataDescr();
+        QCOMPARE(sum->minValue(), -10.0); // without a second channel: the first channel's range
+        QCOMPARE(sum->maxValue(), 10.0);
+        f.chs["B"]->descr.setRange(-1, 1);
+        f.pair("A", "B");
+        QCOMPARE(sum->minValue(), -11.0);
+        QCOMPARE(sum->maxValue(), 11.0);
+        f.chs["B"]->descr.setRange(0, 5);
+        QCOMPARE(diff->minValue(), -15.0);
+        QCOMPARE(diff->maxValue(), 10.0);
+        QCOMPARE(sum->maxValue(), 15.0);
+        QCOMPARE(&sum->valueUnit(), &Acq::Units::Voltage::V());
+
+        auto *p = qobject_cast<HLProcChModulePairMathOpParamOptRange *>(f.config->calcParams().at(0));
+        QCOMPARE(p->displayText(), QStringLiteral("autorange"));
+        p->manualRange()->setMinValue(-2);
+        p->manualRange()->setMaxValue(3);
+        p->setManualRangeEnabled(true);
+        QCOMPARE(sum->minValue(), -2.0);
+        QCOMPARE(sum->maxValue(), 3.0);
+        QCOMPARE(p->displayText(), p->manualRange()->displayText());
+        // A reload (as an undoable change makes it) is followed at once.
+        QJsonObject doc;
+        p->save(doc);
+        doc["ManualRange"] = QJsonObject{{"Enabled", false}};
+        AcqError err;
+        p->load(doc, err);
+        QCOMPARE(sum->maxValue(), 15.0);
+        // The product has its manual range whatever the inputs.
+        QCOMPARE(prod->minValue(), -10.0);
+        QCOMPARE(prod->maxValue(), 10.0);
+    }
+
+    void logical_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<TstFeed>("feed");
+        QTest::addColumn<QStringList>("out");
+
+        QTest::newRow("identical timing: one block per operation per first block, contiguous")
+            << "D" << "E"
+            << TstFeed()
+                   .add(0, 0, tstDiscrete(0, ms, "0 1 1 0"))
+                   .add(0, 1, tstDiscrete(0, ms, "0 0 1 1"))
+                   .add(0, 0, tstDiscrete(4 * ms, ms, "1 1"))
+                   .add(0, 1, tstDiscrete(4 * ms, ms, "0 1"))
+            << QStringList{"0/1:0010|0/1:0111|0/1:0101", "4/1:01|4/1:11|4/1:10"};
+        QTest::newRow("lagging second: split, each sample once")
+            << "D" << "E"
+            << TstFeed()
+                   .add(0, 0, tstDiscrete(0, ms, "1 1 1 1 1 1"))
+                   .add(0, 1, tstDiscrete(0, ms, "1 0 1"))
+                   .add(0, 1, tstDiscrete(3 * ms, ms, "0 0 1"))
+            << QStringList{"0/1:10|0/1:11|0/1:01", "2/1:1001|2/1:1111|2/1:0110"};
+        QTest::newRow("nothing before both channels delivered")
+            << "D" << "E" << TstFeed().add(0, 0, tstDiscrete(0, ms, "1 1")) << QStringList{};
+        QTest::newRow("events at one time: one emission with both states")
+            << "L" << "K"
+            << TstFeed().add(0, 0, tstEvent(5 * ms, true)).add(0, 1, tstEvent(5 * ms, true))
+            << QStringList{"5:1*|5:1*|5:0"};
+        QTest::newRow("an event one tick after the common time comes in the next output")
+            << "L" << "K"
+            << TstFeed()
+                   .add(0, 1, tstEvent(10 * ms, true))
+                   .add(0, 0, tstEvent(10 * ms, false))
+                   .add(0, 0, tstEvent(10 * ms + 1, true))
+                   .add(0, 1, tstEvent(20 * ms, true))
+            << QStringList{"10:0|10:1*|10:1*", "10:1*|10:1|10:0*"};
+        QTest::newRow("event first, discrete second: at every event and every change")
+            << "L" << "D"
+            << TstFeed()
+                   .add(0, 0, tstEvent(ms, true))
+                   .add(0, 1, tstDiscrete(0, ms, "0 0 1 1 0"))
+                   .add(0, 0, tstEvent(5 * ms, false))
+            << QStringList{"1:0|1:1*|1:1*", "2:1*|2:1|2:0*", "4:0*|4:1|4:1*"};
+    }
+    void logical()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(TstFeed, feed);
+        QFETCH(QStringList, out);
+
+        LogicalFixture f(HLProcChModulePlugin::pairLogicalOpId(), logicalOps());
+        HLProcChModulePairLogicalOpChInst inst(f.config);
+        auto isEvents = [&](const QString &id) { return id == "L" || id == "K"; };
+        inst.setInputKinds(isEvents(first), isEvents(second));
+        EmissionLog log(&inst);
+        tstDeliver(feed, &inst);
+        QCOMPARE(log.emissions, out);
+    }
+
+    void math_data()
+    {
+        QTest::addColumn<TstFeed>("feed");
+        QTest::addColumn<QStringList>("out");
+
+        QTest::newRow("identical timing: the second channel's own samples")
+            << TstFeed().add(0, 0, tstAnalog(0, ms, {1, 2, 3})).add(0, 1, tstAnalog(0, ms, {10, 20, 30}))
+            << QStringList{"0:11,22,33|0:-9,-18,-27|0:10,40,90|0:0.1,0.1,0.1"};
+        QTest::newRow("second at half rate: midpoints are means")
+            << TstFeed().add(0, 0, tstAnalog(0, ms, {0, 0, 0, 0, 0})).add(0, 1, tstAnalog(0, 2 * ms, {2, 4, 8}))
+            << QStringList{"0:2,3,4,6,8|0:-2,-3,-4,-6,-8|0:0,0,0,0,0|0:0,0,0,0,0"};
+        QTest::newRow("second starts later: its first value before it")
+            << TstFeed().add(0, 0, tstAnalog(0, ms, {1, 1, 1, 1})).add(0, 1, tstAnalog(2 * ms, ms, {5, 6}))
+            << QStringList{"0:6,6,6,7|0:-4,-4,-4,-5|0:5,5,5,6|0:0.2,0.2,0.2,0.166667"};
+        QTest::newRow("division by zero")
+            << TstFeed().add(0, 0, tstAnalog(0, ms, {1, -1, 0})).add(0, 1, tstAnalog(0, ms, {0, 0, 0}))
+            << QStringList{"0:1,-1,0|0:1,-1,0|0:0,0,0|0:inf,-inf,nan"};
+        QTest::newRow("a lagging second: the first block in parts, across blocks interpolated")
+            << TstFeed()
+                   .add(0, 0, tstAnalog(0, ms, {0, 0, 0, 0, 0}))
+                   .add(0, 1, tstAnalog(0, 2 * ms, {0, 2}))
+                   .add(0, 1, tstAnalog(4 * ms, 2 * ms, {4}))
+            << QStringList{"0:0,1|0:0,-1|0:0,0|0:nan,0", "2:2,3,4|2:-2,-3,-4|2:0,0,0|2:0,0,0"};
+    }
+    void math()
+    {
+        QFETCH(TstFeed, feed);
+        QFETCH(QStringList, out);
+
+        MathFixture f(HLProcChModulePlugin::pairMathOpId(),
+                      {&HLProcChModulePairMathOpConfig::addPlugin(), &HLProcChModulePairMathOpConfig::subPlugin(),
+                       &HLProcChModulePairMathOpConfig::mulPlugin(), &HLProcChModulePairMathOpConfig::divPlugin()});
+        HLProcChModulePairMathOpChInst inst(f.config);
+        EmissionLog log(&inst);
+        tstDeliver(feed, &inst);
+        QCOMPARE(log.emissions, out);
+    }
+
+    // A pair without a second channel: the module subscribes nothing for it.
+    void noSecondChannel()
+    {
+        MathFixture f(HLProcChModulePlugin::pairMathOpId(), {&HLProcChModulePairMathOpConfig::addPlugin()});
+        HLProcChModulePairMathOpModule module(f.config);
+        QCOMPARE(module.instances().size(), 2);
+        // connectInput must return before touching the scheme.
+        module.connectInput({}, nullptr, f.config, module.instances().first(), 0, f.chs["A"]);
+    }
+};
+
+AXW_TEST_CLASS(TestPairModules)
+#include "tst_pairmodules.moc"
