@@ -158,29 +158,34 @@ HLVisTimePanelWidget::HLVisTimePanelWidget(QWidget *parent)
     auto *posGroup = new QGroupBox(this);
     posGroup->setObjectName(QStringLiteral("posGroup"));
     auto *pos = new QHBoxLayout(posGroup);
-    auto button = [this](QHBoxLayout *row, QAction *&action, const char *name, const char *icon,
-                         const char *buttonName, void (HLVisTimePanelWidget::*slot)()) {
+    auto button = [this](QHBoxLayout *row, QAction *&action, const char *name, const char *icon, const char *buttonName,
+                         void (HLVisTimePanelWidget::*slot)()) {
         action = addAction(name, icon, buttonName, slot);
         row->addWidget(findChild<QToolButton *>(QLatin1String(buttonName)));
     };
-    button(pos, m_actionGoToStart, "actionGoToStart", "go_first", "btnToStart", &HLVisTimePanelWidget::moveToStart);
-    button(pos, m_actionFastBackward, "actionFastBackward", "fast_backward", "btnFastBackward",
+    button(pos, m_actionGoToStart, "actionGoToStart", ":/hlicons/go_first.png", "btnToStart",
+           &HLVisTimePanelWidget::moveToStart);
+    button(pos, m_actionFastBackward, "actionFastBackward", ":/hlicons/fast_backward.png", "btnFastBackward",
            &HLVisTimePanelWidget::movePageBackward);
-    button(pos, m_actionBackward, "actionBackward", "backward", "btnBackward", &HLVisTimePanelWidget::moveStepBackward);
+    button(pos, m_actionBackward, "actionBackward", ":/hlicons/backward.png", "btnBackward",
+           &HLVisTimePanelWidget::moveStepBackward);
     pos->addWidget(m_from);
     pos->addWidget(new QLabel(QStringLiteral("-"), posGroup));
     pos->addWidget(m_to);
-    button(pos, m_actionForward, "actionForward", "forward", "btnForward", &HLVisTimePanelWidget::moveStepForward);
-    button(pos, m_actionFastForward, "actionFastForward", "fast_forward", "btnFastForward",
+    button(pos, m_actionForward, "actionForward", ":/hlicons/forward.png", "btnForward",
+           &HLVisTimePanelWidget::moveStepForward);
+    button(pos, m_actionFastForward, "actionFastForward", ":/hlicons/fast_forward.png", "btnFastForward",
            &HLVisTimePanelWidget::movePageForward);
-    button(pos, m_actionGoToEnd, "actionGoToEnd", "go_last", "btnToEnd", &HLVisTimePanelWidget::moveToEnd);
+    button(pos, m_actionGoToEnd, "actionGoToEnd", ":/hlicons/go_last.png", "btnToEnd",
+           &HLVisTimePanelWidget::moveToEnd);
 
     auto *intervalGroup = new QGroupBox(this);
     intervalGroup->setObjectName(QStringLiteral("intervalGroup"));
     auto *zoom = new QHBoxLayout(intervalGroup);
-    button(zoom, m_actionZoomOut, "actionZoomOut", "zoomOut", "btnZoomOut", &HLVisTimePanelWidget::zoomOut);
+    button(zoom, m_actionZoomOut, "actionZoomOut", ":/hlicons/zoomOut.png", "btnZoomOut",
+           &HLVisTimePanelWidget::zoomOut);
     zoom->addWidget(m_interval);
-    button(zoom, m_actionZoomIn, "actionZoomIn", "zoomIn", "btnZoomIn", &HLVisTimePanelWidget::zoomIn);
+    button(zoom, m_actionZoomIn, "actionZoomIn", ":/hlicons/zoomIn.png", "btnZoomIn", &HLVisTimePanelWidget::zoomIn);
 
     auto *row = new QHBoxLayout;
     row->addWidget(posGroup);
@@ -204,7 +209,7 @@ HLVisTimePanelWidget::~HLVisTimePanelWidget() = default;
 QAction *HLVisTimePanelWidget::addAction(const char *name, const char *icon, const char *button,
                                          void (HLVisTimePanelWidget::*slot)())
 {
-    auto *action = new QAction(QIcon(QStringLiteral(":/hlicons/%1.png").arg(QLatin1String(icon))), QString(), this);
+    auto *action = new QAction(QIcon(QLatin1String(icon)), QString(), this);
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, slot);
     auto *tool = new QToolButton(this);
