@@ -2,85 +2,28 @@
 
 #include "hl/chui/hlprocesschannelsmodulelistmodel.h"
 #include "hl/config/proc/hlconfigprocchmodule.h"
-#include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QVBoxLayout>
-
-namespace {
-QString uiStateGroup()
-{
-    return QStringLiteral("HLProcessChannelsModuleListWidget");
-}
-
-QString keyView()
-{
-    return QStringLiteral("ModulesView");
-}
-} // namespace
-
 HLProcessChannelsModuleListWidget::HLProcessChannelsModuleListWidget(QWidget *parent)
-    : QWidget(parent)
+    : HLConfigListWidget(parent, QStringLiteral("HLProcessChannelsModuleListWidget"), QStringLiteral("modulesView"),
+                         QStringLiteral("ModulesView"))
     , m_model(new HLProcessChannelsModuleListModel(this))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLProcessChannelsModuleListWidget"));
-    resize(400, 300);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new TableParamsView(this);
-    m_view->setObjectName(QStringLiteral("modulesView"));
-    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
-    layout->addWidget(m_view);
-
-    m_view->setParamsModel(m_model, m_model);
-    // The custom name shows whole; the kind's name takes the rest.
-    m_view->fitColumnsToContents(0);
-    m_view->addCopyAction();
-    m_view->enableRowChangeSelect();
-    HLUiStateWidgetSettings settings(uiStateGroup());
-    HLUiStateHelpers::restoreTableView(m_view, settings, keyView());
-
-    // After the row-change selection, which picks the row that takes a removed row's place.
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &HLProcessChannelsModuleListWidget::onRowsGone);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &HLProcessChannelsModuleListWidget::onRowsGone);
-    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HLProcessChannelsModuleListWidget::onSelectionChanged);
+    setListModel(m_model, m_model);
 }
 
-HLProcessChannelsModuleListWidget::~HLProcessChannelsModuleListWidget()
-{
-    disconnect(m_model, nullptr, this, nullptr);
-    disconnect(m_view->selectionModel(), nullptr, this, nullptr);
-    HLUiStateWidgetSettings settings(uiStateGroup());
-    HLUiStateHelpers::saveTableView(m_view, settings, keyView());
-}
+HLProcessChannelsModuleListWidget::~HLProcessChannelsModuleListWidget() = default;
 
 void HLProcessChannelsModuleListWidget::setModuleList(HLConfigProcChModuleCtl *modules, bool editEnabled)
 {
     m_model->setReadOnly(!editEnabled);
-    m_view->setReadOnly(!editEnabled);
+    view()->setReadOnly(!editEnabled);
     m_model->setModuleList(modules);
 }
 
 HLConfigProcChModule *HLProcessChannelsModuleListWidget::currentModule() const
 {
     return m_model->moduleAt(currentRow());
-}
-
-int HLProcessChannelsModuleListWidget::currentRow() const
-{
-    return m_view->selectedRow();
 }
 
 void HLProcessChannelsModuleListWidget::selectModule(HLConfigProcChModule *module)
@@ -90,21 +33,7 @@ void HLProcessChannelsModuleListWidget::selectModule(HLConfigProcChModule *modul
         selectRow(row);
 }
 
-void HLProcessChannelsModuleListWidget::selectRow(int row)
+QObject *HLProcessChannelsModuleListWidget::currentItem() const
 {
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    m_view->selectRow(row);
-}
-
-void HLProcessChannelsModuleListWidget::onSelectionChanged()
-{
-    m_announced = currentModule();
-    emit currentModuleChanged();
-}
-
-void HLProcessChannelsModuleListWidget::onRowsGone()
-{
-    if (currentModule() != m_announced)
-        onSelectionChanged();
+    return currentModule();
 }

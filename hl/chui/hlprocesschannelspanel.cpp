@@ -157,7 +157,7 @@ void HLProcessChannelsPanel::setPanelConfig(HLConfig *config, bool editEnabled)
             updateActionsState();
         });
     }
-    connect(m_modulesList, &HLProcessChannelsModuleListWidget::currentModuleChanged, this,
+    connect(m_modulesList, &HLProcessChannelsModuleListWidget::currentItemChanged, this,
             &HLProcessChannelsPanel::currentModuleUpdate, Qt::UniqueConnection);
     currentModuleUpdate();
 }
