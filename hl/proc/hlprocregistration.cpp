@@ -11,6 +11,7 @@
 #include "hl/proc/hlprocchmoduleeventsperinterval.h"
 #include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulefft.h"
+#include "hl/proc/hlprocchmodulefsm.h"
 #include "hl/proc/hlprocchmodulelineartransf.h"
 #include "hl/proc/hlprocchmodulelogicalnot.h"
 #include "hl/proc/hlprocchmodulepairlogicalop.h"
@@ -63,4 +64,5 @@ void hlProcRegister()
                                               moduleFactory<HLProcChModulePairLogicalOpModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::pairMathOpId(),
                                               moduleFactory<HLProcChModulePairMathOpModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fsmId(), moduleFactory<HLProcChModuleFSM>());
 }
