@@ -33,7 +33,7 @@ void HLProcChModuleFSMEventsSource::emitBlocks(HLRelTime time, int stateIdx)
     list.reserve(channelCount());
     for (int c = 0; c < channelCount(); ++c) {
         const bool on = c == stateIdx;
-        list.append(HLChannelDataConstPtr(new HLChannelEventData(time, on, on != (c == m_prev))));
+        list.append(QSharedPointer<HLChannelEventData>::create(time, on, on != (c == m_prev)));
     }
     m_prev = stateIdx;
     m_last = time;
@@ -269,7 +269,8 @@ HLProcChModuleFSM::HLProcChModuleFSM(HLConfigProcChModule *config)
     : m_name(config ? config->customName() : QString())
 {
     auto *fsm = qobject_cast<HLProcChModuleFSMConfig *>(config);
-    const QList<HLProcChModuleFSMStateConfig *> stateConfigs = fsm ? fsm->states() : QList<HLProcChModuleFSMStateConfig *>();
+    const QList<HLProcChModuleFSMStateConfig *> stateConfigs =
+        fsm ? fsm->states() : QList<HLProcChModuleFSMStateConfig *>();
     m_source = new HLProcChModuleFSMEventsSource(stateConfigs.size(), this);
     for (HLProcChModuleFSMStateConfig *stateConfig : stateConfigs) {
         auto *state = new HLProcChModuleFSMState(this, fsm, stateConfig);

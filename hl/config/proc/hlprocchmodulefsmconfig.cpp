@@ -47,8 +47,7 @@ private:
 HLConfigChannelsRef *transitionCandidates(HLProcChModuleFSMStateConfig *state)
 {
     HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(state->root());
-    return new HLConfigProcChModuleInChannelParentRef(state->fsm(), ctl ? ctl->eventChannelsRef() : nullptr, {},
-                                                      state);
+    return new HLConfigProcChModuleInChannelParentRef(state->fsm(), ctl ? ctl->eventChannelsRef() : nullptr, {}, state);
 }
 } // namespace
 
@@ -56,8 +55,7 @@ HLProcChModuleFSMStateRefConfig::HLProcChModuleFSMStateRefConfig(HLProcChModuleF
     : HLConfigObject(module->root(), parent)
     , m_module(module)
 {
-    connect(module, &HLConfigProcChModule::calcParameterAppend, this,
-            &HLProcChModuleFSMStateRefConfig::onParamAppend);
+    connect(module, &HLConfigProcChModule::calcParameterAppend, this, &HLProcChModuleFSMStateRefConfig::onParamAppend);
     connect(module, &HLConfigProcChModule::calcParameterRemoved, this,
             &HLProcChModuleFSMStateRefConfig::onParamRemoved);
 }
@@ -141,9 +139,8 @@ void HLProcChModuleFSMStateEventChannelConfig::renewGeneratedKey()
     if (configKey() == key)
         return;
     AcqError ignored;
-    HLConfigProcChannel::loadConfig(QJsonObject{{QStringLiteral("ConfigKey"), key},
-                                                {HLConfigKeys::customName(), customName()}},
-                                    ignored);
+    HLConfigProcChannel::loadConfig(
+        QJsonObject{{QStringLiteral("ConfigKey"), key}, {HLConfigKeys::customName(), customName()}}, ignored);
 }
 
 HLProcChModuleFSMStateConfig *HLProcChModuleFSMStateEventChannelConfig::state() const
@@ -221,8 +218,8 @@ HLProcChModuleFSMEventsTransitionSelectionConfig::HLProcChModuleFSMEventsTransit
 
 HLProcChModuleFSMEventsTransitionSelectionConfig::~HLProcChModuleFSMEventsTransitionSelectionConfig() = default;
 
-HLConfigChannelMapped *HLProcChModuleFSMEventsTransitionSelectionConfig::createMapped(const HLConfigChannelMappedPtr &ptr,
-                                                                                      int)
+HLConfigChannelMapped *
+HLProcChModuleFSMEventsTransitionSelectionConfig::createMapped(const HLConfigChannelMappedPtr &ptr, int)
 {
     return new HLProcChModuleFSMEventTransitionConfig(ptr, m_state, this);
 }
@@ -238,8 +235,8 @@ HLProcChModuleFSMStateConfig::HLProcChModuleFSMStateConfig(HLProcChModuleFSMConf
     m_minTime = new HLConfigTimeOptionalLen(module->root(), HLRelTime(0), false, this);
     m_maxTime = new HLConfigTimeOptionalLen(module->root(), HLRelTime(0), false, this);
     m_timeoutState = new HLProcChModuleFSMStateRefConfig(module, this);
-    for (HLStoredObject *part : std::initializer_list<HLStoredObject *>{m_name, m_transitions, m_minTime, m_maxTime,
-                                                                        m_timeoutState})
+    for (HLStoredObject *part :
+         std::initializer_list<HLStoredObject *>{m_name, m_transitions, m_minTime, m_maxTime, m_timeoutState})
         connect(part, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     connect(m_name, &HLStoredObject::modified, this, &HLConfigProcChModuleCalcParam::displayTextChanged);
 }

@@ -8,12 +8,12 @@
 #include "hl/config/proc/hlprocchmodulediscreteeventconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
-#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
 #include "hl/config/proc/hlprocchmodulefsmconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
 #include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
 #include "hl/config/proc/hlprocchmodulepairmathopconfig.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
 #include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 
@@ -760,8 +760,8 @@ public:
     QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine")); }
     QString description() const override
     {
-        return tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",
-                                     "State machine wich generate separate event on each state"));
+        return tr_(
+            QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State machine wich generate separate event on each state"));
     }
     HLConfigProcChModule *createConfig(HLConfig *root) const override
     {

@@ -290,19 +290,23 @@ private slots:
         QTest::addColumn<QString>("feed");
         QTest::addColumn<QString>("changes");
         // State 0's times; its timeout leads to state 2.
-        QTest::newRow("higher priority at one stamp") << 3 << "0:A>1 0:B>2" << -1.0 << -1.0
-                                                      << "B+10 A+10 A=20 B=20" << "0:0 10:1";
+        QTest::newRow("higher priority at one stamp") << 3 << "0:A>1 0:B>2" << -1.0 << -1.0 << "B+10 A+10 A=20 B=20"
+                                                      << "0:0 10:1";
         QTest::newRow("higher one goes off in the minimum time")
-            << 3 << "0:A>1 0:B>2" << 10.0 << -1.0 << "A+2 B+3 A-4 B=20 A=20" << "0:0 10:2";
-        QTest::newRow("event at the timeout") << 3 << "0:A>1" << -1.0 << 5.0 << "A+5" << "0:0 5:1";
-        QTest::newRow("event a tick after the timeout")
-            << 3 << "0:A>1" << -1.0 << 5.0 << "A+5.00000001" << "0:0 5:2";
-        QTest::newRow("minimum time longer than maximum") << 3 << "0:A>1" << 10.0 << 5.0 << "A+1 A=20" << "0:0 10:2";
-        QTest::newRow("on and off at one stamp")
-            << 3 << "0:A>1 0:B>2" << -1.0 << -1.0 << "A+5 A-5 B=10 A=10" << "0:0";
-        QTest::newRow("entered while its event is on")
-            << 3 << "0:A>1 1:B>2" << -1.0 << -1.0 << "B+1 A+5 A=20 B=20" << "0:0 5:1 5.00000001:2";
-        QTest::newRow("inputs not yet at the change") << 2 << "0:A>1 0:B>1" << -1.0 << -1.0 << "A+5 B=4" << "0:0";
+            << 3 << "0:A>1 0:B>2" << 10.0 << -1.0 << "A+2 B+3 A-4 B=20 A=20"
+            << "0:0 10:2";
+        QTest::newRow("event at the timeout") << 3 << "0:A>1" << -1.0 << 5.0 << "A+5"
+                                              << "0:0 5:1";
+        QTest::newRow("event a tick after the timeout") << 3 << "0:A>1" << -1.0 << 5.0 << "A+5.00000001"
+                                                        << "0:0 5:2";
+        QTest::newRow("minimum time longer than maximum") << 3 << "0:A>1" << 10.0 << 5.0 << "A+1 A=20"
+                                                          << "0:0 10:2";
+        QTest::newRow("on and off at one stamp") << 3 << "0:A>1 0:B>2" << -1.0 << -1.0 << "A+5 A-5 B=10 A=10"
+                                                 << "0:0";
+        QTest::newRow("entered while its event is on") << 3 << "0:A>1 1:B>2" << -1.0 << -1.0 << "B+1 A+5 A=20 B=20"
+                                                       << "0:0 5:1 5.00000001:2";
+        QTest::newRow("inputs not yet at the change") << 2 << "0:A>1 0:B>1" << -1.0 << -1.0 << "A+5 B=4"
+                                                      << "0:0";
     }
     void transitions()
     {

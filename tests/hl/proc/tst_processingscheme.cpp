@@ -426,7 +426,8 @@ private slots:
         TstChGraph g;
         TstChSource *d = g.source(g.dev, QStringLiteral("d"));
         TstChannel *a = d->add(QStringLiteral("A"));
-        TstChannel *dd = d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
+        TstChannel *dd =
+            d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
         const QJsonObject doc = AxwTest::parseJson(countingScript);
         auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
         AcqError err;
@@ -461,7 +462,8 @@ private slots:
 
         QJsonObject saved;
         modules->storedObject()->save(saved);
-        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact), QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
+                 QJsonDocument(doc).toJson(QJsonDocument::Compact));
         TstChGraph::flush();
     }
     // A state machine over two event channels and a pair sum over two analog channels: loaded from the script,
@@ -474,8 +476,8 @@ private slots:
         HLConfigEventDescr low(&g.cfg, tstLevelType(), 3);
         QList<TstChannel *> chs{d->add(QStringLiteral("A")), d->add(QStringLiteral("B"))};
         for (HLConfigEventDescr *descr : {&high, &low}) {
-            chs << d->add(descr == &high ? QStringLiteral("E") : QStringLiteral("F"), HLConfigChannelDirections::input(),
-                          HLChannelDataTypes::events(), -1);
+            chs << d->add(descr == &high ? QStringLiteral("E") : QStringLiteral("F"),
+                          HLConfigChannelDirections::input(), HLChannelDataTypes::events(), -1);
             chs.last()->descr.event = descr;
         }
         const QJsonObject doc = AxwTest::parseJson(fsmPairScript);
@@ -491,7 +493,8 @@ private slots:
         SineScheme scheme;
         for (TstChannel *ch : chs) {
             sources.push_back(std::make_unique<HLChannelsDataSource>(1));
-            objects.push_back(std::make_unique<TstChannelSourceObject>(QList<HLConfigChannel *>{ch}, sources.back().get()));
+            objects.push_back(
+                std::make_unique<TstChannelSourceObject>(QList<HLConfigChannel *>{ch}, sources.back().get()));
             scheme.addObject(objects.back().get());
         }
         scheme.outputs << modules->modules().at(0)->channelsSource()->channels();
@@ -509,13 +512,13 @@ private slots:
         const auto event = [&](int ch, double atMs, bool on, bool changed) {
             sources.at(size_t(ch))->sendData(tstEvent(qint64(atMs * HLRelTime::fractInMs), on, changed));
         };
-        event(2, 5, true, true);   // E: Idle -> Run at 5 ms
+        event(2, 5, true, true); // E: Idle -> Run at 5 ms
         event(2, 6, false, true);
         event(3, 6, false, false); // F's input reaches 6 ms: Run held until 7 ms
         event(3, 20, true, true);  // F: Run -> Idle at 20 ms
         event(3, 21, false, true);
         event(2, 40, false, false);
-        event(2, 50, true, true);  // E: Idle -> Run at 50 ms
+        event(2, 50, true, true); // E: Idle -> Run at 50 ms
         event(2, 55, false, true);
         event(3, 100, false, false); // Run's inputs pass its timeout: Run -> Idle at 80 ms
         sources.at(0)->sendData(tstAnalog(0, HLRelTime::fractInMs, {1, 2, 3}));
@@ -526,7 +529,8 @@ private slots:
 
         QJsonObject saved;
         modules->storedObject()->save(saved);
-        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact), QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
+                 QJsonDocument(doc).toJson(QJsonDocument::Compact));
         TstChGraph::flush();
     }
 };
