@@ -162,7 +162,12 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
     const HLChannelDiscreteData *d = discreteRun(block, first, count);
     if (!d)
         return;
-    QByteArray out(int(count), Qt::Uninitialized);
+    // Blocks up to this many samples reuse one buffer; a larger one (rare) has its own.
+    constexpr qint64 keptBytes = 131072;
+    std::vector<char> own;
+    std::vector<char> &out = count <= keptBytes ? m_bytes : own;
+    if (out.size() < std::size_t(count))
+        out.resize(std::size_t(count));
     char *bytes = out.data();
     const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
     const qint64 pos = d->bitOffset() + first;
@@ -175,7 +180,7 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
         std::memcpy(bytes + i, table.samples[bits[(pos + i) / 8]], 8);
     for (; i < count; ++i)
         bytes[i] = char((bits[(pos + i) / 8] >> ((pos + i) % 8)) & 1);
-    file.write(out.constData(), out.size(), err);
+    file.write(bytes, count, err);
 }
 
 void HLStorageDiscreteDataAccessByte::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,
