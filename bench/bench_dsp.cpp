@@ -7,6 +7,7 @@
 #include "hl/dsp/dspharmonics.h"
 #include "hl/dsp/dspwindow.h"
 #include "hl/dsp/hlfftplan.h"
+#include "platform/dspkern/dspkern.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,7 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
     const int n = int(state.range(0));
     DspWindow *w = dsp_window_create(DSP_WINDOW_BLACKMAN_HARRIS_4, n);
     DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
     RawFft raw(n);
     const std::vector<double> x = signal(n);
     std::memcpy(raw.in, x.data(), sizeof(double) * std::size_t(n));
@@ -136,6 +138,7 @@ void BM_BareFft(benchmark::State &state)
 {
     const int n = int(state.range(0));
     DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
     std::memcpy(dsp_fft_buffer(f), x.data(), sizeof(double) * std::size_t(n));
     for (auto _ : state) {
@@ -190,6 +193,7 @@ void BM_WindowFftSpectrum(benchmark::State &state)
     const bool phases = state.range(1) != 0;
     DspWindow *w = dsp_window_create(DSP_WINDOW_BLACKMAN_HARRIS_4, n);
     DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
     std::vector<double> amp(static_cast<std::size_t>(dsp_fft_bin_count(f)));
     std::vector<double> phase(amp.size());
@@ -210,6 +214,7 @@ void BM_PlanCompute(benchmark::State &state)
     const int n = int(state.range(0));
     HLConfigMathWindow window(nullptr);
     HLFFTPlan plan(window, n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
     const QVector<double> samples(x.begin(), x.end());
     QVector<double> amp;

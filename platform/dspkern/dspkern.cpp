@@ -5,31 +5,41 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include <fftw3.h>
+
+namespace {
+enum PlanKind { Estimated = 1, Measured = 2 };
+
+// The plan of one size, shared by its transform objects. A refined plan replaces it while they run: the ones it
+// replaced stay until the size's last object is freed.
+struct SharedPlan
+{
+    std::atomic<fftw_plan> plan{nullptr};
+    std::vector<fftw_plan> replaced;
+    int users = 0;
+};
+} // namespace
 
 struct DspKernFft
 {
     int size;
     double *input;
     double *output;
-    fftw_plan plan;
+    SharedPlan *shared;
 };
 
 namespace {
-enum PlanKind { Estimated = 1, Measured = 2 };
-
-struct SharedPlan
-{
-    fftw_plan plan;
-    int users;
-    int kind;
-};
-
 // FFTW's planner and plan destruction are not thread-safe; fftw_execute_dft_r2c is, on a plan shared by objects
 // of one size with buffers of their own (all from fftw_malloc, so aligned alike).
 std::mutex &plannerMutex()
@@ -38,10 +48,11 @@ std::mutex &plannerMutex()
     return m;
 }
 
-// Under plannerMutex: the plan of each size in use, and how each size planned so far was best planned.
-std::map<int, SharedPlan> &sharedPlans()
+// Under plannerMutex: the plan of each size in use, how each size planned so far was best planned, and the sizes
+// taken up for refining.
+std::map<int, std::unique_ptr<SharedPlan>> &sharedPlans()
 {
-    static std::map<int, SharedPlan> plans;
+    static std::map<int, std::unique_ptr<SharedPlan>> plans;
     return plans;
 }
 
@@ -51,9 +62,20 @@ std::map<int, int> &chosenKinds()
     return kinds;
 }
 
-// Measuring a size the first time takes up to seconds unbounded (0.25 s at 1024, 2 s at 65536 points); the
-// limit keeps it near this (bench_dsp, BM_FftwPlanning).
+std::set<int> &refinedSizes()
+{
+    static std::set<int> sizes;
+    return sizes;
+}
+
+// Measuring a size the first time takes up to a second or more unbounded (0.5 s at 16384, 1 s at 65536 points);
+// a new object waits for no more than this limit. A measurement cut short by it gives about the estimated plan,
+// which at 16384 points and more runs 1.3 to 1.6 times as long as a fully measured one: sizes from refineFrom on
+// are measured again in the background within refineLimitSeconds, and the result replaces the plan when it is
+// faster. Its wisdom makes every later plan of the size that one at once.
 constexpr double planningLimitSeconds = 0.1;
+constexpr double refineLimitSeconds = 2.0;
+constexpr int refineFrom = 4096;
 
 std::atomic<int> failCreateSize{0};
 std::atomic<int> failNextForward{0};
@@ -80,11 +102,7 @@ double bestSeconds(fftw_plan plan, double *in, double *out, int runs)
 // kept, and when the estimate wins the measurement leaves no wisdom that later plans of the size would pick up.
 fftw_plan planSize(int n, double *in, double *out, int &kind)
 {
-    static bool limited = false;
-    if (!limited) {
-        fftw_set_timelimit(planningLimitSeconds);
-        limited = true;
-    }
+    fftw_set_timelimit(planningLimitSeconds);
     const auto chosen = chosenKinds().find(n);
     if (chosen != chosenKinds().end()) {
         kind = chosen->second;
@@ -124,6 +142,132 @@ fftw_plan planSize(int n, double *in, double *out, int &kind)
     return kind == Measured ? measured : estimated;
 }
 
+// Under plannerMutex: a plan of size n measured within refineLimitSeconds takes the place of the size's plan when
+// it is the faster. Objects transforming meanwhile go on with the plan they loaded.
+void refine(int n)
+{
+    const auto shared = sharedPlans().find(n);
+    if (shared == sharedPlans().end() || refinedSizes().count(n) != 0)
+        return; // freed meanwhile (the next object of the size asks again), or done already
+    refinedSizes().insert(n);
+    auto *in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+    auto *out = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
+    fftw_plan refined = nullptr;
+    if (in && out) {
+        fftw_set_timelimit(refineLimitSeconds);
+        refined = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_MEASURE);
+        fftw_set_timelimit(planningLimitSeconds);
+    }
+    if (refined) {
+        SharedPlan &entry = *shared->second;
+        std::memset(in, 0, sizeof(double) * std::size_t(n));
+        const fftw_plan current = entry.plan.load();
+        const int runs = std::clamp(200000 / n, 3, 25);
+        double currentSeconds = std::numeric_limits<double>::max();
+        double refinedSeconds = std::numeric_limits<double>::max();
+        for (int round = 0; round < 2; ++round) {
+            currentSeconds = std::min(currentSeconds, bestSeconds(current, in, out, runs));
+            refinedSeconds = std::min(refinedSeconds, bestSeconds(refined, in, out, runs));
+        }
+        qCDebug(lcDspKern) << "plan of size" << n << "refined" << refinedSeconds * 1e6 << "us against"
+                           << currentSeconds * 1e6 << "us";
+        if (refinedSeconds < currentSeconds) {
+            entry.replaced.push_back(current);
+            entry.plan.store(refined);
+            chosenKinds()[n] = Measured;
+        } else {
+            fftw_destroy_plan(refined);
+        }
+    }
+    fftw_free(in);
+    fftw_free(out);
+}
+
+// Refines the sizes queued, one at a time on a thread of its own; at exit the one under way ends, the rest are
+// dropped.
+class Refiner
+{
+public:
+    Refiner()
+    {
+        // What the thread touches is made first and so outlives it.
+        plannerMutex();
+        sharedPlans();
+        chosenKinds();
+        refinedSizes();
+    }
+    ~Refiner()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    Refiner(const Refiner &) = delete;
+    Refiner &operator=(const Refiner &) = delete;
+
+    void add(int n)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop)
+                return;
+            m_queue.push_back(n);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_all();
+    }
+
+    void waitIdle()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop)
+                break;
+            const int n = m_queue.front();
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            {
+                std::lock_guard<std::mutex> planner(plannerMutex());
+                refine(n);
+            }
+            lock.lock();
+            m_busy = false;
+            m_idle.notify_all();
+        }
+        m_busy = false;
+        m_idle.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<int> m_queue;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+Refiner &refiner()
+{
+    static Refiner r;
+    return r;
+}
+
 void freeObject(DspKernFft *fft)
 {
     fftw_free(fft->input);
@@ -144,22 +288,31 @@ DspKernFft *dspkern_fft_create(int n)
     fft->size = n;
     fft->input = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
     fft->output = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
-    fft->plan = nullptr;
+    fft->shared = nullptr;
+    bool refining = false;
     if (fft->input && fft->output) {
+        refiner(); // made before the planner's state is locked
         std::lock_guard<std::mutex> lock(plannerMutex());
         const auto shared = sharedPlans().find(n);
         if (shared != sharedPlans().end()) {
-            ++shared->second.users;
-            fft->plan = shared->second.plan;
+            ++shared->second->users;
+            fft->shared = shared->second.get();
         } else {
             // Planning overwrites the buffers; they hold no samples yet.
             int kind = 0;
-            fft->plan = planSize(n, fft->input, fft->output, kind);
-            if (fft->plan)
-                sharedPlans()[n] = SharedPlan{fft->plan, 1, kind};
+            if (fftw_plan plan = planSize(n, fft->input, fft->output, kind)) {
+                auto entry = std::make_unique<SharedPlan>();
+                entry->plan.store(plan);
+                entry->users = 1;
+                fft->shared = entry.get();
+                sharedPlans()[n] = std::move(entry);
+                refining = n >= refineFrom && refinedSizes().count(n) == 0;
+            }
         }
     }
-    if (!fft->plan) {
+    if (refining)
+        refiner().add(n);
+    if (!fft->shared) {
         qCWarning(lcDspKern) << "cannot plan a real FFT of size" << n;
         freeObject(fft);
         return nullptr;
@@ -174,8 +327,10 @@ void dspkern_fft_free(DspKernFft *fft)
     {
         std::lock_guard<std::mutex> lock(plannerMutex());
         const auto shared = sharedPlans().find(fft->size);
-        if (shared != sharedPlans().end() && --shared->second.users == 0) {
-            fftw_destroy_plan(shared->second.plan);
+        if (shared != sharedPlans().end() && --shared->second->users == 0) {
+            fftw_destroy_plan(shared->second->plan.load());
+            for (fftw_plan replaced : shared->second->replaced)
+                fftw_destroy_plan(replaced);
             sharedPlans().erase(shared);
         }
     }
@@ -206,7 +361,7 @@ int dspkern_fft_forward(DspKernFft *fft)
         if (status != 0)
             return status;
     }
-    fftw_execute_dft_r2c(fft->plan, fft->input, bins(fft->output));
+    fftw_execute_dft_r2c(fft->shared->plan.load(std::memory_order_acquire), fft->input, bins(fft->output));
     return 0;
 }
 
@@ -218,6 +373,11 @@ void dspkern_test_fail_create(int n)
 void dspkern_test_fail_next_forward(int status)
 {
     failNextForward.store(status);
+}
+
+void dspkern_wait_refined(void)
+{
+    refiner().waitIdle();
 }
 
 } // extern "C"

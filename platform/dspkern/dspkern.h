@@ -4,7 +4,8 @@
 /* The FFT kernel: the unnormalised real forward transform X[k] = sum x[i]·exp(-j·2π·i·k/N), out of place, for any
  * N >= 1. A transform object owns an input buffer of N doubles and an output buffer of N/2 + 1 complex bins as
  * (re, im) pairs; the transform leaves the input as it was. Creating and freeing are thread-safe; one transform
- * object is used by one thread at a time, while objects of the same size share one plan. Backed by FFTW 3. */
+ * object is used by one thread at a time, while objects of the same size share one plan, which a better one
+ * measured in the background may replace. Backed by FFTW 3. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -26,6 +27,9 @@ double *dspkern_fft_input(DspKernFft *fft);
 double *dspkern_fft_output(DspKernFft *fft);
 /* Transforms the input into the output: 0, or a non-zero status when the transform failed. */
 int dspkern_fft_forward(DspKernFft *fft);
+
+/* Waits until the plans being refined in the background are done (benchmarks and tests). */
+void dspkern_wait_refined(void);
 
 /* Test hooks. From now on creating a transform of size n fails (0 or less: no size fails). */
 void dspkern_test_fail_create(int n);

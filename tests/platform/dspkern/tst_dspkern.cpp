@@ -114,8 +114,9 @@ private slots:
     }
 
     // Objects of one size share a plan: each keeps its own buffers, transforms on several threads at once give
-    // the bins of a plain in-place FFTW transform (the kernel's former form), and freeing some leaves the others
-    // working.
+    // the bins of a plain in-place FFTW transform (the kernel's former form), also while and after a plan measured
+    // in the background takes the shared plan's place, and freeing some leaves the others working. The first
+    // object is freed at once, with its size queued for that measurement.
     void sharedPlansAgainstPlain_data()
     {
         QTest::addColumn<int>("n");
@@ -149,6 +150,7 @@ private slots:
             fftw_free(buf);
         }
 
+        QVERIFY(make(n));
         std::vector<KernelPtr> kernels;
         for (int i = 0; i < 6; ++i)
             kernels.push_back(make(n));
@@ -188,6 +190,14 @@ private slots:
         QCOMPARE(mismatches.loadRelaxed(), 0);
         for (int i = 0; i < 4; ++i)
             QVERIFY(std::equal(inputs[i].begin(), inputs[i].end(), dspkern_fft_input(kernels[i].get())));
+        dspkern_wait_refined();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(dspkern_fft_forward(kernels[i].get()), 0);
+            const double *out = dspkern_fft_output(kernels[i].get());
+            for (int j = 0; j < 2 * bins; ++j)
+                QVERIFY2(std::abs(out[j] - expected[std::size_t(i)][std::size_t(j)]) <= 1e-12 * scale,
+                         qPrintable(QStringLiteral("object %1, value %2").arg(i).arg(j)));
+        }
     }
 };
 
