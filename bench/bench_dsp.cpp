@@ -91,13 +91,19 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
     const std::vector<double> x = signal(n);
     std::memcpy(raw.in, x.data(), sizeof(double) * std::size_t(n));
     std::vector<double> amp(static_cast<std::size_t>(dsp_fft_bin_count(f)));
-    // About 1 ms of transforms per stretch: short stretches see the same load on both sides.
-    const int frames = std::max(2, int(1e-3 / (5e-9 * n * std::log2(double(n)))));
+    // About 1 ms of raw transforms per stretch: short stretches see the same load on both sides.
+    double t0 = threadSeconds();
+    int calibration = 0;
+    while (threadSeconds() - t0 < 2e-3 || calibration < 2) {
+        fftw_execute(raw.plan);
+        ++calibration;
+    }
+    const int frames = std::max(2, int(1e-3 / ((threadSeconds() - t0) / calibration)));
     const int stretches = 41;
     std::vector<double> ratios, spectrumUs, rawUs, kernelRatios;
     for (auto _ : state) {
         for (int s = 0; s < stretches; ++s) {
-            double t0 = threadSeconds();
+            t0 = threadSeconds();
             for (int i = 0; i < frames; ++i) {
                 fftw_execute(raw.plan);
                 benchmark::DoNotOptimize(raw.out[1][0]);
