@@ -69,11 +69,11 @@ double ddSeconds(const QString &dir, qint64 bs, qint64 count)
     return report.mid(copied + 8).section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
-// A block of n samples from sample index first, dt ticks apart, of the encoding's data type.
-QSharedPointer<const HLChannelTimeData> makeBlock(const HLStorageDataAccessPlugin *enc, qint64 first, int n, qint64 dt,
+// A block of n samples from sample index first, dt ticks apart, discrete or analog.
+QSharedPointer<const HLChannelTimeData> makeBlock(bool discrete, qint64 first, int n, qint64 dt,
                                                   const QVector<double> &values, const QByteArray &bits)
 {
-    if (enc->dataTypes().first() == &HLChannelDataTypes::discrete())
+    if (discrete)
         return QSharedPointer<const HLChannelTimeData>(
             new HLChannelDiscreteData(HLRelTime(first * dt), HLRelTime(dt), bits, n, 0));
     return QSharedPointer<const HLChannelTimeData>(
@@ -102,6 +102,7 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
         values[i] = (i % 2000) * 0.01 - 10;
     const QByteArray bits((samples + 7) / 8, char(0x5a));
     const int rounds = 5;
+    const bool discrete = params.dataType == &HLChannelDataTypes::discrete();
 
     std::vector<double> ratios, writerRates, ddRates;
     qint64 bytes = 0;
@@ -115,7 +116,7 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
             writer.start(1, err);
             writer.startWrite(HLRelTime(), err);
             // Warm the segment up: its files exist before the timing starts.
-            writer.processBlock(makeBlock(params.encoding, 0, samples, dt, values, bits), err);
+            writer.processBlock(makeBlock(discrete, 0, samples, dt, values, bits), err);
             const QString dataFile =
                 QDir(tmp.filePath(QStringLiteral("seg"))).filePath(QStringLiteral("000000000/segdata.dat"));
             const qint64 before = QFileInfo(dataFile).size();
@@ -124,7 +125,7 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
             QElapsedTimer timer;
             timer.start();
             for (qint64 k = 1; k <= count && err.isSuccess(); ++k)
-                writer.processBlock(makeBlock(params.encoding, k * samples, samples, dt, values, bits), err);
+                writer.processBlock(makeBlock(discrete, k * samples, samples, dt, values, bits), err);
             const double seconds = timer.nsecsElapsed() / 1e9;
             if (!err.isSuccess()) {
                 state.SkipWithError(err.text().toUtf8().constData());

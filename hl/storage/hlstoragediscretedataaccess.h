@@ -27,6 +27,7 @@ protected:
 private:
     quint8 m_pendingByte = 0;
     int m_pendingCount = 0;
+    std::vector<char> m_bytes; // the bytes of a block, kept for the next one up to a size
 };
 
 // One byte per discrete sample: 1 set, 0 clear; any non-zero byte reads as set.

@@ -121,7 +121,8 @@ private slots:
     // Whole blocks come out as the per-sample forms make them: random blocks of every length up to a few
     // hundred samples, at every bit offset, with values out of the range, infinite and not a number, one after
     // another into one segment per encoding (a short block after a long one included) and two blocks longer than
-    // the buffer a writer keeps.
+    // the buffer a writer keeps. Packed bits carry a partial byte from block to block; the last one is filled
+    // with the last sample.
     void blocksEqualPerSampleForms()
     {
         quint32 seed = 2024;
@@ -135,6 +136,8 @@ private slots:
         QTemporaryDir bitDir;
         HLStorageSegment analogSeg(params("AnalogUInt16", min, max), analogDir.path());
         HLStorageSegment bitSeg(params("DiscreteByte"), bitDir.path());
+        QTemporaryDir packedDir;
+        HLStorageSegment packedSeg(params("DiscretePackedBits"), packedDir.path());
         QByteArray expected;
         QByteArray samples;
         qint64 next = 0;
@@ -166,17 +169,35 @@ private slots:
             if (round == 0) {
                 analogSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
                 bitSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
+                packedSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
             }
             analogSeg.write(analog, err);
             bitSeg.write(discrete, err);
+            packedSeg.write(discrete, err);
             QVERIFY(err.isSuccess());
             next += n;
         }
         analogSeg.close(err);
         bitSeg.close(err);
+        packedSeg.close(err);
         QVERIFY(err.isSuccess());
         QCOMPARE(AxwTest::readFile(analogDir.path() + "/segdata.dat"), expected);
         QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
+        QByteArray packed;
+        quint8 byte = 0;
+        for (int i = 0; i < samples.size(); ++i) {
+            byte |= quint8(samples.at(i) << (i % 8));
+            if (i % 8 == 7) {
+                packed.append(char(byte));
+                byte = 0;
+            }
+        }
+        if (samples.size() % 8 != 0) {
+            if (samples.at(samples.size() - 1) != char(0))
+                byte |= quint8(0xFF << (samples.size() % 8));
+            packed.append(char(byte));
+        }
+        QCOMPARE(AxwTest::readFile(packedDir.path() + "/segdata.dat"), packed);
     }
 
     // Appends land where the last write, a read in between or a cut left the position.
