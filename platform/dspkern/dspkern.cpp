@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -41,7 +42,7 @@ struct DspKernFft
 
 namespace {
 // FFTW's planner and plan destruction are not thread-safe; fftw_execute_dft_r2c is, on a plan shared by objects
-// of one size with buffers of their own (all from fftw_malloc, so aligned alike).
+// of one size with buffers of their own (all from buffer(), so aligned alike).
 std::mutex &plannerMutex()
 {
     static std::mutex m;
@@ -79,6 +80,13 @@ constexpr int refineFrom = 4096;
 
 std::atomic<int> failCreateSize{0};
 std::atomic<int> failNextForward{0};
+
+// A buffer of count doubles on a cache line: the vector loops around the transform then never split a load or a
+// store over two lines (fftw_malloc aligns less). Freed with std::free.
+double *buffer(std::size_t count)
+{
+    return static_cast<double *>(std::aligned_alloc(64, (sizeof(double) * count + 63) / 64 * 64));
+}
 
 fftw_complex *bins(double *output)
 {
@@ -150,8 +158,8 @@ void refine(int n)
     if (shared == sharedPlans().end() || refinedSizes().count(n) != 0)
         return; // freed meanwhile (the next object of the size asks again), or done already
     refinedSizes().insert(n);
-    auto *in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
-    auto *out = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
+    double *in = buffer(std::size_t(n));
+    double *out = buffer(2 * std::size_t(n / 2 + 1));
     fftw_plan refined = nullptr;
     if (in && out) {
         fftw_set_timelimit(refineLimitSeconds);
@@ -179,8 +187,8 @@ void refine(int n)
             fftw_destroy_plan(refined);
         }
     }
-    fftw_free(in);
-    fftw_free(out);
+    std::free(in);
+    std::free(out);
 }
 
 // Refines the sizes queued, one at a time on a thread of its own; at exit the one under way ends, the rest are
@@ -270,9 +278,9 @@ Refiner &refiner()
 
 void freeObject(DspKernFft *fft)
 {
-    fftw_free(fft->input);
-    fftw_free(fft->output);
-    fftw_free(fft);
+    std::free(fft->input);
+    std::free(fft->output);
+    std::free(fft);
 }
 } // namespace
 
@@ -282,12 +290,12 @@ DspKernFft *dspkern_fft_create(int n)
 {
     if (n < 1 || n == failCreateSize.load())
         return nullptr;
-    auto *fft = static_cast<DspKernFft *>(fftw_malloc(sizeof(DspKernFft)));
+    auto *fft = static_cast<DspKernFft *>(std::malloc(sizeof(DspKernFft)));
     if (!fft)
         return nullptr;
     fft->size = n;
-    fft->input = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
-    fft->output = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
+    fft->input = buffer(std::size_t(n));
+    fft->output = buffer(2 * std::size_t(n / 2 + 1));
     fft->shared = nullptr;
     bool refining = false;
     if (fft->input && fft->output) {
