@@ -178,9 +178,11 @@ private slots:
         QCOMPARE(p->displayText(), QStringLiteral("autorange"));
         p->manualRange()->setMinValue(-2);
         p->manualRange()->setMaxValue(3);
+        p->manualRange()->setUnit(&Acq::Units::Resistance::ohm());
         p->setManualRangeEnabled(true);
         QCOMPARE(sum->minValue(), -2.0);
         QCOMPARE(sum->maxValue(), 3.0);
+        QCOMPARE(&sum->valueUnit(), &Acq::Units::Resistance::ohm());
         QCOMPARE(p->displayText(), p->manualRange()->displayText());
         // A reload (as an undoable change makes it) is followed at once.
         QJsonObject doc;
@@ -189,9 +191,10 @@ private slots:
         AcqError err;
         p->load(doc, err);
         QCOMPARE(sum->maxValue(), 15.0);
-        // The product has its manual range whatever the inputs.
+        // The product has its manual range whatever the inputs: by default -10...10, unitless.
         QCOMPARE(prod->minValue(), -10.0);
         QCOMPARE(prod->maxValue(), 10.0);
+        QCOMPARE(&prod->valueUnit(), &Acq::Units::Special::unitless());
     }
 
     void logical_data()
