@@ -243,6 +243,15 @@ private slots:
                    .add(0, 1, tstDiscrete(0, ms, "0 0 1 1 0"))
                    .add(0, 0, tstEvent(5 * ms, false))
             << QStringList{"1:0|1:1*|1:1*", "2:1*|2:1|2:0*", "4:0*|4:1|4:1*"};
+        QTest::newRow("event first: an event one tick after the last sample is applied in a later pass")
+            << "L" << "D"
+            << TstFeed()
+                   .add(0, 0, tstEvent(0, true))
+                   .add(0, 1, tstDiscrete(0, ms, "0 1 1"))
+                   .add(0, 0, tstEvent(2 * ms + 1, false))
+                   .add(0, 1, tstDiscrete(3 * ms, ms, "1 0"))
+                   .add(0, 0, tstEvent(10 * ms, true))
+            << QStringList{"0:0|0:1*|0:1*", "1:1*|1:1|1:0*", "2:0*|2:1|2:1*", "4:0|4:0*|4:0*"};
     }
     void logical()
     {
