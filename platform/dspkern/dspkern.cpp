@@ -203,6 +203,7 @@ public:
         sharedPlans();
         chosenKinds();
         refinedSizes();
+        lcDspKern();
     }
     ~Refiner()
     {
