@@ -5,6 +5,7 @@
 // min, median and max of their runs.
 
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
@@ -18,7 +19,6 @@
 #include "hl/storage/hlstoragesegment.h"
 #include "tests/common/axwtestchannels.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,12 +242,9 @@ BENCHMARK(BM_XlsxExport)
 BENCHMARK(BM_LvmExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MeraExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace
