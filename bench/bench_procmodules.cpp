@@ -146,7 +146,11 @@ public:
     }
     ~Script()
     {
-        // The device's channels are children of the root: the device goes first, as the devices module's would.
+        // The modules go first, last first, each taking its outputs at once: removing the device's channels
+        // under them would remove their outputs one by one. The device's channels are children of the root: the
+        // device goes before the root, as the devices module's would.
+        HLConfigProcChModuleCtl::fromRoot(cfg.get())->clear();
+        flush();
         devList.removeChannelsSrc(device);
         delete device;
         flush();
