@@ -374,14 +374,19 @@ struct Recording
         HLBgTaskLauncher::instance()->startTask(t, true, QStringLiteral("axw-storage"));
         QMetaObject::invokeMethod(t, "startWrite", Qt::QueuedConnection, Q_ARG(HLRelTime, HLRelTime()));
     }
+    // A writer ends at the first block past the end time, so the pipeline must still run meanwhile (else the
+    // time-out ends it). Blocked in an event loop, so the wait adds no CPU time of its own.
     void finish(HLRelTime end)
     {
-        // Blocked in an event loop meanwhile, so the wait adds no CPU time of its own.
         QEventLoop loop;
         QObject::connect(task, &HLStorageWriteTask::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         emit task->finishRequested(end, 3000);
         while (!finished.load())
             loop.exec();
+    }
+    void release()
+    {
+        QEventLoop loop;
         QObject::connect(task, &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         task->stopRequest();
         while (task)
@@ -428,16 +433,18 @@ void BM_U780Budget(benchmark::State &state)
         const double launcher0 = threadCpuSeconds();
         if (!p.start(state)) {
             rec.finish(HLRelTime());
+            rec.release();
             break;
         }
         runUntil(counter, qint64(chFreq * seconds));
+        // The data up to here count; the CPU time of the few blocks until the writer has finished counts too.
+        const double samples = double(counter.samples);
+        rec.finish(HLRelTime::fromSecs(samples / chFreq));
         launcher += threadCpuSeconds() - launcher0;
         receiver += recvClock.seconds();
         rig += HwSim::callCpuSeconds() - rig0;
-        const double samples = double(counter.samples);
         p.stop();
-        // Two cycles before the end, which every channel has passed.
-        rec.finish(HLRelTime::fromSecs(samples / chFreq - 0.05));
+        rec.release();
         process += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
         if (failed)
             state.SkipWithError("receive error");
