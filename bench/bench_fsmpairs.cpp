@@ -10,6 +10,7 @@
 // of them and an event reaches 10 states. Reports the data time processed per wall-clock time as a factor of real
 // time (min, median, max over the iterations; target at least 20), the output emissions per iteration and ns per
 // input block.
+#include "bench/benchmain.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/config/proc/hlprocchmodulefsmconfig.h"
@@ -23,8 +24,6 @@
 #include "hl/proc/hlprocregistration.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestframes.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -446,15 +445,12 @@ void BM_StateMachine(benchmark::State &state)
 BENCHMARK(BM_StateMachine)->ArgName("channels")->Arg(10)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond);
 } // namespace fsmbench
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     // The processing kinds and the channels module come from registration, as in the program.
     hlConfigRegister();
     hlExecRegister();
     hlProcRegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace
