@@ -198,10 +198,11 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
         if (ch->isUsable())
             usable.append(ch);
     }
+    // When every channel is taken, the announced list itself is passed on (no copy).
     if (!added.isEmpty())
-        emit channelsAppend(added);
+        emit channelsAppend(added.size() == chs.size() ? chs : added);
     if (!usable.isEmpty())
-        emit enabledChannelsAppend(usable);
+        emit enabledChannelsAppend(usable.size() == chs.size() ? chs : usable);
 }
 
 void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
