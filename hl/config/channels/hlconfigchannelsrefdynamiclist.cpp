@@ -2,13 +2,15 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
 
 #include <QPointer>
 #include <QSet>
 
 // Follows the configuration changes of the channels of one reference for every dynamic list over it: one
-// connection per channel however many lists watch it, and one queued delivery for the changes of one turn of
-// the event loop (each list then rechecks each changed channel, in the order the channels changed).
+// connection per source of its channels (a channel without source: one of its own) however many lists watch
+// them, and one queued delivery for the changes of one turn of the event loop (each list then rechecks each
+// changed channel, in the order the channels changed).
 class HLConfigChannelsWatch final : public QObject
 {
 public:
@@ -27,6 +29,12 @@ public:
     void unsubscribe(HLConfigChannelsRefDynamicList *list) { m_lists.removeOne(list); }
 
 private:
+    struct SourceConnection
+    {
+        int channels = 0;
+        QMetaObject::Connection connection;
+    };
+
     explicit HLConfigChannelsWatch(HLConfigChannelsRef *source)
         : QObject(source)
     {
@@ -37,26 +45,49 @@ private:
 
     void watch(const QList<HLConfigChannel *> &chs)
     {
-        // One connection per channel, however often it is announced.
+        // Once per channel, however often it is announced.
         for (HLConfigChannel *ch : chs) {
-            auto it = m_watched.find(ch);
-            if (it != m_watched.end()) {
-                if (bool(it.value()))
+            HLConfigChannelsSource *src = ch->source();
+            const auto it = m_watched.constFind(ch);
+            if (it != m_watched.constEnd()) {
+                // Another channel at the address of one deleted unannounced starts afresh.
+                if (it.value() == src && (src || bool(m_own.value(ch))))
                     continue;
-                m_watched.erase(it);
+                unwatch({ch});
             }
-            m_watched.insert(ch, connect(ch, &HLStoredObject::modified, this, [this, ch] { changed(ch); }));
+            m_watched.insert(ch, src);
+            if (!src) {
+                m_own.insert(ch, connect(ch, &HLStoredObject::modified, this, [this, ch] { changed(ch); }));
+                continue;
+            }
+            SourceConnection &sc = m_sources[src];
+            ++sc.channels;
+            if (!sc.connection) {
+                sc.connection = connect(src, &HLConfigChannelsSource::channelModified, this, [this](HLConfigChannel *c) {
+                    if (m_watched.contains(c))
+                        changed(c);
+                });
+            }
         }
     }
 
     void unwatch(const QList<HLConfigChannel *> &chs)
     {
         for (HLConfigChannel *ch : chs) {
-            auto it = m_watched.find(ch);
+            const auto it = m_watched.find(ch);
             if (it == m_watched.end())
                 continue;
-            disconnect(it.value());
+            HLConfigChannelsSource *src = it.value();
             m_watched.erase(it);
+            if (!src) {
+                disconnect(m_own.take(ch));
+                continue;
+            }
+            const auto sc = m_sources.find(src);
+            if (sc != m_sources.end() && --sc->channels <= 0) {
+                disconnect(sc->connection);
+                m_sources.erase(sc);
+            }
         }
     }
 
@@ -98,7 +129,10 @@ private:
     }
 
     QList<HLConfigChannelsRefDynamicList *> m_lists;
-    QHash<HLConfigChannel *, QMetaObject::Connection> m_watched;
+    // Each watched channel with the source whose signal brings its changes (null: its own connection).
+    QHash<const HLConfigChannel *, HLConfigChannelsSource *> m_watched;
+    QHash<const HLConfigChannelsSource *, SourceConnection> m_sources;
+    QHash<const HLConfigChannel *, QMetaObject::Connection> m_own;
     QList<QPointer<HLConfigChannel>> m_pending;
     QHash<const HLConfigChannel *, int> m_pendingAt;
     bool m_deliveryPosted = false;
@@ -261,18 +295,25 @@ void HLConfigChannelsRefDynamicList::insertOneInSourceOrder(const QList<HLConfig
 
 void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigChannel *> &chs)
 {
-    // A channel may be announced again (the channels module re-sends usable channels): it is taken once.
+    // A channel may be announced again (the channels module re-sends usable channels): it is taken once. While
+    // every channel is taken, the announced list itself is passed on (no copy).
     QList<HLConfigChannel *> added;
-    for (HLConfigChannel *ch : chs) {
-        if (m_held.contains(ch) || !m_filters->accepts(ch))
+    bool all = true;
+    for (int i = 0; i < chs.size(); ++i) {
+        HLConfigChannel *ch = chs.at(i);
+        if (!m_filters->accepts(ch) || m_held.contains(ch)) {
+            if (all && i > 0)
+                added = chs.mid(0, i);
+            all = false;
             continue;
+        }
         m_held.insert(ch);
-        added.append(ch);
+        if (!all)
+            added.append(ch);
     }
-    if (added.isEmpty())
+    const QList<HLConfigChannel *> &out = all ? chs : added;
+    if (out.isEmpty())
         return;
-    // All of them taken: the announced list itself is passed on (no copy).
-    const QList<HLConfigChannel *> &out = added.size() == chs.size() ? chs : added;
     insertInSourceOrder(out);
     emit channelsAppend(out);
 }
