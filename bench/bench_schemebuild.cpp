@@ -7,6 +7,7 @@
 // size's ratio of medians to the previous one with the cost of one doubling of the channels (goal: at most 2.2).
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
+#include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
@@ -206,16 +207,13 @@ void BM_SchemeScaling(benchmark::State &state)
 BENCHMARK(BM_CreateScheme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchemeScaling)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     HLDevicePlugin::Family::instance().add(benchKind());
     HLPluginFamily<HLProcChModulePlugin>::instance().add(tstModuleKind());
     HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleRunTimeHook>(
         tstModuleKind().typeId(), [](HLConfigProcChModule *c) { return new BenchModule(c); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace
