@@ -3,6 +3,7 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/widgets/hlbasewidget.h"
+#include "hl/widgets/widgetsstackadapter.h"
 
 #include <QPointer>
 
@@ -16,38 +17,6 @@ class QAction;
 class QGroupBox;
 class QSplitter;
 class QStackedWidget;
-
-// What a list page asks of its editor cache: a WidgetsStackTemplate of the family behind
-// HLConfigListPanelEditorsOf.
-class HLConfigListPanelEditors
-{
-public:
-    virtual ~HLConfigListPanelEditors() = default;
-    virtual void setEditEnabled(bool enabled) = 0;
-    // Shows the item's editor, the blank page for null.
-    virtual void setCurrentObject(QObject *item) = 0;
-    virtual void releaseObject(QObject *item) = 0;
-    virtual void releaseAll() = 0;
-    // The editor shown; null while the blank page shows.
-    virtual QWidget *currentWidget() const = 0;
-};
-
-template <class Stack, class Item> class HLConfigListPanelEditorsOf final : public HLConfigListPanelEditors
-{
-public:
-    explicit HLConfigListPanelEditorsOf(QStackedWidget *stack)
-        : m_stack(stack)
-    {}
-
-    void setEditEnabled(bool enabled) override { m_stack.setEditEnabled(enabled); }
-    void setCurrentObject(QObject *item) override { m_stack.setCurrentObject(static_cast<Item *>(item)); }
-    void releaseObject(QObject *item) override { m_stack.releaseObject(static_cast<Item *>(item)); }
-    void releaseAll() override { m_stack.releaseAll(); }
-    QWidget *currentWidget() const override { return m_stack.currentWidget(); }
-
-private:
-    Stack m_stack;
-};
 
 // A configurator page of one family's list: the script's items on the left (add through the family's kind
 // dialog, remove, rename in place), the selected item's parameter editor on the right, made on first selection and
@@ -96,7 +65,7 @@ protected:
     // Shows items (null: none) in the list and connects their removal to itemRemoved().
     virtual void showItems(QObject *items, bool editEnabled) = 0;
     // Made on the first binding.
-    virtual std::unique_ptr<HLConfigListPanelEditors> makeEditors(QStackedWidget *stack) const = 0;
+    virtual std::unique_ptr<WidgetsStackIface> makeEditors(QStackedWidget *stack) const = 0;
     // Runs the family's kind dialog; the addition of the chosen kind at addPosition(), null when none was chosen.
     virtual HLConfigModificationOp *chooseAddOp() = 0;
     // The removal of item.
@@ -125,7 +94,7 @@ private:
     QPointer<HLConfig> m_config;
     QPointer<QObject> m_items;
     bool m_editEnabled = false;
-    std::unique_ptr<HLConfigListPanelEditors> m_editors;
+    std::unique_ptr<WidgetsStackIface> m_editors;
     HLSideToolBarCtl *m_toolBar = nullptr;
     QAction *m_actionAdd;
     QAction *m_actionRemove;

@@ -78,10 +78,10 @@ void HLProcessChannelsPanel::showItems(QObject *items, bool editEnabled)
     }
 }
 
-std::unique_ptr<HLConfigListPanelEditors> HLProcessChannelsPanel::makeEditors(QStackedWidget *stack) const
+std::unique_ptr<WidgetsStackIface> HLProcessChannelsPanel::makeEditors(QStackedWidget *stack) const
 {
     return std::make_unique<
-        HLConfigListPanelEditorsOf<HLProcessChannelModuleParamWidgetsStack, HLConfigProcChModule>>(stack);
+        WidgetsStackAdapter<HLProcessChannelModuleParamWidgetsStack, HLConfigProcChModule>>(stack);
 }
 
 HLConfigModificationOp *HLProcessChannelsPanel::chooseAddOp()

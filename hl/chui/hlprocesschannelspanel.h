@@ -43,7 +43,7 @@ public slots:
 protected:
     QObject *itemsOf(HLConfig *config) const override;
     void showItems(QObject *items, bool editEnabled) override;
-    std::unique_ptr<HLConfigListPanelEditors> makeEditors(QStackedWidget *stack) const override;
+    std::unique_ptr<WidgetsStackIface> makeEditors(QStackedWidget *stack) const override;
     HLConfigModificationOp *chooseAddOp() override;
     HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
 };

@@ -65,9 +65,9 @@ void HLFrameSelectorsPanel::showItems(QObject *items, bool editEnabled)
     }
 }
 
-std::unique_ptr<HLConfigListPanelEditors> HLFrameSelectorsPanel::makeEditors(QStackedWidget *stack) const
+std::unique_ptr<WidgetsStackIface> HLFrameSelectorsPanel::makeEditors(QStackedWidget *stack) const
 {
-    return std::make_unique<HLConfigListPanelEditorsOf<HLFrameSelectorParamWidgetsStack, HLConfigFrameSelector>>(
+    return std::make_unique<WidgetsStackAdapter<HLFrameSelectorParamWidgetsStack, HLConfigFrameSelector>>(
         stack);
 }
 
