@@ -12,8 +12,8 @@
 
 HLProcessChannelsPanel::HLProcessChannelsPanel(QWidget *parent)
     : HLConfigListPanel(parent,
-                        {QStringLiteral("HLProcessChannelsPanel"), 471, false, "actionAddModule",
-                         "actionRemoveModule", QStringLiteral("modulesBox"), QStringLiteral("modulesList")},
+                        {QStringLiteral("HLProcessChannelsPanel"), 471, false, "actionAddModule", "actionRemoveModule",
+                         QStringLiteral("modulesBox"), QStringLiteral("modulesList")},
                         [](QWidget *box) { return new HLProcessChannelsModuleListWidget(box); })
 {
     retranslateUi();
@@ -80,8 +80,7 @@ void HLProcessChannelsPanel::showItems(QObject *items, bool editEnabled)
 
 std::unique_ptr<WidgetsStackIface> HLProcessChannelsPanel::makeEditors(QStackedWidget *stack) const
 {
-    return std::make_unique<
-        WidgetsStackAdapter<HLProcessChannelModuleParamWidgetsStack, HLConfigProcChModule>>(stack);
+    return std::make_unique<WidgetsStackAdapter<HLProcessChannelModuleParamWidgetsStack, HLConfigProcChModule>>(stack);
 }
 
 HLConfigModificationOp *HLProcessChannelsPanel::chooseAddOp()

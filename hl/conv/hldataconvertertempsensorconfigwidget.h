@@ -46,8 +46,14 @@ public:
         else
             return m_old != m_new;
     }
-    void exec(HLConfigChannelDataConverter &config, AcqError &) override { apply(static_cast<Config &>(config), m_new); }
-    void undo(HLConfigChannelDataConverter &config, AcqError &) override { apply(static_cast<Config &>(config), m_old); }
+    void exec(HLConfigChannelDataConverter &config, AcqError &) override
+    {
+        apply(static_cast<Config &>(config), m_new);
+    }
+    void undo(HLConfigChannelDataConverter &config, AcqError &) override
+    {
+        apply(static_cast<Config &>(config), m_old);
+    }
 
 protected:
     HLDataConverterSetSubOp(Value oldValue, Value newValue)

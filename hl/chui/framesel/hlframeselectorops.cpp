@@ -43,8 +43,8 @@ void HLFrameSelectorAddOp::exec(HLConfig *target, AcqError &err)
 
 void HLFrameSelectorAddOp::undo(HLConfig *target, AcqError &err)
 {
-    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name,
-                                        m_snapshot, m_index, err);
+    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name, m_snapshot,
+                                        m_index, err);
 }
 
 // HLFrameSelectorRemoveOp
@@ -68,8 +68,8 @@ QString HLFrameSelectorRemoveOp::description() const
 
 void HLFrameSelectorRemoveOp::exec(HLConfig *target, AcqError &err)
 {
-    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name,
-                                        m_snapshot, m_index, err);
+    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name, m_snapshot,
+                                        m_index, err);
 }
 
 void HLFrameSelectorRemoveOp::undo(HLConfig *target, AcqError &err)

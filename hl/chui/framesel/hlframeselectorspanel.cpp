@@ -67,8 +67,7 @@ void HLFrameSelectorsPanel::showItems(QObject *items, bool editEnabled)
 
 std::unique_ptr<WidgetsStackIface> HLFrameSelectorsPanel::makeEditors(QStackedWidget *stack) const
 {
-    return std::make_unique<WidgetsStackAdapter<HLFrameSelectorParamWidgetsStack, HLConfigFrameSelector>>(
-        stack);
+    return std::make_unique<WidgetsStackAdapter<HLFrameSelectorParamWidgetsStack, HLConfigFrameSelector>>(stack);
 }
 
 HLConfigModificationOp *HLFrameSelectorsPanel::chooseAddOp()

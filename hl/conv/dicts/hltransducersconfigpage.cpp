@@ -10,8 +10,7 @@
 #include <QAction>
 #include <QGroupBox>
 
-HLTransducerParamsWidget *HLTransducerParamWidgetsStack::createWidget(HLConfigTransducer *transducer,
-                                                                      bool editEnabled)
+HLTransducerParamsWidget *HLTransducerParamWidgetsStack::createWidget(HLConfigTransducer *transducer, bool editEnabled)
 {
     auto *widget = new HLTransducerParamsWidget;
     widget->setEditEnabled(editEnabled);
@@ -95,8 +94,8 @@ void HLTransducersConfigPage::addNew()
         return;
     QPointer<HLConfigTransducerType> type;
     {
-        HLTransducerTypeSelectionDialog dialog(this, transducers()->dictionaries()->transducerTypes(), nullptr,
-                                               nullptr, nullptr);
+        HLTransducerTypeSelectionDialog dialog(this, transducers()->dictionaries()->transducerTypes(), nullptr, nullptr,
+                                               nullptr);
         if (dialog.exec() != QDialog::Accepted)
             return;
         type = dialog.selectedType();

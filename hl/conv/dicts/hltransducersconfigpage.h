@@ -2,8 +2,8 @@
 #define HLTRANSDUCERSCONFIGPAGE_H
 
 #include "hl/config/dicts/hlconfigtransducer.h"
-#include "hl/conv/dicts/hltransducerparamswidget.h"
 #include "hl/conv/dicts/hldictionarylistpage.h"
+#include "hl/conv/dicts/hltransducerparamswidget.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/storedstatewidgetsstacktemplate.h"
 

@@ -2,8 +2,8 @@
 #define HLTRANSDUCERTYPESCONFIGPAGE_H
 
 #include "hl/config/dicts/hlconfigtransducertype.h"
-#include "hl/conv/dicts/hltransducertypeparamswidget.h"
 #include "hl/conv/dicts/hldictionarylistpage.h"
+#include "hl/conv/dicts/hltransducertypeparamswidget.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
