@@ -5,6 +5,8 @@
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
 
+#include <algorithm>
+
 HLProcChModulePairLogicalOpChInst::HLProcChModulePairLogicalOpChInst(const HLConfigProcChModule *config,
                                                                      QObject *parent)
     : HLProcChModuleChInstance(config, parent)
@@ -89,6 +91,44 @@ void HLProcChModulePairLogicalOpChInst::eventsWithEvents(const HLChannelDataCons
     }
 }
 
+namespace {
+// The samples of a sampled block as bits: packed bits read in place, other kinds through their values.
+class BitReader
+{
+public:
+    explicit BitReader(const HLChannelTimeData *block = nullptr) { reset(block); }
+    void reset(const HLChannelTimeData *block)
+    {
+        m_block = block;
+        m_bits = nullptr;
+        m_offset = 0;
+        if (auto *d = dynamic_cast<const HLChannelDiscreteData *>(block)) {
+            m_bits = reinterpret_cast<const quint8 *>(d->bits().constData());
+            m_offset = d->bitOffset();
+        }
+    }
+    bool operator()(int i) const
+    {
+        if (m_bits) {
+            const int pos = i + m_offset;
+            return (m_bits[pos >> 3] >> (pos & 7)) & 1;
+        }
+        return m_block->value(i).toBool();
+    }
+
+private:
+    const HLChannelTimeData *m_block = nullptr;
+    const quint8 *m_bits = nullptr;
+    int m_offset = 0;
+};
+
+bool eventState(const HLChannelDataConstPtr &block, bool current)
+{
+    auto *e = dynamic_cast<const HLChannelEventData *>(block.data());
+    return e ? e->state() : current;
+}
+} // namespace
+
 void HLProcChModulePairLogicalOpChInst::eventsWithDiscrete(const HLChannelDataConstList &first,
                                                            const HLChannelDataConstList &second, HLRelTime common)
 {
@@ -99,81 +139,137 @@ void HLProcChModulePairLogicalOpChInst::eventsWithDiscrete(const HLChannelDataCo
         if (!d)
             continue;
         const HLProcChSampleRange range(*d, from, common);
-        for (int s = range.start; s < range.start + range.count(); ++s) {
-            const HLRelTime t = d->firstTime() + HLRelTime(d->dt().fractCnt() * s);
-            const bool v = d->value(s).toBool();
-            for (; i < first.size() && first.at(i)->firstTime() <= t; ++i) {
-                if (auto *e = dynamic_cast<const HLChannelEventData *>(first.at(i).data()))
-                    m_first = e->state();
+        if (range.count() == 0)
+            continue;
+        const BitReader bit(d);
+        const qint64 f = d->firstTime().fractCnt();
+        const qint64 dt = d->dt().fractCnt();
+        for (int s = range.start; s < range.end; ++s) {
+            const qint64 t = f + dt * s;
+            const bool v = bit(s);
+            for (; i < first.size() && first.at(i)->firstTime().fractCnt() <= t; ++i) {
+                m_first = eventState(first.at(i), m_first);
                 m_position = first.at(i)->firstTime();
-                if (m_position == t)
+                if (m_position.fractCnt() == t)
                     m_second = v;
                 emitEvents();
             }
             if (v != m_second) {
                 m_second = v;
-                m_position = t;
+                m_position = HLRelTime(t);
                 emitEvents();
             }
-            m_done = t;
         }
+        m_done = HLRelTime(f + dt * (range.end - 1));
     }
 }
 
 void HLProcChModulePairLogicalOpChInst::discreteFirst(const HLChannelDataConstList &first,
                                                       const HLChannelDataConstList &second, HLRelTime common)
 {
-    int blockIt = 0;
+    // The second channel: the event or block reached so far and, for blocks, the sample cursor in it.
+    int blockIt = -1;
     int cursor = 0;
     int eventIt = 0;
+    const HLChannelTimeData *sd = nullptr;
+    BitReader secondBit;
+    qint64 g = 0, e = 1, secondLast = 0;
+    auto enterBlock = [&](int k) {
+        blockIt = k;
+        cursor = 0;
+        sd = k < second.size() ? dynamic_cast<const HLChannelTimeData *>(second.at(k).data()) : nullptr;
+        if (sd && sd->count() <= 0)
+            sd = nullptr;
+        secondBit.reset(sd);
+        if (sd) {
+            g = sd->firstTime().fractCnt();
+            e = sd->dt().fractCnt();
+            secondLast = sd->lastTime().fractCnt();
+        }
+    };
+    if (!m_secondEvents)
+        enterBlock(0);
+
+    // Each operation's results for the four input pairs, bit (first * 2 + second).
+    std::vector<quint8> tables(m_ops.size(), 0);
+    for (size_t j = 0; j < m_ops.size(); ++j) {
+        for (int row = 0; row < 4; ++row) {
+            if (m_ops[j]->calc(row & 2, row & 1))
+                tables[j] = quint8(tables[j] | (1u << row));
+        }
+    }
     const HLRelTime from = m_position;
+    bool secondState = m_second;
     for (const HLChannelDataConstPtr &b : first) {
         auto *d = dynamic_cast<const HLChannelTimeData *>(b.data());
         if (!d)
             continue;
         const HLProcChSampleRange range(*d, from, common);
         const int n = range.count();
-        std::vector<QByteArray> bits(m_ops.size(), QByteArray((n + 7) / 8, '\0'));
-        for (int s = 0; s < n; ++s) {
-            const HLRelTime t = d->firstTime() + HLRelTime(d->dt().fractCnt() * (range.start + s));
-            const bool a = d->value(range.start + s).toBool();
-            m_position = t;
-            m_done = t;
+        const qint64 f = d->firstTime().fractCnt();
+        const qint64 dt = d->dt().fractCnt();
+        // Per sample the row of its input pair, then per operation the rows' results packed into bits.
+        m_rows.resize(size_t(n));
+        quint8 *rows = m_rows.data();
+        const BitReader firstBit(d);
+        for (int s = 0; s < n;) {
+            const qint64 t = f + dt * (range.start + s);
+            const bool a = firstBit(range.start + s);
             if (m_secondEvents) {
-                for (; eventIt < second.size() && second.at(eventIt)->firstTime() <= t; ++eventIt) {
-                    if (auto *e = dynamic_cast<const HLChannelEventData *>(second.at(eventIt).data()))
-                        m_second = e->state();
+                for (; eventIt < second.size() && second.at(eventIt)->firstTime().fractCnt() <= t; ++eventIt)
+                    secondState = eventState(second.at(eventIt), secondState);
+            } else if (blockIt < second.size()) {
+                // Blocks ending before t give their last sample; then the first sample at or after t.
+                while (blockIt < second.size() && (!sd || secondLast < t)) {
+                    if (sd)
+                        secondState = secondBit(sd->count() - 1);
+                    enterBlock(blockIt + 1);
                 }
-            } else {
-                for (; blockIt < second.size() && second.at(blockIt)->lastTime() < t; ++blockIt) {
-                    auto *sd = dynamic_cast<const HLChannelTimeData *>(second.at(blockIt).data());
-                    if (sd && sd->count() > 0)
-                        m_second = sd->value(sd->count() - 1).toBool();
-                    cursor = 0;
+                if (sd && e == dt && t >= g && (t - g) % e == 0) {
+                    // The second block samples at the first's times: the samples it covers pair up directly.
+                    const int j0 = int((t - g) / e);
+                    const int len = int(std::min<qint64>(n - s, sd->count() - j0));
+                    for (int k = 0; k < len; ++k)
+                        rows[s + k] = quint8((firstBit(range.start + s + k) ? 2 : 0) | (secondBit(j0 + k) ? 1 : 0));
+                    cursor = j0 + len - 1;
+                    secondState = secondBit(cursor);
+                    s += len;
+                    continue;
                 }
-                if (blockIt < second.size()) {
-                    auto *sd = dynamic_cast<const HLChannelTimeData *>(second.at(blockIt).data());
-                    if (sd && sd->count() > 0) {
-                        const qint64 g = sd->firstTime().fractCnt();
-                        const qint64 e = sd->dt().fractCnt();
-                        if (g + qint64(cursor) * e < t.fractCnt())
-                            cursor = int((t.fractCnt() - g + e - 1) / e);
-                        cursor = std::min(cursor, sd->count() - 1);
-                        m_second = sd->value(cursor).toBool();
+                if (sd) {
+                    const qint64 next = g + qint64(cursor) * e;
+                    if (next < t) {
+                        if (next + e >= t && cursor + 1 < sd->count())
+                            ++cursor;
+                        else
+                            cursor = int(std::min<qint64>(sd->count() - 1, (t - g + e - 1) / e));
                     }
+                    secondState = secondBit(cursor);
                 }
             }
-            for (size_t j = 0; j < m_ops.size(); ++j) {
-                if (m_ops[j]->calc(a, m_second))
-                    bits[j][s / 8] = char(quint8(bits[j].at(s / 8)) | (1u << (s % 8)));
-            }
+            rows[s] = quint8((a ? 2 : 0) | (secondState ? 1 : 0));
+            ++s;
+        }
+        if (n > 0) {
+            m_position = HLRelTime(f + dt * (range.start + n - 1));
+            m_done = m_position;
         }
         HLChannelDataConstList out;
-        const HLRelTime t0 = d->firstTime() + HLRelTime(d->dt().fractCnt() * range.start);
-        for (size_t j = 0; j < m_ops.size(); ++j)
-            out << HLChannelDataConstPtr(new HLChannelDiscreteData(t0, d->dt(), bits[j], n, 0));
+        const HLRelTime t0(f + dt * range.start);
+        for (const quint8 table : tables) {
+            QByteArray bits((n + 7) / 8, '\0');
+            auto *o = reinterpret_cast<quint8 *>(bits.data());
+            for (int k = 0; k * 8 < n; ++k) {
+                unsigned v = 0;
+                for (int q = 0, m = std::min(8, n - k * 8); q < m; ++q)
+                    v |= ((table >> rows[k * 8 + q]) & 1u) << q;
+                o[k] = quint8(v);
+            }
+            out << HLChannelDataConstPtr(new HLChannelDiscreteData(t0, d->dt(), bits, n, 0));
+        }
         emit chDataReceived(out);
     }
+    m_second = secondState;
 }
 
 HLProcChModulePairLogicalOpModule::HLProcChModulePairLogicalOpModule(HLConfigProcChModule *config)

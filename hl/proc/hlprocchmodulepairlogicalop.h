@@ -40,6 +40,8 @@ private:
     bool m_first = false;
     bool m_second = false;
     QByteArray m_lastOut;
+    // Scratch of discrete passes: per first-channel sample its (first, second) row.
+    std::vector<quint8> m_rows;
 };
 
 class HLProcChModulePairLogicalOpModule final : public HLProcChModulePairModule

@@ -41,7 +41,7 @@ void HLProcChPairMathOpDiv::calc(const double *first, const double *second, int 
 
 HLProcChModulePairMathOpParam::HLProcChModulePairMathOpParam(HLConfigProcChModule *module)
     : HLConfigProcChModuleInstPerChCalcParam(module)
-    , m_range(new HLConfigDataManualValueRange(module->root(), Acq::UnitsStorage::allUnits(), -10.0, 10.0))
+    , m_range(new HLConfigDataManualValueRange(module->root(), Acq::UnitsStorage::valueUnits(), -10.0, 10.0))
 {
     m_range->setParent(this);
     connect(m_range, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);

@@ -8,7 +8,10 @@
 #include "tests/hl/proc/proctestcounted.h"
 
 #include <QJsonDocument>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -178,9 +181,11 @@ private slots:
         QCOMPARE(p->displayText(), QStringLiteral("autorange"));
         p->manualRange()->setMinValue(-2);
         p->manualRange()->setMaxValue(3);
+        p->manualRange()->setUnit(&Acq::Units::Resistance::ohm());
         p->setManualRangeEnabled(true);
         QCOMPARE(sum->minValue(), -2.0);
         QCOMPARE(sum->maxValue(), 3.0);
+        QCOMPARE(&sum->valueUnit(), &Acq::Units::Resistance::ohm());
         QCOMPARE(p->displayText(), p->manualRange()->displayText());
         // A reload (as an undoable change makes it) is followed at once.
         QJsonObject doc;
@@ -189,9 +194,10 @@ private slots:
         AcqError err;
         p->load(doc, err);
         QCOMPARE(sum->maxValue(), 15.0);
-        // The product has its manual range whatever the inputs.
+        // The product has its manual range whatever the inputs: by default -10...10, unitless.
         QCOMPARE(prod->minValue(), -10.0);
         QCOMPARE(prod->maxValue(), 10.0);
+        QCOMPARE(&prod->valueUnit(), &Acq::Units::Special::unitless());
     }
 
     void logical_data()
@@ -237,6 +243,15 @@ private slots:
                    .add(0, 1, tstDiscrete(0, ms, "0 0 1 1 0"))
                    .add(0, 0, tstEvent(5 * ms, false))
             << QStringList{"1:0|1:1*|1:1*", "2:1*|2:1|2:0*", "4:0*|4:1|4:1*"};
+        QTest::newRow("event first: an event one tick after the last sample is applied in a later pass")
+            << "L" << "D"
+            << TstFeed()
+                   .add(0, 0, tstEvent(0, true))
+                   .add(0, 1, tstDiscrete(0, ms, "0 1 1"))
+                   .add(0, 0, tstEvent(2 * ms + 1, false))
+                   .add(0, 1, tstDiscrete(3 * ms, ms, "1 0"))
+                   .add(0, 0, tstEvent(10 * ms, true))
+            << QStringList{"0:0|0:1*|0:1*", "1:1*|1:1|1:0*", "2:0*|2:1|2:1*", "4:0|4:0*|4:0*"};
     }
     void logical()
     {
@@ -252,6 +267,97 @@ private slots:
         EmissionLog log(&inst);
         tstDeliver(feed, &inst);
         QCOMPARE(log.emissions, out);
+    }
+
+    // Two discrete channels at mixed rates and phases, cut into blocks of random sizes and bit offsets and
+    // delivered in a random interleaving: each first sample is output once, in order, with every operation of
+    // its bit and the second channel's first sample at or after its time.
+    void logicalDiscreteRule_data()
+    {
+        QTest::addColumn<int>("step1");
+        QTest::addColumn<int>("step2");
+        QTest::addColumn<int>("phase2");
+        QTest::newRow("identical timing") << 2 << 2 << 0;
+        QTest::newRow("same rate, second half a step later") << 2 << 2 << 1;
+        QTest::newRow("same rate, second a step earlier") << 2 << 2 << -2;
+        QTest::newRow("second slower") << 2 << 6 << 0;
+        QTest::newRow("second faster, shifted") << 6 << 2 << 1;
+        QTest::newRow("rates 2:3") << 2 << 3 << 0;
+    }
+    void logicalDiscreteRule()
+    {
+        QFETCH(int, step1);
+        QFETCH(int, step2);
+        QFETCH(int, phase2);
+        QRandomGenerator rng(quint32(step1 * 100 + step2 * 10 + phase2 + 50));
+        constexpr int n1 = 300;
+        const int n2 = n1 * step1 / step2 + 3;
+        std::vector<bool> a(n1);
+        std::vector<bool> b(static_cast<size_t>(n2));
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = rng.bounded(2);
+        for (size_t i = 0; i < b.size(); ++i)
+            b[i] = rng.bounded(2);
+        // Blocks of 1 to 40 samples, each with a random bit offset.
+        auto split = [&](const std::vector<bool> &bits, qint64 t0, qint64 dt) {
+            HLChannelDataConstList blocks;
+            for (int i = 0; i < int(bits.size());) {
+                const int count = std::min(int(bits.size()) - i, 1 + int(rng.bounded(40)));
+                const int offset = int(rng.bounded(8));
+                QByteArray bytes((offset + count + 7) / 8, '\0');
+                for (int k = 0; k < offset + count; ++k) {
+                    if (k < offset ? rng.bounded(2) : bits[size_t(i + k - offset)])
+                        bytes[k / 8] = char(quint8(bytes.at(k / 8)) | (1u << (k % 8)));
+                }
+                blocks << HLChannelDataConstPtr(
+                    new HLChannelDiscreteData(HLRelTime(t0 + i * dt), HLRelTime(dt), bytes, count, offset));
+                i += count;
+            }
+            return blocks;
+        };
+        const qint64 t2 = phase2 * ms;
+        const HLChannelDataConstList first = split(a, 0, step1 * ms);
+        const HLChannelDataConstList second = split(b, t2, step2 * ms);
+
+        LogicalFixture f(HLProcChModulePlugin::pairLogicalOpId(), logicalOps());
+        HLProcChModulePairLogicalOpChInst inst(f.config);
+        inst.setInputKinds(false, false);
+        std::vector<qint64> times;
+        std::vector<std::array<bool, 3>> outs;
+        QObject::connect(&inst, &HLChannelsDataSource::chDataReceived, [&](const HLChannelDataConstList &list) {
+            QCOMPARE(list.size(), 3);
+            auto *d0 = dynamic_cast<const HLChannelDiscreteData *>(list.at(0).data());
+            QVERIFY(d0);
+            for (int i = 0; i < d0->count(); ++i) {
+                times.push_back((d0->firstTime() + HLRelTime(d0->dt().fractCnt() * i)).fractCnt());
+                std::array<bool, 3> r{};
+                for (int j = 0; j < 3; ++j) {
+                    auto *d = dynamic_cast<const HLChannelDiscreteData *>(list.at(j).data());
+                    QVERIFY(d && d->firstTime() == d0->firstTime() && d->count() == d0->count());
+                    r[size_t(j)] = d->bit(i);
+                }
+                outs.push_back(r);
+            }
+        });
+        for (int i = 0, k = 0; i < first.size() || k < second.size();) {
+            if (k == second.size() || (i < first.size() && rng.bounded(2)))
+                inst.processData(HLMapIndex(0, 0), first.at(i++));
+            else
+                inst.processData(HLMapIndex(0, 1), second.at(k++));
+        }
+
+        const qint64 common = std::min(first.last()->lastTime().fractCnt(), second.last()->lastTime().fractCnt());
+        QVERIFY(!times.empty());
+        QVERIFY(times.back() <= common && times.back() + step1 * ms > common - step1 * ms);
+        for (size_t i = 0; i < times.size(); ++i) {
+            const qint64 t = qint64(i) * step1 * ms;
+            QCOMPARE(times[i], t);
+            const qint64 ahead = std::max<qint64>(0, t - t2);
+            const bool y = b[size_t((ahead + step2 * ms - 1) / (step2 * ms))];
+            const std::array<bool, 3> want{a[i] && y, a[i] || y, a[i] != y};
+            if (outs[i] != want)
+                QFAIL(qPrintable(QStringLiteral("sample %1 at %2 ms").arg(i).arg(t / ms)));
+        }
     }
 
     void math_data()
