@@ -1,5 +1,6 @@
 #include "app/axwregistration.h"
 #include "app/mainwindow.h"
+#include "hl/widgets/hlappstyle.h"
 #include "platform/singleapp/qtsingleapplication.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
         return -1;
     }
 
+    HLAppStyle::install();
     axwRegisterAll();
     int result = -1;
     bool leftRunning = false;

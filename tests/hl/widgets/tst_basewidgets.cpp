@@ -2,6 +2,7 @@
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/edits/hlactioncombobox.h"
+#include "hl/widgets/hlappstyle.h"
 #include "hl/widgets/hlbasewidget.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/hldialog.h"
@@ -10,11 +11,14 @@
 #include "hl/widgets/hlvscrolltransparentarea.h"
 
 #include <QActionGroup>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -142,6 +146,64 @@ private slots:
         for (const char *name : {"undo", "redo", "restore"}) {
             const QPixmap pixmap(QStringLiteral(":/hlicons/%1.png").arg(QLatin1String(name)));
             QCOMPARE(pixmap.size(), QSize(32, 32));
+        }
+    }
+
+    // The title rect holds the whole laid-out title (Fusion clips the title to it), wherever the title sits.
+    void groupBoxTitlesFit_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("checkable");
+        const QString ru = QStringLiteral("Результирующие каналы");
+        const QString en = QStringLiteral("Result Channels");
+        for (const qreal size : {9.0, 10.0, 12.0, 14.0}) {
+            QTest::addRow("ru %g", size) << ru << size << int(Qt::AlignLeft) << false;
+            QTest::addRow("en %g", size) << en << size << int(Qt::AlignLeft) << false;
+        }
+        QTest::newRow("ru centred") << ru << 12.0 << int(Qt::AlignHCenter) << false;
+        QTest::newRow("ru right") << ru << 12.0 << int(Qt::AlignRight) << false;
+        QTest::newRow("ru checkable") << ru << 12.0 << int(Qt::AlignLeft) << true;
+    }
+
+    void groupBoxTitlesFit()
+    {
+        QFETCH(QString, title);
+        QFETCH(qreal, pointSize);
+        QFETCH(int, alignment);
+        QFETCH(bool, checkable);
+        HLAppStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+        QGroupBox box(title);
+        box.setStyle(&style);
+        QFont font(QStringLiteral("DejaVu LGC Sans"));
+        font.setPointSizeF(pointSize);
+        box.setFont(font);
+        box.setAlignment(alignment);
+        box.setCheckable(checkable);
+        const int advance = box.fontMetrics().horizontalAdvance(title);
+
+        // A wide box, then one at its minimum size: the layout never gives the title less than it needs.
+        for (const QSize size : {QSize(600, 200), box.minimumSizeHint()}) {
+            box.resize(size);
+            QStyleOptionGroupBox option;
+            option.initFrom(&box);
+            option.text = box.title();
+            option.textAlignment = box.alignment();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            if (checkable)
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            const QRect label = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+            const QRect plain =
+                style.baseStyle()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+            QVERIFY2(label.width() >= advance, qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(advance)));
+            QVERIFY(box.rect().contains(label));
+            QVERIFY(label.contains(plain)); // grows only, away from the side the title keeps
+            if (alignment == Qt::AlignLeft)
+                QCOMPARE(label.left(), plain.left());
+            if (alignment == Qt::AlignRight)
+                QCOMPARE(label.right(), plain.right());
         }
     }
 
