@@ -265,6 +265,47 @@ private slots:
         QCOMPARE(f.settings()->paramEntry(1)->condition()->lowerThreshold(), 3.0);
     }
 
+    // A removed setpoint's conditions survive its channel leaving the input and coming back, whether the
+    // removal is undone before or after the return; a setpoint added meanwhile takes a number of its own.
+    void removedEntryFollowsItsChannel_data()
+    {
+        QTest::addColumn<bool>("undoWhileAway");
+        QTest::newRow("undo after the return") << false;
+        QTest::newRow("undo while away") << true;
+    }
+    void removedEntryFollowsItsChannel()
+    {
+        QFETCH(bool, undoWhileAway);
+        SetpointFixture f;
+        HLProcChModuleSetpointConfigParam *alert = f.param(0);
+        f.setCondition(alert, "below 3 0");
+        QJsonObject saved;
+        alert->save(saved);
+        f.config->removeCalcParam(alert->key());
+        f.a->setEnabled(false);
+        QVERIFY(!f.settings());
+        HLProcChModuleSetpointConfigParam *fresh = f.addCustom(100, "Fresh");
+        QCOMPARE(fresh->instanceNum(), 2);
+        const auto undo = [&] {
+            auto *back = static_cast<HLProcChModuleSetpointConfigParam *>(
+                f.config->calcParamPlugins().first()->createParam(f.config));
+            AcqError err;
+            back->load(saved, err);
+            f.config->addCalcParam(back, err);
+            QVERIFY(err.isSuccess());
+        };
+        if (undoWhileAway)
+            undo();
+        f.a->setEnabled(true);
+        QVERIFY(f.settings());
+        if (!undoWhileAway)
+            undo();
+        QCOMPARE(&f.settings()->paramEntry(1)->condition()->type(), &HLConfigSetpointConditionTypes::below());
+        QCOMPARE(f.settings()->paramEntry(1)->condition()->lowerThreshold(), 3.0);
+        QCOMPARE(&f.settings()->paramEntry(2)->condition()->type(), &HLConfigSetpointConditionTypes::disabled());
+        QCOMPARE(f.settings()->entries().size(), 3);
+    }
+
     void staleEntryNumberIsSkipped()
     {
         SetpointFixture f;
