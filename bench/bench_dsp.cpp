@@ -1,6 +1,7 @@
-// Spectral processing per frame against the bare transform of the same plan, FFTW planning, window creation and
-// the peak search. BM_WindowFftSpectrum/N/0 (window + FFT + amplitudes) should stay within 1.3 times BM_BareFft/N
-// for N = 1024 ... 65536; phases and the prime size 10007 are reported apart.
+// Spectral processing per frame against a raw FFTW transform, FFTW planning, window creation and the peak search.
+// BM_SpectrumVsRawFft/N runs window + FFT + amplitudes and a raw out-of-place r2c plan of FFTW (measured without
+// a time limit) in turn and prints the ratio's min / median / max: at most 1.3 for N = 1024 ... 65536 and for the
+// prime 10007. Phases are reported apart (BM_WindowFftSpectrum/N/1, BM_PlanCompute).
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/dsp/dspfft.h"
 #include "hl/dsp/dspharmonics.h"
@@ -10,9 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <fftw3.h>
@@ -32,38 +35,143 @@ void sizes(benchmark::internal::Benchmark *b)
         b->Arg(n);
 }
 
-// The transform alone with the kernel's own plan: fftw_execute and nothing else.
+double threadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A raw out-of-place real-to-complex FFTW plan, measured without a time limit and apart from the process's wisdom
+// (which stays as it was).
+struct RawFft
+{
+    explicit RawFft(int n)
+    {
+        in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+        out = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * std::size_t(n / 2 + 1)));
+        char *wisdom = fftw_export_wisdom_to_string();
+        fftw_forget_wisdom();
+        fftw_set_timelimit(FFTW_NO_TIMELIMIT);
+        plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_MEASURE);
+        fftw_set_timelimit(0.1);
+        fftw_forget_wisdom();
+        fftw_import_wisdom_from_string(wisdom);
+        fftw_free(wisdom);
+    }
+    ~RawFft()
+    {
+        fftw_destroy_plan(plan);
+        fftw_free(in);
+        fftw_free(out);
+    }
+    RawFft(const RawFft &) = delete;
+    RawFft &operator=(const RawFft &) = delete;
+    double *in;
+    fftw_complex *out;
+    fftw_plan plan;
+};
+
+// Window + FFT + amplitudes as the FFT module runs them, and the raw transform alone, in alternating stretches of
+// thread CPU time: the ratio's min / median / max over the stretches, and each side's median per frame. The kernel's
+// transform alone against the raw one is reported too (kernel_vs_raw_median): the share of the planning.
+void BM_SpectrumVsRawFft(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    DspWindow *w = dsp_window_create(DSP_WINDOW_BLACKMAN_HARRIS_4, n);
+    DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
+    RawFft raw(n);
+    const std::vector<double> x = signal(n);
+    std::memcpy(raw.in, x.data(), sizeof(double) * std::size_t(n));
+    std::vector<double> amp(static_cast<std::size_t>(dsp_fft_bin_count(f)));
+    // About 1 ms of raw transforms per stretch: short stretches see the same load on both sides.
+    double t0 = threadSeconds();
+    int calibration = 0;
+    while (threadSeconds() - t0 < 2e-3 || calibration < 2) {
+        fftw_execute(raw.plan);
+        ++calibration;
+    }
+    const int frames = std::max(2, int(1e-3 / ((threadSeconds() - t0) / calibration)));
+    const int stretches = 41;
+    std::vector<double> ratios, spectrumUs, rawUs, kernelRatios;
+    for (auto _ : state) {
+        for (int s = 0; s < stretches; ++s) {
+            t0 = threadSeconds();
+            for (int i = 0; i < frames; ++i) {
+                fftw_execute(raw.plan);
+                benchmark::DoNotOptimize(raw.out[1][0]);
+            }
+            const double rawSeconds = threadSeconds() - t0;
+            t0 = threadSeconds();
+            for (int i = 0; i < frames; ++i) {
+                dsp_window_apply_norm(x.data(), w, dsp_fft_buffer(f));
+                dsp_fft_compute(f, 0, amp.data(), nullptr);
+                benchmark::DoNotOptimize(amp[1]);
+            }
+            const double spectrumSeconds = threadSeconds() - t0;
+            t0 = threadSeconds();
+            for (int i = 0; i < frames; ++i) {
+                dsp_fft_compute(f, 0, nullptr, nullptr);
+                benchmark::ClobberMemory();
+            }
+            const double kernelSeconds = threadSeconds() - t0;
+            ratios.push_back(spectrumSeconds / rawSeconds);
+            kernelRatios.push_back(kernelSeconds / rawSeconds);
+            spectrumUs.push_back(spectrumSeconds / frames * 1e6);
+            rawUs.push_back(rawSeconds / frames * 1e6);
+        }
+    }
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["spectrum_us"] = median(spectrumUs);
+    state.counters["raw_us"] = median(rawUs);
+    state.counters["kernel_vs_raw_median"] = median(kernelRatios);
+    dsp_fft_free(f);
+    dsp_window_free(w);
+}
+BENCHMARK(BM_SpectrumVsRawFft)->Apply(sizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The kernel's transform alone: nothing but its transform, no outputs.
 void BM_BareFft(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    DspKernFft *kernel = dspkern_fft_create(n);
-    double *buffer = dspkern_fft_buffer(kernel);
+    DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
-    std::memcpy(buffer, x.data(), sizeof(double) * std::size_t(n));
+    std::memcpy(dsp_fft_buffer(f), x.data(), sizeof(double) * std::size_t(n));
     for (auto _ : state) {
-        dspkern_fft_forward(kernel);
-        benchmark::DoNotOptimize(buffer[0]);
+        dsp_fft_compute(f, 0, nullptr, nullptr);
+        benchmark::ClobberMemory();
     }
-    dspkern_fft_free(kernel);
+    dsp_fft_free(f);
 }
 BENCHMARK(BM_BareFft)->Apply(sizes);
 
-// Planning a size for the first time (no wisdom) as the kernel does (0: measured within its time limit) against
-// estimated (1), and the transform each plan gives. The process's wisdom is kept aside meanwhile.
+// Planning a size for the first time (no wisdom), out of place, measured within the kernel's time limit (0) and
+// estimated (1), and the transform each plan gives; the kernel plans both and keeps the faster. The process's
+// wisdom is kept aside meanwhile.
 void BM_FftwPlanning(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const bool measure = state.range(1) == 0;
     char *wisdom = fftw_export_wisdom_to_string();
     fftw_set_timelimit(0.1);
-    auto *buffer = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(n / 2 + 1)));
+    auto *buffer = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+    auto *bins = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * std::size_t(n / 2 + 1)));
     fftw_plan plan = nullptr;
     for (auto _ : state) {
         fftw_forget_wisdom();
         if (plan)
             fftw_destroy_plan(plan);
-        plan = fftw_plan_dft_r2c_1d(n, buffer, reinterpret_cast<fftw_complex *>(buffer),
-                                    measure ? FFTW_MEASURE : FFTW_ESTIMATE);
+        plan = fftw_plan_dft_r2c_1d(n, buffer, bins, measure ? FFTW_MEASURE : FFTW_ESTIMATE);
         benchmark::DoNotOptimize(plan);
     }
     const std::vector<double> x = signal(n);
@@ -77,6 +185,7 @@ void BM_FftwPlanning(benchmark::State &state)
     state.SetLabel(measure ? "measure" : "estimate");
     fftw_destroy_plan(plan);
     fftw_free(buffer);
+    fftw_free(bins);
     fftw_forget_wisdom();
     fftw_import_wisdom_from_string(wisdom);
     fftw_free(wisdom);
@@ -90,6 +199,7 @@ void BM_WindowFftSpectrum(benchmark::State &state)
     const bool phases = state.range(1) != 0;
     DspWindow *w = dsp_window_create(DSP_WINDOW_BLACKMAN_HARRIS_4, n);
     DspFft *f = dsp_fft_create(n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
     std::vector<double> amp(static_cast<std::size_t>(dsp_fft_bin_count(f)));
     std::vector<double> phase(amp.size());
@@ -110,6 +220,7 @@ void BM_PlanCompute(benchmark::State &state)
     const int n = int(state.range(0));
     HLConfigMathWindow window(nullptr);
     HLFFTPlan plan(window, n);
+    dspkern_wait_refined();
     const std::vector<double> x = signal(n);
     const QVector<double> samples(x.begin(), x.end());
     QVector<double> amp;

@@ -1,5 +1,6 @@
 // Recording: the channel writer's write rate per encoding and block size (100 ... 10000 samples per block, 64 MiB
-// of file data per case) against dd writing blocks of the same byte size to the same directory; and a writer
+// of file data per case in 5 rounds) against dd writing blocks of the same byte size to the same directory after
+// each round, the ratio's min / median / max (goal: at least 0.8 for every encoding); and a writer
 // task recording 60 s of two channels at 10 kHz (Double and packed bits, 100 ms blocks) sent at 10, 100 and 1000
 // times real time, sampling its backlog (data time sent minus data time written) and the resident size every
 // simulated second: both must stay flat.
@@ -26,7 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 constexpr qint64 writeBytesPerCase = 64LL * 1024 * 1024;
@@ -66,18 +69,25 @@ double ddSeconds(const QString &dir, qint64 bs, qint64 count)
     return report.mid(copied + 8).section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
-// A block of n samples from sample index first, dt ticks apart, of the encoding's data type.
-QSharedPointer<const HLChannelTimeData> makeBlock(const HLStorageDataAccessPlugin *enc, qint64 first, int n, qint64 dt,
+// A block of n samples from sample index first, dt ticks apart, discrete or analog.
+QSharedPointer<const HLChannelTimeData> makeBlock(bool discrete, qint64 first, int n, qint64 dt,
                                                   const QVector<double> &values, const QByteArray &bits)
 {
-    if (enc->dataTypes().first() == &HLChannelDataTypes::discrete())
+    if (discrete)
         return QSharedPointer<const HLChannelTimeData>(
             new HLChannelDiscreteData(HLRelTime(first * dt), HLRelTime(dt), bits, n, 0));
     return QSharedPointer<const HLChannelTimeData>(
         new HLChannelAnalogData(HLRelTime(first * dt), HLRelTime(dt), values));
 }
 
-// The writer's rate for one encoding and block size, and dd's for the same bytes per block.
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The writer's rate for one encoding and block size against dd's for the same bytes per block, in alternating
+// rounds (each writing its share of the case's bytes): min / median / max of the ratio over the rounds.
 void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
 {
     HLStorageSegmentParams params;
@@ -91,46 +101,52 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
     for (int i = 0; i < samples; ++i)
         values[i] = (i % 2000) * 0.01 - 10;
     const QByteArray bits((samples + 7) / 8, char(0x5a));
+    const int rounds = 5;
+    const bool discrete = params.dataType == &HLChannelDataTypes::discrete();
 
-    qint64 blocks = 0;
-    double seconds = 0;
+    std::vector<double> ratios, writerRates, ddRates;
     qint64 bytes = 0;
+    qint64 bytesPerBlock = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        QDir(tmp.filePath(QStringLiteral("seg"))).removeRecursively();
-        HLStorageWriteTimeResolver resolver;
-        HLStorageChannelWriter writer(params, tmp.filePath(QStringLiteral("seg")), &resolver);
-        AcqError err;
-        writer.start(1, err);
-        writer.startWrite(HLRelTime(), err);
-        // Warm the segment up: its files exist before the timing starts.
-        writer.processBlock(makeBlock(params.encoding, 0, samples, dt, values, bits), err);
-        const QString dataFile =
-            QDir(tmp.filePath(QStringLiteral("seg"))).filePath(QStringLiteral("000000000/segdata.dat"));
-        const qint64 before = QFileInfo(dataFile).size();
-        const qint64 bytesPerBlock = qMax<qint64>(1, before);
-        const qint64 count = qMax<qint64>(1000, writeBytesPerCase / bytesPerBlock);
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        for (qint64 k = 1; k <= count && err.isSuccess(); ++k)
-            writer.processBlock(makeBlock(params.encoding, k * samples, samples, dt, values, bits), err);
-        seconds += timer.nsecsElapsed() / 1e9;
-        state.PauseTiming();
-        if (!err.isSuccess())
-            state.SkipWithError(err.text().toUtf8().constData());
-        bytes += QFileInfo(dataFile).size() - before;
-        blocks += count;
-        writer.closeAll(err);
-        state.ResumeTiming();
+        for (int round = 0; round < rounds; ++round) {
+            QDir(tmp.filePath(QStringLiteral("seg"))).removeRecursively();
+            HLStorageWriteTimeResolver resolver;
+            HLStorageChannelWriter writer(params, tmp.filePath(QStringLiteral("seg")), &resolver);
+            AcqError err;
+            writer.start(1, err);
+            writer.startWrite(HLRelTime(), err);
+            // Warm the segment up: its files exist before the timing starts.
+            writer.processBlock(makeBlock(discrete, 0, samples, dt, values, bits), err);
+            const QString dataFile =
+                QDir(tmp.filePath(QStringLiteral("seg"))).filePath(QStringLiteral("000000000/segdata.dat"));
+            const qint64 before = QFileInfo(dataFile).size();
+            bytesPerBlock = qMax<qint64>(1, before);
+            const qint64 count = qMax<qint64>(1000, writeBytesPerCase / rounds / bytesPerBlock);
+            QElapsedTimer timer;
+            timer.start();
+            for (qint64 k = 1; k <= count && err.isSuccess(); ++k)
+                writer.processBlock(makeBlock(discrete, k * samples, samples, dt, values, bits), err);
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            if (!err.isSuccess()) {
+                state.SkipWithError(err.text().toUtf8().constData());
+                return;
+            }
+            const qint64 written = QFileInfo(dataFile).size() - before;
+            writer.closeAll(err);
+            const double dd = ddSeconds(tmp.path(), bytesPerBlock, count);
+            bytes += written;
+            writerRates.push_back(written / seconds / 1e6);
+            ddRates.push_back(dd > 0 ? written / dd / 1e6 : 0);
+            ratios.push_back(dd > 0 && seconds > 0 ? dd / seconds : 0);
+        }
     }
-    const qint64 bytesPerBlock = blocks > 0 ? bytes / blocks : 0;
-    const double dd = ddSeconds(tmp.path(), bytesPerBlock, blocks);
     state.SetBytesProcessed(bytes);
     state.counters["block_bytes"] = double(bytesPerBlock);
-    state.counters["writer_MBps"] = seconds > 0 ? bytes / seconds / 1e6 : 0;
-    state.counters["dd_MBps"] = dd > 0 ? bytes / dd / 1e6 : 0;
-    state.counters["vs_dd"] = dd > 0 && seconds > 0 ? dd / seconds : 0;
+    state.counters["writer_MBps"] = median(writerRates);
+    state.counters["dd_MBps"] = median(ddRates);
+    state.counters["vs_dd_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["vs_dd_median"] = median(ratios);
+    state.counters["vs_dd_max"] = *std::max_element(ratios.begin(), ratios.end());
 }
 
 // 60 s of two channels at 10 kHz through a writer task on its own thread, sent at speed times real time.

@@ -31,7 +31,8 @@ DspFft *dsp_fft_create(int n)
     }
     f->size = n;
     f->binCount = n / 2 + 1;
-    f->buffer = dspkern_fft_buffer(f->kernel);
+    f->buffer = dspkern_fft_input(f->kernel);
+    f->bins = dspkern_fft_output(f->kernel);
     return f;
 }
 
@@ -60,7 +61,7 @@ int dsp_fft_compute(DspFft *f, int phaseMode, double *ampOut, double *phaseOut)
     const int status = dspkern_fft_forward(f->kernel);
     if (status != 0)
         return status;
-    const double *x = f->buffer;
+    const double *x = f->bins;
     const int bins = f->binCount;
     if (ampOut) {
         const double edge = 1.0 / f->size;

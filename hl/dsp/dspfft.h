@@ -5,8 +5,8 @@
 
 #include <stdint.h>
 
-/* The real forward FFT X[k] = Σ x[i]·e^(-j2πik/N) (unnormalised) into N/2 + 1 bins, in place in the transform's
- * own buffer, for any N >= 1; amplitudes as single-sided peak amplitudes, phases by dsp_phase. */
+/* The real forward FFT X[k] = Σ x[i]·e^(-j2πik/N) (unnormalised) into N/2 + 1 bins, from the transform's own input
+ * buffer into its own bins, for any N >= 1; amplitudes as single-sided peak amplitudes, phases by dsp_phase. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -17,8 +17,9 @@ struct DspKernFft;
 typedef struct DspFft
 {
     int32_t size;
-    int32_t binCount; /* N/2 + 1 */
-    double *buffer;   /* N samples in, binCount (re, im) pairs out */
+    int32_t binCount;   /* N/2 + 1 */
+    double *buffer;     /* N samples in */
+    const double *bins; /* binCount (re, im) pairs out */
     struct DspKernFft *kernel;
 } DspFft;
 

@@ -152,7 +152,9 @@ DspWindow *dsp_window_create(int code, int n)
     auto *w = static_cast<DspWindow *>(std::malloc(sizeof(DspWindow)));
     if (!w)
         return nullptr;
-    w->coefficients = static_cast<double *>(std::malloc(sizeof(double) * std::size_t(n)));
+    // On a cache line, as the transform's buffers are: the vector loads over both then never straddle one.
+    const std::size_t bytes = (sizeof(double) * std::size_t(n) + 63) / 64 * 64;
+    w->coefficients = static_cast<double *>(std::aligned_alloc(64, bytes));
     if (!w->coefficients) {
         std::free(w);
         return nullptr;

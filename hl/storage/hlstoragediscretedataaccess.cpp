@@ -46,53 +46,50 @@ void HLStorageDiscreteDataAccessPacked::writeSamples(HLStorageFileAccess &file, 
     const HLChannelDiscreteData *d = discreteRun(block, first, count);
     if (!d)
         return;
-    QByteArray out;
-    qint64 cur = first;
+    const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
+    qint64 pos = d->bitOffset() + first; // the next sample's bit in bits
     qint64 remaining = count;
+    // The bytes this block completes go out in one write, from a buffer kept for the next block up to a size.
+    const qint64 outBytes = (m_pendingCount + count) / 8;
+    constexpr qint64 keptBytes = 16384;
+    std::vector<char> own;
+    std::vector<char> &buffer = outBytes <= keptBytes ? m_bytes : own;
+    if (buffer.size() < std::size_t(outBytes))
+        buffer.resize(std::size_t(outBytes));
+    auto *out = reinterpret_cast<quint8 *>(buffer.data());
+    qint64 o = 0;
     if (m_pendingCount > 0) {
-        while (m_pendingCount < 8 && remaining > 0) {
-            if (d->bit(int(cur)))
-                m_pendingByte |= quint8(1u << m_pendingCount);
+        for (; m_pendingCount < 8 && remaining > 0; ++pos, --remaining) {
+            m_pendingByte |= quint8(((bits[pos / 8] >> (pos % 8)) & 1) << m_pendingCount);
             ++m_pendingCount;
-            ++cur;
-            --remaining;
         }
         if (m_pendingCount == 8) {
-            out.append(char(m_pendingByte));
+            out[o++] = m_pendingByte;
             m_pendingByte = 0;
             m_pendingCount = 0;
         }
     }
-    if (remaining == 0) {
-        if (!out.isEmpty())
-            file.write(out.constData(), out.size(), err);
-        return;
-    }
+    // Whole bytes: copied when the source is on a byte boundary, else each from two source bytes (both inside the
+    // block's samples, as the shift is not 0).
     const qint64 whole = remaining / 8;
-    const qint64 pos = d->bitOffset() + cur;
-    if (whole > 0 && pos % 8 == 0) {
-        if (!out.isEmpty())
-            file.write(out.constData(), out.size(), err);
-        file.write(d->bits().constData() + pos / 8, whole, err);
+    const int shift = int(pos % 8);
+    const quint8 *src = bits + pos / 8;
+    if (shift == 0) {
+        if (whole > 0)
+            std::memcpy(out + o, src, std::size_t(whole));
     } else {
-        for (qint64 b = 0; b < whole; ++b) {
-            quint8 byte = 0;
-            for (int j = 0; j < 8; ++j) {
-                if (d->bit(int(cur + b * 8 + j)))
-                    byte |= quint8(1u << j);
-            }
-            out.append(char(byte));
-        }
-        if (!out.isEmpty())
-            file.write(out.constData(), out.size(), err);
+        for (qint64 k = 0; k < whole; ++k)
+            out[o + k] = quint8((src[k] >> shift) | (src[k + 1] << (8 - shift)));
     }
-    cur += whole * 8;
+    o += whole;
+    pos += whole * 8;
     remaining -= whole * 8;
-    for (; remaining > 0; --remaining, ++cur) {
-        if (d->bit(int(cur)))
-            m_pendingByte |= quint8(1u << m_pendingCount);
+    for (; remaining > 0; ++pos, --remaining) {
+        m_pendingByte |= quint8(((bits[pos / 8] >> (pos % 8)) & 1) << m_pendingCount);
         ++m_pendingCount;
     }
+    if (o > 0)
+        file.write(buffer.data(), o, err);
 }
 
 void HLStorageDiscreteDataAccessPacked::flushPending(HLStorageFileAccess &file, AcqError &err)
@@ -162,7 +159,12 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
     const HLChannelDiscreteData *d = discreteRun(block, first, count);
     if (!d)
         return;
-    QByteArray out(int(count), Qt::Uninitialized);
+    // Blocks up to this many samples reuse one buffer; a larger one (rare) has its own.
+    constexpr qint64 keptBytes = 131072;
+    std::vector<char> own;
+    std::vector<char> &out = count <= keptBytes ? m_bytes : own;
+    if (out.size() < std::size_t(count))
+        out.resize(std::size_t(count));
     char *bytes = out.data();
     const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
     const qint64 pos = d->bitOffset() + first;
@@ -175,7 +177,7 @@ void HLStorageDiscreteDataAccessByte::writeSamples(HLStorageFileAccess &file, co
         std::memcpy(bytes + i, table.samples[bits[(pos + i) / 8]], 8);
     for (; i < count; ++i)
         bytes[i] = char((bits[(pos + i) / 8] >> ((pos + i) % 8)) & 1);
-    file.write(out.constData(), out.size(), err);
+    file.write(bytes, count, err);
 }
 
 void HLStorageDiscreteDataAccessByte::readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out,

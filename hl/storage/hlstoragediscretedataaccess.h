@@ -3,6 +3,8 @@
 
 #include "hl/storage/hlstoragedataaccess.h"
 
+#include <vector>
+
 // Discrete samples packed eight to a byte, least significant bit first. Samples that do not fill a byte wait
 // in a pending byte until more come or the segment finishes; then the unused bits repeat the last sample.
 class HLStorageDiscreteDataAccessPacked final : public HLStorageTimeDataAccess
@@ -25,6 +27,7 @@ protected:
 private:
     quint8 m_pendingByte = 0;
     int m_pendingCount = 0;
+    std::vector<char> m_bytes; // the bytes of a block, kept for the next one up to a size
 };
 
 // One byte per discrete sample: 1 set, 0 clear; any non-zero byte reads as set.
@@ -39,6 +42,9 @@ protected:
                       AcqError &err) override;
     void readSamples(HLStorageFileAccess &file, QSharedPointer<HLChannelTimeData> &out, qint64 first, qint64 &count,
                      AcqError &err) override;
+
+private:
+    std::vector<char> m_bytes; // the samples of a block, kept for the next one up to a size
 };
 
 #endif // HLSTORAGEDISCRETEDATAACCESS_H

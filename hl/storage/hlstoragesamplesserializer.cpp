@@ -1,5 +1,6 @@
 #include "hl/storage/hlstoragesamplesserializer.h"
 
+#include "hl/dsp/dspsimd.h"
 #include "hl/storage/hlstoragefileaccess.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 namespace {
 // Reads up to count samples of size bytes at sample index firstIndex into a scratch buffer; count becomes
@@ -24,6 +24,22 @@ QByteArray readRaw(HLStorageFileAccess &file, qint64 firstIndex, qint64 size, qi
     file.read(firstIndex * size, buf.data(), got, err);
     count = err.isSuccess() ? got / size : 0;
     return buf;
+}
+// encode() over a block, in the order of selects the compiler turns into vector min, max and blends: not a number
+// and values below the range give 0, the top and above 0xFFFF, a flat range (scale 0) the same as encode(). Built
+// for the wider vector units too.
+DSP_VECTOR_CLONES void encodeBlock(const double *values, quint16 *out, qint64 count, double min, double max,
+                                   double scale)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        const double x = values[i];
+        double code = (x - min) * scale;
+        code = code > 0.0 ? code : 0.0;
+        code = code < 65535.0 ? code : 65535.0;
+        code = x >= max ? 65535.0 : code;
+        code = x >= min ? code : 0.0;
+        out[i] = quint16(int(code));
+    }
 }
 } // namespace
 
@@ -101,30 +117,21 @@ double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
 void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, const double *values, qint64 count,
                                                    AcqError &err)
 {
-    const double min = m_min, max = m_max, scale = m_scale;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    // Codes straight into an array of them: a loop the compiler vectorises.
-    const std::unique_ptr<quint16[]> codes(new quint16[size_t(qMax<qint64>(count, 1))]);
-    quint16 *out = codes.get();
-    for (qint64 i = 0; i < count; ++i) {
-        // encode() in the order of selects the compiler turns into vector min, max and blends: not a number and
-        // values below the range give 0, the top and above 0xFFFF, a flat range (scale 0) the same as encode().
-        const double x = values[i];
-        double code = (x - min) * scale;
-        code = code > 0.0 ? code : 0.0;
-        code = code < 65535.0 ? code : 65535.0;
-        code = x >= max ? 65535.0 : code;
-        code = x >= min ? code : 0.0;
-        out[i] = quint16(int(code));
-    }
-    file.write(reinterpret_cast<const char *>(out), count * 2, err);
-#else
-    QByteArray buf(int(count * 2), Qt::Uninitialized);
-    char *out = buf.data();
+    if (count <= 0)
+        return;
+    // Blocks up to this many samples reuse one buffer; a larger one (rare) has its own.
+    constexpr qint64 keptCodes = 65536;
+    std::vector<quint16> own;
+    std::vector<quint16> &codes = count <= keptCodes ? m_codes : own;
+    if (codes.size() < std::size_t(count))
+        codes.resize(std::size_t(count));
+    quint16 *out = codes.data();
+    encodeBlock(values, out, count, m_min, m_max, m_scale);
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     for (qint64 i = 0; i < count; ++i)
-        qToLittleEndian(encode(values[i], min, max, scale), out + i * 2);
-    file.write(buf.constData(), buf.size(), err);
+        out[i] = qToLittleEndian(out[i]);
 #endif
+    file.write(reinterpret_cast<const char *>(out), count * 2, err);
 }
 
 void HLStorageAnalogSamplesSerializerUInt16::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 class HLStorageFileAccess;
 
 // Byte form of fixed-size samples of value type T in a sample file (little-endian).
@@ -67,6 +69,7 @@ private:
     double m_min;
     double m_max;
     double m_scale;
+    std::vector<quint16> m_codes; // the codes of a block, kept for the next one up to a size
 };
 
 class HLStorageSyncMarksSamplesSerializerUInt16 final : public HLStorageSyncMarksSamplesSerializer

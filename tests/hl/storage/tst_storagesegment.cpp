@@ -119,7 +119,10 @@ private slots:
     }
 
     // Whole blocks come out as the per-sample forms make them: random blocks of every length up to a few
-    // hundred samples, at every bit offset, with values out of the range, infinite and not a number.
+    // hundred samples, at every bit offset, with values out of the range, infinite and not a number, one after
+    // another into one segment per encoding (a short block after a long one included) and two blocks longer than
+    // the buffer a writer keeps. Packed bits carry a partial byte from block to block; the last one is filled
+    // with the last sample.
     void blocksEqualPerSampleForms()
     {
         quint32 seed = 2024;
@@ -128,10 +131,20 @@ private slots:
             return int((seed >> 8) % quint32(n));
         };
         const double min = -2.5, max = 7.0;
+        const qint64 dt = 10;
+        QTemporaryDir analogDir;
+        QTemporaryDir bitDir;
+        HLStorageSegment analogSeg(params("AnalogUInt16", min, max), analogDir.path());
+        HLStorageSegment bitSeg(params("DiscreteByte"), bitDir.path());
+        QTemporaryDir packedDir;
+        HLStorageSegment packedSeg(params("DiscretePackedBits"), packedDir.path());
+        QByteArray expected;
+        QByteArray samples;
+        qint64 next = 0;
+        AcqError err;
         for (int round = 0; round < 60; ++round) {
-            const int n = 1 + rnd(400);
+            const int n = (round == 20 || round == 40) ? 150000 + rnd(1000) : 1 + rnd(400);
             QVector<double> values;
-            QByteArray expected;
             for (int i = 0; i < n; ++i) {
                 const int pick = rnd(12);
                 const double v = pick == 0   ? qQNaN()
@@ -144,28 +157,47 @@ private slots:
                 const quint16 code = HLStorageAnalogSamplesSerializerUInt16::encode(v, min, max, 65535.0 / (max - min));
                 expected.append(char(code & 0xFF)).append(char(code >> 8));
             }
-            QTemporaryDir dir;
-            AcqError err;
-            writeAnalog(dir.path(), "AnalogUInt16", values, 0, 1000, err, min, max);
-            QVERIFY(err.isSuccess());
-            QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat"), expected);
+            const HLChannelAnalogData analog(HLRelTime(next * dt), HLRelTime(dt), values);
 
             const int offset = rnd(16);
             QByteArray bits((offset + n + 7) / 8, '\0');
             for (char &b : bits)
                 b = char(rnd(256));
-            QByteArray samples;
             for (int i = 0; i < n; ++i)
                 samples.append(char((quint8(bits.at((offset + i) / 8)) >> ((offset + i) % 8)) & 1));
-            QTemporaryDir bitDir;
-            HLStorageSegment seg(params("DiscreteByte"), bitDir.path());
-            const HLChannelDiscreteData block(HLRelTime(0), HLRelTime(10), bits, n, offset);
-            seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
-            seg.write(block, err);
-            seg.close(err);
+            const HLChannelDiscreteData discrete(HLRelTime(next * dt), HLRelTime(dt), bits, n, offset);
+            if (round == 0) {
+                analogSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
+                bitSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
+                packedSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
+            }
+            analogSeg.write(analog, err);
+            bitSeg.write(discrete, err);
+            packedSeg.write(discrete, err);
             QVERIFY(err.isSuccess());
-            QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
+            next += n;
         }
+        analogSeg.close(err);
+        bitSeg.close(err);
+        packedSeg.close(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::readFile(analogDir.path() + "/segdata.dat"), expected);
+        QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
+        QByteArray packed;
+        quint8 byte = 0;
+        for (int i = 0; i < samples.size(); ++i) {
+            byte |= quint8(samples.at(i) << (i % 8));
+            if (i % 8 == 7) {
+                packed.append(char(byte));
+                byte = 0;
+            }
+        }
+        if (samples.size() % 8 != 0) {
+            if (samples.at(samples.size() - 1) != char(0))
+                byte |= quint8(0xFF << (samples.size() % 8));
+            packed.append(char(byte));
+        }
+        QCOMPARE(AxwTest::readFile(packedDir.path() + "/segdata.dat"), packed);
     }
 
     // Appends land where the last write, a read in between or a cut left the position.
@@ -488,10 +520,14 @@ private slots:
         QTest::addColumn<QString>("dt");
         QTest::addColumn<int>("samples");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("old keys, huge dx") << "" << "6866624110961585440" << 6 << false;
-        QTest::newRow("two huge steps") << "0" << "4611686018427387904" << 2 << false;
-        QTest::newRow("start at the top") << "9223372036854775800" << "1" << 8 << false;
-        QTest::newRow("just fits") << "9223372036854775800" << "1" << 6 << true;
+        QTest::newRow("old keys, huge dx") << ""
+                                           << "6866624110961585440" << 6 << false;
+        QTest::newRow("two huge steps") << "0"
+                                        << "4611686018427387904" << 2 << false;
+        QTest::newRow("start at the top") << "9223372036854775800"
+                                          << "1" << 8 << false;
+        QTest::newRow("just fits") << "9223372036854775800"
+                                   << "1" << 6 << true;
     }
     void timesBeyondTheTickRange()
     {

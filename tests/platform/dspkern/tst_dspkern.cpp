@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
+
+#include <fftw3.h>
 
 namespace {
 using KernelPtr = std::unique_ptr<DspKernFft, decltype(&dspkern_fft_free)>;
@@ -40,11 +44,13 @@ private slots:
         const KernelPtr f = make(n);
         QVERIFY(f);
         QCOMPARE(dspkern_fft_size(f.get()), n);
-        double *x = dspkern_fft_buffer(f.get());
+        double *x = dspkern_fft_input(f.get());
         for (int i = 0; i < n; ++i)
             x[i] = 0.0;
         x[n > 1 ? 1 : 0] = 1.0;
         QCOMPARE(dspkern_fft_forward(f.get()), 0);
+        QCOMPARE(x[n > 1 ? 1 : 0], 1.0); // the input stays
+        x = dspkern_fft_output(f.get());
         for (int k = 0; k <= n / 2; ++k) {
             const double angle = n > 1 ? -2 * M_PI * k / n : 0.0;
             QVERIFY2(std::abs(x[2 * k] - std::cos(angle)) < 1e-12 && std::abs(x[2 * k + 1] - std::sin(angle)) < 1e-12,
@@ -63,14 +69,16 @@ private slots:
         QVERIFY(make(100));
 
         const KernelPtr f = make(4);
-        double *x = dspkern_fft_buffer(f.get());
+        double *x = dspkern_fft_input(f.get());
+        double *bins = dspkern_fft_output(f.get());
         for (int i = 0; i < 4; ++i)
             x[i] = 1.0;
+        bins[0] = -1.0;
         dspkern_test_fail_next_forward(-3);
         QCOMPARE(dspkern_fft_forward(f.get()), -3);
-        QCOMPARE(x[0], 1.0); // untouched
+        QCOMPARE(bins[0], -1.0); // untouched
         QCOMPARE(dspkern_fft_forward(f.get()), 0);
-        QCOMPARE(x[0], 4.0);
+        QCOMPARE(bins[0], 4.0);
         QCOMPARE(dspkern_fft_forward(nullptr), DSPKERN_ERR_FAILED);
         dspkern_fft_free(nullptr);
     }
@@ -89,10 +97,10 @@ private slots:
                         failures.fetchAndAddRelaxed(1);
                         continue;
                     }
-                    double *x = dspkern_fft_buffer(f.get());
+                    double *x = dspkern_fft_input(f.get());
                     for (int j = 0; j < n; ++j)
                         x[j] = 1.0;
-                    if (dspkern_fft_forward(f.get()) != 0 || std::abs(x[0] - n) > 1e-9)
+                    if (dspkern_fft_forward(f.get()) != 0 || std::abs(dspkern_fft_output(f.get())[0] - n) > 1e-9)
                         failures.fetchAndAddRelaxed(1);
                 }
             }));
@@ -103,6 +111,93 @@ private slots:
         for (auto &t : threads)
             QVERIFY(t->wait(120000));
         QCOMPARE(failures.loadRelaxed(), 0);
+    }
+
+    // Objects of one size share a plan: each keeps its own buffers, transforms on several threads at once give
+    // the bins of a plain in-place FFTW transform (the kernel's former form), also while and after a plan measured
+    // in the background takes the shared plan's place, and freeing some leaves the others working. The first
+    // object is freed at once, with its size queued for that measurement.
+    void sharedPlansAgainstPlain_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {1024, 4096, 10007, 65536})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void sharedPlansAgainstPlain()
+    {
+        QFETCH(int, n);
+        const int bins = n / 2 + 1;
+        std::vector<std::vector<double>> inputs(4, std::vector<double>(std::size_t(n)));
+        std::mt19937 gen{quint32(n)};
+        std::uniform_real_distribution<double> dist(-1.0, 1.0);
+        for (auto &in : inputs)
+            for (double &v : in)
+                v = dist(gen);
+
+        // The plain transforms, one plan per input.
+        std::vector<std::vector<double>> expected;
+        double scale = 0;
+        for (const auto &in : inputs) {
+            auto *buf = static_cast<double *>(fftw_malloc(sizeof(double) * 2 * std::size_t(bins)));
+            fftw_plan p = fftw_plan_dft_r2c_1d(n, buf, reinterpret_cast<fftw_complex *>(buf), FFTW_ESTIMATE);
+            std::copy(in.begin(), in.end(), buf);
+            fftw_execute(p);
+            expected.emplace_back(buf, buf + 2 * bins);
+            for (double v : expected.back())
+                scale = std::max(scale, std::abs(v));
+            fftw_destroy_plan(p);
+            fftw_free(buf);
+        }
+
+        QVERIFY(make(n));
+        std::vector<KernelPtr> kernels;
+        for (int i = 0; i < 6; ++i)
+            kernels.push_back(make(n));
+        for (const KernelPtr &k : kernels)
+            QVERIFY(k);
+        kernels.erase(kernels.begin(), kernels.begin() + 2); // the plan stays with the others
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(dspkern_fft_input(kernels[i].get()) != dspkern_fft_input(kernels[(i + 1) % 4].get()));
+            std::copy(inputs[i].begin(), inputs[i].end(), dspkern_fft_input(kernels[i].get()));
+        }
+
+        QAtomicInt mismatches;
+        std::unique_ptr<QThread> threads[4];
+        for (int t = 0; t < 4; ++t) {
+            threads[t].reset(QThread::create([&, t] {
+                for (int round = 0; round < 20; ++round) {
+                    DspKernFft *f = kernels[std::size_t(t)].get();
+                    if (dspkern_fft_forward(f) != 0) {
+                        mismatches.fetchAndAddRelaxed(1);
+                        continue;
+                    }
+                    const double *out = dspkern_fft_output(f);
+                    for (int j = 0; j < 2 * bins; ++j) {
+                        if (std::abs(out[j] - expected[std::size_t(t)][std::size_t(j)]) > 1e-12 * scale) {
+                            mismatches.fetchAndAddRelaxed(1);
+                            break;
+                        }
+                    }
+                }
+            }));
+            threads[t]->setObjectName(QStringLiteral("shared plan %1").arg(t));
+        }
+        for (auto &t : threads)
+            t->start();
+        for (auto &t : threads)
+            QVERIFY(t->wait(120000));
+        QCOMPARE(mismatches.loadRelaxed(), 0);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(std::equal(inputs[i].begin(), inputs[i].end(), dspkern_fft_input(kernels[i].get())));
+        dspkern_wait_refined();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(dspkern_fft_forward(kernels[i].get()), 0);
+            const double *out = dspkern_fft_output(kernels[i].get());
+            for (int j = 0; j < 2 * bins; ++j)
+                QVERIFY2(std::abs(out[j] - expected[std::size_t(i)][std::size_t(j)]) <= 1e-12 * scale,
+                         qPrintable(QStringLiteral("object %1, value %2").arg(i).arg(j)));
+        }
     }
 };
 
