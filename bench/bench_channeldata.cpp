@@ -6,8 +6,6 @@
 #include "hl/exec/blocks/hlchanneldataconverter.h"
 #include "hl/exec/blocks/hlchannelsdatasource.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -136,5 +134,3 @@ void BM_PlainLoop(benchmark::State &state)
 BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

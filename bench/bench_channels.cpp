@@ -5,6 +5,7 @@
 #include "acq/core/acqunits.h"
 #include "app/axwregistration.h"
 #include "bench/benchchannels.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/channels/hlconfigchannel.h"
@@ -171,13 +172,10 @@ BENCHMARK(BM_BuildReferencesOverChannels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadChannelsIntoReferences)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenameAndFilterChange)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     // The channels module and the reference kinds come from registration, as in the program.
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

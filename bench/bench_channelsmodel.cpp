@@ -8,8 +8,6 @@
 #include "hl/config/hlconfig.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -166,12 +164,3 @@ void BM_ChannelsModelScaling(benchmark::State &state)
 
 BENCHMARK(BM_ChannelsModel)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelsModelScaling)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 // 1e7 samples, each against a plain loop with the same formula or polynomial.
 #include "app/axwregistration.h"
 #include "bench/benchchannels.h"
+#include "bench/benchmain.h"
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hldataconverterplugin.h"
 #include "hl/config/converters/hldataconverterrtdconfig.h"
@@ -11,7 +12,6 @@
 #include "hl/exec/blocks/hlchanneldataconverter.h"
 #include "hl/exec/blocks/hlchanneldataconverterlist.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -178,11 +178,9 @@ BENCHMARK(BM_PlainThermocouple)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -2,9 +2,10 @@
 // exporting, which must not grow with the number of rows. CSV for 8, 32 and 128 channels (compare with pandas'
 // to_csv of the same matrix); XLSX, LVM and Mera for 32 channels. XLSX runs beside a bare libxlsxwriter loop in
 // constant-memory mode writing the same cells (target: at least 0.9 times its rows per second); both report
-// min, median and max of their runs.
+// min, median and max of their runs. Rows: 1e4 and 1e5 (AXW_BENCH_EXPORT_ROWS sets the larger).
 
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
@@ -18,7 +19,6 @@
 #include "hl/storage/hlstoragesegment.h"
 #include "tests/common/axwtestchannels.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -216,38 +216,51 @@ double maxOf(const std::vector<double> &v)
 {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
+
+// Rows of each case: AXW_BENCH_EXPORT_ROWS (default 1e5, for a run under 2 minutes) and a tenth of it.
+void rowCases(benchmark::internal::Benchmark *b, const std::vector<int64_t> &channels)
+{
+    const qint64 large = qEnvironmentVariableIsSet("AXW_BENCH_EXPORT_ROWS")
+                             ? qEnvironmentVariableIntValue("AXW_BENCH_EXPORT_ROWS")
+                             : 100000;
+    b->ArgsProduct({channels, {std::max<qint64>(1, large / 10), large}});
+}
+
+void csvCases(benchmark::internal::Benchmark *b)
+{
+    rowCases(b, {8, 32, 128});
+}
+
+void cases32(benchmark::internal::Benchmark *b)
+{
+    rowCases(b, {32});
+}
 } // namespace
 
-BENCHMARK(BM_CsvExport)
-    ->ArgsProduct({{8, 32, 128}, {100000, 1000000}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_CsvExport)->Apply(csvCases)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Side by side: the export and the bare library loop, three runs each.
 BENCHMARK(BM_XlsxBareLibrary)
-    ->ArgsProduct({{32}, {100000, 1000000}})
+    ->Apply(cases32)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
     ->ComputeStatistics("min", minOf)
     ->ComputeStatistics("max", maxOf);
 BENCHMARK(BM_XlsxExport)
-    ->ArgsProduct({{32}, {100000, 1000000}})
+    ->Apply(cases32)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
     ->ComputeStatistics("min", minOf)
     ->ComputeStatistics("max", maxOf);
 
-BENCHMARK(BM_LvmExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_MeraExport)->ArgsProduct({{32}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LvmExport)->Apply(cases32)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MeraExport)->Apply(cases32)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -2,6 +2,7 @@
 // saved again (placeholder elements, and time graphs of 8 channels against the placeholders); and the text of a
 // time in each of the three time formats.
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/hlconfigdataviewctl.h"
@@ -14,7 +15,6 @@
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 #include "hl/exec/views/hltimeresolver.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -198,14 +198,9 @@ BENCHMARK(BM_LoadSaveDataviews)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeGraphsAgainstPlaceholders)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TimeFormatText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -1,6 +1,7 @@
 // The undo history of the "Visualization" page: 1,000 window and page operations executed, all undone and all
 // redone, the first one removing a window of 5 pages with 50 elements; and the heap the history holds.
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/editors/hldataviewpageops.h"
 #include "hl/dataview/editors/hldataviewwindowops.h"
@@ -9,7 +10,6 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
-#include <QApplication>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
@@ -118,14 +118,9 @@ void BM_DataviewOpsExecUndoRedo(benchmark::State &state)
 
 BENCHMARK(BM_DataviewOpsExecUndoRedo)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

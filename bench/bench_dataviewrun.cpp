@@ -3,6 +3,7 @@
 // 10 kS/s, fed from a scheme on its own thread: the refresh's duration per 20 ms tick, with stock QCustomPlot plots
 // (replot()) and with graph plots that redraw their paint buffers only (HLGraphPlot::replotBuffers()).
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/dataview/hlconfigdataviewctl.h"
@@ -15,7 +16,6 @@
 #include "hl/exec/engine/hlexecscheme.h"
 #include "hl/exec/views/hlexecmode.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMutex>
@@ -404,20 +404,15 @@ void BM_LiveGraphPlots(benchmark::State &state)
 
 BENCHMARK(BM_RefreshFramework)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildClearUi)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LivePlots)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LiveGraphPlots)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LivePlots)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LiveGraphPlots)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     HLPluginFamily<HLVisualElementPlugin>::instance().add(nullKind());
     HLPluginFamily<HLVisualElementPlugin>::instance().add(plotKind());
     HLPluginFamily<HLVisualElementPlugin>::instance().add(graphPlotKind());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

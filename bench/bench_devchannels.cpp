@@ -4,13 +4,12 @@
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "tests/common/axwtestmbxrefs.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -45,14 +44,9 @@ void BM_Seq32RebuildAndUpdate(benchmark::State &state)
 
 BENCHMARK(BM_Seq32RebuildAndUpdate)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -9,6 +9,11 @@
 //   fan-out, and a plain loop doing the same passes and calls over the same buffers.
 // - BM_U780RealTime: the U780 with the rig in real time for 3 s; latency from a sample's acquisition to its
 //   consumers (p50, p99) and the mean latency of the last second against the first.
+// - BM_U780Budget: the U780 of BM_U780Pipeline with a chain of 3 converters and every channel recorded, 4 s of data
+//   per run, 5 runs (min / median / max): seconds of data per CPU second of one core, for the product's threads
+//   (launcher and receiver, the rig's calls taken out: product_x_realtime, goal >= 20) and for the whole process
+//   with the rig and the writer (process_x_realtime, goal >= 5), and each part's CPU per second of data.
+#include "bench/benchmain.h"
 #include "acq/devices/adc/acqdevadcconfig.h"
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
@@ -22,18 +27,33 @@
 #include "hl/exec/blocks/hldataconverterlinear.h"
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/engine/hlexecacqtracker.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/core/hlbgtasklauncher.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlconfigstoragechannels.h"
+#include "hl/storage/hlstoragedataaccessplugin.h"
+#include "hl/config/hlconfigregistration.h"
+#include "hl/exec/hlexecregistration.h"
+#include "hl/storage/hlstorageregistration.h"
+#include "hl/storage/hlstoragewritetask.h"
+#include "tests/common/axwtestchannels.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "platform/hwsim/z780/u780api.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <pthread.h>
 #include <vector>
 
 namespace {
@@ -43,11 +63,15 @@ constexpr int consumersPerChannel = 10;
 // Set by a receive error.
 bool failed = false;
 
-double threadCpuSeconds()
+double cpuSeconds(clockid_t clock)
 {
     timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+double threadCpuSeconds()
+{
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // A linear converter with fixed coefficients.
@@ -302,6 +326,150 @@ void BM_Crate8Mbx310(benchmark::State &state)
 }
 BENCHMARK(BM_Crate8Mbx310)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+double minOf(const std::vector<double> &v)
+{
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+double maxOf(const std::vector<double> &v)
+{
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
+// Every channel of the U780 pipeline recorded through a writer task on its own thread.
+struct Recording
+{
+    QTemporaryDir dir;
+    TstChGraph graph;
+    HLExecSessionInfo session;
+    QPointer<HLStorageWriteTask> task;
+    std::atomic<bool> finished{false};
+
+    Recording(Pipeline &p, int adcChannels, double adcDt, int dinLines, double dinDt)
+    {
+        TstChSource *dev = graph.source(graph.dev, QStringLiteral("u780"));
+        for (int i = 0; i < adcChannels; ++i)
+            dev->add(QStringLiteral("A%1").arg(i), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(),
+                     adcDt);
+        for (int i = 0; i < dinLines; ++i)
+            dev->add(QStringLiteral("D%1").arg(i), HLConfigChannelDirections::input(),
+                     HLChannelDataTypes::discrete(), dinDt);
+        graph.flush();
+        HLConfigStorage *storage = HLConfigStorage::fromRoot(&graph.cfg);
+        const auto &encodings = HLStorageDataAccessPlugin::Family::instance();
+        auto *t = new HLStorageWriteTask;
+        task = t;
+        for (int i = 0; i < adcChannels + dinLines; ++i) {
+            HLConfigStorageChannel *c = storage->channels()->storageChannel(dev->ch(i));
+            c->setEncoding(encodings.find(i < adcChannels ? HLStorageDataAccessPlugin::analogDoubleId()
+                                                           : HLStorageDataAccessPlugin::discretePackedBitsId()));
+            const int input = t->addChannel(c);
+            if (i < adcChannels)
+                p.adcFanOut->addConsumer(i, HLMapIndex(input), t);
+            else
+                p.dinFanOut->addConsumer(i - adcChannels, HLMapIndex(input), t);
+        }
+        session.setStorageDir(dir.path());
+        session.setStorageEnable(true);
+        t->setSession(&session);
+        QObject::connect(t, &HLStorageWriteTask::finished, [this] { finished.store(true); });
+        HLBgTaskLauncher::instance()->startTask(t, true, QStringLiteral("axw-storage"));
+        QMetaObject::invokeMethod(t, "startWrite", Qt::QueuedConnection, Q_ARG(HLRelTime, HLRelTime()));
+    }
+    // A writer ends at the first block past the end time, so the pipeline must still run meanwhile (else the
+    // time-out ends it). Blocked in an event loop, so the wait adds no CPU time of its own.
+    void finish(HLRelTime end)
+    {
+        QEventLoop loop;
+        QObject::connect(task, &HLStorageWriteTask::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        emit task->finishRequested(end, 3000);
+        while (!finished.load())
+            loop.exec();
+    }
+    void release()
+    {
+        QEventLoop loop;
+        QObject::connect(task, &QObject::destroyed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        task->stopRequest();
+        while (task)
+            loop.exec();
+    }
+};
+
+// The CPU clock of the receiver thread, taken when it starts.
+struct ReceiverClock
+{
+    std::atomic<bool> known{false};
+    clockid_t id{};
+    explicit ReceiverClock(HLDevReceiver *receiver)
+    {
+        QObject::connect(
+            receiver, &QThread::started, receiver,
+            [this] {
+                if (pthread_getcpuclockid(pthread_self(), &id) == 0)
+                    known.store(true);
+            },
+            Qt::DirectConnection);
+    }
+    double seconds() const { return known.load() ? cpuSeconds(id) : 0; }
+};
+
+void BM_U780Budget(benchmark::State &state)
+{
+    QSharedPointer<Acq::Device> dev = openU780(state, HwSim::Clock::Fast);
+    if (!dev)
+        return;
+    const double chFreq = dev->config()->adcConfig()->adcChFreq();
+    const double dinFreq = dev->config()->inDigConfig()->inDigFreq();
+    const double seconds = 4.0;
+    double data = 0, launcher = 0, receiver = 0, rig = 0, process = 0;
+    HwSim::setCallCpuCounting(true);
+    for (auto _ : state) {
+        HLExecAcqTracker tracker;
+        CountingConsumer counter;
+        Pipeline p(dev, 32, 16, 3, &tracker, &counter);
+        Recording rec(p, 32, 1.0 / chFreq, 16, 1.0 / dinFreq);
+        ReceiverClock recvClock(p.receiver.get());
+        const double rig0 = HwSim::callCpuSeconds();
+        const double process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double launcher0 = threadCpuSeconds();
+        if (!p.start(state)) {
+            rec.finish(HLRelTime());
+            rec.release();
+            break;
+        }
+        runUntil(counter, qint64(chFreq * seconds));
+        // The data up to here count; the CPU time of the few blocks until the writer has finished counts too.
+        const double samples = double(counter.samples);
+        rec.finish(HLRelTime::fromSecs(samples / chFreq));
+        launcher += threadCpuSeconds() - launcher0;
+        receiver += recvClock.seconds();
+        rig += HwSim::callCpuSeconds() - rig0;
+        p.stop();
+        rec.release();
+        process += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+        if (failed)
+            state.SkipWithError("receive error");
+        data += samples / chFreq;
+    }
+    HwSim::setCallCpuCounting(false);
+    dev->close();
+    const double product = launcher + receiver - rig;
+    state.counters["product_x_realtime"] = product > 0 ? data / product : 0;
+    state.counters["process_x_realtime"] = process > 0 ? data / process : 0;
+    state.counters["launcher_cpu_per_data_s"] = data > 0 ? launcher / data : 0;
+    state.counters["receiver_cpu_per_data_s"] = data > 0 ? (receiver - rig) / data : 0;
+    state.counters["rig_cpu_per_data_s"] = data > 0 ? rig / data : 0;
+    state.counters["writer_cpu_per_data_s"] = data > 0 ? (process - launcher - receiver) / data : 0;
+    state.counters["process_cpu_per_data_s"] = data > 0 ? process / data : 0;
+}
+BENCHMARK(BM_U780Budget)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", minOf)
+    ->ComputeStatistics("max", maxOf)
+    ->UseRealTime();
+
 // One U780 cycle of 25 ms: 32 channels of 1563 samples.
 constexpr int cycleChannels = 32;
 constexpr int cycleSamples = 1563;
@@ -364,16 +532,21 @@ void BM_PlainCycle(benchmark::State &state)
     for (auto _ : state) {
         for (int ch = 0; ch < cycleChannels; ++ch) {
             double *p = buffers[size_t(ch)].data();
+            benchmark::DoNotOptimize(p);
             for (int c = 0; c < chain; ++c) {
                 const double k = line[0];
                 const double b = line[1];
                 for (int i = 0; i < cycleSamples; ++i)
                     p[i] = p[i] * k + b;
             }
-            for (const auto &s : sinks)
-                s->take(ch, p, cycleSamples);
+            for (const auto &s : sinks) {
+                // Hidden from the compiler, so each call stays a real virtual call.
+                PlainSink *sink = s.get();
+                benchmark::DoNotOptimize(sink);
+                sink->take(ch, p, cycleSamples);
+            }
+            benchmark::ClobberMemory();
         }
-        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * cycleChannels * cycleSamples);
 }
@@ -420,11 +593,9 @@ BENCHMARK(BM_U780RealTime)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+const AxwBenchHooks hooks([] {
+    hlConfigRegister();
+    hlExecRegister();
+    hlStorageRegister();
+    return true;
+});

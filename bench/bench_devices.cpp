@@ -4,6 +4,7 @@
 #include "acq/core/acqunits.h"
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
@@ -98,13 +99,10 @@ BENCHMARK(BM_LoadScript)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveScript)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenameInEveryReference)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     HLDevicePlugin::Family::instance().add(benchKind());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -3,10 +3,10 @@
 // at once, so the request takes two waves: a little over 400 ms.
 #include "acq/devices/acqdevice.h"
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "platform/hwsim/hwsimrig.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,14 +90,12 @@ void BM_OpenTwentyDelayedDevices(benchmark::State &state)
 
 BENCHMARK(BM_OpenTwentyDelayedDevices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
-    axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    HLDevicesMonitor::instance()->stop();
-    return 0;
-}
+namespace {
+const AxwBenchHooks hooks(
+    [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
+        axwRegisterAll();
+        return true;
+    },
+    [] { HLDevicesMonitor::instance()->stop(); });
+} // namespace

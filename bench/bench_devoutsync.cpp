@@ -107,5 +107,3 @@ void BM_StreamPath(benchmark::State &state)
 BENCHMARK(BM_StreamPath)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // configured and found by the devices monitor (273 entries with their device objects); one iteration rebuilds the
 // detected and the configured tree from the list (wall time; target below 100 ms, measured about 50 ms).
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceplugin.h"
@@ -12,7 +13,6 @@
 #include "hl/exec/devices/hldevicesmonitor.h"
 #include "platform/hwsim/hwsimrig.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,16 +111,12 @@ BENCHMARK(BM_RebuildBothTrees)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
-    axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    HLDevicesMonitor::instance()->stop();
-    return 0;
-}
+namespace {
+const AxwBenchHooks hooks(
+    [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("axw.*.debug=false"));
+        axwRegisterAll();
+        return true;
+    },
+    [] { HLDevicesMonitor::instance()->stop(); });
+} // namespace

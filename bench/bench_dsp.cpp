@@ -263,5 +263,3 @@ void BM_PeakFind(benchmark::State &state)
 }
 BENCHMARK(BM_PeakFind)->Arg(2049)->Arg(5000000);
 } // namespace
-
-BENCHMARK_MAIN();

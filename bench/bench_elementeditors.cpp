@@ -2,6 +2,7 @@
 // 5 ms per switch) and the first showing of an element, which makes its editor. The editors are forms of 24
 // controls, shown in a visible window with the events of each switch processed.
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewvisualelementconfigwidget.h"
@@ -9,7 +10,6 @@
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -133,17 +133,13 @@ void BM_FirstShowMakesEditor(benchmark::State &state)
 BENCHMARK(BM_SwitchCachedEditors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstShowMakesEditor)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    axwRegisterAll();
-    HLPluginFamily<HLVisualElementPlugin>::instance().add(benchKind());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    HLPluginFamily<HLVisualElementPlugin>::instance().remove(benchKind());
-    return 0;
-}
+namespace {
+const AxwBenchHooks hooks(
+    [] {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        axwRegisterAll();
+        HLPluginFamily<HLVisualElementPlugin>::instance().add(benchKind());
+        return true;
+    },
+    [] { HLPluginFamily<HLVisualElementPlugin>::instance().remove(benchKind()); });
+} // namespace

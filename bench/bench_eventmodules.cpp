@@ -4,6 +4,7 @@
 // iteration times the module and the plain loop back to back; reports ns per sample of both, the ratio
 // module / plain (min, median, max over the iterations; target at most 2) and heap allocations per 1 M samples
 // (Release builds only).
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
@@ -21,8 +22,6 @@
 #include "hl/proc/hlprocregistration.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestframes.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -400,15 +399,12 @@ void BM_Setpoints(benchmark::State &state)
 BENCHMARK(BM_Setpoints)->ArgName("chattering")->Arg(0)->Arg(1)->Iterations(20);
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     // The processing kinds and the channels module come from registration, as in the program.
     hlConfigRegister();
     hlExecRegister();
     hlProcRegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -5,13 +5,12 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwregistration.h"
 #include "app/experiment/axwexperimentlauncher.h"
+#include "bench/benchmain.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/app/apprig.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -164,17 +163,14 @@ void BM_ExperimentStartStop(benchmark::State &state)
 
 BENCHMARK(BM_ExperimentStartStop)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    HLBgTaskLauncher::instance()->stopAll();
-    HLBgTaskLauncher::instance()->waitAll();
-    return 0;
-}
+namespace {
+const AxwBenchHooks hooks(
+    [] {
+        axwRegisterAll();
+        return true;
+    },
+    [] {
+        HLBgTaskLauncher::instance()->stopAll();
+        HLBgTaskLauncher::instance()->waitAll();
+    });
+} // namespace

@@ -165,5 +165,3 @@ void BM_PlainCopyAverage(benchmark::State &state)
 }
 BENCHMARK(BM_PlainCopyAverage);
 } // namespace
-
-BENCHMARK_MAIN();

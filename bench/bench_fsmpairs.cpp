@@ -3,6 +3,7 @@
 // one; pair arithmetic (+, -, *, /) of two analog channels, the second at half the first's rate (interpolate,
 // then apply). Each iteration times the module and the plain loop back to back; reports ns per sample of both
 // and the ratio module / plain (min, median, max over the iterations; target at most 2).
+#include "bench/benchmain.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
 #include "hl/config/proc/hlprocchmodulepairmathopconfig.h"
@@ -12,8 +13,6 @@
 #include "hl/proc/hlprocregistration.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestframes.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -332,15 +331,12 @@ void BM_PairMath(benchmark::State &state)
 BENCHMARK(BM_PairMath)->Iterations(50);
 } // namespace pairbench
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     // The processing kinds and the channels module come from registration, as in the program.
     hlConfigRegister();
     hlExecRegister();
     hlProcRegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

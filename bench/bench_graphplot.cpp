@@ -2,13 +2,12 @@
 // replot(rpImmediateRefresh) of the same plot and data, shown on screen: 8 curves of 8000 points at 640 x 400 and
 // 16 curves at 1920 x 1080; and the labels of an absolute-time axis per second.
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
 #include "hl/dataview/hlgraphplot.h"
 #include "hl/dataview/hlplottimekeyproducer.h"
 #include "hl/dataview/hltimeformats.h"
 #include "hl/exec/views/hltimeresolver.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
@@ -108,14 +107,9 @@ BENCHMARK(BM_ReplotBuffersOnly)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplotStock)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbsTimeTickLabels)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

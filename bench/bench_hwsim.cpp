@@ -61,5 +61,3 @@ void BM_Mbx310Minute(benchmark::State &state)
 
 // channels, words per receive (4000 words are 10 ms at 400 kS/s)
 BENCHMARK(BM_Mbx310Minute)->Args({4, 4000})->Args({32, 4000})->Args({4, 400})->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

@@ -60,5 +60,3 @@ void BM_ReportWithListener(benchmark::State &state)
 
 BENCHMARK(BM_ReportNoListener)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK(BM_ReportWithListener)->Threads(1)->Threads(4)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -7,8 +7,6 @@
 #include "acq/mbx/acqmbxsyncmarktypes.h"
 #include "bench/benchmbx.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -75,12 +73,3 @@ void BM_Mbx310Minute(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Mbx310Minute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

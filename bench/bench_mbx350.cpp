@@ -7,8 +7,6 @@
 #include "acq/sp40/acqsp40typeinfo.h"
 #include "bench/benchmbx.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -91,12 +89,3 @@ void BM_Mbx350Sp40(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Mbx350Sp40)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

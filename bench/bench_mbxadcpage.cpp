@@ -4,6 +4,7 @@
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
@@ -13,8 +14,6 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestpagescontrol.h"
-
-#include <QApplication>
 
 #include <memory>
 
@@ -102,14 +101,9 @@ void BM_Mbx310ChannelModeOp(benchmark::State &state)
 
 BENCHMARK(BM_Mbx310ChannelModeOp)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -7,8 +7,6 @@
 #include "acq/mbx/mbx395/acqmbx395config.h"
 #include "bench/benchmbx.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -131,12 +129,3 @@ void BM_Mbx395(benchmark::State &state)
 
 BENCHMARK(BM_Mbx380Frames)->Arg(1000000)->Arg(8388352)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Mbx395)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

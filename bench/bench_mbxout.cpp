@@ -8,8 +8,6 @@
 #include "acq/mbx/mbx420/acqmbx420config.h"
 #include "bench/benchmbx.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -156,12 +154,3 @@ void BM_Mbx420StreamWithDi(benchmark::State &state)
 
 BENCHMARK(BM_Mbx410Stream)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Mbx420StreamWithDi)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

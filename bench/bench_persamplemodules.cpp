@@ -3,6 +3,7 @@
 // Each kind is compared with a plain loop doing the same arithmetic on the same buffers, its output buffers
 // allocated anew per block as the module's are. Reports samples per second (one core).
 #include "bench/benchchannels.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
@@ -292,13 +293,10 @@ void kinds(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_Module)->Apply(kinds);
 BENCHMARK(BM_Plain)->Apply(kinds);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     hlConfigRegister();
     hlProcRegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -6,6 +6,7 @@
 // over the N device channels, discrete events (rise, fall) and logical NOT over the N discrete outputs.
 #include "acq/core/acqunits.h"
 #include "bench/benchchannels.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
@@ -145,7 +146,11 @@ public:
     }
     ~Script()
     {
-        // The device's channels are children of the root: the device goes first, as the devices module's would.
+        // The modules go first, last first, each taking its outputs at once: removing the device's channels
+        // under them would remove their outputs one by one. The device's channels are children of the root: the
+        // device goes before the root, as the devices module's would.
+        HLConfigProcChModuleCtl::fromRoot(cfg.get())->clear();
+        flush();
         devList.removeChannelsSrc(device);
         delete device;
         flush();
@@ -293,20 +298,30 @@ void BM_Save(benchmark::State &state)
     }
 }
 
+// One channel added at the front while every module follows it. The added channels go again outside the timed
+// region, a batch at a time (paused time still runs, and a removal costs more than an addition); the script grows
+// by less than a batch meanwhile. A fixed count of additions keeps the run short.
 void BM_AddInputToEveryModule(benchmark::State &state)
 {
+    constexpr int batch = 10;
     Script script(int(state.range(0)));
     script.build();
     Script::flush();
+    QList<HLConfigChannel *> added;
     int n = 0;
     for (auto _ : state) {
         auto *ch = new BenchChannel(script.device, QStringLiteral("new%1").arg(++n));
         script.device->addChannel(ch, 0);
         Script::flush();
-        state.PauseTiming();
-        script.device->removeChannel(ch);
-        Script::flush();
-        state.ResumeTiming();
+        added.append(ch);
+        if (added.size() == batch) {
+            state.PauseTiming();
+            for (HLConfigChannel *c : qAsConst(added))
+                script.device->removeChannel(c);
+            Script::flush();
+            added.clear();
+            state.ResumeTiming();
+        }
     }
 }
 } // namespace
@@ -314,15 +329,12 @@ void BM_AddInputToEveryModule(benchmark::State &state)
 BENCHMARK(BM_Load)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPerSampleKinds)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddInputToEveryModule)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddInputToEveryModule)->Arg(1024)->Arg(2048)->Iterations(50)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     hlConfigRegister();
     HLPluginFamily<HLProcChModulePlugin>::instance().add(benchKind);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -5,6 +5,7 @@
 // configuration model, before the first iteration.
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
+#include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
@@ -111,16 +112,13 @@ void BM_CreateScheme(benchmark::State &state)
 
 BENCHMARK(BM_CreateScheme)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     HLDevicePlugin::Family::instance().add(benchKind());
     HLPluginFamily<HLProcChModulePlugin>::instance().add(tstModuleKind());
     HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleRunTimeHook>(
         tstModuleKind().typeId(), [](HLConfigProcChModule *c) { return new BenchModule(c); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -8,6 +8,7 @@
 #include "app/axwregistration.h"
 #include "bench/benchchannels.h"
 #include "bench/benchdevices.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
@@ -257,15 +258,12 @@ void BM_AnnounceVsFilterPass(benchmark::State &state)
 BENCHMARK(BM_ScriptScaling)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_AnnounceVsFilterPass)->Arg(8192)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     // Every kind the script stores is registered, so a load finds each of them again.
     HLDevicePlugin::Family::instance().add(benchKind());
     HLPluginFamily<HLProcChModulePlugin>::instance().add(tstModuleKind());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

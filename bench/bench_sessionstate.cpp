@@ -2,10 +2,10 @@
 // with one changed state item, written through the stored item's safe save, against writing the same bytes with
 // QSaveFile (target: at most 1.2 times). AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary one).
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/core/hlobjectinstanceref.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -85,11 +85,9 @@ void BM_QSaveFileSameBytes(benchmark::State &st)
 BENCHMARK(BM_SessionStateSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_QSaveFileSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace

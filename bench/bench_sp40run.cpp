@@ -129,12 +129,3 @@ void BM_Mbx350Sp40Run(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Mbx350Sp40Run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -160,5 +160,3 @@ void BM_SelectorSpectrumParams(benchmark::State &state)
 }
 BENCHMARK(BM_SelectorSpectrumParams)->Arg(1024)->Arg(4096)->Arg(65536)->Arg(10007)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -6,23 +6,24 @@
 #include "app/axwregistration.h"
 #include "app/mainwindow.h"
 #include "app/opselectiondialog.h"
+#include "bench/benchmain.h"
 #include "db/dbconnectionparams.h"
 #include "hl/core/hlbgtasklauncher.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 const QString benchDb = QStringLiteral("axwbench_startup");
@@ -162,28 +163,26 @@ void BM_BareSelectOfTheScripts(benchmark::State &state)
 BENCHMARK(BM_StartupToOperationSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5);
 BENCHMARK(BM_BareSelectOfTheScripts)->Unit(benchmark::kMillisecond)->MinTime(5);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("AXW_TEST_MYSQL_PORT")) {
-        std::fprintf(stderr, "no server: source scripts/testdb.sh && testdb_start <dir> first\n");
-        return 1;
-    }
-    // Settings and "dbcon.info" of a throw-away user.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    QTemporaryDir tmp;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("AxworksBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("AxworksBench"));
-    axwRegisterAll();
-    if (!prepare())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    QFile::remove(dbConParamsFilePath());
-    return 0;
-}
+namespace {
+// Settings and "dbcon.info" of a throw-away user.
+std::unique_ptr<QTemporaryDir> settingsDir;
+
+const AxwBenchHooks hooks(
+    [] {
+        if (qEnvironmentVariableIsEmpty("AXW_TEST_MYSQL_PORT")) {
+            std::fprintf(stderr, "no server: source scripts/testdb.sh && testdb_start <dir> first\n");
+            return false;
+        }
+        settingsDir = std::make_unique<QTemporaryDir>();
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir->path());
+        QCoreApplication::setOrganizationName(QStringLiteral("AxworksBench"));
+        QCoreApplication::setApplicationName(QStringLiteral("AxworksBench"));
+        axwRegisterAll();
+        return prepare();
+    },
+    [] {
+        QFile::remove(dbConParamsFilePath());
+        settingsDir.reset();
+    });
+} // namespace

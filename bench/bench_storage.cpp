@@ -2,6 +2,7 @@
 // the segment access, against a plain read() of the same bytes in chunks of the same size. The consumer sums
 // the samples and keeps the largest block it saw: memory stays within one chunk.
 // AXW_BENCH_STORAGE_SAMPLES sets the total sample count (default 1e8; the files take 2 x 800 MB in /tmp).
+#include "bench/benchmain.h"
 #include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragedatasegmentinfo.h"
@@ -175,11 +176,9 @@ BENCHMARK(BM_PlainReadOneSegment)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadManySegments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadManySegments)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     hlStorageRegister();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace

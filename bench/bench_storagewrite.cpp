@@ -6,6 +6,7 @@
 // simulated second: both must stay flat.
 // AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary directory).
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
@@ -228,10 +229,8 @@ void BM_SessionSteady(benchmark::State &state)
 
 BENCHMARK(BM_SessionSteady)->Arg(10)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     for (const QString &enc :
          {HLStorageDataAccessPlugin::analogDoubleId(), HLStorageDataAccessPlugin::analogFloatId(),
@@ -245,7 +244,6 @@ int main(int argc, char **argv)
                 ->UseRealTime();
         }
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+    return true;
+});
+} // namespace

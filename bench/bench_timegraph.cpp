@@ -4,6 +4,7 @@
 // stock QCustomPlot replot of the same points beside it. Also the decimation's cost per sample beside a plain
 // min/max loop.
 #include "app/axwregistration.h"
+#include "bench/benchmain.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/dataview/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
@@ -15,7 +16,6 @@
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtestchannels.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -343,18 +343,13 @@ void BM_PlainMinMax(benchmark::State &state)
 
 BENCHMARK(BM_Decimate)->ArgsProduct({{100000, 1000000, 10000000}, {1, 250, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainMinMax)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiveTimeGraphs)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LiveTimeGraph32)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LiveTimeGraphs)->Arg(45)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LiveTimeGraph32)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+namespace {
+const AxwBenchHooks hooks([] {
     axwRegisterAll();
     tstRegisterChTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+});
+} // namespace

@@ -96,5 +96,3 @@ void BM_LoadUnit(benchmark::State &state)
 }
 BENCHMARK(BM_LoadUnit);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -7,8 +7,6 @@
 #include "platform/hwsim/hwsimrig.h"
 #include "platform/hwsim/z780/u780api.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -98,12 +96,3 @@ void BM_U780MaxRate(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_U780MaxRate)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-axw_add_bench(bench_dataviewops ${CMAKE_CURRENT_SOURCE_DIR}/bench_dataviewops.cpp DEPS app hl_dataview)
+axw_add_bench(bench_dataviewops ${CMAKE_CURRENT_SOURCE_DIR}/bench_dataviewops.cpp WIDGETS DEPS app hl_dataview)

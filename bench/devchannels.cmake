@@ -1,1 +1,1 @@
-axw_add_bench(bench_devchannels ${CMAKE_CURRENT_SOURCE_DIR}/bench_devchannels.cpp DEPS app hl_devui)
+axw_add_bench(bench_devchannels ${CMAKE_CURRENT_SOURCE_DIR}/bench_devchannels.cpp WIDGETS DEPS app hl_devui)

@@ -1,1 +1,1 @@
-axw_add_bench(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp DEPS app Qt5::Sql)
+axw_add_bench(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp WIDGETS DEPS app Qt5::Sql)

@@ -92,11 +92,20 @@ function(axw_add_test lib)
     endforeach()
 endfunction()
 
-# axw_add_bench(<name> <sources>... DEPS <targets>...)
+# axw_add_bench(<name> <sources>... [GUI | WIDGETS] DEPS <targets>...)
+# The program runs on the shared main of bench/benchmain.cpp: a QCoreApplication, with GUI a QGuiApplication,
+# with WIDGETS a QApplication (both on the offscreen platform unless QT_QPA_PLATFORM is set).
 function(axw_add_bench name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;WIDGETS" "" "DEPS" ${ARGN})
+    if(ARG_WIDGETS)
+        set(app widgets)
+    elseif(ARG_GUI)
+        set(app gui)
+    else()
+        set(app core)
+    endif()
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_DEPS})
+    target_link_libraries(${name} PRIVATE axw_benchmain_${app} benchmark::benchmark ${ARG_DEPS})
     target_compile_options(${name} PRIVATE ${AXW_WARNINGS})
 endfunction()
 

@@ -100,6 +100,10 @@ QStringList callLogLines(const QString &call = QString());
 int callCount(const QString &call);
 void clearCallLog();
 void setCallLogLimit(int records);
+// CPU time the calling threads spent inside library calls (generating and handing over the rig's data), summed
+// while counting is on; off by default, as it reads a thread clock twice per call. Turning it on restarts the sum.
+void setCallCpuCounting(bool on);
+double callCpuSeconds();
 
 // Inspection.
 struct CrateSyncState

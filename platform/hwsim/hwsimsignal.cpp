@@ -101,4 +101,50 @@ double Signal::value(double t, quint64 index) const
     return 0;
 }
 
+namespace {
+const Signal zeroSignal;
+}
+
+SignalSteps::SignalSteps()
+    : m_signal(&zeroSignal)
+{}
+
+SignalSteps::SignalSteps(const Signal &signal, quint64 first, double dt, double shift)
+    : m_signal(&signal)
+    , m_index(first)
+    , m_dt(dt)
+    , m_shift(shift)
+{
+    if (signal.type != Signal::Sine)
+        return;
+    const double step = 2 * M_PI * signal.frequency * dt;
+    m_stepSin = std::sin(step);
+    m_stepCos = std::cos(step);
+    // From the anchor at or before first, so every block sees the same values.
+    m_index = first - first % anchorEvery;
+    while (m_index != first)
+        nextSine();
+}
+
+void SignalSteps::anchor()
+{
+    // The expression of Signal::value, so anchors give its values exactly.
+    const double t = double(m_index) * m_dt + m_shift;
+    const double arg = 2 * M_PI * m_signal->frequency * t + m_signal->phase;
+    m_sin = std::sin(arg);
+    m_cos = std::cos(arg);
+}
+
+double SignalSteps::nextSine()
+{
+    if (m_index % anchorEvery == 0)
+        anchor();
+    const double v = m_signal->amplitude * m_sin + m_signal->offset;
+    const double s = m_sin * m_stepCos + m_cos * m_stepSin;
+    m_cos = m_cos * m_stepCos - m_sin * m_stepSin;
+    m_sin = s;
+    ++m_index;
+    return v;
+}
+
 } // namespace HwSim

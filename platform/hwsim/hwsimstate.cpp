@@ -10,9 +10,12 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
+
+#include <time.h>
 
 static void initHwSimResources()
 {
@@ -652,11 +655,41 @@ bool State::encodable(const QString &text, int maxBytes) const
 
 // Call ---------------------------------------------------------------------------------------------
 
+namespace {
+std::atomic<bool> callCpuCounting{false};
+std::atomic<qint64> callCpuNs{0};
+
+qint64 threadCpuNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+} // namespace
+
+void setCallCpuCounting(bool on)
+{
+    callCpuNs.store(0);
+    callCpuCounting.store(on);
+}
+
+double callCpuSeconds()
+{
+    return double(callCpuNs.load()) * 1e-9;
+}
+
 Call::Call(const char *name)
-    : s(State::instance())
+    : cpuStartNs(callCpuCounting.load(std::memory_order_relaxed) ? threadCpuNs() : -1)
+    , s(State::instance())
     , lock(s.mutex)
     , name(name)
 {}
+
+Call::~Call()
+{
+    if (cpuStartNs >= 0)
+        callCpuNs.fetch_add(threadCpuNs() - cpuStartNs, std::memory_order_relaxed);
+}
 
 bool Call::failed(int *code, Connection *c, int ownTimeoutMs, bool transfer)
 {

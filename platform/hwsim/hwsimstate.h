@@ -198,7 +198,11 @@ class Call
 {
 public:
     explicit Call(const char *name);
+    ~Call();
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
 
+    qint64 cpuStartNs; // the thread's CPU clock at the start, -1 when not counted
     State &s;
     std::unique_lock<std::mutex> lock;
     const char *name;

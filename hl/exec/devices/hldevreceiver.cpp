@@ -20,6 +20,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 HLRelTime periodOf(double freq)
 {
@@ -261,16 +265,9 @@ private:
     QByteArray lineBits(int c, int nbits) const
     {
         QByteArray bits((nbits + 7) / 8, 0);
-        char *out = bits.data();
-        const unsigned *words = m_buf.data();
-        const int spw = m_spw;
-        const int *chBits = m_sampleBits.isEmpty() ? nullptr : m_sampleBits.at(c).constData();
         const int fixedBit = m_lines.at(c);
-        for (int k = 0; k < nbits; ++k) {
-            const int bit = chBits ? chBits[k % spw] : fixedBit;
-            if ((words[k / spw] >> bit) & 1u)
-                out[k / 8] = char(quint8(out[k / 8]) | quint8(1u << (k % 8)));
-        }
+        const int *chBits = m_sampleBits.isEmpty() ? &fixedBit : m_sampleBits.at(c).constData();
+        HLDevReceiver::unpackDigitalLine(m_buf.data(), nbits / m_spw, m_spw, chBits, bits.data());
         return bits;
     }
 
@@ -576,4 +573,53 @@ void HLDevReceiver::run()
     streams.stop(m_err);
     if (!m_err.isSuccess())
         emit receiveError(m_err);
+}
+
+void HLDevReceiver::unpackDigitalLine(const unsigned *words, int nwords, int spw, const int *sampleBits, char *out)
+{
+    auto *o = reinterpret_cast<unsigned char *>(out);
+    if (spw == 1) {
+        // Eight words give one whole byte.
+        const unsigned b = unsigned(sampleBits[0]);
+        const unsigned *w = words;
+        const unsigned *const wholeEnd = words + (nwords & ~7);
+#ifdef __SSE2__
+        // The line's bit of four words at once, each word's test result gathered by its sign.
+        const __m128i bit = _mm_set1_epi32(int(1u << b));
+        for (; w != wholeEnd; w += 8) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(w + 4));
+            const int l = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(lo, bit), bit)));
+            const int h = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(hi, bit), bit)));
+            *o++ = (unsigned char)(l | (h << 4));
+        }
+#else
+        for (; w != wholeEnd; w += 8)
+            *o++ = (unsigned char)(((w[0] >> b) & 1u) | (((w[1] >> b) & 1u) << 1) | (((w[2] >> b) & 1u) << 2) |
+                                   (((w[3] >> b) & 1u) << 3) | (((w[4] >> b) & 1u) << 4) |
+                                   (((w[5] >> b) & 1u) << 5) | (((w[6] >> b) & 1u) << 6) |
+                                   (((w[7] >> b) & 1u) << 7));
+#endif
+        unsigned acc = 0;
+        for (unsigned k = 0; w != words + nwords; ++w, ++k)
+            acc |= ((*w >> b) & 1u) << k;
+        if (nwords & 7)
+            *o = (unsigned char)acc;
+        return;
+    }
+    unsigned acc = 0;
+    unsigned pos = 0;
+    for (int i = 0; i < nwords; ++i) {
+        const unsigned w = words[i];
+        for (int s = 0; s < spw; ++s) {
+            acc |= ((w >> sampleBits[s]) & 1u) << pos;
+            if (++pos == 8) {
+                *o++ = (unsigned char)acc;
+                acc = 0;
+                pos = 0;
+            }
+        }
+    }
+    if (pos)
+        *o = (unsigned char)acc;
 }

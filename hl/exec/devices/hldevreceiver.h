@@ -50,6 +50,11 @@ public:
     bool dinEnabled() const { return m_dinEn; }
     bool cntrEnabled() const { return m_cntrEn; }
 
+    // Packs one digital line out of nwords words: word w carries the line's samples w * spw + s in bits
+    // sampleBits[s] (s < spw). Sample k goes to bit k % 8 of out[k / 8]; out holds (nwords * spw + 7) / 8
+    // zeroed bytes.
+    static void unpackDigitalLine(const unsigned *words, int nwords, int spw, const int *sampleBits, char *out);
+
 public slots:
     void stopRequest() { m_stopRequested = true; }
 

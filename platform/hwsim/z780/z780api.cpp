@@ -16,16 +16,40 @@ using namespace HwSim::Z780;
 
 namespace {
 
-// ADC word of logical position li in frame, converted at t seconds after the start.
-quint32 adcWord(const Dev *d, int li, quint64 frame, double t, double codesPerVolt)
+// The input values of logical position li, frame after frame from frame first (converted at
+// frame * framePeriod + li * adcPeriod seconds after the start).
+struct LChannelValues
 {
-    const LChannel &lc = d->applied.lch[size_t(li)];
-    double v = 0;
-    if (lc.mode == 0)
-        v = d->inputs[size_t(lc.channel)].value(t, frame);
-    else if (lc.mode == 1)
-        v = d->inputs[size_t(lc.channel)].value(t, frame) -
-            (lc.channel < 16 ? d->inputs[size_t(lc.channel + 16)].value(t, frame) : 0.0);
+    int mode = 2;
+    SignalSteps plus;
+    SignalSteps minus; // zeros but for a differential pair
+
+    LChannelValues() = default;
+    LChannelValues(const Dev *d, int li, quint64 first, double framePeriod, double adcPeriod)
+    {
+        const LChannel &lc = d->applied.lch[size_t(li)];
+        const double shift = li * adcPeriod;
+        mode = lc.mode;
+        if (mode == 0 || mode == 1)
+            plus = SignalSteps(d->inputs[size_t(lc.channel)], first, framePeriod, shift);
+        if (mode == 1 && lc.channel < 16)
+            minus = SignalSteps(d->inputs[size_t(lc.channel + 16)], first, framePeriod, shift);
+    }
+    double next()
+    {
+        if (mode == 0)
+            return plus.next();
+        if (mode == 1) {
+            const double v = plus.next();
+            return v - minus.next();
+        }
+        return 0;
+    }
+};
+
+// ADC word of logical position li holding the input value v.
+quint32 adcWord(int li, double v, double codesPerVolt)
+{
     const double code = std::max(-8388607.0, std::min(8388607.0, v * codesPerVolt));
     const qint32 clamped = qint32(code >= 0 ? code + 0.5 : code - 0.5);
     return (quint32(li) << 24) | (quint32(clamped) & 0xFFFFFFu);
@@ -573,6 +597,10 @@ int Z780_Recv(Z780_HANDLE h, uint32_t *words, uint32_t count, uint32_t timeoutMs
         quint64 frame = d->adcFrame, dinIndex = d->dinIndex;
         int pos = d->adcPos;
         const qint64 adcT0 = d->adcT0, dinT0 = d->dinT0;
+        std::array<LChannelValues, 32> values;
+        if (adc)
+            for (int li = 0; li < lchCount; ++li)
+                values[size_t(li)] = LChannelValues(d, li, li < pos ? frame + 1 : frame, framePeriod, adcPeriod);
         auto adcSec = [&] { return double(frame) * framePeriod + pos * adcPeriod; };
         auto dinTime = [&] { return din ? dinT0 + qint64(double(dinIndex) * dinPeriod * kSecondNs) : kNever; };
         double sa = adcSec();
@@ -583,7 +611,7 @@ int Z780_Recv(Z780_HANDLE h, uint32_t *words, uint32_t count, uint32_t timeoutMs
             if (t > limit)
                 break;
             if (ta <= td) {
-                words[n++] = adcWord(d, pos, frame, sa, codesPerVolt[size_t(pos)]);
+                words[n++] = adcWord(pos, values[size_t(pos)].next(), codesPerVolt[size_t(pos)]);
                 if (++pos == lchCount) {
                     pos = 0;
                     ++frame;

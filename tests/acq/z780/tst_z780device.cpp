@@ -11,6 +11,7 @@
 #include "platform/hwsim/z780/hwsimz780rig.h"
 
 #include <QHostAddress>
+#include <QJsonObject>
 
 #include <cmath>
 
@@ -224,6 +225,48 @@ private slots:
         m_dev->inDigStop(err);
         QCOMPARE(HwSim::callCount("Z780_StreamsStop"), 1);
         QVERIFY(err.isSuccess());
+    }
+
+    // Sines follow their formula at each value's conversion time, however the stream is read (small reads start
+    // inside frames and between the digital words).
+    void sineValues()
+    {
+        const double f0 = 1234.5, f3 = 700, f19 = 3001;
+        const QJsonObject s0{{"type", "sine"}, {"amplitude", 2.0}, {"frequency", f0}, {"phase", 30}};
+        const QJsonObject s3{{"type", "sine"}, {"amplitude", 0.75}, {"frequency", f3}, {"offset", 0.1}};
+        const QJsonObject s19{{"type", "sine"}, {"amplitude", 0.25}, {"frequency", f19}, {"phase", -90}};
+        QVERIFY(HwSim::z780SetChannelSignal(QStringLiteral("U1"), 0, s0));
+        QVERIFY(HwSim::z780SetChannelSignal(QStringLiteral("U1"), 3, s3));
+        QVERIFY(HwSim::z780SetChannelSignal(QStringLiteral("U1"), 19, s19));
+        AcqError err;
+        m_dev->configure(adcConfig(*static_cast<const z780TypeInfo *>(m_dev->devTypeInfo())), err);
+        m_dev->adcStart(err);
+        m_dev->inDigStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const double frameDt = 1 / m_dev->config()->adcConfig()->adcChFreq();
+        const double valueDt = 1 / m_dev->config()->adcConfig()->adcFreq();
+        std::vector<double> adc;
+        for (int size : {2, 4, 6, 8, 10, 62, 2000, 6, 4000}) {
+            std::vector<double> part(static_cast<size_t>(size));
+            int received = 0;
+            m_dev->adcGetData(part.data(), size, 0, 2000, &received, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            adc.insert(adc.end(), part.begin(), part.begin() + received);
+        }
+        QVERIFY(adc.size() > 6000);
+        for (size_t i = 0; i < adc.size(); ++i) {
+            const double frame = double(i / 2);
+            const double t = frame * frameDt + double(i % 2) * valueDt;
+            const double expected = i % 2 == 0 ? 2 * std::sin(2 * M_PI * f0 * t + M_PI / 6)
+                                               : 0.75 * std::sin(2 * M_PI * f3 * t) + 0.1 -
+                                                     0.25 * std::sin(2 * M_PI * f19 * t - M_PI / 2);
+            QVERIFY2(std::fabs(adc[i] - expected) < 1e-5, qPrintable(QStringLiteral("value %1: %2, not %3")
+                                                                        .arg(i)
+                                                                        .arg(adc[i])
+                                                                        .arg(expected)));
+        }
+        m_dev->adcStop(err);
+        m_dev->inDigStop(err);
     }
 
     void asyncIo()

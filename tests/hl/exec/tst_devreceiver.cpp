@@ -8,9 +8,13 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -494,6 +498,47 @@ private slots:
         rig.receiver->prepare(err);
         QCOMPARE(err.code(), -5);
         QVERIFY(!rig.dev->calls().contains(QStringLiteral("adcStart")));
+    }
+
+    // Unpacking a line word by word gives what the per-bit form gives, for any samples per word and any number
+    // of words (whole bytes, a last part byte, several blocks out of one buffer).
+    void unpackMatchesPerBit_data()
+    {
+        QTest::addColumn<int>("spw");
+        QTest::addColumn<int>("words");
+        for (int spw : {1, 2, 3, 4, 5, 8, 12, 32})
+            for (int words : {0, 1, 7, 8, 9, 13, 64, 1001})
+                QTest::addRow("spw %d, %d words", spw, words) << spw << words;
+    }
+    void unpackMatchesPerBit()
+    {
+        QFETCH(int, spw);
+        QFETCH(int, words);
+        QRandomGenerator rnd(quint32(spw * 7919 + words));
+        // Three blocks back to back out of one buffer, the last of the given length.
+        const int blocks[] = {8 * 3, 8 * 5, words};
+        std::vector<unsigned> buf;
+        for (int w = 0; w < blocks[0] + blocks[1] + blocks[2]; ++w)
+            buf.push_back(rnd.generate());
+        // Sample bits of a line: a shuffled choice of positions, so that any mix-up of s shows.
+        std::vector<int> bits(32);
+        for (int b = 0; b < 32; ++b)
+            bits[size_t(b)] = b;
+        std::shuffle(bits.begin(), bits.end(), std::mt19937(quint32(spw + words)));
+        bits.resize(size_t(spw));
+        int first = 0;
+        for (int len : blocks) {
+            const unsigned *w = buf.data() + first;
+            const int nbits = len * spw;
+            QByteArray plain((nbits + 7) / 8, 0);
+            for (int k = 0; k < nbits; ++k)
+                if ((w[k / spw] >> bits[size_t(k % spw)]) & 1u)
+                    plain[k / 8] = char(quint8(plain[k / 8]) | quint8(1u << (k % 8)));
+            QByteArray fast((nbits + 7) / 8, 0);
+            HLDevReceiver::unpackDigitalLine(w, len, spw, bits.data(), fast.data());
+            QCOMPARE(fast.toHex(), plain.toHex());
+            first += len;
+        }
     }
 };
 

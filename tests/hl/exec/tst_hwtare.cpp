@@ -8,6 +8,8 @@
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestpipelinedevice.h"
 
+#include <QPointer>
+
 namespace {
 
 // Answers every question in the test thread, recording title and text.
@@ -97,6 +99,7 @@ private slots:
         auto *task = new HLDevAdcHWTareTask(dev, params, &errors, &out);
         task->setResponseRequestProcessor(&answerer);
         task->addTracker(&tracker);
+        const QPointer<HLDevAdcHWTareTask> alive(task);
         HLBgTaskLauncher::instance()->startTask(task, true);
         QTRY_VERIFY_WITH_TIMEOUT(tracker.events().join(QLatin1Char(' ')).contains(QLatin1String("finished")), 30000);
         QCOMPARE(tracker.events().last(), QStringLiteral("finished ") + status);
@@ -114,6 +117,8 @@ private slots:
         } else {
             QVERIFY(errors.error().isSuccess());
         }
+        // The launcher deletes the finished task later, on its thread: the last one must be gone before the exit.
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
     }
 };
 
