@@ -3702,6 +3702,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFSMConfig</name>
+    <message>
+        <source>Default State</source>
+        <translation>Состояние по умолчанию</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFSMConfigEventTypes</name>
     <message>
         <source>FSM state event</source>
@@ -3717,6 +3728,20 @@
     <message>
         <source>State machine wich generate separate event on each state</source>
         <translation>Конечный автомат, формирующий отдельное событие для каждого состояния</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMStateConfig</name>
+    <message>
+        <source>&lt;State %1&gt;</source>
+        <translation>&lt;Состояние %1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMStatePlugin</name>
+    <message>
+        <source>FSM State</source>
+        <translation>Состояние конечного автомата</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,13 @@
 #include "hl/proc/hlprocchmodulediscreteevent.h"
 #include "hl/proc/hlprocchmoduleeventcounter.h"
 #include "hl/proc/hlprocchmoduleeventsperinterval.h"
-#include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulefft.h"
+#include "hl/proc/hlprocchmodulefsm.h"
 #include "hl/proc/hlprocchmodulelineartransf.h"
 #include "hl/proc/hlprocchmodulelogicalnot.h"
 #include "hl/proc/hlprocchmodulepairlogicalop.h"
 #include "hl/proc/hlprocchmodulepairmathop.h"
+#include "hl/proc/hlprocchmodulesetpoint.h"
 #include "hl/proc/hlprocchmodulespectralfreq.h"
 #include "hl/proc/hlprocchmoduletimeintegrationmodule.h"
 #include "hl/proc/hlprocchmoduletotalcurparams.h"
@@ -63,4 +64,5 @@ void hlProcRegister()
                                               moduleFactory<HLProcChModulePairLogicalOpModule>());
     modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::pairMathOpId(),
                                               moduleFactory<HLProcChModulePairMathOpModule>());
+    modules.attach<HLProcChModuleRunTimeHook>(HLProcChModulePlugin::fsmId(), moduleFactory<HLProcChModuleFSM>());
 }

@@ -3,17 +3,17 @@
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/proc/hlconfigproccalcparam.h"
-#include "hl/config/proc/hlconfigstoredelement.h"
 #include "hl/config/proc/hlprocchmoduleacdcconfig.h"
 #include "hl/config/proc/hlprocchmoduleanalogtodiscreteconfig.h"
 #include "hl/config/proc/hlprocchmodulediscreteeventconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
-#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulefftconfig.h"
+#include "hl/config/proc/hlprocchmodulefsmconfig.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
 #include "hl/config/proc/hlprocchmodulepairlogicalopconfig.h"
 #include "hl/config/proc/hlprocchmodulepairmathopconfig.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/config/proc/hlprocchmodulespectralfreqconfig.h"
 #include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 
@@ -143,6 +143,11 @@ QString HLProcChModulePlugin::pairLogicalOpId()
     return QStringLiteral("proc_logic_pair_ops");
 }
 
+QString HLProcChModulePlugin::fsmId()
+{
+    return QStringLiteral("proc_state_machine");
+}
+
 QString HLProcChModulePlugin::setpointId()
 {
     return QStringLiteral("proc_setpoint");
@@ -152,32 +157,6 @@ QString HLProcChModulePlugin::spectralFreqId()
 {
     return QStringLiteral("SpectralFreqParams");
 }
-
-HLConfigProcChModuleStored::HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin)
-    : HLConfigProcChModule(root, plugin)
-{}
-
-HLConfigProcChModuleStored::~HLConfigProcChModuleStored() = default;
-
-QList<const HLConfigProcChModuleCalcParamPlugin *> HLConfigProcChModuleStored::calcParamPlugins() const
-{
-    return {};
-}
-
-void HLConfigProcChModuleStored::loadNamedConfig(const QJsonObject &json, AcqError &)
-{
-    m_json = json;
-}
-
-void HLConfigProcChModuleStored::saveNamedConfig(QJsonObject &json)
-{
-    // The id and the name are written by the bases (the name may have been made unique on insertion).
-    hlWriteStoredElement(json, m_json, typeKey());
-}
-
-void HLConfigProcChModuleStored::loadInput(const QJsonObject &, AcqError &) {}
-
-void HLConfigProcChModuleStored::saveInput(QJsonObject &) {}
 
 namespace {
 // The modules that reduce every frame of a framed analog input to one value: one parameter kind, one output
@@ -627,30 +606,6 @@ private:
 };
 } // namespace
 
-// Each kind: type id, display name, short name (null: the display name) and description, translated in the
-// context of the kind's class name, where each text is marked with QT_TRANSLATE_NOOP for the translators. Until
-// a kind's configuration is built, its modules keep their element.
-#define HL_PROC_KIND(Kind, id, name, shortText, descr)                                                                 \
-    namespace {                                                                                                        \
-    class Kind final : public HLProcChModulePlugin                                                                     \
-    {                                                                                                                  \
-        HL_PLUGIN_SINGLETON(Kind)                                                                                      \
-    public:                                                                                                            \
-        QString typeId() const override { return QStringLiteral(id); }                                                 \
-        QString displayName() const override { return tr_(name); }                                                     \
-        QString shortName() const override { return shortText; }                                                       \
-        QString description() const override { return descr; }                                                         \
-        HLConfigProcChModule *createConfig(HLConfig *root) const override                                              \
-        {                                                                                                              \
-            return new HLConfigProcChModuleStored(root, *this);                                                        \
-        }                                                                                                              \
-                                                                                                                       \
-    private:                                                                                                           \
-        static QString tr_(const char *text) { return QCoreApplication::translate(#Kind, text); }                      \
-        Kind() = default;                                                                                              \
-    };                                                                                                                 \
-    }
-
 namespace {
 // Sum, difference, product and quotient of analog channel pairs.
 class HLProcChModulePairMathOpPlugin final : public HLProcChModulePlugin
@@ -795,10 +750,29 @@ private:
     HLProcChModuleEventsPerIntervalPlugin() = default;
 };
 } // namespace
-HL_PROC_KIND(HLProcChModuleFSMPlugin, "proc_state_machine",
-             QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine"), displayName(),
-             tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin",
-                                   "State machine wich generate separate event on each state")))
+namespace {
+// A list of states, one event channel per state.
+class HLProcChModuleFSMPlugin final : public HLProcChModulePlugin
+{
+    HL_PLUGIN_SINGLETON(HLProcChModuleFSMPlugin)
+public:
+    QString typeId() const override { return fsmId(); }
+    QString displayName() const override { return tr_(QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State Machine")); }
+    QString description() const override
+    {
+        return tr_(
+            QT_TRANSLATE_NOOP("HLProcChModuleFSMPlugin", "State machine wich generate separate event on each state"));
+    }
+    HLConfigProcChModule *createConfig(HLConfig *root) const override
+    {
+        return new HLProcChModuleFSMConfig(root, *this);
+    }
+
+private:
+    static QString tr_(const char *text) { return QCoreApplication::translate("HLProcChModuleFSMPlugin", text); }
+    HLProcChModuleFSMPlugin() = default;
+};
+} // namespace
 namespace {
 // Windowed DC and AC values of every frame.
 class HLProcChModuleACDCPlugin final : public HLProcChModulePlugin

@@ -53,6 +53,7 @@ public:
     static QString setpointId();
     static QString pairMathOpId();
     static QString pairLogicalOpId();
+    static QString fsmId();
     // Parameter ids of the total current values, looked up by the run time.
     static QString totalAvgParamId();
     static QString totalMaxParamId();
@@ -62,27 +63,6 @@ public:
 
 protected:
     HLProcChModulePlugin() = default;
-};
-
-// A module of a kind whose own configuration is not built yet: it keeps its stored element as it was read
-// (id registered, name kept, no parameters and no channels) and writes it back unchanged.
-class HLConfigProcChModuleStored : public HLConfigProcChModule
-{
-    Q_OBJECT
-public:
-    HLConfigProcChModuleStored(HLConfig *root, const HLProcChModulePlugin &plugin);
-    ~HLConfigProcChModuleStored() override;
-
-    QList<const HLConfigProcChModuleCalcParamPlugin *> calcParamPlugins() const override;
-    void loadNamedConfig(const QJsonObject &json, AcqError &err) override;
-    void saveNamedConfig(QJsonObject &json) override;
-    void loadInput(const QJsonObject &json, AcqError &err) override;
-    void saveInput(QJsonObject &json) override;
-
-    const QJsonObject &storedJson() const { return m_json; }
-
-private:
-    QJsonObject m_json;
 };
 
 #endif // HLPROCCHMODULEPLUGIN_H

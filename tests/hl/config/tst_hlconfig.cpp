@@ -34,7 +34,23 @@ const char *fullDocument = R"({
     "ConfigFrameSelectorsCtl": {"FrameSelectors": []},
     "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "Procmproc_state_machine", "InstanceID": "3",
         "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "proc_state_machine",
-        "Freq": 0.30000000000000004, "Nested": {"a": null, "b": [1, [2, {}]]}}]},
+        "CalcParams": [{"CustomName": {"Text": "Idle"}, "Duration": {"MaxValue": {"Enabled": false, "Format": {"TimeUnit": {"UnitID": "time_sec"}, "TypeKey": "intervals_cnt"},
+            "TimeLen": {"FractCnt": "0", "FractInSec": "100000000000"}},
+            "MinValue": {"Enabled": true, "Format": {"TimeUnit": {"UnitID": "time_ms"}, "TypeKey": "intervals_cnt"},
+            "TimeLen": {"FractCnt": "300000000", "FractInSec": "100000000000"}}, "TimeoutState": {"InstanceNum": 7}}, "Enabled": true,
+            "InstanceId": "fsm_state0", "InstanceNum": 0, "Transitions": {"Channels": [], "Input": {"Ref": {"TypeKey": "All"}}},
+            "TypeId": "fsm_state"},
+            {"CustomName": {"Text": ""}, "Duration": {"MaxValue": {"Enabled": false, "Format": {"TimeUnit": {"UnitID": "time_sec"}, "TypeKey": "intervals_cnt"},
+            "TimeLen": {"FractCnt": "0", "FractInSec": "100000000000"}},
+            "MinValue": {"Enabled": true, "Format": {"TimeUnit": {"UnitID": "time_ms"}, "TypeKey": "intervals_cnt"},
+            "TimeLen": {"FractCnt": "300000000", "FractInSec": "100000000000"}}, "TimeoutState": {"InstanceNum": -1}}, "Enabled": true,
+            "InstanceId": "fsm_state7", "InstanceNum": 7, "Transitions": {"Channels": [], "Input": {"Ref": {"TypeKey": "All"}}},
+            "TypeId": "fsm_state"}],
+        "Outputs": {"Channels": [
+            {"Config": {"ConfigKey": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state0_0", "CustomName": "Idle state"},
+             "Key": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state0_0"},
+            {"Config": {"ConfigKey": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state7_7", "CustomName": ""},
+             "Key": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state7_7"}]}}]},
     "HLConfigStorage": {"Dir": "C:\\data\\run 1", "GroupList": []},
     "ConfigDataviewCtl": {"Dataviews": [{"Title": "Main", "Big": 9007199254740993}]},
     "ConfigRemoteUdpCtl": {"Recv": {"NetIface": {"Enabled": false}}, "Send": {}},
@@ -131,7 +147,7 @@ private slots:
         QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));
         QVERIFY(!out.contains(QStringLiteral("Extensions")));
 
-        // Modules not built yet keep their text byte for byte.
+        // Modules not built yet keep their text byte for byte; a state machine writes back what it read.
         for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage",
                                 "ConfigRemoteUdpCtl"}) {
             QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));

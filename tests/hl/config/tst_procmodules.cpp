@@ -328,31 +328,6 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(m ? m->plugin().typeId() : QString(), plugin);
     }
-
-    void unbuiltKindKeepsItsElement()
-    {
-        const QByteArray text =
-            R"({"Modules": [{"InstanceRef": {"ObjType": "Procmproc_state_machine", "InstanceID": "7",
-            "Scope": "global_cfg"}, "CustomName": "Machine", "TypeKey": "proc_state_machine", "InstInput": {"Ref": {"TypeKey": "All"}},
-            "CalcParams": [{"TypeId": "amp", "InstanceId": "amp", "Enabled": false, "Win": {"Type": "hann"}}],
-            "Outputs": {"Channels": []}, "Frac": 0.30000000000000004}, {"TypeKey": "gone"}]})";
-        const QJsonObject json = QJsonDocument::fromJson(text).object();
-        HLConfig cfg;
-        auto *ctl = HLConfigProcChModuleCtl::fromRoot(&cfg);
-        AcqError err;
-        ctl->load(json, err);
-        QVERIFY(err.isSuccess());
-        QCOMPARE(ctl->count(), 1);
-        QVERIFY(ctl->modules().first()->isRegistered());
-        QVERIFY(ctl->modules().first()->channelsSource()->channels().isEmpty());
-        QJsonObject out;
-        ctl->save(out);
-        QJsonObject expected = json;
-        expected.insert("Modules", QJsonArray{json.value("Modules").toArray().first()});
-        QCOMPARE(QJsonDocument(out).toJson(QJsonDocument::Compact),
-                 QJsonDocument(expected).toJson(QJsonDocument::Compact));
-        TstChGraph::flush();
-    }
 };
 
 AXW_TEST_CLASS(TestProcModules)

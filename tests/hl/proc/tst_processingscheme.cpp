@@ -2,6 +2,7 @@
 #include "hl/exec/engine/hlframeselector.h"
 #include "hl/exec/engine/hlprocchmodule.h"
 #include "hl/exec/views/hlexecmode.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestblocks.h"
 #include "tests/common/axwtestchannels.h"
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 // The processing part of a script over device channel "d. A" (1 kHz): a selector taking 20 ms once per 50 ms,
@@ -210,6 +213,46 @@ const char *countingScript = R"(
 "CustomName":""},"Key":"ch_proc_Procmproc_setpoint1_chinst_param_setpoint_alarm0_in_ch_dev_d_chinst_A"}]},
 "TypeKey":"proc_setpoint"}]})";
 
+// A state machine over device event channels "d. E" (severity 5) and "d. F" (severity 3), and the sum of the
+// analog channels "d. A" and "d. B": "Idle" goes to "Run" on E; "Run" (held 2 ms, at most 30 ms, then "Idle") goes
+// back to "Idle" on F.
+const char *fsmPairScript = R"(
+{"Modules":[{"CalcParams":[{"CustomName":{"Text":"Idle"},"Duration":{"MaxValue":{"Enabled":false,
+"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0",
+"FractInSec":"100000000000"}},"MinValue":{"Enabled":false,"Format":{"TimeUnit":{"UnitID":"time_sec"},
+"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"0","FractInSec":"100000000000"}},
+"TimeoutState":{"InstanceNum":-1}},"Enabled":true,"InstanceId":"fsm_state0","InstanceNum":0,
+"Transitions":{"Channels":[{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_E"},"InstanceNum":0},
+"Config":{"CustomName":"","Transition":{"TargetState":{"InstanceNum":1}}}},
+{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_F"},"InstanceNum":0},"Config":{"CustomName":"",
+"Transition":{"TargetState":{"InstanceNum":-1}}}}],"Input":{"Ref":{"TypeKey":"All"}}},"TypeId":"fsm_state"},
+{"CustomName":{"Text":"Run"},"Duration":{"MaxValue":{"Enabled":true,"Format":{"TimeUnit":{"UnitID":"time_sec"},
+"TypeKey":"intervals_cnt"},"TimeLen":{"FractCnt":"3000000000","FractInSec":"100000000000"}},
+"MinValue":{"Enabled":true,"Format":{"TimeUnit":{"UnitID":"time_sec"},"TypeKey":"intervals_cnt"},
+"TimeLen":{"FractCnt":"200000000","FractInSec":"100000000000"}},"TimeoutState":{"InstanceNum":0}},
+"Enabled":true,"InstanceId":"fsm_state1","InstanceNum":1,
+"Transitions":{"Channels":[{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_E"},"InstanceNum":0},
+"Config":{"CustomName":"","Transition":{"TargetState":{"InstanceNum":-1}}}},
+{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_F"},"InstanceNum":0},"Config":{"CustomName":"",
+"Transition":{"TargetState":{"InstanceNum":0}}}}],"Input":{"Ref":{"TypeKey":"All"}}},"TypeId":"fsm_state"}],
+"CustomName":"State Machine","InstanceRef":{"InstanceID":"1","ObjType":"Procmproc_state_machine",
+"Scope":"global_cfg"},
+"Outputs":{"Channels":[{"Config":{"ConfigKey":"ch_proc_Procmproc_state_machine1_chinst_param_fsm_state0_0",
+"CustomName":""},"Key":"ch_proc_Procmproc_state_machine1_chinst_param_fsm_state0_0"},
+{"Config":{"ConfigKey":"ch_proc_Procmproc_state_machine1_chinst_param_fsm_state1_1","CustomName":""},
+"Key":"ch_proc_Procmproc_state_machine1_chinst_param_fsm_state1_1"}]},"TypeKey":"proc_state_machine"},
+{"CalcParams":[{"Enabled":true,"InstanceId":"pair_add","ManualRange":{"Enabled":false,"MaxValue":10,
+"MinValue":-10,"Unit":{"UnitID":"voltage_V"}},"TypeId":"pair_add"}],
+"Channels":{"PairChannels":[{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_A"},"InstanceNum":0},
+"Config":{"CustomName":"","SecondCh":{"ChannelPtr":{"ChKey":"ch_dev_d_chinst_B"}}}},
+{"ChRef":{"Channel":{"ChKey":"ch_dev_d_chinst_B"},"InstanceNum":0},"Config":{"CustomName":"",
+"SecondCh":{"ChannelPtr":{"ChKey":""}}}}]},"CustomName":"Pair math op","InstInput":{"Ref":{"TypeKey":"All"}},
+"InstanceRef":{"InstanceID":"1","ObjType":"ProcmPairMathOp","Scope":"global_cfg"},
+"Outputs":{"Channels":[{"Config":{"ConfigKey":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_A",
+"CustomName":""},"Key":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_A"},
+{"Config":{"ConfigKey":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_B","CustomName":""},
+"Key":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_B"}]},"TypeKey":"PairMathOp"}]})";
+
 // Keeps what reaches it as text per routing index: analog samples "<ms>:<value>", events "<ms>:<change><state>".
 class TstTimedTextConsumer final : public HLChannelDataConsumer
 {
@@ -383,7 +426,8 @@ private slots:
         TstChGraph g;
         TstChSource *d = g.source(g.dev, QStringLiteral("d"));
         TstChannel *a = d->add(QStringLiteral("A"));
-        TstChannel *dd = d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
+        TstChannel *dd =
+            d->add(QStringLiteral("D"), HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
         const QJsonObject doc = AxwTest::parseJson(countingScript);
         auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
         AcqError err;
@@ -418,7 +462,75 @@ private slots:
 
         QJsonObject saved;
         modules->storedObject()->save(saved);
-        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact), QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
+                 QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        TstChGraph::flush();
+    }
+    // A state machine over two event channels and a pair sum over two analog channels: loaded from the script,
+    // built through the registry, started, run on blocks of the four channels and written back as read.
+    void stateMachineAndPairScript()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        HLConfigEventDescr high(&g.cfg, tstLevelType(), 5);
+        HLConfigEventDescr low(&g.cfg, tstLevelType(), 3);
+        QList<TstChannel *> chs{d->add(QStringLiteral("A")), d->add(QStringLiteral("B"))};
+        for (HLConfigEventDescr *descr : {&high, &low}) {
+            chs << d->add(descr == &high ? QStringLiteral("E") : QStringLiteral("F"),
+                          HLConfigChannelDirections::input(), HLChannelDataTypes::events(), -1);
+            chs.last()->descr.event = descr;
+        }
+        const QJsonObject doc = AxwTest::parseJson(fsmPairScript);
+        auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
+        AcqError err;
+        modules->storedObject()->load(doc, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(modules->modules().size(), 2);
+
+        std::vector<std::unique_ptr<HLChannelsDataSource>> sources;
+        std::vector<std::unique_ptr<TstChannelSourceObject>> objects;
+        TstTimedTextConsumer consumer;
+        SineScheme scheme;
+        for (TstChannel *ch : chs) {
+            sources.push_back(std::make_unique<HLChannelsDataSource>(1));
+            objects.push_back(
+                std::make_unique<TstChannelSourceObject>(QList<HLConfigChannel *>{ch}, sources.back().get()));
+            scheme.addObject(objects.back().get());
+        }
+        scheme.outputs << modules->modules().at(0)->channelsSource()->channels();
+        scheme.outputs << modules->modules().at(1)->channelsSource()->channels().first();
+        scheme.consumer = &consumer;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&g.cfg, HLExecModes::devAcq(), ctx);
+        QCOMPARE(ctx->procModules.size(), 2);
+        QCOMPARE(scheme.connected, 3);
+        HLExecSessionInfo session;
+        scheme.start(&session);
+        QVERIFY(consumer.text.isEmpty());
+        QCoreApplication::sendPostedEvents();
+
+        const auto event = [&](int ch, double atMs, bool on, bool changed) {
+            sources.at(size_t(ch))->sendData(tstEvent(qint64(atMs * HLRelTime::fractInMs), on, changed));
+        };
+        event(2, 5, true, true); // E: Idle -> Run at 5 ms
+        event(2, 6, false, true);
+        event(3, 6, false, false); // F's input reaches 6 ms: Run held until 7 ms
+        event(3, 20, true, true);  // F: Run -> Idle at 20 ms
+        event(3, 21, false, true);
+        event(2, 40, false, false);
+        event(2, 50, true, true); // E: Idle -> Run at 50 ms
+        event(2, 55, false, true);
+        event(3, 100, false, false); // Run's inputs pass its timeout: Run -> Idle at 80 ms
+        sources.at(0)->sendData(tstAnalog(0, HLRelTime::fractInMs, {1, 2, 3}));
+        sources.at(1)->sendData(tstAnalog(0, HLRelTime::fractInMs, {10, 20, 30}));
+        QCOMPARE(consumer.text.value(0).join(' '), QStringLiteral("0:11 0:01 5:10 6:00 20:11 40:01 50:10 80:11"));
+        QCOMPARE(consumer.text.value(1).join(' '), QStringLiteral("0:00 0:00 5:11 6:01 20:10 40:00 50:11 80:10"));
+        QCOMPARE(consumer.text.value(2).join(' '), QStringLiteral("0:11 1:22 2:33"));
+
+        QJsonObject saved;
+        modules->storedObject()->save(saved);
+        QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
+                 QJsonDocument(doc).toJson(QJsonDocument::Compact));
         TstChGraph::flush();
     }
 };
