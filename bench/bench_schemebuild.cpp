@@ -1,8 +1,10 @@
 // Creating the execution scheme of a script of 32 devices with 32 enabled ADC channels each (1024 channels),
 // 50 per-channel processing modules of two outputs each over 32 ADC channels (3200 outputs), and 100 events.
 // Measures HLExecScheme::create with its device sources, event channels, modules and every module's input
-// subscriptions (wall time; the scheme's destruction is not timed). Building the script takes seconds in the
-// configuration model, before the first iteration.
+// subscriptions (wall time; the scheme's destruction is not timed). BM_SchemeScaling builds scripts of 8 to 64
+// devices (modules and events in proportion: 1.1k to 8.6k channels with the modules' outputs and the events),
+// five times each, and creates the scheme of each five times (thread CPU time, min/median/max); it prints each
+// size's ratio of medians to the previous one with the cost of one doubling of the channels (goal: at most 2.2).
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
 #include "bench/benchmain.h"
@@ -22,12 +24,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
-constexpr int devices = 32;
-constexpr int modules = 50;
-constexpr int events = 100;
+constexpr int baseDevices = 32;
+constexpr int baseModules = 50;
+constexpr int baseEvents = 100;
 constexpr int inputsPerModule = 32;
 
 class BenchInstance final : public HLProcChModuleChInstance
@@ -63,8 +70,11 @@ protected:
     void onCreateFinished(const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) override {}
 };
 
-void buildScript(HLConfig &cfg)
+// The base script scaled by devices / 32.
+void buildScript(HLConfig &cfg, int devices = baseDevices)
 {
+    const int modules = baseModules * devices / baseDevices;
+    const int events = baseEvents * devices / baseDevices;
     AcqError err;
     HLConfigDevicesCtl *devCtl = HLConfigDevicesCtl::fromRoot(&cfg);
     QList<HLConfigDevice *> devs;
@@ -100,7 +110,7 @@ void BM_CreateScheme(benchmark::State &state)
         scheme->create(&cfg, HLExecModes::devAcq(), ctx);
         state.PauseTiming();
         channels = std::size_t(ctx->channels.size());
-        if (ctx->procModules.size() != modules)
+        if (ctx->procModules.size() != baseModules)
             state.SkipWithError("modules missing");
         ctx.reset();
         scheme.reset();
@@ -108,9 +118,94 @@ void BM_CreateScheme(benchmark::State &state)
     }
     state.counters["channels"] = double(channels);
 }
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Times
+{
+    std::vector<double> build, create;
+    int channels = 0;
+};
+
+void printRow(const char *what, const std::vector<Times> &all, const std::vector<double> Times::*field, double &worst)
+{
+    std::printf("%-7s", what);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::vector<double> &v = all[i].*field;
+        const double med = median(v);
+        std::printf("  %5d ch: %6.4f/%6.4f/%6.4f s", all[i].channels, *std::min_element(v.begin(), v.end()), med,
+                    *std::max_element(v.begin(), v.end()));
+        if (i > 0) {
+            const double ratio = med / median(all[i - 1].*field);
+            const double exponent = std::log(ratio) / std::log(double(all[i].channels) / all[i - 1].channels);
+            worst = std::max(worst, std::pow(2.0, exponent));
+            std::printf(" x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
+        }
+    }
+    // The whole range at once: steady where the single steps are noisy.
+    if (all.size() > 1) {
+        const double ratio = median(all.back().*field) / median(all.front().*field);
+        const double exponent = std::log(ratio) / std::log(double(all.back().channels) / all.front().channels);
+        std::printf("  whole range x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
+    }
+    std::printf("\n");
+}
+
+// Script build and scheme creation at 8 to 64 devices; each size's median against the previous size's.
+void BM_SchemeScaling(benchmark::State &state)
+{
+    const int runs = int(state.range(0));
+    for (auto _ : state) {
+        std::vector<Times> all;
+        for (int devices = baseDevices / 4; devices <= 2 * baseDevices; devices *= 2) {
+            Times t;
+            for (int r = 0; r < runs; ++r) {
+                auto cfg = std::make_unique<HLConfig>();
+                double t0 = threadCpuSeconds();
+                buildScript(*cfg, devices);
+                t.build.push_back(threadCpuSeconds() - t0);
+                auto scheme = std::make_unique<BenchScheme>();
+                auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+                t0 = threadCpuSeconds();
+                scheme->create(cfg.get(), HLExecModes::devAcq(), ctx);
+                t.create.push_back(threadCpuSeconds() - t0);
+                t.channels = ctx->channels.size();
+                if (ctx->procModules.size() != baseModules * devices / baseDevices)
+                    state.SkipWithError("modules missing");
+                ctx.reset();
+                scheme.reset();
+                cfg.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            all.push_back(t);
+        }
+        std::printf("\nthread CPU time, min/median/max of %d runs; xR = median over the previous size's, (2^e = one "
+                    "doubling of the channels at that exponent)\n",
+                    runs);
+        double build = 0;
+        double create = 0;
+        printRow("build", all, &Times::build, build);
+        printRow("scheme", all, &Times::create, create);
+        state.counters["build_doubling"] = build;
+        state.counters["scheme_doubling"] = create;
+        state.counters["channels_max"] = all.back().channels;
+    }
+}
 } // namespace
 
 BENCHMARK(BM_CreateScheme)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeScaling)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

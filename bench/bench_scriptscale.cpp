@@ -2,9 +2,10 @@
 // devices of 32 enabled ADC channels (D = 32, 64, 128, 256), 8 per-channel modules of two outputs over 32 ADC
 // channels each and 24 events of a stock type: 1.6k to 8.7k channels. Each size is built, saved and loaded
 // several times (thread CPU time); the report gives min / median / max, the ratio of medians to the previous
-// size and the cost of one doubling of the channels, 2^exponent (goal: at most 2.2, an exponent of 1.15; at
-// 8.7k channels build and load each under 2 s). A second report compares announcing channels into the channels
-// module's references with one pass of the same filters over them (goal: at most 3).
+// size and the cost of one doubling of the channels, 2^exponent, per step and over the whole range (goal: at
+// most 2.2, an exponent of 1.15; at 8.7k channels build and load each under 2 s). A second report compares
+// announcing channels into the channels module's references with one pass of the same filters over them (goal:
+// at most 3).
 #include "app/axwregistration.h"
 #include "bench/benchchannels.h"
 #include "bench/benchdevices.h"
@@ -166,6 +167,12 @@ void report(const char *what, const std::vector<Figures> &all, const std::vector
             std::printf(" x%.2f (2^%.2f = %.2f)", ratio, exponent, doubling);
         }
     }
+    // The whole range at once: steady where the single steps are noisy.
+    if (all.size() > 1) {
+        const double ratio = median(all.back().*field) / median(all.front().*field);
+        const double exponent = std::log(ratio) / std::log(double(all.back().channels) / all.front().channels);
+        std::printf("  whole range x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
+    }
     std::printf("\n");
 }
 
@@ -255,7 +262,7 @@ void BM_AnnounceVsFilterPass(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_ScriptScaling)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScriptScaling)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_AnnounceVsFilterPass)->Arg(8192)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {

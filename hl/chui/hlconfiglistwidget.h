@@ -24,6 +24,8 @@ public:
     void selectRow(int row);
 
     TableParamsView *view() const { return m_view; }
+    // The item of the selected row, null when none.
+    virtual QObject *currentItem() const = 0;
 
 signals:
     void currentItemChanged();
@@ -33,8 +35,6 @@ protected:
     HLConfigListWidget(QWidget *parent, const QString &uiStateGroup, const QString &viewName, const QString &viewKey);
     // Once, from the family's constructor: the model (owned by the family's list) the table shows.
     void setListModel(QAbstractItemModel *model, TableParamsModelIface *iface);
-    // The item of the selected row, null when none.
-    virtual QObject *currentItem() const = 0;
 
 private:
     void onSelectionChanged();

@@ -1,7 +1,7 @@
 #include "hl/chui/hlprocchmodulesops.h"
 
+#include "hl/chui/hlconfiglistops.h"
 #include "hl/chui/hlprocesschannelspanel.h"
-#include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/proc/hlconfigprocchmodule.h"
@@ -11,27 +11,7 @@
 #include "hl/widgets/channels/hlchannelsrefchangejson.h"
 
 namespace {
-HLConfigProcChModule *moduleByRef(const HLConfigProcChModuleCtl *modules, const HLObjectInstanceRef &ref)
-{
-    return modules ? qobject_cast<HLConfigProcChModule *>(modules->findByInstanceRef(ref)) : nullptr;
-}
-
-// The module stored in snapshot, rebuilt by its kind with its stored instance id and inserted at index; null when
-// it could not be (the reason in err).
-HLConfigProcChModule *insertFromSnapshot(HLConfigProcChModuleCtl *modules, const QJsonObject &snapshot, int index,
-                                         AcqError &err)
-{
-    AcqError loadErr;
-    auto *module = qobject_cast<HLConfigProcChModule *>(modules->createObject(snapshot, loadErr));
-    if (!module) {
-        err.keepFirst(loadErr.isSuccess() ? HLErrors::invalidConfigFormat() : loadErr);
-        return nullptr;
-    }
-    // An error refuses the module: the list deletes it.
-    err.keepFirst(loadErr);
-    modules->insertObject(module, err, index);
-    return err.isSuccess() ? module : nullptr;
-}
+namespace Ops = HLConfigListOps;
 } // namespace
 
 // HLProcChModuleAddOp
@@ -57,43 +37,19 @@ void HLProcChModuleAddOp::exec(HLConfig *target, AcqError &err)
     }
     if (!err.isSuccess())
         return;
-    m_moduleRef = HLObjectInstanceRef();
-    HLConfigProcChModule *module = nullptr;
-    if (!m_snapshot.isEmpty()) {
-        // A redo: the module the first run made, as the undo took it out.
-        module = insertFromSnapshot(modules, m_snapshot, m_index, err);
-    } else {
-        module = m_plugin->createConfig(target);
-        if (!module) {
-            err.keepFirst(HLErrors::invalidConfigFormat());
-            return;
-        }
-        m_name = modules->newModuleName(module);
-        module->setCustomName(m_name);
-        modules->insertObject(module, err, m_position);
-        if (!err.isSuccess())
-            module = nullptr;
-    }
-    if (module) {
-        m_moduleRef = module->instanceRef();
-        m_name = module->customName();
-    }
+    const std::function<HLConfigProcChModule *()> make = [&]() -> HLConfigProcChModule * {
+        HLConfigProcChModule *module = m_plugin->createConfig(target);
+        if (module)
+            module->setCustomName(modules->newModuleName(module));
+        return module;
+    };
+    Ops::insertAdded(modules, m_snapshot, m_index, m_position, make, m_moduleRef, m_name, err);
 }
 
 void HLProcChModuleAddOp::undo(HLConfig *target, AcqError &err)
 {
-    HLConfigProcChModuleCtl *modules = HLConfigProcChModuleCtl::fromRoot(target);
-    HLConfigProcChModule *module = moduleByRef(modules, m_moduleRef);
-    if (!module) {
-        err.keepFirst(HLErrors::objectNotFound(m_name));
-        return;
-    }
-    if (!err.isSuccess())
-        return;
-    m_index = modules->indexOfObject(module);
-    m_snapshot = QJsonObject();
-    module->save(m_snapshot);
-    modules->removeObject(module);
+    Ops::takeOut<HLConfigProcChModule>(HLConfigProcChModuleCtl::fromRoot(target), m_moduleRef, m_name, m_snapshot,
+                                       m_index, err);
 }
 
 // HLProcChModuleRemoveOp
@@ -117,18 +73,8 @@ QString HLProcChModuleRemoveOp::description() const
 
 void HLProcChModuleRemoveOp::exec(HLConfig *target, AcqError &err)
 {
-    HLConfigProcChModuleCtl *modules = HLConfigProcChModuleCtl::fromRoot(target);
-    HLConfigProcChModule *module = moduleByRef(modules, m_moduleRef);
-    if (!module) {
-        err.keepFirst(HLErrors::objectNotFound(m_name));
-        return;
-    }
-    if (!err.isSuccess())
-        return;
-    m_index = modules->indexOfObject(module);
-    m_snapshot = QJsonObject();
-    module->save(m_snapshot);
-    modules->removeObject(module);
+    Ops::takeOut<HLConfigProcChModule>(HLConfigProcChModuleCtl::fromRoot(target), m_moduleRef, m_name, m_snapshot,
+                                       m_index, err);
 }
 
 void HLProcChModuleRemoveOp::undo(HLConfig *target, AcqError &err)
@@ -139,7 +85,7 @@ void HLProcChModuleRemoveOp::undo(HLConfig *target, AcqError &err)
         return;
     }
     if (err.isSuccess())
-        insertFromSnapshot(modules, m_snapshot, m_index, err);
+        Ops::insertFromSnapshot<HLConfigProcChModule>(modules, m_snapshot, m_index, err);
 }
 
 // HLProcChModuleRenameOp
@@ -211,19 +157,5 @@ void HLProcChModuleInstPerChOpChangeInputRef::undoModule(HLConfigProcChModule *m
 void HLProcChModuleInstPerChOpChangeInputRef::apply(HLConfigProcChModule *module, bool after, AcqError &err)
 {
     auto *perCh = qobject_cast<HLConfigProcChModuleInstPerCh *>(module);
-    HLConfigInput *input = perCh ? perCh->input() : nullptr;
-    if (!input || !m_change) {
-        err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
-        return;
-    }
-    AcqError refErr;
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), refErr)
-                                                   : m_change->beforeRef(input->candidatesRef(), refErr));
-    if (!refErr.isSuccess()) {
-        err.keepFirst(refErr);
-        return;
-    }
-    input->setChannelsRef(ref.release());
-    // As the editor marks a change it makes itself: the script has changed.
-    input->setModified();
+    Ops::applyInputRef(perCh ? perCh->input() : nullptr, m_change.get(), after, specTracker().moduleName(), err);
 }

@@ -29,17 +29,7 @@ void HLStoredItem::saveFile(const QString &path, AcqError &err)
         return;
     }
 
-    QJsonObject root;
-    const QString type = typeName();
-    if (type.isEmpty()) {
-        protSave(root);
-    } else {
-        QJsonObject body;
-        protSave(body);
-        root.insert(type, body);
-    }
-
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = fileBytes();
     // The temporary file is discarded when the write or the commit fails; the target stays as it was.
     if (file.write(bytes) != bytes.size()) {
         err.keepFirst(HLErrors::cannotWriteFile(path));
@@ -50,6 +40,20 @@ void HLStoredItem::saveFile(const QString &path, AcqError &err)
         return;
     }
     m_modified = false;
+}
+
+QByteArray HLStoredItem::fileBytes()
+{
+    QJsonObject root;
+    const QString type = typeName();
+    if (type.isEmpty()) {
+        protSave(root);
+    } else {
+        QJsonObject body;
+        protSave(body);
+        root.insert(type, body);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 void HLStoredItem::loadFile(const QString &path, AcqError &err)

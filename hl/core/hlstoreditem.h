@@ -72,6 +72,9 @@ protected:
     virtual void protSave(QJsonObject &obj) = 0;
     // Called by setModified outside a load, every time; HLStoredObject emits `modified`.
     virtual void notifyModified();
+    // Called by saveFile in the item's thread: the file's bytes, the compact JSON of the body protSave fills
+    // (under typeName() when it is set). An override returns the same bytes, made faster (a part kept ready).
+    virtual QByteArray fileBytes();
 
 private:
     // Runs protLoad; HLStoredObject adds its modified signal.

@@ -1,37 +1,16 @@
 #include "hl/chui/framesel/hlframeselectorops.h"
 
 #include "hl/chui/framesel/hlframeselectorspanel.h"
-#include "hl/config/channels/hlconfigchannelsref.h"
+#include "hl/chui/hlconfiglistops.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/proc/hlconfigframeselector.h"
 #include "hl/config/proc/hlconfigframeselectorsctl.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
-#include "hl/core/hlerrors.h"
 #include "hl/widgets/channels/hlchannelsrefchangejson.h"
 
 namespace {
-HLConfigFrameSelector *selectorByRef(const HLConfigFrameSelectorsCtl *selectors, const HLObjectInstanceRef &ref)
-{
-    return selectors ? qobject_cast<HLConfigFrameSelector *>(selectors->findByInstanceRef(ref)) : nullptr;
-}
-
-// The selector stored in snapshot, rebuilt by its kind with its stored instance id and inserted at index; null when
-// it could not be (the reason in err).
-HLConfigFrameSelector *insertFromSnapshot(HLConfigFrameSelectorsCtl *selectors, const QJsonObject &snapshot, int index,
-                                          AcqError &err)
-{
-    AcqError loadErr;
-    auto *selector = qobject_cast<HLConfigFrameSelector *>(selectors->createObject(snapshot, loadErr));
-    if (!selector) {
-        err.keepFirst(loadErr.isSuccess() ? HLErrors::invalidConfigFormat() : loadErr);
-        return nullptr;
-    }
-    // An error refuses the selector: the list deletes it.
-    err.keepFirst(loadErr);
-    selectors->insertObject(selector, err, index);
-    return err.isSuccess() ? selector : nullptr;
-}
+namespace Ops = HLConfigListOps;
 } // namespace
 
 // HLFrameSelectorAddOp
@@ -53,43 +32,19 @@ void HLFrameSelectorAddOp::exec(HLConfig *target, AcqError &err)
     HLConfigFrameSelectorsCtl *selectors = selectorList(target, m_name, err);
     if (!selectors || !err.isSuccess())
         return;
-    m_selectorRef = HLObjectInstanceRef();
-    HLConfigFrameSelector *selector = nullptr;
-    if (!m_snapshot.isEmpty()) {
-        // A redo: the selector the first run made, as the undo took it out.
-        selector = insertFromSnapshot(selectors, m_snapshot, m_index, err);
-    } else {
-        selector = m_plugin ? m_plugin->createConfig(target) : nullptr;
-        if (!selector) {
-            err.keepFirst(HLErrors::invalidConfigFormat());
-            return;
-        }
-        m_name = selectors->newSelectorName();
-        selector->setCustomName(m_name);
-        selectors->insertObject(selector, err, m_position);
-        if (!err.isSuccess())
-            selector = nullptr;
-    }
-    if (selector) {
-        m_selectorRef = selector->instanceRef();
-        m_name = selector->customName();
-    }
+    const std::function<HLConfigFrameSelector *()> make = [&]() -> HLConfigFrameSelector * {
+        HLConfigFrameSelector *selector = m_plugin ? m_plugin->createConfig(target) : nullptr;
+        if (selector)
+            selector->setCustomName(selectors->newSelectorName());
+        return selector;
+    };
+    Ops::insertAdded(selectors, m_snapshot, m_index, m_position, make, m_selectorRef, m_name, err);
 }
 
 void HLFrameSelectorAddOp::undo(HLConfig *target, AcqError &err)
 {
-    HLConfigFrameSelectorsCtl *selectors = HLConfigFrameSelectorsCtl::fromRoot(target);
-    HLConfigFrameSelector *selector = selectorByRef(selectors, m_selectorRef);
-    if (!selector) {
-        err.keepFirst(HLErrors::objectNotFound(m_name));
-        return;
-    }
-    if (!err.isSuccess())
-        return;
-    m_index = selectors->indexOfObject(selector);
-    m_snapshot = QJsonObject();
-    selector->save(m_snapshot);
-    selectors->removeObject(selector);
+    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name, m_snapshot,
+                                        m_index, err);
 }
 
 // HLFrameSelectorRemoveOp
@@ -113,25 +68,15 @@ QString HLFrameSelectorRemoveOp::description() const
 
 void HLFrameSelectorRemoveOp::exec(HLConfig *target, AcqError &err)
 {
-    HLConfigFrameSelectorsCtl *selectors = HLConfigFrameSelectorsCtl::fromRoot(target);
-    HLConfigFrameSelector *selector = selectorByRef(selectors, m_selectorRef);
-    if (!selector) {
-        err.keepFirst(HLErrors::objectNotFound(m_name));
-        return;
-    }
-    if (!err.isSuccess())
-        return;
-    m_index = selectors->indexOfObject(selector);
-    m_snapshot = QJsonObject();
-    selector->save(m_snapshot);
-    selectors->removeObject(selector);
+    Ops::takeOut<HLConfigFrameSelector>(HLConfigFrameSelectorsCtl::fromRoot(target), m_selectorRef, m_name, m_snapshot,
+                                        m_index, err);
 }
 
 void HLFrameSelectorRemoveOp::undo(HLConfig *target, AcqError &err)
 {
     HLConfigFrameSelectorsCtl *selectors = selectorList(target, m_name, err);
     if (selectors && err.isSuccess())
-        insertFromSnapshot(selectors, m_snapshot, m_index, err);
+        Ops::insertFromSnapshot<HLConfigFrameSelector>(selectors, m_snapshot, m_index, err);
 }
 
 // HLFrameSelectorRenameOp
@@ -198,19 +143,5 @@ void HLFrameSelectorChangeInputRefOp::undoSelector(HLConfig *, HLConfigFrameSele
 
 void HLFrameSelectorChangeInputRefOp::apply(HLConfigFrameSelector *selector, bool after, AcqError &err)
 {
-    HLConfigInput *input = selector->input();
-    if (!input || !m_change) {
-        err.keepFirst(HLErrors::objectNotFound(selectorName()));
-        return;
-    }
-    AcqError refErr;
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), refErr)
-                                                   : m_change->beforeRef(input->candidatesRef(), refErr));
-    if (!refErr.isSuccess()) {
-        err.keepFirst(refErr);
-        return;
-    }
-    input->setChannelsRef(ref.release());
-    // As the editor marks a change it makes itself: the script has changed.
-    input->setModified();
+    Ops::applyInputRef(selector->input(), m_change.get(), after, selectorName(), err);
 }

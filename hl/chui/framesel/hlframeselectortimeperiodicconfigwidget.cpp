@@ -12,6 +12,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // HLFrameSelectorTimePeriodicParamOp
 
 HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp(const HLConfigFrameSelector *selector,
@@ -119,6 +121,9 @@ HLFrameSelectorTimePeriodicConfigWidget::HLFrameSelectorTimePeriodicConfigWidget
         m_duration->setParam(periodic->duration(), m_durationExec.get(), editEnabled);
         m_period->setParam(periodic->period(), m_periodExec.get(), editEnabled);
     }
+    // At most 230 wide, but never narrower than the editors need to show their values whole.
+    for (HLPointTimeConfigWidget *editor : {m_duration, m_period})
+        editor->setMaximumWidth(std::max(230, editor->sizeHint().width()));
     HLProcModuleConfigWidgetStateSettings().restoreInChSplitter(m_splitter);
 }
 

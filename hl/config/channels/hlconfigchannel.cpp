@@ -17,6 +17,7 @@ std::atomic<quint64> keyRevision{0};
 HLConfigChannel::HLConfigChannel(HLConfigChannelsSource *source, QObject *parent)
     : HLConfigObject(source ? source->root() : nullptr, parent)
     , m_source(source)
+    , m_notified(source)
 {}
 
 HLConfigChannel::~HLConfigChannel()
@@ -163,5 +164,23 @@ QList<HLConfigChannel *> HLConfigChannel::allInputChannels() const
 
 void HLConfigChannel::notifyEnableStateChanged()
 {
+    if (m_notified)
+        m_notified->notifyChannelEnableStateChanged(this);
     emit enableStateChanged(isAvailable() && isEnabled());
+}
+
+void HLConfigChannel::notifyModified()
+{
+    HLConfigObject::notifyModified();
+    if (m_notified)
+        m_notified->notifyChannelModified(this);
+}
+
+void HLConfigChannel::loadBody(const QJsonObject &obj, AcqError &err)
+{
+    // As HLStoredObject's: the body, then `modified` at the end of every load.
+    protLoad(obj, err);
+    emit modified();
+    if (m_notified)
+        m_notified->notifyChannelModified(this);
 }

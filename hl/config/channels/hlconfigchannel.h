@@ -4,6 +4,7 @@
 #include "hl/config/hlconfigobject.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class HLConfigChannelDataDescr;
@@ -59,10 +60,20 @@ signals:
     void displayNameChanged();
 
 public slots:
+    // Tells the source first (see HLConfigChannelsSource::channelEnableStateChanged), then emits.
     void notifyEnableStateChanged();
 
+protected:
+    // `modified` is passed on to the source too (HLConfigChannelsSource::channelModified).
+    void notifyModified() override;
+
 private:
+    // The base's load with the end-of-load `modified` passed on to the source as well.
+    void loadBody(const QJsonObject &obj, AcqError &err) override;
+
     HLConfigChannelsSource *m_source;
+    // The source told of the channel's changes; a channel may outlive its source.
+    QPointer<HLConfigChannelsSource> m_notified;
     QString m_customName;
     mutable QString m_configKey;
     bool m_keyReplaced = false;

@@ -177,31 +177,55 @@ int HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
 
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
-    Q_UNUSED(src)
     const HLConfigChannelsSource *baseSrc = nullptr;
     int base = 0;
+    // While every channel is taken (and usable), the announced list itself is passed on (no copy).
     QList<HLConfigChannel *> added;
     QList<HLConfigChannel *> usable;
-    for (HLConfigChannel *ch : chs) {
+    bool allAdded = true;
+    bool allUsable = true;
+    for (int i = 0; i < chs.size(); ++i) {
+        HLConfigChannel *ch = chs.at(i);
         // A channel already in the list is not taken twice.
-        if (m_chConnections.contains(ch))
+        if (m_chConnections.contains(ch)) {
+            if (allAdded && i > 0)
+                added = chs.mid(0, i);
+            allAdded = false;
+            if (allUsable && i > 0)
+                usable = chs.mid(0, i);
+            allUsable = false;
             continue;
+        }
         // Channels of one source share its base: found once (it walks every source before it).
         if (ch->source() != baseSrc) {
             baseSrc = ch->source();
             base = sourceBase(baseSrc);
         }
         updateEnabled(ch, insertAtSourcePos(ch, base));
-        m_chConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
-                                           [this, ch](bool) { onChEnableStateChanged(ch); }));
-        added.append(ch);
-        if (ch->isUsable())
-            usable.append(ch);
+        // A channel of the announcing source is heard through that source's signal; another one on its own.
+        QMetaObject::Connection own;
+        if (ch->source() != src) {
+            own = connect(ch, &HLConfigChannel::enableStateChanged, this,
+                          [this, ch](bool) { onChEnableStateChanged(ch); });
+        }
+        m_chConnections.insert(ch, own);
+        if (!allAdded)
+            added.append(ch);
+        if (ch->isUsable()) {
+            if (!allUsable)
+                usable.append(ch);
+        } else {
+            if (allUsable && i > 0)
+                usable = chs.mid(0, i);
+            allUsable = false;
+        }
     }
-    if (!added.isEmpty())
-        emit channelsAppend(added);
-    if (!usable.isEmpty())
-        emit enabledChannelsAppend(usable);
+    const QList<HLConfigChannel *> &addedOut = allAdded ? chs : added;
+    const QList<HLConfigChannel *> &usableOut = allUsable ? chs : usable;
+    if (!addedOut.isEmpty())
+        emit channelsAppend(addedOut);
+    if (!usableOut.isEmpty())
+        emit enabledChannelsAppend(usableOut);
 }
 
 void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
@@ -289,7 +313,14 @@ void HLConfigChannelsCtl::onSrcAppend(HLConfigChannelsSource *src)
                  connect(src, &HLConfigChannelsSource::channelsMoved, this,
                          [this, src](const QList<HLConfigChannel *> &chs) { onChsMoved(src, chs); }),
                  connect(src, &HLConfigChannelsSource::enabledStateChanged, this,
-                         [this, src](bool en) { onSrcEnableStateChanged(src, en); })};
+                         [this, src](bool en) { onSrcEnableStateChanged(src, en); }),
+                 connect(src, &HLConfigChannelsSource::channelEnableStateChanged, this,
+                         [this, src](HLConfigChannel *ch) {
+                             // Only the channels taken from this source without a connection of their own.
+                             const auto it = m_chConnections.constFind(ch);
+                             if (it != m_chConnections.constEnd() && !bool(it.value()) && ch->source() == src)
+                                 onChEnableStateChanged(ch);
+                         })};
     }
     if (src->isEnabled())
         addChannels(src, src->channels());

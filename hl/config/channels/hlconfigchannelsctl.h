@@ -83,7 +83,8 @@ private:
     void updateEnabled(HLConfigChannel *ch, int pos);
 
     QList<HLConfigChannel *> m_channels;
-    // The connection of each channel in the list (also the quick test whether a channel is in it).
+    // Each channel in the list (the quick test whether a channel is in it) with its own enableStateChanged
+    // connection, empty for a channel heard through its source (channelEnableStateChanged).
     QHash<HLConfigChannel *, QMetaObject::Connection> m_chConnections;
     QHash<HLConfigChannelsSource *, QList<QMetaObject::Connection>> m_srcConnections;
     // The usable channels in list order, kept in step with appends, removals and the announced changes of a

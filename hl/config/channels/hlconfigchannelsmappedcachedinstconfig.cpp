@@ -25,6 +25,7 @@ void HLConfigChannelsMappedCachedInstConfig::clearConfigs()
 {
     const QList<HLConfigChannelMapped *> cfgs = m_configs;
     m_configs.clear();
+    m_orderChecked = false;
     m_byKey.clear();
     m_keyOf.clear();
     for (HLConfigChannelMapped *c : cfgs) {
@@ -55,6 +56,7 @@ void HLConfigChannelsMappedCachedInstConfig::setChannelsRef(HLConfigInput *input
     }
     m_input = input;
     m_rankValid = false;
+    m_orderChecked = false;
     if (!input)
         return;
     onChannelsAppend(input->channels());
@@ -121,7 +123,8 @@ void HLConfigChannelsMappedCachedInstConfig::takeConfig(HLConfigChannelMapped *c
 {
     m_configs.removeOne(cfg);
     unindexConfig(cfg);
-    disconnect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, nullptr);
+    disconnect(cfg->mappedPtr().channelPtr(), nullptr, this, nullptr);
+    m_orderChecked = false;
 }
 
 QList<HLConfigChannelMapped *> HLConfigChannelsMappedCachedInstConfig::channelsOfRef(const HLConfigChannel *ch) const
@@ -199,28 +202,68 @@ void HLConfigChannelsMappedCachedInstConfig::extendRank(const QList<HLConfigChan
             return;
         }
     }
-    for (const HLConfigChannel *ch : chs)
+    for (const HLConfigChannel *ch : chs) {
         m_rank.insert(ch, m_nextRank++);
+        const QString key = ch->configKey();
+        if (m_rankKeys.contains(key))
+            m_rankKeysDistinct = false;
+        else
+            m_rankKeys.insert(key);
+    }
+}
+
+void HLConfigChannelsMappedCachedInstConfig::ensureRank() const
+{
+    if (m_rankValid && m_rankRevision == HLConfigChannel::configKeyRevision())
+        return;
+    m_rank.clear();
+    m_rankKeys.clear();
+    m_rankKeysDistinct = true;
+    m_nextRank = 0;
+    m_orderChecked = false;
+    const QList<HLConfigChannel *> chs = channels();
+    m_rank.reserve(chs.size());
+    m_rankKeys.reserve(chs.size());
+    for (const HLConfigChannel *ch : chs) {
+        m_rank.insert(ch, m_nextRank++);
+        const QString key = ch->configKey();
+        if (m_rankKeys.contains(key))
+            m_rankKeysDistinct = false;
+        else
+            m_rankKeys.insert(key);
+    }
+    m_rankRevision = HLConfigChannel::configKeyRevision();
+    m_rankValid = true;
+}
+
+bool HLConfigChannelsMappedCachedInstConfig::rankOrderHolds() const
+{
+    ensureRank();
+    if (!m_rankKeysDistinct)
+        return false;
+    if (!m_orderChecked) {
+        m_orderHolds = true;
+        int last = 0;
+        for (const HLConfigChannelMapped *cfg : m_configs) {
+            const HLConfigChannel *ch = cfg->channel();
+            const auto r = ch ? m_rank.constFind(ch) : m_rank.constEnd();
+            if (r == m_rank.constEnd() || r.value() < last) {
+                m_orderHolds = false;
+                break;
+            }
+            last = r.value();
+        }
+        m_orderChecked = true;
+    }
+    return m_orderHolds;
 }
 
 int HLConfigChannelsMappedCachedInstConfig::rankedPosition(const HLConfigChannel *own) const
 {
-    if (!own)
-        return -1;
-    if (!m_rankValid) {
-        m_rank.clear();
-        m_nextRank = 0;
-        const QList<HLConfigChannel *> chs = channels();
-        m_rank.reserve(chs.size());
-        for (const HLConfigChannel *ch : chs)
-            m_rank.insert(ch, m_nextRank++);
-        m_rankValid = true;
-    }
     const auto it = m_rank.constFind(own);
     if (it == m_rank.constEnd())
         return -1;
-    // The settings are in input order: the first one whose channel comes after own. A setting whose channel is
-    // not in the input leaves the answer to the walk.
+    // The settings are in input order: the first one whose channel comes after own.
     int lo = 0;
     int hi = m_configs.size();
     while (lo < hi) {
@@ -238,17 +281,28 @@ int HLConfigChannelsMappedCachedInstConfig::rankedPosition(const HLConfigChannel
 
 void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped *cfg)
 {
-    // A load and the announcements of a script add settings in input order: those of the input's last channel
-    // go at the end (every setting in the list is one of a channel of the input); the others are placed by the
-    // channels' ranks, and by a walk of the input only when a rank is missing.
+    // A load and the announcements of a script add settings in input order. While every setting is bound to a
+    // channel of the input, in its order, and the input's keys are distinct, those of the input's last channel go
+    // at the end and the others are placed by the channels' ranks; otherwise the walk of the input places it.
     const HLConfigChannel *own = cfg->channel();
-    const QList<HLConfigChannel *> chs = channels();
-    int pos = own && !chs.isEmpty() && chs.constLast() == own ? m_configs.size() : rankedPosition(own);
-    if (pos < 0)
+    int pos = -1;
+    if (own && rankOrderHolds()) {
+        const QList<HLConfigChannel *> chs = channels();
+        pos = !chs.isEmpty() && chs.constLast() == own ? m_configs.size() : rankedPosition(own);
+    }
+    if (pos < 0) {
         pos = insertPosition(cfg->mappedPtr().channelKey());
+        m_orderChecked = false;
+    }
     m_configs.insert(pos, cfg);
     indexConfig(cfg, pos);
-    connect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, [this] { m_indexValid = false; });
+    HLConfigChannelPtr *ptr = cfg->mappedPtr().channelPtr();
+    connect(ptr, &HLConfigChannelPtr::keyChanged, this, [this] {
+        m_indexValid = false;
+        m_orderChecked = false;
+    });
+    // A setting whose channel leaves without its removal is no longer placed by rank.
+    connect(ptr, &HLConfigChannelPtr::channelRemoved, this, [this] { m_orderChecked = false; });
     emit channelMappedConfigAppend(cfg);
     connect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
 }
@@ -341,8 +395,11 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
     // The settings of all the channels leave the list in one pass, then each is announced and deleted. The
     // other channels keep their ranks' order.
     QList<HLConfigChannelMapped *> gone;
-    for (HLConfigChannel *ch : chs)
-        m_rank.remove(ch);
+    for (HLConfigChannel *ch : chs) {
+        if (m_rank.remove(ch) && m_rankKeysDistinct)
+            m_rankKeys.remove(ch->configKey());
+    }
+    m_orderChecked = false;
     for (HLConfigChannel *ch : chs) {
         const QList<HLConfigChannelMapped *> own = channelsOfRef(ch);
         if (own.isEmpty())
@@ -353,7 +410,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
             cfg->save(obj);
             saved.append(obj);
             unindexConfig(cfg);
-            disconnect(cfg->mappedPtr().channelPtr(), &HLConfigChannelPtr::keyChanged, this, nullptr);
+            disconnect(cfg->mappedPtr().channelPtr(), nullptr, this, nullptr);
             disconnect(cfg, &HLStoredObject::modified, this,
                        &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
             gone.append(cfg);
@@ -385,6 +442,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsMoved(const QList<HLConfi
     // The settings take their channels' new order (those of one channel stay together, in their order); the
     // listeners get the moved ones in that order.
     m_rankValid = false;
+    m_orderChecked = false;
     const QList<HLConfigChannel *> order = channels();
     QHash<const HLConfigChannel *, int> rank;
     for (int i = order.size() - 1; i >= 0; --i)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 
 class HLConfigChannel;
 
@@ -63,6 +64,10 @@ private:
     int insertPosition(const QString &key) const;
     // The same from the ranks of the channels, or -1 when a rank is missing.
     int rankedPosition(const HLConfigChannel *own) const;
+    // Whether the ranks give insertPosition's answer: the input's channels have distinct keys and every
+    // setting is bound to one of them, in their order.
+    bool rankOrderHolds() const;
+    void ensureRank() const;
     // Gives the channels just appended to the input their ranks.
     void extendRank(const QList<HLConfigChannel *> &chs);
     // Takes cfg out of the list and the index; the caller deletes it.
@@ -85,8 +90,15 @@ private:
     QHash<QString, QList<QJsonObject>> m_removedCache;
     // A rank per input channel, growing with the input order; rebuilt when channels move or come in between.
     mutable QHash<const HLConfigChannel *, int> m_rank;
+    mutable QSet<QString> m_rankKeys;
     mutable int m_nextRank = 0;
+    mutable quint64 m_rankRevision = 0;
     mutable bool m_rankValid = false;
+    mutable bool m_rankKeysDistinct = true;
+    // rankOrderHolds's last answer, kept until a setting or the input changes in another way than an insertion
+    // by rank.
+    mutable bool m_orderChecked = false;
+    mutable bool m_orderHolds = false;
 };
 
 #endif // HLCONFIGCHANNELSMAPPEDCACHEDINSTCONFIG_H

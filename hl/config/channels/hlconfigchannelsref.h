@@ -5,6 +5,7 @@
 #include "hl/config/hlconfigobject.h"
 #include "hl/core/hlpluginfamily.h"
 
+#include <QHash>
 #include <QList>
 
 class HLConfigChannelsRef;
@@ -46,7 +47,7 @@ public:
     virtual HLConfigChannelsRef *sourceRef() const = 0;
     virtual bool isValid() const;
     virtual bool contains(HLConfigChannel *ch) const;
-    // The channel of that key (keys are unique among the channels of a reference), or null.
+    // The first channel of that key in channels(), or null.
     virtual HLConfigChannel *channelByKey(const QString &key) const;
     virtual int indexOf(HLConfigChannel *ch) const;
     virtual QString typeKey() const;
@@ -61,9 +62,15 @@ signals:
     void channelsMoved(const QList<HLConfigChannel *> &chs);
 
 private:
-    // Where the walk of channelByKey starts: at its last find, since a load looks channels up in order (and a
-    // setting's channel twice in a row).
-    mutable int m_keyHint = 0;
+    // The first position of each key in channels(), built on the first lookup and kept while the reference
+    // announces only appends at its end and no key is replaced; any other change rebuilds it on the next lookup.
+    void buildKeyIndex(const QList<HLConfigChannel *> &chs) const;
+    void extendKeyIndex(const QList<HLConfigChannel *> &chs);
+
+    mutable QHash<QString, int> m_keyIndex;
+    mutable int m_keyIndexSize = -1;
+    mutable quint64 m_keyIndexRevision = 0;
+    mutable bool m_keyIndexFollowed = false;
 };
 
 #endif // HLCONFIGCHANNELSREF_H

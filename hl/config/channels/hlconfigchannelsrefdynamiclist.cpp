@@ -2,9 +2,141 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
+#include "hl/config/channels/hlconfigchannelssource.h"
 
 #include <QPointer>
 #include <QSet>
+
+// Follows the configuration changes of the channels of one reference for every dynamic list over it: one
+// connection per source of its channels (a channel without source: one of its own) however many lists watch
+// them, and one queued delivery for the changes of one turn of the event loop (each list then rechecks each
+// changed channel, in the order the channels changed).
+class HLConfigChannelsWatch final : public QObject
+{
+public:
+    // The watch of source, made on first use; it lives as long as source.
+    static HLConfigChannelsWatch *of(HLConfigChannelsRef *source)
+    {
+        const QObjectList &children = source->children();
+        for (QObject *child : children) {
+            if (auto *w = dynamic_cast<HLConfigChannelsWatch *>(child))
+                return w;
+        }
+        return new HLConfigChannelsWatch(source);
+    }
+
+    void subscribe(HLConfigChannelsRefDynamicList *list) { m_lists.append(list); }
+    void unsubscribe(HLConfigChannelsRefDynamicList *list) { m_lists.removeOne(list); }
+
+private:
+    struct SourceConnection
+    {
+        int channels = 0;
+        QMetaObject::Connection connection;
+    };
+
+    explicit HLConfigChannelsWatch(HLConfigChannelsRef *source)
+        : QObject(source)
+    {
+        connect(source, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsWatch::watch);
+        connect(source, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelsWatch::unwatch);
+        watch(source->channels());
+    }
+
+    void watch(const QList<HLConfigChannel *> &chs)
+    {
+        // Once per channel, however often it is announced.
+        for (HLConfigChannel *ch : chs) {
+            HLConfigChannelsSource *src = ch->source();
+            const auto it = m_watched.constFind(ch);
+            if (it != m_watched.constEnd()) {
+                // Another channel at the address of one deleted unannounced starts afresh.
+                if (it.value() == src && (src || bool(m_own.value(ch))))
+                    continue;
+                unwatch({ch});
+            }
+            m_watched.insert(ch, src);
+            if (!src) {
+                m_own.insert(ch, connect(ch, &HLStoredObject::modified, this, [this, ch] { changed(ch); }));
+                continue;
+            }
+            SourceConnection &sc = m_sources[src];
+            ++sc.channels;
+            if (!sc.connection) {
+                sc.connection = connect(src, &HLConfigChannelsSource::channelModified, this, [this](HLConfigChannel *c) {
+                    if (m_watched.contains(c))
+                        changed(c);
+                });
+            }
+        }
+    }
+
+    void unwatch(const QList<HLConfigChannel *> &chs)
+    {
+        for (HLConfigChannel *ch : chs) {
+            const auto it = m_watched.find(ch);
+            if (it == m_watched.end())
+                continue;
+            HLConfigChannelsSource *src = it.value();
+            m_watched.erase(it);
+            if (!src) {
+                disconnect(m_own.take(ch));
+                continue;
+            }
+            const auto sc = m_sources.find(src);
+            if (sc != m_sources.end() && --sc->channels <= 0) {
+                disconnect(sc->connection);
+                m_sources.erase(sc);
+            }
+        }
+    }
+
+    void changed(HLConfigChannel *ch)
+    {
+        // Held weakly: the channel may be deleted before the delivery. A dead entry at the same address is
+        // another channel's.
+        const auto it = m_pendingAt.constFind(ch);
+        if (it != m_pendingAt.constEnd() && m_pending.at(it.value()) == ch)
+            return;
+        m_pendingAt.insert(ch, m_pending.size());
+        m_pending.append(QPointer<HLConfigChannel>(ch));
+        if (m_deliveryPosted)
+            return;
+        m_deliveryPosted = true;
+        QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
+    }
+
+    void deliver()
+    {
+        m_deliveryPosted = false;
+        const QList<QPointer<HLConfigChannel>> pending = m_pending;
+        m_pending.clear();
+        m_pendingAt.clear();
+        // A list's reaction may delete lists, channels or this watch.
+        QPointer<HLConfigChannelsWatch> self(this);
+        QList<QPointer<HLConfigChannelsRefDynamicList>> lists;
+        lists.reserve(m_lists.size());
+        for (HLConfigChannelsRefDynamicList *l : qAsConst(m_lists))
+            lists.append(l);
+        for (const QPointer<HLConfigChannel> &ch : pending) {
+            for (const QPointer<HLConfigChannelsRefDynamicList> &l : qAsConst(lists)) {
+                if (!self)
+                    return;
+                if (ch && l && m_lists.contains(l.data()))
+                    l->channelCfgChanged(ch.data());
+            }
+        }
+    }
+
+    QList<HLConfigChannelsRefDynamicList *> m_lists;
+    // Each watched channel with the source whose signal brings its changes (null: its own connection).
+    QHash<const HLConfigChannel *, HLConfigChannelsSource *> m_watched;
+    QHash<const HLConfigChannelsSource *, SourceConnection> m_sources;
+    QHash<const HLConfigChannel *, QMetaObject::Connection> m_own;
+    QList<QPointer<HLConfigChannel>> m_pending;
+    QHash<const HLConfigChannel *, int> m_pendingAt;
+    bool m_deliveryPosted = false;
+};
 
 namespace {
 QList<HLConfigChannelsFilter *> withFirst(HLConfigChannelsFilter *first, const QList<HLConfigChannelsFilter *> &rest)
@@ -34,14 +166,17 @@ HLConfigChannelsRefDynamicList::HLConfigChannelsRefDynamicList(HLConfigChannelsR
 
 HLConfigChannelsRefDynamicList::~HLConfigChannelsRefDynamicList()
 {
-    for (const QMetaObject::Connection &c : qAsConst(m_watched))
-        disconnect(c);
+    if (m_watch)
+        m_watch->unsubscribe(this);
     // The shared filter set may outlive this list (a clone holds it too).
     disconnect(m_filters.data(), nullptr, this, nullptr);
 }
 
 void HLConfigChannelsRefDynamicList::init()
 {
+    // The watch follows the source before this list does.
+    m_watch = HLConfigChannelsWatch::of(m_source);
+    m_watch->subscribe(this);
     connect(m_source, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsRefDynamicList::checkAppendChannels);
     connect(m_source, &HLConfigChannelsRef::channelsRemoved, this,
             &HLConfigChannelsRefDynamicList::checkRemovedChannels);
@@ -52,37 +187,11 @@ void HLConfigChannelsRefDynamicList::init()
             &HLConfigChannelsRefDynamicList::refreshChannels, Qt::QueuedConnection);
     const QList<HLConfigChannel *> src = m_source->channels();
     for (HLConfigChannel *ch : src) {
-        watchChannel(ch);
-        if (m_filters->accepts(ch))
+        if (m_filters->accepts(ch) && !m_held.contains(ch)) {
             m_channels.append(ch);
+            m_held.insert(ch);
+        }
     }
-}
-
-bool HLConfigChannelsRefDynamicList::watchChannel(HLConfigChannel *ch)
-{
-    // One connection per channel, however often it is announced. The channel is held weakly: the queued call
-    // may arrive after the channel was deleted.
-    auto it = m_watched.constFind(ch);
-    if (it != m_watched.constEnd() && bool(it.value()))
-        return false;
-    QPointer<HLConfigChannel> weak(ch);
-    m_watched.insert(ch, connect(
-                             ch, &HLStoredObject::modified, this,
-                             [this, weak]() {
-                                 if (weak)
-                                     channelCfgChanged(weak.data());
-                             },
-                             Qt::QueuedConnection));
-    return true;
-}
-
-void HLConfigChannelsRefDynamicList::unwatchChannel(HLConfigChannel *ch)
-{
-    auto it = m_watched.find(ch);
-    if (it == m_watched.end())
-        return;
-    disconnect(it.value());
-    m_watched.erase(it);
 }
 
 const HLConfigChannelsRefPlugin *HLConfigChannelsRefDynamicList::plugin() const
@@ -107,7 +216,7 @@ HLConfigChannelsRef *HLConfigChannelsRefDynamicList::sourceRef() const
 
 bool HLConfigChannelsRefDynamicList::contains(HLConfigChannel *ch) const
 {
-    return m_channels.contains(ch);
+    return m_held.contains(ch);
 }
 
 int HLConfigChannelsRefDynamicList::indexOf(HLConfigChannel *ch) const
@@ -186,43 +295,40 @@ void HLConfigChannelsRefDynamicList::insertOneInSourceOrder(const QList<HLConfig
 
 void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigChannel *> &chs)
 {
-    // A channel may be announced again (the channels module re-sends usable channels): it is taken once.
+    // A channel may be announced again (the channels module re-sends usable channels): it is taken once. While
+    // every channel is taken, the announced list itself is passed on (no copy).
     QList<HLConfigChannel *> added;
-    QSet<HLConfigChannel *> held;
-    bool heldBuilt = false;
-    for (HLConfigChannel *ch : chs) {
-        // A channel not watched until now cannot be held yet; the held set is built only when needed.
-        const bool isNew = watchChannel(ch);
-        if (!m_filters->accepts(ch))
+    bool all = true;
+    for (int i = 0; i < chs.size(); ++i) {
+        HLConfigChannel *ch = chs.at(i);
+        if (!m_filters->accepts(ch) || m_held.contains(ch)) {
+            if (all && i > 0)
+                added = chs.mid(0, i);
+            all = false;
             continue;
-        if (!isNew && !heldBuilt && chs.size() > 8) {
-            held = QSet<HLConfigChannel *>(m_channels.cbegin(), m_channels.cend());
-            heldBuilt = true;
         }
-        const bool isHeld = !isNew && (chs.size() > 8 ? held.contains(ch) : m_channels.contains(ch));
-        if (isHeld || added.contains(ch))
-            continue;
-        added.append(ch);
+        m_held.insert(ch);
+        if (!all)
+            added.append(ch);
     }
-    if (added.isEmpty())
+    const QList<HLConfigChannel *> &out = all ? chs : added;
+    if (out.isEmpty())
         return;
-    insertInSourceOrder(added);
-    emit channelsAppend(added);
+    insertInSourceOrder(out);
+    emit channelsAppend(out);
 }
 
 void HLConfigChannelsRefDynamicList::checkRemovedChannels(const QList<HLConfigChannel *> &chs)
 {
-    QSet<HLConfigChannel *> held(m_channels.cbegin(), m_channels.cend());
     QList<HLConfigChannel *> removed;
     for (HLConfigChannel *ch : chs) {
-        unwatchChannel(ch);
-        if (held.remove(ch))
+        if (m_held.remove(ch))
             removed.append(ch);
     }
     if (removed.isEmpty())
         return;
     if (removed.size() == 1) {
-        m_channels.removeOne(removed.first());
+        m_channels.removeAt(m_channels.lastIndexOf(removed.first()));
     } else {
         const QSet<HLConfigChannel *> gone(removed.cbegin(), removed.cend());
         QList<HLConfigChannel *> kept;
@@ -239,14 +345,22 @@ void HLConfigChannelsRefDynamicList::checkRemovedChannels(const QList<HLConfigCh
 void HLConfigChannelsRefDynamicList::checkMovedChannels(const QList<HLConfigChannel *> &chs)
 {
     QList<HLConfigChannel *> moved;
+    QSet<HLConfigChannel *> movedSet;
     for (HLConfigChannel *ch : chs) {
-        if (m_channels.contains(ch) && !moved.contains(ch))
+        if (m_held.contains(ch) && !movedSet.contains(ch)) {
             moved.append(ch);
+            movedSet.insert(ch);
+        }
     }
     if (moved.isEmpty())
         return;
-    for (HLConfigChannel *ch : qAsConst(moved))
-        m_channels.removeOne(ch);
+    QList<HLConfigChannel *> kept;
+    kept.reserve(m_channels.size());
+    for (HLConfigChannel *ch : qAsConst(m_channels)) {
+        if (!movedSet.contains(ch))
+            kept.append(ch);
+    }
+    m_channels = kept;
     insertInSourceOrder(moved);
     emit channelsMoved(moved);
 }
@@ -260,17 +374,19 @@ void HLConfigChannelsRefDynamicList::checkChannelCfgChanged()
 void HLConfigChannelsRefDynamicList::channelCfgChanged(HLConfigChannel *ch)
 {
     const bool accepted = m_filters->accepts(ch);
-    const bool present = m_channels.contains(ch);
+    const bool present = m_held.contains(ch);
     if (accepted == present)
         return;
     if (accepted) {
         // Only a channel the source still offers goes in.
         if (!m_source->contains(ch))
             return;
+        m_held.insert(ch);
         insertInSourceOrder({ch});
         emit channelsAppend({ch});
     } else {
-        m_channels.removeOne(ch);
+        m_held.remove(ch);
+        m_channels.removeAt(m_channels.lastIndexOf(ch));
         emit channelsRemoved({ch});
     }
 }
@@ -287,12 +403,11 @@ void HLConfigChannelsRefDynamicList::refreshChannels()
 {
     m_refreshPending = false;
     const QList<HLConfigChannel *> src = m_source->channels();
-    QSet<HLConfigChannel *> held(m_channels.cbegin(), m_channels.cend());
     QList<HLConfigChannel *> add;
     QSet<HLConfigChannel *> remove;
     for (HLConfigChannel *ch : src) {
         const bool accepted = m_filters->accepts(ch);
-        const bool present = held.contains(ch);
+        const bool present = m_held.contains(ch);
         if (accepted && !present)
             add.append(ch);
         else if (!accepted && present)
@@ -302,17 +417,27 @@ void HLConfigChannelsRefDynamicList::refreshChannels()
         QList<HLConfigChannel *> removed;
         QList<HLConfigChannel *> kept;
         for (HLConfigChannel *ch : qAsConst(m_channels)) {
-            if (remove.contains(ch))
+            if (remove.contains(ch)) {
                 removed.append(ch);
-            else
+                m_held.remove(ch);
+            } else {
                 kept.append(ch);
+            }
         }
         m_channels = kept;
         emit channelsRemoved(removed);
     }
     if (!add.isEmpty()) {
-        insertInSourceOrder(add);
-        emit channelsAppend(add);
+        // A source that lists a channel twice gives it once.
+        QList<HLConfigChannel *> added;
+        for (HLConfigChannel *ch : qAsConst(add)) {
+            if (!m_held.contains(ch)) {
+                m_held.insert(ch);
+                added.append(ch);
+            }
+        }
+        insertInSourceOrder(added);
+        emit channelsAppend(added);
     }
 }
 

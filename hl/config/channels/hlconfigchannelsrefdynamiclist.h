@@ -3,14 +3,15 @@
 
 #include "hl/config/channels/hlconfigchannelsref.h"
 
-#include <QHash>
-#include <QMetaObject>
+#include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 
 class HLChannelDataType;
 class HLConfigChannelDirection;
 class HLConfigChannelsFilter;
 class HLConfigChannelsFilterAnd;
+class HLConfigChannelsWatch;
 
 // The channels of a source reference that pass every filter, kept in the source's order. Appends, removals
 // and moves of the source are reflected at once; channel changes and filter changes through the event loop
@@ -56,15 +57,17 @@ protected:
 private:
     void init();
     void insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch);
-    // True when the channel was not watched before.
-    bool watchChannel(HLConfigChannel *ch);
-    void unwatchChannel(HLConfigChannel *ch);
     void channelCfgChanged(HLConfigChannel *ch);
+
+    friend class HLConfigChannelsWatch;
 
     HLConfigChannelsRef *m_source;
     QSharedPointer<HLConfigChannelsFilterAnd> m_filters;
     QList<HLConfigChannel *> m_channels;
-    QHash<HLConfigChannel *, QMetaObject::Connection> m_watched;
+    // The channels of m_channels, for the membership tests.
+    QSet<const HLConfigChannel *> m_held;
+    // Tells the list of the changes of its source's channels; shared by every list over the same source.
+    QPointer<HLConfigChannelsWatch> m_watch;
     bool m_refreshPending = false;
 };
 

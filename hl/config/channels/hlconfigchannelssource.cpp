@@ -70,3 +70,13 @@ void HLConfigChannelsSource::notifyDisplayTextChanged()
 {
     emit displayTextChanged(displayText());
 }
+
+void HLConfigChannelsSource::notifyChannelEnableStateChanged(HLConfigChannel *ch)
+{
+    emit channelEnableStateChanged(ch);
+}
+
+void HLConfigChannelsSource::notifyChannelModified(HLConfigChannel *ch)
+{
+    emit channelModified(ch);
+}

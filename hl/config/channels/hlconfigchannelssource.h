@@ -39,6 +39,10 @@ signals:
     void channelsMoved(const QList<HLConfigChannel *> &chs);
     void enabledStateChanged(bool en);
     void displayTextChanged(const QString &text);
+    // A channel whose source this is announced a change of its usability (before its own enableStateChanged)
+    // or emitted `modified`: one connection per source serves the holders of many of its channels.
+    void channelEnableStateChanged(HLConfigChannel *ch);
+    void channelModified(HLConfigChannel *ch);
 
 public slots:
     // idx out of range appends; the source takes ownership.
@@ -48,6 +52,8 @@ public slots:
     void removeChannel(HLConfigChannel *ch);
     void notifyEnabledStateChanged();
     void notifyDisplayTextChanged();
+    void notifyChannelEnableStateChanged(HLConfigChannel *ch);
+    void notifyChannelModified(HLConfigChannel *ch);
 
 private:
     QList<HLConfigChannel *> m_channels;

@@ -136,36 +136,13 @@ const HLDataConverterRTDType *HLDataConverterRTDTypes::find(const QString &id)
     return nullptr;
 }
 
-HLDataConverterRTDConfigDataDescr::HLDataConverterRTDConfigDataDescr(HLDataConverterRTDConfig *config,
-                                                                     HLConfigChannelDataDescr *input)
-    : HLConfigChannelDataDescrCopy(input, config)
-    , m_config(config)
-{
-    connect(config, &HLDataConverterRTDConfig::typeChanged, this, &HLConfigChannelDataDescr::notifyValueRangeChange);
-    connect(config, &HLDataConverterRTDConfig::nominalRChanged, this,
-            &HLConfigChannelDataDescr::notifyValueRangeChange);
-}
-
-double HLDataConverterRTDConfigDataDescr::maxValue() const
-{
-    return m_config->type()->maxTemperature();
-}
-
-double HLDataConverterRTDConfigDataDescr::minValue() const
-{
-    return m_config->type()->minTemperature();
-}
-
-const Acq::Unit &HLDataConverterRTDConfigDataDescr::valueUnit() const
-{
-    return Acq::Units::Temperature::degreeC();
-}
-
 HLDataConverterRTDConfig::HLDataConverterRTDConfig(HLConfigChannelDataDescr *in, HLConfigDataConverterContext *context)
-    : HLConfigChannelDataConverter(in, context)
+    : HLDataConverterTempSensorConfig(in, context)
     , m_type(HLDataConverterRTDTypes::copper())
 {
-    m_out = new HLDataConverterRTDConfigDataDescr(this, input());
+    makeOutDataDescr();
+    connect(this, &HLDataConverterRTDConfig::nominalRChanged, outDataDescr(),
+            &HLConfigChannelDataDescr::notifyValueRangeChange);
 }
 
 const HLDataConverterPlugin *HLDataConverterRTDConfig::plugin() const
@@ -182,9 +159,14 @@ HLConfigChannelDataConverter *HLDataConverterRTDConfig::clone(HLConfigChannelDat
     return copy;
 }
 
-HLConfigChannelDataDescr *HLDataConverterRTDConfig::outDataDescr() const
+double HLDataConverterRTDConfig::minTemperature() const
 {
-    return m_out;
+    return m_type->minTemperature();
+}
+
+double HLDataConverterRTDConfig::maxTemperature() const
+{
+    return m_type->maxTemperature();
 }
 
 void HLDataConverterRTDConfig::loadConvConfig(const QJsonObject &json, AcqError &)
@@ -215,12 +197,7 @@ QString HLDataConverterRTDConfig::defaultName() const
 
 void HLDataConverterRTDConfig::setType(const HLDataConverterRTDType *type)
 {
-    if (!type || type == m_type)
-        return;
-    m_type = type;
-    emit displayTextChanged();
-    emit typeChanged();
-    setModified();
+    changeType(m_type, type);
 }
 
 void HLDataConverterRTDConfig::setNominalR(double r)

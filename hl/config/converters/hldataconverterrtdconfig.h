@@ -1,9 +1,8 @@
 #ifndef HLDATACONVERTERRTDCONFIG_H
 #define HLDATACONVERTERRTDCONFIG_H
 
-#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
-#include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hlcurvepiece.h"
+#include "hl/config/converters/hldataconvertertempsensorconfig.h"
 
 #include <QList>
 #include <QMetaType>
@@ -43,25 +42,9 @@ public:
     static const HLDataConverterRTDType *find(const QString &id);
 };
 
-class HLDataConverterRTDConfig;
-
-// The output of a thermometer: the input's data in degrees Celsius over the type's temperature range.
-class HLDataConverterRTDConfigDataDescr : public HLConfigChannelDataDescrCopy
-{
-    Q_OBJECT
-public:
-    HLDataConverterRTDConfigDataDescr(HLDataConverterRTDConfig *config, HLConfigChannelDataDescr *input);
-    double maxValue() const override;
-    double minValue() const override;
-    const Acq::Unit &valueUnit() const override;
-
-private:
-    HLDataConverterRTDConfig *m_config;
-};
-
 // "rtd": the temperature of a resistance thermometer of a type and nominal resistance R0 (ohms) from its
 // resistance. Stored member "RTD": {"Type": type id, "NominalR": R0}.
-class HLDataConverterRTDConfig : public HLConfigChannelDataConverter
+class HLDataConverterRTDConfig : public HLDataConverterTempSensorConfig
 {
     Q_OBJECT
 public:
@@ -70,17 +53,17 @@ public:
     const HLDataConverterPlugin *plugin() const override;
     HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *input,
                                         HLConfigDataConverterContext *context) const override;
-    HLConfigChannelDataDescr *outDataDescr() const override;
     void loadConvConfig(const QJsonObject &json, AcqError &err) override;
     void saveConvConfig(QJsonObject &json) override;
     bool isEqual(const HLConfigChannelDataConverter &other) const override;
     QString defaultName() const override;
+    double minTemperature() const override;
+    double maxTemperature() const override;
 
     const HLDataConverterRTDType *type() const { return m_type; }
     double nominalR() const { return m_nominalR; }
 
 signals:
-    void typeChanged();
     void nominalRChanged();
 
 public slots:
@@ -89,7 +72,6 @@ public slots:
     void setNominalR(double r);
 
 private:
-    HLDataConverterRTDConfigDataDescr *m_out;
     const HLDataConverterRTDType *m_type;
     double m_nominalR = 100.0;
 };

@@ -438,34 +438,11 @@ const HLDataConverterTCType *HLDataConverterTCTypes::find(const QString &id)
     return nullptr;
 }
 
-HLDataConverterTCConfigDataDescr::HLDataConverterTCConfigDataDescr(HLDataConverterTCConfig *config,
-                                                                   HLConfigChannelDataDescr *input)
-    : HLConfigChannelDataDescrCopy(input, config)
-    , m_config(config)
-{
-    connect(config, &HLDataConverterTCConfig::typeChanged, this, &HLConfigChannelDataDescr::notifyValueRangeChange);
-}
-
-double HLDataConverterTCConfigDataDescr::maxValue() const
-{
-    return m_config->type()->maxTemperature();
-}
-
-double HLDataConverterTCConfigDataDescr::minValue() const
-{
-    return m_config->type()->minTemperature();
-}
-
-const Acq::Unit &HLDataConverterTCConfigDataDescr::valueUnit() const
-{
-    return Acq::Units::Temperature::degreeC();
-}
-
 HLDataConverterTCConfig::HLDataConverterTCConfig(HLConfigChannelDataDescr *in, HLConfigDataConverterContext *context)
-    : HLConfigChannelDataConverter(in, context)
+    : HLDataConverterTempSensorConfig(in, context)
     , m_type(HLDataConverterTCTypes::K())
 {
-    m_out = new HLDataConverterTCConfigDataDescr(this, input());
+    makeOutDataDescr();
 }
 
 const HLDataConverterPlugin *HLDataConverterTCConfig::plugin() const
@@ -482,9 +459,14 @@ HLConfigChannelDataConverter *HLDataConverterTCConfig::clone(HLConfigChannelData
     return copy;
 }
 
-HLConfigChannelDataDescr *HLDataConverterTCConfig::outDataDescr() const
+double HLDataConverterTCConfig::minTemperature() const
 {
-    return m_out;
+    return m_type->minTemperature();
+}
+
+double HLDataConverterTCConfig::maxTemperature() const
+{
+    return m_type->maxTemperature();
 }
 
 void HLDataConverterTCConfig::loadConvConfig(const QJsonObject &json, AcqError &)
@@ -515,12 +497,7 @@ QString HLDataConverterTCConfig::defaultName() const
 
 void HLDataConverterTCConfig::setType(const HLDataConverterTCType *type)
 {
-    if (!type || type == m_type)
-        return;
-    m_type = type;
-    emit displayTextChanged();
-    emit typeChanged();
-    setModified();
+    changeType(m_type, type);
 }
 
 void HLDataConverterTCConfig::setColdJunctionTempValue(double t)

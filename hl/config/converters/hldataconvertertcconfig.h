@@ -1,9 +1,8 @@
 #ifndef HLDATACONVERTERTCCONFIG_H
 #define HLDATACONVERTERTCCONFIG_H
 
-#include "hl/config/channels/hlconfigchanneldatadescrforms.h"
-#include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/config/converters/hlcurvepiece.h"
+#include "hl/config/converters/hldataconvertertempsensorconfig.h"
 
 #include <QList>
 #include <QMetaType>
@@ -56,25 +55,9 @@ public:
     static const HLDataConverterTCType *find(const QString &id);
 };
 
-class HLDataConverterTCConfig;
-
-// The output of a thermocouple: the input's data in degrees Celsius over the type's temperature range.
-class HLDataConverterTCConfigDataDescr : public HLConfigChannelDataDescrCopy
-{
-    Q_OBJECT
-public:
-    HLDataConverterTCConfigDataDescr(HLDataConverterTCConfig *config, HLConfigChannelDataDescr *input);
-    double maxValue() const override;
-    double minValue() const override;
-    const Acq::Unit &valueUnit() const override;
-
-private:
-    HLDataConverterTCConfig *m_config;
-};
-
 // "TC": the temperature of a thermocouple's measuring junction from its thermo-voltage, the cold junction at a
 // given temperature. Stored member "TC": {"Type": type id, "ColdJuncTemp": {"Value": degrees Celsius}}.
-class HLDataConverterTCConfig : public HLConfigChannelDataConverter
+class HLDataConverterTCConfig : public HLDataConverterTempSensorConfig
 {
     Q_OBJECT
 public:
@@ -83,17 +66,17 @@ public:
     const HLDataConverterPlugin *plugin() const override;
     HLConfigChannelDataConverter *clone(HLConfigChannelDataDescr *input,
                                         HLConfigDataConverterContext *context) const override;
-    HLConfigChannelDataDescr *outDataDescr() const override;
     void loadConvConfig(const QJsonObject &json, AcqError &err) override;
     void saveConvConfig(QJsonObject &json) override;
     bool isEqual(const HLConfigChannelDataConverter &other) const override;
     QString defaultName() const override;
+    double minTemperature() const override;
+    double maxTemperature() const override;
 
     const HLDataConverterTCType *type() const { return m_type; }
     double coldJunctionTemp() const { return m_coldJunctionTemp; }
 
 signals:
-    void typeChanged();
     void coldJunctionConfigChanged();
 
 public slots:
@@ -102,7 +85,6 @@ public slots:
     void setColdJunctionTempValue(double t);
 
 private:
-    HLDataConverterTCConfigDataDescr *m_out;
     const HLDataConverterTCType *m_type;
     double m_coldJunctionTemp = 25.0;
 };

@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/converters/hldataconverterplugin.h"
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/config/dicts/hlconfigtransducerref.h"
 #include "hl/config/dicts/hlconfigtransducertype.h"
 
@@ -27,7 +28,23 @@ bool contextIsOneOf(const HLConfigDataConverterContext *context, std::initialize
 HLDataConvTransducerFilter::HLDataConvTransducerFilter(HLDataConvTransducerConfig *conv)
     : HLConfigTransducerFilter(conv)
     , m_conv(conv)
-{}
+{
+    // What it accepts changes with every transducer's channel: a picker re-filters on modified.
+    HLConfigDictionariesCtl *dicts = HLConfigDictionariesCtl::fromRoot(conv->root());
+    HLConfigTransducers *list = dicts ? dicts->transducers() : nullptr;
+    if (!list)
+        return;
+    for (HLConfigTransducer *transducer : list->transducers())
+        watch(transducer);
+    connect(list, &HLConfigTransducers::transducerAppend, this,
+            [this](HLConfigTransducer &transducer, int) { watch(&transducer); });
+}
+
+void HLDataConvTransducerFilter::watch(HLConfigTransducer *transducer)
+{
+    connect(transducer, &HLConfigTransducer::assignedChannelChanged, this, &HLConfigTransducerFilter::modified,
+            Qt::UniqueConnection);
+}
 
 bool HLDataConvTransducerFilter::check(const HLConfigTransducer &transducer) const
 {
@@ -164,13 +181,14 @@ HLConfigChannelDataConverter *HLDataConvTransducerConfig::clone(HLConfigChannelD
 
 void HLDataConvTransducerConfig::ownerChannelChanged(HLConfigChannel *channel)
 {
-    HLConfigTransducer *transducer = m_ref->transducer();
-    if (!transducer)
-        return;
-    if (channel)
-        transducer->setAssignedChannel(channel);
-    else
-        transducer->clearAssignedChannel();
+    if (HLConfigTransducer *transducer = m_ref->transducer()) {
+        if (channel)
+            transducer->setAssignedChannel(channel);
+        else
+            transducer->clearAssignedChannel();
+    }
+    // The picker offers the transducers of the new channel.
+    emit m_filter->modified();
 }
 
 HLConfigDictionaryRef *HLDataConvTransducerConfig::dictionaryRef() const

@@ -21,6 +21,8 @@ public:
     bool check(const HLConfigTransducer &transducer) const override;
 
 private:
+    void watch(HLConfigTransducer *transducer);
+
     HLDataConvTransducerConfig *m_conv;
 };
 

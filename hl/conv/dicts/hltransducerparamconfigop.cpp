@@ -87,40 +87,29 @@ const HLTransducerParamOpWgtUpdater &HLTransducerParamOpWgtUpdater::instance()
 HLTransducerParamConfigOp::HLTransducerParamConfigOp(const HLConfigTransducer &transducer,
                                                      const HLTransducerParamOpWgtUpdater &updater)
     : HLTransducersConfigOp(updater)
-    , m_ref(transducer.instanceRef())
-    , m_name(transducer.displayName())
+    , m_record(transducer)
 {}
 
 bool HLTransducerParamConfigOp::canMergeWith(const HLConfigModificationOp *previous) const
 {
     const auto *prev = dynamic_cast<const HLTransducerParamConfigOp *>(previous);
-    return prev && HLTransducersConfigOp::canMergeWith(previous) && m_ref == prev->m_ref;
+    return prev && HLTransducersConfigOp::canMergeWith(previous) && transducerRef() == prev->transducerRef();
 }
 
 QString HLTransducerParamConfigOp::subjectText() const
 {
-    return paramTr(QT_TRANSLATE_NOOP("HLTransducerParamsWidget", "transducer '%1'")).arg(m_name);
+    return paramTr(QT_TRANSLATE_NOOP("HLTransducerParamsWidget", "transducer '%1'")).arg(transducerName());
 }
 
 void HLTransducerParamConfigOp::execTransducers(HLConfigTransducers *transducers, AcqError &err)
 {
-    auto *transducer = static_cast<HLConfigTransducer *>(transducers->findByInstanceRef(m_ref));
-    if (!transducer) {
-        err.keepFirst(transducerNotFound(m_name));
-        return;
-    }
-    if (err.isSuccess())
+    if (auto *transducer = static_cast<HLConfigTransducer *>(m_record.find(transducers, err, &transducerNotFound)))
         execTransducer(*transducer, err);
 }
 
 void HLTransducerParamConfigOp::undoTransducers(HLConfigTransducers *transducers, AcqError &err)
 {
-    auto *transducer = static_cast<HLConfigTransducer *>(transducers->findByInstanceRef(m_ref));
-    if (!transducer) {
-        err.keepFirst(transducerNotFound(m_name));
-        return;
-    }
-    if (err.isSuccess())
+    if (auto *transducer = static_cast<HLConfigTransducer *>(m_record.find(transducers, err, &transducerNotFound)))
         undoTransducer(*transducer, err);
 }
 
@@ -138,8 +127,8 @@ QString generatedName(const HLConfigTransducer &transducer)
         if (other != &transducer)
             taken << other->customName();
     }
-    return HLConfigInstanceIDNamedObjectList::makeUniqueName(taken, list->defaultObjectName(&transducer), QString(),
-                                                            1, QStringLiteral(" "), QString());
+    return HLConfigInstanceIDNamedObjectList::makeUniqueName(taken, list->defaultObjectName(&transducer), QString(), 1,
+                                                             QStringLiteral(" "), QString());
 }
 } // namespace
 
@@ -236,19 +225,19 @@ void HLTransducerParamConfigOpSetCustomDataConvertersEn::undoTransducer(HLConfig
 // ---- custom chain
 
 HLTransducerParamConfigOpDataConvChain::HLTransducerParamConfigOpDataConvChain(const HLConfigTransducer &transducer,
-                                                                             HLDataConvertersChainConfigSubOp *subOp)
+                                                                               HLDataConvertersChainConfigSubOp *subOp)
     : HLTransducerParamConfigOp(transducer, updater<HLTransducerParamOpWgtUpdaterCustomDataConv>())
-    , m_subOp(subOp)
+    , m_chain(subOp)
 {}
 
 QString HLTransducerParamConfigOpDataConvChain::mergeKey() const
 {
-    return QStringLiteral("dict_trans_dataconv_") + m_subOp->mergeKey();
+    return m_chain.mergeKey(QStringLiteral("dict_trans_dataconv_"));
 }
 
 QString HLTransducerParamConfigOpDataConvChain::description() const
 {
-    return m_subOp->description(
+    return m_chain.description(
         paramTr(QT_TRANSLATE_NOOP("HLTransducerParamsWidget", "transducer '%1' custom data conversion formula"))
             .arg(transducerName()));
 }
@@ -256,21 +245,21 @@ QString HLTransducerParamConfigOpDataConvChain::description() const
 bool HLTransducerParamConfigOpDataConvChain::canMergeWith(const HLConfigModificationOp *previous) const
 {
     const auto *prev = dynamic_cast<const HLTransducerParamConfigOpDataConvChain *>(previous);
-    return prev && HLTransducerParamConfigOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
+    return prev && HLTransducerParamConfigOp::canMergeWith(previous) && m_chain.canMergeWith(prev->m_chain);
 }
 
 bool HLTransducerParamConfigOpDataConvChain::mergeWith(HLConfigModificationOp *previous)
 {
     auto *prev = dynamic_cast<HLTransducerParamConfigOpDataConvChain *>(previous);
-    return prev && m_subOp->mergeWith(*prev->m_subOp);
+    return prev && m_chain.mergeWith(prev->m_chain);
 }
 
 void HLTransducerParamConfigOpDataConvChain::execTransducer(HLConfigTransducer &transducer, AcqError &err)
 {
-    m_subOp->exec(*transducer.customChain(), err);
+    m_chain.exec(*transducer.customChain(), err);
 }
 
 void HLTransducerParamConfigOpDataConvChain::undoTransducer(HLConfigTransducer &transducer, AcqError &err)
 {
-    m_subOp->undo(*transducer.customChain(), err);
+    m_chain.undo(*transducer.customChain(), err);
 }

@@ -1,6 +1,7 @@
 #ifndef HLTRANSDUCERPARAMCONFIGOP_H
 #define HLTRANSDUCERPARAMCONFIGOP_H
 
+#include "hl/conv/dicts/hldictionaryitemrecord.h"
 #include "hl/conv/dicts/hltransducersconfigop.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
@@ -35,9 +36,9 @@ public:
     // Mergeable operations of the same key on the same transducer.
     bool canMergeWith(const HLConfigModificationOp *previous) const override;
 
-    const HLObjectInstanceRef &transducerRef() const { return m_ref; }
+    const HLObjectInstanceRef &transducerRef() const { return m_record.ref(); }
     // The transducer's display name at construction.
-    const QString &transducerName() const { return m_name; }
+    const QString &transducerName() const { return m_record.name(); }
     // "transducer '<name>'".
     QString subjectText() const;
 
@@ -51,8 +52,7 @@ protected:
     virtual void undoTransducer(HLConfigTransducer &transducer, AcqError &err) = 0;
 
 private:
-    HLObjectInstanceRef m_ref;
-    QString m_name;
+    HLDictionaryItemRecord m_record;
 };
 
 // A new custom name; an empty one gives the transducer its generated default name again (names are never empty).
@@ -124,18 +124,18 @@ public:
 
     QString mergeKey() const override;
     QString description() const override;
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
-    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool hasEffect() const override { return m_chain.hasEffect(); }
+    bool isMergeable() const override { return m_chain.isMergeable(); }
     bool canMergeWith(const HLConfigModificationOp *previous) const override;
     bool mergeWith(HLConfigModificationOp *previous) override;
-    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+    HLDataConvertersChainConfigSubOp *subOp() const { return m_chain.subOp(); }
 
 protected:
     void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
     void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
 
 private:
-    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+    HLDictionaryChainEdit m_chain;
 };
 
 #endif // HLTRANSDUCERPARAMCONFIGOP_H

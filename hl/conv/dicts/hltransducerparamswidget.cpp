@@ -7,7 +7,6 @@
 #include "hl/conv/dicts/hltransducertyperefconfigwidget.h"
 #include "hl/conv/hldataconverterschainconfigwidget.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextchangetracker.h"
 #include "hl/widgets/hlvscrolltransparentarea.h"
@@ -22,16 +21,11 @@
 bool HLTransducerCustomDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
                                                          HLDataConvertersChainConfigSubOp *subOp)
 {
-    HLConfigTransducer *transducer = m_widget->transducer();
-    if (!m_widget->editAllowed() || !transducer) {
-        delete subOp;
-        return false;
-    }
-    return m_widget->execOp(new HLTransducerParamConfigOpDataConvChain(*transducer, subOp));
+    return m_widget->execSubOp<HLTransducerParamConfigOpDataConvChain>(m_widget->transducer(), subOp);
 }
 
 HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
+    : HLDictionaryParamsWidget(parent)
     , m_chainExec(new HLTransducerCustomDataConvSubOpExec(this))
 {
     if (objectName().isEmpty())
@@ -141,28 +135,10 @@ HLConfigTransducer *HLTransducerParamsWidget::transducer() const
     return qobject_cast<HLConfigTransducer *>(config());
 }
 
-bool HLTransducerParamsWidget::editAllowed() const
-{
-    return modifyAllowed() && !m_editing;
-}
-
-bool HLTransducerParamsWidget::execOp(HLConfigModificationOp *op)
-{
-    bool ok = false;
-    {
-        HLConfigWidgetUpdateGuard guard(m_editing);
-        ok = HLConfigModificationTracker::instance()->execute(op);
-    }
-    // A refused edit leaves the controls on the transducer's values.
-    if (!ok)
-        uiUpdate();
-    return ok;
-}
-
 void HLTransducerParamsWidget::updateFromConfig()
 {
     HLConfigTransducer *t = transducer();
-    if (!t || m_editing)
+    if (!t || isEditing())
         return;
     m_customDataConvEn->setChecked(t->customDataConvertersEn());
     if (m_serialNumber->text() != t->serial()) {

@@ -1,13 +1,12 @@
 #ifndef HLTRANSDUCERPARAMSWIDGET_H
 #define HLTRANSDUCERPARAMSWIDGET_H
 
+#include "hl/conv/dicts/hldictionaryparamswidget.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
-#include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <memory>
 
-class HLConfigModificationOp;
 class HLConfigTransducer;
 class HLDataConvertersChainConfigWidget;
 class HLDataRangeConfigWidget;
@@ -38,7 +37,7 @@ private:
 // The parameters of one transducer: its type (shown only), serial number, the range its conversion gives, and
 // the conversion: the type's chain shown read-only, or with "Custom data conversion" its own chain, edited. Every
 // edit is an undoable operation on the transducer. GUI thread only.
-class HLTransducerParamsWidget : public HLBaseConfigWidget
+class HLTransducerParamsWidget : public HLDictionaryParamsWidget
 {
     Q_OBJECT
 public:
@@ -54,11 +53,6 @@ public:
     HLDataRangeConfigWidget *outRange() const { return m_outRange; }
     QCheckBox *customDataConvEn() const { return m_customDataConvEn; }
     HLDataConvertersChainConfigWidget *dataConversion() const { return m_dataConversion; }
-
-    // An edit may run now: modifyAllowed() and no edit of this widget under way.
-    bool editAllowed() const;
-    // Runs op (taking ownership) with the refresh held back; false when it failed.
-    bool execOp(HLConfigModificationOp *op);
 
     void updateFromConfig() override;
     void editEnabledChanged(bool enabled) override;
@@ -84,7 +78,6 @@ private:
     HLDataConvertersChainConfigWidget *m_dataConversion;
     std::unique_ptr<HLTransducerCustomDataConvSubOpExec> m_chainExec;
     QMetaObject::Connection m_chainConnection;
-    bool m_editing = false;
 };
 
 #endif // HLTRANSDUCERPARAMSWIDGET_H

@@ -4,8 +4,6 @@
 #include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/config/hlconfig.h"
 #include "hl/conv/dicts/hltransducerselectiondialog.h"
-#include "hl/core/hlerrors.h"
-#include "hl/edit/hlconfigmodificationopstexthelpers.h"
 
 namespace {
 HLConfigTransducers *transducersOf(const HLConfigTransducerRef &ref)
@@ -17,48 +15,34 @@ HLConfigTransducers *transducersOf(const HLConfigTransducerRef &ref)
 
 HLTransducerRefConfigOpSetTransducer::HLTransducerRefConfigOpSetTransducer(const HLConfigTransducerRef &ref,
                                                                            const HLConfigTransducer *transducer)
-    : m_oldRef(ref.instanceRef())
-    , m_oldName(ref.transducer() ? ref.transducer()->displayName() : QString())
-    , m_newName(transducer ? transducer->displayName() : QString())
-{
-    if (transducer)
-        m_newRef = transducer->instanceRef();
-    else
-        m_newRef = HLObjectInstanceRef(m_oldRef.objType(), m_oldRef.scope(), m_oldRef.isTypeFixed());
-}
+    : m_change(ref, ref.transducer(), transducer)
+{}
 
 QString HLTransducerRefConfigOpSetTransducer::description(const QString &parentName) const
 {
-    return HLConfigModificationOpsTextHelpers::changeText(parentName, tr("transducer"),
-                                                          m_oldRef.isValid() ? m_oldName : QString(),
-                                                          m_newRef.isValid() ? m_newName : QString());
+    return m_change.description(parentName, tr("transducer"));
 }
 
-void HLTransducerRefConfigOpSetTransducer::apply(HLConfigTransducerRef &ref, const HLObjectInstanceRef &target,
-                                                 AcqError &err)
+void HLTransducerRefConfigOpSetTransducer::apply(HLConfigTransducerRef &ref, bool undo, AcqError &err) const
 {
+    const HLObjectInstanceRef &target = m_change.target(undo);
     if (!target.isValid()) {
         ref.clear();
         return;
     }
-    HLConfigTransducers *transducers = transducersOf(ref);
-    auto *transducer =
-        transducers ? static_cast<HLConfigTransducer *>(transducers->findByInstanceRef(target)) : nullptr;
-    if (!transducer) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    ref.setTransducer(transducer);
+    if (auto *transducer =
+            static_cast<HLConfigTransducer *>(HLDictionaryRefTargetChange::find(transducersOf(ref), target, err)))
+        ref.setTransducer(transducer);
 }
 
 void HLTransducerRefConfigOpSetTransducer::exec(HLConfigTransducerRef &ref, AcqError &err)
 {
-    apply(ref, m_newRef, err);
+    apply(ref, false, err);
 }
 
 void HLTransducerRefConfigOpSetTransducer::undo(HLConfigTransducerRef &ref, AcqError &err)
 {
-    apply(ref, m_oldRef, err);
+    apply(ref, true, err);
 }
 
 const HLTransducerRefConfigBgWgtUpdater &HLTransducerRefConfigOpSetTransducer::wgtUpdater() const
@@ -77,28 +61,19 @@ const HLTransducerRefConfigBgWgtUpdater &HLTransducerRefConfigOpSetTransducer::w
 }
 
 HLTransducerRefConfigWidget::HLTransducerRefConfigWidget(QWidget *parent)
-    : HLConfigurableLineEdit(parent, false)
-    , m_ctl(new HLConfigObjectUiCtl(this, this))
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLTransducerRefConfigWidget"));
-    setConfigureOnClick(true);
-}
+    : HLDictionaryRefConfigWidget(parent, QStringLiteral("HLTransducerRefConfigWidget"))
+{}
 
-HLTransducerRefConfigWidget::~HLTransducerRefConfigWidget()
-{
-    m_ctl->setObject(nullptr);
-}
+HLTransducerRefConfigWidget::~HLTransducerRefConfigWidget() = default;
 
 void HLTransducerRefConfigWidget::setRef(HLConfigTransducerRef *ref)
 {
-    m_ref = ref;
-    m_ctl->setObject(ref);
+    setRefObject(ref);
 }
 
-void HLTransducerRefConfigWidget::updateView()
+HLConfigTransducerRef *HLTransducerRefConfigWidget::ref() const
 {
-    setText(m_ref ? m_ref->displayText() : QString(), true);
+    return static_cast<HLConfigTransducerRef *>(refObject());
 }
 
 void HLTransducerRefConfigWidget::objectAttached(HLConfigObjectUiCtl *ctl, HLStoredObject *object)
@@ -111,17 +86,11 @@ void HLTransducerRefConfigWidget::objectAttached(HLConfigObjectUiCtl *ctl, HLSto
     connect(ref, &HLConfigTransducerRef::transducerRemoved, ctl, &HLConfigObjectUiCtl::uiDataUpdate);
 }
 
-void HLTransducerRefConfigWidget::objectDetached(HLConfigObjectUiCtl *ctl, HLStoredObject *object)
-{
-    if (object)
-        disconnect(object, nullptr, ctl, nullptr);
-}
-
 void HLTransducerRefConfigWidget::configure()
 {
-    if (!m_ref || isReadOnly())
+    if (!ref() || isReadOnly())
         return;
-    const QPointer<HLConfigTransducerRef> ref(m_ref);
+    const QPointer<HLConfigTransducerRef> ref(this->ref());
     const bool withContext = ref->input() && ref->converterContext();
     QPointer<HLConfigTransducer> chosen;
     {
@@ -133,7 +102,7 @@ void HLTransducerRefConfigWidget::configure()
         chosen = dialog.selectedTransducer();
     }
     // The reference may be gone or replaced while the dialog was open.
-    if (!ref || ref != m_ref)
+    if (!ref || ref != this->ref())
         return;
     m_executor.exec(*ref, new HLTransducerRefConfigOpSetTransducer(*ref, chosen));
 }

@@ -2,13 +2,10 @@
 #define HLTRANSDUCERREFCONFIGWIDGET_H
 
 #include "hl/config/dicts/hlconfigtransducerref.h"
-#include "hl/core/hlobjectinstanceref.h"
+#include "hl/conv/dicts/hldictionaryrefconfigwidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/edit/hlconfigobjectuictl.h"
-#include "hl/widgets/edits/hlconfigurablelineedit.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 class HLTransducerRefConfigSubOp;
 class HLTransducerRefConfigWidget;
@@ -36,23 +33,20 @@ public:
 
     QString mergeKey() const override { return QStringLiteral("transref_trans"); }
     QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_oldRef != m_newRef; }
+    bool hasEffect() const override { return m_change.hasEffect(); }
     void exec(HLConfigTransducerRef &ref, AcqError &err) override;
     void undo(HLConfigTransducerRef &ref, AcqError &err) override;
     const HLTransducerRefConfigBgWgtUpdater &wgtUpdater() const override;
 
 private:
-    static void apply(HLConfigTransducerRef &ref, const HLObjectInstanceRef &target, AcqError &err);
+    void apply(HLConfigTransducerRef &ref, bool undo, AcqError &err) const;
 
-    HLObjectInstanceRef m_oldRef;
-    QString m_oldName;
-    HLObjectInstanceRef m_newRef;
-    QString m_newName;
+    HLDictionaryRefTargetChange m_change;
 };
 
 // A transducer reference shown as the transducer's name, chosen in the transducer selection dialog (limited by the
 // reference's context and filter). The choice goes to the executor the owner installs. GUI thread.
-class HLTransducerRefConfigWidget : public HLConfigurableLineEdit, public HLConfigObjectUiView
+class HLTransducerRefConfigWidget : public HLDictionaryRefConfigWidget
 {
     Q_OBJECT
 public:
@@ -61,21 +55,17 @@ public:
 
     // Not owned; null shows nothing.
     void setRef(HLConfigTransducerRef *ref);
-    HLConfigTransducerRef *ref() const { return m_ref; }
+    HLConfigTransducerRef *ref() const;
     // Not owned.
     void setSubOpExecutor(HLTransducerRefConfigSubOpExecutor *executor) { m_executor.setExecutor(executor); }
 
-    void updateView() override;
     void objectAttached(HLConfigObjectUiCtl *ctl, HLStoredObject *object) override;
-    void objectDetached(HLConfigObjectUiCtl *ctl, HLStoredObject *object) override;
 
 public slots:
     void configure() override;
 
 private:
     HLTransducerRefConfigSubOpExecutorPtr m_executor;
-    HLConfigObjectUiCtl *m_ctl;
-    QPointer<HLConfigTransducerRef> m_ref;
 };
 
 #endif // HLTRANSDUCERREFCONFIGWIDGET_H

@@ -2,22 +2,13 @@
 #define HLTRANSDUCERSCONFIGPAGE_H
 
 #include "hl/config/dicts/hlconfigtransducer.h"
+#include "hl/conv/dicts/hldictionarylistpage.h"
 #include "hl/conv/dicts/hltransducerparamswidget.h"
-#include "hl/widgets/hlbasewidget.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
-#include <QPointer>
-
-#include <memory>
-
 class HLObjectInstanceRef;
-class HLSideToolBarCtl;
 class HLTransducersListWidget;
-class QAction;
-class QGroupBox;
-class QSplitter;
-class QStackedWidget;
 
 // The parameters widgets of the transducers page, one per transducer shown, made on first display.
 class HLTransducerParamWidgetsStack
@@ -33,7 +24,7 @@ protected:
 // The "Transducers" tab of the dictionaries panel: the transducers on the left with adding (of a type chosen in a
 // dialog) and removing, the selected transducer's parameters on the right. The add and remove shortcuts act only
 // where the focus is in the list. GUI thread only.
-class HLTransducersConfigPage : public HLBaseWidget, public HLTransducersConfigPageIface
+class HLTransducersConfigPage : public HLDictionaryListPage, public HLTransducersConfigPageIface
 {
     Q_OBJECT
 public:
@@ -43,47 +34,26 @@ public:
     QWidget *pageWidget() override { return this; }
     // Binds the page to transducers (not owned, outlives the page); binding again drops every parameters widget.
     void setConfig(HLConfigTransducers *transducers, bool editEnabled) override;
-    HLConfigTransducers *transducers() const { return m_transducers; }
+    HLConfigTransducers *transducers() const;
 
     // Selects the transducer with that reference when the list has it.
     void selectTransducerByRef(const HLObjectInstanceRef &ref);
 
-    HLTransducersListWidget *list() const { return m_list; }
-    QAction *addAction() const { return m_actionAdd; }
-    QAction *removeAction() const { return m_actionRemove; }
-    QGroupBox *paramsBox() const { return m_paramsBox; }
-    QStackedWidget *paramsStack() const { return m_cfgStack; }
+    HLTransducersListWidget *list() const;
     // The parameters widget shown, or null.
     HLTransducerParamsWidget *shownParamsWidget() const;
-    HLConfigTransducer *shownTransducer() const { return m_shown; }
+    HLConfigTransducer *shownTransducer() const;
 
     void retranslateUi() override;
 
 public slots:
-    void addNew();
-    void removeCurrent();
-    void updateCurrent();
-    void updateActionsState();
-    void updateParamsTitle();
+    void addNew() override;
+    void removeCurrent() override;
 
-private:
-    void onTransducerRemoved(HLConfigTransducer &transducer);
-    void dropStack();
-
-    QPointer<HLConfigTransducers> m_transducers;
-    bool m_editEnabled = false;
-    std::unique_ptr<HLTransducerParamWidgetsStack> m_stack;
-    QPointer<HLConfigTransducer> m_shown;
-    HLSideToolBarCtl *m_toolBar = nullptr;
-
-    QAction *m_actionAdd;
-    QAction *m_actionRemove;
-    QSplitter *m_splitter;
-    QGroupBox *m_modulesBox;
-    HLTransducersListWidget *m_list;
-    QWidget *m_converterConfig;
-    QGroupBox *m_paramsBox;
-    QStackedWidget *m_cfgStack;
+protected:
+    void bindItems(QObject *items, bool editEnabled) override;
+    std::unique_ptr<WidgetsStackIface> makeStack(QStackedWidget *stack) const override;
+    QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const override;
 };
 
 #endif // HLTRANSDUCERSCONFIGPAGE_H

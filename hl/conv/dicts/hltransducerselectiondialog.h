@@ -1,7 +1,7 @@
 #ifndef HLTRANSDUCERSELECTIONDIALOG_H
 #define HLTRANSDUCERSELECTIONDIALOG_H
 
-#include "hl/widgets/hldialog.h"
+#include "hl/conv/dicts/hldictionaryselectiondialog.h"
 
 class HLConfigChannelDataDescr;
 class HLConfigDataConverterContext;
@@ -9,12 +9,11 @@ class HLConfigTransducer;
 class HLConfigTransducerFilter;
 class HLConfigTransducers;
 class HLTransducersListWidget;
-class QDialogButtonBox;
 
 // Asks for a transducer of the dictionary, limited to those applicable in a converter context on an input when
 // both are given and to those a filter accepts (following its changes); a double click accepts. Remembers its
 // size. GUI thread only.
-class HLTransducerSelectionDialog : public HLDialog
+class HLTransducerSelectionDialog : public HLDictionarySelectionDialog
 {
     Q_OBJECT
 public:
@@ -27,14 +26,9 @@ public:
     // The selected transducer, or null.
     HLConfigTransducer *selectedTransducer() const;
 
-    HLTransducersListWidget *list() const { return m_list; }
-    QDialogButtonBox *buttonBox() const { return m_buttonBox; }
+    HLTransducersListWidget *list() const;
 
     void retranslateUi() override;
-
-private:
-    HLTransducersListWidget *m_list;
-    QDialogButtonBox *m_buttonBox;
 };
 
 #endif // HLTRANSDUCERSELECTIONDIALOG_H

@@ -156,8 +156,7 @@ HLTransducerTypeParamConfigOp::HLTransducerTypeParamConfigOp(const HLConfigTrans
                                                              const HLTransducerTypeParamOpWgtUpdater &updater)
     : HLTransducerTypesConfigOp(updater)
     , m_direction(&type.direction())
-    , m_ref(type.instanceRef())
-    , m_name(type.displayName())
+    , m_record(type)
 {}
 
 QString HLTransducerTypeParamConfigOp::subjectText() const
@@ -165,24 +164,18 @@ QString HLTransducerTypeParamConfigOp::subjectText() const
     const QString side = m_direction == &HLConfigChannelDirections::input()
                              ? paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "output interface"))
                              : paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "input interface"));
-    return paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' %2")).arg(m_name, side);
+    return paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' %2")).arg(typeName(), side);
 }
 
 void HLTransducerTypeParamConfigOp::execTypes(HLConfigTransducerTypes *types, AcqError &err)
 {
-    auto *type = static_cast<HLConfigTransducerType *>(types->findByInstanceRef(m_ref));
-    if (!type)
-        err.keepFirst(typeNotFound(m_name));
-    else
+    if (auto *type = static_cast<HLConfigTransducerType *>(m_record.find(types, err, &typeNotFound)))
         execType(*type, err);
 }
 
 void HLTransducerTypeParamConfigOp::undoTypes(HLConfigTransducerTypes *types, AcqError &err)
 {
-    auto *type = static_cast<HLConfigTransducerType *>(types->findByInstanceRef(m_ref));
-    if (!type)
-        err.keepFirst(typeNotFound(m_name));
-    else
+    if (auto *type = static_cast<HLConfigTransducerType *>(m_record.find(types, err, &typeNotFound)))
         undoType(*type, err);
 }
 
@@ -453,17 +446,17 @@ HLTransducerTypeParamConfigOpDataConvChain::HLTransducerTypeParamConfigOpDataCon
                                         static const HLTransducerTypeParamOpWgtUpdateDataConv updater;
                                         return updater;
                                     }())
-    , m_subOp(subOp)
+    , m_chain(subOp)
 {}
 
 QString HLTransducerTypeParamConfigOpDataConvChain::mergeKey() const
 {
-    return QStringLiteral("dict_transtype_dataconv_") + m_subOp->mergeKey();
+    return m_chain.mergeKey(QStringLiteral("dict_transtype_dataconv_"));
 }
 
 QString HLTransducerTypeParamConfigOpDataConvChain::description() const
 {
-    return m_subOp->description(
+    return m_chain.description(
         paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' data conversion formula"))
             .arg(typeName()));
 }
@@ -475,21 +468,21 @@ bool HLTransducerTypeParamConfigOpDataConvChain::canMergeWith(const HLConfigModi
         return false;
     const QString key = mergeKey();
     return !key.isEmpty() && key == prev->mergeKey() && typeRef() == prev->typeRef() &&
-           m_subOp->canMergeWith(*prev->m_subOp);
+           m_chain.canMergeWith(prev->m_chain);
 }
 
 bool HLTransducerTypeParamConfigOpDataConvChain::mergeWith(HLConfigModificationOp *previous)
 {
     auto *prev = dynamic_cast<HLTransducerTypeParamConfigOpDataConvChain *>(previous);
-    return prev && m_subOp->mergeWith(*prev->m_subOp);
+    return prev && m_chain.mergeWith(prev->m_chain);
 }
 
 void HLTransducerTypeParamConfigOpDataConvChain::execType(HLConfigTransducerType &type, AcqError &err)
 {
-    m_subOp->exec(*type.converterChain(), err);
+    m_chain.exec(*type.converterChain(), err);
 }
 
 void HLTransducerTypeParamConfigOpDataConvChain::undoType(HLConfigTransducerType &type, AcqError &err)
 {
-    m_subOp->undo(*type.converterChain(), err);
+    m_chain.undo(*type.converterChain(), err);
 }

@@ -1,6 +1,7 @@
 #ifndef HLTRANSDUCERTYPEPARAMCONFIGOP_H
 #define HLTRANSDUCERTYPEPARAMCONFIGOP_H
 
+#include "hl/conv/dicts/hldictionaryitemrecord.h"
 #include "hl/conv/dicts/hltransducertypesconfigop.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/conv/hldatameasmodeconfigwidget.h"
@@ -41,9 +42,9 @@ public:
 
     bool isMergeable() const override { return false; }
 
-    const HLObjectInstanceRef &typeRef() const { return m_ref; }
+    const HLObjectInstanceRef &typeRef() const { return m_record.ref(); }
     // The type's display name at construction.
-    const QString &typeName() const { return m_name; }
+    const QString &typeName() const { return m_record.name(); }
     // "transducer type '<name>' output interface" ("input interface" for an output type).
     QString subjectText() const;
 
@@ -58,8 +59,7 @@ protected:
 
 private:
     const HLConfigChannelDirection *m_direction;
-    HLObjectInstanceRef m_ref;
-    QString m_name;
+    HLDictionaryItemRecord m_record;
 };
 
 class HLTransducerTypeParamConfigOpRename : public HLTransducerTypeParamConfigOp
@@ -222,18 +222,18 @@ public:
 
     QString mergeKey() const override;
     QString description() const override;
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
-    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool hasEffect() const override { return m_chain.hasEffect(); }
+    bool isMergeable() const override { return m_chain.isMergeable(); }
     bool canMergeWith(const HLConfigModificationOp *previous) const override;
     bool mergeWith(HLConfigModificationOp *previous) override;
-    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+    HLDataConvertersChainConfigSubOp *subOp() const { return m_chain.subOp(); }
 
 protected:
     void execType(HLConfigTransducerType &type, AcqError &err) override;
     void undoType(HLConfigTransducerType &type, AcqError &err) override;
 
 private:
-    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+    HLDictionaryChainEdit m_chain;
 };
 
 #endif // HLTRANSDUCERTYPEPARAMCONFIGOP_H

@@ -9,7 +9,6 @@
 #include "hl/conv/dicts/hltransducertypespecialmodeconfigwidget.h"
 #include "hl/conv/hldataconverterschainconfigwidget.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/hlvscrolltransparentarea.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
@@ -31,27 +30,17 @@ QGroupBox *makeBox(QWidget *parent, const char *name)
 
 bool HLTransducerTypeMaxFreqSubOpExec::exec(HLConfigUnitDispValue &, HLUnitDisplayValueConfigSubOp *subOp)
 {
-    HLConfigTransducerType *type = m_widget->type();
-    if (!m_widget->editAllowed() || !type) {
-        delete subOp;
-        return false;
-    }
-    return m_widget->execOp(new HLTransducerTypeParamConfigOpSigFreqParams(*type, subOp));
+    return m_widget->execSubOp<HLTransducerTypeParamConfigOpSigFreqParams>(m_widget->type(), subOp);
 }
 
 bool HLTransducerTypeDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
                                                        HLDataConvertersChainConfigSubOp *subOp)
 {
-    HLConfigTransducerType *type = m_widget->type();
-    if (!m_widget->editAllowed() || !type) {
-        delete subOp;
-        return false;
-    }
-    return m_widget->execOp(new HLTransducerTypeParamConfigOpDataConvChain(*type, subOp));
+    return m_widget->execSubOp<HLTransducerTypeParamConfigOpDataConvChain>(m_widget->type(), subOp);
 }
 
 HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
+    : HLDictionaryParamsWidget(parent)
     , m_maxFreqExec(new HLTransducerTypeMaxFreqSubOpExec(this))
     , m_chainExec(new HLTransducerTypeDataConvSubOpExec(this))
 {
@@ -186,28 +175,10 @@ HLConfigTransducerType *HLTransducerTypeParamsWidget::type() const
     return qobject_cast<HLConfigTransducerType *>(config());
 }
 
-bool HLTransducerTypeParamsWidget::editAllowed() const
-{
-    return modifyAllowed() && !m_editing;
-}
-
-bool HLTransducerTypeParamsWidget::execOp(HLConfigModificationOp *op)
-{
-    bool ok = false;
-    {
-        HLConfigWidgetUpdateGuard guard(m_editing);
-        ok = HLConfigModificationTracker::instance()->execute(op);
-    }
-    // A refused edit leaves the controls on the type's values.
-    if (!ok)
-        uiUpdate();
-    return ok;
-}
-
 void HLTransducerTypeParamsWidget::updateFromConfig()
 {
     HLConfigTransducerType *t = type();
-    if (!t || m_editing)
+    if (!t || isEditing())
         return;
     HLConfigTransducerElectricalIface *iface = t->electricalIface();
     const HLConfigTransducerElectricalDataDescr *descr = iface->dataDescr();

@@ -1,8 +1,8 @@
 #ifndef HLTRANSDUCERTYPEPARAMSWIDGET_H
 #define HLTRANSDUCERTYPEPARAMSWIDGET_H
 
+#include "hl/conv/dicts/hldictionaryparamswidget.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
-#include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 
 #include <memory>
@@ -48,7 +48,7 @@ private:
 // The parameters of one transducer type: the interface's manual range and special mode, the range the type's
 // conversion gives, the maximum signal frequency and the type's converter chain. Every edit is an undoable operation
 // on the type. GUI thread only.
-class HLTransducerTypeParamsWidget : public HLBaseConfigWidget
+class HLTransducerTypeParamsWidget : public HLDictionaryParamsWidget
 {
     Q_OBJECT
 public:
@@ -66,11 +66,6 @@ public:
     HLDataRangeConfigWidget *outRange() const { return m_outRange; }
     HLUnitDisplayValueConfigWidget *maxSignalFreq() const { return m_maxSignalFreq; }
     HLDataConvertersChainConfigWidget *dataConversion() const { return m_dataConversion; }
-
-    // An edit may run now: modifyAllowed() and no edit of this widget under way.
-    bool editAllowed() const;
-    // Runs op (taking ownership) with the refresh held back; false when it failed.
-    bool execOp(HLConfigModificationOp *op);
 
     void updateFromConfig() override;
     void retranslateUi() override;
@@ -96,7 +91,6 @@ private:
     HLDataConvertersChainConfigWidget *m_dataConversion;
     std::unique_ptr<HLTransducerTypeMaxFreqSubOpExec> m_maxFreqExec;
     std::unique_ptr<HLTransducerTypeDataConvSubOpExec> m_chainExec;
-    bool m_editing = false;
 };
 
 #endif // HLTRANSDUCERTYPEPARAMSWIDGET_H

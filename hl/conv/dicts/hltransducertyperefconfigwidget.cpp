@@ -2,52 +2,36 @@
 
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hltransducertypeselectiondialog.h"
-#include "hl/core/hlerrors.h"
-#include "hl/edit/hlconfigmodificationopstexthelpers.h"
 
 HLTransducerTypeRefConfigOpSetType::HLTransducerTypeRefConfigOpSetType(const HLConfigTransducerTypeRef &ref,
                                                                        const HLConfigTransducerType *type)
-    : m_oldRef(ref.instanceRef())
-    , m_oldName(ref.type() ? ref.type()->displayName() : QString())
-    , m_newName(type ? type->displayName() : QString())
-{
-    if (type)
-        m_newRef = type->instanceRef();
-    else
-        m_newRef = HLObjectInstanceRef(m_oldRef.objType(), m_oldRef.scope(), m_oldRef.isTypeFixed());
-}
+    : m_change(ref, ref.type(), type)
+{}
 
 QString HLTransducerTypeRefConfigOpSetType::description(const QString &parentName) const
 {
-    return HLConfigModificationOpsTextHelpers::changeText(parentName, tr("transducer type"),
-                                                          m_oldRef.isValid() ? m_oldName : QString(),
-                                                          m_newRef.isValid() ? m_newName : QString());
+    return m_change.description(parentName, tr("transducer type"));
 }
 
-void HLTransducerTypeRefConfigOpSetType::apply(HLConfigTransducerTypeRef &ref, const HLObjectInstanceRef &target,
-                                               AcqError &err)
+void HLTransducerTypeRefConfigOpSetType::apply(HLConfigTransducerTypeRef &ref, bool undo, AcqError &err) const
 {
+    const HLObjectInstanceRef &target = m_change.target(undo);
     if (!target.isValid()) {
         ref.clear();
         return;
     }
-    HLConfigTransducerTypes *types = ref.types();
-    auto *type = types ? static_cast<HLConfigTransducerType *>(types->findByInstanceRef(target)) : nullptr;
-    if (!type) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    ref.setType(type);
+    if (auto *type = static_cast<HLConfigTransducerType *>(HLDictionaryRefTargetChange::find(ref.types(), target, err)))
+        ref.setType(type);
 }
 
 void HLTransducerTypeRefConfigOpSetType::exec(HLConfigTransducerTypeRef &ref, AcqError &err)
 {
-    apply(ref, m_newRef, err);
+    apply(ref, false, err);
 }
 
 void HLTransducerTypeRefConfigOpSetType::undo(HLConfigTransducerTypeRef &ref, AcqError &err)
 {
-    apply(ref, m_oldRef, err);
+    apply(ref, true, err);
 }
 
 const HLTransducerTypeRefConfigBgWgtUpdater &HLTransducerTypeRefConfigOpSetType::wgtUpdater() const
@@ -66,28 +50,19 @@ const HLTransducerTypeRefConfigBgWgtUpdater &HLTransducerTypeRefConfigOpSetType:
 }
 
 HLTransducerTypeRefConfigWidget::HLTransducerTypeRefConfigWidget(QWidget *parent)
-    : HLConfigurableLineEdit(parent, false)
-    , m_ctl(new HLConfigObjectUiCtl(this, this))
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLTransducerTypeRefConfigWidget"));
-    setConfigureOnClick(true);
-}
+    : HLDictionaryRefConfigWidget(parent, QStringLiteral("HLTransducerTypeRefConfigWidget"))
+{}
 
-HLTransducerTypeRefConfigWidget::~HLTransducerTypeRefConfigWidget()
-{
-    m_ctl->setObject(nullptr);
-}
+HLTransducerTypeRefConfigWidget::~HLTransducerTypeRefConfigWidget() = default;
 
 void HLTransducerTypeRefConfigWidget::setRef(HLConfigTransducerTypeRef *ref)
 {
-    m_ref = ref;
-    m_ctl->setObject(ref);
+    setRefObject(ref);
 }
 
-void HLTransducerTypeRefConfigWidget::updateView()
+HLConfigTransducerTypeRef *HLTransducerTypeRefConfigWidget::ref() const
 {
-    setText(m_ref ? m_ref->displayText() : QString(), true);
+    return static_cast<HLConfigTransducerTypeRef *>(refObject());
 }
 
 void HLTransducerTypeRefConfigWidget::objectAttached(HLConfigObjectUiCtl *ctl, HLStoredObject *object)
@@ -100,17 +75,11 @@ void HLTransducerTypeRefConfigWidget::objectAttached(HLConfigObjectUiCtl *ctl, H
     connect(ref, &HLConfigTransducerTypeRef::typeRemoved, ctl, &HLConfigObjectUiCtl::uiDataUpdate);
 }
 
-void HLTransducerTypeRefConfigWidget::objectDetached(HLConfigObjectUiCtl *ctl, HLStoredObject *object)
-{
-    if (object)
-        disconnect(object, nullptr, ctl, nullptr);
-}
-
 void HLTransducerTypeRefConfigWidget::configure()
 {
-    if (!m_ref || isReadOnly())
+    if (!ref() || isReadOnly())
         return;
-    const QPointer<HLConfigTransducerTypeRef> ref(m_ref);
+    const QPointer<HLConfigTransducerTypeRef> ref(this->ref());
     const bool withContext = ref->input() && ref->converterContext();
     QPointer<HLConfigTransducerType> chosen;
     {
@@ -122,7 +91,7 @@ void HLTransducerTypeRefConfigWidget::configure()
         chosen = dialog.selectedType();
     }
     // The reference may be gone or replaced while the dialog was open.
-    if (!ref || ref != m_ref)
+    if (!ref || ref != this->ref())
         return;
     m_executor.exec(*ref, new HLTransducerTypeRefConfigOpSetType(*ref, chosen));
 }

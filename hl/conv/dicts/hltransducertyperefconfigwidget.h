@@ -2,13 +2,10 @@
 #define HLTRANSDUCERTYPEREFCONFIGWIDGET_H
 
 #include "hl/config/dicts/hlconfigtransducerref.h"
-#include "hl/core/hlobjectinstanceref.h"
+#include "hl/conv/dicts/hldictionaryrefconfigwidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/edit/hlconfigobjectuictl.h"
-#include "hl/widgets/edits/hlconfigurablelineedit.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 class HLTransducerTypeRefConfigSubOp;
 class HLTransducerTypeRefConfigWidget;
@@ -36,23 +33,20 @@ public:
 
     QString mergeKey() const override { return QStringLiteral("transtyperef_type"); }
     QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_oldRef != m_newRef; }
+    bool hasEffect() const override { return m_change.hasEffect(); }
     void exec(HLConfigTransducerTypeRef &ref, AcqError &err) override;
     void undo(HLConfigTransducerTypeRef &ref, AcqError &err) override;
     const HLTransducerTypeRefConfigBgWgtUpdater &wgtUpdater() const override;
 
 private:
-    static void apply(HLConfigTransducerTypeRef &ref, const HLObjectInstanceRef &target, AcqError &err);
+    void apply(HLConfigTransducerTypeRef &ref, bool undo, AcqError &err) const;
 
-    HLObjectInstanceRef m_oldRef;
-    HLObjectInstanceRef m_newRef;
-    QString m_oldName;
-    QString m_newName;
+    HLDictionaryRefTargetChange m_change;
 };
 
 // A transducer type reference shown as the type's name, chosen in the type selection dialog (the reference's
 // context, when it has one, limits the choice). The choice goes to the executor the owner installs. GUI thread.
-class HLTransducerTypeRefConfigWidget : public HLConfigurableLineEdit, public HLConfigObjectUiView
+class HLTransducerTypeRefConfigWidget : public HLDictionaryRefConfigWidget
 {
     Q_OBJECT
 public:
@@ -61,21 +55,17 @@ public:
 
     // Not owned; null shows nothing.
     void setRef(HLConfigTransducerTypeRef *ref);
-    HLConfigTransducerTypeRef *ref() const { return m_ref; }
+    HLConfigTransducerTypeRef *ref() const;
     // Not owned.
     void setSubOpExecutor(HLTransducerTypeRefConfigSubOpExecutor *executor) { m_executor.setExecutor(executor); }
 
-    void updateView() override;
     void objectAttached(HLConfigObjectUiCtl *ctl, HLStoredObject *object) override;
-    void objectDetached(HLConfigObjectUiCtl *ctl, HLStoredObject *object) override;
 
 public slots:
     void configure() override;
 
 private:
     HLTransducerTypeRefConfigSubOpExecutorPtr m_executor;
-    HLConfigObjectUiCtl *m_ctl;
-    QPointer<HLConfigTransducerTypeRef> m_ref;
 };
 
 #endif // HLTRANSDUCERTYPEREFCONFIGWIDGET_H

@@ -1,18 +1,17 @@
 #ifndef HLTRANSDUCERTYPESELECTIONDIALOG_H
 #define HLTRANSDUCERTYPESELECTIONDIALOG_H
 
-#include "hl/widgets/hldialog.h"
+#include "hl/conv/dicts/hldictionaryselectiondialog.h"
 
 class HLConfigChannelDataDescr;
 class HLConfigDataConverterContext;
 class HLConfigTransducerType;
 class HLConfigTransducerTypes;
 class HLTransducerTypesListWidget;
-class QDialogButtonBox;
 
 // Asks for a transducer type of the dictionary, limited to the types a converter context may use on an input when
 // both are given; a double click on a type accepts. Remembers its size. GUI thread only.
-class HLTransducerTypeSelectionDialog : public HLDialog
+class HLTransducerTypeSelectionDialog : public HLDictionarySelectionDialog
 {
     Q_OBJECT
 public:
@@ -25,14 +24,9 @@ public:
     // The selected type, or null.
     HLConfigTransducerType *selectedType() const;
 
-    HLTransducerTypesListWidget *list() const { return m_list; }
-    QDialogButtonBox *buttonBox() const { return m_buttonBox; }
+    HLTransducerTypesListWidget *list() const;
 
     void retranslateUi() override;
-
-private:
-    HLTransducerTypesListWidget *m_list;
-    QDialogButtonBox *m_buttonBox;
 };
 
 #endif // HLTRANSDUCERTYPESELECTIONDIALOG_H

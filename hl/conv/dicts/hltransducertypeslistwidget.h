@@ -1,14 +1,12 @@
 #ifndef HLTRANSDUCERTYPESLISTWIDGET_H
 #define HLTRANSDUCERTYPESLISTWIDGET_H
 
+#include "hl/conv/dicts/hldictionarylistwidget.h"
 #include "hl/conv/dicts/hltransducertypesmodel.h"
-#include "hl/widgets/hlbasewidget.h"
-
-class TableParamsView;
 
 // The transducer types of a dictionary as a one-column table, optionally limited to the types a converter context
 // may use on an input. Reports selection changes and double clicks. GUI thread only.
-class HLTransducerTypesListWidget : public HLBaseWidget
+class HLTransducerTypesListWidget : public HLDictionaryListWidget
 {
     Q_OBJECT
 public:
@@ -20,25 +18,20 @@ public:
     void setConfig(HLConfigTransducerTypes *types, bool editEnabled, const HLConfigDataConverterContext *context,
                    const HLConfigChannelDataDescr *input);
 
-    // -1 when no row is selected.
-    int currentRow() const;
     HLConfigTransducerType *currentType() const;
+    HLConfigInstanceIDNamedObject *currentItem() const override;
     // Selects the type's row when the list shows it.
     void selectType(const HLConfigTransducerType *type);
 
-    TableParamsView *view() const { return m_view; }
     HLTransducerTypesModel *model() { return &m_model; }
     HLTransducerTypesContextFilterModel *filter() { return &m_filter; }
 
 signals:
     void currentTypeChanged();
-    // A row was double-clicked.
-    void accepted();
 
 private:
     HLTransducerTypesModel m_model;
     HLTransducerTypesContextFilterModel m_filter;
-    TableParamsView *m_view;
 };
 
 #endif // HLTRANSDUCERTYPESLISTWIDGET_H

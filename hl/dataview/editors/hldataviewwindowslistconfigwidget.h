@@ -1,24 +1,17 @@
 #ifndef HLDATAVIEWWINDOWSLISTCONFIGWIDGET_H
 #define HLDATAVIEWWINDOWSLISTCONFIGWIDGET_H
 
-#include "hl/widgets/hlbasewidget.h"
-
-#include <QPointer>
+#include "hl/dataview/editors/hldataviewitemslistconfigwidget.h"
 
 class HLConfigDataview;
 class HLConfigDataviewWindow;
 class HLDataviewWindowsModel;
-class HLSideToolBarCtl;
-class QAction;
-class QGroupBox;
-class QItemSelection;
-class TableParamsView;
 
 // The windows of a data view: one row per window, titled by the window, with add, remove, move up and move down
 // (a tool bar below the table and the table's context menu, only when editing is enabled). Selecting a row makes
 // that window current for the rest of the page. Every change is an operation; with editing disabled the titles are
 // read-only too. The shortcuts act only while the focus is in this list. GUI thread only.
-class HLDataviewWindowsListConfigWidget : public HLBaseWidget
+class HLDataviewWindowsListConfigWidget : public HLDataviewItemsListConfigWidget
 {
     Q_OBJECT
 public:
@@ -29,21 +22,13 @@ public:
     void init(HLConfigDataview *dataview, bool editEnabled);
 
     HLConfigDataviewWindow *currentWindow() const;
-    // The row of the first selected index, -1 when none.
-    int selectedRow() const;
     void selectRow(int row);
     // Nothing for a window not listed.
     void selectWindow(HLConfigDataviewWindow *window);
 
-    HLDataviewWindowsModel *model() const { return m_model; }
-    TableParamsView *view() const { return m_view; }
-    QGroupBox *groupBox() const { return m_groupBox; }
-    // Null while editing is disabled.
-    HLSideToolBarCtl *toolBar() const { return m_toolBar; }
-    QAction *addWindowAction() const { return m_actionAdd; }
-    QAction *removeWindowAction() const { return m_actionRemove; }
-    QAction *moveUpAction() const { return m_actionUp; }
-    QAction *moveDownAction() const { return m_actionDown; }
+    HLDataviewWindowsModel *model() const;
+    QAction *addWindowAction() const { return addItemAction(); }
+    QAction *removeWindowAction() const { return removeItemAction(); }
 
     void retranslateUi() override;
 
@@ -51,27 +36,24 @@ signals:
     void currentWindowChanged(HLConfigDataviewWindow *window);
 
 public slots:
-    void selectionChanged();
-    void updateActionsState();
-    void addWindow();
-    void removeWindow();
-    void actionMoveWindowUp();
-    void actionMoveWindowDown();
+    void addWindow() { addItem(); }
+    void removeWindow() { removeItem(); }
+    void actionMoveWindowUp() { moveItemUp(); }
+    void actionMoveWindowDown() { moveItemDown(); }
+
+protected:
+    QObject *currentItem() const override;
+    int itemRow(QObject *item) const override;
+    void announce(QObject *item) override;
+    void setModelReadOnly(bool readOnly) override;
+    bool canAdd() const override;
+    HLConfigModificationOp *makeAddOp(int position) const override;
+    HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
+    HLConfigModificationOp *makeMoveOp(QObject *item, int row) const override;
 
 private:
-    // After rows went or the model was reset: a selection cleared without a signal is announced too.
-    void onRowsGone();
-
-    HLDataviewWindowsModel *m_model;
-    bool m_editEnabled = false;
-    QPointer<HLConfigDataviewWindow> m_announced;
-    HLSideToolBarCtl *m_toolBar = nullptr;
-    QAction *m_actionRemove;
-    QAction *m_actionAdd;
-    QAction *m_actionUp;
-    QAction *m_actionDown;
-    QGroupBox *m_groupBox;
-    TableParamsView *m_view;
+    // model is owned by the list.
+    HLDataviewWindowsListConfigWidget(QWidget *parent, HLDataviewWindowsModel *model);
 };
 
 #endif // HLDATAVIEWWINDOWSLISTCONFIGWIDGET_H

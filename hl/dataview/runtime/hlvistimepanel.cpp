@@ -239,9 +239,9 @@ void HLVisTimePanelWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-int HLVisTimePanelWidget::scrollPosition(HLRelTime time)
+int HLVisTimePanelWidget::scrollPosition(qint64 ms) const
 {
-    return int(std::clamp<qint64>(time.toMs(), 0, std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(ms / m_msPerStep, 0, std::numeric_limits<int>::max()));
 }
 
 void HLVisTimePanelWidget::setPanel(HLVisTimePanel *panel)
@@ -275,12 +275,15 @@ void HLVisTimePanelWidget::refresh()
         m_to->setMaxTime(dataEnd + length);
         const qint64 lengthMs = length.toMs();
         const qint64 maximum = m_panel->isLiveMode() ? interval.start().toMs() : dataEnd.toMs() - lengthMs;
-        m_posIndicator->setMaximum(scrollPosition(HLRelTime::fromMs(std::max<qint64>(maximum, 0))));
-        m_posIndicator->setPageStep(scrollPosition(HLRelTime::fromMs(lengthMs)));
+        m_scrollMaxMs = std::max<qint64>(maximum, 0);
+        constexpr qint64 intMax = std::numeric_limits<int>::max();
+        m_msPerStep = std::max<qint64>(1, (m_scrollMaxMs + intMax - 1) / intMax);
+        m_posIndicator->setMaximum(scrollPosition(m_scrollMaxMs));
+        m_posIndicator->setPageStep(scrollPosition(lengthMs));
     }
     m_from->setRelTime(interval.start());
     m_to->setRelTime(interval.end());
-    m_posIndicator->setValue(scrollPosition(interval.start()));
+    m_posIndicator->setValue(scrollPosition(interval.start().toMs()));
     m_updating = false;
     updateActionsState();
 }
@@ -390,6 +393,8 @@ void HLVisTimePanelWidget::onToUiChanged(HLRelTime time)
 
 void HLVisTimePanelWidget::onPosIndicatorChange(int value)
 {
-    if (!m_updating)
-        moveTo(HLRelTime::fromMs(value));
+    if (m_updating)
+        return;
+    // The far end is the end itself, not the last whole step before it.
+    moveTo(HLRelTime::fromMs(value >= m_posIndicator->maximum() ? m_scrollMaxMs : value * m_msPerStep));
 }

@@ -64,7 +64,7 @@ private:
 };
 
 // The panel's controls: moves, zooms, the from/to and length editors, the total length and a scroll bar in
-// milliseconds (positions beyond the int range are clamped: the buttons and editors still reach every time).
+// milliseconds (in steps of several milliseconds where a recording's milliseconds pass the int range).
 class HLVisTimePanelWidget : public QWidget
 {
     Q_OBJECT
@@ -76,9 +76,6 @@ public:
     void setPanel(HLVisTimePanel *panel);
     // Shows the panel's interval and recorded length.
     void refresh();
-
-    // The scroll bar's milliseconds of time, clamped to [0, INT_MAX].
-    static int scrollPosition(HLRelTime time);
 
 public slots:
     void updateActionsState();
@@ -103,11 +100,16 @@ private:
     void retranslate();
     void moveTo(HLRelTime start);
     void resizeTo(HLRelTime length);
+    // The scroll bar's position of a time in milliseconds, in steps of m_msPerStep, clamped to the int range.
+    int scrollPosition(qint64 ms) const;
 
     HLVisTimePanel *m_panel = nullptr;
     bool m_updating = false;
     HLRelTime m_shownDataEnd;
     HLRelTime m_shownLength;
+    // Milliseconds per scroll bar step, and the time the scroll bar's maximum stands for.
+    qint64 m_msPerStep = 1;
+    qint64 m_scrollMaxMs = 0;
 
     HLTimeEditWidget *m_from;
     HLTimeEditWidget *m_to;

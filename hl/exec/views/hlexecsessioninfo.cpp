@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutexLocker>
 
 namespace {
@@ -148,6 +149,7 @@ void HLExecSessionInfo::copyFields(const HLExecSessionInfo &other)
 {
     QMutexLocker otherLock(&other.m_mutex);
     m_config = other.m_config;
+    m_configText.clear();
     m_number = other.m_number;
     m_name = other.m_name;
     m_description = other.m_description;
@@ -219,6 +221,7 @@ void HLExecSessionInfo::setConfig(const QJsonObject &config)
 {
     QMutexLocker lock(&m_mutex);
     m_config = config;
+    m_configText.clear();
 }
 
 void HLExecSessionInfo::setWriteIntervals(const HLIntervalTimeResolver &resolver)
@@ -314,6 +317,7 @@ void HLExecSessionInfo::protLoad(const QJsonObject &obj, AcqError &err)
 {
     QMutexLocker lock(&m_mutex);
     m_config = obj.value(HLConfigKeys::config()).toObject();
+    m_configText.clear();
     m_timeResolver->load(obj.value(HLConfigKeys::time()).toObject());
     m_completed = obj.value(keyCompleted()).toBool(false);
     const QJsonObject info = obj.value(HLConfigKeys::info()).toObject();
@@ -333,7 +337,7 @@ void HLExecSessionInfo::protSave(QJsonObject &obj)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_config.isEmpty())
-        obj.insert(HLConfigKeys::config(), m_config);
+        obj.insert(HLConfigKeys::config(), m_configSlotOnly ? QJsonValue() : QJsonValue(m_config));
     QJsonObject time;
     m_timeResolver->save(time);
     obj.insert(HLConfigKeys::time(), time);
@@ -349,6 +353,26 @@ void HLExecSessionInfo::protSave(QJsonObject &obj)
     QJsonObject state;
     m_state.save(state);
     obj.insert(HLConfigKeys::state(), state);
+}
+
+QByteArray HLExecSessionInfo::fileBytes()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_config.isEmpty())
+        return HLStoredObject::fileBytes();
+    if (m_configText.isEmpty())
+        m_configText = QJsonDocument(m_config).toJson(QJsonDocument::Compact);
+    m_configSlotOnly = true;
+    QByteArray bytes = HLStoredObject::fileBytes();
+    m_configSlotOnly = false;
+    // Object keys are written in sorted order: only "Completed" (a bool) comes before "Config" in the body, so
+    // the first null under that key is the configuration's place.
+    const QByteArray slot = QByteArray("\"") + QString(HLConfigKeys::config()).toUtf8() + QByteArray("\":null");
+    const int at = bytes.indexOf(slot);
+    if (at < 0)
+        return HLStoredObject::fileBytes();
+    bytes.replace(at + slot.size() - 4, 4, m_configText);
+    return bytes;
 }
 
 // ---- the running session's resolver

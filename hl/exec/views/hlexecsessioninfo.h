@@ -120,6 +120,8 @@ signals:
 protected:
     void protLoad(const QJsonObject &obj, AcqError &err) override;
     void protSave(QJsonObject &obj) override;
+    // The configuration's text is made once per configuration, not on every save.
+    QByteArray fileBytes() override;
 
 private:
     void copyFields(const HLExecSessionInfo &other);
@@ -128,6 +130,10 @@ private:
 
     mutable QRecursiveMutex m_mutex;
     QJsonObject m_config;
+    // The compact JSON of m_config (empty until a file save needs it), and whether protSave leaves a null in
+    // the configuration's place for fileBytes to fill.
+    QByteArray m_configText;
+    bool m_configSlotOnly = false;
     qint64 m_number = 0;
     QString m_name;
     QString m_description;

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 TableParamsViewUpdater::TableParamsViewUpdater(QTableView *view, TableParamsModelIface *iface, QAbstractItemModel *model)
     : QObject(view)
     , m_view(view)
@@ -34,9 +36,10 @@ void TableParamsViewUpdater::updateColumns(int first, int last)
     for (int column = first; column <= last; ++column) {
         if (QAbstractItemDelegate *delegate = m_iface->columnDelegate(column, m_view))
             m_view->setItemDelegateForColumn(column, delegate);
+        // A default width never cuts the column's title (a translated one may be longer).
         const int width = m_iface->columnDefaultWidth(column);
         if (width > 0)
-            m_view->setColumnWidth(column, width);
+            m_view->setColumnWidth(column, std::max(width, m_view->horizontalHeader()->sectionSizeHint(column)));
     }
 }
 

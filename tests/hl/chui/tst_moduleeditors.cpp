@@ -13,6 +13,7 @@
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
+#include <QDoubleSpinBox>
 #include <QSplitter>
 
 #include <cmath>
@@ -272,6 +273,26 @@ class TestTimePeriodicEditor : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { tstRegisterChTypes(); }
+
+    // In a wide editor both values show whole ("1000.000" in its field), the editors no wider than they need.
+    void valuesShowWhole()
+    {
+        Fixture f;
+        HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(f.g.cfg);
+        std::unique_ptr<HLFrameSelectorParamWidget> editor(HLFrameSelectorParamWidget::create(s, true));
+        auto *periodic = static_cast<HLFrameSelectorTimePeriodicConfigWidget *>(editor.get());
+        editor->resize(700, 400);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        for (HLPointTimeConfigWidget *field : {periodic->duration(), periodic->period()}) {
+            auto *value = field->timeEdit()->findChild<QDoubleSpinBox *>();
+            QVERIFY(value);
+            QTRY_COMPARE(value->text(), QStringLiteral("1000.000"));
+            QVERIFY2(value->width() >= value->minimumSizeHint().width(), qPrintable(value->text()));
+            QCOMPARE(field->width(), field->maximumWidth());
+            QVERIFY(field->width() < 700);
+        }
+    }
 
     // A duration and a period change are two entries that never merge; the framed channels follow each step.
     void durationAndPeriod()

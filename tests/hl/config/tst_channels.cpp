@@ -192,6 +192,25 @@ private slots:
         TstChGraph::flush();
     }
 
+    void channelOfAnotherSourceIsFollowedToo()
+    {
+        // The module hears a channel's usability through the channel's own source; a channel announced by a
+        // source that is not its own (here one the module does not follow) is followed through a connection of
+        // its own, and is dropped and taken back like any other.
+        TstChGraph g;
+        TstChSource *a = g.source(g.dev, QStringLiteral("a"), {"A"});
+        TstChSource owner(&g.cfg, QStringLiteral("dev"), QStringLiteral("o"));
+        auto *foreign = new TstChannel(&owner, QStringLiteral("F"));
+        a->addChannel(foreign);
+        QCOMPARE(chNames(g.ctl->enabledChannels()), QStringList({"A", "F"}));
+        foreign->setEnabled(false);
+        QCOMPARE(chNames(g.ctl->enabledChannels()), QStringList({"A"}));
+        foreign->setEnabled(true);
+        QCOMPARE(chNames(g.ctl->enabledChannels()), QStringList({"A", "F"}));
+        a->removeChannel(foreign);
+        TstChGraph::flush();
+    }
+
     void repeatedEnableNotificationIsTakenOnce()
     {
         TstChGraph g;

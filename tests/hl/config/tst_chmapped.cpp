@@ -172,6 +172,58 @@ private slots:
         QCOMPARE(list.configs().size(), 3);
     }
 
+    void placementFollowsTheWalkWhenKeysRepeatOrASettingLostItsChannel()
+    {
+        // A setting goes after the settings of every input channel up to the first channel of its key. The
+        // quicker placements (at the end, by channel rank) must answer the same when a setting names no channel
+        // of the input or two channels share a key.
+        TstMappedFixture f;
+        f.dev->add(QStringLiteral("C"));
+        f.dev->add(QStringLiteral("D"));
+        TstMappedList list(&f.g.cfg, f.input, -1);
+        TstChannel *a = f.dev->ch(0);
+        TstChannel *b = f.dev->ch(1);
+        TstChannel *c = f.dev->ch(2);
+        TstChannel *d = f.dev->ch(3);
+        const auto walk = [&](const QString &key) {
+            int pos = 0;
+            for (HLConfigChannel *ch : f.input->channels()) {
+                for (HLConfigChannelMapped *cfg : list.configs())
+                    pos += cfg->mappedPtr().channelKey() == ch->configKey() ? 1 : 0;
+                if (ch->configKey() == key)
+                    return qMin(pos, int(list.configs().size()));
+            }
+            return int(list.configs().size());
+        };
+        const auto addAndCompare = [&](HLConfigChannel *ch, const char *step) {
+            const int expected = walk(ch->configKey());
+            HLConfigChannelMapped *cfg = list.addMappedConfig(ch);
+            QVERIFY2(cfg, step);
+            QVERIFY2(list.configs().indexOf(cfg) == expected, step);
+        };
+        addAndCompare(d, "last channel");
+        addAndCompare(b, "middle channel");
+
+        // The setting of A pointed at a key no channel has: it stays in the list without a channel.
+        AcqError err;
+        list.findByChannel(a)->load(
+            QJsonObject{{"ChRef", QJsonObject{{"InstanceNum", 0}, {"Channel", QJsonObject{{"ChKey", "gone"}}}}}},
+            err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(list.configs().first()->channel(), nullptr);
+        addAndCompare(d, "last channel beside a setting without channel");
+        addAndCompare(c, "middle channel beside a setting without channel");
+        list.removeMappedConfig(HLConfigChannelMappedKey(QStringLiteral("gone"), 0), err);
+        QVERIFY(err.isSuccess());
+        addAndCompare(d, "last channel once every setting has its channel again");
+
+        // C takes A's key: both count where A is.
+        c->load(QJsonObject{{"ConfigKey", a->configKey()}}, err);
+        addAndCompare(c, "channel of a repeated key");
+        addAndCompare(a, "first channel of a repeated key");
+        addAndCompare(d, "last channel after a repeated key");
+    }
+
     void storedInstanceNumberAtTheIntLimit()
     {
         // A stored instance number at the int maximum is shown without overflow, and no further instance

@@ -147,6 +147,107 @@ private slots:
         QCOMPARE(chNames(list.channels()), QStringList({"A", "C"}));
     }
 
+    void channelChangesReachEveryListOfOneSource()
+    {
+        // The lists over one source share one connection per channel and one delivery per turn.
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C"});
+        TstChannel *a = d->ch(0);
+        TstChannel *b = d->ch(1);
+        HLConfigChannelsRefEnabled first(d->allChannelsRef());
+        const int watchers = a->modifiedWatchers();
+        HLConfigChannelsRefEnabled second(d->allChannelsRef(), {new TstIdFilter({"A", "B"})});
+        auto *third = new HLConfigChannelsRefEnabled(d->allChannelsRef());
+        QCOMPARE(a->modifiedWatchers(), watchers);
+        TstRefLog firstLog(&first);
+        TstRefLog secondLog(&second);
+
+        a->enabled = false;
+        a->changeSettings();
+        b->enabled = false;
+        b->changeSettings();
+        a->changeSettings();
+        // A list deleted and a channel deleted before the delivery are left out of it.
+        delete third;
+        TstChannel *c = d->ch(2);
+        c->enabled = false;
+        c->changeSettings();
+        d->removeChannel(c);
+        delete c;
+        TstChGraph::flush();
+        // C left with its source's removal, at once; A and B with the delivery, in the order they changed.
+        QCOMPARE(firstLog.log, QStringList({"removed:C", "removed:A", "removed:B"}));
+        QCOMPARE(secondLog.log, QStringList({"removed:A", "removed:B"}));
+        QVERIFY(first.channels().isEmpty());
+
+        // A list made later follows the channels of the same watch; the source's new channels are watched too.
+        HLConfigChannelsRefEnabled late(d->allChannelsRef());
+        TstChannel *n = d->add(QStringLiteral("N"));
+        QCOMPARE(n->modifiedWatchers(), a->modifiedWatchers());
+        a->enabled = true;
+        a->changeSettings();
+        n->enabled = false;
+        n->changeSettings();
+        TstChGraph::flush();
+        QCOMPARE(chNames(first.channels()), QStringList({"A"}));
+        QCOMPARE(chNames(second.channels()), QStringList({"A"}));
+        QCOMPARE(chNames(late.channels()), QStringList({"A"}));
+    }
+
+    void keyLookupsAnswerTheFirstChannelOfAKey()
+    {
+        // Keys may repeat (a copied device keeps its stored keys): a lookup answers the first channel of the
+        // key in the reference's order, however the lookups before it went and whatever changed in between.
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C", "D"});
+        HLConfigChannelsRefDynamicList list(d->allChannelsRef());
+        const QList<HLConfigChannelsRef *> refs{&list, g.ctl->allChannelsRef(), g.ctl->enabledChannelsRef()};
+        TstChannel *a = d->ch(0);
+        TstChannel *b = d->ch(1);
+        TstChannel *c = d->ch(2);
+        AcqError err;
+        c->load(QJsonObject{{"ConfigKey", a->configKey()}}, err);
+        const QString keyA = a->configKey();
+        const auto plain = [](HLConfigChannelsRef *ref, const QString &key) -> HLConfigChannel * {
+            for (HLConfigChannel *ch : ref->channels()) {
+                if (ch->configKey() == key)
+                    return ch;
+            }
+            return nullptr;
+        };
+        const auto check = [&](const char *step) {
+            for (HLConfigChannelsRef *ref : refs) {
+                const QList<HLConfigChannel *> chs = ref->channels();
+                // From the last channel back, then forth: every starting point of an earlier find.
+                for (int i = chs.size() - 1; i >= 0; --i)
+                    QVERIFY2(ref->channelByKey(chs.at(i)->configKey()) == plain(ref, chs.at(i)->configKey()), step);
+                for (HLConfigChannel *ch : chs)
+                    QVERIFY2(ref->channelByKey(ch->configKey()) == plain(ref, ch->configKey()), step);
+                QVERIFY2(ref->channelByKey(QStringLiteral("no such key")) == nullptr, step);
+            }
+        };
+        check("built");
+        QCOMPARE(list.channelByKey(d->ch(3)->configKey()), d->ch(3));
+        QCOMPARE(list.channelByKey(keyA), a);
+
+        TstChannel *e = d->add(QStringLiteral("E"));
+        e->load(QJsonObject{{"ConfigKey", b->configKey()}}, err);
+        check("appended with a repeated key");
+        QCOMPARE(list.channelByKey(b->configKey()), b);
+        d->removeChannel(a);
+        check("first of a key removed");
+        QCOMPARE(list.channelByKey(keyA), c);
+        auto *front = new TstChannel(d, QStringLiteral("F"));
+        d->addChannel(front, 0);
+        front->load(QJsonObject{{"ConfigKey", keyA}}, err);
+        check("inserted in front with the key");
+        QCOMPARE(list.channelByKey(keyA), front);
+        b->setEnabled(false);
+        TstChGraph::flush();
+        check("disabled");
+        QCOMPARE(g.ctl->enabledChannelsRef()->channelByKey(b->configKey()), e);
+    }
+
     void emptyAndDegenerateFilters()
     {
         TstChGraph g;

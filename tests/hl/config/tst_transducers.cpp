@@ -398,7 +398,10 @@ private slots:
         QVERIFY(onB->filter()->check(*transducer));
 
         QSignalSpy assigned(transducer, &HLConfigTransducer::assignedChannelChanged);
+        // Pickers re-filter on modified: B's filter reports every take and release of a transducer.
+        QSignalSpy refilterB(onB->filter(), &HLConfigTransducerFilter::modified);
         onA->ref()->setTransducer(transducer);
+        QVERIFY(refilterB.count() > 0);
         QCOMPARE(transducer->assignedChannel(), chs.at(0));
         QCOMPARE(transducer->activeChain()->ownerChannel(), chs.at(0));
         QCOMPARE(assigned.count(), 1);
@@ -414,8 +417,10 @@ private slots:
 
         // Removing the converter frees the transducer for other channels.
         AcqError err;
+        refilterB.clear();
         chs.at(0)->converterChain()->removeConverter(0, err);
         QVERIFY(!transducer->assignedChannel());
+        QVERIFY(refilterB.count() > 0);
         QVERIFY(onB->filter()->check(*transducer));
         onB->ref()->setTransducer(transducer);
         QCOMPARE(transducer->assignedChannel(), chs.at(1));

@@ -510,7 +510,6 @@ private slots:
             QCOMPARE(listedNames(dialog->list()), (QStringList{"T0", "T2"}));
             QCOMPARE(dialog->selectedTransducer(), d.f.transducer(0));
             d.f.transducer(1)->clearAssignedChannel();
-            emit conv->filter()->modified();
         };
         page->transducer()->configure();
         QCOMPARE(answerer.shown, 2);

@@ -217,19 +217,30 @@ private slots:
         QCOMPARE(f.scrollBar()->maximum(), 0);
     }
 
-    void longRecordingClampsTheScrollBar()
+    // Past the int range of milliseconds the scroll bar counts in coarser steps, so its whole length stays
+    // reachable: the far end is the end of the recording and a position in between is that share of it.
+    void longRecordingScalesTheScrollBar()
     {
         PanelFixture f;
         const HLRelTime month(30LL * 24 * 3600 * sec);
         f.view(month);
-        QCOMPARE(f.scrollBar()->maximum(), std::numeric_limits<int>::max());
-        QCOMPARE(f.scrollBar()->minimum(), 0);
+        QScrollBar *bar = f.scrollBar();
+        QCOMPARE(bar->minimum(), 0);
+        QVERIFY(bar->maximum() > 0 && bar->pageStep() > 0);
         f.action("actionGoToEnd")->trigger();
         QCOMPARE(f.interval(), HLRelTimeInterval(month - secs(10), month));
-        QCOMPARE(f.scrollBar()->value(), std::numeric_limits<int>::max());
+        QCOMPARE(bar->value(), bar->maximum());
         QCOMPARE(f.editor("to")->relTime(), month);
         f.action("actionFastBackward")->trigger();
         QCOMPARE(f.interval(), HLRelTimeInterval(month - secs(20), month - secs(10)));
+
+        bar->setValue(bar->maximum() / 2);
+        const double share = double(f.interval().start().fractCnt()) / double((month - secs(10)).fractCnt());
+        QVERIFY2(qAbs(share - 0.5) < 1e-6, qPrintable(QString::number(share)));
+        bar->setValue(0);
+        QCOMPARE(f.interval(), HLRelTimeInterval(HLRelTime(), secs(10)));
+        bar->setValue(bar->maximum());
+        QCOMPARE(f.interval(), HLRelTimeInterval(month - secs(10), month));
     }
 
     void liveFollowsAcquisition()

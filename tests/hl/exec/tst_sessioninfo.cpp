@@ -94,6 +94,62 @@ private slots:
         QCOMPARE(withConfig.value("Config").toObject().value("Version").toInt(), 3);
     }
 
+    // Every save writes what the session holds at that moment, byte for byte the document of save(): a changed
+    // state, a new configuration, a loaded file and an assigned session each show in the next file.
+    void fileFollowsEveryChange()
+    {
+        const QString path = AxwTest::tempDir() + "/follow/storesession.hlinfo";
+        const auto fileBody = [&path]() {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        HLExecSessionInfo info;
+        const auto whole = [&info]() {
+            QJsonObject body;
+            info.save(body);
+            return QJsonDocument(QJsonObject{{"HLSessionInfo", body}}).toJson(QJsonDocument::Compact);
+        };
+        const auto saved = [&]() {
+            AcqError err;
+            info.saveFile(path, err);
+            return err.isSuccess() && fileBody() == whole();
+        };
+        // A configuration that holds the key of its own slot, null, and non-ASCII text.
+        const QJsonObject first{{"Chs", QJsonArray{QJsonObject{{"Config", QJsonValue()}, {"Name", "Канал 1"}}}}};
+        info.setConfig(first);
+        info.state().setItemState(ref(1), QJsonObject{{"Config", QJsonValue()}});
+        QVERIFY(saved());
+        info.state().setItemState(ref(1), state(2));
+        QVERIFY(saved());
+
+        const QJsonObject second{{"Version", 4}};
+        info.setConfig(second);
+        info.setName("Renamed");
+        QVERIFY(saved());
+        HLExecSessionInfo reloaded;
+        AcqError err;
+        reloaded.loadFile(path, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(reloaded.config(), second);
+        QCOMPARE(reloaded.state().itemState(ref(1)), state(2));
+
+        QJsonObject third;
+        info.save(third);
+        third.insert("Config", QJsonObject{{"Version", 5}});
+        info.load(third, err);
+        QVERIFY(saved());
+        QCOMPARE(QJsonDocument::fromJson(fileBody()).object().value("HLSessionInfo").toObject().value("Config"),
+                 QJsonValue(QJsonObject{{"Version", 5}}));
+
+        HLExecSessionInfo other;
+        other.setConfig(first);
+        info.assign(other);
+        QVERIFY(saved());
+        info.setConfig(QJsonObject());
+        QVERIFY(saved());
+        QVERIFY(!fileBody().contains("\"Config\""));
+    }
+
     void loadDefaultsAndState()
     {
         HLExecSessionInfo info;

@@ -1,4 +1,7 @@
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlopprogressindication.h"
@@ -190,6 +193,40 @@ private slots:
         QVERIFY(d->exportConfig()->format());
         QCOMPARE(d->exportConfig()->format()->plugin()->typeId(), HLDataExportFormatPlugin::lvmId());
         QCOMPARE(d->size(), QSize(700, 500));
+    }
+
+    // The channel choice of every selection kind comes back in the next dialog.
+    void channelChoiceComesBack_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::newRow("all") << HLConfigChannelsRefPlugins::allId() << QList<int>{0, 1};
+        QTest::newRow("one") << HLConfigChannelsRefPlugins::manualSingleId() << QList<int>{1};
+        QTest::newRow("several") << HLConfigChannelsRefPlugins::manualMultipleId() << QList<int>{1, 0};
+    }
+    void channelChoiceComesBack()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, chosen);
+        QList<HLConfigChannel *> expected;
+        for (int i : chosen)
+            expected << m_fx->f.dev->ch(i);
+        {
+            auto d = dialog();
+            HLConfigInput *input = d->exportConfig()->input();
+            HLConfigChannelsRef *ref = HLConfigChannelsRefPlugins::plugin(kind)->createConfig(input->candidatesRef());
+            QVERIFY(ref);
+            if (auto *single = qobject_cast<HLChannelsRefManualSingleConfig *>(ref))
+                single->setChannel(m_fx->f.dev->ch(1));
+            if (auto *multiple = qobject_cast<HLChannelsRefManualMultipleConfig *>(ref))
+                multiple->addChannels(0, expected);
+            input->setChannelsRef(ref);
+            m_fx->f.g.flush();
+            QCOMPARE(input->channels(), expected);
+            d->reject();
+        }
+        auto d = dialog();
+        QCOMPARE(d->exportConfig()->input()->channels(), expected);
     }
 
     // What stops the export before it runs is reported and the dialog stays.

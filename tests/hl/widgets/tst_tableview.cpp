@@ -34,6 +34,16 @@ private slots:
         view.setParamsModel(&model);
         QCOMPARE(view.model(), &model);
         QCOMPARE(view.columnWidth(1), 77);
+        // A default width narrower than the column's title (a translation, say) widens to show the title whole.
+        {
+            NamedRowsModel narrow(1);
+            narrow.addParam(new NamedRowIndexParam(10));
+            TableParamsView other;
+            other.setParamsModel(&narrow);
+            QVERIFY(other.horizontalHeader()->sectionSizeHint(2) > 10);
+            QCOMPARE(other.columnWidth(2), other.horizontalHeader()->sectionSizeHint(2));
+            QCOMPARE(other.columnWidth(1), 77);
+        }
         view.addCopyAction();
         QAction *copy = copyAction(&view);
         QVERIFY(copy);

@@ -1,0 +1,123 @@
+#ifndef HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
+#define HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
+
+#include "acq/core/acqfuzzycompare.h"
+#include "hl/conv/hldataconverterparamswidget.h"
+
+#include <QList>
+#include <QSize>
+#include <QVariant>
+
+#include <type_traits>
+
+class HLComboBox;
+class HLDataRangeConfigWidget;
+class HLUnitValueEdit;
+class QGroupBox;
+class QLabel;
+
+namespace Acq {
+class Unit;
+}
+
+// Focuses the control of a converter page with that object name after an undo or a redo.
+class HLDataConverterFocusUpdater final : public HLDataConverterParamsBgWgtUpdater
+{
+public:
+    explicit HLDataConverterFocusUpdater(const char *control)
+        : m_control(control)
+    {}
+    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
+                const HLConfigModificationOpAction &) const override;
+
+private:
+    const char *m_control;
+};
+
+// A page's sub-operation that sets one setting of a Config from its value when made to a new one (exec, redo) and
+// back (undo). A number fuzzy-equal to the old one has no effect.
+template <class Config, class Value> class HLDataConverterSetSubOp : public HLDataConverterConfigSubOp
+{
+public:
+    bool hasEffect() const override
+    {
+        if constexpr (std::is_floating_point_v<Value>)
+            return !Acq::fuzzyEqual(m_old, m_new);
+        else
+            return m_old != m_new;
+    }
+    void exec(HLConfigChannelDataConverter &config, AcqError &) override
+    {
+        apply(static_cast<Config &>(config), m_new);
+    }
+    void undo(HLConfigChannelDataConverter &config, AcqError &) override
+    {
+        apply(static_cast<Config &>(config), m_old);
+    }
+
+protected:
+    HLDataConverterSetSubOp(Value oldValue, Value newValue)
+        : m_old(oldValue)
+        , m_new(newValue)
+    {}
+    virtual void apply(Config &config, Value value) const = 0;
+
+    const Value m_old;
+    const Value m_new;
+};
+
+// The page of a temperature sensor's converter: its type, one number of it and the resulting temperature range
+// (read-only). The kind's page gives the types, the number's unit and limits, sets the texts and runs uiUpdate().
+class HLDataConverterTempSensorConfigWidget : public HLDataConverterParamsWidget
+{
+    Q_OBJECT
+public:
+    struct Form
+    {
+        QSize size;
+        // The space right of the page's column.
+        int rightSpace;
+        // The type combo box items' data, in order.
+        QList<QVariant> types;
+        // 0: the combo box's default.
+        int maxVisibleTypes;
+        // The number in a group box of its own below the type (named valueBoxName), else in the type's box; the
+        // type then sits at the left of its row.
+        const char *valueBoxName;
+        const char *valueName;
+        const Acq::Unit &unit;
+        double minimum;
+        double maximum;
+    };
+
+protected:
+    HLDataConverterTempSensorConfigWidget(QWidget *parent, HLConfigChannelDataConverter *config, bool editEnabled,
+                                          const Form &form);
+
+    // The user chose a type or entered a number (only with editing enabled).
+    virtual void typeEdited() = 0;
+    virtual void valueEdited() = 0;
+
+    QGroupBox *paramsBox() const { return m_paramsBox; }
+    QGroupBox *rangeBox() const { return m_rangeBox; }
+    // Null without a box of its own.
+    QGroupBox *valueBox() const { return m_valueBox; }
+    QLabel *typeLabel() const { return m_typeLabel; }
+    QLabel *valueLabel() const { return m_valueLabel; }
+    HLComboBox *typeBox() const { return m_type; }
+    HLUnitValueEdit *valueEdit() const { return m_value; }
+    // The type in the combo box (the first when not listed) and the number.
+    void showValues(const QVariant &type, double value);
+
+private:
+    QGroupBox *m_paramsBox;
+    QGroupBox *m_rangeBox;
+    QGroupBox *m_valueBox = nullptr;
+    QLabel *m_typeLabel;
+    QLabel *m_valueLabel;
+    HLComboBox *m_type;
+    HLUnitValueEdit *m_value;
+    HLDataRangeConfigWidget *m_outRange;
+};
+
+#endif // HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
