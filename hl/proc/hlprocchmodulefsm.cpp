@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 constexpr HLRelTime oneTick(1);
@@ -29,14 +30,29 @@ HLProcChModuleFSMEventsSource::~HLProcChModuleFSMEventsSource() = default;
 
 void HLProcChModuleFSMEventsSource::emitBlocks(HLRelTime time, int stateIdx)
 {
-    HLChannelDataConstList list;
-    list.reserve(channelCount());
-    for (int c = 0; c < channelCount(); ++c) {
+    // Blocks are immutable once sent, so every channel that is off without a change gets the same one. The list
+    // is kept between emissions and its entries assigned in place: while nobody holds a copy of it, that costs no
+    // allocation. Emitting a copy keeps the sent list intact when a consumer calls back in here.
+    const HLChannelDataConstPtr off = QSharedPointer<HLChannelEventData>::create(time, false, false);
+    const int count = channelCount();
+    if (m_list.size() != count) {
+        m_list.clear();
+        m_list.reserve(count);
+        for (int c = 0; c < count; ++c)
+            m_list.append(off);
+    }
+    auto it = m_list.begin();
+    for (int c = 0; c < count; ++c, ++it) {
         const bool on = c == stateIdx;
-        list.append(QSharedPointer<HLChannelEventData>::create(time, on, on != (c == m_prev)));
+        const bool changed = on != (c == m_prev);
+        if (on || changed)
+            *it = QSharedPointer<HLChannelEventData>::create(time, on, changed);
+        else
+            *it = off;
     }
     m_prev = stateIdx;
     m_last = time;
+    const HLChannelDataConstList list = m_list;
     emit chDataReceived(list);
 }
 
@@ -96,13 +112,16 @@ HLProcChModuleFSMState::~HLProcChModuleFSMState() = default;
 void HLProcChModuleFSMState::processData(const HLMapIndex &key, const HLChannelDataConstPtr &block)
 {
     const int i = key.index();
-    const auto *event = dynamic_cast<const HLChannelEventData *>(block.data());
-    if (!event || i < 0 || i >= m_transitions.size())
+    // The event block class is final: comparing the exact type is enough, and far cheaper than a dynamic_cast.
+    if (!block || typeid(*block) != typeid(HLChannelEventData) || i < 0 || i >= m_transitions.size())
         return;
+    const auto *event = static_cast<const HLChannelEventData *>(block.data());
     const HLRelTime t = event->lastTime();
-    m_transitions[i].inputTime = t;
+    Transition &input = m_transitions[i];
+    const HLRelTime before = input.inputTime;
+    input.inputTime = t;
     if (event->changed()) {
-        if (!m_active && m_queue.size() >= size_t(maxQueuedEvents)) {
+        if (!m_active && m_queue.size() - m_queueHead >= size_t(maxQueuedEvents)) {
             if (!m_dropWarned)
                 qCWarning(lcHlProc, "state machine state %s: more than %d input changes wait, later ones dropped",
                           qUtf8Printable(m_name), maxQueuedEvents);
@@ -110,15 +129,21 @@ void HLProcChModuleFSMState::processData(const HLMapIndex &key, const HLChannelD
         } else {
             // Blocks normally come in time order: search from the end; equal times keep their arrival order.
             auto pos = m_queue.end();
-            while (pos != m_queue.begin() && std::prev(pos)->time > t)
+            const auto head = m_queue.begin() + std::ptrdiff_t(m_queueHead);
+            while (pos != head && std::prev(pos)->time > t)
                 --pos;
             m_queue.insert(pos, QueuedEvent{i, t, event->state()});
         }
     }
-    HLRelTime least = m_transitions.first().inputTime;
-    for (const Transition &tr : qAsConst(m_transitions))
-        least = std::min(least, tr.inputTime);
-    m_inputTime = least;
+    // The input time is the least over the transitions: a full pass only when this input may have held it.
+    if (t < m_inputTime) {
+        m_inputTime = t;
+    } else if (before == m_inputTime && t != before) {
+        HLRelTime least = t;
+        for (const Transition &tr : qAsConst(m_transitions))
+            least = std::min(least, tr.inputTime);
+        m_inputTime = least;
+    }
     advance();
 }
 
@@ -140,6 +165,21 @@ void HLProcChModuleFSMState::activate(HLRelTime t)
     advance();
 }
 
+HLProcChModuleFSMState::QueuedEvent HLProcChModuleFSMState::takeQueueFront()
+{
+    const QueuedEvent e = m_queue[m_queueHead++];
+    // The storage is reused: emptied, it starts again at the front; taken events are dropped once they are at
+    // least half of it.
+    if (m_queueHead == m_queue.size()) {
+        m_queue.clear();
+        m_queueHead = 0;
+    } else if (m_queueHead >= 64 && 2 * m_queueHead >= m_queue.size()) {
+        m_queue.erase(m_queue.begin(), m_queue.begin() + std::ptrdiff_t(m_queueHead));
+        m_queueHead = 0;
+    }
+    return e;
+}
+
 void HLProcChModuleFSMState::applyEvent(const QueuedEvent &e)
 {
     Transition &tr = m_transitions[e.index];
@@ -152,10 +192,11 @@ void HLProcChModuleFSMState::applyEvent(const QueuedEvent &e)
     } else if (e.index == m_activeTransition) {
         int best = -1;
         int bestPriority = -1;
+        const Transition *all = m_transitions.constData();
         for (int k = 0; k < m_transitions.size(); ++k) {
-            if (m_transitions.at(k).active && m_transitions.at(k).priority > bestPriority) {
+            if (all[k].active && all[k].priority > bestPriority) {
                 best = k;
-                bestPriority = m_transitions.at(k).priority;
+                bestPriority = all[k].priority;
             }
         }
         m_activeTransition = best;
@@ -166,9 +207,8 @@ void HLProcChModuleFSMState::applyEvent(const QueuedEvent &e)
 void HLProcChModuleFSMState::applyEventsUntil(HLRelTime limit)
 {
     const HLRelTime t = std::min(limit, m_inputTime);
-    while (!m_queue.empty() && m_queue.front().time <= t) {
-        const QueuedEvent e = m_queue.front();
-        m_queue.pop_front();
+    while (!queueEmpty() && queueFront().time <= t) {
+        const QueuedEvent e = takeQueueFront();
         applyEvent(e);
     }
     m_curTime = t;
@@ -178,16 +218,14 @@ void HLProcChModuleFSMState::takeTransitionUntil(HLRelTime limit)
 {
     const HLRelTime t = std::min(limit, m_inputTime);
     if (m_activeTransition < 0) {
-        while (!m_queue.empty() && m_queue.front().time <= t) {
-            const QueuedEvent e = m_queue.front();
-            m_queue.pop_front();
+        while (!queueEmpty() && queueFront().time <= t) {
+            const QueuedEvent e = takeQueueFront();
             applyEvent(e);
             if (m_activeTransition < 0)
                 continue;
             // Simultaneous changes are applied together before the decision.
-            while (!m_queue.empty() && m_queue.front().time == e.time) {
-                const QueuedEvent same = m_queue.front();
-                m_queue.pop_front();
+            while (!queueEmpty() && queueFront().time == e.time) {
+                const QueuedEvent same = takeQueueFront();
                 applyEvent(same);
             }
             m_curTime = e.time;
@@ -299,7 +337,7 @@ void HLProcChModuleFSM::connectInputs(const QSharedPointer<HLExecSchemeCreateCtx
                                       HLConfigProcChModule *)
 {
     for (HLProcChModuleFSMState *state : qAsConst(m_states)) {
-        const QList<HLProcChModuleFSMState::Transition> &transitions = state->transitions();
+        const QVector<HLProcChModuleFSMState::Transition> &transitions = state->transitions();
         for (int i = 0; i < transitions.size(); ++i) {
             // Without a source the transition's input stays at 0: the state is never left once entered.
             if (!scheme->connectChannelConsumer(ctx, transitions.at(i).channelKey, HLMapIndex(i, 0, 0), state))

@@ -7,8 +7,10 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <deque>
+#include <vector>
 
 class HLProcChModuleFSM;
 class HLProcChModuleFSMConfig;
@@ -38,6 +40,7 @@ private:
 
     int m_prev = -1;
     HLRelTime m_last = HLRelTime::invalid();
+    HLChannelDataConstList m_list;
 };
 
 // One state at run time: a consumer of the event channels of its transitions. It runs in data time: with
@@ -76,7 +79,7 @@ public:
 
     bool isActive() const { return m_active; }
     HLRelTime currentTime() const { return m_curTime; }
-    const QList<Transition> &transitions() const { return m_transitions; }
+    const QVector<Transition> &transitions() const { return m_transitions; }
     QString name() const { return m_name; }
 
 signals:
@@ -92,6 +95,9 @@ private slots:
     void onTimerUpdate();
 
 private:
+    bool queueEmpty() const { return m_queueHead == m_queue.size(); }
+    const QueuedEvent &queueFront() const { return m_queue[m_queueHead]; }
+    QueuedEvent takeQueueFront();
     void applyEvent(const QueuedEvent &e);
     void applyEventsUntil(HLRelTime limit);
     void takeTransitionUntil(HLRelTime limit);
@@ -106,8 +112,10 @@ private:
     HLRelTime m_timeoutTime;
     int m_activeTransition = -1;
     int m_activePriority = -1;
-    std::deque<QueuedEvent> m_queue;
-    QList<Transition> m_transitions;
+    // Queued events from m_queueHead on, in time order.
+    std::vector<QueuedEvent> m_queue;
+    std::size_t m_queueHead = 0;
+    QVector<Transition> m_transitions;
     HLRelTime m_minTime;
     HLRelTime m_maxTime;
     int m_timeoutState = -1;

@@ -389,6 +389,43 @@ private slots:
         QVERIFY(!run.wentBack);
     }
 
+    // The source reuses its output list between emissions: a list a consumer is still reading when it calls back
+    // into the source must read as it was sent.
+    void sentListsStayIntact()
+    {
+        FsmFixture f(3);
+        HLProcChModuleFSM module(f.config);
+        HLProcChModuleFSMEventsSource *source = module.eventsSource();
+        const auto text = [](const HLChannelDataConstList &list) {
+            QString t = QString::number(list.first()->lastTime().fractCnt()) + QLatin1Char(':');
+            for (const HLChannelDataConstPtr &b : list) {
+                const auto *e = static_cast<const HLChannelEventData *>(b.data());
+                t += QLatin1Char(e->state() ? '1' : '0');
+                if (e->changed())
+                    t += QLatin1Char('*');
+                t += QLatin1Char(' ');
+            }
+            return t.trimmed();
+        };
+        QStringList seen;
+        bool intact = true;
+        QObject::connect(source, &HLChannelsDataSource::chDataReceived, &module,
+                         [&](const HLChannelDataConstList &list) {
+                             const QString before = text(list);
+                             seen << before;
+                             if (list.first()->lastTime() == HLRelTime(2))
+                                 source->updateEvents(HLRelTime(3));
+                             intact &= text(list) == before;
+                         });
+        source->setState(HLRelTime(0), 0);
+        source->setState(HLRelTime(1), 1);
+        source->updateEvents(HLRelTime(2));
+        source->setState(HLRelTime(4), 2);
+        QVERIFY(intact);
+        QCOMPARE(seen, QStringList({QStringLiteral("0:1* 0 0"), QStringLiteral("1:0* 1* 0"), QStringLiteral("2:0 1 0"),
+                                    QStringLiteral("3:0 1 0"), QStringLiteral("4:0 0* 1*")}));
+    }
+
     // Failure paths: no states, a transition without source, an inactive state flooded with changes.
     void failurePaths()
     {
