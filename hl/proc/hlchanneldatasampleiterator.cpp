@@ -2,7 +2,10 @@
 
 #include "hl/exec/engine/hlchanneldatablockqueue.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstring>
 
 HLChannelDataSampleIterator::HLChannelDataSampleIterator(Mode mode)
     : m_mode(mode)
@@ -21,6 +24,14 @@ void HLChannelDataSampleIterator::setInterval(const HLChannelDataBlockQueue &que
     if (m_mode == DiscreteChange || m_mode == CounterActivity)
         enterBlock();
     next();
+}
+
+void HLChannelDataSampleIterator::release()
+{
+    m_blocks.clear();
+    m_current = 0;
+    m_block = nullptr;
+    m_found = false;
 }
 
 void HLChannelDataSampleIterator::enterBlock()
@@ -81,6 +92,7 @@ void HLChannelDataSampleIterator::nextSample()
             if (m_mode == DiscreteChange) {
                 const auto *b = static_cast<const HLChannelDiscreteData *>(m_block);
                 const auto *bytes = reinterpret_cast<const quint8 *>(b->bits().constData());
+                const qint64 byteCount = b->bits().size();
                 const qint32 offset = b->bitOffset();
                 qint32 i = m_index;
                 if (!m_primed) {
@@ -88,20 +100,27 @@ void HLChannelDataSampleIterator::nextSample()
                     m_primed = true;
                     ++i;
                 }
-                const bool level = m_level;
-                const quint8 same = level ? 0xff : 0x00;
-                for (; i < m_endIndex; ++i) {
-                    const int pos = offset + i;
-                    // A whole byte at the level: eight samples without an edge.
-                    if ((pos & 7) == 0 && i + 8 <= m_endIndex && bytes[pos >> 3] == same) {
-                        i += 7;
-                        continue;
-                    }
-                    if ((((bytes[pos >> 3] >> (pos & 7)) & 1) != 0) != level)
+                // 64 samples at a time: the first bit that differs from the level is the edge.
+                const quint64 same = m_level ? ~quint64(0) : 0;
+                qint64 pos = qint64(offset) + i;
+                const qint64 endPos = qint64(offset) + m_endIndex;
+                while (pos < endPos) {
+                    const qint64 at = pos >> 3;
+                    quint64 word = 0;
+                    std::memcpy(&word, bytes + at, std::size_t(std::clamp<qint64>(byteCount - at, 0, 8)));
+                    word = (qFromLittleEndian(word) ^ same) >> (pos & 7);
+                    const qint64 bits = std::min<qint64>(64 - (pos & 7), endPos - pos);
+                    if (bits < 64)
+                        word &= (quint64(1) << bits) - 1;
+                    if (word != 0) {
+                        pos += __builtin_ctzll(word);
                         break;
+                    }
+                    pos += bits;
                 }
+                i = qint32(std::min(pos, endPos) - offset);
                 if (i < m_endIndex) {
-                    m_level = !level;
+                    m_level = !m_level;
                     m_found = true;
                     m_eventTime = HLRelTime(t0 + i * dt);
                     m_index = i + 1;

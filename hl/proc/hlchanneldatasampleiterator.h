@@ -23,6 +23,9 @@ public:
     // Looks for the next event of the interval; found() is false once it is exhausted.
     void next();
 
+    // Lets go of the interval's blocks; the level stays. found() is false until the next interval.
+    void release();
+
     // Gives the signal a known level before the first interval.
     void preset(bool level)
     {

@@ -185,6 +185,23 @@ void HLProcChModuleEventCounterChInst::processData(const HLMapIndex &key, const 
     while (m_position < tEnd) {
         m_position = std::min(tEnd, m_nextOutTime);
         while (mask != 0 && evTime <= m_position) {
+            if (mask == (1 << Counted)) {
+                // Counted events before the next event of another input: counted alone, in one run.
+                HLRelTime limit = m_position;
+                for (const Input *in : m_inputs) {
+                    if (in != counted && in->scanner.found() && in->scanner.eventTime() <= limit)
+                        limit = HLRelTime(in->scanner.eventTime().fractCnt() - 1);
+                }
+                HLChannelDataSampleIterator &scanner = counted->scanner;
+                const bool counting = !m_resetActive && m_enabled;
+                do {
+                    if (counting)
+                        count(*counted);
+                    scanner.next();
+                } while (scanner.found() && scanner.eventTime() <= limit);
+                mask = nextEvents(evTime);
+                continue;
+            }
             if (mask & (1 << Reset)) {
                 Input *r = m_bySub[Reset].get();
                 if (m_resetIsLevel)
@@ -219,8 +236,10 @@ void HLProcChModuleEventCounterChInst::processData(const HLMapIndex &key, const 
     }
     if (!values.isEmpty())
         emit chDataReceived({HLChannelDataConstPtr(new HLChannelAnalogData(firstOut, m_interval, values))});
-    for (Input *in : m_inputs)
+    for (Input *in : m_inputs) {
+        in->scanner.release();
         in->queue.dropBefore(m_position);
+    }
 }
 
 HLProcChModuleEventCounterModule::HLProcChModuleEventCounterModule(HLConfigProcChModule *config)

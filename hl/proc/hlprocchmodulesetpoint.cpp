@@ -6,6 +6,8 @@
 #include "hl/config/setpoints/hldatasetpointconditioncheck.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 
+#include <algorithm>
+
 HLDataSetpointState::HLDataSetpointState(const HLConfigSetpointCondition *condition)
 {
     if (!condition) {
@@ -36,6 +38,38 @@ bool HLDataSetpointState::update(HLRelTime t, double x)
     return false;
 }
 
+int HLDataSetpointState::advance(const double *values, int from, int count, qint64 t0, qint64 dt)
+{
+    int k = from;
+    while (k < count) {
+        // The next sample whose raw state differs.
+        const int c = k + m_check->firstChange(values + k, count - k, m_raw);
+        if (m_raw != m_confirmed) {
+            // A pending change: confirmed at the first sample at or after the switch time, unless the raw
+            // state turns back first.
+            const __int128 wait = __int128(m_switchTime.fractCnt()) - t0;
+            __int128 due = k;
+            if (wait > __int128(k) * dt)
+                due = wait / dt + (wait % dt != 0 ? 1 : 0);
+            if (due < c) {
+                m_confirmed = m_raw;
+                return int(due);
+            }
+        }
+        if (c >= count)
+            return count;
+        m_raw = !m_raw;
+        const HLRelTime t(t0 + qint64(c) * dt);
+        m_switchTime = t + (m_raw ? m_activationDelay : m_deactivationDelay);
+        if (m_raw != m_confirmed && t >= m_switchTime) {
+            m_confirmed = m_raw;
+            return c;
+        }
+        k = c + 1;
+    }
+    return count;
+}
+
 HLProcChModuleSetpointChannelInst::HLProcChModuleSetpointChannelInst(const HLProcChModuleSetpointConfig *config,
                                                                      HLConfigChannel *channel, QObject *parent)
     : HLProcChModuleChInstance(config, parent)
@@ -47,29 +81,32 @@ HLProcChModuleSetpointChannelInst::HLProcChModuleSetpointChannelInst(const HLPro
             sp && settings ? settings->paramEntry(sp->instanceNum()) : nullptr;
         m_states.push_back(std::make_unique<HLDataSetpointState>(entry ? entry->condition() : nullptr));
     }
+    m_state.assign(m_states.size(), 0);
     m_changed.assign(m_states.size(), 0);
+    for (std::size_t i = 0; i < m_states.size(); ++i)
+        m_out.append(HLChannelDataConstPtr());
 }
 
 HLProcChModuleSetpointChannelInst::~HLProcChModuleSetpointChannelInst() = default;
 
-void HLProcChModuleSetpointChannelInst::send(HLRelTime t, bool anyChange)
+void HLProcChModuleSetpointChannelInst::send(HLRelTime t)
 {
-    HLChannelDataConstList list;
-    list.reserve(int(m_states.size()));
-    for (std::size_t i = 0; i < m_states.size(); ++i)
-        list.append(HLChannelDataConstPtr(
-            new HLChannelEventData(t, m_states[i]->confirmed(), anyChange && m_changed[i] != 0)));
-    emit chDataReceived(list);
+    // Setpoints with the same state and change flag share one (immutable) block.
+    HLChannelDataConstPtr kinds[4];
+    for (std::size_t i = 0; i < m_states.size(); ++i) {
+        const int kind = (m_state[i] ? 1 : 0) | (m_changed[i] ? 2 : 0);
+        if (!kinds[kind])
+            kinds[kind] = QSharedPointer<HLChannelEventData>::create(t, m_state[i] != 0, m_changed[i] != 0);
+        m_out[int(i)] = kinds[kind];
+    }
+    emit chDataReceived(m_out);
 }
 
-void HLProcChModuleSetpointChannelInst::processData(const HLMapIndex &, const HLChannelDataConstPtr &block)
+void HLProcChModuleSetpointChannelInst::processSamples(const HLChannelAnalogData &block)
 {
-    if (!block || &block->dataType() != &HLChannelDataTypes::analog() || m_states.empty())
-        return;
-    const auto *a = static_cast<const HLChannelAnalogData *>(block.data());
-    const QVector<double> &samples = a->samples();
-    const qint64 t0 = a->firstTime().fractCnt();
-    const qint64 dt = a->dt().fractCnt();
+    const QVector<double> &samples = block.samples();
+    const qint64 t0 = block.firstTime().fractCnt();
+    const qint64 dt = block.dt().fractCnt();
     const std::size_t n = m_states.size();
     bool sent = false;
     for (int k = 0; k < samples.size(); ++k) {
@@ -79,15 +116,66 @@ void HLProcChModuleSetpointChannelInst::processData(const HLMapIndex &, const HL
         for (std::size_t i = 0; i < n; ++i) {
             const bool c = m_states[i]->update(t, x);
             m_changed[i] = c;
+            m_state[i] = m_states[i]->confirmed();
             any |= c;
         }
         if (any) {
-            send(t, true);
+            send(t);
             sent = true;
         }
     }
-    if (!sent)
-        send(a->lastTime(), false);
+    if (!sent) {
+        std::fill(m_changed.begin(), m_changed.end(), 0);
+        send(block.lastTime());
+    }
+}
+
+void HLProcChModuleSetpointChannelInst::processData(const HLMapIndex &, const HLChannelDataConstPtr &block)
+{
+    if (!block || &block->dataType() != &HLChannelDataTypes::analog() || m_states.empty())
+        return;
+    const auto *a = static_cast<const HLChannelAnalogData *>(block.data());
+    const qint64 t0 = a->firstTime().fractCnt();
+    const qint64 dt = a->dt().fractCnt();
+    if (dt <= 0) {
+        processSamples(*a);
+        return;
+    }
+    // Setpoint by setpoint over the whole block (the states do not depend on each other), then the changes
+    // sent in sample order: the same lists as evaluating every setpoint at every sample.
+    const double *values = a->samples().constData();
+    const int count = a->samples().size();
+    const std::size_t n = m_states.size();
+    m_changes.clear();
+    bool sorted = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        HLDataSetpointState &state = *m_states[i];
+        m_state[i] = state.confirmed();
+        const std::size_t before = m_changes.size();
+        for (int k = state.advance(values, 0, count, t0, dt); k < count; k = state.advance(values, k + 1, count, t0, dt))
+            m_changes.push_back(quint64(k) << 32 | i);
+        if (before > 0 && m_changes.size() > before)
+            sorted = false;
+    }
+    std::fill(m_changed.begin(), m_changed.end(), 0);
+    if (m_changes.empty()) {
+        send(a->lastTime());
+        return;
+    }
+    if (!sorted)
+        std::sort(m_changes.begin(), m_changes.end());
+    for (std::size_t e = 0; e < m_changes.size();) {
+        const quint64 k = m_changes[e] >> 32;
+        const std::size_t first = e;
+        for (; e < m_changes.size() && m_changes[e] >> 32 == k; ++e) {
+            const std::size_t i = std::size_t(m_changes[e] & 0xffffffffu);
+            m_changed[i] = 1;
+            m_state[i] = !m_state[i];
+        }
+        send(HLRelTime(t0 + qint64(k) * dt));
+        for (std::size_t j = first; j < e; ++j)
+            m_changed[std::size_t(m_changes[j] & 0xffffffffu)] = 0;
+    }
 }
 
 HLProcChModuleSetpoint::HLProcChModuleSetpoint(HLConfigProcChModule *config)

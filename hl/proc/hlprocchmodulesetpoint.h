@@ -22,6 +22,10 @@ public:
 
     // Evaluates the sample x at time t; true when the confirmed state changed.
     bool update(HLRelTime t, double x);
+    // Evaluates values[from], values[from + 1], ... (sample k at time t0 + k·dt, dt > 0) up to the first sample
+    // that changes the confirmed state and returns its index, or count when no sample does: the same states
+    // as update on each of those samples in turn.
+    int advance(const double *values, int from, int count, qint64 t0, qint64 dt);
     bool confirmed() const { return m_confirmed; }
     bool raw() const { return m_raw; }
 
@@ -50,11 +54,19 @@ public:
     int stateCount() const { return int(m_states.size()); }
 
 private:
-    void send(HLRelTime t, bool anyChange);
+    // Sample by sample, for blocks whose samples do not advance in time.
+    void processSamples(const HLChannelAnalogData &block);
+    // One event per setpoint at t: the states of m_state, the change flags of m_changed.
+    void send(HLRelTime t);
 
     std::vector<std::unique_ptr<HLDataSetpointState>> m_states;
-    // Per setpoint: its confirmed state changed at the current sample (any number of setpoints).
+    // Per setpoint: its confirmed state and whether it changed at the sample being sent.
+    std::vector<char> m_state;
     std::vector<char> m_changed;
+    // The changes of one block: sample index << 32 | setpoint.
+    std::vector<quint64> m_changes;
+    // The list sent last, reused: its nodes are overwritten in place.
+    HLChannelDataConstList m_out;
 };
 
 // The run-time setpoint module: one instance per input channel.

@@ -261,6 +261,37 @@ int HLProcChModuleSetpointChannelConfig::highestInstanceNum() const
     return highest;
 }
 
+QList<QJsonObject> HLProcChModuleSetpointChannelConfig::saveSetAside()
+{
+    QList<QJsonObject> stored;
+    for (HLProcChModuleSetpointChannelParamConfig *e : qAsConst(m_setAside)) {
+        QJsonObject json;
+        e->save(json);
+        stored.append(json);
+    }
+    return stored;
+}
+
+void HLProcChModuleSetpointChannelConfig::restoreSetAside(const QList<QJsonObject> &stored)
+{
+    for (const QJsonObject &json : stored) {
+        const int num = json.value(HLConfigKeys::instanceNum()).toInt(-1);
+        if (num < 0)
+            continue;
+        AcqError err;
+        if (HLProcChModuleSetpointChannelParamConfig *e = paramEntry(num)) {
+            e->load(json, err);
+            continue;
+        }
+        auto *entry = new HLProcChModuleSetpointChannelParamConfig(this);
+        entry->load(json, err);
+        if (err.isSuccess())
+            m_setAside.append(entry);
+        else
+            delete entry;
+    }
+}
+
 void HLProcChModuleSetpointChannelConfig::loadMappedConfig(const QJsonObject &json, AcqError &err)
 {
     const QJsonArray params = json.value(HLConfigKeys::params()).toArray();
@@ -294,7 +325,12 @@ void HLProcChModuleSetpointChannelConfig::saveMappedConfig(QJsonObject &json)
 HLProcChModuleSetpointChannelsConfig::HLProcChModuleSetpointChannelsConfig(HLProcChModuleSetpointConfig *module)
     : HLConfigChannelsMappedCachedInstConfig(module->root(), module)
     , m_module(module)
-{}
+{
+    connect(this, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigRemoved, this,
+            &HLProcChModuleSetpointChannelsConfig::onConfigRemoved);
+    connect(this, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigAppend, this,
+            &HLProcChModuleSetpointChannelsConfig::onConfigAppend);
+}
 
 HLProcChModuleSetpointChannelsConfig::~HLProcChModuleSetpointChannelsConfig() = default;
 
@@ -314,6 +350,50 @@ HLConfigChannelMapped *HLProcChModuleSetpointChannelsConfig::createMapped(const 
 HLProcChModuleSetpointChannelConfig *HLProcChModuleSetpointChannelsConfig::setpointConfig(const HLConfigChannel *ch) const
 {
     return qobject_cast<HLProcChModuleSetpointChannelConfig *>(chConfig(ch));
+}
+
+void HLProcChModuleSetpointChannelsConfig::onConfigRemoved(HLConfigChannelMapped *cfg)
+{
+    auto *s = qobject_cast<HLProcChModuleSetpointChannelConfig *>(cfg);
+    if (!s)
+        return;
+    const QList<QJsonObject> stored = s->saveSetAside();
+    if (!stored.isEmpty())
+        m_setAsideCache.insert(cfg->mappedPtr().channelKey(), stored);
+}
+
+void HLProcChModuleSetpointChannelsConfig::onConfigAppend(HLConfigChannelMapped *cfg)
+{
+    auto *s = qobject_cast<HLProcChModuleSetpointChannelConfig *>(cfg);
+    if (!s || m_setAsideCache.isEmpty())
+        return;
+    const QList<QJsonObject> stored = m_setAsideCache.take(cfg->mappedPtr().channelKey());
+    if (!stored.isEmpty())
+        s->restoreSetAside(stored);
+}
+
+int HLProcChModuleSetpointChannelsConfig::highestCachedInstanceNum() const
+{
+    int highest = -1;
+    const auto scan = [&highest](const QJsonArray &entries) {
+        for (const QJsonValue &v : entries)
+            highest = std::max(highest, v.toObject().value(HLConfigKeys::instanceNum()).toInt(-1));
+    };
+    for (const QList<QJsonObject> &stored : removedCache()) {
+        for (const QJsonObject &json : stored)
+            scan(json.value(HLConfigKeys::config()).toObject().value(HLConfigKeys::params()).toArray());
+    }
+    for (const QList<QJsonObject> &stored : m_setAsideCache) {
+        for (const QJsonObject &json : stored)
+            highest = std::max(highest, json.value(HLConfigKeys::instanceNum()).toInt(-1));
+    }
+    return highest;
+}
+
+void HLProcChModuleSetpointChannelsConfig::loadConfig(const QJsonObject &json, AcqError &err)
+{
+    m_setAsideCache.clear();
+    HLConfigChannelsMappedCachedInstConfig::loadConfig(json, err);
 }
 
 void HLProcChModuleSetpointChannelsConfig::addParam(HLProcChModuleSetpointConfigParam *param)
@@ -420,6 +500,7 @@ int HLProcChModuleSetpointConfig::nextInstanceNum() const
     }
     // The constructor's own setpoints come before the list exists.
     if (m_channels) {
+        highest = std::max(highest, m_channels->highestCachedInstanceNum());
         for (const HLConfigChannelMapped *c : m_channels->configs()) {
             if (const auto *s = qobject_cast<const HLProcChModuleSetpointChannelConfig *>(c))
                 highest = std::max(highest, s->highestInstanceNum());

@@ -5,6 +5,10 @@
 #include "hl/config/proc/hlconfigproccalcparam.h"
 #include "hl/config/proc/hlconfigprocchmodule.h"
 
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
 class HLConfigEventDescr;
 class HLConfigSetpointCondition;
 class HLConfigSetpointLevel;
@@ -98,6 +102,10 @@ public:
     void removeParamEntry(const HLProcChModuleSetpointConfigParam *param, bool keep = false);
     // The highest instance number of an entry, set-aside ones included; -1 without entries.
     int highestInstanceNum() const;
+    // The set-aside entries as stored, and taking them back: an entry whose setpoint came back meanwhile
+    // loads its stored form, the others are set aside again.
+    QList<QJsonObject> saveSetAside();
+    void restoreSetAside(const QList<QJsonObject> &stored);
 
 private:
     void appendEntry(HLProcChModuleSetpointChannelParamConfig *entry);
@@ -123,10 +131,21 @@ public:
     void addParam(HLProcChModuleSetpointConfigParam *param);
     void removeParam(HLProcChModuleSetpointConfigParam *param, bool keepEntries = false);
     const QList<HLProcChModuleSetpointConfigParam *> &params() const { return m_params; }
+    // The highest instance number among the entries of channels not in the input (cached, set-aside ones
+    // included); -1 without any.
+    int highestCachedInstanceNum() const;
+
+    void loadConfig(const QJsonObject &json, AcqError &err) override;
 
 private:
+    // A channel's settings leave the list (its channel left the input): its set-aside entries are kept
+    // by channel key, and go back to its settings when they return.
+    void onConfigRemoved(HLConfigChannelMapped *cfg);
+    void onConfigAppend(HLConfigChannelMapped *cfg);
+
     HLProcChModuleSetpointConfig *m_module;
     QList<HLProcChModuleSetpointConfigParam *> m_params;
+    QHash<QString, QList<QJsonObject>> m_setAsideCache;
 };
 
 // The setpoint module ("proc_setpoint"): alarm events of analog input channels against up to twenty setpoints
@@ -148,8 +167,8 @@ public:
                         AcqError &err) const override;
 
     HLProcChModuleSetpointChannelsConfig *channelsConfig() const { return m_channels; }
-    // One above every instance number held by a setpoint or by a channel's entry (set aside or stale), so a new
-    // setpoint never inherits a condition; 0 when there is none.
+    // One above every instance number held by a setpoint or by a channel's entry (set aside or stale, also of
+    // a channel away from the input), so a new setpoint never inherits a condition; 0 when there is none.
     int nextInstanceNum() const;
 
 private:

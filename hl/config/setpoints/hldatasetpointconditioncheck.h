@@ -10,12 +10,16 @@ public:
     // Whether the condition holds for value, given whether it held for the previous value (hysteresis).
     // Called on the thread that runs the setpoint module; must not block.
     virtual bool check(double value, bool active) const = 0;
+    // The index of the first of count values for which check(value, active) differs from active; count when
+    // none does. The same answers as calling check on each value in turn, in one call.
+    virtual int firstChange(const double *values, int count, bool active) const;
 };
 
 class HLDataSetpointConditionCheckDisabled final : public HLDataSetpointConditionCheck
 {
 public:
     bool check(double value, bool active) const override;
+    int firstChange(const double *values, int count, bool active) const override;
 };
 
 // On above level + hysteresis / 2, off at level - hysteresis / 2 or below.
@@ -24,6 +28,7 @@ class HLDataSetpointConditionCheckAbove final : public HLDataSetpointConditionCh
 public:
     HLDataSetpointConditionCheckAbove(double level, double hysteresis);
     bool check(double value, bool active) const override;
+    int firstChange(const double *values, int count, bool active) const override;
 
 private:
     double m_on;
@@ -36,6 +41,7 @@ class HLDataSetpointConditionCheckBelow final : public HLDataSetpointConditionCh
 public:
     HLDataSetpointConditionCheckBelow(double level, double hysteresis);
     bool check(double value, bool active) const override;
+    int firstChange(const double *values, int count, bool active) const override;
 
 private:
     double m_on;
@@ -48,6 +54,7 @@ class HLDataSetpointConditionCheckInBand final : public HLDataSetpointConditionC
 public:
     HLDataSetpointConditionCheckInBand(double lower, double upper, double hysteresis);
     bool check(double value, bool active) const override;
+    int firstChange(const double *values, int count, bool active) const override;
 
 private:
     HLDataSetpointConditionCheckBelow m_below;
@@ -60,6 +67,7 @@ class HLDataSetpointConditionCheckOutOfBand final : public HLDataSetpointConditi
 public:
     HLDataSetpointConditionCheckOutOfBand(double lower, double upper, double hysteresis);
     bool check(double value, bool active) const override;
+    int firstChange(const double *values, int count, bool active) const override;
 
 private:
     HLDataSetpointConditionCheckAbove m_above;

@@ -29,6 +29,11 @@ void HLChannelDataBlockQueue::dropBefore(HLRelTime t)
 
 HLChannelDataConstList HLChannelDataBlockQueue::blocksInInterval(HLRelTime from, HLRelTime to) const
 {
+    // Usually every held block overlaps: the held list is shared, not copied.
+    if (std::all_of(m_blocks.cbegin(), m_blocks.cend(), [from, to](const HLChannelDataConstPtr &block) {
+            return block->firstTime() <= to && block->lastTime() >= from;
+        }))
+        return m_blocks;
     HLChannelDataConstList list;
     for (const HLChannelDataConstPtr &block : m_blocks) {
         if (block->firstTime() <= to && block->lastTime() >= from)

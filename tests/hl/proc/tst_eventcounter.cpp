@@ -15,7 +15,9 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr qint64 ms = HLRelTime::fractInMs;
@@ -300,6 +302,81 @@ private slots:
         for (const TstFeedStep &st : feed.steps())
             expectedBreaks += st.block ? 0 : 1;
         QCOMPARE(breaks, expectedBreaks);
+    }
+
+    // Random discrete levels on all four sub-inputs, each cut into blocks of its own random sizes and
+    // delivered interleaved, against a plain loop over the samples: the same value at every 10 ms. Counted
+    // edges between other inputs' changes are taken in runs; ties keep the order reset, direction, enable,
+    // count.
+    void matchesPlainLoop()
+    {
+        constexpr int n = 3000;
+        quint32 seed = 11;
+        const auto random = [&seed](int below) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(below));
+        };
+        const int percents[4] = {30, 3, 1, 2};
+        std::vector<QString> bits(4);
+        for (int sub = 0; sub < 4; ++sub) {
+            bool level = random(2) != 0;
+            for (int i = 0; i < n; ++i) {
+                level ^= random(100) < percents[sub];
+                bits[std::size_t(sub)] += level ? "1 " : "0 ";
+            }
+            bits[std::size_t(sub)].chop(1);
+        }
+
+        CounterFixture f;
+        HLProcChModuleEventCounterChannelConfig *s = f.settings("D");
+        s->setEdgeType(HLConfigEdgeTypes::both());
+        s->setInitValue(3.0);
+        s->dirChannel()->setChannel(f.chs.value("R"));
+        s->resetChannel()->setChannel(f.chs.value("R"));
+        s->enableChannel()->setChannel(f.chs.value("R"));
+        f.config->counterParam()->setValueStep(0.5);
+        f.config->counterParam()->setDt(0.01);
+        auto inst = f.instance("D");
+        for (int sub = 0; sub < 4; ++sub)
+            QVERIFY(inst->inputChannel(sub));
+        QVector<double> out;
+        connect(inst.get(), &HLChannelsDataSource::chDataReceived, [&out](const HLChannelDataConstList &list) {
+            out += static_cast<const HLChannelAnalogData *>(list.first().data())->samples();
+        });
+        std::vector<int> at(4, 0);
+        for (int sub = 0; std::any_of(at.begin(), at.end(), [](int a) { return a < n; }); sub = (sub + 1) % 4) {
+            int &a = at[std::size_t(sub)];
+            if (a >= n)
+                continue;
+            const int size = std::min(n - a, 1 + random(300));
+            inst->processData(HLMapIndex(0, sub),
+                              tstDiscrete(a * ms, ms, bits[std::size_t(sub)].mid(2 * a, 2 * size - 1)));
+            a += size;
+        }
+
+        QVector<double> expected;
+        const auto bit = [&bits](int sub, int i) { return bits[std::size_t(sub)].at(2 * i) == '1'; };
+        bool counted = bit(0, 0);
+        bool up = true;
+        bool reset = false;
+        bool enabled = false;
+        double value = 3.0;
+        for (int i = 0; i < n; ++i) {
+            if (bit(2, i) != reset) {
+                reset = !reset;
+                value = 3.0;
+            }
+            up = bit(1, i);
+            enabled = bit(3, i);
+            if (bit(0, i) != counted) {
+                counted = !counted;
+                if (!reset && enabled)
+                    value = std::clamp(value + (up ? 0.5 : -0.5), -1000.0, 1000.0);
+            }
+            if (i % 10 == 0)
+                expected << value;
+        }
+        QCOMPARE(out, expected);
     }
 
     // An update interval below one tick: the instance takes nothing and sends nothing; one log line names the

@@ -60,6 +60,11 @@ private slots:
             << HLChannelDataConstList{tstDiscrete(0, 10, QString("0 ").repeated(20) + QString("1 ").repeated(13) + "0",
                                                   3)}
             << 0 << all << "200:1 330:0" << false;
+        QTest::newRow("runs longer than 64 samples, bit offset")
+            << Mode::DiscreteChange
+            << HLChannelDataConstList{tstDiscrete(0, 10, QString("0 ").repeated(70) + QString("1 ").repeated(130) + "0",
+                                                  5)}
+            << 0 << QVector<qint64>{0, 2000} << "700:1 2000:0" << false;
         QTest::newRow("long run cut by to inside a byte")
             << Mode::DiscreteChange << HLChannelDataConstList{tstDiscrete(0, 10, QString("0 ").repeated(17) + "1")}
             << 0 << QVector<qint64>{0, 165, 166, 1000} << "|170:1" << true;

@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -265,6 +267,47 @@ private slots:
         QCOMPARE(f.settings()->paramEntry(1)->condition()->lowerThreshold(), 3.0);
     }
 
+    // A removed setpoint's conditions survive its channel leaving the input and coming back, whether the
+    // removal is undone before or after the return; a setpoint added meanwhile takes a number of its own.
+    void removedEntryFollowsItsChannel_data()
+    {
+        QTest::addColumn<bool>("undoWhileAway");
+        QTest::newRow("undo after the return") << false;
+        QTest::newRow("undo while away") << true;
+    }
+    void removedEntryFollowsItsChannel()
+    {
+        QFETCH(bool, undoWhileAway);
+        SetpointFixture f;
+        HLProcChModuleSetpointConfigParam *alert = f.param(0);
+        f.setCondition(alert, "below 3 0");
+        QJsonObject saved;
+        alert->save(saved);
+        f.config->removeCalcParam(alert->key());
+        f.a->setEnabled(false);
+        QVERIFY(!f.settings());
+        HLProcChModuleSetpointConfigParam *fresh = f.addCustom(100, "Fresh");
+        QCOMPARE(fresh->instanceNum(), 2);
+        const auto undo = [&] {
+            auto *back = static_cast<HLProcChModuleSetpointConfigParam *>(
+                f.config->calcParamPlugins().first()->createParam(f.config));
+            AcqError err;
+            back->load(saved, err);
+            f.config->addCalcParam(back, err);
+            QVERIFY(err.isSuccess());
+        };
+        if (undoWhileAway)
+            undo();
+        f.a->setEnabled(true);
+        QVERIFY(f.settings());
+        if (!undoWhileAway)
+            undo();
+        QCOMPARE(&f.settings()->paramEntry(1)->condition()->type(), &HLConfigSetpointConditionTypes::below());
+        QCOMPARE(f.settings()->paramEntry(1)->condition()->lowerThreshold(), 3.0);
+        QCOMPARE(&f.settings()->paramEntry(2)->condition()->type(), &HLConfigSetpointConditionTypes::disabled());
+        QCOMPARE(f.settings()->entries().size(), 3);
+    }
+
     void staleEntryNumberIsSkipped()
     {
         SetpointFixture f;
@@ -347,6 +390,62 @@ private slots:
         for (const HLChannelDataConstPtr &b : blocks)
             inst.processData(HLMapIndex(), b);
         QCOMPARE(log.text(), events);
+    }
+
+    // The instance scans each setpoint over a whole block; evaluating every state at every sample, as the
+    // states' update does, must send the same lists. A random walk across the thresholds with NaNs, every kind
+    // of condition with and without delays, blocks of 1, 7 and 1000 samples.
+    void wholeBlockScanMatchesSampleBySample()
+    {
+        const QStringList conditions{"above 0 1 3 2", "below 0 0.5", "in -1 1 0.5 2 0", "out -2 2 0 0 4", "off"};
+        for (int blockSize : {1, 7, 1000}) {
+            SetpointFixture f;
+            for (int i = 0; i < conditions.size() - 2; ++i)
+                QVERIFY(f.addCustom(100 + i, "L" + QString::number(i)));
+            std::vector<std::unique_ptr<HLDataSetpointState>> states;
+            for (int i = 0; i < conditions.size(); ++i) {
+                f.setCondition(f.param(i), conditions.at(i));
+                states.push_back(std::make_unique<HLDataSetpointState>(
+                    f.settings()->paramEntry(f.param(i)->instanceNum())->condition()));
+            }
+            HLProcChModuleSetpointChannelInst inst(f.config, f.a);
+            EventLog log(&inst);
+
+            QVector<double> values;
+            quint32 seed = 7;
+            double x = 0.0;
+            for (int k = 0; k < 3000; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                x = std::clamp(x + double(int(seed >> 24) - 128) / 64.0, -4.0, 4.0);
+                values << ((seed >> 8) % 97 == 0 ? std::nan("") : x);
+            }
+            QStringList expected;
+            for (int b = 0; b < values.size(); b += blockSize) {
+                const QVector<double> part = values.mid(b, blockSize);
+                inst.processData(HLMapIndex(), tstAnalog(b * ms, ms, part));
+                bool sent = false;
+                for (int k = 0; k < part.size(); ++k) {
+                    QStringList blocks;
+                    bool any = false;
+                    for (auto &s : states) {
+                        const bool c = s->update(HLRelTime((b + k) * ms), part[k]);
+                        any |= c;
+                        blocks << QString::number(c) + QString::number(s->confirmed());
+                    }
+                    if (any)
+                        expected << QString::number(b + k) + ':' + blocks.join(',');
+                    sent |= any;
+                }
+                if (!sent) {
+                    QStringList blocks;
+                    for (auto &s : states)
+                        blocks << "0" + QString::number(s->confirmed());
+                    expected << QString::number(b + part.size() - 1) + ':' + blocks.join(',');
+                }
+            }
+            QVERIFY2(expected.size() > 300, qPrintable(QString::number(expected.size())));
+            QCOMPARE(log.lists, expected);
+        }
     }
 
     // An empty block is a keep-alive at its last sample time; blocks of other types give nothing; a disabled
