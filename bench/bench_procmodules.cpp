@@ -1,7 +1,8 @@
 // A script of processing modules: N analog device channels, ten per-channel modules of two parameters each over
 // all of them (2N outputs per module) and 100 owned events. Measures loading and saving the configuration
-// document and one device channel added while every module follows it. The cost should grow about linearly
-// with N (compare the 1024 and 2048 rows). BM_LoadPerSampleKinds loads a script of the registered per-sample
+// document, one device channel added while every module follows it, and the device removed under the modules.
+// The cost should grow about linearly with N (compare the 1024 and 2048 rows; BM_RemoveDeviceUnderModules
+// prints its fitted growth). BM_LoadPerSampleKinds loads a script of the registered per-sample
 // kinds instead: linear transformation, time integration, total values (three statistics) and analog to discrete
 // over the N device channels, discrete events (rise, fall) and logical NOT over the N discrete outputs.
 #include "acq/core/acqunits.h"
@@ -146,9 +147,9 @@ public:
     }
     ~Script()
     {
-        // The modules go first, last first, each taking its outputs at once: removing the device's channels
-        // under them would remove their outputs one by one. The device's channels are children of the root: the
-        // device goes before the root, as the devices module's would.
+        // The modules go first, last first, each taking its outputs at once (BM_RemoveDeviceUnderModules measures
+        // the other order). The device's channels are children of the root: the device goes before the root, as
+        // the devices module's would.
         HLConfigProcChModuleCtl::fromRoot(cfg.get())->clear();
         flush();
         devList.removeChannelsSrc(device);
@@ -324,12 +325,42 @@ void BM_AddInputToEveryModule(benchmark::State &state)
         }
     }
 }
+
+// The device's channels go at once, as when the device leaves the channels module, while every module follows
+// them; then the modules go. Each module drops the outputs of the gone channels in one step: the fitted growth
+// (the BigO row) should be about N.
+void BM_RemoveDeviceUnderModules(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto script = std::make_unique<Script>(n);
+        script->build();
+        Script::flush();
+        state.ResumeTiming();
+        script->device->removeChannels(script->device->channels());
+        Script::flush();
+        HLConfigProcChModuleCtl::fromRoot(script->cfg.get())->clear();
+        Script::flush();
+        state.PauseTiming();
+        script.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
 } // namespace
 
 BENCHMARK(BM_Load)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPerSampleKinds)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddInputToEveryModule)->Arg(1024)->Arg(2048)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveDeviceUnderModules)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Iterations(3)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

@@ -5,6 +5,7 @@
 #include "hl/config/hlconfigkeys.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 HLConfigChannelsCachedConfig::HLConfigChannelsCachedConfig(HLConfigChannelsRef *ref, QObject *parent)
     : HLConfigObject(ref->root(), parent)
@@ -34,8 +35,22 @@ void HLConfigChannelsCachedConfig::onChannelsAppend(const QList<HLConfigChannel 
 
 void HLConfigChannelsCachedConfig::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
 {
+    // Many at once leave the list in one pass; the list holds each channel once.
+    QSet<HLConfigChannel *> held;
+    if (chs.size() > 1) {
+        const QSet<HLConfigChannel *> gone(chs.cbegin(), chs.cend());
+        QList<HLConfigChannel *> kept;
+        kept.reserve(m_channels.size());
+        for (HLConfigChannel *ch : qAsConst(m_channels)) {
+            if (gone.contains(ch))
+                held.insert(ch);
+            else
+                kept.append(ch);
+        }
+        m_channels = kept;
+    }
     for (HLConfigChannel *ch : chs) {
-        if (!m_channels.removeOne(ch))
+        if (chs.size() > 1 ? !held.remove(ch) : !m_channels.removeOne(ch))
             continue;
         QJsonObject obj;
         ch->save(obj);

@@ -4,6 +4,8 @@
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
 
+#include <QSet>
+
 HLConfigChannelsSource::HLConfigChannelsSource(HLConfig *root, QObject *parent)
     : QObject(parent)
     , HLConfigRef(root)
@@ -59,6 +61,32 @@ void HLConfigChannelsSource::removeChannel(HLConfigChannel *ch)
         return;
     emit channelsRemoved({ch});
     ch->deleteLater();
+}
+
+void HLConfigChannelsSource::removeChannels(const QList<HLConfigChannel *> &chs)
+{
+    if (chs.size() <= 1) {
+        if (!chs.isEmpty())
+            removeChannel(chs.first());
+        return;
+    }
+    QSet<HLConfigChannel *> gone(chs.cbegin(), chs.cend());
+    QList<HLConfigChannel *> kept;
+    QList<HLConfigChannel *> removed;
+    kept.reserve(m_channels.size());
+    for (HLConfigChannel *ch : qAsConst(m_channels)) {
+        // Only the first of a channel held twice, as removeChannel would.
+        if (gone.remove(ch))
+            removed.append(ch);
+        else
+            kept.append(ch);
+    }
+    if (removed.isEmpty())
+        return;
+    m_channels = kept;
+    emit channelsRemoved(removed);
+    for (HLConfigChannel *ch : qAsConst(removed))
+        ch->deleteLater();
 }
 
 void HLConfigChannelsSource::notifyEnabledStateChanged()

@@ -50,6 +50,8 @@ public slots:
     void addChannel(HLConfigChannel *ch);
     // Announced, then deleted through the event loop; channels of other sources are ignored.
     void removeChannel(HLConfigChannel *ch);
+    // The same for several in one pass and one announcement, in the order they hold here.
+    void removeChannels(const QList<HLConfigChannel *> &chs);
     void notifyEnabledStateChanged();
     void notifyDisplayTextChanged();
     void notifyChannelEnableStateChanged(HLConfigChannel *ch);

@@ -193,11 +193,12 @@ void HLConfigFrameSelector::onInChannelsAppend(const QList<HLConfigChannel *> &c
 void HLConfigFrameSelector::onInChannelsRemoved(const QList<HLConfigChannel *> &chs)
 {
     const QSet<HLConfigChannel *> gone(chs.cbegin(), chs.cend());
-    const QList<HLConfigChannel *> outs = m_source->channels();
-    for (HLConfigChannel *out : outs) {
+    QList<HLConfigChannel *> drop;
+    for (HLConfigChannel *out : m_source->channels()) {
         if (gone.contains(static_cast<HLConfigFrameSelectorChannel *>(out)->input()))
-            m_source->removeChannel(out);
+            drop.append(out);
     }
+    m_source->removeChannels(drop);
 }
 
 void HLConfigFrameSelector::onInChannelsMoved(const QList<HLConfigChannel *> &) {}

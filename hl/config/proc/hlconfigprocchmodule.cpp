@@ -356,12 +356,13 @@ void HLConfigProcChModuleInstPerCh::onInChannelsRemoved(const QList<HLConfigChan
 {
     const QSet<HLConfigChannel *> gone(chs.cbegin(), chs.cend());
     HLConfigChannelsSource *src = channelsSource();
-    const QList<HLConfigChannel *> outs = src->channels();
-    for (HLConfigChannel *out : outs) {
+    QList<HLConfigChannel *> drop;
+    for (HLConfigChannel *out : src->channels()) {
         auto *pc = qobject_cast<HLConfigProcChannel *>(out);
         if (pc && pc->isComputedFrom(gone))
-            src->removeChannel(out);
+            drop.append(out);
     }
+    src->removeChannels(drop);
 }
 
 void HLConfigProcChModuleInstPerCh::onInChannelsMoved(const QList<HLConfigChannel *> &) {}
@@ -382,12 +383,13 @@ void HLConfigProcChModuleInstPerCh::onParamAppend(int pos, HLConfigProcChModuleC
 void HLConfigProcChModuleInstPerCh::onParamRemove(HLConfigProcChModuleCalcParam *param)
 {
     HLConfigChannelsSource *src = channelsSource();
-    const QList<HLConfigChannel *> outs = src->channels();
-    for (HLConfigChannel *out : outs) {
+    QList<HLConfigChannel *> drop;
+    for (HLConfigChannel *out : src->channels()) {
         auto *pc = qobject_cast<HLConfigProcChannel *>(out);
         if (pc && pc->param() == param)
-            src->removeChannel(out);
+            drop.append(out);
     }
+    src->removeChannels(drop);
 }
 
 HLConfigProcChModuleInChannelParentRef::HLConfigProcChModuleInChannelParentRef(

@@ -146,6 +146,82 @@ private slots:
         TstChGraph::flush();
     }
 
+    // A device's channels leaving at once (the device leaves its list) leave a module that follows them as
+    // removing the channels one at a time does, and the module announces its gone outputs once, in their order.
+    // Adding the channels back restores the outputs, their order and their settings.
+    void removingInputsAtOnceMatchesOneByOne()
+    {
+        struct Result
+        {
+            QStringList before;
+            QStringList after;
+            QStringList restored;
+            QJsonObject saved;
+            QStringList announced;
+            int announcements = 0;
+            QString restoredName;
+        };
+        const auto run = [](bool atOnce) {
+            Result r;
+            TstChGraph g;
+            g.source(g.dev, QStringLiteral("e"), {"E"});
+            TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C", "D"});
+            g.source(g.dev, QStringLiteral("f"), {"F"});
+            TstModule *m = addModule(g.cfg);
+            if (!m)
+                return r;
+            m->selectAll();
+            AcqError err;
+            m->addCalcParam(kindR.createParam(m), err);
+            r.before = outs(m);
+            m->channelsSource()->channels().at(r.before.indexOf("C.R"))->setCustomName(QStringLiteral("kept"));
+            const QMetaObject::Connection watch = QObject::connect(
+                m->channelsSource(), &HLConfigChannelsSource::channelsRemoved, m->channelsSource(),
+                [&r](const QList<HLConfigChannel *> &chs) {
+                    ++r.announcements;
+                    for (HLConfigChannel *ch : chs) {
+                        auto *pc = static_cast<HLConfigProcChannel *>(ch);
+                        r.announced << pc->inputChannels().first()->idText() + QLatin1Char('.') + pc->param()->key();
+                    }
+                });
+            if (atOnce) {
+                g.dev.removeChannelsSrc(d);
+            } else {
+                while (!d->channels().isEmpty())
+                    d->removeChannel(d->ch(0));
+            }
+            TstChGraph::flush();
+            QObject::disconnect(watch);
+            r.after = outs(m);
+            r.saved = savedModule(m);
+            if (atOnce) {
+                g.dev.addChannelsSrc(d, 1);
+            } else {
+                for (const char *id : {"A", "B", "C", "D"})
+                    d->add(QLatin1String(id));
+            }
+            r.restored = outs(m);
+            const int named = r.restored.indexOf("C.R");
+            if (named >= 0)
+                r.restoredName = m->channelsSource()->channels().at(named)->customName();
+            return r;
+        };
+        const Result atOnce = run(true);
+        const Result oneByOne = run(false);
+        QCOMPARE(atOnce.before, oneByOne.before);
+        QCOMPARE(atOnce.before.size(), 18);
+        QCOMPARE(atOnce.after, QStringList({"E.P", "E.R", "E.Q", "F.P", "F.R", "F.Q"}));
+        QCOMPARE(oneByOne.after, atOnce.after);
+        QCOMPARE(atOnce.saved, oneByOne.saved);
+        QCOMPARE(atOnce.announcements, 1);
+        QCOMPARE(atOnce.announced, atOnce.before.mid(3, 12));
+        QCOMPARE(oneByOne.announced, atOnce.announced);
+        for (const Result *r : {&atOnce, &oneByOne}) {
+            QCOMPARE(r->restored, r->before);
+            QCOMPARE(r->restoredName, QStringLiteral("kept"));
+        }
+    }
+
     void namesOfOutputsAndModules()
     {
         TstChGraph g;
