@@ -3,7 +3,8 @@
 // inputs; events per interval at 1 MS/s; 20 setpoints on 32 analog channels, steady and chattering. Each
 // iteration times the module and the plain loop back to back; reports ns per sample of both, the ratio
 // module / plain (min, median, max over the iterations; target at most 2) and heap allocations per 1 M samples
-// (Release builds only).
+// (not under the sanitizers).
+#include "bench/benchallocs.h"
 #include "bench/benchmain.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/hlconfigregistration.h"
@@ -29,42 +30,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <vector>
-
-// Heap allocations of the process, counted where glibc's allocator is entered. Release builds only: the
-// sanitizers bring their own allocator.
-#if !defined(__SANITIZE_ADDRESS__) && defined(NDEBUG)
-#define BENCH_COUNT_ALLOCS 1
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t n, size_t size);
-void *__libc_realloc(void *p, size_t size);
-}
-namespace {
-unsigned long long allocations = 0;
-}
-extern "C" {
-void *malloc(size_t size)
-{
-    ++allocations;
-    return __libc_malloc(size);
-}
-void *calloc(size_t n, size_t size)
-{
-    ++allocations;
-    return __libc_calloc(n, size);
-}
-void *realloc(void *p, size_t size)
-{
-    ++allocations;
-    return __libc_realloc(p, size);
-}
-}
-#else
-#define BENCH_COUNT_ALLOCS 0
-namespace {
-unsigned long long allocations = 0;
-}
-#endif
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -148,14 +113,14 @@ void BM_Scanner(benchmark::State &state)
     Ratios ratios;
     long long events = 0;
     for (auto _ : state) {
-        const unsigned long long allocsBefore = allocations;
+        const unsigned long long allocsBefore = benchAllocations();
         Clock::time_point t = Clock::now();
         HLChannelDataSampleIterator it(HLChannelDataSampleIterator::DiscreteChange);
         it.preset(false);
         for (it.setInterval(queue, HLRelTime(0), queue.last()); it.found(); it.next())
             ++events;
         const double moduleNs = nsSince(t);
-        const unsigned long long allocs = allocations - allocsBefore;
+        const unsigned long long allocs = benchAllocations() - allocsBefore;
         t = Clock::now();
         bool level = false;
         for (const QByteArray &b : bits) {
@@ -221,7 +186,7 @@ void BM_EventCounter4Inputs(benchmark::State &state)
     Ratios ratios;
     double plainValue = 0.0;
     for (auto _ : state) {
-        const unsigned long long allocsBefore = allocations;
+        const unsigned long long allocsBefore = benchAllocations();
         Clock::time_point t = Clock::now();
         for (int c = 0; c < cycles; ++c) {
             for (int k = 0; k < 4; ++k)
@@ -231,7 +196,7 @@ void BM_EventCounter4Inputs(benchmark::State &state)
                 blocks[k]->shiftTime(HLRelTime(cycle * us));
         }
         const double moduleNs = nsSince(t);
-        const unsigned long long allocs = allocations - allocsBefore;
+        const unsigned long long allocs = benchAllocations() - allocsBefore;
         t = Clock::now();
         std::vector<double> out;
         out.reserve(cycles);
@@ -280,14 +245,14 @@ void BM_EventsPerInterval1MSps(benchmark::State &state)
     HLChannelDataPtr block(new HLChannelDiscreteData(HLRelTime(0), HLRelTime(us), bits, cycle, 0));
     Ratios ratios;
     for (auto _ : state) {
-        const unsigned long long allocsBefore = allocations;
+        const unsigned long long allocsBefore = benchAllocations();
         Clock::time_point t = Clock::now();
         for (int c = 0; c < cycles; ++c) {
             inst.processData(HLMapIndex(), block);
             block->shiftTime(HLRelTime(cycle * us));
         }
         const double moduleNs = nsSince(t);
-        const unsigned long long allocs = allocations - allocsBefore;
+        const unsigned long long allocs = benchAllocations() - allocsBefore;
         t = Clock::now();
         std::vector<double> out;
         out.reserve(cycles);
@@ -363,7 +328,7 @@ void BM_Setpoints(benchmark::State &state)
     std::vector<char> raw(std::size_t(channels) * setpointCount, 0);
     long long plainChanges = 0;
     for (auto _ : state) {
-        const unsigned long long allocsBefore = allocations;
+        const unsigned long long allocsBefore = benchAllocations();
         Clock::time_point t = Clock::now();
         for (int b = 0; b < blocksPerChannel; ++b) {
             for (auto &inst : insts)
@@ -371,7 +336,7 @@ void BM_Setpoints(benchmark::State &state)
             block->shiftTime(HLRelTime(blockSize * us));
         }
         const double moduleNs = nsSince(t);
-        const unsigned long long allocs = allocations - allocsBefore;
+        const unsigned long long allocs = benchAllocations() - allocsBefore;
         t = Clock::now();
         for (int b = 0; b < blocksPerChannel; ++b) {
             for (int c = 0; c < channels; ++c) {

@@ -2,6 +2,7 @@
 // frame selector into frames of N = 1000 with period P = N/2 and averaged, the frames reaching the average
 // through the scheme's connector. Compared with a plain loop that copies the same samples into the same frames
 // and averages them. Reports samples per second (one core) and heap allocations per frame.
+#include "bench/benchallocs.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/blocks/hlchanneldataconnector.h"
 #include "hl/proc/hlframeselectortimeperiodic.h"
@@ -13,42 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-
-// Heap allocations of the process, counted where glibc's allocator is entered (Qt's containers use malloc,
-// operator new ends there too). Not with the sanitizers, which bring their own allocator.
-#if !defined(__SANITIZE_ADDRESS__)
-#define BENCH_COUNT_ALLOCS 1
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t n, size_t size);
-void *__libc_realloc(void *p, size_t size);
-}
-namespace {
-unsigned long long allocations = 0;
-}
-extern "C" {
-void *malloc(size_t size)
-{
-    ++allocations;
-    return __libc_malloc(size);
-}
-void *calloc(size_t n, size_t size)
-{
-    ++allocations;
-    return __libc_calloc(n, size);
-}
-void *realloc(void *p, size_t size)
-{
-    ++allocations;
-    return __libc_realloc(p, size);
-}
-}
-#else
-#define BENCH_COUNT_ALLOCS 0
-namespace {
-unsigned long long allocations = 0;
-}
-#endif
 
 namespace {
 constexpr int channels = 8;
@@ -108,7 +73,7 @@ void BM_SelectorAverage(benchmark::State &state)
         chs.push_back(std::make_unique<Channel>());
         blocks.push_back(HLChannelDataPtr(new HLChannelAnalogData(HLRelTime(), HLRelTime(step), cycleSamples())));
     }
-    const unsigned long long allocsBefore = allocations;
+    const unsigned long long allocsBefore = benchAllocations();
     for (auto _ : state) {
         for (int c = 0; c < channels; ++c) {
             chs[c]->selector.processFrameData(blocks[c]);
@@ -116,7 +81,7 @@ void BM_SelectorAverage(benchmark::State &state)
             blocks[c]->shiftTime(HLRelTime(cycle * step));
         }
     }
-    const unsigned long long allocs = allocations - allocsBefore;
+    const unsigned long long allocs = benchAllocations() - allocsBefore;
     long long frames = 0;
     double sum = 0.0;
     for (const auto &ch : chs) {

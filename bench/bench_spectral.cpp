@@ -2,6 +2,7 @@
 // frame selector into frames of N samples with period N/2 (50 % overlap), each frame turned into a spectrum
 // (4-term Blackman-Harris window, one plan shared by the channels) and measured by Spectral Parameters with all
 // seven parameters on. Reports samples per second (one core), times real time and heap allocations per frame.
+#include "bench/benchallocs.h"
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/dsp/hlfftplan.h"
 #include "hl/exec/blocks/hlchanneldata.h"
@@ -16,42 +17,6 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-// Heap allocations of the process, counted where glibc's allocator is entered (Qt's containers use malloc,
-// operator new ends there too). Not with the sanitizers, which bring their own allocator.
-#if !defined(__SANITIZE_ADDRESS__)
-#define BENCH_COUNT_ALLOCS 1
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t n, size_t size);
-void *__libc_realloc(void *p, size_t size);
-}
-namespace {
-unsigned long long allocations = 0;
-}
-extern "C" {
-void *malloc(size_t size)
-{
-    ++allocations;
-    return __libc_malloc(size);
-}
-void *calloc(size_t n, size_t size)
-{
-    ++allocations;
-    return __libc_calloc(n, size);
-}
-void *realloc(void *p, size_t size)
-{
-    ++allocations;
-    return __libc_realloc(p, size);
-}
-}
-#else
-#define BENCH_COUNT_ALLOCS 0
-namespace {
-unsigned long long allocations = 0;
-}
-#endif
 
 namespace {
 constexpr int channels = 8;
@@ -134,7 +99,7 @@ void BM_SelectorSpectrumParams(benchmark::State &state)
                 new HLChannelAnalogData(HLRelTime(k * cycle * step), HLRelTime(step), cycleSamples(c, k * cycle))));
     }
     int k = 0;
-    const unsigned long long allocsBefore = allocations;
+    const unsigned long long allocsBefore = benchAllocations();
     for (auto _ : state) {
         for (int c = 0; c < channels; ++c) {
             chs[c]->selector.processFrameData(blocks[c][k]);
@@ -142,7 +107,7 @@ void BM_SelectorSpectrumParams(benchmark::State &state)
         }
         k ^= 1;
     }
-    const unsigned long long allocs = allocations - allocsBefore;
+    const unsigned long long allocs = benchAllocations() - allocsBefore;
     long long frames = 0;
     double sum = 0.0;
     for (const auto &ch : chs) {

@@ -1,1 +1,1 @@
-axw_add_bench(bench_eventmodules ${CMAKE_CURRENT_SOURCE_DIR}/bench_eventmodules.cpp DEPS hl_proc Qt5::Test)
+axw_add_bench(bench_eventmodules ${CMAKE_CURRENT_SOURCE_DIR}/bench_eventmodules.cpp DEPS axw_benchallocs hl_proc Qt5::Test)

@@ -1,1 +1,1 @@
-axw_add_bench(bench_frames ${CMAKE_CURRENT_SOURCE_DIR}/bench_frames.cpp DEPS hl_proc)
+axw_add_bench(bench_frames ${CMAKE_CURRENT_SOURCE_DIR}/bench_frames.cpp DEPS axw_benchallocs hl_proc)

@@ -1,1 +1,1 @@
-axw_add_bench(bench_spectral ${CMAKE_CURRENT_SOURCE_DIR}/bench_spectral.cpp DEPS hl_proc)
+axw_add_bench(bench_spectral ${CMAKE_CURRENT_SOURCE_DIR}/bench_spectral.cpp DEPS axw_benchallocs hl_proc)
