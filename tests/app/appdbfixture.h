@@ -3,6 +3,7 @@
 
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/mainwindow.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "tests/common/axwtestdb.h"
 
@@ -90,6 +91,22 @@ struct DbFixture
     }
     QVariant adminValue(const QString &sql) { return DbTest::adminValue(admin, sql); }
 };
+
+// The application's main window, shown without a mode title, on the fixture's database made afresh: its facade runs
+// tasks on launcher and has the database open with its scripts loaded; err says what failed.
+inline std::unique_ptr<MainWindow> openMainWindow(DbFixture &db, HLBgTaskLauncher *launcher, AcqError &err)
+{
+    db.admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(db.dbName));
+    auto window = std::make_unique<MainWindow>();
+    window->setModeTitle(QString());
+    window->show();
+    AXWDbControl *control = window->dbControl();
+    control->setTaskLauncher(launcher);
+    control->open(DbTest::mysqlParams(db.dbName), err);
+    if (err.isSuccess())
+        control->loadScripts(err);
+    return window;
+}
 
 } // namespace AppTest
 

@@ -104,16 +104,9 @@ private slots:
         HwSim::setClock(HwSim::Clock::Fast);
         HLUiStateSettings::instance().remove(QString());
         m_root = std::make_unique<QTemporaryDir>();
-        m_db.admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_db.dbName));
         m_launcher = std::make_unique<HLBgTaskLauncher>();
-        m_window = std::make_unique<MainWindow>();
-        m_window->setModeTitle(QString());
-        m_window->show();
         AcqError err;
-        db()->setTaskLauncher(m_launcher.get());
-        db()->open(DbTest::mysqlParams(m_db.dbName), err);
-        if (err.isSuccess())
-            db()->loadScripts(err);
+        m_window = AppTest::openMainWindow(m_db, m_launcher.get(), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
