@@ -324,9 +324,19 @@ void BM_Setpoints(benchmark::State &state)
         values[i] = chattering ? pattern[i % 4] : 0.0;
     HLChannelDataPtr block(new HLChannelAnalogData(HLRelTime(0), HLRelTime(us), values));
 
+    // The plain loop's lists: the time, the states and the change flags of the setpoints as bits.
+    struct PlainList
+    {
+        qint64 t;
+        quint32 states;
+        quint32 changed;
+    };
+    std::vector<PlainList> plainLists;
+    plainLists.reserve(blockSize);
     Ratios ratios;
     std::vector<char> raw(std::size_t(channels) * setpointCount, 0);
-    long long plainChanges = 0;
+    long long plainListCount = 0;
+    qint64 plainT0 = 0;
     for (auto _ : state) {
         const unsigned long long allocsBefore = benchAllocations();
         Clock::time_point t = Clock::now();
@@ -338,25 +348,41 @@ void BM_Setpoints(benchmark::State &state)
         const double moduleNs = nsSince(t);
         const unsigned long long allocs = benchAllocations() - allocsBefore;
         t = Clock::now();
+        // The same lists as the module's: one per sample that changes a state, else one keep-alive per block.
         for (int b = 0; b < blocksPerChannel; ++b) {
             for (int c = 0; c < channels; ++c) {
                 char *st = raw.data() + c * setpointCount;
+                const auto states = [st] {
+                    quint32 bits = 0;
+                    for (int k = 0; k < setpointCount; ++k)
+                        bits |= quint32(st[k] != 0) << k;
+                    return bits;
+                };
+                plainLists.clear();
                 for (int i = 0; i < blockSize; ++i) {
                     const double x = values[i];
+                    quint32 changed = 0;
                     for (int k = 0; k < setpointCount; ++k) {
                         const bool r = st[k] ? x > levels[std::size_t(k)] - 1.0 : x > levels[std::size_t(k)] + 1.0;
                         if (r != bool(st[k])) {
                             st[k] = r;
-                            ++plainChanges;
+                            changed |= 1u << k;
                         }
                     }
+                    if (changed)
+                        plainLists.push_back(PlainList{plainT0 + i * us, states(), changed});
                 }
+                if (plainLists.empty())
+                    plainLists.push_back(PlainList{plainT0 + (blockSize - 1) * us, states(), 0});
+                plainListCount += qint64(plainLists.size());
+                benchmark::DoNotOptimize(plainLists.data());
             }
+            plainT0 += blockSize * us;
         }
         ratios.add(moduleNs, nsSince(t), allocs);
     }
-    benchmark::DoNotOptimize(plainChanges);
     state.counters["lists"] = double(lists);
+    state.counters["plain_lists"] = double(plainListCount);
     ratios.report(state, double(channels) * blocksPerChannel * blockSize);
     insts.clear();
     TstChGraph::flush();

@@ -417,7 +417,7 @@ void BM_StateMachine(benchmark::State &state)
         std::vector<std::vector<std::pair<HLProcChModuleFSMState *, int>>> routes(channels);
         for (HLProcChModuleFSMState *s : module.states()) {
             s->setCurrentTime(HLRelTime(-1));
-            for (int j = 0; j < s->transitions().size(); ++j) {
+            for (int j = 0; j < int(s->transitions().size()); ++j) {
                 for (int k = 0; k < channels; ++k) {
                     if (s->transitions().at(j).channelKey == chs[std::size_t(k)]->configKey())
                         routes[std::size_t(k)].push_back({s, j});

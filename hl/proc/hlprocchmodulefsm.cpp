@@ -24,35 +24,26 @@ constexpr HLRelTime updateTimerMinLen(21 * HLRelTime::fractInMs);
 
 HLProcChModuleFSMEventsSource::HLProcChModuleFSMEventsSource(int channelCount, QObject *parent)
     : HLChannelsDataSource(channelCount, parent)
+    , m_list(channelCount)
 {}
 
 HLProcChModuleFSMEventsSource::~HLProcChModuleFSMEventsSource() = default;
 
 void HLProcChModuleFSMEventsSource::emitBlocks(HLRelTime time, int stateIdx)
 {
-    // Blocks are immutable once sent, so every channel that is off without a change gets the same one. The list
-    // is kept between emissions and its entries assigned in place: while nobody holds a copy of it, that costs no
-    // allocation. Emitting a copy keeps the sent list intact when a consumer calls back in here.
-    const HLChannelDataConstPtr off = QSharedPointer<HLChannelEventData>::create(time, false, false);
-    const int count = channelCount();
-    if (m_list.size() != count) {
-        m_list.clear();
-        m_list.reserve(count);
-        for (int c = 0; c < count; ++c)
-            m_list.append(off);
-    }
-    auto it = m_list.begin();
-    for (int c = 0; c < count; ++c, ++it) {
-        const bool on = c == stateIdx;
-        const bool changed = on != (c == m_prev);
-        if (on || changed)
-            *it = QSharedPointer<HLChannelEventData>::create(time, on, changed);
-        else
-            *it = off;
+    // The last blocks at the new time; on a change, the left state's channel goes off and the entered one's on,
+    // both with the change mark. A copy is sent: it keeps the sent list and its blocks intact when a consumer
+    // calls back in here.
+    m_list.begin(time);
+    if (stateIdx != m_prev) {
+        if (m_prev >= 0 && m_prev < m_list.count())
+            m_list.set(m_prev, false, true);
+        if (stateIdx >= 0 && stateIdx < m_list.count())
+            m_list.set(stateIdx, true, true);
     }
     m_prev = stateIdx;
     m_last = time;
-    const HLChannelDataConstList list = m_list;
+    const HLChannelDataConstList list = m_list.list();
     emit chDataReceived(list);
 }
 
@@ -91,10 +82,10 @@ HLProcChModuleFSMState::HLProcChModuleFSMState(HLProcChModuleFSM *module, HLProc
         t.priority = event->severity();
         t.target = config->stateIndexByNum(target->number());
         t.channelKey = ch->configKey();
-        m_transitions.append(t);
+        m_transitions.push_back(t);
     }
 
-    if (m_transitions.isEmpty() && m_timeoutState >= 0) {
+    if (m_transitions.empty() && m_timeoutState >= 0) {
         m_timeoutTimer = new QTimer(this);
         m_timeoutTimer->setSingleShot(true);
         m_timeoutTimer->setInterval(int(m_maxTime.fractCnt() / HLRelTime::fractInMs));
@@ -113,11 +104,11 @@ void HLProcChModuleFSMState::processData(const HLMapIndex &key, const HLChannelD
 {
     const int i = key.index();
     // The event block class is final: comparing the exact type is enough, and far cheaper than a dynamic_cast.
-    if (!block || typeid(*block) != typeid(HLChannelEventData) || i < 0 || i >= m_transitions.size())
+    if (!block || typeid(*block) != typeid(HLChannelEventData) || i < 0 || i >= int(m_transitions.size()))
         return;
     const auto *event = static_cast<const HLChannelEventData *>(block.data());
     const HLRelTime t = event->lastTime();
-    Transition &input = m_transitions[i];
+    Transition &input = m_transitions[std::size_t(i)];
     const HLRelTime before = input.inputTime;
     input.inputTime = t;
     if (event->changed()) {
@@ -132,7 +123,7 @@ void HLProcChModuleFSMState::processData(const HLMapIndex &key, const HLChannelD
             const auto head = m_queue.begin() + std::ptrdiff_t(m_queueHead);
             while (pos != head && std::prev(pos)->time > t)
                 --pos;
-            m_queue.insert(pos, QueuedEvent{i, t, event->state()});
+            m_queue.insert(pos, QueuedEvent{i, event->state(), t});
         }
     }
     // The input time is the least over the transitions: a full pass only when this input may have held it.
@@ -140,7 +131,7 @@ void HLProcChModuleFSMState::processData(const HLMapIndex &key, const HLChannelD
         m_inputTime = t;
     } else if (before == m_inputTime && t != before) {
         HLRelTime least = t;
-        for (const Transition &tr : qAsConst(m_transitions))
+        for (const Transition &tr : m_transitions)
             least = std::min(least, tr.inputTime);
         m_inputTime = least;
     }
@@ -155,7 +146,7 @@ void HLProcChModuleFSMState::activate(HLRelTime t)
         if (m_timeoutTimer)
             m_timeoutTimer->start();
     }
-    if (m_transitions.isEmpty()) {
+    if (m_transitions.empty()) {
         m_curTime = t;
         if (m_updateTimer)
             m_updateTimer->start();
@@ -182,7 +173,9 @@ HLProcChModuleFSMState::QueuedEvent HLProcChModuleFSMState::takeQueueFront()
 
 void HLProcChModuleFSMState::applyEvent(const QueuedEvent &e)
 {
-    Transition &tr = m_transitions[e.index];
+    Transition &tr = m_transitions[std::size_t(e.index)];
+    if (tr.active != e.state)
+        m_activeCount += e.state ? 1 : -1;
     tr.active = e.state;
     if (e.state) {
         if (tr.priority > m_activePriority) {
@@ -190,10 +183,16 @@ void HLProcChModuleFSMState::applyEvent(const QueuedEvent &e)
             m_activeTransition = e.index;
         }
     } else if (e.index == m_activeTransition) {
+        // With no event on, the search would find none.
+        if (m_activeCount == 0) {
+            m_activeTransition = -1;
+            m_activePriority = -1;
+            return;
+        }
         int best = -1;
         int bestPriority = -1;
-        const Transition *all = m_transitions.constData();
-        for (int k = 0; k < m_transitions.size(); ++k) {
+        const Transition *all = m_transitions.data();
+        for (int k = 0; k < int(m_transitions.size()); ++k) {
             if (all[k].active && all[k].priority > bestPriority) {
                 best = k;
                 bestPriority = all[k].priority;
@@ -237,7 +236,7 @@ void HLProcChModuleFSMState::takeTransitionUntil(HLRelTime limit)
         m_curTime = t;
         return;
     }
-    leave(m_curTime, m_transitions.at(m_activeTransition).target);
+    leave(m_curTime, m_transitions[std::size_t(m_activeTransition)].target);
 }
 
 void HLProcChModuleFSMState::advance()
@@ -276,7 +275,7 @@ void HLProcChModuleFSMState::leave(HLRelTime t, int target)
 
 void HLProcChModuleFSMState::updateTime(HLRelTime t)
 {
-    if (!m_active && !m_transitions.isEmpty())
+    if (!m_active && !m_transitions.empty())
         applyEventsUntil(t);
 }
 
@@ -337,8 +336,8 @@ void HLProcChModuleFSM::connectInputs(const QSharedPointer<HLExecSchemeCreateCtx
                                       HLConfigProcChModule *)
 {
     for (HLProcChModuleFSMState *state : qAsConst(m_states)) {
-        const QVector<HLProcChModuleFSMState::Transition> &transitions = state->transitions();
-        for (int i = 0; i < transitions.size(); ++i) {
+        const std::vector<HLProcChModuleFSMState::Transition> &transitions = state->transitions();
+        for (int i = 0; i < int(transitions.size()); ++i) {
             // Without a source the transition's input stays at 0: the state is never left once entered.
             if (!scheme->connectChannelConsumer(ctx, transitions.at(i).channelKey, HLMapIndex(i, 0, 0), state))
                 qCWarning(lcHlProc, "state machine %s, state %s: transition channel %s has no source",

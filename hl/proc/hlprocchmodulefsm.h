@@ -1,13 +1,13 @@
 #ifndef HLPROCCHMODULEFSM_H
 #define HLPROCCHMODULEFSM_H
 
+#include "hl/exec/blocks/hlchanneleventlist.h"
 #include "hl/exec/blocks/hlchannelsdatasource.h"
 #include "hl/exec/engine/hlexecschemeobject.h"
 #include "hl/exec/engine/hlprocchmodule.h"
 
 #include <QList>
 #include <QString>
-#include <QVector>
 
 #include <deque>
 #include <vector>
@@ -40,7 +40,7 @@ private:
 
     int m_prev = -1;
     HLRelTime m_last = HLRelTime::invalid();
-    HLChannelDataConstList m_list;
+    HLChannelEventList m_list;
 };
 
 // One state at run time: a consumer of the event channels of its transitions. It runs in data time: with
@@ -57,11 +57,12 @@ public:
         QString channelKey;
         HLRelTime inputTime;
     };
+    // 16 bytes: every state of a machine queues every change of its inputs.
     struct QueuedEvent
     {
         int index;
-        HLRelTime time;
         bool state;
+        HLRelTime time;
     };
 
     // Changes an inactive state holds at most; later ones are dropped (one warning per run).
@@ -79,7 +80,7 @@ public:
 
     bool isActive() const { return m_active; }
     HLRelTime currentTime() const { return m_curTime; }
-    const QVector<Transition> &transitions() const { return m_transitions; }
+    const std::vector<Transition> &transitions() const { return m_transitions; }
     QString name() const { return m_name; }
 
 signals:
@@ -112,10 +113,13 @@ private:
     HLRelTime m_timeoutTime;
     int m_activeTransition = -1;
     int m_activePriority = -1;
+    // Transitions whose event is on.
+    int m_activeCount = 0;
     // Queued events from m_queueHead on, in time order.
     std::vector<QueuedEvent> m_queue;
     std::size_t m_queueHead = 0;
-    QVector<Transition> m_transitions;
+    // A std::vector: its elements are reached without touching a header of their own.
+    std::vector<Transition> m_transitions;
     HLRelTime m_minTime;
     HLRelTime m_maxTime;
     int m_timeoutState = -1;

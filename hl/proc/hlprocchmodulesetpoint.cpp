@@ -5,6 +5,7 @@
 #include "hl/config/setpoints/hlconfigsetpointcondition.h"
 #include "hl/config/setpoints/hldatasetpointconditioncheck.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
+#include "hl/exec/blocks/hlchanneleventlist.h"
 
 #include <algorithm>
 
@@ -82,24 +83,16 @@ HLProcChModuleSetpointChannelInst::HLProcChModuleSetpointChannelInst(const HLPro
         m_states.push_back(std::make_unique<HLDataSetpointState>(entry ? entry->condition() : nullptr));
     }
     m_state.assign(m_states.size(), 0);
-    m_changed.assign(m_states.size(), 0);
-    for (std::size_t i = 0; i < m_states.size(); ++i)
-        m_out.append(HLChannelDataConstPtr());
+    m_out = std::make_unique<HLChannelEventList>(int(m_states.size()));
 }
 
 HLProcChModuleSetpointChannelInst::~HLProcChModuleSetpointChannelInst() = default;
 
-void HLProcChModuleSetpointChannelInst::send(HLRelTime t)
+void HLProcChModuleSetpointChannelInst::send()
 {
-    // Setpoints with the same state and change flag share one (immutable) block.
-    HLChannelDataConstPtr kinds[4];
-    for (std::size_t i = 0; i < m_states.size(); ++i) {
-        const int kind = (m_state[i] ? 1 : 0) | (m_changed[i] ? 2 : 0);
-        if (!kinds[kind])
-            kinds[kind] = QSharedPointer<HLChannelEventData>::create(t, m_state[i] != 0, m_changed[i] != 0);
-        m_out[int(i)] = kinds[kind];
-    }
-    emit chDataReceived(m_out);
+    // A copy: the blocks of a list being sent stay as they are, even when a consumer calls back in here.
+    const HLChannelDataConstList list = m_out->list();
+    emit chDataReceived(list);
 }
 
 void HLProcChModuleSetpointChannelInst::processSamples(const HLChannelAnalogData &block)
@@ -114,19 +107,22 @@ void HLProcChModuleSetpointChannelInst::processSamples(const HLChannelAnalogData
         const double x = samples[k];
         bool any = false;
         for (std::size_t i = 0; i < n; ++i) {
-            const bool c = m_states[i]->update(t, x);
-            m_changed[i] = c;
+            if (!m_states[i]->update(t, x))
+                continue;
+            if (!any)
+                m_out->begin(t);
+            any = true;
             m_state[i] = m_states[i]->confirmed();
-            any |= c;
+            m_out->set(int(i), m_state[i] != 0, true);
         }
         if (any) {
-            send(t);
+            send();
             sent = true;
         }
     }
     if (!sent) {
-        std::fill(m_changed.begin(), m_changed.end(), 0);
-        send(block.lastTime());
+        m_out->begin(block.lastTime());
+        send();
     }
 }
 
@@ -157,24 +153,23 @@ void HLProcChModuleSetpointChannelInst::processData(const HLMapIndex &, const HL
         if (before > 0 && m_changes.size() > before)
             sorted = false;
     }
-    std::fill(m_changed.begin(), m_changed.end(), 0);
     if (m_changes.empty()) {
-        send(a->lastTime());
+        m_out->begin(a->lastTime());
+        send();
         return;
     }
     if (!sorted)
         std::sort(m_changes.begin(), m_changes.end());
+    // One list per sample with changes: the last list with those setpoints switched.
     for (std::size_t e = 0; e < m_changes.size();) {
         const quint64 k = m_changes[e] >> 32;
-        const std::size_t first = e;
+        m_out->begin(HLRelTime(t0 + qint64(k) * dt));
         for (; e < m_changes.size() && m_changes[e] >> 32 == k; ++e) {
             const std::size_t i = std::size_t(m_changes[e] & 0xffffffffu);
-            m_changed[i] = 1;
             m_state[i] = !m_state[i];
+            m_out->set(int(i), m_state[i] != 0, true);
         }
-        send(HLRelTime(t0 + qint64(k) * dt));
-        for (std::size_t j = first; j < e; ++j)
-            m_changed[std::size_t(m_changes[j] & 0xffffffffu)] = 0;
+        send();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class HLChannelEventList;
 class HLConfigSetpointCondition;
 class HLDataSetpointConditionCheck;
 class HLProcChModuleSetpointConfig;
@@ -56,17 +57,16 @@ public:
 private:
     // Sample by sample, for blocks whose samples do not advance in time.
     void processSamples(const HLChannelAnalogData &block);
-    // One event per setpoint at t: the states of m_state, the change flags of m_changed.
-    void send(HLRelTime t);
+    // Sends the list filled in m_out.
+    void send();
 
     std::vector<std::unique_ptr<HLDataSetpointState>> m_states;
-    // Per setpoint: its confirmed state and whether it changed at the sample being sent.
+    // Per setpoint: its confirmed state as last sent.
     std::vector<char> m_state;
-    std::vector<char> m_changed;
     // The changes of one block: sample index << 32 | setpoint.
     std::vector<quint64> m_changes;
-    // The list sent last, reused: its nodes are overwritten in place.
-    HLChannelDataConstList m_out;
+    // The lists sent: one event per setpoint, the last list moved on to the next time.
+    std::unique_ptr<HLChannelEventList> m_out;
 };
 
 // The run-time setpoint module: one instance per input channel.

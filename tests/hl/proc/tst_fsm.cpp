@@ -138,7 +138,7 @@ struct FsmRun
     void deliver(const QString &key, const HLChannelDataConstPtr &block)
     {
         for (HLProcChModuleFSMState *s : module.states()) {
-            for (int j = 0; j < s->transitions().size(); ++j) {
+            for (int j = 0; j < int(s->transitions().size()); ++j) {
                 if (s->transitions().at(j).channelKey == key)
                     s->processData(HLMapIndex(j, 0, 0), block);
             }

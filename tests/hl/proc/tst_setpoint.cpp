@@ -80,26 +80,45 @@ struct SetpointFixture
     HLProcChModuleSetpointConfig *config = nullptr;
 };
 
-// Every list an instance sends: "<ms>:<change><state>,<change><state>,...", lists joined by blanks.
+// "<ms>:<change><state>,<change><state>,..." of one list.
+QString listText(const HLChannelDataConstList &list)
+{
+    QStringList blocks;
+    for (const HLChannelDataConstPtr &b : list) {
+        const auto *e = static_cast<const HLChannelEventData *>(b.data());
+        blocks << QString::number(e->changed()) + QString::number(e->state());
+    }
+    return QString::number(list.value(0)->lastTime().fractCnt() / ms) + ':' + blocks.join(',');
+}
+
+// Every list an instance sends, joined by blanks; with keepEvery n, every n-th list itself is kept as well.
 class EventLog : public QObject
 {
 public:
-    explicit EventLog(HLChannelsDataSource *source)
+    explicit EventLog(HLChannelsDataSource *source, int keepEvery = 0)
     {
         connect(
             source, &HLChannelsDataSource::chDataReceived, this,
-            [this](const HLChannelDataConstList &list) {
-                QStringList blocks;
-                for (const HLChannelDataConstPtr &b : list) {
-                    const auto *e = static_cast<const HLChannelEventData *>(b.data());
-                    blocks << QString::number(e->changed()) + QString::number(e->state());
-                }
-                lists << QString::number(list.value(0)->lastTime().fractCnt() / ms) + ':' + blocks.join(',');
+            [this, keepEvery](const HLChannelDataConstList &list) {
+                lists << listText(list);
+                if (keepEvery > 0 && lists.size() % keepEvery == 0)
+                    kept << qMakePair(list, lists.size() - 1);
             },
             Qt::DirectConnection);
     }
     QString text() const { return lists.join(' '); }
+    // The kept lists whose blocks no longer read as they did when sent.
+    QStringList changedKept() const
+    {
+        QStringList changed;
+        for (const auto &k : kept) {
+            if (listText(k.first) != lists.at(k.second))
+                changed << lists.at(k.second) + " now " + listText(k.first);
+        }
+        return changed;
+    }
     QStringList lists;
+    QList<QPair<HLChannelDataConstList, int>> kept;
 };
 
 QString keys(const HLConfigProcChModule *m)
@@ -394,7 +413,8 @@ private slots:
 
     // The instance scans each setpoint over a whole block; evaluating every state at every sample, as the
     // states' update does, must send the same lists. A random walk across the thresholds with NaNs, every kind
-    // of condition with and without delays, blocks of 1, 7 and 1000 samples.
+    // of condition with and without delays, blocks of 1, 7 and 1000 samples. A consumer keeps every fifth list:
+    // refilling the later ones leaves it as sent.
     void wholeBlockScanMatchesSampleBySample()
     {
         const QStringList conditions{"above 0 1 3 2", "below 0 0.5", "in -1 1 0.5 2 0", "out -2 2 0 0 4", "off"};
@@ -409,7 +429,7 @@ private slots:
                     f.settings()->paramEntry(f.param(i)->instanceNum())->condition()));
             }
             HLProcChModuleSetpointChannelInst inst(f.config, f.a);
-            EventLog log(&inst);
+            EventLog log(&inst, 5);
 
             QVector<double> values;
             quint32 seed = 7;
@@ -445,6 +465,7 @@ private slots:
             }
             QVERIFY2(expected.size() > 300, qPrintable(QString::number(expected.size())));
             QCOMPARE(log.lists, expected);
+            QCOMPARE(log.changedKept(), QStringList());
         }
     }
 
