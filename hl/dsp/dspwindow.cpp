@@ -105,10 +105,10 @@ bool overlaps(const double *a, const double *b, int n)
     return pa < pb + bytes && pb < pa + bytes;
 }
 
-DSP_VECTOR_CLONES void scale(const double *c, const double *src, double factor, double *dst, int n)
+DSP_VECTOR_CLONES void scale(const double *c, const double *src, double *dst, int n)
 {
     for (int i = 0; i < n; ++i)
-        dst[i] = c[i] * src[i] * factor;
+        dst[i] = c[i] * src[i];
 }
 
 // Sum and sum of squares in four lanes.
@@ -155,7 +155,10 @@ DspWindow *dsp_window_create(int code, int n)
     // On a cache line, as the transform's buffers are: the vector loads over both then never straddle one.
     const std::size_t bytes = (sizeof(double) * std::size_t(n) + 63) / 64 * 64;
     w->coefficients = static_cast<double *>(std::aligned_alloc(64, bytes));
-    if (!w->coefficients) {
+    w->normalized = static_cast<double *>(std::aligned_alloc(64, bytes));
+    if (!w->coefficients || !w->normalized) {
+        std::free(w->coefficients);
+        std::free(w->normalized);
         std::free(w);
         return nullptr;
     }
@@ -169,7 +172,8 @@ DspWindow *dsp_window_create(int code, int n)
     w->params.squaredMean = mean * mean;
     w->params.enbw = w->params.meanSquare / w->params.squaredMean;
     w->params.mainLobeWidth = slot.mainLobeWidth;
-    w->invMean = 1.0 / mean;
+    for (int i = 0; i < n; ++i)
+        w->normalized[i] = w->coefficients[i] / mean;
     return w;
 }
 
@@ -178,6 +182,7 @@ void dsp_window_free(DspWindow *w)
     if (!w)
         return;
     std::free(w->coefficients);
+    std::free(w->normalized);
     std::free(w);
 }
 
@@ -205,7 +210,7 @@ int dsp_window_apply(const double *src, const DspWindow *w, double *dst)
 {
     if (!src || !w || !dst)
         return DSP_ERR_BAD_ARG;
-    scale(w->coefficients, src, 1.0, dst, w->size);
+    scale(w->coefficients, src, dst, w->size);
     return 0;
 }
 
@@ -213,7 +218,7 @@ int dsp_window_apply_norm(const double *src, const DspWindow *w, double *dst)
 {
     if (!src || !w || !dst)
         return DSP_ERR_BAD_ARG;
-    scale(w->coefficients, src, w->invMean, dst, w->size);
+    scale(w->normalized, src, dst, w->size);
     return 0;
 }
 

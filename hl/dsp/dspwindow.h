@@ -28,7 +28,7 @@ typedef struct DspWindow
     double *coefficients; /* N values */
     int32_t size;
     DspWindowParams params;
-    double invMean; /* 1/mean, for the coherent-gain correction */
+    double *normalized; /* N values w[i]/mean: the coefficients with the coherent gain corrected */
 } DspWindow;
 
 /* The window of the given code (DspWindowCode) and size n >= 1; null for an empty or unknown slot, n < 1 or no

@@ -35,6 +35,11 @@ void dspkern_wait_refined(void);
 void dspkern_test_fail_create(int n);
 /* The next transform (of any object) returns status (non-zero) without touching the buffers; 0 disarms. */
 void dspkern_test_fail_next_forward(int status);
+/* From now on (hold non-zero) the background refinement of a size stops before it measures, holding the planner,
+ * until called again with 0. */
+void dspkern_test_hold_refinement(int hold);
+/* The size whose refinement is stopped by the hold, or 0. */
+int dspkern_test_held_refinement(void);
 
 #ifdef __cplusplus
 }

@@ -6,7 +6,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <vector>
+
+#include <fftw3.h>
 
 namespace {
 using FftPtr = std::unique_ptr<DspFft, decltype(&dsp_fft_free)>;
@@ -135,6 +139,78 @@ private slots:
         QCOMPARE(dsp_phase(0.0, -1.0, 1), 0.0);
         QCOMPARE(dsp_phase(-1.0, 0.0, 0), M_PI);
         QCOMPARE(dsp_phase(1.0, 1.0, 7), M_PI / 4);
+    }
+
+    // Window + transform + amplitudes against the plain form: the windowed frame w·x/mean transformed by a plain
+    // FFTW plan of its own, and each amplitude as sqrt(re² + im²)·c/N of the transform's own bins, exact to a few
+    // units in the last place: every size's loop tails, every window, and frames whose squared magnitudes leave
+    // the normal range (zero, subnormal, overflowing) or straddle it.
+    void againstPlainForm_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("scale");
+        for (int code : {0, 1, 2, 4, 5, 7, 8, 11})
+            for (int n : {1024, 4096, 10007, 1001, 33, 7})
+                QTest::addRow("code %d, %d", code, n) << code << n << 1.0;
+        QTest::newRow("zeros") << int(DSP_WINDOW_HANN) << 1024 << 0.0;
+        QTest::newRow("subnormal squares") << int(DSP_WINDOW_HANN) << 1024 << 1e-160;
+        QTest::newRow("overflowing squares") << int(DSP_WINDOW_HANN) << 1024 << 1e160;
+        QTest::newRow("around the smallest normal square") << int(DSP_WINDOW_RECTANGLE) << 4096 << 1e-155;
+    }
+
+    void againstPlainForm()
+    {
+        QFETCH(int, code);
+        QFETCH(int, n);
+        QFETCH(double, scale);
+        QVector<double> x = DspTest::noise(n, quint32(n + code));
+        for (double &v : x)
+            v *= scale;
+        const int bins = n / 2 + 1;
+        const WindowPtr w(dsp_window_create(code, n), &dsp_window_free);
+        QVERIFY(w);
+
+        // The plain form, planned while no background measurement of the kernel uses FFTW's planner.
+        dspkern_wait_refined();
+        auto *in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+        auto *out = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * std::size_t(bins)));
+        for (int i = 0; i < n; ++i)
+            in[i] = w->coefficients[i] * x[i] / w->params.mean;
+        fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+        fftw_execute(plan);
+        std::vector<double> plain(2 * std::size_t(bins));
+        std::memcpy(plain.data(), out, sizeof(double) * plain.size());
+        fftw_destroy_plan(plan);
+        fftw_free(in);
+        fftw_free(out);
+
+        const FftPtr f = makeFft(n);
+        QVERIFY(f);
+        QCOMPARE(dsp_window_apply_norm(x.constData(), w.get(), dsp_fft_buffer(f.get())), 0);
+        QVector<double> amp(bins, -1.0);
+        QCOMPARE(dsp_fft_compute(f.get(), 0, amp.data(), nullptr), 0);
+
+        double peak = 0;
+        for (double v : plain)
+            peak = std::max(peak, std::abs(v));
+        const double *own = f->bins;
+        for (int j = 0; j < 2 * bins; ++j)
+            QVERIFY2(
+                std::abs(own[j] - plain[std::size_t(j)]) <= 1e-12 * peak,
+                qPrintable(QStringLiteral("value %1: %2, plain %3").arg(j).arg(own[j]).arg(plain[std::size_t(j)])));
+        for (int k = 0; k < bins; ++k) {
+            const double c = (k == 0 || (n % 2 == 0 && k == bins - 1)) ? 1.0 : 2.0;
+            const double re = own[2 * k];
+            const double im = own[2 * k + 1];
+            const double expected = std::sqrt(re * re + im * im) * c / n;
+            const bool same = expected == amp[k] ||
+                              std::abs(amp[k] - expected) <= 4 * std::numeric_limits<double>::epsilon() * expected;
+            QVERIFY2(
+                same,
+                qPrintable(
+                    QStringLiteral("bin %1: %2, plain %3").arg(k).arg(amp[k], 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        }
     }
 
     void kernelFailures()

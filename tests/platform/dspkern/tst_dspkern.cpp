@@ -2,6 +2,8 @@
 #include "tests/common/axwtest.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
 
 #include <cmath>
@@ -28,6 +30,7 @@ private slots:
     {
         dspkern_test_fail_create(0);
         dspkern_test_fail_next_forward(0);
+        dspkern_test_hold_refinement(0);
     }
 
     // An impulse at sample 1 transforms to e^(-j2πk/N): any size, odd and prime included, unnormalised.
@@ -198,6 +201,82 @@ private slots:
                 QVERIFY2(std::abs(out[j] - expected[std::size_t(i)][std::size_t(j)]) <= 1e-12 * scale,
                          qPrintable(QStringLiteral("object %1, value %2").arg(i).arg(j)));
         }
+    }
+
+    // While a size is measured in the background (held there), objects of a size planned already are made, used
+    // and freed without waiting for the planner, the last one of a size included; afterwards all is as before.
+    void refinementDoesNotBlock()
+    {
+        const int n = 6144;
+        const int other = 3000;
+        KernelPtr otherKernel = make(other);
+        QVERIFY(otherKernel);
+        dspkern_wait_refined(); // the hold takes the next size measured
+        dspkern_test_hold_refinement(1);
+        KernelPtr first = make(n);
+        QVERIFY(first);
+        QTRY_COMPARE_WITH_TIMEOUT(dspkern_test_held_refinement(), n, 60000);
+
+        QAtomicInt failures;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            for (int round = 0; round < 3; ++round) {
+                const KernelPtr f = make(n);
+                if (!f) {
+                    failures.fetchAndAddRelaxed(1);
+                    continue;
+                }
+                double *x = dspkern_fft_input(f.get());
+                for (int i = 0; i < n; ++i)
+                    x[i] = 1.0;
+                if (dspkern_fft_forward(f.get()) != 0 || std::abs(dspkern_fft_output(f.get())[0] - n) > 1e-9)
+                    failures.fetchAndAddRelaxed(1);
+            }
+            otherKernel.reset(); // the size's last object
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QCOMPARE(dspkern_test_held_refinement(), n); // still measuring: nothing waited for it
+        QCOMPARE(failures.loadRelaxed(), 0);
+
+        dspkern_test_hold_refinement(0);
+        dspkern_wait_refined();
+        QCOMPARE(dspkern_test_held_refinement(), 0);
+        for (int size : {n, other}) {
+            const KernelPtr f = make(size);
+            QVERIFY(f);
+            double *x = dspkern_fft_input(f.get());
+            for (int i = 0; i < size; ++i)
+                x[i] = 1.0;
+            QCOMPARE(dspkern_fft_forward(f.get()), 0);
+            QVERIFY(std::abs(dspkern_fft_output(f.get())[0] - size) < 1e-9);
+        }
+        QVERIFY(thread->wait(60000));
+    }
+
+    // A process ends while a size is being measured in the background: it does not wait for the measurement (held
+    // here for good). The test runs itself as that process.
+    void exitDuringRefinement()
+    {
+        const int n = 12288;
+        if (qEnvironmentVariableIsSet("AXW_TEST_DSPKERN_EXIT")) {
+            dspkern_test_hold_refinement(1);
+            const KernelPtr f = make(n);
+            QVERIFY(f);
+            QTRY_COMPARE_WITH_TIMEOUT(dspkern_test_held_refinement(), n, 60000);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("AXW_TEST_DSPKERN_EXIT"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--class=TestDspKern"), QStringLiteral("exitDuringRefinement")});
+        const bool finished = child.waitForFinished(120000);
+        if (!finished)
+            child.kill();
+        QVERIFY2(finished, "the process waited for the background measurement");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + child.readAllStandardError());
     }
 };
 
