@@ -41,6 +41,21 @@ DSP_VECTOR_CLONES void encodeBlock(const double *values, quint16 *out, qint64 co
         out[i] = quint16(int(code));
     }
 }
+
+// encodeBlock() for a proper range (min < max, finite positive scale) in fewer steps: a value below the range or
+// not a number gives a negative code or NaN, which the lower clamp makes 0; one at or above max gives 0xFFFF; and
+// below max (x - min) * scale stays under 65536, so no upper clamp is needed.
+DSP_VECTOR_CLONES void encodeBlockInRange(const double *values, quint16 *out, qint64 count, double min, double max,
+                                          double scale)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        const double x = values[i];
+        double code = (x - min) * scale;
+        code = code > 0.0 ? code : 0.0;
+        code = x >= max ? 65535.0 : code;
+        out[i] = quint16(int(code));
+    }
+}
 } // namespace
 
 void HLStorageAnalogSamplesSerializerDouble::write(HLStorageFileAccess &file, const double *values, qint64 count,
@@ -107,6 +122,7 @@ HLStorageAnalogSamplesSerializerUInt16::HLStorageAnalogSamplesSerializerUInt16(d
     : m_min(min)
     , m_max(max)
     , m_scale(min < max ? 65535.0 / (max - min) : 0.0)
+    , m_inRange(min < max && m_scale > 0 && std::isfinite(m_scale))
 {}
 
 double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
@@ -126,7 +142,10 @@ void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, co
     if (codes.size() < std::size_t(count))
         codes.resize(std::size_t(count));
     quint16 *out = codes.data();
-    encodeBlock(values, out, count, m_min, m_max, m_scale);
+    if (m_inRange)
+        encodeBlockInRange(values, out, count, m_min, m_max, m_scale);
+    else
+        encodeBlock(values, out, count, m_min, m_max, m_scale);
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     for (qint64 i = 0; i < count; ++i)
         out[i] = qToLittleEndian(out[i]);

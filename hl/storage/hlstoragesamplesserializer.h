@@ -69,6 +69,7 @@ private:
     double m_min;
     double m_max;
     double m_scale;
+    bool m_inRange; // a proper range: blocks take the shorter encoding
     std::vector<quint16> m_codes; // the codes of a block, kept for the next one up to a size
 };
 

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 using namespace StorageTest;
 
@@ -116,6 +118,54 @@ private slots:
         QCOMPARE(bytes.size(), 2);
         QCOMPARE(int(quint8(bytes[0]) | (quint8(bytes[1]) << 8)), code);
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
+    }
+
+    // Blocks of odd lengths written one after another come out as encode() makes each sample, over proper ranges
+    // (the shorter block encoding) and degenerate ones, with the values next to the ends of the range included.
+    void uint16BlocksOverRanges_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("proper") << -2.5 << 7.0;
+        QTest::newRow("narrowest") << 1.0 << std::nextafter(1.0, 2.0);
+        QTest::newRow("wide") << -1e300 << 1e300;
+        QTest::newRow("flat") << 3.0 << 3.0;
+        QTest::newRow("inverted") << 7.0 << -2.5;
+    }
+    void uint16BlocksOverRanges()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const double inf = qInf();
+        const double special[] = {qQNaN(), inf, -inf, min, max, std::nextafter(min, -inf), std::nextafter(min, inf),
+                                  std::nextafter(max, -inf), std::nextafter(max, inf), 1e308, -1e308, 0.0, -0.0};
+        quint32 seed = 77;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        HLStorageAnalogSamplesSerializerUInt16 ser(min, max);
+        QTemporaryDir dir;
+        HLStorageFileAccessSingleFile file(dir.path());
+        AcqError err;
+        file.openWrite(err);
+        QByteArray expected;
+        for (int n : {1, 7, 33, 1001, 2, 65}) {
+            std::vector<double> values;
+            for (int i = 0; i < n; ++i) {
+                const int pick = rnd(3);
+                const double lo = std::isfinite(max - min) ? qMin(min, max) : -1e300;
+                const double width = std::isfinite(max - min) ? std::abs(max - min) : 2e300;
+                values.push_back(pick == 0 ? special[rnd(int(std::size(special)))]
+                                           : lo - width / 4 + width * 1.5 * rnd(100001) / 100000.0);
+                const quint16 code = ser.encode(values.back());
+                expected.append(char(code & 0xFF)).append(char(code >> 8));
+            }
+            ser.write(file, values.data(), n, err);
+            QVERIFY(err.isSuccess());
+        }
+        file.close();
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat"), expected);
     }
 
     // Whole blocks come out as the per-sample forms make them: random blocks of every length up to a few
