@@ -56,6 +56,24 @@ DSP_VECTOR_CLONES void encodeBlockInRange(const double *values, quint16 *out, qi
         out[i] = quint16(int(code));
     }
 }
+
+// Doubles to singles, rounded to nearest. Built for the wider vector units too.
+DSP_VECTOR_CLONES void toFloats(const double *values, float *out, qint64 count)
+{
+    for (qint64 i = 0; i < count; ++i)
+        out[i] = float(values[i]);
+}
+
+// Blocks up to this many samples reuse the serializer's buffer; a larger one (rare) has its own.
+constexpr qint64 keptSamples = 65536;
+
+template <class T> T *blockBuffer(std::vector<T> &kept, std::vector<T> &own, qint64 count)
+{
+    std::vector<T> &buf = count <= keptSamples ? kept : own;
+    if (buf.size() < std::size_t(count))
+        buf.resize(std::size_t(count));
+    return buf.data();
+}
 } // namespace
 
 void HLStorageAnalogSamplesSerializerDouble::write(HLStorageFileAccess &file, const double *values, qint64 count,
@@ -95,15 +113,19 @@ void HLStorageAnalogSamplesSerializerDouble::read(HLStorageFileAccess &file, qin
 void HLStorageAnalogSamplesSerializerFloat::write(HLStorageFileAccess &file, const double *values, qint64 count,
                                                   AcqError &err)
 {
-    QByteArray buf(int(count * 4), Qt::Uninitialized);
-    char *out = buf.data();
+    if (count <= 0)
+        return;
+    std::vector<float> own;
+    float *out = blockBuffer(m_floats, own, count);
+    toFloats(values, out, count);
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     for (qint64 i = 0; i < count; ++i) {
-        const float f = float(values[i]);
         quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        qToLittleEndian(bits, out + i * 4);
+        std::memcpy(&bits, out + i, 4);
+        qToLittleEndian(bits, out + i);
     }
-    file.write(buf.constData(), buf.size(), err);
+#endif
+    file.write(reinterpret_cast<const char *>(out), count * 4, err);
 }
 
 void HLStorageAnalogSamplesSerializerFloat::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,
@@ -135,13 +157,8 @@ void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, co
 {
     if (count <= 0)
         return;
-    // Blocks up to this many samples reuse one buffer; a larger one (rare) has its own.
-    constexpr qint64 keptCodes = 65536;
     std::vector<quint16> own;
-    std::vector<quint16> &codes = count <= keptCodes ? m_codes : own;
-    if (codes.size() < std::size_t(count))
-        codes.resize(std::size_t(count));
-    quint16 *out = codes.data();
+    quint16 *out = blockBuffer(m_codes, own, count);
     if (m_inRange)
         encodeBlockInRange(values, out, count, m_min, m_max, m_scale);
     else

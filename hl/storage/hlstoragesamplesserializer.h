@@ -40,6 +40,9 @@ public:
     qint64 bytesPerSample() const override { return 4; }
     void write(HLStorageFileAccess &file, const double *values, qint64 count, AcqError &err) override;
     void read(HLStorageFileAccess &file, qint64 firstIndex, double *values, qint64 &count, AcqError &err) override;
+
+private:
+    std::vector<float> m_floats; // the singles of a block, kept for the next one up to a size
 };
 
 // Unsigned 16-bit codes scaled over [min, max]: below min (and NaN) 0, at or above max 65535.

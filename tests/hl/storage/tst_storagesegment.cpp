@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -185,6 +186,9 @@ private slots:
         QTemporaryDir analogDir;
         QTemporaryDir bitDir;
         HLStorageSegment analogSeg(params("AnalogUInt16", min, max), analogDir.path());
+        QTemporaryDir floatDir;
+        HLStorageSegment floatSeg(params("AnalogFloat"), floatDir.path());
+        QByteArray expectedFloats;
         HLStorageSegment bitSeg(params("DiscreteByte"), bitDir.path());
         QTemporaryDir packedDir;
         HLStorageSegment packedSeg(params("DiscretePackedBits"), packedDir.path());
@@ -206,6 +210,11 @@ private slots:
                 values << v;
                 const quint16 code = HLStorageAnalogSamplesSerializerUInt16::encode(v, min, max, 65535.0 / (max - min));
                 expected.append(char(code & 0xFF)).append(char(code >> 8));
+                const float f = float(v);
+                quint32 bits;
+                std::memcpy(&bits, &f, 4);
+                for (int b = 0; b < 4; ++b)
+                    expectedFloats.append(char(bits >> (8 * b)));
             }
             const HLChannelAnalogData analog(HLRelTime(next * dt), HLRelTime(dt), values);
 
@@ -218,20 +227,24 @@ private slots:
             const HLChannelDiscreteData discrete(HLRelTime(next * dt), HLRelTime(dt), bits, n, offset);
             if (round == 0) {
                 analogSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
+                floatSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
                 bitSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
                 packedSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
             }
             analogSeg.write(analog, err);
+            floatSeg.write(analog, err);
             bitSeg.write(discrete, err);
             packedSeg.write(discrete, err);
             QVERIFY(err.isSuccess());
             next += n;
         }
         analogSeg.close(err);
+        floatSeg.close(err);
         bitSeg.close(err);
         packedSeg.close(err);
         QVERIFY(err.isSuccess());
         QCOMPARE(AxwTest::readFile(analogDir.path() + "/segdata.dat"), expected);
+        QCOMPARE(AxwTest::readFile(floatDir.path() + "/segdata.dat"), expectedFloats);
         QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
         QByteArray packed;
         quint8 byte = 0;
