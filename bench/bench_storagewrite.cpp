@@ -1,11 +1,11 @@
-// Recording: the channel writer's write rate per encoding and block size (100 ... 10000 samples per block, 64 MiB
+// Recording: the channel writer's write rate per encoding and block size (100 ... 10000 samples per block, 32 MiB
 // of file data per case in 5 rounds) against dd writing blocks of the same byte size to the same directory after
 // each round, the ratio's min / median / max (goal: at least 0.8 for every encoding), and against dd's loop run
-// in this process in stretches of about 256 KiB taking turns with the writer's, the ratio per round (vs_ddloop_*:
-// both sides see the same load of the machine, which the rounds of dd alone do not); and a writer
-// task recording 60 s of two channels at 10 kHz (Double and packed bits, 100 ms blocks) sent at 10, 100 and 1000
-// times real time, sampling its backlog (data time sent minus data time written) and the resident size every
-// simulated second: both must stay flat.
+// in this process, 32 MiB more per case in stretches of about 256 KiB taking turns with the writer's, the ratio
+// per round (vs_ddloop_*: both sides see the same load of the machine, which the rounds of dd alone do not); and
+// a writer task recording 60 s of two channels at 10 kHz (Double and packed bits, 100 ms blocks) sent at 10, 100
+// and 1000 times real time, sampling its backlog (data time sent minus data time written) and the resident size
+// every simulated second: both must stay flat.
 // AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary directory).
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
@@ -39,7 +39,7 @@
 #include <vector>
 
 namespace {
-constexpr qint64 writeBytesPerCase = 64LL * 1024 * 1024;
+constexpr qint64 writeBytesPerCase = 32LL * 1024 * 1024;
 
 QString benchDir()
 {
