@@ -1,9 +1,11 @@
-// Recording: the channel writer's write rate per encoding and block size (100 ... 10000 samples per block, 64 MiB
+// Recording: the channel writer's write rate per encoding and block size (100 ... 10000 samples per block, 32 MiB
 // of file data per case in 5 rounds) against dd writing blocks of the same byte size to the same directory after
-// each round, the ratio's min / median / max (goal: at least 0.8 for every encoding); and a writer
-// task recording 60 s of two channels at 10 kHz (Double and packed bits, 100 ms blocks) sent at 10, 100 and 1000
-// times real time, sampling its backlog (data time sent minus data time written) and the resident size every
-// simulated second: both must stay flat.
+// each round, the ratio's min / median / max (goal: at least 0.8 for every encoding), and against dd's loop run
+// in this process, 32 MiB more per case in stretches of about 256 KiB taking turns with the writer's, the ratio
+// per round (vs_ddloop_*: both sides see the same load of the machine, which the rounds of dd alone do not); and
+// a writer task recording 60 s of two channels at 10 kHz (Double and packed bits, 100 ms blocks) sent at 10, 100
+// and 1000 times real time, sampling its backlog (data time sent minus data time written) and the resident size
+// every simulated second: both must stay flat.
 // AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary directory).
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
@@ -28,12 +30,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <vector>
 
 namespace {
-constexpr qint64 writeBytesPerCase = 64LL * 1024 * 1024;
+constexpr qint64 writeBytesPerCase = 32LL * 1024 * 1024;
 
 QString benchDir()
 {
@@ -70,6 +76,44 @@ double ddSeconds(const QString &dir, qint64 bs, qint64 count)
     return report.mid(copied + 8).section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
+// dd's loop (if=/dev/zero of=<file> bs=<bytes>) in this process: its flags, a page-aligned buffer, one read and
+// one write per block.
+class DdLoop
+{
+public:
+    DdLoop(const QString &file, qint64 bs)
+        : m_file(file)
+        , m_bs(bs)
+        , m_buffer(static_cast<char *>(std::aligned_alloc(4096, std::size_t((bs + 4095) / 4096 * 4096))))
+    {
+        m_zero = ::open("/dev/zero", O_RDONLY);
+        m_fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    }
+    ~DdLoop()
+    {
+        ::close(m_zero);
+        ::close(m_fd);
+        std::free(m_buffer);
+        QFile::remove(m_file);
+    }
+    bool isOpen() const { return m_buffer && m_zero >= 0 && m_fd >= 0; }
+    bool copy(qint64 blocks)
+    {
+        for (qint64 k = 0; k < blocks; ++k) {
+            if (::read(m_zero, m_buffer, std::size_t(m_bs)) != m_bs || ::write(m_fd, m_buffer, std::size_t(m_bs)) != m_bs)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_file;
+    qint64 m_bs;
+    char *m_buffer;
+    int m_zero = -1;
+    int m_fd = -1;
+};
+
 // A block of n samples from sample index first, dt ticks apart, discrete or analog.
 QSharedPointer<const HLChannelTimeData> makeBlock(bool discrete, qint64 first, int n, qint64 dt,
                                                   const QVector<double> &values, const QByteArray &bits)
@@ -88,7 +132,8 @@ double median(std::vector<double> v)
 }
 
 // The writer's rate for one encoding and block size against dd's for the same bytes per block, in alternating
-// rounds (each writing its share of the case's bytes): min / median / max of the ratio over the rounds.
+// rounds (each writing its share of the case's bytes): min / median / max of the ratio over the rounds. Each round
+// first takes turns with dd's loop in this process, then times the writer alone against dd.
 void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
 {
     HLStorageSegmentParams params;
@@ -105,7 +150,7 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
     const int rounds = 5;
     const bool discrete = params.dataType == &HLChannelDataTypes::discrete();
 
-    std::vector<double> ratios, writerRates, ddRates;
+    std::vector<double> ratios, loopRatios, writerRates, ddRates;
     qint64 bytes = 0;
     qint64 bytesPerBlock = 0;
     for (auto _ : state) {
@@ -124,6 +169,33 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
             bytesPerBlock = qMax<qint64>(1, before);
             const qint64 count = qMax<qint64>(1000, writeBytesPerCase / rounds / bytesPerBlock);
             QElapsedTimer timer;
+            {
+                // Turns of about 256 KiB each: writer, dd's loop, writer, ... into files of their own.
+                HLStorageWriteTimeResolver turnResolver;
+                HLStorageChannelWriter turnWriter(params, tmp.filePath(QStringLiteral("turns")), &turnResolver);
+                turnWriter.start(1, err);
+                turnWriter.startWrite(HLRelTime(), err);
+                turnWriter.processBlock(makeBlock(discrete, 0, samples, dt, values, bits), err);
+                DdLoop loop(tmp.filePath(QStringLiteral("ddloop.out")), bytesPerBlock);
+                const qint64 turn = qMax<qint64>(1, 256 * 1024 / bytesPerBlock);
+                qint64 writerNs = 0, loopNs = 0;
+                for (qint64 k = 1; k <= count && err.isSuccess();) {
+                    const qint64 n = qMin(turn, count + 1 - k);
+                    timer.start();
+                    for (qint64 end = k + n; k < end && err.isSuccess(); ++k)
+                        turnWriter.processBlock(makeBlock(discrete, k * samples, samples, dt, values, bits), err);
+                    writerNs += timer.nsecsElapsed();
+                    timer.start();
+                    if (!loop.isOpen() || !loop.copy(n)) {
+                        state.SkipWithError("dd's loop cannot write");
+                        return;
+                    }
+                    loopNs += timer.nsecsElapsed();
+                }
+                turnWriter.closeAll(err);
+                QDir(tmp.filePath(QStringLiteral("turns"))).removeRecursively();
+                loopRatios.push_back(writerNs > 0 ? double(loopNs) / double(writerNs) : 0);
+            }
             timer.start();
             for (qint64 k = 1; k <= count && err.isSuccess(); ++k)
                 writer.processBlock(makeBlock(discrete, k * samples, samples, dt, values, bits), err);
@@ -148,6 +220,9 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
     state.counters["vs_dd_min"] = *std::min_element(ratios.begin(), ratios.end());
     state.counters["vs_dd_median"] = median(ratios);
     state.counters["vs_dd_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["vs_ddloop_min"] = *std::min_element(loopRatios.begin(), loopRatios.end());
+    state.counters["vs_ddloop_median"] = median(loopRatios);
+    state.counters["vs_ddloop_max"] = *std::max_element(loopRatios.begin(), loopRatios.end());
 }
 
 // 60 s of two channels at 10 kHz through a writer task on its own thread, sent at speed times real time.

@@ -8,9 +8,9 @@
 void HLStorageRamBuffer::add(const QSharedPointer<const HLChannelTimeData> &block)
 {
     const HLRelTime oldest = block->lastTime() - m_keepTime;
-    while (!m_blocks.isEmpty() && m_blocks.first()->lastTime() < oldest)
-        m_blocks.removeFirst();
-    m_blocks.append(block);
+    while (!m_blocks.empty() && m_blocks.front()->lastTime() < oldest)
+        m_blocks.pop_front();
+    m_blocks.push_back(block);
 }
 
 QList<QSharedPointer<const HLChannelTimeData>> HLStorageRamBuffer::blocksFrom(HLRelTime from) const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
 
 private:
     HLRelTime m_keepTime;
-    QList<QSharedPointer<const HLChannelTimeData>> m_blocks;
+    std::deque<QSharedPointer<const HLChannelTimeData>> m_blocks; // no node per block, as a QList would have
 };
 
 // Writes one stored channel: each write interval as one or more numbered segments of its segments directory.

@@ -41,6 +41,39 @@ DSP_VECTOR_CLONES void encodeBlock(const double *values, quint16 *out, qint64 co
         out[i] = quint16(int(code));
     }
 }
+
+// encodeBlock() for a proper range (min < max, finite positive scale) in fewer steps: a value below the range or
+// not a number gives a negative code or NaN, which the lower clamp makes 0; one at or above max gives 0xFFFF; and
+// below max (x - min) * scale stays under 65536, so no upper clamp is needed.
+DSP_VECTOR_CLONES void encodeBlockInRange(const double *values, quint16 *out, qint64 count, double min, double max,
+                                          double scale)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        const double x = values[i];
+        double code = (x - min) * scale;
+        code = code > 0.0 ? code : 0.0;
+        code = x >= max ? 65535.0 : code;
+        out[i] = quint16(int(code));
+    }
+}
+
+// Doubles to singles, rounded to nearest. Built for the wider vector units too.
+DSP_VECTOR_CLONES void toFloats(const double *values, float *out, qint64 count)
+{
+    for (qint64 i = 0; i < count; ++i)
+        out[i] = float(values[i]);
+}
+
+// Blocks up to this many samples reuse the serializer's buffer; a larger one (rare) has its own.
+constexpr qint64 keptSamples = 65536;
+
+template <class T> T *blockBuffer(std::vector<T> &kept, std::vector<T> &own, qint64 count)
+{
+    std::vector<T> &buf = count <= keptSamples ? kept : own;
+    if (buf.size() < std::size_t(count))
+        buf.resize(std::size_t(count));
+    return buf.data();
+}
 } // namespace
 
 void HLStorageAnalogSamplesSerializerDouble::write(HLStorageFileAccess &file, const double *values, qint64 count,
@@ -80,15 +113,19 @@ void HLStorageAnalogSamplesSerializerDouble::read(HLStorageFileAccess &file, qin
 void HLStorageAnalogSamplesSerializerFloat::write(HLStorageFileAccess &file, const double *values, qint64 count,
                                                   AcqError &err)
 {
-    QByteArray buf(int(count * 4), Qt::Uninitialized);
-    char *out = buf.data();
+    if (count <= 0)
+        return;
+    std::vector<float> own;
+    float *out = blockBuffer(m_floats, own, count);
+    toFloats(values, out, count);
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     for (qint64 i = 0; i < count; ++i) {
-        const float f = float(values[i]);
         quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        qToLittleEndian(bits, out + i * 4);
+        std::memcpy(&bits, out + i, 4);
+        qToLittleEndian(bits, out + i);
     }
-    file.write(buf.constData(), buf.size(), err);
+#endif
+    file.write(reinterpret_cast<const char *>(out), count * 4, err);
 }
 
 void HLStorageAnalogSamplesSerializerFloat::read(HLStorageFileAccess &file, qint64 firstIndex, double *values,
@@ -107,6 +144,7 @@ HLStorageAnalogSamplesSerializerUInt16::HLStorageAnalogSamplesSerializerUInt16(d
     : m_min(min)
     , m_max(max)
     , m_scale(min < max ? 65535.0 / (max - min) : 0.0)
+    , m_inRange(min < max && m_scale > 0 && std::isfinite(m_scale))
 {}
 
 double HLStorageAnalogSamplesSerializerUInt16::decode(quint16 code) const
@@ -119,14 +157,12 @@ void HLStorageAnalogSamplesSerializerUInt16::write(HLStorageFileAccess &file, co
 {
     if (count <= 0)
         return;
-    // Blocks up to this many samples reuse one buffer; a larger one (rare) has its own.
-    constexpr qint64 keptCodes = 65536;
     std::vector<quint16> own;
-    std::vector<quint16> &codes = count <= keptCodes ? m_codes : own;
-    if (codes.size() < std::size_t(count))
-        codes.resize(std::size_t(count));
-    quint16 *out = codes.data();
-    encodeBlock(values, out, count, m_min, m_max, m_scale);
+    quint16 *out = blockBuffer(m_codes, own, count);
+    if (m_inRange)
+        encodeBlockInRange(values, out, count, m_min, m_max, m_scale);
+    else
+        encodeBlock(values, out, count, m_min, m_max, m_scale);
 #if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
     for (qint64 i = 0; i < count; ++i)
         out[i] = qToLittleEndian(out[i]);

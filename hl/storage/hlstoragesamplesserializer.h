@@ -40,6 +40,9 @@ public:
     qint64 bytesPerSample() const override { return 4; }
     void write(HLStorageFileAccess &file, const double *values, qint64 count, AcqError &err) override;
     void read(HLStorageFileAccess &file, qint64 firstIndex, double *values, qint64 &count, AcqError &err) override;
+
+private:
+    std::vector<float> m_floats; // the singles of a block, kept for the next one up to a size
 };
 
 // Unsigned 16-bit codes scaled over [min, max]: below min (and NaN) 0, at or above max 65535.
@@ -69,6 +72,7 @@ private:
     double m_min;
     double m_max;
     double m_scale;
+    bool m_inRange; // a proper range: blocks take the shorter encoding
     std::vector<quint16> m_codes; // the codes of a block, kept for the next one up to a size
 };
 

@@ -338,7 +338,8 @@ void HLStorageWriteTask::bgProcessData(int chNum, QSharedPointer<const HLChannel
     retrySessionSave(false);
     AcqError err;
     w->processBlock(block, err);
-    report(tr("Store channel data error"), err);
+    if (!err.isSuccess()) // the message is translated only when needed: this runs for every block
+        report(tr("Store channel data error"), err);
     if (err.isSuccess() && m_writing && (!m_haveLastBlock || block->lastTime() > m_lastBlockTime)) {
         m_blockTimeTracker.setTime(block->lastTime() - m_writeStart);
         m_storeTimeTracker.setTime(m_storeStart + m_blockTimeTracker.currentTime());

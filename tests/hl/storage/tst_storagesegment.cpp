@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 using namespace StorageTest;
 
@@ -118,6 +121,54 @@ private slots:
         QCOMPARE(HLStorageAnalogSamplesSerializerUInt16(min, max).decode(quint16(code)), decoded);
     }
 
+    // Blocks of odd lengths written one after another come out as encode() makes each sample, over proper ranges
+    // (the shorter block encoding) and degenerate ones, with the values next to the ends of the range included.
+    void uint16BlocksOverRanges_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("proper") << -2.5 << 7.0;
+        QTest::newRow("narrowest") << 1.0 << std::nextafter(1.0, 2.0);
+        QTest::newRow("wide") << -1e300 << 1e300;
+        QTest::newRow("flat") << 3.0 << 3.0;
+        QTest::newRow("inverted") << 7.0 << -2.5;
+    }
+    void uint16BlocksOverRanges()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const double inf = qInf();
+        const double special[] = {qQNaN(), inf, -inf, min, max, std::nextafter(min, -inf), std::nextafter(min, inf),
+                                  std::nextafter(max, -inf), std::nextafter(max, inf), 1e308, -1e308, 0.0, -0.0};
+        quint32 seed = 77;
+        auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 8) % quint32(n));
+        };
+        HLStorageAnalogSamplesSerializerUInt16 ser(min, max);
+        QTemporaryDir dir;
+        HLStorageFileAccessSingleFile file(dir.path());
+        AcqError err;
+        file.openWrite(err);
+        QByteArray expected;
+        for (int n : {1, 7, 33, 1001, 2, 65}) {
+            std::vector<double> values;
+            for (int i = 0; i < n; ++i) {
+                const int pick = rnd(3);
+                const double lo = std::isfinite(max - min) ? qMin(min, max) : -1e300;
+                const double width = std::isfinite(max - min) ? std::abs(max - min) : 2e300;
+                values.push_back(pick == 0 ? special[rnd(int(std::size(special)))]
+                                           : lo - width / 4 + width * 1.5 * rnd(100001) / 100000.0);
+                const quint16 code = ser.encode(values.back());
+                expected.append(char(code & 0xFF)).append(char(code >> 8));
+            }
+            ser.write(file, values.data(), n, err);
+            QVERIFY(err.isSuccess());
+        }
+        file.close();
+        QCOMPARE(AxwTest::readFile(dir.path() + "/segdata.dat"), expected);
+    }
+
     // Whole blocks come out as the per-sample forms make them: random blocks of every length up to a few
     // hundred samples, at every bit offset, with values out of the range, infinite and not a number, one after
     // another into one segment per encoding (a short block after a long one included) and two blocks longer than
@@ -135,6 +186,9 @@ private slots:
         QTemporaryDir analogDir;
         QTemporaryDir bitDir;
         HLStorageSegment analogSeg(params("AnalogUInt16", min, max), analogDir.path());
+        QTemporaryDir floatDir;
+        HLStorageSegment floatSeg(params("AnalogFloat"), floatDir.path());
+        QByteArray expectedFloats;
         HLStorageSegment bitSeg(params("DiscreteByte"), bitDir.path());
         QTemporaryDir packedDir;
         HLStorageSegment packedSeg(params("DiscretePackedBits"), packedDir.path());
@@ -156,6 +210,11 @@ private slots:
                 values << v;
                 const quint16 code = HLStorageAnalogSamplesSerializerUInt16::encode(v, min, max, 65535.0 / (max - min));
                 expected.append(char(code & 0xFF)).append(char(code >> 8));
+                const float f = float(v);
+                quint32 bits;
+                std::memcpy(&bits, &f, 4);
+                for (int b = 0; b < 4; ++b)
+                    expectedFloats.append(char(bits >> (8 * b)));
             }
             const HLChannelAnalogData analog(HLRelTime(next * dt), HLRelTime(dt), values);
 
@@ -168,20 +227,24 @@ private slots:
             const HLChannelDiscreteData discrete(HLRelTime(next * dt), HLRelTime(dt), bits, n, offset);
             if (round == 0) {
                 analogSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
+                floatSeg.openWrite(analog, HLRelTime::invalid(), nullptr, err);
                 bitSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
                 packedSeg.openWrite(discrete, HLRelTime::invalid(), nullptr, err);
             }
             analogSeg.write(analog, err);
+            floatSeg.write(analog, err);
             bitSeg.write(discrete, err);
             packedSeg.write(discrete, err);
             QVERIFY(err.isSuccess());
             next += n;
         }
         analogSeg.close(err);
+        floatSeg.close(err);
         bitSeg.close(err);
         packedSeg.close(err);
         QVERIFY(err.isSuccess());
         QCOMPARE(AxwTest::readFile(analogDir.path() + "/segdata.dat"), expected);
+        QCOMPARE(AxwTest::readFile(floatDir.path() + "/segdata.dat"), expectedFloats);
         QCOMPARE(AxwTest::readFile(bitDir.path() + "/segdata.dat"), samples);
         QByteArray packed;
         quint8 byte = 0;
