@@ -5,7 +5,7 @@
 // size and the cost of one doubling of the channels, 2^exponent, per step and over the whole range (goal: at
 // most 2.2, an exponent of 1.15; at 8.7k channels build and load each under 2 s). A second report compares
 // announcing channels into the channels module's references with one pass of the same filters over them (goal:
-// at most 3).
+// at most 3 for channels announced together, as a load announces them).
 #include "app/axwregistration.h"
 #include "bench/benchchannels.h"
 #include "bench/benchdevices.h"
@@ -207,58 +207,86 @@ void BM_ScriptScaling(benchmark::State &state)
     }
 }
 
-// N channels of one source announced into the channels module and its references (the load's path), against one
-// pass of the same references' filters over the same channels. The storage module, whose settings of each
-// channel are made on the way, is left out: only the references count.
+// N channels of one source announced into the channels module and its references, against one pass of the same
+// references' filters over the same channels: in one announcement (as a load makes them: a device's channels, a
+// module's outputs of its inputs) and one announcement per channel (channels added one by one). The storage module,
+// whose settings of each channel are made on the way, is left out: only the references count.
+struct AnnounceFigures
+{
+    std::vector<double> announce, pass, ratio;
+};
+
+void announceRun(int n, bool together, AnnounceFigures &f)
+{
+    HLConfig cfg;
+    HLConfigChannelsSourceList list(QStringLiteral("dev"));
+    auto *src = new BenchSource(&cfg, QStringLiteral("dev"), QStringLiteral("d"));
+    HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(&cfg);
+    ctl->connectSourceList(&list);
+    list.addChannelsSrc(src, -1);
+    QList<HLConfigChannel *> chs;
+    for (int i = 0; i < n; ++i)
+        chs << new BenchChannel(src, QStringLiteral("ai%1").arg(i));
+    double t0 = threadCpuSeconds();
+    if (together) {
+        src->addChannels(chs);
+    } else {
+        for (HLConfigChannel *ch : qAsConst(chs))
+            src->addChannel(ch);
+    }
+    flush();
+    const double announce = threadCpuSeconds() - t0;
+
+    const QList<HLConfigChannelsRef *> refs{ctl->analogInChannelsRef(),   ctl->analogOutChannelsRef(),
+                                            ctl->discreteInChannelsRef(), ctl->discreteOutChannelsRef(),
+                                            ctl->stateEventSourcesRef(),  ctl->eventSourcesRef(),
+                                            ctl->stateEventChannelsRef(), ctl->eventChannelsRef()};
+    int kept = 0;
+    t0 = threadCpuSeconds();
+    for (HLConfigChannel *ch : qAsConst(chs)) {
+        if (!ch->isUsable())
+            continue;
+        for (HLConfigChannelsRef *ref : refs) {
+            auto *dyn = qobject_cast<HLConfigChannelsRefDynamicList *>(ref);
+            if (dyn && dyn->filterSet()->accepts(ch))
+                ++kept;
+        }
+    }
+    const double pass = threadCpuSeconds() - t0;
+    benchmark::DoNotOptimize(kept);
+    f.announce.push_back(announce);
+    f.pass.push_back(pass);
+    f.ratio.push_back(announce / std::max(1e-9, pass));
+    list.removeChannelsSrc(src);
+    delete src;
+    flush();
+}
+
 void BM_AnnounceVsFilterPass(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    std::vector<double> announce, pass;
+    AnnounceFigures together, single;
     const HLConfig::ModuleFactory storage = HLConfig::setModuleFactory(HLConfig::moduleStorage(), nullptr);
     for (auto _ : state) {
-        for (int r = 0; r < 5; ++r) {
-            HLConfig cfg;
-            HLConfigChannelsSourceList list(QStringLiteral("dev"));
-            auto *src = new BenchSource(&cfg, QStringLiteral("dev"), QStringLiteral("d"));
-            HLConfigChannelsCtl *ctl = HLConfigChannelsCtl::fromRoot(&cfg);
-            ctl->connectSourceList(&list);
-            list.addChannelsSrc(src, -1);
-            QList<HLConfigChannel *> chs;
-            for (int i = 0; i < n; ++i)
-                chs << new BenchChannel(src, QStringLiteral("ai%1").arg(i));
-            double t0 = threadCpuSeconds();
-            for (HLConfigChannel *ch : qAsConst(chs))
-                src->addChannel(ch);
-            flush();
-            announce.push_back(threadCpuSeconds() - t0);
-
-            const QList<HLConfigChannelsRef *> refs{ctl->analogInChannelsRef(),    ctl->analogOutChannelsRef(),
-                                                    ctl->discreteInChannelsRef(),  ctl->discreteOutChannelsRef(),
-                                                    ctl->stateEventSourcesRef(),   ctl->eventSourcesRef(),
-                                                    ctl->stateEventChannelsRef(),  ctl->eventChannelsRef()};
-            int kept = 0;
-            t0 = threadCpuSeconds();
-            for (HLConfigChannel *ch : qAsConst(chs)) {
-                if (!ch->isUsable())
-                    continue;
-                for (HLConfigChannelsRef *ref : refs) {
-                    auto *dyn = qobject_cast<HLConfigChannelsRefDynamicList *>(ref);
-                    if (dyn && dyn->filterSet()->accepts(ch))
-                        ++kept;
-                }
-            }
-            pass.push_back(threadCpuSeconds() - t0);
-            benchmark::DoNotOptimize(kept);
-            list.removeChannelsSrc(src);
-            delete src;
-            flush();
+        // Alternately, so that both see the same load of the machine.
+        for (int r = 0; r < 7; ++r) {
+            announceRun(n, true, together);
+            announceRun(n, false, single);
         }
     }
     HLConfig::setModuleFactory(HLConfig::moduleStorage(), storage);
-    const double ratio = median(announce) / std::max(1e-9, median(pass));
-    std::printf("\n%d channels announced: %.3f ms, one filter pass: %.3f ms (medians of %zu), ratio %.2f\n", n,
-                median(announce) * 1e3, median(pass) * 1e3, announce.size(), ratio);
-    state.counters["ratio"] = ratio;
+    const auto print = [n](const char *how, const AnnounceFigures &f) {
+        std::printf("%d channels announced %s: %.3f ms, one filter pass: %.3f ms (medians of %zu); ratio "
+                    "min/median/max %.2f/%.2f/%.2f\n",
+                    n, how, median(f.announce) * 1e3, median(f.pass) * 1e3, f.announce.size(),
+                    *std::min_element(f.ratio.begin(), f.ratio.end()), median(f.ratio),
+                    *std::max_element(f.ratio.begin(), f.ratio.end()));
+    };
+    std::printf("\n");
+    print("in one announcement", together);
+    print("one by one", single);
+    state.counters["ratio"] = median(together.ratio);
+    state.counters["ratio_one_by_one"] = median(single.ratio);
 }
 } // namespace
 

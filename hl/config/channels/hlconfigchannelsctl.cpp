@@ -175,10 +175,64 @@ int HLConfigChannelsCtl::insertAtSourcePos(HLConfigChannel *ch, int base)
     return pos;
 }
 
+void HLConfigChannelsCtl::insertRun(const QList<HLConfigChannel *> &run, int at)
+{
+    if (run.size() == 1) {
+        HLConfigChannel *ch = run.first();
+        m_channels.insert(qMin(at, m_channels.size()), ch);
+        updateEnabled(ch, qMin(at, m_channels.size() - 1));
+        return;
+    }
+    if (at >= m_channels.size()) {
+        m_channels.append(run);
+    } else {
+        QList<HLConfigChannel *> all;
+        all.reserve(m_channels.size() + run.size());
+        all.append(m_channels.mid(0, at));
+        all.append(run);
+        all.append(m_channels.mid(at));
+        m_channels = all;
+    }
+    // A stale usable list is rebuilt whole on its next use.
+    if (m_enabledDirty)
+        return;
+    QList<HLConfigChannel *> usable;
+    for (HLConfigChannel *ch : run) {
+        if (ch->isUsable() && !m_enabledSet.contains(ch)) {
+            usable.append(ch);
+            m_enabledSet.insert(ch);
+        }
+    }
+    if (usable.isEmpty())
+        return;
+    // After the nearest usable channel before the run; searched from the end, where a load appends.
+    int e = 0;
+    for (int i = at - 1; i >= 0; --i) {
+        if (m_enabledSet.contains(m_channels.at(i))) {
+            e = m_enabledCache.lastIndexOf(m_channels.at(i)) + 1;
+            break;
+        }
+    }
+    if (e >= m_enabledCache.size()) {
+        m_enabledCache.append(usable);
+    } else {
+        QList<HLConfigChannel *> all;
+        all.reserve(m_enabledCache.size() + usable.size());
+        all.append(m_enabledCache.mid(0, e));
+        all.append(usable);
+        all.append(m_enabledCache.mid(e));
+        m_enabledCache = all;
+    }
+}
+
 void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<HLConfigChannel *> &chs)
 {
-    const HLConfigChannelsSource *baseSrc = nullptr;
+    HLConfigChannelsSource *baseSrc = nullptr;
     int base = 0;
+    int lastOwn = -1;
+    // Channels bound for consecutive positions go in as one run: a source announces its new channels together.
+    QList<HLConfigChannel *> run;
+    int runAt = 0;
     // While every channel is taken (and usable), the announced list itself is passed on (no copy).
     QList<HLConfigChannel *> added;
     QList<HLConfigChannel *> usable;
@@ -187,7 +241,7 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
     for (int i = 0; i < chs.size(); ++i) {
         HLConfigChannel *ch = chs.at(i);
         // A channel already in the list is not taken twice.
-        if (m_chConnections.contains(ch)) {
+        if (m_inList.contains(ch)) {
             if (allAdded && i > 0)
                 added = chs.mid(0, i);
             allAdded = false;
@@ -196,19 +250,39 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
             allUsable = false;
             continue;
         }
+        HLConfigChannelsSource *chSrc = ch->source();
         // Channels of one source share its base: found once (it walks every source before it).
-        if (ch->source() != baseSrc) {
-            baseSrc = ch->source();
-            base = sourceBase(baseSrc);
+        if (chSrc != baseSrc) {
+            baseSrc = chSrc;
+            base = sourceBase(chSrc);
+            lastOwn = -1;
         }
-        updateEnabled(ch, insertAtSourcePos(ch, base));
+        // Its place in its source: next to the previous one's, else searched from the end (where a source
+        // appends its new channels).
+        int own = -1;
+        if (chSrc) {
+            const QList<HLConfigChannel *> &srcChs = chSrc->channels();
+            own = lastOwn >= 0 && lastOwn + 1 < srcChs.size() && srcChs.at(lastOwn + 1) == ch ? lastOwn + 1
+                                                                                              : srcChs.lastIndexOf(ch);
+        }
+        lastOwn = own;
+        // Positions count the pending run as placed already.
+        const int size = m_channels.size() + run.size();
+        const int pos = own < 0 ? size : qMin(base + own, size);
+        if (!run.isEmpty() && pos != runAt + run.size()) {
+            insertRun(run, runAt);
+            run.clear();
+        }
+        if (run.isEmpty())
+            runAt = pos;
+        run.append(ch);
+        ++m_perSource[chSrc];
         // A channel of the announcing source is heard through that source's signal; another one on its own.
-        QMetaObject::Connection own;
-        if (ch->source() != src) {
-            own = connect(ch, &HLConfigChannel::enableStateChanged, this,
-                          [this, ch](bool) { onChEnableStateChanged(ch); });
+        m_inList.insert(ch);
+        if (chSrc != src) {
+            m_ownConnections.insert(ch, connect(ch, &HLConfigChannel::enableStateChanged, this,
+                                                [this, ch](bool) { onChEnableStateChanged(ch); }));
         }
-        m_chConnections.insert(ch, own);
         if (!allAdded)
             added.append(ch);
         if (ch->isUsable()) {
@@ -220,6 +294,8 @@ void HLConfigChannelsCtl::addChannels(HLConfigChannelsSource *src, const QList<H
             allUsable = false;
         }
     }
+    if (!run.isEmpty())
+        insertRun(run, runAt);
     const QList<HLConfigChannel *> &addedOut = allAdded ? chs : added;
     const QList<HLConfigChannel *> &usableOut = allUsable ? chs : usable;
     if (!addedOut.isEmpty())
@@ -233,11 +309,13 @@ void HLConfigChannelsCtl::removeChannels(const QList<HLConfigChannel *> &chs)
     QList<HLConfigChannel *> removed;
     QList<HLConfigChannel *> usable;
     for (HLConfigChannel *ch : chs) {
-        const auto conn = m_chConnections.find(ch);
-        if (conn == m_chConnections.end())
+        if (!m_inList.remove(ch))
             continue;
-        disconnect(*conn);
-        m_chConnections.erase(conn);
+        const auto conn = m_ownConnections.find(ch);
+        if (conn != m_ownConnections.end()) {
+            disconnect(*conn);
+            m_ownConnections.erase(conn);
+        }
         removed.append(ch);
         if (ch->isUsable())
             usable.append(ch);
@@ -305,22 +383,21 @@ void HLConfigChannelsCtl::onSrcAppend(HLConfigChannelsSource *src)
     for (const QMetaObject::Connection &conn : qAsConst(conns))
         disconnect(conn);
     {
-        conns = {connect(src, &HLConfigChannelsSource::channelsAppend, this,
-                         [this, src](const QList<HLConfigChannel *> &chs) { onChsAppend(src, chs); }),
-                 // A channel that is in the list goes, whatever its source's state now.
-                 connect(src, &HLConfigChannelsSource::channelsRemoved, this,
-                         [this](const QList<HLConfigChannel *> &chs) { removeChannels(chs); }),
-                 connect(src, &HLConfigChannelsSource::channelsMoved, this,
-                         [this, src](const QList<HLConfigChannel *> &chs) { onChsMoved(src, chs); }),
-                 connect(src, &HLConfigChannelsSource::enabledStateChanged, this,
-                         [this, src](bool en) { onSrcEnableStateChanged(src, en); }),
-                 connect(src, &HLConfigChannelsSource::channelEnableStateChanged, this,
-                         [this, src](HLConfigChannel *ch) {
-                             // Only the channels taken from this source without a connection of their own.
-                             const auto it = m_chConnections.constFind(ch);
-                             if (it != m_chConnections.constEnd() && !bool(it.value()) && ch->source() == src)
-                                 onChEnableStateChanged(ch);
-                         })};
+        conns = {
+            connect(src, &HLConfigChannelsSource::channelsAppend, this,
+                    [this, src](const QList<HLConfigChannel *> &chs) { onChsAppend(src, chs); }),
+            // A channel that is in the list goes, whatever its source's state now.
+            connect(src, &HLConfigChannelsSource::channelsRemoved, this,
+                    [this](const QList<HLConfigChannel *> &chs) { removeChannels(chs); }),
+            connect(src, &HLConfigChannelsSource::channelsMoved, this,
+                    [this, src](const QList<HLConfigChannel *> &chs) { onChsMoved(src, chs); }),
+            connect(src, &HLConfigChannelsSource::enabledStateChanged, this,
+                    [this, src](bool en) { onSrcEnableStateChanged(src, en); }),
+            connect(src, &HLConfigChannelsSource::channelEnableStateChanged, this, [this, src](HLConfigChannel *ch) {
+                // Only the channels taken from this source without a connection of their own.
+                if (ch->source() == src && m_inList.contains(ch) && !m_ownConnections.contains(ch))
+                    onChEnableStateChanged(ch);
+            })};
     }
     if (src->isEnabled())
         addChannels(src, src->channels());
@@ -369,7 +446,7 @@ void HLConfigChannelsCtl::onChsMoved(HLConfigChannelsSource *src, const QList<HL
 
 void HLConfigChannelsCtl::onChEnableStateChanged(HLConfigChannel *ch)
 {
-    if (!m_chConnections.contains(ch))
+    if (!m_inList.contains(ch))
         return;
     updateEnabled(ch, m_channels.lastIndexOf(ch));
     if (ch->isUsable())

@@ -2,13 +2,13 @@
 #define HLCONFIGCHANNELSCTL_H
 
 #include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelset.h"
 #include "hl/config/hlconfigmodule.h"
 #include "hl/config/hlconfigref.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 
 class AcqError;
 class HLConfigChannelsRef;
@@ -79,19 +79,23 @@ private:
     void moveChannels(const QList<HLConfigChannel *> &chs);
     // base: the source's first position when known, else -1. Returns the channel's position in the list.
     int insertAtSourcePos(HLConfigChannel *ch, int base = -1);
+    // Puts channels into the list at one position, the usable ones into the usable list too.
+    void insertRun(const QList<HLConfigChannel *> &run, int at);
     // Keeps the usable channels in step with one channel at pos in the list: taken when usable, else dropped.
     void updateEnabled(HLConfigChannel *ch, int pos);
 
     QList<HLConfigChannel *> m_channels;
-    // Each channel in the list (the quick test whether a channel is in it) with its own enableStateChanged
-    // connection, empty for a channel heard through its source (channelEnableStateChanged).
-    QHash<HLConfigChannel *, QMetaObject::Connection> m_chConnections;
+    // Each channel in the list (the quick test whether a channel is in it).
+    HLConfigChannelSet m_inList;
+    // The enableStateChanged connection of each channel in the list that is not heard through its own source's
+    // channelEnableStateChanged (one announced by another source).
+    QHash<HLConfigChannel *, QMetaObject::Connection> m_ownConnections;
     QHash<HLConfigChannelsSource *, QList<QMetaObject::Connection>> m_srcConnections;
     // The usable channels in list order, kept in step with appends, removals and the announced changes of a
     // channel's usability (every channel kind announces them: enableStateChanged); rebuilt on the first call
     // after a move.
     mutable QList<HLConfigChannel *> m_enabledCache;
-    mutable QSet<const HLConfigChannel *> m_enabledSet;
+    mutable HLConfigChannelSet m_enabledSet;
     mutable bool m_enabledDirty = true;
     // Channels of each source that are in the list.
     QHash<const HLConfigChannelsSource *, int> m_perSource;

@@ -243,6 +243,8 @@ void HLConfigChannelsRefDynamicList::insertInSourceOrder(const QList<HLConfigCha
         insertOneInSourceOrder(src, chs.first());
         return;
     }
+    if (appendAfterHeld(src, chs))
+        return;
     // The kept list is a subsequence of the source, so one merge walk finds every insertion point. It walks
     // from the end: a load announces channels at the end of the source, and the walk stops once all are in.
     const bool few = chs.size() <= 8;
@@ -263,6 +265,24 @@ void HLConfigChannelsRefDynamicList::insertInSourceOrder(const QList<HLConfigCha
             --idx;
         }
     }
+}
+
+bool HLConfigChannelsRefDynamicList::appendAfterHeld(const QList<HLConfigChannel *> &src,
+                                                     const QList<HLConfigChannel *> &chs)
+{
+    // From the end of the source: every new channel, in order, with no other held channel after the first.
+    int j = chs.size() - 1;
+    for (int i = src.size() - 1; i >= 0 && j >= 0; --i) {
+        HLConfigChannel *s = src.at(i);
+        if (s == chs.at(j))
+            --j;
+        else if (m_held.contains(s))
+            return false;
+    }
+    if (j >= 0)
+        return false;
+    m_channels.append(chs);
+    return true;
 }
 
 void HLConfigChannelsRefDynamicList::insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch)

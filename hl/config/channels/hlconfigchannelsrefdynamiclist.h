@@ -1,10 +1,10 @@
 #ifndef HLCONFIGCHANNELSREFDYNAMICLIST_H
 #define HLCONFIGCHANNELSREFDYNAMICLIST_H
 
+#include "hl/config/channels/hlconfigchannelset.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QSharedPointer>
 
 class HLChannelDataType;
@@ -56,6 +56,8 @@ protected:
 
 private:
     void init();
+    // Appends chs when they follow every held channel at the end of the source, in order; else false.
+    bool appendAfterHeld(const QList<HLConfigChannel *> &src, const QList<HLConfigChannel *> &chs);
     void insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch);
     void channelCfgChanged(HLConfigChannel *ch);
 
@@ -65,7 +67,7 @@ private:
     QSharedPointer<HLConfigChannelsFilterAnd> m_filters;
     QList<HLConfigChannel *> m_channels;
     // The channels of m_channels, for the membership tests.
-    QSet<const HLConfigChannel *> m_held;
+    HLConfigChannelSet m_held;
     // Tells the list of the changes of its source's channels; shared by every list over the same source.
     QPointer<HLConfigChannelsWatch> m_watch;
     bool m_refreshPending = false;

@@ -11,7 +11,6 @@ HLConfigChannelsSource::HLConfigChannelsSource(HLConfig *root, QObject *parent)
     , HLConfigRef(root)
 {
     m_allRef = new HLConfigChannelsRefFromSource(this);
-    m_enabledRef = new HLConfigChannelsRefEnabled(m_allRef, QList<HLConfigChannelsFilter *>(), this);
 }
 
 HLConfigChannelsSource::~HLConfigChannelsSource()
@@ -21,6 +20,15 @@ HLConfigChannelsSource::~HLConfigChannelsSource()
     qDeleteAll(chs);
     delete m_enabledRef;
     delete m_allRef;
+}
+
+HLConfigChannelsRefEnabled *HLConfigChannelsSource::enabledChannelsRef() const
+{
+    if (!m_enabledRef && m_allRef) {
+        m_enabledRef = new HLConfigChannelsRefEnabled(m_allRef, QList<HLConfigChannelsFilter *>(),
+                                                      const_cast<HLConfigChannelsSource *>(this));
+    }
+    return m_enabledRef;
 }
 
 QString HLConfigChannelsSource::displayText() const
@@ -53,6 +61,29 @@ void HLConfigChannelsSource::addChannel(HLConfigChannel *ch, int idx)
 void HLConfigChannelsSource::addChannel(HLConfigChannel *ch)
 {
     addChannel(ch, -1);
+}
+
+void HLConfigChannelsSource::addChannels(const QList<HLConfigChannel *> &chs, int idx)
+{
+    QList<HLConfigChannel *> added;
+    added.reserve(chs.size());
+    for (HLConfigChannel *ch : chs) {
+        if (ch)
+            added.append(ch);
+    }
+    if (added.isEmpty())
+        return;
+    if (idx < 0 || idx >= m_channels.size()) {
+        m_channels.append(added);
+    } else {
+        QList<HLConfigChannel *> all;
+        all.reserve(m_channels.size() + added.size());
+        all.append(m_channels.mid(0, idx));
+        all.append(added);
+        all.append(m_channels.mid(idx));
+        m_channels = all;
+    }
+    emit channelsAppend(added);
 }
 
 void HLConfigChannelsSource::removeChannel(HLConfigChannel *ch)

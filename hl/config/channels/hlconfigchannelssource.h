@@ -31,7 +31,8 @@ public:
     QString fullKey() const;
     const QList<HLConfigChannel *> &channels() const { return m_channels; }
     HLConfigChannelsRefFromSource *allChannelsRef() const { return m_allRef; }
-    HLConfigChannelsRefEnabled *enabledChannelsRef() const { return m_enabledRef; }
+    // Made on first use: most sources never have their usable channels asked for.
+    HLConfigChannelsRefEnabled *enabledChannelsRef() const;
 
 signals:
     void channelsAppend(const QList<HLConfigChannel *> &chs);
@@ -48,6 +49,8 @@ public slots:
     // idx out of range appends; the source takes ownership.
     void addChannel(HLConfigChannel *ch, int idx);
     void addChannel(HLConfigChannel *ch);
+    // Several channels at idx (out of range appends) in the order given, with one announcement.
+    void addChannels(const QList<HLConfigChannel *> &chs, int idx = -1);
     // Announced, then deleted through the event loop; channels of other sources are ignored.
     void removeChannel(HLConfigChannel *ch);
     // The same for several in one pass and one announcement, in the order they hold here.
@@ -61,7 +64,7 @@ private:
     QList<HLConfigChannel *> m_channels;
     // A child of the root: guarded, should the root go first.
     QPointer<HLConfigChannelsRefFromSource> m_allRef;
-    HLConfigChannelsRefEnabled *m_enabledRef;
+    mutable HLConfigChannelsRefEnabled *m_enabledRef = nullptr;
 };
 
 #endif // HLCONFIGCHANNELSSOURCE_H

@@ -137,14 +137,17 @@ HLConfigDevice::~HLConfigDevice()
 
 void HLConfigDevice::createChannels()
 {
+    // Announced together once all are made.
+    QList<HLConfigChannel *> all;
     for (const HLDeviceChannelKind &kind : HLDeviceChannelKind::all()) {
         QList<HLConfigDeviceChannel *> &list = m_channels.at(size_t(kind.id));
         const int count = kind.count(*this);
         for (int i = 0; i < count; ++i) {
             list.append(kind.create(this, i));
-            m_source->addChannel(list.last());
+            all.append(list.last());
         }
     }
+    m_source->addChannels(all);
     Acq::DevAdcConfig *adc = m_devConfig->adcConfig();
     if (adc && adc->adcFrameReqSupported()) {
         m_frameReqGen = new HLConfigDeviceFrameReqGen(this);

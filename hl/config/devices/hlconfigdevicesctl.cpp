@@ -247,10 +247,12 @@ void HLConfigDevicesCtl::checkDevicePlacement(HLConfigDevice *device, const Acq:
     if (!err.isSuccess())
         return;
     const QList<HLConfigDevice *> all = allDevices();
+    // Made once: every device of the configuration is compared with it.
+    const QString key = ref.safeKey();
     for (HLConfigDevice *other : all) {
         if (other == device)
             continue;
-        if (ref.isSameDevice(*other->ref()) || ref.safeKey() == other->ref()->safeKey())
+        if (ref.isSameDevice(*other->ref()) || key == other->ref()->safeKey())
             err.keepFirst(HLErrors::deviceAlreadyPresent());
         else if (ref.isSameLocation(*other->ref()))
             err.keepFirst(HLErrors::deviceLocationDuplicate());

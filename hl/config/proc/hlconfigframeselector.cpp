@@ -178,16 +178,25 @@ void HLConfigFrameSelector::onInChannelsAppend(const QList<HLConfigChannel *> &c
         return;
     const QSet<HLConfigChannel *> added(chs.cbegin(), chs.cend());
     const QList<HLConfigChannel *> inputs = m_input->channels();
+    // The outputs of consecutive new inputs go in together, one announcement per run.
+    QList<HLConfigChannel *> run;
     int p = 0;
     for (HLConfigChannel *in : inputs) {
         if (added.contains(in)) {
-            m_source->addChannel(new HLConfigFrameSelectorChannel(this, in), p++);
+            run.append(new HLConfigFrameSelectorChannel(this, in));
         } else {
+            if (!run.isEmpty()) {
+                m_source->addChannels(run, p);
+                p += run.size();
+                run.clear();
+            }
             const QList<HLConfigChannel *> &outs = m_source->channels();
             while (p < outs.size() && outs.at(p)->inputChannels().contains(in))
                 ++p;
         }
     }
+    if (!run.isEmpty())
+        m_source->addChannels(run, p);
 }
 
 void HLConfigFrameSelector::onInChannelsRemoved(const QList<HLConfigChannel *> &chs)

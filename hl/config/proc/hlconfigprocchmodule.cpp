@@ -335,21 +335,29 @@ void HLConfigProcChModuleInstPerCh::onInChannelsAppend(const QList<HLConfigChann
     const QSet<HLConfigChannel *> added(chs.cbegin(), chs.cend());
     HLConfigChannelsSource *src = channelsSource();
     const QList<HLConfigChannel *> inputs = m_input->channels();
+    // The outputs of consecutive new inputs go in together, one announcement per run.
+    QList<HLConfigChannel *> run;
     int p = 0;
     for (HLConfigChannel *in : inputs) {
         if (added.contains(in)) {
             for (HLConfigProcChModuleCalcParam *param : calcParams()) {
                 auto *perCh = qobject_cast<HLConfigProcChModuleInstPerChCalcParam *>(param);
-                HLConfigChannel *out = perCh ? perCh->createOutChannel(in) : nullptr;
-                if (out)
-                    src->addChannel(out, p++);
+                if (HLConfigChannel *out = perCh ? perCh->createOutChannel(in) : nullptr)
+                    run.append(out);
             }
         } else {
+            if (!run.isEmpty()) {
+                src->addChannels(run, p);
+                p += run.size();
+                run.clear();
+            }
             const QList<HLConfigChannel *> &outs = src->channels();
             while (p < outs.size() && outs.at(p)->inputChannels().contains(in))
                 ++p;
         }
     }
+    if (!run.isEmpty())
+        src->addChannels(run, p);
 }
 
 void HLConfigProcChModuleInstPerCh::onInChannelsRemoved(const QList<HLConfigChannel *> &chs)

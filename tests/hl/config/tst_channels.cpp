@@ -1,4 +1,5 @@
 #include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlconfigchannelset.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
@@ -7,6 +8,9 @@
 #include "tests/common/axwtestchannels.h"
 
 #include <QJsonObject>
+#include <QSet>
+
+#include <vector>
 
 class TestChannelBasics : public QObject
 {
@@ -108,6 +112,56 @@ private slots:
         QCOMPARE(t ? t->id() : QString(), id);
         if (t)
             QCOMPARE(t, HLChannelDataTypes::fromKey(key));
+    }
+
+    void channelSetAnswersAsQSet()
+    {
+        // Random inserts and removals over neighbouring addresses (as channels made in a row): the set answers
+        // as QSet does at every step, through its growth, the shifts on removal, clear and reserve.
+        std::vector<quint64> pool(600);
+        QList<const HLConfigChannel *> addrs;
+        for (quint64 &slot : pool)
+            addrs.append(reinterpret_cast<const HLConfigChannel *>(&slot));
+        HLConfigChannelSet set;
+        QSet<const HLConfigChannel *> plain;
+        quint32 seed = 777;
+        const auto rnd = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % quint32(n));
+        };
+        for (int step = 0; step < 30000; ++step) {
+            // The live range drifts, so members leave whole runs of the table and come back.
+            const HLConfigChannel *ch = addrs.at((step / 40 + rnd(200)) % addrs.size());
+            switch (rnd(5)) {
+            case 0:
+            case 1: {
+                const bool added = !plain.contains(ch);
+                plain.insert(ch);
+                QCOMPARE(set.insert(ch), added);
+                break;
+            }
+            case 2:
+            case 3:
+                QCOMPARE(set.remove(ch), plain.remove(ch));
+                break;
+            case 4:
+                if (rnd(500) == 0) {
+                    set.clear();
+                    plain.clear();
+                } else if (rnd(100) == 0) {
+                    set.reserve(rnd(1000));
+                }
+                break;
+            }
+            QCOMPARE(set.size(), plain.size());
+            if (step % 97 == 0) {
+                for (const HLConfigChannel *a : qAsConst(addrs))
+                    QCOMPARE(set.contains(a), plain.contains(a));
+            }
+        }
+        QVERIFY(!set.contains(nullptr));
+        QVERIFY(!set.insert(nullptr));
+        QVERIFY(!set.remove(nullptr));
     }
 };
 AXW_TEST_CLASS(TestChannelBasics)
@@ -256,10 +310,93 @@ private slots:
         QCOMPARE(chNames(list->channels()), QStringList({"B"}));
     }
 
+    void batchAddEqualsOneByOne_data()
+    {
+        QTest::addColumn<QStringList>("initial");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("unusable");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("enabled");
+        const QStringList abc{"a", "b", "c"};
+        const QStringList xyz{"x", "y", "z"};
+        QTest::newRow("at the end, last source") << abc << -1 << xyz << QStringList() << false << true;
+        QTest::newRow("at the end, sources after") << abc << -1 << xyz << QStringList() << true << true;
+        QTest::newRow("at the start") << abc << 0 << xyz << QStringList({"y"}) << true << true;
+        QTest::newRow("in the middle") << abc << 2 << xyz << QStringList({"x", "z"}) << true << true;
+        QTest::newRow("into an empty source") << QStringList() << -1 << xyz << QStringList({"z"}) << true << true;
+        QTest::newRow("none usable") << abc << 1 << xyz << xyz << true << true;
+        QTest::newRow("one channel") << abc << 1 << QStringList({"x"}) << QStringList() << true << true;
+        QTest::newRow("source disabled meanwhile") << abc << 1 << xyz << QStringList({"y"}) << true << false;
+    }
+    void batchAddEqualsOneByOne()
+    {
+        // Several channels added in one announcement end where the same channels added one at a time do, in the
+        // module, its usable list and every list over them; each list hears one append instead of several.
+        QFETCH(QStringList, initial);
+        QFETCH(int, at);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, unusable);
+        QFETCH(bool, later);
+        QFETCH(bool, enabled);
+        const auto run = [&](bool batch, QList<int> *appendCounts) {
+            TstChGraph g;
+            g.source(g.dev, QStringLiteral("d0"), {"p", "q"})->ch(1)->setEnabled(false);
+            TstChSource *d = g.source(g.dev, QStringLiteral("d"), initial);
+            if (later) {
+                g.source(g.dev, QStringLiteral("d2"), {"r"});
+                g.source(g.proc, QStringLiteral("m"), {"s"});
+            }
+            HLConfigChannelsRefEnabled chained(g.ctl->analogInChannelsRef());
+            const QList<HLConfigChannelsRef *> refs{g.ctl->allChannelsRef(),      g.ctl->enabledChannelsRef(),
+                                                    g.ctl->analogInChannelsRef(), &chained,
+                                                    d->allChannelsRef(),          d->enabledChannelsRef()};
+            QList<QStringList> heard;
+            QObject listener;
+            for (int i = 0; i < refs.size(); ++i) {
+                heard.append(QStringList());
+                appendCounts->append(0);
+                connect(refs.at(i), &HLConfigChannelsRef::channelsAppend, &listener,
+                        [&heard, appendCounts, i](const QList<HLConfigChannel *> &chs) {
+                            heard[i] += chNames(chs);
+                            ++(*appendCounts)[i];
+                        });
+                connect(refs.at(i), &HLConfigChannelsRef::channelsRemoved, &listener,
+                        [&heard, i](const QList<HLConfigChannel *> &chs) {
+                            heard[i] << "removed:" + chNames(chs).join(',');
+                        });
+            }
+            d->setEnabled(enabled);
+            QList<HLConfigChannel *> chs;
+            for (const QString &id : added) {
+                auto *ch = new TstChannel(d, id);
+                ch->enabled = !unusable.contains(id);
+                chs.append(ch);
+            }
+            if (batch) {
+                d->addChannels(chs, at);
+            } else {
+                for (int k = 0; k < chs.size(); ++k)
+                    d->addChannel(chs.at(k), at < 0 ? -1 : at + k);
+            }
+            d->setEnabled(true);
+            QStringList out{chNames(g.ctl->channels()).join(','), chNames(g.ctl->enabledChannels()).join(',')};
+            for (int i = 0; i < refs.size(); ++i)
+                out << chNames(refs.at(i)->channels()).join(',') << heard.at(i).join(';');
+            return out;
+        };
+        QList<int> batchCounts;
+        QList<int> singleCounts;
+        const QStringList batch = run(true, &batchCounts);
+        QCOMPARE(batch, run(false, &singleCounts));
+        for (int i = 0; i < batchCounts.size(); ++i)
+            QVERIFY2(batchCounts.at(i) <= 1, qPrintable(QString::number(i)));
+    }
+
     void orderHoldsThroughRandomEdits()
     {
-        // Random enables, usability changes, inserts, removals and source moves: the module and the lists
-        // built over it must always equal the module order recomputed from the sources.
+        // Random enables, usability changes, inserts (one or several at once), removals and source moves: the
+        // module and the lists built over it must always equal the module order recomputed from the sources.
         TstChGraph g;
         const QList<HLConfigChannelsSourceList *> lists{&g.dev, &g.framesel, &g.proc, &g.event};
         QList<TstChSource *> srcs;
@@ -277,7 +414,7 @@ private slots:
         for (int step = 0; step < 2000; ++step) {
             TstChSource *s = srcs.at(rnd(srcs.size()));
             const int n = s->channels().size();
-            switch (rnd(6)) {
+            switch (rnd(7)) {
             case 0:
                 s->setEnabled(!s->enabled);
                 break;
@@ -302,6 +439,16 @@ private slots:
                 TstChannel *c = s->ch(rnd(n));
                 c->available = !c->available;
                 c->notifyEnableStateChanged();
+                break;
+            }
+            case 6: {
+                QList<HLConfigChannel *> chs;
+                for (int k = rnd(3); k >= 0; --k) {
+                    auto *c = new TstChannel(s, QStringLiteral("m%1_%2").arg(step).arg(k));
+                    c->enabled = rnd(3) > 0;
+                    chs.append(c);
+                }
+                s->addChannels(chs, rnd(n + 2) - 1);
                 break;
             }
             }

@@ -122,6 +122,54 @@ private slots:
         TstChGraph::flush();
     }
 
+    void inputsBackTogetherMatchOneByOne()
+    {
+        // A device's channels coming back at once give the selector's outputs in one announcement, in the same
+        // order and with the same inputs as the channels coming back one at a time.
+        const auto run = [](bool together, int *announcements) {
+            TstChGraph g;
+            g.source(g.dev, QStringLiteral("e"), {"E"});
+            TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C"});
+            g.source(g.dev, QStringLiteral("f"), {"F"});
+            TstSelector *s = addSelector(g.cfg);
+            if (!s)
+                return QStringList();
+            s->selectAll();
+            TstChGraph::flush();
+            g.dev.removeChannelsSrc(d);
+            TstChGraph::flush();
+            QStringList heard;
+            QObject::connect(s->channelsSource(), &HLConfigChannelsSource::channelsAppend, s->channelsSource(),
+                             [&](const QList<HLConfigChannel *> &chs) {
+                                 ++*announcements;
+                                 for (HLConfigChannel *ch : chs)
+                                     heard << static_cast<HLConfigFrameSelectorChannel *>(ch)->input()->idText();
+                             });
+            if (together) {
+                g.dev.addChannelsSrc(d, 1);
+            } else {
+                const QList<HLConfigChannel *> chs = d->channels();
+                for (HLConfigChannel *ch : chs)
+                    d->removeChannel(ch);
+                g.dev.addChannelsSrc(d, 1);
+                for (const char *id : {"A", "B", "C"})
+                    d->add(QLatin1String(id));
+            }
+            QStringList outs;
+            for (HLConfigChannel *out : s->channelsSource()->channels())
+                outs << static_cast<HLConfigFrameSelectorChannel *>(out)->input()->idText();
+            TstChGraph::flush();
+            return QStringList{outs.join(','), heard.join(',')};
+        };
+        int together = 0;
+        int oneByOne = 0;
+        const QStringList expected{"E,A,B,C,F", "A,B,C"};
+        QCOMPARE(run(true, &together), expected);
+        QCOMPARE(run(false, &oneByOne), expected);
+        QCOMPARE(together, 1);
+        QCOMPARE(oneByOne, 3);
+    }
+
     void periodChangeReachesOnlyChangedFrames()
     {
         TstChGraph g;

@@ -148,7 +148,8 @@ private slots:
 
     // A device's channels leaving at once (the device leaves its list) leave a module that follows them as
     // removing the channels one at a time does, and the module announces its gone outputs once, in their order.
-    // Adding the channels back restores the outputs, their order and their settings.
+    // Adding the channels back restores the outputs, their order and their settings; added together, the outputs
+    // are announced together.
     void removingInputsAtOnceMatchesOneByOne()
     {
         struct Result
@@ -160,6 +161,8 @@ private slots:
             QStringList announced;
             int announcements = 0;
             QString restoredName;
+            QStringList reannounced;
+            int reannouncements = 0;
         };
         const auto run = [](bool atOnce) {
             Result r;
@@ -194,6 +197,16 @@ private slots:
             QObject::disconnect(watch);
             r.after = outs(m);
             r.saved = savedModule(m);
+            // The outputs of inputs that come back together are announced together, in their order.
+            QObject::connect(m->channelsSource(), &HLConfigChannelsSource::channelsAppend, m->channelsSource(),
+                             [&r](const QList<HLConfigChannel *> &chs) {
+                                 ++r.reannouncements;
+                                 for (HLConfigChannel *ch : chs) {
+                                     auto *pc = static_cast<HLConfigProcChannel *>(ch);
+                                     r.reannounced << pc->inputChannels().first()->idText() + QLatin1Char('.') +
+                                                          pc->param()->key();
+                                 }
+                             });
             if (atOnce) {
                 g.dev.addChannelsSrc(d, 1);
             } else {
@@ -219,7 +232,10 @@ private slots:
         for (const Result *r : {&atOnce, &oneByOne}) {
             QCOMPARE(r->restored, r->before);
             QCOMPARE(r->restoredName, QStringLiteral("kept"));
+            QCOMPARE(r->reannounced, atOnce.announced);
         }
+        QCOMPARE(atOnce.reannouncements, 1);
+        QCOMPARE(oneByOne.reannouncements, 4); // one per input, its three outputs together
     }
 
     void namesOfOutputsAndModules()
