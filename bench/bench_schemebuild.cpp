@@ -3,8 +3,9 @@
 // Measures HLExecScheme::create with its device sources, event channels, modules and every module's input
 // subscriptions (wall time; the scheme's destruction is not timed). BM_SchemeScaling builds scripts of 8 to 64
 // devices (modules and events in proportion: 1.1k to 8.6k channels with the modules' outputs and the events),
-// five times each, and creates the scheme of each five times (thread CPU time, min/median/max); it prints each
-// size's ratio of medians to the previous one with the cost of one doubling of the channels (goal: at most 2.2).
+// five times each, saves and loads each again and creates the scheme of each (thread CPU time, min/median/max);
+// it prints each size's ratio of medians to the previous one with the cost of one doubling of the channels
+// (goal: at most 2.2 for build, save and load).
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
 #include "bench/benchmain.h"
@@ -13,6 +14,7 @@
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/events/hlconfigevent.h"
 #include "hl/config/events/hlconfigeventsctl.h"
+#include "hl/config/events/hlconfigeventtype.h"
 #include "hl/config/hlconfig.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/engine/hlexecscheme.h"
@@ -21,6 +23,7 @@
 #include "tests/common/axwtestprockinds.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +73,17 @@ protected:
     void onCreateFinished(const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) override {}
 };
 
+// The owner of the script's events (a setpoint or a button in a real script): an owned event is stored.
+class BenchEventOwner final : public HLConfigObject
+{
+public:
+    explicit BenchEventOwner(HLConfig *root)
+        : HLConfigObject(root, root)
+    {}
+    void loadConfig(const QJsonObject &, AcqError &) override {}
+    void saveConfig(QJsonObject &) override {}
+};
+
 // The base script scaled by devices / 32.
 void buildScript(HLConfig &cfg, int devices = baseDevices)
 {
@@ -84,8 +98,13 @@ void buildScript(HLConfig &cfg, int devices = baseDevices)
             static_cast<BenchAdcConfig *>(dev->devConfig()->adcConfig())->adcSetChEnabled(ch, true);
         devs << dev;
     }
-    for (int e = 0; e < events; ++e)
-        HLConfigEventsCtl::fromRoot(&cfg)->insertObject(new HLConfigEvent(&cfg, tstEdgeType()), err);
+    // Owned events of a stock type: they are stored, and a load finds their type again.
+    auto *owner = new BenchEventOwner(&cfg);
+    for (int e = 0; e < events; ++e) {
+        auto *event = new HLConfigEvent(&cfg, HLProcChModuleDiscreteEventConfigEventTypes::discreteEdge());
+        event->setOwner(owner);
+        HLConfigEventsCtl::fromRoot(&cfg)->insertObject(event, err);
+    }
     for (int m = 0; m < modules; ++m) {
         auto *module = static_cast<TstModule *>(tstModuleKind().createConfig(&cfg));
         HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(module, err);
@@ -134,9 +153,14 @@ double median(std::vector<double> v)
 
 struct Times
 {
-    std::vector<double> build, create;
+    std::vector<double> build, save, load, create;
     int channels = 0;
 };
+
+int channelCount(HLConfig &cfg)
+{
+    return HLConfigChannelsCtl::fromRoot(&cfg)->channels().size();
+}
 
 void printRow(const char *what, const std::vector<Times> &all, const std::vector<double> Times::*field, double &worst)
 {
@@ -171,10 +195,25 @@ void BM_SchemeScaling(benchmark::State &state)
         for (int devices = baseDevices / 4; devices <= 2 * baseDevices; devices *= 2) {
             Times t;
             for (int r = 0; r < runs; ++r) {
-                auto cfg = std::make_unique<HLConfig>();
+                auto built = std::make_unique<HLConfig>();
                 double t0 = threadCpuSeconds();
-                buildScript(*cfg, devices);
+                buildScript(*built, devices);
                 t.build.push_back(threadCpuSeconds() - t0);
+                const int builtChannels = channelCount(*built);
+                QJsonObject doc;
+                t0 = threadCpuSeconds();
+                built->save(doc);
+                t.save.push_back(threadCpuSeconds() - t0);
+                built.reset();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                auto cfg = std::make_unique<HLConfig>();
+                AcqError err;
+                t0 = threadCpuSeconds();
+                cfg->load(doc, err);
+                QCoreApplication::sendPostedEvents();
+                t.load.push_back(threadCpuSeconds() - t0);
+                if (!err.isSuccess() || channelCount(*cfg) != builtChannels)
+                    state.SkipWithError("a loaded script differs from the built one");
                 auto scheme = std::make_unique<BenchScheme>();
                 auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
                 t0 = threadCpuSeconds();
@@ -194,10 +233,16 @@ void BM_SchemeScaling(benchmark::State &state)
                     "doubling of the channels at that exponent)\n",
                     runs);
         double build = 0;
+        double save = 0;
+        double load = 0;
         double create = 0;
         printRow("build", all, &Times::build, build);
+        printRow("save", all, &Times::save, save);
+        printRow("load", all, &Times::load, load);
         printRow("scheme", all, &Times::create, create);
         state.counters["build_doubling"] = build;
+        state.counters["save_doubling"] = save;
+        state.counters["load_doubling"] = load;
         state.counters["scheme_doubling"] = create;
         state.counters["channels_max"] = all.back().channels;
     }

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString keyDup = QStringLiteral("DupChannelsEn");
@@ -17,7 +18,6 @@ HLChannelsRefManualMultipleConfig::HLChannelsRefManualMultipleConfig(HLConfigCha
     : HLConfigChannelsRef(source->root(), parent)
     , m_source(source)
 {
-    connect(source, &HLConfigChannelsRef::channelsAppend, this, &HLChannelsRefManualMultipleConfig::onChannelsAppend);
     connect(source, &HLConfigChannelsRef::channelsRemoved, this, &HLChannelsRefManualMultipleConfig::onChannelsRemoved);
 }
 
@@ -38,6 +38,24 @@ void HLChannelsRefManualMultipleConfig::clearEntries()
     const QList<HLConfigChannelPtr *> entries = m_entries;
     m_entries.clear();
     qDeleteAll(entries);
+}
+
+void HLChannelsRefManualMultipleConfig::followAppends()
+{
+    // Appends only matter to an entry that has a key but no channel; a source that fills its list on demand
+    // is then spared the following of every append.
+    bool waiting = false;
+    for (const HLConfigChannelPtr *e : qAsConst(m_entries)) {
+        if (!e->channel() && !e->channelKey().isEmpty()) {
+            waiting = true;
+            break;
+        }
+    }
+    if (waiting && !m_appendConn)
+        m_appendConn = connect(m_source, &HLConfigChannelsRef::channelsAppend, this,
+                               &HLChannelsRefManualMultipleConfig::onChannelsAppend);
+    else if (!waiting && m_appendConn)
+        disconnect(std::exchange(m_appendConn, {}));
 }
 
 const HLConfigChannelsRefPlugin *HLChannelsRefManualMultipleConfig::plugin() const
@@ -63,7 +81,10 @@ HLConfigChannelsRef *HLChannelsRefManualMultipleConfig::clone() const
         auto *c = new HLConfigChannelPtr(*e);
         c->setParent(copy);
         copy->m_entries.append(c);
+        if (c->channel())
+            m_source->followRemovalOf(c->channel());
     }
+    copy->followAppends();
     return copy;
 }
 
@@ -83,6 +104,7 @@ void HLChannelsRefManualMultipleConfig::loadRefConfig(const QJsonObject &json, A
         m_entries.append(e);
     }
     m_dupEnabled = json.value(keyDup).toBool(false);
+    followAppends();
     // Listeners of a reference that is loaded again see the old selection leave and the new one come.
     if (!before.isEmpty())
         emit channelsRemoved(before);
@@ -132,6 +154,7 @@ void HLChannelsRefManualMultipleConfig::addChannels(int pos, const QList<HLConfi
         e->setChannel(ch);
         m_entries.insert(idx++, e);
         added.append(ch);
+        m_source->followRemovalOf(ch);
     }
     emit channelsAppend(added);
 }
@@ -149,6 +172,7 @@ void HLChannelsRefManualMultipleConfig::removeChannels(int pos, int count)
         removed.prepend(e->channel());
         delete e;
     }
+    followAppends();
     if (!removed.isEmpty())
         emit channelsRemoved(removed);
 }
@@ -199,6 +223,7 @@ void HLChannelsRefManualMultipleConfig::onChannelsAppend(const QList<HLConfigCha
             run.clear();
         }
     }
+    followAppends();
     if (!run.isEmpty())
         emit channelsAppend(run);
 }
@@ -217,6 +242,7 @@ void HLChannelsRefManualMultipleConfig::onChannelsRemoved(const QList<HLConfigCh
             run.clear();
         }
     }
+    followAppends();
     if (!run.isEmpty())
         emit channelsRemoved(run);
 }

@@ -37,10 +37,13 @@ private:
     int listIndex(int pos) const;
     HLConfigChannelPtr *newEntry();
     void clearEntries();
+    // Follows the source's appends only while an entry waits for its channel.
+    void followAppends();
 
     HLConfigChannelsRef *m_source;
     QList<HLConfigChannelPtr *> m_entries;
     bool m_dupEnabled = false;
+    QMetaObject::Connection m_appendConn;
 };
 
 #endif // HLCHANNELSREFMANUALMULTIPLECONFIG_H

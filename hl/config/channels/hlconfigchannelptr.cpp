@@ -84,6 +84,7 @@ void HLConfigChannelPtr::connectRef(bool on)
     if (wantAppend && !m_appendConn)
         m_appendConn = connect(ref, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelPtr::onChannelsAppend);
     if (bound && !m_removedConn) {
+        ref->followRemovalOf(bound);
         m_removedConn = connect(ref, &HLConfigChannelsRef::channelsRemoved, this, &HLConfigChannelPtr::onChannelsRemoved);
         // A channel deleted without its removal leaves the pointer waiting for its key again.
         m_destroyedConn = connect(bound, &QObject::destroyed, this, [this] { connectRef(true); });

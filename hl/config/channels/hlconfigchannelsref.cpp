@@ -47,8 +47,8 @@ HLConfigChannel *HLConfigChannelsRef::channelByKey(const QString &key) const
     const auto it = m_keyIndex.constFind(key);
     if (it == m_keyIndex.constEnd())
         return nullptr;
-    HLConfigChannel *ch = chs.at(it.value());
-    if (ch->configKey() == key)
+    HLConfigChannel *ch = it.value();
+    if (ch && ch->configKey() == key)
         return ch;
     // A change the reference did not announce: the plain walk answers.
     m_keyIndexSize = -1;
@@ -62,51 +62,80 @@ HLConfigChannel *HLConfigChannelsRef::channelByKey(const QString &key) const
 void HLConfigChannelsRef::buildKeyIndex(const QList<HLConfigChannel *> &chs) const
 {
     if (!m_keyIndexFollowed) {
-        // Appends at the end extend the index; every other announced change drops it.
         auto *self = const_cast<HLConfigChannelsRef *>(this);
-        connect(self, &HLConfigChannelsRef::channelsAppend, self, &HLConfigChannelsRef::extendKeyIndex);
-        connect(self, &HLConfigChannelsRef::channelsRemoved, self, [self] { self->m_keyIndexSize = -1; });
-        connect(self, &HLConfigChannelsRef::channelsMoved, self, [self] { self->m_keyIndexSize = -1; });
+        connect(self, &HLConfigChannelsRef::channelsAppend, self, &HLConfigChannelsRef::keyIndexAppend);
+        connect(self, &HLConfigChannelsRef::channelsRemoved, self, &HLConfigChannelsRef::keyIndexRemove);
+        connect(self, &HLConfigChannelsRef::channelsMoved, self, &HLConfigChannelsRef::keyIndexMove);
         m_keyIndexFollowed = true;
     }
     m_keyIndexRevision = HLConfigChannel::configKeyRevision();
     m_keyIndex.clear();
     m_keyIndex.reserve(chs.size());
-    for (int i = 0; i < chs.size(); ++i) {
-        const QString key = chs.at(i)->configKey();
-        if (!m_keyIndex.contains(key))
-            m_keyIndex.insert(key, i);
+    m_keyIndexShared = false;
+    for (HLConfigChannel *ch : chs) {
+        auto it = m_keyIndex.find(ch->configKey());
+        if (it == m_keyIndex.end())
+            m_keyIndex.insert(ch->configKey(), ch);
+        else
+            m_keyIndexShared = true;
     }
     m_keyIndexSize = chs.size();
 }
 
-void HLConfigChannelsRef::extendKeyIndex(const QList<HLConfigChannel *> &chs)
+void HLConfigChannelsRef::keyIndexAppend(const QList<HLConfigChannel *> &chs)
 {
     if (m_keyIndexSize < 0)
         return;
-    // Only the announced channels at the end of the list, in order, extend the index.
-    const QList<HLConfigChannel *> all = channels();
-    const int first = m_keyIndexSize;
-    // A lookup during this announcement rebuilt it already.
-    if (first == all.size() && m_keyIndexRevision == HLConfigChannel::configKeyRevision())
-        return;
-    if (all.size() != first + chs.size() || m_keyIndexRevision != HLConfigChannel::configKeyRevision()) {
+    // Which of two channels of one key comes first is not known without a walk.
+    if (m_keyIndexShared || m_keyIndexRevision != HLConfigChannel::configKeyRevision()) {
         m_keyIndexSize = -1;
         return;
     }
-    for (int i = 0; i < chs.size(); ++i) {
-        if (all.at(first + i) != chs.at(i)) {
+    int added = 0;
+    for (HLConfigChannel *ch : chs) {
+        const QString key = ch->configKey();
+        const auto it = m_keyIndex.constFind(key);
+        if (it == m_keyIndex.constEnd()) {
+            m_keyIndex.insert(key, ch);
+            ++added;
+        } else if (it.value() != ch) {
             m_keyIndexSize = -1;
             return;
         }
+        // The same channel again: announced twice, or indexed by a lookup during this announcement.
     }
-    for (int i = 0; i < chs.size(); ++i) {
-        const QString key = chs.at(i)->configKey();
-        if (!m_keyIndex.contains(key))
-            m_keyIndex.insert(key, first + i);
-    }
-    m_keyIndexSize = all.size();
+    const int size = channels().size();
+    m_keyIndexSize = size == m_keyIndexSize + added ? size : -1;
 }
+
+void HLConfigChannelsRef::keyIndexRemove(const QList<HLConfigChannel *> &chs)
+{
+    if (m_keyIndexSize < 0)
+        return;
+    if (m_keyIndexShared) {
+        m_keyIndexSize = -1;
+        return;
+    }
+    int removed = 0;
+    for (HLConfigChannel *ch : chs) {
+        const auto it = m_keyIndex.find(ch->configKey());
+        if (it != m_keyIndex.end() && it.value() == ch) {
+            m_keyIndex.erase(it);
+            ++removed;
+        }
+    }
+    const int size = channels().size();
+    m_keyIndexSize = size == m_keyIndexSize - removed ? size : -1;
+}
+
+void HLConfigChannelsRef::keyIndexMove()
+{
+    // With one channel per key the order does not matter.
+    if (m_keyIndexShared)
+        m_keyIndexSize = -1;
+}
+
+void HLConfigChannelsRef::followRemovalOf(HLConfigChannel *) {}
 
 int HLConfigChannelsRef::indexOf(HLConfigChannel *ch) const
 {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 
 class HLConfigChannelsRef;
 
@@ -53,6 +54,9 @@ public:
     virtual QString typeKey() const;
     virtual void loadRefConfig(const QJsonObject &json, AcqError &err) = 0;
     virtual void saveRefConfig(QJsonObject &json) = 0;
+    // A consumer that keeps ch (bound it without asking the reference) tells so, that the reference announces
+    // ch's removal even while it does not follow all its channels. Nothing by default.
+    virtual void followRemovalOf(HLConfigChannel *ch);
 
     static QString typeKeyFromJson(const QJsonObject &json);
 
@@ -62,14 +66,18 @@ signals:
     void channelsMoved(const QList<HLConfigChannel *> &chs);
 
 private:
-    // The first position of each key in channels(), built on the first lookup and kept while the reference
-    // announces only appends at its end and no key is replaced; any other change rebuilds it on the next lookup.
+    // The first channel of each key in channels(), built on the first lookup and kept in step with the announced
+    // appends and removals (wherever they fall in the list) while no two channels share a key; a shared key, a
+    // replaced key or a change the announcements do not account for rebuilds it on the next lookup.
     void buildKeyIndex(const QList<HLConfigChannel *> &chs) const;
-    void extendKeyIndex(const QList<HLConfigChannel *> &chs);
+    void keyIndexAppend(const QList<HLConfigChannel *> &chs);
+    void keyIndexRemove(const QList<HLConfigChannel *> &chs);
+    void keyIndexMove();
 
-    mutable QHash<QString, int> m_keyIndex;
+    mutable QHash<QString, QPointer<HLConfigChannel>> m_keyIndex;
     mutable int m_keyIndexSize = -1;
     mutable quint64 m_keyIndexRevision = 0;
+    mutable bool m_keyIndexShared = false;
     mutable bool m_keyIndexFollowed = false;
 };
 

@@ -160,6 +160,18 @@ HLConfigChannelsRefDynamicList::HLConfigChannelsRefDynamicList(HLConfigChannelsR
     : HLConfigChannelsRef(source->root(), parent)
     , m_source(source)
     , m_filters(std::move(filters))
+    , m_filled(true)
+{
+    init();
+}
+
+HLConfigChannelsRefDynamicList::HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source,
+                                                               const QList<HLConfigChannelsFilter *> &filters,
+                                                               QObject *parent, Fill fill)
+    : HLConfigChannelsRef(source->root(), parent)
+    , m_source(source)
+    , m_filters(new HLConfigChannelsFilterAnd(filters))
+    , m_filled(fill == Fill::Now)
 {
     init();
 }
@@ -172,9 +184,24 @@ HLConfigChannelsRefDynamicList::~HLConfigChannelsRefDynamicList()
     disconnect(m_filters.data(), nullptr, this, nullptr);
 }
 
+void HLConfigChannelsRefDynamicList::fill()
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    takeSourceChannels();
+}
+
+void HLConfigChannelsRefDynamicList::unfilledRemoved(const QList<HLConfigChannel *> &) {}
+
+void HLConfigChannelsRefDynamicList::unfilledChannelChanged(HLConfigChannel *) {}
+
+void HLConfigChannelsRefDynamicList::unfilledFiltersChanged() {}
+
 void HLConfigChannelsRefDynamicList::init()
 {
-    // The watch follows the source before this list does.
+    // Connected at once in either form, so that the list hears of every change at the same turn among the
+    // source's listeners whenever it is filled. The watch follows the source before this list does.
     m_watch = HLConfigChannelsWatch::of(m_source);
     m_watch->subscribe(this);
     connect(m_source, &HLConfigChannelsRef::channelsAppend, this, &HLConfigChannelsRefDynamicList::checkAppendChannels);
@@ -185,6 +212,12 @@ void HLConfigChannelsRefDynamicList::init()
             &HLConfigChannelsRefDynamicList::refreshChannelsRequest);
     connect(this, &HLConfigChannelsRefDynamicList::refreshChannelsRequested, this,
             &HLConfigChannelsRefDynamicList::refreshChannels, Qt::QueuedConnection);
+    if (m_filled)
+        takeSourceChannels();
+}
+
+void HLConfigChannelsRefDynamicList::takeSourceChannels()
+{
     const QList<HLConfigChannel *> src = m_source->channels();
     for (HLConfigChannel *ch : src) {
         if (m_filters->accepts(ch) && !m_held.contains(ch)) {
@@ -315,6 +348,8 @@ void HLConfigChannelsRefDynamicList::insertOneInSourceOrder(const QList<HLConfig
 
 void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigChannel *> &chs)
 {
+    if (!m_filled)
+        return;
     // A channel may be announced again (the channels module re-sends usable channels): it is taken once. While
     // every channel is taken, the announced list itself is passed on (no copy).
     QList<HLConfigChannel *> added;
@@ -340,6 +375,10 @@ void HLConfigChannelsRefDynamicList::checkAppendChannels(const QList<HLConfigCha
 
 void HLConfigChannelsRefDynamicList::checkRemovedChannels(const QList<HLConfigChannel *> &chs)
 {
+    if (!m_filled) {
+        unfilledRemoved(chs);
+        return;
+    }
     QList<HLConfigChannel *> removed;
     for (HLConfigChannel *ch : chs) {
         if (m_held.remove(ch))
@@ -364,6 +403,8 @@ void HLConfigChannelsRefDynamicList::checkRemovedChannels(const QList<HLConfigCh
 
 void HLConfigChannelsRefDynamicList::checkMovedChannels(const QList<HLConfigChannel *> &chs)
 {
+    if (!m_filled)
+        return;
     QList<HLConfigChannel *> moved;
     QSet<HLConfigChannel *> movedSet;
     for (HLConfigChannel *ch : chs) {
@@ -393,6 +434,10 @@ void HLConfigChannelsRefDynamicList::checkChannelCfgChanged()
 
 void HLConfigChannelsRefDynamicList::channelCfgChanged(HLConfigChannel *ch)
 {
+    if (!m_filled) {
+        unfilledChannelChanged(ch);
+        return;
+    }
     const bool accepted = m_filters->accepts(ch);
     const bool present = m_held.contains(ch);
     if (accepted == present)
@@ -422,6 +467,10 @@ void HLConfigChannelsRefDynamicList::refreshChannelsRequest()
 void HLConfigChannelsRefDynamicList::refreshChannels()
 {
     m_refreshPending = false;
+    if (!m_filled) {
+        unfilledFiltersChanged();
+        return;
+    }
     const QList<HLConfigChannel *> src = m_source->channels();
     QList<HLConfigChannel *> add;
     QSet<HLConfigChannel *> remove;
@@ -465,6 +514,13 @@ HLConfigChannelsRefEnabled::HLConfigChannelsRefEnabled(HLConfigChannelsRef *sour
                                                        const QList<HLConfigChannelsFilter *> &extraFilters,
                                                        QObject *parent)
     : HLConfigChannelsRefDynamicList(source, withFirst(new HLConfigChannelsFilterEnabled(true), extraFilters), parent)
+{}
+
+HLConfigChannelsRefEnabled::HLConfigChannelsRefEnabled(HLConfigChannelsRef *source,
+                                                       const QList<HLConfigChannelsFilter *> &extraFilters,
+                                                       QObject *parent, Fill fill)
+    : HLConfigChannelsRefDynamicList(source, withFirst(new HLConfigChannelsFilterEnabled(true), extraFilters), parent,
+                                     fill)
 {}
 
 HLConfigChannelsRefEnabled::~HLConfigChannelsRefEnabled() = default;

@@ -20,6 +20,11 @@ class HLConfigChannelsRefDynamicList : public HLConfigChannelsRef
 {
     Q_OBJECT
 public:
+    // Now: the list holds its channels from construction. OnDemand: it holds none until a derived class calls
+    // fill(); meanwhile it hears of the source's changes as a filled list would and passes the removals, channel
+    // changes and filter changes to the unfilled... hooks.
+    enum class Fill { Now, OnDemand };
+
     HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source, const QList<HLConfigChannelsFilter *> &filters = {},
                                    QObject *parent = nullptr);
     ~HLConfigChannelsRefDynamicList() override;
@@ -37,6 +42,8 @@ public:
     // Appended to the filter set (not owned); the list is refreshed through the event loop.
     void addFilter(HLConfigChannelsFilter *filter);
     HLConfigChannelsFilterAnd *filterSet() const { return m_filters.data(); }
+    // Whether the list holds its channels and follows its source (always, unless filled on demand).
+    bool isFilled() const { return m_filled; }
 
 signals:
     void refreshChannelsRequested();
@@ -52,12 +59,20 @@ public slots:
 protected:
     HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source, QSharedPointer<HLConfigChannelsFilterAnd> filters,
                                    QObject *parent);
+    HLConfigChannelsRefDynamicList(HLConfigChannelsRef *source, const QList<HLConfigChannelsFilter *> &filters,
+                                   QObject *parent, Fill fill);
     void insertInSourceOrder(const QList<HLConfigChannel *> &chs);
+    // Takes the source's channels that pass; once only.
+    void fill();
+    virtual void unfilledRemoved(const QList<HLConfigChannel *> &chs);
+    virtual void unfilledChannelChanged(HLConfigChannel *ch);
+    virtual void unfilledFiltersChanged();
 
 private:
     void init();
     // Appends chs when they follow every held channel at the end of the source, in order; else false.
     bool appendAfterHeld(const QList<HLConfigChannel *> &src, const QList<HLConfigChannel *> &chs);
+    void takeSourceChannels();
     void insertOneInSourceOrder(const QList<HLConfigChannel *> &src, HLConfigChannel *ch);
     void channelCfgChanged(HLConfigChannel *ch);
 
@@ -71,6 +86,7 @@ private:
     // Tells the list of the changes of its source's channels; shared by every list over the same source.
     QPointer<HLConfigChannelsWatch> m_watch;
     bool m_refreshPending = false;
+    bool m_filled = false;
 };
 
 // Usable channels of the source that pass the extra filters too.
@@ -84,6 +100,10 @@ public:
 
     // A plain enabled list of the same source, without the extra filters.
     HLConfigChannelsRef *clone() const override;
+
+protected:
+    HLConfigChannelsRefEnabled(HLConfigChannelsRef *source, const QList<HLConfigChannelsFilter *> &extraFilters,
+                               QObject *parent, Fill fill);
 };
 
 // Channels of one direction and data type.

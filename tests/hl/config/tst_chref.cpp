@@ -4,11 +4,16 @@
 #include "hl/config/channels/hlconfigchannelsrefbaseall.h"
 #include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
 #include "hl/config/channels/hlconfigchannelsreffromsource.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfigchannelssourceptr.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace {
 // A filter whose answer the test sets: accepts the channels whose ids are in the set.
@@ -42,7 +47,87 @@ public:
     }
     QStringList log;
 };
+
+// What a consumer over candidates of a module P sees while one change is made and then taken back: the consumer
+// holds A and B of device d (A, B, C) by key; P's output p computes from A; an extra filter passes the ids set.
+// Returns the consumer's announcements, channels and saved form after each half, and whether the candidates
+// were still unfilled just before the change.
+enum class CandChange { RemoveFromBase, Disable, FilterRejects, FilterRejectsTwo, SettingsMakeCycle, NotHeldLeaves };
+
+QStringList candidatesTranscript(CandChange change, bool onDemand, bool *unfilledBefore)
+{
+    HLConfigChannelsRefNoSourceCycle::setFillOnDemand(onDemand);
+    QStringList t;
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"A", "B", "C"});
+        TstChSource *p = g.source(g.proc, QStringLiteral("P"), {"p"});
+        p->ch(0)->inputs = {d->ch(0)};
+        auto *filter = new TstIdFilter({"A", "B", "C", "p"});
+        HLConfigChannelsRefNoSourceCycle cand(p, g.ctl->enabledChannelsRef(), {filter});
+        AcqError err;
+        std::unique_ptr<HLConfigChannelsRef> held(HLConfigChannelsRefPlugins::configFromJson(
+            &cand,
+            {{"TypeKey", "ManualMultiple"},
+             {"Channels", QJsonArray{QJsonObject{{"ChKey", d->ch(0)->configKey()}},
+                                     QJsonObject{{"ChKey", d->ch(1)->configKey()}}}}},
+            err));
+        TstRefLog log(held.get());
+        auto snap = [&] {
+            TstChGraph::flush();
+            QJsonObject saved;
+            held->save(saved);
+            t << log.log.join(' ') << chNames(held->channels()).join(' ')
+              << QString::fromUtf8(QJsonDocument(saved).toJson(QJsonDocument::Compact));
+            log.log.clear();
+        };
+        TstChGraph::flush();
+        *unfilledBefore = !cand.isFilled();
+        TstChannel *a = d->ch(0);
+        TstChannel *b = d->ch(1);
+        switch (change) {
+        case CandChange::RemoveFromBase:
+            d->removeChannel(b);
+            snap();
+            d->add(QStringLiteral("B"));
+            break;
+        case CandChange::Disable:
+            b->setEnabled(false);
+            snap();
+            b->setEnabled(true);
+            break;
+        case CandChange::FilterRejects:
+            filter->setIds({"A", "C", "p"});
+            snap();
+            filter->setIds({"A", "B", "C", "p"});
+            break;
+        case CandChange::FilterRejectsTwo:
+            filter->setIds({"C"});
+            snap();
+            filter->setIds({"A", "B", "C", "p"});
+            break;
+        case CandChange::SettingsMakeCycle:
+            b->inputs = {p->ch(0)};
+            b->changeSettings();
+            snap();
+            b->inputs.clear();
+            b->changeSettings();
+            break;
+        case CandChange::NotHeldLeaves:
+            d->removeChannel(d->ch(2));
+            snap();
+            a->changeSettings();
+            break;
+        }
+        snap();
+        t << chNames(cand.channels()).join(' ');
+    }
+    HLConfigChannelsRefNoSourceCycle::setFillOnDemand(true);
+    return t;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(CandChange)
 
 class TestChannelsRefs : public QObject
 {
@@ -248,6 +333,57 @@ private slots:
         QCOMPARE(g.ctl->enabledChannelsRef()->channelByKey(b->configKey()), e);
     }
 
+    void keyLookupsFollowChangesAnywhereInTheList()
+    {
+        // Distinct keys: the index follows appends and removals at any place of the list, moves, and lookups
+        // made while an append is being announced; each answer is the plain walk's.
+        TstChGraph g;
+        TstChSource *d1 = g.source(g.dev, QStringLiteral("d1"), {"A", "B"});
+        g.source(g.dev, QStringLiteral("d2"), {"C"});
+        TstChSource *p = g.source(g.proc, QStringLiteral("P"), {"p"});
+        HLConfigChannelsRefDynamicList list(g.ctl->enabledChannelsRef());
+        const QList<HLConfigChannelsRef *> refs{&list, g.ctl->allChannelsRef(), g.ctl->enabledChannelsRef()};
+        QStringList seenDuringAppend;
+        for (HLConfigChannelsRef *ref : refs) {
+            connect(ref, &HLConfigChannelsRef::channelsAppend, &list,
+                    [ref, &seenDuringAppend](const QList<HLConfigChannel *> &chs) {
+                        for (HLConfigChannel *ch : chs)
+                            seenDuringAppend
+                                << (ref->channelByKey(ch->configKey()) == ch ? ch->idText() : QStringLiteral("-"));
+                    });
+        }
+        const auto check = [&](const char *step) {
+            for (HLConfigChannelsRef *ref : refs) {
+                const QList<HLConfigChannel *> chs = ref->channels();
+                for (HLConfigChannel *ch : chs)
+                    QVERIFY2(ref->channelByKey(ch->configKey()) == ch, step);
+                QVERIFY2(ref->channelByKey(QStringLiteral("no such key")) == nullptr, step);
+            }
+        };
+        check("built");
+        TstChannel *a2 = d1->add(QStringLiteral("A2"));
+        check("appended before another source's channels");
+        QVERIFY(seenDuringAppend.contains(QStringLiteral("A2")));
+        QVERIFY(!seenDuringAppend.contains(QStringLiteral("-")));
+        const QString keyB = d1->ch(1)->configKey();
+        d1->removeChannel(d1->ch(1));
+        TstChGraph::flush();
+        check("removed from the middle");
+        for (HLConfigChannelsRef *ref : refs)
+            QCOMPARE(ref->channelByKey(keyB), nullptr);
+        g.dev.moveChannelSrc(1, 0, 1);
+        check("sources moved");
+        a2->setEnabled(false);
+        TstChGraph::flush();
+        check("disabled");
+        QCOMPARE(g.ctl->enabledChannelsRef()->channelByKey(a2->configKey()), nullptr);
+        QCOMPARE(g.ctl->allChannelsRef()->channelByKey(a2->configKey()), a2);
+        AcqError err;
+        p->ch(0)->load(QJsonObject{{"ConfigKey", QStringLiteral("renamed")}}, err);
+        check("a key replaced");
+        QCOMPARE(g.ctl->allChannelsRef()->channelByKey(QStringLiteral("renamed")), p->ch(0));
+    }
+
     void emptyAndDegenerateFilters()
     {
         TstChGraph g;
@@ -423,6 +559,32 @@ private slots:
         HLConfigChannelsRef *plain = candP.clone();
         QCOMPARE(plain->channels().size(), 6);
         delete plain;
+    }
+
+    // Candidates filled on demand tell a consumer what the filled ones tell it, as each change is made and taken
+    // back (the consumer follows the appends once it waits for a channel, which fills the list).
+    void candidatesOnDemandAnnounceAsFilled_data()
+    {
+        QTest::addColumn<CandChange>("change");
+        QTest::addColumn<QString>("firstHalf");
+        QTest::newRow("removed from the base") << CandChange::RemoveFromBase << QStringLiteral("removed:B");
+        QTest::newRow("disabled") << CandChange::Disable << QStringLiteral("removed:B");
+        QTest::newRow("filter rejects one") << CandChange::FilterRejects << QStringLiteral("removed:B");
+        QTest::newRow("filter rejects two") << CandChange::FilterRejectsTwo << QStringLiteral("removed:A,B");
+        QTest::newRow("settings make a cycle") << CandChange::SettingsMakeCycle << QStringLiteral("removed:B");
+        QTest::newRow("a channel not held leaves") << CandChange::NotHeldLeaves << QString();
+    }
+    void candidatesOnDemandAnnounceAsFilled()
+    {
+        QFETCH(CandChange, change);
+        QFETCH(QString, firstHalf);
+        bool unfilled = false;
+        bool ignored = false;
+        const QStringList filled = candidatesTranscript(change, false, &ignored);
+        const QStringList onDemand = candidatesTranscript(change, true, &unfilled);
+        QVERIFY(unfilled);
+        QCOMPARE(onDemand, filled);
+        QCOMPARE(filled.first(), firstHalf);
     }
 
     void pointerCycleRefFollowsItsSource()

@@ -1,5 +1,7 @@
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
+#include "hl/config/channels/hlconfigchannelsrefdynamiclist.h"
+#include "hl/config/channels/hlconfigchannelsreffromsource.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/events/hlconfigevent.h"
@@ -81,6 +83,87 @@ QJsonObject savedModule(HLConfigProcChModule *m)
     QJsonObject obj;
     m->save(obj);
     return obj;
+}
+
+QString compact(const QJsonObject &obj)
+{
+    return QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact));
+}
+
+// Candidate lists of the modules' inputs, filled on demand or at once.
+bool candidatesFilled(const HLConfigProcChModuleInstPerCh *m)
+{
+    return static_cast<const HLConfigChannelsRefDynamicList *>(m->input()->candidatesRef())->isFilled();
+}
+
+// A script of chained modules edited step by step; each step's outputs, saved modules and lookups, then the
+// same script saved and loaded again, and at last every module's candidates. unfilledAfterBuild tells whether
+// the first two modules' candidates were still unfilled once the script was built.
+QStringList chainedModulesTranscript(bool onDemand, bool *unfilledAfterBuild)
+{
+    HLConfigChannelsRefNoSourceCycle::setFillOnDemand(onDemand);
+    QStringList t;
+    QJsonObject doc;
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"), {"X", "Y", "Z"});
+        TstModule *a = addModule(g.cfg);
+        tstSelectInputs(a->input(), {d->ch(0), d->ch(1)});
+        TstModule *b = addModule(g.cfg);
+        tstSelectInputs(b->input(), {a->channelsSource()->channels().at(0), d->ch(2), d->ch(1)});
+        // C takes everything it may; its own descendants never.
+        TstModule *c = addModule(g.cfg);
+        c->selectAll();
+        const QList<TstModule *> modules{a, b, c};
+        auto snap = [&](const QString &step) {
+            TstChGraph::flush();
+            t << step;
+            for (TstModule *m : modules)
+                t << outs(m).join(' ') << compact(savedModule(m));
+        };
+        snap(QStringLiteral("built"));
+        *unfilledAfterBuild = !candidatesFilled(a) && !candidatesFilled(b);
+        // A lookup of a descendant of the module, of a candidate, and a membership test of each.
+        HLConfigChannel *bOut = b->channelsSource()->channels().first();
+        HLConfigChannelsRef *candA = a->input()->candidatesRef();
+        t << QStringLiteral("lookups %1 %2 %3 %4")
+                 .arg(candA->channelByKey(bOut->configKey()) != nullptr)
+                 .arg(candA->channelByKey(d->ch(2)->configKey()) == d->ch(2))
+                 .arg(candA->contains(bOut))
+                 .arg(candA->contains(d->ch(2)));
+        d->ch(1)->setEnabled(false);
+        snap(QStringLiteral("Y disabled"));
+        d->ch(1)->setEnabled(true);
+        snap(QStringLiteral("Y enabled"));
+        AcqError err;
+        a->removeCalcParam(QStringLiteral("P"));
+        snap(QStringLiteral("P of A removed"));
+        a->addCalcParam(kindP.createParam(a), err);
+        snap(QStringLiteral("P of A back"));
+        d->removeChannel(d->ch(2));
+        snap(QStringLiteral("Z removed"));
+        g.cfg.save(doc);
+        TstChGraph::flush();
+    }
+    {
+        TstChGraph g;
+        g.source(g.dev, QStringLiteral("d"), {"X", "Y", "Z"});
+        AcqError err;
+        g.cfg.load(doc, err);
+        TstChGraph::flush();
+        t << QStringLiteral("loaded %1").arg(err.isSuccess());
+        const QList<HLConfigProcChModule *> modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg)->modules();
+        for (HLConfigProcChModule *m : modules)
+            t << outs(m).join(' ');
+        QJsonObject again;
+        g.cfg.save(again);
+        t << compact(again);
+        for (HLConfigProcChModule *m : modules)
+            t << chNames(static_cast<TstModule *>(m)->input()->candidatesRef()->channels()).join(' ');
+        TstChGraph::flush();
+    }
+    HLConfigChannelsRefNoSourceCycle::setFillOnDemand(true);
+    return t;
 }
 } // namespace
 
@@ -296,6 +379,18 @@ private slots:
         QVERIFY(emptyErr.isSuccess());
         QVERIFY(m->calcParams().isEmpty());
         TstChGraph::flush();
+    }
+
+    void candidatesOnDemandMatchTheFilledForm()
+    {
+        // Same outputs, saved modules, lookups, loaded script and candidates (in order) at every step.
+        bool unfilled = false;
+        bool ignored = false;
+        const QStringList filled = chainedModulesTranscript(false, &ignored);
+        const QStringList onDemand = chainedModulesTranscript(true, &unfilled);
+        QVERIFY(unfilled);
+        QCOMPARE(onDemand, filled);
+        QVERIFY(filled.contains(QStringLiteral("lookups 0 1 0 1")));
     }
 
     void moduleRoundTripsThroughDocument()
