@@ -86,7 +86,7 @@ void pauseTyping()
 {
     QElapsedTimer timer;
     timer.start();
-    QTRY_VERIFY(timer.elapsed() > 550);
+    QTRY_VERIFY_WITH_TIMEOUT(timer.elapsed() > 550, 60000);
 }
 
 const QString unsavedText = QStringLiteral("There is unsaved changes in script configuration!\n"
@@ -761,7 +761,7 @@ private slots:
         {
             MessageBoxAnswerer cancel(QMessageBox::Cancel);
             mode()->executeAction()->trigger();
-            QTRY_COMPARE(cancel.boxes.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(cancel.boxes.size(), 1, 60000);
             QCOMPARE(cancel.boxes.at(0).text, unsavedText);
         }
         QVERIFY(mode());
@@ -769,7 +769,8 @@ private slots:
         {
             MessageBoxAnswerer no(QMessageBox::No);
             mode()->executeAction()->trigger();
-            QTRY_VERIFY(m_window->mode() && m_window->mode()->modeId() == QLatin1String("experiment-exec"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->mode() && m_window->mode()->modeId() == QLatin1String("experiment-exec"),
+                                     60000);
         }
         auto *execution = qobject_cast<AXWExperimentExecution *>(m_window->mode());
         QVERIFY(execution);
@@ -778,7 +779,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(execution->state(), 2, 60000);
         QVERIFY(execution->configurationAction()->isEnabled());
         execution->configurationAction()->trigger();
-        QTRY_VERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(mode(), 60000);
         QCOMPARE(mode()->script(), script);
     }
 };

@@ -259,7 +259,7 @@ private slots:
             QCOMPARE(dialog->devStateList().size(), 1);
             QVERIFY(dialog->devStateList().first()->error().isSuccess());
             QVERIFY(dialog->devStateList().first()->device()->isOpened());
-            QTRY_VERIFY(!indication()->dialog() || !indication()->dialog()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!indication()->dialog() || !indication()->dialog()->isVisible(), 60000);
             QVERIFY(indication()->currentOp().id.isEmpty());
         });
         QVERIFY(!devsync()->dialog());
@@ -435,7 +435,7 @@ private slots:
 
         TestModel::OpenGate::instance().setClosed(false);
         QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, 30000);
-        QTRY_VERIFY(indication()->currentOp().id.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(indication()->currentOp().id.isEmpty(), 60000);
         QVERIFY(!devsync()->dialog());
         // The refresh's, the dialog's and the configurator's.
         QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 3, 30000);

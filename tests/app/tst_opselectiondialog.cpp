@@ -98,7 +98,7 @@ private slots:
         dlg.scriptsCtl()->selectScript(m_b);
         TableParamsView *table = dlg.scriptsCtl()->table();
         table->setFocus();
-        QTRY_VERIFY(table->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(table->hasFocus(), 60000);
         QApplication::clipboard()->clear();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QApplication::clipboard()->text().contains("B"));
@@ -162,9 +162,9 @@ private slots:
                                              "Vybor operacii"));
             QTranslationSwitch::instance()->addModule("axwtdlg", tr.path());
             QTranslationSwitch::instance()->setLanguage("ru");
-            QTRY_COMPARE(dlg.windowTitle(), QString("Vybor operacii"));
+            QTRY_COMPARE_WITH_TIMEOUT(dlg.windowTitle(), QString("Vybor operacii"), 60000);
             QTranslationSwitch::instance()->setLanguage("en");
-            QTRY_COMPARE(dlg.windowTitle(), QString("Operation selection"));
+            QTRY_COMPARE_WITH_TIMEOUT(dlg.windowTitle(), QString("Operation selection"), 60000);
             QTranslationSwitch::instance()->setLanguage(QString());
         }
         OpSelectionDialog again(nullptr, m_db.control.get(), nullptr);

@@ -280,9 +280,9 @@ private slots:
             QCOMPARE(selection.windowTitle(), QStringLiteral("Выбор операции"));
             // A language switch while they are open retranslates them from the program's files.
             QTranslationSwitch::instance()->setLanguage(QStringLiteral("en"));
-            QTRY_COMPARE(selection.windowTitle(), QStringLiteral("Operation selection"));
+            QTRY_COMPARE_WITH_TIMEOUT(selection.windowTitle(), QStringLiteral("Operation selection"), 60000);
             QTranslationSwitch::instance()->setLanguage(QStringLiteral("ru"));
-            QTRY_COMPARE(menuTitle(window, "menuExperiment"), QStringLiteral("&Эксперимент"));
+            QTRY_COMPARE_WITH_TIMEOUT(menuTitle(window, "menuExperiment"), QStringLiteral("&Эксперимент"), 60000);
             m_missed.take();
             QTranslationSwitch::instance()->setLanguage(QStringLiteral("ru"));
             QCoreApplication::sendPostedEvents();

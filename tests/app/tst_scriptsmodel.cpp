@@ -117,7 +117,7 @@ private slots:
 
         m_db.control->removeScript(b, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        QTRY_COMPARE(removed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 60000);
         QCOMPARE(names(model), (QStringList{"A", "C", "D"}));
     }
 

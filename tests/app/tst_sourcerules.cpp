@@ -104,6 +104,16 @@ private slots:
             });
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
+
+    // Every wait in a test names its limit: the plain QTRY macros give up after 5 s, which a loaded CI machine
+    // overruns on a wait for a thread or a server.
+    void testWaitsNameTheirLimit()
+    {
+        const QStringList found =
+            matches(QRegularExpression(QStringLiteral("\\b(QTRY_(?:COMPARE|VERIFY|VERIFY2)\\s*\\()")),
+                    QStringLiteral("/tests"));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 };
 
 AXW_TEST_CLASS(TestSourceRules)

@@ -70,7 +70,7 @@ private slots:
         LogCollector collector;
         connect(log, &Acq::Log::message, &collector, &LogCollector::collect);
         QVERIFY(QMetaObject::invokeMethod(log, "info", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("late"))));
-        QTRY_VERIFY(collector.count() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(collector.count() == 1, 60000);
     }
 
     void cleanup() { Acq::Log::setDeviceNameResolver(nullptr); }

@@ -128,7 +128,7 @@ private slots:
         }));
         worker->start();
         QVERIFY(worker->wait(30000));
-        QTRY_VERIFY(model.rowCount() == 50);
+        QTRY_VERIFY_WITH_TIMEOUT(model.rowCount() == 50, 60000);
         QCOMPARE(model.index(49, Acq::LogModel::TextColumn).data().toString(), QStringLiteral("49"));
     }
 };

@@ -338,7 +338,7 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(seenName, QStringLiteral("M1, 1234"));
         QCOMPARE(seenCfg.data(), dev.config().data());
-        QTRY_VERIFY(!queuedCfg.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!queuedCfg.isNull(), 60000);
         QCOMPARE(queuedCfg.data(), dev.config().data());
     }
 };

@@ -139,7 +139,7 @@ private slots:
         connect(&browser, &Acq::DeviceNetworkBrowser::error, &sink, &EventSink::onError);
 
         browser.start();
-        QTRY_VERIFY(browser.running.load());
+        QTRY_VERIFY_WITH_TIMEOUT(browser.running.load(), 60000);
         QVERIFY(browser.loopThread.load() != QThread::currentThread());
 
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
@@ -150,7 +150,7 @@ private slots:
         browser.feed(FedBrowser::Remove, rec(QStringLiteral("dev-y"), QStringLiteral("8")));
         browser.feed(FedBrowser::Remove, rec(QStringLiteral("dev-b"), QString()));
         browser.feed(FedBrowser::Fail, {});
-        QTRY_VERIFY(sink.events.size() >= 4 && !sink.errors.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(sink.events.size() >= 4 && !sink.errors.isEmpty(), 60000);
 
         QCOMPARE(sink.events, (QStringList{QStringLiteral("0 dev-a 1"), QStringLiteral("0 dev-b 2"),
                                            QStringLiteral("1 dev-a 1"), QStringLiteral("2 dev-b ")}));
@@ -171,7 +171,7 @@ private slots:
         // A new start keeps the list and browses again.
         browser.start();
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-c"), QStringLiteral("3")));
-        QTRY_VERIFY(sink.events.size() == 5);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.events.size() == 5, 60000);
         browser.stopRequest();
         QVERIFY(browser.stopWiat());
         QCOMPARE(browser.records().size(), 2);
@@ -191,7 +191,7 @@ private slots:
         }
         browser.start();
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1")));
-        QTRY_VERIFY(sink.events.size() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.events.size() == 1, 60000);
         QVERIFY(browser.stop());
     }
 
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(maker->wait());
         QCOMPARE(browser->thread(), QThread::currentThread());
         browser->start();
-        QTRY_VERIFY(browser->running.load());
+        QTRY_VERIFY_WITH_TIMEOUT(browser->running.load(), 60000);
         QVERIFY(browser->loopThread.load() != QThread::currentThread());
         QVERIFY(browser->stop());
         QCOMPARE(browser->thread(), QThread::currentThread());
@@ -215,7 +215,7 @@ private slots:
         FedBrowser browser;
         browser.stubborn = true;
         browser.start();
-        QTRY_VERIFY(browser.running.load());
+        QTRY_VERIFY_WITH_TIMEOUT(browser.running.load(), 60000);
         browser.stopRequest();
         QVERIFY(browser.isStopRequested());
         QVERIFY(!browser.stopWiat(20));

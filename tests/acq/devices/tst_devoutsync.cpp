@@ -335,7 +335,7 @@ private slots:
         AcqError err;
         dev.sync().outSyncGenRun(err);
         QVERIFY(err.isSuccess());
-        QTRY_COMPARE(dev.sentPoints(1), (QList<int>{2000, 400, 400, 200}));
+        QTRY_COMPARE_WITH_TIMEOUT(dev.sentPoints(1), (QList<int>{2000, 400, 400, 200}), 60000);
         QCOMPARE(dev.outCalls().filter(QStringLiteral("send")),
                  (QStringList{"send 0", "send 500", "send 500", "send 500"}));
         QCOMPARE(dev.sends().last().dac.last(), 2999 / 3000.0);
@@ -360,7 +360,7 @@ private slots:
         dev.fullAnswers = 2; // the first block meets a full buffer twice and is offered again
         dev.sync().outSyncGenRun(err);
         QVERIFY(err.isSuccess());
-        QTRY_VERIFY(dev.sends().size() >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(dev.sends().size() >= 4, 60000);
         QCOMPARE(dev.sentPoints(1).mid(0, 4), (QList<int>{100, 50, 50, 50}));
         dev.sync().outSyncGenStopRequest(err);
         dev.sync().outSyncGenStop(err);
@@ -383,7 +383,7 @@ private slots:
         AcqError err;
         dev.sync().outSyncGenRun(err);
         QVERIFY(err.isSuccess());
-        QTRY_COMPARE(errors.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 60000);
         QCOMPARE(dev.sync().statusTracker()->lastError().code(), -5);
         QCOMPARE(dev.sentPoints(1), (QList<int>{100, 50}));
         QCOMPARE(dev.outCalls().last(), QStringLiteral("streamStop +"));

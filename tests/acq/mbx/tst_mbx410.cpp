@@ -415,7 +415,7 @@ private slots:
         m_mod->devOutSync()->outSyncGenPrepare(err);
         m_mod->devOutSync()->outSyncGenRun(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        QTRY_VERIFY(HwSim::dacConsumedTotal("CRO", 1) > 200000);
+        QTRY_VERIFY_WITH_TIMEOUT(HwSim::dacConsumedTotal("CRO", 1) > 200000, 60000);
         m_mod->devOutSync()->outSyncGenStop(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         const QVector<quint32> sent = HwSim::sentWords("CRO", 1);

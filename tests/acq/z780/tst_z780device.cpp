@@ -378,7 +378,7 @@ private slots:
     {
         z780Resolver &resolver = z780Resolver::instance();
         resolver.netBrowser()->start();
-        QTRY_COMPARE(resolver.netBrowser()->records().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(resolver.netBrowser()->records().size(), 2, 60000);
         const DeviceList first = resolver.getDevList({}, DevicesResolver::WholeTree);
         QStringList found;
         for (const auto &d : first)

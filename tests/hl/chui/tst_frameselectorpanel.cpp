@@ -252,7 +252,7 @@ private slots:
             }
             TableParamsView *views[] = {f.panel.list()->view(), modules.modulesList()->view()};
             for (TableParamsView *view : views)
-                QTRY_VERIFY2(fits(view), qPrintable(view->objectName()));
+                QTRY_VERIFY2_WITH_TIMEOUT(fits(view), qPrintable(view->objectName()), 60000);
             if (round == 0) {
                 // Stored as an older layout would be: fixed widths wider than the list.
                 for (TableParamsView *view : views) {
@@ -263,7 +263,7 @@ private slots:
                 continue;
             }
             QVERIFY(f.panel.list()->model()->setData(f.panel.list()->model()->index(0, 1), QString(90, 'x')));
-            QTRY_VERIFY(f.panel.list()->view()->horizontalScrollBar()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(f.panel.list()->view()->horizontalScrollBar()->isVisible(), 60000);
         }
     }
 

@@ -287,7 +287,7 @@ private slots:
         for (HLPointTimeConfigWidget *field : {periodic->duration(), periodic->period()}) {
             auto *value = field->timeEdit()->findChild<QDoubleSpinBox *>();
             QVERIFY(value);
-            QTRY_COMPARE(value->text(), QStringLiteral("1000.000"));
+            QTRY_COMPARE_WITH_TIMEOUT(value->text(), QStringLiteral("1000.000"), 60000);
             QVERIFY2(value->width() >= value->minimumSizeHint().width(), qPrintable(value->text()));
             QCOMPARE(field->width(), field->maximumWidth());
             QVERIFY(field->width() < 700);

@@ -289,7 +289,7 @@ private slots:
         QVERIFY(usable);
         QVERIFY(guard);
         QVERIFY(!t->isRegistered());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 60000);
         list.removeObject(t); // no longer in the list: ignored
     }
 

@@ -95,14 +95,14 @@ private slots:
         QSignalSpy stopped(&task, &HLBgTask::stopped);
         task.startRequest();
         QVERIFY(task.isRunning());
-        QTRY_VERIFY(task.procs >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(task.procs >= 2, 60000);
 
         // Abort only flags the body; the timer goes on.
         task.abort();
         QVERIFY(task.isCanceled());
         QVERIFY(!task.status().canceled);
         const int procs = task.procs;
-        QTRY_VERIFY(task.procs > procs);
+        QTRY_VERIFY_WITH_TIMEOUT(task.procs > procs, 60000);
         QCOMPARE(stopped.count(), 0);
 
         task.stopRequest();

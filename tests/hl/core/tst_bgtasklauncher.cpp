@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(t1, t2);
         QVERIFY(t1 != QThread::currentThread());
         const auto ended = watchThread(t1);
-        QTRY_VERIFY(FnTask::live == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(FnTask::live == 0, 60000);
         QCOMPARE(order, (QStringList{"a+", "a-", "b+", "b-"}));
         QCOMPARE(threads, (QList<QThread *>{t1, t1}));
 
@@ -96,7 +96,7 @@ private slots:
         QThread *own = launcher.startTask(task, true);
         QVERIFY(own != shared);
         const auto ended = watchThread(own);
-        QTRY_VERIFY(bool(*ended));
+        QTRY_VERIFY_WITH_TIMEOUT(bool(*ended), 60000);
         if (!autoDelete) {
             // Not deleted: the owner still reads it.
             QCOMPARE(task->status().error.code(), -3);
@@ -119,7 +119,7 @@ private slots:
         });
         QThread *own = launcher.startTask(task, true);
         const auto ended = watchThread(own);
-        QTRY_VERIFY(bool(*ended));
+        QTRY_VERIFY_WITH_TIMEOUT(bool(*ended), 60000);
         QCOMPARE(code, -3);
         launcher.stopAll();
         launcher.waitAll();
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(launcher->thread(), QCoreApplication::instance()->thread());
         QThread *own = launcher->startTask(new FnTask([](FnTask *, AcqError &) {}), true);
         const auto ended = watchThread(own);
-        QTRY_VERIFY(bool(*ended));
+        QTRY_VERIFY_WITH_TIMEOUT(bool(*ended), 60000);
         launcher->waitAll();
     }
 
@@ -230,7 +230,7 @@ private slots:
                                failed = n;
                            }),
                            true);
-        QTRY_VERIFY(failed >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(failed >= 0, 60000);
         QCOMPARE(failed.load(), 1);
         launcher.stopAll();
         launcher.waitAll();
@@ -248,7 +248,7 @@ private slots:
             launcher.startTask(task, true);
         }
         release.release();
-        QTRY_VERIFY(FnTask::live == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(FnTask::live == 0, 60000);
         launcher.stopAll();
         launcher.waitAll();
     }
@@ -339,7 +339,7 @@ private slots:
         processor.launcher = &launcher;
         Outcome out;
         launcher.startTask(askingTask(&processor, &out), false);
-        QTRY_VERIFY(bool(out.done));
+        QTRY_VERIFY_WITH_TIMEOUT(bool(out.done), 60000);
         QCOMPARE(processor.calls, 1);
         QCOMPARE(out.answered, answer != TestProcessor::Ignore);
         QCOMPARE(out.canceled, canceled);
@@ -392,7 +392,7 @@ private slots:
         launcher.startTask(askingTask(&processor, &out), true);
         askedSem.acquire();
         asked->cancel();
-        QTRY_VERIFY(bool(out.done));
+        QTRY_VERIFY_WITH_TIMEOUT(bool(out.done), 60000);
         QVERIFY(out.answered);
         QVERIFY(out.canceled);
         QVERIFY(out.taskCanceled);

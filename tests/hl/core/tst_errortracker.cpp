@@ -53,7 +53,7 @@ private slots:
 
         QCOMPARE(occured.count(), 3);
         QCOMPARE(tracker.error().code(), -1);
-        QTRY_VERIFY(shown.count() == 3);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 3, 60000);
         QStringList messages;
         for (const QList<QVariant> &args : qAsConst(shown))
             messages << args.at(0).value<ErrPtr>()->message();
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(HLErrorIndication::bgIndication(), "showErrorMsg", Qt::QueuedConnection,
                                           Q_ARG(QString, QStringLiteral("Writing")),
                                           Q_ARG(AcqError, AcqError(-202, QStringLiteral("w"), "HL"))));
-        QTRY_VERIFY(spy.count() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() == 1, 60000);
         const ErrPtr d = spy.at(0).at(0).value<ErrPtr>();
         QCOMPARE(d->fullText(), QStringLiteral("Writing. w!"));
         QCOMPARE(d->error().code(), -202);

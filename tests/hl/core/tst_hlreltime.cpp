@@ -170,7 +170,7 @@ private slots:
         QObject::connect(
             &emitter, &RelTimeEmitter::timeChanged, this, [&](HLRelTime t) { received = t; }, Qt::QueuedConnection);
         emit emitter.timeChanged(HLRelTime(-9));
-        QTRY_VERIFY(received == HLRelTime(-9));
+        QTRY_VERIFY_WITH_TIMEOUT(received == HLRelTime(-9), 60000);
     }
 };
 

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!f.list.remove(second));
         QCOMPARE(f.released.size(), 1);
         QCOMPARE(f.removed.size(), 1);
-        QTRY_VERIFY(second.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 60000);
 
         QVERIFY(f.list.move(f.list.items().first(), 100));
         QCOMPARE(f.ids(), (QList<qint64>{3, 1}));

@@ -326,9 +326,12 @@ private slots:
         QVERIFY(seen.isEmpty());
         for (const QPointer<QObject> &obj : gone)
             QVERIFY(obj);
-        QTRY_COMPARE(seen, QStringList({"timegraph_tracegroup", "Time graph/TimeGraph", "Time control panel/TimePanel",
-                                        "Main Page/0", "Main Window/0"}));
-        QTRY_VERIFY(std::all_of(gone.begin(), gone.end(), [](const QPointer<QObject> &obj) { return obj.isNull(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(seen,
+                                  QStringList({"timegraph_tracegroup", "Time graph/TimeGraph",
+                                               "Time control panel/TimePanel", "Main Page/0", "Main Window/0"}),
+                                  60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(gone.begin(), gone.end(), [](const QPointer<QObject> &obj) { return obj.isNull(); }), 60000);
     }
 
     // A page refused for its id gives back the ids its elements took while it loaded.

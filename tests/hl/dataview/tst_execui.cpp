@@ -337,7 +337,7 @@ private slots:
                 run();
                 scheme.moveToThread(qApp->thread());
             });
-            QTRY_COMPARE(log(), expected);
+            QTRY_COMPARE_WITH_TIMEOUT(log(), expected, 60000);
             thread.quit();
             thread.wait();
         } else {

@@ -287,11 +287,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(text->visible(), 30000);
         QVERIFY(clock.elapsed() >= 290);
         QCOMPARE(text->text(), QString("Load data...."));
-        QTRY_COMPARE(replots.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(replots.count(), 1, 60000);
         plot.stopLoadIndication();
         QVERIFY(!text->visible());
         QVERIFY(!load->isActive());
-        QTRY_COMPARE(replots.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(replots.count(), 2, 60000);
 
         // A hidden indication: none is made.
         fx.look()->loadIndication()->setVisible(false);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(plot.viewport(), plot.rect());
         plot.clearSizeDepItems();
         plot.resize(320, 200);
-        QTRY_COMPARE(plot.viewport(), plot.rect());
+        QTRY_COMPARE_WITH_TIMEOUT(plot.viewport(), plot.rect(), 60000);
         QCOMPARE(calls.size(), 2);
     }
 

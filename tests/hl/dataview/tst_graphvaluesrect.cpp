@@ -231,9 +231,9 @@ private slots:
         const QPointF flipped = box->rect()->topLeft->coords();
         QVERIFY(flipped.x() < 0);
         fx.plot.resize(600, 300);
-        QTRY_COMPARE(box->rect()->topLeft->coords(), QPointF(box->xOffset(), -3));
+        QTRY_COMPARE_WITH_TIMEOUT(box->rect()->topLeft->coords(), QPointF(box->xOffset(), -3), 60000);
         fx.plot.resize(400, 300);
-        QTRY_COMPARE(box->rect()->topLeft->coords(), flipped);
+        QTRY_COMPARE_WITH_TIMEOUT(box->rect()->topLeft->coords(), flipped, 60000);
     }
 };
 AXW_TEST_CLASS(TestGraphValuesRect)

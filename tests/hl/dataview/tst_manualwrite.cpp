@@ -37,7 +37,7 @@ struct Run
         started = false;
         scheme.finishRequestAt(HLRelTime::fromMs(100000));
         if (scheme.storage)
-            QTRY_VERIFY(scheme.storage->isFinished());
+            QTRY_VERIFY_WITH_TIMEOUT(scheme.storage->isFinished(), 60000);
         scheme.stopRequest();
         scheme.stopWait();
     }

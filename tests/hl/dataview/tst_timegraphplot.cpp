@@ -145,7 +145,7 @@ private slots:
         QVERIFY(reader);
         plot->setMode(HLTimeGraphPlot::View);
         plot->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
-        QTRY_COMPARE(reader->loads, QStringList{"0-10"});
+        QTRY_COMPARE_WITH_TIMEOUT(reader->loads, QStringList{"0-10"}, 60000);
         plot->viewPrepare(secs(10));
         QCOMPARE(reader->loads.last(), QString("10-20"));
         QVERIFY(reader->options.last().prevSample && reader->options.last().nextSample);
@@ -291,10 +291,10 @@ private slots:
             });
             threads.last()->start();
         }
-        QTRY_VERIFY(delivered > 200);
+        QTRY_VERIFY_WITH_TIMEOUT(delivered > 200, 60000);
         plot->refreshLegend();
         const int after = delivered;
-        QTRY_VERIFY(delivered > after + 200);
+        QTRY_VERIFY_WITH_TIMEOUT(delivered > after + 200, 60000);
         stop = true;
         for (QThread *t : qAsConst(threads)) {
             QVERIFY(t->wait(30000));

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(t.openDialogs(), 1);
 
         dialog->buttonBox()->button(QDialogButtonBox::Close)->click();
-        QTRY_VERIFY(!dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 60000);
         QVERIFY(!t.delegate()->openDialog());
         QVERIFY(t.doubleClick(5));
     }
@@ -210,11 +210,11 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         dialog->chainEditor()->convertersList()->selectRow(0);
-        QTRY_VERIFY(dialog->chainEditor()->shownParamsWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->chainEditor()->shownParamsWidget(), 60000);
         for (const char *name : {"inRange", "outRange"}) {
             auto *range = dialog->findChild<QWidget *>(QLatin1String(name));
             QVERIFY(range);
-            QTRY_VERIFY(range->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(range->isVisible(), 60000);
             const QList<QLabel *> labels = range->findChildren<QLabel *>();
             QVERIFY(labels.size() >= 3);
             for (QLabel *label : labels)
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(t.chain(6)->converters().at(0)->typeKey(), QString("linear"));
         QCOMPARE(t.cell(6).data().toString(), QString("1 * x"));
         dialog->buttonBox()->button(QDialogButtonBox::Close)->click();
-        QTRY_VERIFY(!t.delegate()->openDialog());
+        QTRY_VERIFY_WITH_TIMEOUT(!t.delegate()->openDialog(), 60000);
         QCOMPARE(t.chain(6)->converters().size(), 1);
         QCOMPARE(t.f.tracker()->historySize(), 1);
         QCOMPARE(t.f.tracker()->undoAction()->text(),

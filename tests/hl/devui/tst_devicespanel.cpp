@@ -188,19 +188,19 @@ private slots:
         page->edit->setText(QStringLiteral("text"));
         page->edit->setFocus();
         page->edit->setCursorPosition(0);
-        QTRY_VERIFY(page->edit->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(page->edit->hasFocus(), 60000);
         QTest::keyClick(page->edit, Qt::Key_Delete);
         QCOMPARE(page->edit->text(), QStringLiteral("ext"));
         QTabBar *tabBar = tabsOf(panel->currentDeviceWidget())->tabBar();
         tabBar->setFocus();
-        QTRY_VERIFY(tabBar->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(tabBar->hasFocus(), 60000);
         QTest::keyClick(tabBar, Qt::Key_Delete);
         QCOMPARE(f.devices()->allDevices().size(), 5);
         QCOMPARE(f.tracker()->historySize(), 0);
 
         panel->selectDevice(crate);
         panel->deviceTreeView()->setFocus();
-        QTRY_VERIFY(panel->deviceTreeView()->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->deviceTreeView()->hasFocus(), 60000);
         QTest::keyClick(panel->deviceTreeView(), Qt::Key_Delete);
         QCOMPARE(f.devices()->allDevices().size(), 2);
         QCOMPARE(f.tracker()->historySize(), 1);
@@ -230,12 +230,12 @@ private slots:
         panel->resize(1000, 500);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
-        QTRY_COMPARE(tree->header()->length(), tree->viewport()->width());
+        QTRY_COMPARE_WITH_TIMEOUT(tree->header()->length(), tree->viewport()->width(), 60000);
         QVERIFY(tree->columnWidth(0) >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
         QVERIFY(!tree->horizontalScrollBar()->isVisible());
 
         f.addTestDevice(QString(80, QLatin1Char('7')));
-        QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tree->horizontalScrollBar()->isVisible(), 60000);
         QVERIFY(tree->columnWidth(0) >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0));
     }
 
@@ -304,14 +304,14 @@ private slots:
 
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        QTRY_VERIFY(old.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 60000);
         QCOMPARE(panel->actionAddDevice()->text(), QStringLiteral("~Add Device"));
         HLDeviceConfigWidget *fresh = panel->currentDeviceWidget();
         QVERIFY(fresh);
         QCOMPARE(fresh->device(), device);
         QCOMPARE(tabsOf(fresh)->currentIndex(), 1);
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(panel->actionAddDevice()->text(), QStringLiteral("Add Device"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->actionAddDevice()->text(), QStringLiteral("Add Device"), 60000);
     }
 
     // The selected device comes back by its instance key; a key no device has selects nothing.

@@ -544,7 +544,7 @@ private slots:
         dialog.show();
         for (const char *row : {"P-780", "MBX-CN16", "Slot  2"}) {
             select(dialog.conDevTree(), {findRow(*dialog.appendModel(), QLatin1String(row))});
-            QTRY_VERIFY(stack->currentWidget()->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(stack->currentWidget()->isVisible(), 60000);
             const QList<QLineEdit *> edits = stack->currentWidget()->findChildren<QLineEdit *>();
             QVERIFY(edits.size() >= 2);
             for (QLineEdit *edit : edits) {

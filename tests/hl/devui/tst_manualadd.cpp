@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Modifications"));
         PlainTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE(label->text(), QStringLiteral("Device type"));
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Device type"), 60000);
         QCoreApplication::removeTranslator(&translator);
     }
 };
@@ -386,7 +386,7 @@ private slots:
         choose(dialog, typeId);
         stdForm(dialog)->serialEdit()->setText(serial);
         dialog.checkButton()->click();
-        QTRY_COMPARE(answerer.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, 60000);
         QCOMPARE(answerer.boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(answerer.boxes.at(0).text, text);
         QVERIFY(dialog.isVisible());

@@ -64,7 +64,7 @@ private slots:
         worker->start();
         worker->wait();
         delete worker;
-        QTRY_VERIFY(answerer.boxes.size() == 4);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.boxes.size() == 4, 60000);
 
         QCOMPARE(answerer.boxes.at(0).title, QStringLiteral("Error"));
         QCOMPARE(answerer.boxes.at(0).text, QStringLiteral("Cannot save. Disk full!"));

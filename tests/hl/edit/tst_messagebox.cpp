@@ -58,7 +58,7 @@ private slots:
         indication.showErrorMsg(
             QStringLiteral("Cannot save <b>x</b>"),
             AcqError(-2, QStringLiteral("Script with name 'Run <b>1</b>' already exist!"), QStringLiteral("axw")));
-        QTRY_COMPARE(answerer.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, 60000);
         QVERIFY(answerer.boxes.at(0).text.contains(QStringLiteral("'Run <b>1</b>'")));
         QCOMPARE(answerer.boxes.at(0).format, Qt::PlainText);
         QCOMPARE(answerer.boxes.at(0).icon, QMessageBox::Critical);

@@ -112,7 +112,7 @@ private slots:
         local.blockIndication(false);
         QCOMPARE(dialog->minimumDuration(), 200);
         local.showOpFinish(QStringLiteral("op"));
-        QTRY_VERIFY(!dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 60000);
     }
 
     void disabledShowsNothing()
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(dialog->labelText(), QStringLiteral("Check device connection"));
         QCOMPARE(dialog->minimumDuration(), kShowMs);
         QCOMPARE(state.count(), 1);
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 60000);
         QVERIFY(dialog->findChildren<QPushButton *>().isEmpty());
 
         // A second operation gets no dialog; its progress is ignored.
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(dialog);
         const auto bar = [&dialog] { return QPair<int, int>(dialog->minimum(), dialog->maximum()); };
         QCOMPARE(bar(), (QPair<int, int>(0, 0)));
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 60000);
         indication()->showOpProgress(QStringLiteral("busy"), HLProgressState(0, 0, QStringLiteral("searching")));
         QCOMPARE(bar(), (QPair<int, int>(0, 0)));
         QCOMPARE(dialog->labelText(), QStringLiteral("searching"));
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(bar(), (QPair<int, int>(0, 4)));
         QCOMPARE(dialog->value(), 3);
         indication()->showOpFinish(QStringLiteral("busy"));
-        QTRY_VERIFY(!dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 60000);
     }
 
     void shortOperationNeverShows()
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(dialog->minimumDuration(), INT_MAX);
         indication()->blockIndication(false);
         QCOMPARE(dialog->minimumDuration(), kUnblockedShowMs);
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 60000);
         QCOMPARE(dialog->value(), 10);
         QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
@@ -246,10 +246,10 @@ private slots:
         HLOpTaskProgressTracker tracker(&checkConnection, QStringLiteral("task1"), true);
         task->addTracker(&tracker);
         HLBgTaskLauncher::instance()->startTask(task, true);
-        QTRY_VERIFY(indication()->currentOp().id == QLatin1String("task1"));
+        QTRY_VERIFY_WITH_TIMEOUT(indication()->currentOp().id == QLatin1String("task1"), 60000);
         QPointer<QProgressDialog> dialog = indication()->dialog();
-        QTRY_VERIFY(dialog && dialog->labelText() == QLatin1String("working"));
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->labelText() == QLatin1String("working"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 60000);
         QTimer::singleShot(0, [&] { dialog->findChild<QPushButton *>()->click(); });
 
         HLFinishState result(AcqError(-99, "unset", "test"));
@@ -305,7 +305,7 @@ private slots:
             HLOpTaskProgressTracker tracker(&checkConnection, QStringLiteral("race"), true);
             task->addTracker(&tracker);
             HLBgTaskLauncher::instance()->startTask(task, true);
-            QTRY_VERIFY(indication()->currentOp().id == QLatin1String("race"));
+            QTRY_VERIFY_WITH_TIMEOUT(indication()->currentOp().id == QLatin1String("race"), 60000);
             QThread *canceller = QThread::create([&tracker] { tracker.cancel(); });
             canceller->start();
             HLFinishState result;

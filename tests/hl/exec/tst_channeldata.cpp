@@ -178,7 +178,7 @@ private slots:
         thread.start();
         const HLChannelDataConstPtr block(new HLChannelAnalogData(HLRelTime(), ms(1), 4.0));
         QMetaObject::invokeMethod(&source, [&source, block] { source.sendData(block); });
-        QTRY_COMPARE(log, QStringList({"a:1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(log, QStringList({"a:1"}), 60000);
         QCOMPARE(a.blocks.at(0).data(), block.data());
         thread.quit();
         thread.wait();
@@ -206,7 +206,7 @@ private slots:
         });
         deliverer->setObjectName(QStringLiteral("tst-deliver"));
         deliverer->start();
-        QTRY_VERIFY(permanent.calls.loadAcquire() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(permanent.calls.loadAcquire() > 0, 60000);
         for (int i = 0; i < 10000; ++i) {
             auto *c = new Counter;
             connector.addConsumer(i % 2, HLMapIndex(i), c);
@@ -215,7 +215,7 @@ private slots:
             delete c;
         }
         const int before = permanent.calls.loadAcquire();
-        QTRY_VERIFY(permanent.calls.loadAcquire() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(permanent.calls.loadAcquire() > before, 60000);
         stop.storeRelease(1);
         deliverer->wait();
         delete deliverer;

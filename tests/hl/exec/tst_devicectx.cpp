@@ -163,8 +163,8 @@ private slots:
         }
         QCOMPARE(starts.mid(0, 6), QStringList({"A adcPrepare", "B adcPrepare", "C adcPrepare", "scheme start",
                                                 "C adcStart", "A adcStart"}));
-        QTRY_VERIFY(a.dev->adcDelivered() > 0);
-        QTRY_VERIFY(c.dev->adcDelivered() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(a.dev->adcDelivered() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.dev->adcDelivered() > 0, 60000);
 
         b.dev->prepareErr = AcqError();
         HLExecDeviceCtx::stopAll({a.ctx.get(), b.ctx.get(), c.ctx.get()});
@@ -233,10 +233,10 @@ private slots:
         int bLists = 0;
         connect(b.ctx->adcSource(), &HLChannelsDataSource::chDataReceived, this, [&] { ++bLists; });
         HLExecDeviceCtx::startAll({a.ctx.get(), b.ctx.get()}, {});
-        QTRY_COMPARE(m_errors->messages().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors->messages().size(), 1, 60000);
         QCOMPARE(m_errors->messages().first(), QStringLiteral("Data receive error for device '%1'").arg(a.ctx->displayName()));
         const int before = bLists;
-        QTRY_VERIFY(bLists > before + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(bLists > before + 2, 60000);
         HLExecDeviceCtx::stopAll({a.ctx.get(), b.ctx.get()});
     }
 };

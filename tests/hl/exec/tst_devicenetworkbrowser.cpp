@@ -82,7 +82,7 @@ private slots:
         HLDeviceNetworkBrowser browser;
         browser.start();
         QCOMPARE(browser.browsers().count(&resolver.browser), 1);
-        QTRY_COMPARE(shown.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
         const auto err = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
         QCOMPARE(err->message(), QStringLiteral("Browsing failed"));
         QCOMPARE(err->error().code(), -41);
@@ -109,7 +109,7 @@ private slots:
         browser.onError(TestModel::testError(-2), QStringLiteral("second"));
 
         QCOMPARE(toOther.count(), 1);
-        QTRY_COMPARE(shown.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
         QCOMPARE(shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>()->message(),
                  QStringLiteral("second"));
     }

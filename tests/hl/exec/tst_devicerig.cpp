@@ -158,7 +158,7 @@ private slots:
         HwSim::advanceNs(1234567);
         m_crate->makeManualStartMark(err);
         QVERIFY(receiver.waitReady(10000));
-        QTRY_VERIFY(adc.size() >= 2 && marks.size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(adc.size() >= 2 && marks.size() >= 2, 60000);
         receiver.stopRequest();
         QVERIFY(receiver.wait(10000));
 
@@ -223,10 +223,10 @@ private slots:
             }
             HLExecDeviceCtx::startAll({&ctx}, {});
             QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
-            QTRY_VERIFY(rec[2].blocks.size() >= 8);
+            QTRY_VERIFY_WITH_TIMEOUT(rec[2].blocks.size() >= 8, 60000);
             HLExecDeviceCtx::stopAll({&ctx});
             QCOMPARE(ctx.state(), HLExecDeviceCtx::Ready);
-            QTRY_VERIFY(!rec[2].blocks.isEmpty() && !rec[2].blocks.last());
+            QTRY_VERIFY_WITH_TIMEOUT(!rec[2].blocks.isEmpty() && !rec[2].blocks.last(), 60000);
 
             const HLRelTime cycle(HLRelTime::fractInSec / 1000 * 25);
             const double expected[] = {1.0, -2.0};

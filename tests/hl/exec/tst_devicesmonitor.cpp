@@ -128,7 +128,7 @@ private slots:
         {
             OpenGate::Hold hold;
             HLDevicesMonitor::instance()->requestOpenDevs(ctx, true);
-            QTRY_COMPARE(OpenGate::instance().running(), 10);
+            QTRY_COMPARE_WITH_TIMEOUT(OpenGate::instance().running(), 10, 60000);
             QVERIFY(!ctx->isDone());
             // Each open runs on a thread of its own that the system knows by its name.
             QCOMPARE(AxwTest::osThreadNames().count(QStringLiteral("axw-devopen")), 10);
@@ -166,7 +166,7 @@ private slots:
 
         HLDevicesMonitor::instance()->requestDevStateList(mode);
 
-        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
         const auto states = spy.at(0).at(0).value<HLDeviceStateList>();
         QStringList got, gotOpened;
         for (const QSharedPointer<HLDeviceState> &st : states) {
@@ -193,13 +193,13 @@ private slots:
         const Ref keep = ref(QStringLiteral("A"));
 
         monitor->requestCloseUnused({keep.get()});
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
         QVERIFY(a->isOpened());
         QVERIFY(!b->isOpened());
         QVERIFY(c->calls.isEmpty());
 
         monitor->requestCloseUnused({keep.get()});
-        QTRY_COMPARE(finished.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
         QCOMPARE(b->calls, QStringList({"close"}));
     }
 
@@ -215,7 +215,7 @@ private slots:
 
         HLDevicesMonitor::instance()->requestDevStateList(HLDevicesMonitor::NoOpen);
 
-        QTRY_COMPARE(spy.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
         const QStringList found = serials(spy.at(0).at(0).value<HLDeviceStateList>());
         QVERIFY2(found.contains(QStringLiteral("CN16-0001")), qPrintable(found.join(QLatin1Char(' '))));
         QVERIFY2(found.contains(QStringLiteral("4T123456")), qPrintable(found.join(QLatin1Char(' '))));

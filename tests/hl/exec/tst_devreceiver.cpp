@@ -260,7 +260,7 @@ private slots:
         Rig rig(makeDevice(4, 1000), 4);
         rig.dev->allowAdc(200);
         rig.start();
-        QTRY_COMPARE(rig.lists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 2, 60000);
         const Acq::DevAdcConfig *cfg = rig.dev->adcConfig();
         const HLRelTime dt = HLRelTime(HLRelTime::fractInSec / 1000);
         for (int cycle = 0; cycle < 2; ++cycle) {
@@ -278,7 +278,7 @@ private slots:
         }
         QVERIFY(cfg->adcChTimeOffset(2) > 0);
         rig.stop();
-        QTRY_VERIFY(rig.journal.contains(QStringLiteral("consumer break")));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.journal.contains(QStringLiteral("consumer break")), 60000);
         // Every converter hears of the break before the consumers.
         QCOMPARE(rig.journal, QStringList({"c0 break", "c1 break", "c2 break", "c3 break", "consumer break"}));
         QVERIFY(rig.dev->calls().contains(QStringLiteral("adcStop")));
@@ -290,7 +290,7 @@ private slots:
         Rig rig(makeDevice(2, 10), 2);
         rig.dev->allowAdc(4);
         rig.start();
-        QTRY_COMPARE(rig.lists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 2, 60000);
         QCOMPARE(analog(rig.lists.at(0).at(0)).samples().size(), 1);
         QCOMPARE(analog(rig.lists.at(1).at(0)).firstTime() - analog(rig.lists.at(0).at(0)).firstTime(), HLRelTime::fromMs(100));
         rig.stop();
@@ -323,11 +323,11 @@ private slots:
         rig.dev->adcChunk = 30;
         rig.dev->allowAdc(142);
         rig.start();
-        QTRY_COMPARE(rig.lists.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 1, 60000);
         // 100 values of the first cycle, 10 whole frames plus 2 values in the second
-        QTRY_COMPARE(rig.dev->adcDelivered(), qint64(142));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dev->adcDelivered(), qint64(142), 60000);
         rig.stop();
-        QTRY_COMPARE(rig.lists.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 3, 60000);
         const HLChannelDataConstList &last = rig.lists.at(1);
         QCOMPARE(last.size(), 4);
         for (int i = 0; i < 4; ++i) {
@@ -346,10 +346,10 @@ private slots:
         rig.dev->adcFailAfter = 2;
         rig.dev->allowAdc(1000);
         rig.start();
-        QTRY_COMPARE(rig.receiveErrors.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.receiveErrors.size(), 1, 60000);
         QVERIFY(rig.receiver->wait(5000));
         QCOMPARE(rig.receiveErrors.first().code(), -77);
-        QTRY_COMPARE(rig.lists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 2, 60000);
         QCOMPARE(rig.lists.at(0).size(), 4);
         QVERIFY(rig.lists.at(1).isEmpty());
         QVERIFY(rig.dev->calls().contains(QStringLiteral("adcStop")));
@@ -362,7 +362,7 @@ private slots:
         rig.dev->allowDin(30);
         rig.dev->allowAdc(100);
         rig.start();
-        QTRY_COMPARE(rig.dinLists.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dinLists.size(), 1, 60000);
         const HLChannelDataConstList &first = rig.dinLists.first();
         QCOMPARE(first.size(), 3);
         for (int ch = 0; ch < 3; ++ch) {
@@ -373,7 +373,7 @@ private slots:
         }
         rig.dev->allowDin(2);
         rig.dev->allowAdc(100);
-        QTRY_COMPARE(rig.dinLists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dinLists.size(), 2, 60000);
         const auto &next = static_cast<const HLChannelDiscreteData &>(*rig.dinLists.at(1).at(1));
         QCOMPARE(next.count(), 8);
         for (int k = 0; k < 8; ++k)
@@ -391,7 +391,7 @@ private slots:
         rig.dev->allowDin(8);
         rig.dev->allowAdc(100);
         rig.start();
-        QTRY_COMPARE(rig.dinLists.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dinLists.size(), 1, 60000);
         for (int ch = 0; ch < 3; ++ch) {
             const auto &b = static_cast<const HLChannelDiscreteData &>(*rig.dinLists.first().at(ch));
             QCOMPARE(b.count(), 32);
@@ -413,7 +413,7 @@ private slots:
         dev->allowCntr(13);
         dev->allowAdc(50);
         rig.start();
-        QTRY_COMPARE(rig.cntrLists.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cntrLists.size(), 1, 60000);
         const HLRelTime dt = HLRelTime(HLRelTime::fractInSec / 200);
         for (int ch = 0; ch < 2; ++ch) {
             const auto &b = static_cast<const HLChannelCntrData &>(*rig.cntrLists.first().at(ch));
@@ -427,7 +427,7 @@ private slots:
         }
         // Three records left: one group now, the third waits.
         dev->allowAdc(50);
-        QTRY_COMPARE(rig.cntrLists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cntrLists.size(), 2, 60000);
         for (int ch = 0; ch < 2; ++ch) {
             const auto &b = static_cast<const HLChannelCntrData &>(*rig.cntrLists.at(1).at(ch));
             QCOMPARE(b.count(), 1);
@@ -436,7 +436,7 @@ private slots:
         }
         dev->allowCntr(1);
         dev->allowAdc(50);
-        QTRY_COMPARE(rig.cntrLists.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cntrLists.size(), 3, 60000);
         QCOMPARE(int(record(rig.cntrLists.at(2).at(0), 0).hi), 12);
         QCOMPARE(int(record(rig.cntrLists.at(2).at(1), 0).hi), 13);
         QCOMPARE(rig.cntrLists.at(2).at(0)->firstTime(), HLRelTime::fromMs(130));
@@ -462,7 +462,7 @@ private slots:
         dev->allowCntr(3);
         dev->allowAdc(30);
         rig.start();
-        QTRY_COMPARE(rig.lists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), 2, 60000);
         QVERIFY(rig.lists.at(1).isEmpty()); // the frame's break
         const HLRelTime adcDt = HLRelTime(HLRelTime::fractInSec / 1000);
         const Acq::DevAdcConfig *cfg = dev->adcConfig();
@@ -479,12 +479,12 @@ private slots:
         clock.set(HLRelTime::fromMs(800));
         dev->allowCntr(2);
         dev->allowAdc(10);
-        QTRY_COMPARE(dev->adcDelivered(), qint64(40));
+        QTRY_COMPARE_WITH_TIMEOUT(dev->adcDelivered(), qint64(40), 60000);
         rig.stop();
-        QTRY_COMPARE(raw.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(raw.size(), 2, 60000);
         QCOMPARE(raw.at(1).at(0)->firstTime(), HLRelTime::fromMs(800) - HLRelTime(adcDt.fractCnt() * 5));
         // Timed at the break; the record left from the frame is gone.
-        QTRY_COMPARE(rig.cntrLists.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cntrLists.size(), 2, 60000);
         QCOMPARE(rig.cntrLists.at(1).at(0)->firstTime(), HLRelTime::fromMs(500));
         QCOMPARE(int(record(rig.cntrLists.at(1).at(0), 0).hi), 3);
     }

@@ -145,7 +145,7 @@ private slots:
 
         // Through the tracker (queued): a reset re-arms the detectors but keeps the tracker's last time.
         tracker.reset();
-        QTRY_VERIFY(!shot.lastTime().isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!shot.lastTime().isValid(), 60000);
         QVERIFY(shot.isEnabled());
         tracker.setTime(HLRelTime::fromSecs(7));
         QCoreApplication::processEvents();

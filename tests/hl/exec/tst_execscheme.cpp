@@ -322,7 +322,7 @@ private slots:
 
         // Later, after 100 ms of quiet: keep-alives at now - 500 ms - 1 tick, on the same state.
         scheme.acqTracker()->sessionTimeResolver()->setStartTime(QDateTime::currentDateTime().addSecs(-10));
-        QTRY_VERIFY(spy.size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, 60000);
         const HLChannelEventData &alive = eventBlock(spy, 1);
         QVERIFY(!alive.changed());
         QVERIFY(alive.state());
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(source);
         QSignalSpy finish(&scheme, &HLExecScheme::finishRequested);
         source->sendData(HLChannelDataConstPtr(new HLChannelEventData(tstMs(40), true, true)));
-        QTRY_COMPARE(finish.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finish.size(), 1, 60000);
         QCOMPARE(finish.at(0).at(0).value<HLRelTime>(), tstMs(40));
     }
 
@@ -400,7 +400,7 @@ private slots:
         line.setState(tstMs(6), false);
         QCOMPARE(executed.size(), 2);
         QCOMPARE(finish.size(), 0);
-        QTRY_COMPARE(finish.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(finish.size(), 2, 60000);
         QCOMPARE(finish.at(0).at(0).value<HLRelTime>(), tstMs(5));
     }
 };

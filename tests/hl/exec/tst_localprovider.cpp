@@ -51,8 +51,8 @@ private slots:
         opts.prevSegment = true;
         QCOMPARE(provider.requestData(tstMs(3), tstMs(4), opts), qint64(2));
         QCOMPARE(reader->options.last(), opts);
-        QTRY_COMPARE(tracker.finished, (QList<qint64>{1, 2}));
-        QTRY_COMPARE(tracker.states, (QList<bool>{true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.finished, (QList<qint64>{1, 2}), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.states, (QList<bool>{true, false}), 60000);
 
         provider.disconnectFromScheme();
         QVERIFY(!provider.hasStoredAccess());
@@ -119,7 +119,7 @@ private slots:
         provider.requestData(HLRelTime::fromSecs(1), HLRelTime::fromSecs(2), HLChannelsDataLoadOptions());
         provider.requestData(HLRelTime::fromSecs(30), HLRelTime::fromSecs(40), HLChannelsDataLoadOptions());
         provider.requestData(HLRelTime::fromSecs(5), HLRelTime::fromSecs(6), HLChannelsDataLoadOptions());
-        QTRY_COMPARE(tracker.states, QList<bool>{true});
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.states, QList<bool>{true}, 60000);
         // The range moved to [3 s, 20 s]: the loads outside it go.
         provider.abortTasksMatching(HLChannelsDataTaskFilterOutOfInterval(HLRelTime::fromSecs(3), HLRelTime::fromSecs(20)));
         const QList<QPointer<HLBgTask>> tasks = TstStoredReader::last->tasks;
@@ -128,8 +128,8 @@ private slots:
         QVERIFY(!tasks.at(2)->isAborted());
         scheme.bgLauncher()->stopAll();
         scheme.bgLauncher()->waitAll();
-        QTRY_COMPARE(tracker.finished, QList<qint64>{3});
-        QTRY_COMPARE(tracker.states, (QList<bool>{true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.finished, QList<qint64>{3}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.states, (QList<bool>{true, false}), 60000);
 
         provider.requestData(HLRelTime::fromSecs(1), HLRelTime::fromSecs(2), HLChannelsDataLoadOptions());
         provider.abortTasks();

@@ -226,7 +226,7 @@ private slots:
 
             // Through the scheme: the source turns high.
             u.source->sendData(level(true));
-            QTRY_COMPARE(u.dev->writes().size(), before + 2);
+            QTRY_COMPARE_WITH_TIMEOUT(u.dev->writes().size(), before + 2, 60000);
             QCOMPARE(u.dev->writes().last(), (OutFrameDevice::DigWrite{0x28, only3}));
 
             // Three changes at once become one write of the last level; an unchanged level writes nothing.
@@ -237,7 +237,7 @@ private slots:
                         task->updateValue(HLMapIndex(3), {tstMs(1), HLChannelDataValue(high)});
                 },
                 Qt::QueuedConnection);
-            QTRY_COMPARE(u.dev->writes().size(), before + 3);
+            QTRY_COMPARE_WITH_TIMEOUT(u.dev->writes().size(), before + 3, 60000);
             QCOMPARE(u.dev->writes().last(), (OutFrameDevice::DigWrite{0x20, only3}));
             QMetaObject::invokeMethod(
                 task, [task] { task->updateValue(HLMapIndex(3), {tstMs(2), HLChannelDataValue(0.7)}); },
@@ -288,14 +288,14 @@ private slots:
         QCOMPARE(u.ctx->state(), HLExecDeviceCtx::Prepared);
         HLDeviceOutSyncStartWait *wait = u.ctx->outGenerator()->startWait();
         QVERIFY(wait);
-        QTRY_VERIFY(u.dev->outCalls().count(QStringLiteral("cycleStartWait 10")) >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(u.dev->outCalls().count(QStringLiteral("cycleStartWait 10")) >= 2, 60000);
         u.dev->confirmStart = true;
-        QTRY_VERIFY(wait->startDone());
+        QTRY_VERIFY_WITH_TIMEOUT(wait->startDone(), 60000);
         QVERIFY(!u.dev->outCalls().contains(QStringLiteral("cycleStartWait 5000")));
 
         u.dev->asyncDigErr = TestModel::testError(-5, QStringLiteral("line stuck"));
         u.source->sendData(level(true));
-        QTRY_COMPARE(m_errors->messages().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors->messages().size(), 1, 60000);
         const QString name = u.ctx->displayName();
         QCOMPARE(m_errors->messages().first(), QStringLiteral("Asyncronous discrete output error for device '%1'").arg(name));
         HLExecDeviceCtx::stopAll({u.ctx.get()});
@@ -332,7 +332,7 @@ private slots:
             u.source->sendData(event(true, false));
             u.source->sendData(level(true));
             u.source->sendData(event(true, true));
-            QTRY_COMPARE(u.dev->frames.load(), before + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(u.dev->frames.load(), before + 1, 60000);
             HLExecDeviceCtx::stopAll({u.ctx.get()});
             QCOMPARE(u.dev->frames.load(), before + 1);
         }
@@ -341,7 +341,7 @@ private slots:
         u.dev->frameErr = TestModel::testError(-8, QStringLiteral("busy"));
         start(u);
         u.source->sendData(event(true, true));
-        QTRY_COMPARE(m_errors->messages().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_errors->messages().size(), 1, 60000);
         QCOMPARE(m_errors->messages().first(),
                  QStringLiteral("Frame request programmaticaly generation error for device '%1'").arg(u.ctx->displayName()));
         HLExecDeviceCtx::stopAll({u.ctx.get()});

@@ -139,7 +139,7 @@ private slots:
         p.processData(HLMapIndex(5), samples(1.0, 1.0, {1.0}));
         QCOMPARE(spy.size(), 0);
         p.processData(HLMapIndex(1), samples(1.0, 1.0, {3.0}));
-        QTRY_COMPARE(i1.log, QStringList{"9:3@1000"});
+        QTRY_COMPARE_WITH_TIMEOUT(i1.log, QStringList{"9:3@1000"}, 60000);
         QVERIFY(i0.log.isEmpty());
         p.reset(nullptr);
         QCOMPARE(i0.log, QStringList{"4:clear"});
@@ -158,7 +158,7 @@ private slots:
         proxy.updateValue(HLMapIndex(0), {tstMs(30), HLChannelDataValue(3.0)});
         proxy.updateValue(HLMapIndex(0), {tstMs(60), HLChannelDataValue(4.0)});
         QCOMPARE(target.log, (QStringList{"2:1@0", "2:2@0"}));
-        QTRY_COMPARE(target.log, (QStringList{"2:1@0", "2:2@0", "2:4@60"}));
+        QTRY_COMPARE_WITH_TIMEOUT(target.log, (QStringList{"2:1@0", "2:2@0", "2:4@60"}), 60000);
 
         // A clear drops what is held: nothing of before the clear follows it.
         proxy.updateValue(HLMapIndex(0), {tstMs(70), HLChannelDataValue(5.0)});

@@ -57,7 +57,7 @@ struct TaskRun
     {
         QPointer<HLStorageWriteTask> p(task);
         task->stopRequest();
-        QTRY_VERIFY(p.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(p.isNull(), 60000);
     }
 
     StorageFixture f;

@@ -397,7 +397,7 @@ private slots:
         QVERIFY(err.isSuccess());
         RecordingTracker tracker;
         fx.job.startTask(fx.file, &tracker);
-        QTRY_VERIFY(tracker.events().contains("finished 0 done"));
+        QTRY_VERIFY_WITH_TIMEOUT(tracker.events().contains("finished 0 done"), 60000);
         QVERIFY(tracker.events().contains("progress 1/2 "));
         QCOMPARE(fx.lines().size(), 1002);
     }

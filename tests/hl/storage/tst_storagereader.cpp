@@ -200,7 +200,7 @@ private slots:
         HLStorageReadOptions o;
         HLBgTask *task = reader.startLoadTask(HLRelTime(2000), HLRelTime(4000), o, nullptr, 7);
         QSignalSpy stopped(task, &HLBgTask::stopped);
-        QTRY_COMPARE(stopped.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, 60000);
         QCOMPARE(c1.trace(), QString("2 3 4"));
         QCOMPARE(c2.trace(), QString("2 3 4"));
     }
@@ -403,8 +403,8 @@ private slots:
         o.prevSegmentLastOnly = flags.contains("prevSegmentLastOnly");
         o.wholeSegments = flags.contains("wholeSegments");
         QCOMPARE(pf.provider.requestData(HLRelTime(from), HLRelTime(to), o), qint64(1));
-        QTRY_COMPARE(pf.tracker.finished, QList<qint64>{1});
-        QTRY_COMPARE(pf.tracker.states, (QList<bool>{true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(pf.tracker.finished, QList<qint64>{1}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(pf.tracker.states, (QList<bool>{true, false}), 60000);
         QCOMPARE(pf.collector.timedTrace(), trace);
     }
 
@@ -420,8 +420,8 @@ private slots:
         pf.provider.abortTasks();
         QCOMPARE(pf.provider.requestData(HLRelTime(2000), HLRelTime(3000), HLChannelsDataLoadOptions()), qint64(2));
         gate.release();
-        QTRY_COMPARE(pf.tracker.finished, QList<qint64>{2});
-        QTRY_COMPARE(pf.tracker.states.last(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(pf.tracker.finished, QList<qint64>{2}, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(pf.tracker.states.last(), false, 60000);
         QCOMPARE(pf.collector.timedTrace(), QString("2000=2 3000=3"));
     }
 
@@ -485,7 +485,7 @@ private slots:
         provider.connectToScheme(&scheme, ctx);
         QVERIFY(provider.hasStoredAccess());
         QCOMPARE(provider.requestData(HLRelTime(0), HLRelTime(50000), HLChannelsDataLoadOptions()), qint64(1));
-        QTRY_COMPARE(tracker.finished, QList<qint64>{1});
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.finished, QList<qint64>{1}, 60000);
         QCOMPARE(collector.timedTrace(), QString());
     }
 };

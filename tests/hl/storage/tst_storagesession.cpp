@@ -110,10 +110,10 @@ struct SessionRun
     {
         started = false;
         scheme.finishRequestAt(time);
-        QTRY_VERIFY(scheme.storage->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(scheme.storage->isFinished(), 60000);
         scheme.stopRequest();
         scheme.stopWait();
-        QTRY_VERIFY(task.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 60000);
     }
     QStringList segments(int i) const
     {
@@ -341,7 +341,7 @@ private slots:
         rec.feedUntil(69000, 75000, 1000);
         QCOMPARE(finish.size(), 1);
         QCOMPARE(finish.at(0).at(0).value<HLRelTime>().toMs(), qint64(70000));
-        QTRY_VERIFY(rec.scheme.storage->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(rec.scheme.storage->isFinished(), 60000);
         rec.end(HLRelTime::fromMs(70000));
         QCOMPARE(rec.session.timeResolver().intervalCount(), 3);
         QCOMPARE(rec.session.timeResolver().totalLength().toMs(), qint64(60000));

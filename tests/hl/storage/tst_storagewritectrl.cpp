@@ -24,7 +24,7 @@ private slots:
         run.acquireUntil(500);
         QCOMPARE(started.size(), 0);
         run.acquireUntil(1500);
-        QTRY_COMPARE(started.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 60000);
         QCOMPARE(started.at(0).at(0).value<HLRelTime>().toMs(), qint64(1000));
         QVERIFY(run.ctrl.isWriting());
     }

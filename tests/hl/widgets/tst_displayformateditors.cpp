@@ -125,13 +125,13 @@ private slots:
         points.show();
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE(types.itemText(0), QStringLiteral("~Fixed decimals"));
-        QTRY_COMPARE(points.itemText(0), QStringLiteral("~System"));
+        QTRY_COMPARE_WITH_TIMEOUT(types.itemText(0), QStringLiteral("~Fixed decimals"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(points.itemText(0), QStringLiteral("~System"), 60000);
         QCOMPARE(itemTexts(&types), (QStringList{"~Fixed decimals", "~Exponential", "~Compact"}));
         QCOMPARE(types.value(), &HLConfigRealValueFormatTypes::e());
         QCOMPARE(points.value(), &HLConfigDecimalPointSymbols::comma());
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(types.itemText(0), QStringLiteral("Fixed decimals"));
+        QTRY_COMPARE_WITH_TIMEOUT(types.itemText(0), QStringLiteral("Fixed decimals"), 60000);
         QCOMPARE(types.currentIndex(), 1);
     }
 };
@@ -402,13 +402,13 @@ private slots:
         editor.show();
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        QTRY_COMPARE(editor.tabs()->tabText(0), QStringLiteral("~Real value"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor.tabs()->tabText(0), QStringLiteral("~Real value"), 60000);
         QCOMPARE(analog->form().precisionLbl->text(), QStringLiteral("~Decimals"));
         QCOMPARE(analog->form().fmtType->currentText(), QStringLiteral("~Compact"));
         QCOMPARE(analog->form().decPointSym->itemText(0), QStringLiteral("~System"));
         QCOMPARE(analog->form().fmtType->value(), &HLConfigRealValueFormatTypes::g());
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(editor.tabs()->tabText(0), QStringLiteral("Real value"));
+        QTRY_COMPARE_WITH_TIMEOUT(editor.tabs()->tabText(0), QStringLiteral("Real value"), 60000);
         // Renaming the items made no edits.
         QCOMPARE(page.received(), 1);
     }

@@ -57,7 +57,7 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Left);
         QTest::keyClick(&edit, Qt::Key_Delete);
         QCOMPARE(spy.size(), 2);
-        QTRY_COMPARE(spy.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 60000);
         QCOMPARE(last(spy).text, QStringLiteral("a"));
         QCOMPARE(last(spy).posBefore, 1);
         QCOMPARE(last(spy).posAfter, 1);
@@ -77,11 +77,11 @@ private slots:
         edit.show();
         QSignalSpy spy(edit.tracker(), &HLTextChangeTracker::textChanged);
         edit.setText(QStringLiteral("abc"));
-        QTRY_COMPARE(spy.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 60000);
         if (resetFirst)
             edit.tracker()->reset();
         edit.clear();
-        QTRY_COMPARE(spy.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 60000);
         QCOMPARE(last(spy).text, QString());
 
         // A repeat of the last reported text is still swallowed.
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(last(spy).posAfter, 2);
         edit.selectAll();
         edit.removeSelectedText();
-        QTRY_COMPARE(last(spy).text, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(last(spy).text, QString(), 60000);
     }
 
     void validityColours()

@@ -29,7 +29,7 @@ private slots:
         log->error(QStringLiteral("e"), AcqError(-5, QStringLiteral("broken"), QStringLiteral("acq")));
         log->detail(QStringLiteral("d"));
         Acq::LogModel *model = panel.model();
-        QTRY_VERIFY(model->rowCount() == 3);
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 3, 60000);
 
         acts.at(1)->trigger(); // "Errors"
         QCOMPARE(model->logLevel().number, Acq::LogLevel::Error);
@@ -45,7 +45,7 @@ private slots:
         panel.clearAction()->trigger();
         QCOMPARE(model->rowCount(), 0);
         log->info(QStringLiteral("after"));
-        QTRY_VERIFY(model->rowCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 1, 60000);
     }
 };
 

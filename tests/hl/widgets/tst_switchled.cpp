@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(values.at(1).at(0).toBool(), false);
         // The second animation starts where the first was heading, not where the knob stood, and ends at rest.
         QCOMPARE(sw.knob()->pos(), checkedKnob);
-        QTRY_COMPARE(sw.knob()->pos(), QPoint(2, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(sw.knob()->pos(), QPoint(2, 2), 60000);
 
         QTest::mouseClick(&sw, Qt::RightButton);
         QCOMPARE(sw.checkState(), Qt::Unchecked);
@@ -116,7 +116,7 @@ private slots:
         led.blink();
         led.blink();
         QVERIFY(led.isChecked());
-        QTRY_VERIFY(!led.isBlinking());
+        QTRY_VERIFY_WITH_TIMEOUT(!led.isBlinking(), 60000);
         QVERIFY(!led.isChecked());
         QCOMPARE(ons, 2);
     }

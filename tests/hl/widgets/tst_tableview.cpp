@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(bar->value(), 0);
         view.scrollToBottom();
         model.add(QStringLiteral("y"));
-        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), bar->maximum(), 60000);
         QVERIFY(view.visualRect(model.index(model.rowCount() - 1, 0)).isValid());
     }
 

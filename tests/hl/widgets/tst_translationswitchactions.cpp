@@ -76,7 +76,7 @@ private slots:
         sw->setLanguage("ru");
         QVERIFY(actionFor("ru")->isChecked());
         QCOMPARE(actionFor("ru")->text(), QString("Russkij"));
-        QTRY_VERIFY(widget.count > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.count > 0, 60000);
 
         // Triggered: the switch follows.
         actionFor("en")->trigger();

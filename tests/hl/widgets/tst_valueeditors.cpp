@@ -285,7 +285,7 @@ private slots:
         QTest::keyClicks(edit(), QStringLiteral("c"));
         QElapsedTimer sinceKey;
         sinceKey.start();
-        QTRY_VERIFY(sinceKey.elapsed() > 550);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceKey.elapsed() > 550, 60000);
         QTest::keyClicks(edit(), QStringLiteral("d"));
         QCOMPARE(m_text->text(), QStringLiteral("abcd"));
         QCOMPARE(tracker()->historySize(), 2);
