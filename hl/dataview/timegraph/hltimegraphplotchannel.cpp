@@ -4,7 +4,6 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
-#include "hl/dataview/timegraph/hltimegraphcurve.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 
@@ -17,22 +16,6 @@
 namespace {
 constexpr qint64 fractInSec = HLRelTime::fractInSec;
 const HLRelTime oneTick(1);
-
-bool isAnalog(const HLConfigChannel *channel)
-{
-    const HLConfigChannelDataDescr *descr = channel ? channel->dataDescr() : nullptr;
-    return descr && &descr->dataType() == &HLChannelDataTypes::analog();
-}
-
-// Analog curves draw what their pixel columns show; a discrete curve draws every point, each edge as it came.
-QCPGraph *makeCurve(HLGraphPlot *plot, const HLConfigChannel *channel, QCPAxis *valueAxis)
-{
-    if (isAnalog(channel))
-        return new HLTimeGraphCurve(plot->xAxis, valueAxis);
-    QCPGraph *graph = plot->addGraph(plot->xAxis, valueAxis);
-    graph->setAdaptiveSampling(false);
-    return graph;
-}
 
 QCPGraphDataContainer::iterator firstAtOrAfter(QCPGraphDataContainer &c, double key)
 {
@@ -316,10 +299,11 @@ HLTimeGraphPlotChannel::HLTimeGraphPlotChannel(HLGraphPlot *plot, const HLConfig
                                                const HLConfigChannel *channel, QCPAxis *valueAxis,
                                                const HLConfigChannelValueDisplayFormat *format)
     : HLGraphPlotChannel(plot, config)
-    , m_graph(makeCurve(plot, channel, valueAxis ? valueAxis : plot->yAxis))
+    , m_graph(plot->addGraph(plot->xAxis, valueAxis ? valueAxis : plot->yAxis))
     , m_dt(sampleInterval(channel))
 {
     m_graph->setName(displayName());
+    m_graph->setAdaptiveSampling(false);
     if (format && channel)
         m_formatter = HLDataDisplayFormat::create(*format, *channel);
     const HLConfigChannelDataDescr *descr = channel ? channel->dataDescr() : nullptr;

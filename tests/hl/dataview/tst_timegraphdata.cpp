@@ -1,4 +1,3 @@
-#include "hl/dataview/timegraph/hltimegraphcurve.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "tests/common/axwtest.h"
@@ -120,16 +119,6 @@ private slots:
             QCOMPARE(qRound64(it->key * double(sec)), t);
             QCOMPARE(it->value, ref.at(i + 1));
         }
-    }
-
-    // Analog curves are drawn from their pixel columns' points; a discrete curve draws every edge.
-    void curveKinds()
-    {
-        ChannelFixture fx;
-        QVERIFY(qobject_cast<HLTimeGraphCurve *>(fx.make(0)->graph()));
-        QCPGraph *discrete = fx.make(1)->graph();
-        QVERIFY(!qobject_cast<HLTimeGraphCurve *>(discrete));
-        QVERIFY(!discrete->adaptiveSampling());
     }
 
     // Decimation factor by view span: about 8000 points per view; a channel without sample interval has none.
