@@ -1,8 +1,8 @@
 // Time graphs fed live: 4 graphs of 8 channels (and 1 of 32) at 10 kS/s per channel from 4 producer threads, 10 s
 // views, refreshed every 20 ms as the data view does (time, then refreshData on every graph, then refreshView):
 // the refresh's duration, the GUI thread's CPU time per period (merges included), overruns, resident size, and a
-// stock QCustomPlot replot of the same points beside it. Also the decimation's cost per sample beside a plain
-// min/max loop.
+// stock QCustomPlot replot of the same points beside it, and of the same plots without their curves. Also the
+// decimation's cost per sample beside a plain min/max loop.
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
 #include "hl/config/channels/hlconfiginput.h"
@@ -233,6 +233,19 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
             stock.push_back(double(t.nsecsElapsed()) / 1e6);
         }
 
+        // The same stock plots without their curves: what a replot costs before a single point is drawn.
+        std::vector<double> empty;
+        for (auto &copy : bare)
+            for (int i = 0; i < copy->graphCount(); ++i)
+                copy->graph(i)->setVisible(false);
+        for (int r = 0; r < 10; ++r) {
+            QElapsedTimer t;
+            t.start();
+            for (auto &copy : bare)
+                copy->replot(QCustomPlot::rpImmediateRefresh);
+            empty.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+
         state.counters["periods"] = double(refresh.size());
         state.counters["refresh_p50_ms"] = at(refresh, 0.5);
         state.counters["refresh_p99_ms"] = at(refresh, 0.99);
@@ -258,6 +271,7 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
         state.counters["stock_min_ms"] = at(stock, 0);
         state.counters["stock_med_ms"] = at(stock, 0.5);
         state.counters["stock_max_ms"] = at(stock, 1);
+        state.counters["no_curves_med_ms"] = at(empty, 0.5);
         state.counters["ratio_med"] = at(ours, 0.5) / std::max(at(stock, 0.5), 1e-9);
         for (HLTimeGraphPlot *plot : qAsConst(plots))
             plot->refreshLegend();
