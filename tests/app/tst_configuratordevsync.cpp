@@ -375,10 +375,11 @@ private slots:
     }
 
     // The main window enables the progress indication for the configurator's other long operations as well: a slow
-    // connection check of the Devices tab's manual add shows its progress dialog.
+    // connection check of the Devices tab's manual add shows its progress dialog. The check lasts eight times the
+    // dialog's show delay, so that a busy machine still shows it before the check ends.
     void connectionCheckShowsItsProgress()
     {
-        QVERIFY(HwSim::z780SetOpenDelay(QStringLiteral("1P000777"), 1500));
+        QVERIFY(HwSim::z780SetOpenDelay(QStringLiteral("1P000777"), 4000));
         MessageBoxAnswerer boxes;
         QString progressTitle;
         QTimer probe;
