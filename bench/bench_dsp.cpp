@@ -2,6 +2,7 @@
 // BM_SpectrumVsRawFft/N runs window + FFT + amplitudes and a raw out-of-place r2c plan of FFTW (measured without
 // a time limit) in turn and prints the ratio's min / median / max: at most 1.3 for N = 1024 ... 65536 and for the
 // prime 10007. Phases are reported apart (BM_WindowFftSpectrum/N/1, BM_PlanCompute).
+#include "bench/benchstats.h"
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/dsp/dspfft.h"
 #include "hl/dsp/dspharmonics.h"
@@ -33,19 +34,6 @@ void sizes(benchmark::internal::Benchmark *b)
 {
     for (int n : {1024, 4096, 16384, 65536, 10007})
         b->Arg(n);
-}
-
-double threadSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // A raw out-of-place real-to-complex FFTW plan, measured without a time limit and apart from the process's wisdom
@@ -92,36 +80,36 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
     std::memcpy(raw.in, x.data(), sizeof(double) * std::size_t(n));
     std::vector<double> amp(static_cast<std::size_t>(dsp_fft_bin_count(f)));
     // About 1 ms of raw transforms per stretch: short stretches see the same load on both sides.
-    double t0 = threadSeconds();
+    double t0 = benchThreadCpuSeconds();
     int calibration = 0;
-    while (threadSeconds() - t0 < 2e-3 || calibration < 2) {
+    while (benchThreadCpuSeconds() - t0 < 2e-3 || calibration < 2) {
         fftw_execute(raw.plan);
         ++calibration;
     }
-    const int frames = std::max(2, int(1e-3 / ((threadSeconds() - t0) / calibration)));
+    const int frames = std::max(2, int(1e-3 / ((benchThreadCpuSeconds() - t0) / calibration)));
     const int stretches = 41;
     std::vector<double> ratios, spectrumUs, rawUs, kernelRatios;
     for (auto _ : state) {
         for (int s = 0; s < stretches; ++s) {
-            t0 = threadSeconds();
+            t0 = benchThreadCpuSeconds();
             for (int i = 0; i < frames; ++i) {
                 fftw_execute(raw.plan);
                 benchmark::DoNotOptimize(raw.out[1][0]);
             }
-            const double rawSeconds = threadSeconds() - t0;
-            t0 = threadSeconds();
+            const double rawSeconds = benchThreadCpuSeconds() - t0;
+            t0 = benchThreadCpuSeconds();
             for (int i = 0; i < frames; ++i) {
                 dsp_window_apply_norm(x.data(), w, dsp_fft_buffer(f));
                 dsp_fft_compute(f, 0, amp.data(), nullptr);
                 benchmark::DoNotOptimize(amp[1]);
             }
-            const double spectrumSeconds = threadSeconds() - t0;
-            t0 = threadSeconds();
+            const double spectrumSeconds = benchThreadCpuSeconds() - t0;
+            t0 = benchThreadCpuSeconds();
             for (int i = 0; i < frames; ++i) {
                 dsp_fft_compute(f, 0, nullptr, nullptr);
                 benchmark::ClobberMemory();
             }
-            const double kernelSeconds = threadSeconds() - t0;
+            const double kernelSeconds = benchThreadCpuSeconds() - t0;
             ratios.push_back(spectrumSeconds / rawSeconds);
             kernelRatios.push_back(kernelSeconds / rawSeconds);
             spectrumUs.push_back(spectrumSeconds / frames * 1e6);
@@ -129,11 +117,11 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
         }
     }
     state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
-    state.counters["ratio_median"] = median(ratios);
+    state.counters["ratio_median"] = benchMedian(ratios);
     state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
-    state.counters["spectrum_us"] = median(spectrumUs);
-    state.counters["raw_us"] = median(rawUs);
-    state.counters["kernel_vs_raw_median"] = median(kernelRatios);
+    state.counters["spectrum_us"] = benchMedian(spectrumUs);
+    state.counters["raw_us"] = benchMedian(rawUs);
+    state.counters["kernel_vs_raw_median"] = benchMedian(kernelRatios);
     dsp_fft_free(f);
     dsp_window_free(w);
 }

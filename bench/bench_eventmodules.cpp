@@ -6,6 +6,7 @@
 // (not under the sanitizers).
 #include "bench/benchallocs.h"
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
@@ -55,14 +56,10 @@ public:
     {
         if (m_ratio.empty())
             return;
-        const auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        state.counters["module_ns_per_sample"] = median(m_module) / samplesPerIteration;
-        state.counters["plain_ns_per_sample"] = median(m_plain) / samplesPerIteration;
+        state.counters["module_ns_per_sample"] = benchMedian(m_module) / samplesPerIteration;
+        state.counters["plain_ns_per_sample"] = benchMedian(m_plain) / samplesPerIteration;
         state.counters["ratio_min"] = *std::min_element(m_ratio.begin(), m_ratio.end());
-        state.counters["ratio_median"] = median(m_ratio);
+        state.counters["ratio_median"] = benchMedian(m_ratio);
         state.counters["ratio_max"] = *std::max_element(m_ratio.begin(), m_ratio.end());
         if (BENCH_COUNT_ALLOCS)
             state.counters["allocs_per_1M_samples"] =

@@ -11,6 +11,7 @@
 // time (min, median, max over the iterations; target at least 20), the output emissions per iteration and ns per
 // input block.
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/config/hlconfigregistration.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/config/proc/hlprocchmodulefsmconfig.h"
@@ -56,14 +57,10 @@ public:
     {
         if (m_ratio.empty())
             return;
-        const auto median = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        state.counters["module_ns_per_sample"] = median(m_module) / samplesPerIteration;
-        state.counters["plain_ns_per_sample"] = median(m_plain) / samplesPerIteration;
+        state.counters["module_ns_per_sample"] = benchMedian(m_module) / samplesPerIteration;
+        state.counters["plain_ns_per_sample"] = benchMedian(m_plain) / samplesPerIteration;
         state.counters["ratio_min"] = *std::min_element(m_ratio.begin(), m_ratio.end());
-        state.counters["ratio_median"] = median(m_ratio);
+        state.counters["ratio_median"] = benchMedian(m_ratio);
         state.counters["ratio_max"] = *std::max_element(m_ratio.begin(), m_ratio.end());
         state.SetItemsProcessed(state.iterations() * qint64(samplesPerIteration));
     }
@@ -347,12 +344,6 @@ BENCHMARK(BM_PairMath)->Iterations(50);
 namespace fsmbench {
 using Clock = std::chrono::steady_clock;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // State s has transitions on the channels (s + j channels / 10) % channels, j < 10, to states spread over the machine;
 // channel k has severity k % 10.
 void BM_StateMachine(benchmark::State &state)
@@ -436,7 +427,7 @@ void BM_StateMachine(benchmark::State &state)
         changes = changesNow;
     }
     state.counters["realtime_factor_min"] = *std::min_element(factors.begin(), factors.end());
-    state.counters["realtime_factor_median"] = median(factors);
+    state.counters["realtime_factor_median"] = benchMedian(factors);
     state.counters["realtime_factor_max"] = *std::max_element(factors.begin(), factors.end());
     state.counters["emissions_per_iteration"] = double(changes);
     state.counters["ns_per_input_block"] = wallNs / double(factors.size()) / double(blocks.size());

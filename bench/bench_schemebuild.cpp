@@ -9,6 +9,7 @@
 #include "app/axwregistration.h"
 #include "bench/benchdevices.h"
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
@@ -16,9 +17,9 @@
 #include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/events/hlconfigeventtype.h"
 #include "hl/config/hlconfig.h"
-#include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/engine/hlexecscheme.h"
 #include "hl/exec/engine/hlprocchmodule.h"
+#include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestprockinds.h"
 
@@ -138,19 +139,6 @@ void BM_CreateScheme(benchmark::State &state)
     state.counters["channels"] = double(channels);
 }
 
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Times
 {
     std::vector<double> build, save, load, create;
@@ -160,30 +148,6 @@ struct Times
 int channelCount(HLConfig &cfg)
 {
     return HLConfigChannelsCtl::fromRoot(&cfg)->channels().size();
-}
-
-void printRow(const char *what, const std::vector<Times> &all, const std::vector<double> Times::*field, double &worst)
-{
-    std::printf("%-7s", what);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::vector<double> &v = all[i].*field;
-        const double med = median(v);
-        std::printf("  %5d ch: %6.4f/%6.4f/%6.4f s", all[i].channels, *std::min_element(v.begin(), v.end()), med,
-                    *std::max_element(v.begin(), v.end()));
-        if (i > 0) {
-            const double ratio = med / median(all[i - 1].*field);
-            const double exponent = std::log(ratio) / std::log(double(all[i].channels) / all[i - 1].channels);
-            worst = std::max(worst, std::pow(2.0, exponent));
-            std::printf(" x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
-        }
-    }
-    // The whole range at once: steady where the single steps are noisy.
-    if (all.size() > 1) {
-        const double ratio = median(all.back().*field) / median(all.front().*field);
-        const double exponent = std::log(ratio) / std::log(double(all.back().channels) / all.front().channels);
-        std::printf("  whole range x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
-    }
-    std::printf("\n");
 }
 
 // Script build and scheme creation at 8 to 64 devices; each size's median against the previous size's.
@@ -196,29 +160,29 @@ void BM_SchemeScaling(benchmark::State &state)
             Times t;
             for (int r = 0; r < runs; ++r) {
                 auto built = std::make_unique<HLConfig>();
-                double t0 = threadCpuSeconds();
+                double t0 = benchThreadCpuSeconds();
                 buildScript(*built, devices);
-                t.build.push_back(threadCpuSeconds() - t0);
+                t.build.push_back(benchThreadCpuSeconds() - t0);
                 const int builtChannels = channelCount(*built);
                 QJsonObject doc;
-                t0 = threadCpuSeconds();
+                t0 = benchThreadCpuSeconds();
                 built->save(doc);
-                t.save.push_back(threadCpuSeconds() - t0);
+                t.save.push_back(benchThreadCpuSeconds() - t0);
                 built.reset();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 auto cfg = std::make_unique<HLConfig>();
                 AcqError err;
-                t0 = threadCpuSeconds();
+                t0 = benchThreadCpuSeconds();
                 cfg->load(doc, err);
                 QCoreApplication::sendPostedEvents();
-                t.load.push_back(threadCpuSeconds() - t0);
+                t.load.push_back(benchThreadCpuSeconds() - t0);
                 if (!err.isSuccess() || channelCount(*cfg) != builtChannels)
                     state.SkipWithError("a loaded script differs from the built one");
                 auto scheme = std::make_unique<BenchScheme>();
                 auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-                t0 = threadCpuSeconds();
+                t0 = benchThreadCpuSeconds();
                 scheme->create(cfg.get(), HLExecModes::devAcq(), ctx);
-                t.create.push_back(threadCpuSeconds() - t0);
+                t.create.push_back(benchThreadCpuSeconds() - t0);
                 t.channels = ctx->channels.size();
                 if (ctx->procModules.size() != baseModules * devices / baseDevices)
                     state.SkipWithError("modules missing");
@@ -236,10 +200,10 @@ void BM_SchemeScaling(benchmark::State &state)
         double save = 0;
         double load = 0;
         double create = 0;
-        printRow("build", all, &Times::build, build);
-        printRow("save", all, &Times::save, save);
-        printRow("load", all, &Times::load, load);
-        printRow("scheme", all, &Times::create, create);
+        benchPrintScalingRow("build", all, &Times::build, build);
+        benchPrintScalingRow("save", all, &Times::save, save);
+        benchPrintScalingRow("load", all, &Times::load, load);
+        benchPrintScalingRow("scheme", all, &Times::create, create);
         state.counters["build_doubling"] = build;
         state.counters["save_doubling"] = save;
         state.counters["load_doubling"] = load;

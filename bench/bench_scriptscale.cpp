@@ -10,6 +10,7 @@
 #include "bench/benchchannels.h"
 #include "bench/benchdevices.h"
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/channels/hlconfigchannelsref.h"
@@ -43,13 +44,6 @@ namespace {
 constexpr int inputsPerModule = 32;
 constexpr int modules = 8;
 constexpr int events = 24;
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 void flush()
 {
@@ -110,35 +104,29 @@ struct Figures
     bool sameAfterLoad = true;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 Figures measure(int devices, int runs)
 {
     Figures f;
     for (int r = 0; r < runs; ++r) {
         auto built = std::make_unique<HLConfig>();
-        double t0 = threadCpuSeconds();
+        double t0 = benchThreadCpuSeconds();
         buildScript(*built, devices);
-        f.build.push_back(threadCpuSeconds() - t0);
+        f.build.push_back(benchThreadCpuSeconds() - t0);
         f.channels = channelCount(*built);
 
         QJsonObject doc;
-        t0 = threadCpuSeconds();
+        t0 = benchThreadCpuSeconds();
         built->save(doc);
-        f.save.push_back(threadCpuSeconds() - t0);
+        f.save.push_back(benchThreadCpuSeconds() - t0);
         built.reset();
         flush();
 
         auto loaded = std::make_unique<HLConfig>();
         AcqError err;
-        t0 = threadCpuSeconds();
+        t0 = benchThreadCpuSeconds();
         loaded->load(doc, err);
         flush();
-        f.load.push_back(threadCpuSeconds() - t0);
+        f.load.push_back(benchThreadCpuSeconds() - t0);
         if (channelCount(*loaded) != f.channels || !err.isSuccess()) {
             std::printf("loaded %d channels of %d (%s)\n", channelCount(*loaded), f.channels,
                         qPrintable(err.text()));
@@ -148,32 +136,6 @@ Figures measure(int devices, int runs)
         flush();
     }
     return f;
-}
-
-void report(const char *what, const std::vector<Figures> &all, const std::vector<double> Figures::*field,
-            double &worstDoubling)
-{
-    std::printf("%-6s", what);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::vector<double> &v = all[i].*field;
-        const double med = median(v);
-        std::printf("  %5d ch: %7.3f/%7.3f/%7.3f s", all[i].channels, *std::min_element(v.begin(), v.end()), med,
-                    *std::max_element(v.begin(), v.end()));
-        if (i > 0) {
-            const double ratio = med / median(all[i - 1].*field);
-            const double exponent = std::log(ratio) / std::log(double(all[i].channels) / all[i - 1].channels);
-            const double doubling = std::pow(2.0, exponent);
-            worstDoubling = std::max(worstDoubling, doubling);
-            std::printf(" x%.2f (2^%.2f = %.2f)", ratio, exponent, doubling);
-        }
-    }
-    // The whole range at once: steady where the single steps are noisy.
-    if (all.size() > 1) {
-        const double ratio = median(all.back().*field) / median(all.front().*field);
-        const double exponent = std::log(ratio) / std::log(double(all.back().channels) / all.front().channels);
-        std::printf("  whole range x%.2f (2^%.2f = %.2f)", ratio, exponent, std::pow(2.0, exponent));
-    }
-    std::printf("\n");
 }
 
 // Build, save and load at 32 to 256 devices; AXW_BENCH_SCALE_MAX_DEVICES lowers the largest size.
@@ -191,9 +153,9 @@ void BM_ScriptScaling(benchmark::State &state)
                     "doubling of the channels at that exponent)\n",
                     runs);
         double build = 0, save = 0, load = 0;
-        report("build", all, &Figures::build, build);
-        report("save", all, &Figures::save, save);
-        report("load", all, &Figures::load, load);
+        benchPrintScalingRow("build", all, &Figures::build, build);
+        benchPrintScalingRow("save", all, &Figures::save, save);
+        benchPrintScalingRow("load", all, &Figures::load, load);
         for (const Figures &f : all) {
             if (!f.sameAfterLoad)
                 state.SkipWithError("a loaded script differs from the built one");
@@ -202,8 +164,8 @@ void BM_ScriptScaling(benchmark::State &state)
         state.counters["save_doubling"] = save;
         state.counters["load_doubling"] = load;
         state.counters["channels_max"] = all.back().channels;
-        state.counters["build_s_max"] = median(all.back().build);
-        state.counters["load_s_max"] = median(all.back().load);
+        state.counters["build_s_max"] = benchMedian(all.back().build);
+        state.counters["load_s_max"] = benchMedian(all.back().load);
     }
 }
 
@@ -227,7 +189,7 @@ void announceRun(int n, bool together, AnnounceFigures &f)
     QList<HLConfigChannel *> chs;
     for (int i = 0; i < n; ++i)
         chs << new BenchChannel(src, QStringLiteral("ai%1").arg(i));
-    double t0 = threadCpuSeconds();
+    double t0 = benchThreadCpuSeconds();
     if (together) {
         src->addChannels(chs);
     } else {
@@ -235,14 +197,14 @@ void announceRun(int n, bool together, AnnounceFigures &f)
             src->addChannel(ch);
     }
     flush();
-    const double announce = threadCpuSeconds() - t0;
+    const double announce = benchThreadCpuSeconds() - t0;
 
     const QList<HLConfigChannelsRef *> refs{ctl->analogInChannelsRef(),   ctl->analogOutChannelsRef(),
                                             ctl->discreteInChannelsRef(), ctl->discreteOutChannelsRef(),
                                             ctl->stateEventSourcesRef(),  ctl->eventSourcesRef(),
                                             ctl->stateEventChannelsRef(), ctl->eventChannelsRef()};
     int kept = 0;
-    t0 = threadCpuSeconds();
+    t0 = benchThreadCpuSeconds();
     for (HLConfigChannel *ch : qAsConst(chs)) {
         if (!ch->isUsable())
             continue;
@@ -252,7 +214,7 @@ void announceRun(int n, bool together, AnnounceFigures &f)
                 ++kept;
         }
     }
-    const double pass = threadCpuSeconds() - t0;
+    const double pass = benchThreadCpuSeconds() - t0;
     benchmark::DoNotOptimize(kept);
     f.announce.push_back(announce);
     f.pass.push_back(pass);
@@ -278,15 +240,15 @@ void BM_AnnounceVsFilterPass(benchmark::State &state)
     const auto print = [n](const char *how, const AnnounceFigures &f) {
         std::printf("%d channels announced %s: %.3f ms, one filter pass: %.3f ms (medians of %zu); ratio "
                     "min/median/max %.2f/%.2f/%.2f\n",
-                    n, how, median(f.announce) * 1e3, median(f.pass) * 1e3, f.announce.size(),
-                    *std::min_element(f.ratio.begin(), f.ratio.end()), median(f.ratio),
+                    n, how, benchMedian(f.announce) * 1e3, benchMedian(f.pass) * 1e3, f.announce.size(),
+                    *std::min_element(f.ratio.begin(), f.ratio.end()), benchMedian(f.ratio),
                     *std::max_element(f.ratio.begin(), f.ratio.end()));
     };
     std::printf("\n");
     print("in one announcement", together);
     print("one by one", single);
-    state.counters["ratio"] = median(together.ratio);
-    state.counters["ratio_one_by_one"] = median(single.ratio);
+    state.counters["ratio"] = benchMedian(together.ratio);
+    state.counters["ratio_one_by_one"] = benchMedian(single.ratio);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 // AXW_BENCH_STORAGE_DIR sets the directory (default: the temporary directory).
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
@@ -125,12 +126,6 @@ QSharedPointer<const HLChannelTimeData> makeBlock(bool discrete, qint64 first, i
         new HLChannelAnalogData(HLRelTime(first * dt), HLRelTime(dt), values));
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // The writer's rate for one encoding and block size against dd's for the same bytes per block, in alternating
 // rounds (each writing its share of the case's bytes): min / median / max of the ratio over the rounds. Each round
 // first takes turns with dd's loop in this process, then times the writer alone against dd.
@@ -215,13 +210,13 @@ void BM_Write(benchmark::State &state, const QString &encodingId, int samples)
     }
     state.SetBytesProcessed(bytes);
     state.counters["block_bytes"] = double(bytesPerBlock);
-    state.counters["writer_MBps"] = median(writerRates);
-    state.counters["dd_MBps"] = median(ddRates);
+    state.counters["writer_MBps"] = benchMedian(writerRates);
+    state.counters["dd_MBps"] = benchMedian(ddRates);
     state.counters["vs_dd_min"] = *std::min_element(ratios.begin(), ratios.end());
-    state.counters["vs_dd_median"] = median(ratios);
+    state.counters["vs_dd_median"] = benchMedian(ratios);
     state.counters["vs_dd_max"] = *std::max_element(ratios.begin(), ratios.end());
     state.counters["vs_ddloop_min"] = *std::min_element(loopRatios.begin(), loopRatios.end());
-    state.counters["vs_ddloop_median"] = median(loopRatios);
+    state.counters["vs_ddloop_median"] = benchMedian(loopRatios);
     state.counters["vs_ddloop_max"] = *std::max_element(loopRatios.begin(), loopRatios.end());
 }
 
