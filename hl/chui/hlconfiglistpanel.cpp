@@ -6,6 +6,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -16,18 +17,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-QAction *makeAction(QObject *parent, const char *name, const QString &icon, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    // The module and frame selector lists share the page: only the one holding the focus reacts.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
-}
-} // namespace
-
 HLConfigListPanel::HLConfigListPanel(QWidget *parent, const Names &names,
                                      const std::function<HLConfigListWidget *(QWidget *)> &makeList)
     : HLBaseWidget(parent)
@@ -37,10 +26,11 @@ HLConfigListPanel::HLConfigListPanel(QWidget *parent, const Names &names,
         setObjectName(names.uiStateGroup);
     resize(names.width, 300);
     setWindowTitle(QString());
-    m_actionAdd =
-        makeAction(this, names.addAction, QStringLiteral(":/hlicons/add.png"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_actionRemove =
-        makeAction(this, names.removeAction, QStringLiteral(":/hlicons/remove.png"), QKeySequence(Qt::Key_Delete));
+    // The module and frame selector lists share the page: only the one holding the focus reacts.
+    m_actionAdd = HLActions::make(this, names.addAction, QStringLiteral(":/hlicons/add.png"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WidgetWithChildrenShortcut);
+    m_actionRemove = HLActions::make(this, names.removeAction, QStringLiteral(":/hlicons/remove.png"),
+                                     QKeySequence(Qt::Key_Delete), Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

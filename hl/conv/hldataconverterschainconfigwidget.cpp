@@ -7,6 +7,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>
@@ -23,15 +24,6 @@ QString uiStateGroup()
     return QStringLiteral("HLDataConvertersChainConfigWidget");
 }
 
-QAction *makeAction(QObject *parent, const char *name, const QString &icon, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    // Two chain editors on screen: only the one holding the focus reacts.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
-}
 } // namespace
 
 HLDataConverterParamsWidget *HLDataConverterParamWidgetsStack::createWidget(HLConfigChannelDataConverter *conv,
@@ -52,10 +44,11 @@ HLDataConvertersChainConfigWidget::HLDataConvertersChainConfigWidget(QWidget *pa
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLDataConvertersChainConfigWidget"));
     resize(753, 344);
-    m_actionAdd =
-        makeAction(this, "actionAddConverter", QStringLiteral(":/hlicons/add.png"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_actionRemove =
-        makeAction(this, "actionRemoveConverter", QStringLiteral(":/hlicons/remove.png"), QKeySequence(Qt::Key_Delete));
+    // Two chain editors on screen: only the one holding the focus reacts.
+    m_actionAdd = HLActions::make(this, "actionAddConverter", QStringLiteral(":/hlicons/add.png"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WidgetWithChildrenShortcut);
+    m_actionRemove = HLActions::make(this, "actionRemoveConverter", QStringLiteral(":/hlicons/remove.png"),
+                                     QKeySequence(Qt::Key_Delete), Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

@@ -11,6 +11,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>
@@ -44,17 +45,6 @@ const QString &selectedDeviceKey()
     return key;
 }
 
-QAction *makeAction(QObject *parent, const char *name, const char *icon, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(parent);
-    action->setObjectName(QLatin1String(name));
-    action->setIcon(QIcon(QLatin1String(icon)));
-    action->setShortcut(shortcut);
-    // The keys belong to the tree: typed in a device page they edit that page.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
-}
-
 // The device column as wide as its rows, the custom name taking the rest: the tree scrolls sideways only when the
 // names do not fit. Set again after a stored header state, which holds the modes too.
 void fitTreeColumns(QTreeView *tree)
@@ -74,12 +64,15 @@ HLDevicesConfigPanel::HLDevicesConfigPanel(QWidget *parent)
     setObjectName(QStringLiteral("HLDevicesConfigPanel"));
     resize(715, 425);
     setWindowTitle(QString());
-    m_actionAddDevice = makeAction(this, "actionAddDevice", ":/hlicons/add.png", QKeySequence(Qt::CTRL + Qt::Key_A));
-    m_actionRemoveDevice = makeAction(this, "actionRemoveDevice", ":/hlicons/remove.png", QKeySequence::Delete);
-    m_actionChangeDevice =
-        makeAction(this, "actionChangeDevice", ":/hlicons/change.png", QKeySequence(Qt::CTRL + Qt::Key_U));
-    m_actionDevListSync =
-        makeAction(this, "actionDevListSync", ":/hlicons/devsync.png", QKeySequence(Qt::CTRL + Qt::Key_D));
+    // The keys belong to the tree: typed in a device page they edit that page.
+    m_actionAddDevice = HLActions::make(this, "actionAddDevice", QStringLiteral(":/hlicons/add.png"),
+                                        QKeySequence(Qt::CTRL + Qt::Key_A), Qt::WidgetWithChildrenShortcut);
+    m_actionRemoveDevice = HLActions::make(this, "actionRemoveDevice", QStringLiteral(":/hlicons/remove.png"),
+                                           QKeySequence::Delete, Qt::WidgetWithChildrenShortcut);
+    m_actionChangeDevice = HLActions::make(this, "actionChangeDevice", QStringLiteral(":/hlicons/change.png"),
+                                           QKeySequence(Qt::CTRL + Qt::Key_U), Qt::WidgetWithChildrenShortcut);
+    m_actionDevListSync = HLActions::make(this, "actionDevListSync", QStringLiteral(":/hlicons/devsync.png"),
+                                          QKeySequence(Qt::CTRL + Qt::Key_D), Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout_2"));

@@ -10,6 +10,7 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -33,13 +34,6 @@ QString keyView()
     return QStringLiteral("CalcParamsView");
 }
 
-QAction *makeAction(QObject *parent, const char *name, const QString &icon)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 // Deletes a parameter that is not part of its module (a child of it) unless the module took it along.
 struct TemporaryParam
 {
@@ -61,9 +55,9 @@ HLProcChModuleCalcParamsConfigWidget::HLProcChModuleCalcParamsConfigWidget(QWidg
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLProcChModuleCalcParamsConfigWidget"));
     resize(444, 380);
-    m_actionAdd = makeAction(this, "actionAddParameter", QStringLiteral(":/hlicons/add.png"));
-    m_actionRemove = makeAction(this, "actionRemoveParameter", QStringLiteral(":/hlicons/remove.png"));
-    m_actionConfigure = makeAction(this, "actionConfigureParemeter", QStringLiteral(":/hlicons/configure.png"));
+    m_actionAdd = HLActions::make(this, "actionAddParameter", QStringLiteral(":/hlicons/add.png"));
+    m_actionRemove = HLActions::make(this, "actionRemoveParameter", QStringLiteral(":/hlicons/remove.png"));
+    m_actionConfigure = HLActions::make(this, "actionConfigureParemeter", QStringLiteral(":/hlicons/configure.png"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

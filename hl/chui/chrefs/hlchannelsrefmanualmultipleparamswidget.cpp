@@ -8,6 +8,7 @@
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -68,12 +69,6 @@ public:
     }
 };
 
-QAction *makeAction(QWidget *parent, const char *name, const QString &icon)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
 } // namespace
 
 HLChannelsRefManualMultipleParamsWidget::HLChannelsRefManualMultipleParamsWidget(HLChannelsRefManualMultipleConfig *ref,
@@ -101,10 +96,10 @@ HLChannelsRefManualMultipleParamsWidget::HLChannelsRefManualMultipleParamsWidget
     groupLayout->addWidget(m_view);
     layout->addWidget(m_group);
 
-    m_actionMoveUp = makeAction(this, "actionMoveUp", QStringLiteral(":/hlicons/up.png"));
-    m_actionMoveDown = makeAction(this, "actionMoveDown", QStringLiteral(":/hlicons/down.png"));
-    m_actionAdd = makeAction(this, "actionAdd", QStringLiteral(":/hlicons/add.png"));
-    m_actionRemove = makeAction(this, "actionRemove", QStringLiteral(":/hlicons/remove.png"));
+    m_actionMoveUp = HLActions::make(this, "actionMoveUp", QStringLiteral(":/hlicons/up.png"));
+    m_actionMoveDown = HLActions::make(this, "actionMoveDown", QStringLiteral(":/hlicons/down.png"));
+    m_actionAdd = HLActions::make(this, "actionAdd", QStringLiteral(":/hlicons/add.png"));
+    m_actionRemove = HLActions::make(this, "actionRemove", QStringLiteral(":/hlicons/remove.png"));
     m_actionRemove->setShortcut(QKeySequence(QKeySequence::Delete));
     // "Del" belongs to this list alone: it must not remove channels while the user works in another one.
     m_actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -5,6 +5,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>
@@ -15,18 +16,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-QAction *makeAction(QObject *parent, const char *name, const QString &icon, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    // The chain editor on the same page has the same shortcuts: only the list holding the focus reacts.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
-}
-} // namespace
-
 HLDictionaryListPage::HLDictionaryListPage(QWidget *parent, const QString &uiStateGroup, const QSize &size,
                                            bool paramsBottomMargin,
                                            const std::function<HLDictionaryListWidget *(QWidget *)> &makeList)
@@ -36,10 +25,11 @@ HLDictionaryListPage::HLDictionaryListPage(QWidget *parent, const QString &uiSta
     if (objectName().isEmpty())
         setObjectName(uiStateGroup);
     resize(size);
-    m_actionAdd =
-        makeAction(this, "actionAdd", QStringLiteral(":/hlicons/add.png"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_actionRemove =
-        makeAction(this, "actionRemove", QStringLiteral(":/hlicons/remove.png"), QKeySequence(Qt::Key_Delete));
+    // The chain editor on the same page has the same shortcuts: only the list holding the focus reacts.
+    m_actionAdd = HLActions::make(this, "actionAdd", QStringLiteral(":/hlicons/add.png"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WidgetWithChildrenShortcut);
+    m_actionRemove = HLActions::make(this, "actionRemove", QStringLiteral(":/hlicons/remove.png"),
+                                     QKeySequence(Qt::Key_Delete), Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

@@ -5,6 +5,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/edit/tableparamsmodeliface.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -14,17 +15,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
-
-namespace {
-QAction *makeAction(QObject *parent, const char *name, const QString &icon)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    // The lists of the page are on screen together: only the one holding the focus reacts.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
-}
-} // namespace
 
 HLDataviewItemsListConfigWidget::HLDataviewItemsListConfigWidget(QWidget *parent, const Names &names,
                                                                  QAbstractItemModel *model,
@@ -39,12 +29,17 @@ HLDataviewItemsListConfigWidget::HLDataviewItemsListConfigWidget(QWidget *parent
         setObjectName(names.uiStateGroup);
     resize(names.width, 300);
     setMinimumSize(0, 200);
-    m_actionAdd = makeAction(this, names.addAction, QStringLiteral(":/hlicons/add.png"));
+    // The lists of the page are on screen together: only the one holding the focus reacts.
+    m_actionAdd = HLActions::make(this, names.addAction, QStringLiteral(":/hlicons/add.png"), QKeySequence(),
+                                  Qt::WidgetWithChildrenShortcut);
     m_actionAdd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    m_actionRemove = makeAction(this, names.removeAction, QStringLiteral(":/hlicons/remove.png"));
+    m_actionRemove = HLActions::make(this, names.removeAction, QStringLiteral(":/hlicons/remove.png"), QKeySequence(),
+                                     Qt::WidgetWithChildrenShortcut);
     m_actionRemove->setShortcut(QKeySequence(Qt::Key_Delete));
-    m_actionUp = makeAction(this, names.upAction, QStringLiteral(":/hlicons/up.png"));
-    m_actionDown = makeAction(this, names.downAction, QStringLiteral(":/hlicons/down.png"));
+    m_actionUp = HLActions::make(this, names.upAction, QStringLiteral(":/hlicons/up.png"), QKeySequence(),
+                                 Qt::WidgetWithChildrenShortcut);
+    m_actionDown = HLActions::make(this, names.downAction, QStringLiteral(":/hlicons/down.png"), QKeySequence(),
+                                   Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

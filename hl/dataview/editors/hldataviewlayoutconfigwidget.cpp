@@ -6,6 +6,7 @@
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -18,15 +19,6 @@ namespace {
 QString keyView()
 {
     return QStringLiteral("ElementsView");
-}
-
-QAction *makeAction(QObject *parent, const char *name, const QString &icon)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    // The lists of the page are on screen together: only the one holding the focus reacts.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
 }
 
 void submit(HLConfigModificationOp *op)
@@ -42,10 +34,15 @@ HLDataviewLayoutConfigWidget::HLDataviewLayoutConfigWidget(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLDataviewLayoutConfigWidget"));
     resize(697, 342);
-    m_actionAdd = makeAction(this, "actionAddElement", QStringLiteral(":/hlicons/add.png"));
-    m_actionRemove = makeAction(this, "actionRemoveElement", QStringLiteral(":/hlicons/remove.png"));
-    m_actionUp = makeAction(this, "actionMoveElementUp", QStringLiteral(":/hlicons/up.png"));
-    m_actionDown = makeAction(this, "actionMoveElementDown", QStringLiteral(":/hlicons/down.png"));
+    // The lists of the page are on screen together: only the one holding the focus reacts.
+    m_actionAdd = HLActions::make(this, "actionAddElement", QStringLiteral(":/hlicons/add.png"), QKeySequence(),
+                                  Qt::WidgetWithChildrenShortcut);
+    m_actionRemove = HLActions::make(this, "actionRemoveElement", QStringLiteral(":/hlicons/remove.png"),
+                                     QKeySequence(), Qt::WidgetWithChildrenShortcut);
+    m_actionUp = HLActions::make(this, "actionMoveElementUp", QStringLiteral(":/hlicons/up.png"), QKeySequence(),
+                                 Qt::WidgetWithChildrenShortcut);
+    m_actionDown = HLActions::make(this, "actionMoveElementDown", QStringLiteral(":/hlicons/down.png"), QKeySequence(),
+                                   Qt::WidgetWithChildrenShortcut);
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));

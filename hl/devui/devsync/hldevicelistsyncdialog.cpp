@@ -17,6 +17,7 @@
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 
 #include <QAction>
@@ -35,17 +36,6 @@ const QString &uiStateGroup()
 {
     static const QString group = QStringLiteral("HLDeviceListSyncDialog");
     return group;
-}
-
-QAction *makeAction(QObject *parent, const char *name, const char *icon, const QKeySequence &shortcut)
-{
-    auto *action = new QAction(parent);
-    action->setObjectName(QLatin1String(name));
-    action->setIcon(QIcon(QLatin1String(icon)));
-    action->setShortcut(shortcut);
-    // Each tree has its own keys: Del in the detected devices removes nothing.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    return action;
 }
 
 QGroupBox *makeTreeBox(QWidget *parent, const char *boxName, QTreeView **tree, const char *treeName)
@@ -119,16 +109,22 @@ HLDeviceListSyncDialog::HLDeviceListSyncDialog(QWidget *parent, HLConfigDevicesC
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &HLDeviceListSyncDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &HLDeviceListSyncDialog::reject);
 
-    m_actionAddSelected = makeAction(this, "actionAddSelected", ":/hlicons/add.png", QKeySequence(Qt::CTRL + Qt::Key_A));
-    m_actionChangeDevice =
-        makeAction(this, "actionChangeDevice", ":/hlicons/change.png", QKeySequence(Qt::CTRL + Qt::Key_U));
-    m_actionRemoveDevices = makeAction(this, "actionRemoveDevices", ":/hlicons/remove.png", QKeySequence(Qt::Key_Delete));
-    m_actionRefreshDeviceList = makeAction(this, "actionRefreshDeviceList", ":/hlicons/refresh.png",
-                                           QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_R));
-    m_actionRemoveAllNotDetected = makeAction(this, "actionRemoveAllNotDetected", ":/hlicons/remove_all.png",
-                                              QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Delete));
+    // Each tree has its own keys: Del in the detected devices removes nothing.
+    m_actionAddSelected = HLActions::make(this, "actionAddSelected", QStringLiteral(":/hlicons/add.png"),
+                                          QKeySequence(Qt::CTRL + Qt::Key_A), Qt::WidgetWithChildrenShortcut);
+    m_actionChangeDevice = HLActions::make(this, "actionChangeDevice", QStringLiteral(":/hlicons/change.png"),
+                                           QKeySequence(Qt::CTRL + Qt::Key_U), Qt::WidgetWithChildrenShortcut);
+    m_actionRemoveDevices = HLActions::make(this, "actionRemoveDevices", QStringLiteral(":/hlicons/remove.png"),
+                                            QKeySequence(Qt::Key_Delete), Qt::WidgetWithChildrenShortcut);
+    m_actionRefreshDeviceList =
+        HLActions::make(this, "actionRefreshDeviceList", QStringLiteral(":/hlicons/refresh.png"),
+                        QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_R), Qt::WidgetWithChildrenShortcut);
+    m_actionRemoveAllNotDetected =
+        HLActions::make(this, "actionRemoveAllNotDetected", QStringLiteral(":/hlicons/remove_all.png"),
+                        QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Delete), Qt::WidgetWithChildrenShortcut);
     m_actionDevIfaceSettings =
-        makeAction(this, "actionDevIfaceSettings", ":/hlicons/netsettings.png", QKeySequence(Qt::CTRL + Qt::Key_N));
+        HLActions::make(this, "actionDevIfaceSettings", QStringLiteral(":/hlicons/netsettings.png"),
+                        QKeySequence(Qt::CTRL + Qt::Key_N), Qt::WidgetWithChildrenShortcut);
     m_actionDevIfaceSettings->setMenuRole(QAction::NoRole);
     retranslateTexts();
 

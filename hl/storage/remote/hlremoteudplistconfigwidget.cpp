@@ -2,6 +2,7 @@
 
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -11,24 +12,15 @@
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
-namespace {
-QAction *makeAction(QObject *parent, const char *name, const QString &icon)
-{
-    auto *action = new QAction(QIcon(icon), QString(), parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-} // namespace
-
 HLRemoteUdpListConfigWidget::HLRemoteUdpListConfigWidget(QWidget *parent, const Names &names,
                                                          const QString &uiStateGroup, const QString &viewKey)
     : HLBaseWidget(parent)
     , m_uiStateGroup(uiStateGroup)
     , m_viewKey(viewKey)
 {
-    m_add = makeAction(this, names.add, QStringLiteral(":/hlicons/add.png"));
-    m_remove = makeAction(this, names.remove, QStringLiteral(":/hlicons/remove.png"));
-    m_cfg = makeAction(this, names.cfg, QStringLiteral(":/hlicons/configure.png"));
+    m_add = HLActions::make(this, names.add, QStringLiteral(":/hlicons/add.png"));
+    m_remove = HLActions::make(this, names.remove, QStringLiteral(":/hlicons/remove.png"));
+    m_cfg = HLActions::make(this, names.cfg, QStringLiteral(":/hlicons/configure.png"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
