@@ -74,17 +74,6 @@ protected:
     void onCreateFinished(const QSharedPointer<HLExecSchemeCreateCtx> &, HLConfig *) override {}
 };
 
-// The owner of the script's events (a setpoint or a button in a real script): an owned event is stored.
-class BenchEventOwner final : public HLConfigObject
-{
-public:
-    explicit BenchEventOwner(HLConfig *root)
-        : HLConfigObject(root, root)
-    {}
-    void loadConfig(const QJsonObject &, AcqError &) override {}
-    void saveConfig(QJsonObject &) override {}
-};
-
 // The base script scaled by devices / 32.
 void buildScript(HLConfig &cfg, int devices = baseDevices)
 {

@@ -51,17 +51,6 @@ void flush()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The owner of the script's events (a setpoint or a button in a real script): an owned event is stored.
-class BenchEventOwner final : public HLConfigObject
-{
-public:
-    explicit BenchEventOwner(HLConfig *root)
-        : HLConfigObject(root, root)
-    {}
-    void loadConfig(const QJsonObject &, AcqError &) override {}
-    void saveConfig(QJsonObject &) override {}
-};
-
 void buildScript(HLConfig &cfg, int devices)
 {
     AcqError err;

@@ -1,10 +1,9 @@
 #ifndef BENCHDEVICES_H
 #define BENCHDEVICES_H
 
-// A device kind with one multiplexed 32-channel ADC ("BENCH32") for the benchmarks of scripts with many devices.
+// A device kind with one multiplexed 32-channel ADC ("BENCH32") for the benchmarks of scripts with many devices, and
+// the owner of such a script's events.
 
-#include "acq/devices/adc/acqdevadcinfo.h"
-#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceinfo.h"
 #include "acq/devices/acqdeviceinterface.h"
@@ -12,8 +11,12 @@
 #include "acq/devices/acqdevicerefmethod.h"
 #include "acq/devices/acqdevicetypeinfo.h"
 #include "acq/devices/acqdevicetypeseries.h"
+#include "acq/devices/adc/acqdevadcinfo.h"
+#include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
+#include "hl/config/hlconfig.h"
+#include "hl/config/hlconfigobject.h"
 
 #include <QJsonObject>
 
@@ -88,5 +91,16 @@ inline const BenchDevicePlugin &benchKind()
     static const BenchDevicePlugin kind;
     return kind;
 }
+
+// The owner of the script's events (a setpoint or a button in a real script): an owned event is stored.
+class BenchEventOwner final : public HLConfigObject
+{
+public:
+    explicit BenchEventOwner(HLConfig *root)
+        : HLConfigObject(root, root)
+    {}
+    void loadConfig(const QJsonObject &, AcqError &) override {}
+    void saveConfig(QJsonObject &) override {}
+};
 
 #endif // BENCHDEVICES_H
