@@ -202,6 +202,11 @@ void HLConfigChannelsMappedCachedInstConfig::extendRank(const QList<HLConfigChan
             return;
         }
     }
+    appendRanks(chs);
+}
+
+void HLConfigChannelsMappedCachedInstConfig::appendRanks(const QList<HLConfigChannel *> &chs) const
+{
     for (const HLConfigChannel *ch : chs) {
         m_rank.insert(ch, m_nextRank++);
         const QString key = ch->configKey();
@@ -224,14 +229,7 @@ void HLConfigChannelsMappedCachedInstConfig::ensureRank() const
     const QList<HLConfigChannel *> chs = channels();
     m_rank.reserve(chs.size());
     m_rankKeys.reserve(chs.size());
-    for (const HLConfigChannel *ch : chs) {
-        m_rank.insert(ch, m_nextRank++);
-        const QString key = ch->configKey();
-        if (m_rankKeys.contains(key))
-            m_rankKeysDistinct = false;
-        else
-            m_rankKeys.insert(key);
-    }
+    appendRanks(chs);
     m_rankRevision = HLConfigChannel::configKeyRevision();
     m_rankValid = true;
 }

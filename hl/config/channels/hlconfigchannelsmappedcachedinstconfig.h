@@ -68,6 +68,8 @@ private:
     // setting is bound to one of them, in their order.
     bool rankOrderHolds() const;
     void ensureRank() const;
+    // The next ranks to chs, in order; notes a key met before.
+    void appendRanks(const QList<HLConfigChannel *> &chs) const;
     // Gives the channels just appended to the input their ranks.
     void extendRank(const QList<HLConfigChannel *> &chs);
     // Takes cfg out of the list and the index; the caller deletes it.
