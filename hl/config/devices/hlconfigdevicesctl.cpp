@@ -247,12 +247,12 @@ void HLConfigDevicesCtl::checkDevicePlacement(HLConfigDevice *device, const Acq:
     if (!err.isSuccess())
         return;
     const QList<HLConfigDevice *> all = allDevices();
-    // Made once: every device of the configuration is compared with it.
+    // Made once and compared with the kept keys of the others.
     const QString key = ref.safeKey();
     for (HLConfigDevice *other : all) {
         if (other == device)
             continue;
-        if (ref.isSameDevice(*other->ref()) || key == other->ref()->safeKey())
+        if (ref.isSameDevice(*other->ref()) || key == refKey(other))
             err.keepFirst(HLErrors::deviceAlreadyPresent());
         else if (ref.isSameLocation(*other->ref()))
             err.keepFirst(HLErrors::deviceLocationDuplicate());
@@ -314,7 +314,21 @@ void HLConfigDevicesCtl::attachDevice(HLConfigDevice *device, HLConfigDevice *be
         const int idx = before ? m_topLevel.indexOf(before) : -1;
         m_topLevel.insert(idx < 0 ? m_topLevel.size() : idx, device);
     }
+    storeRefKeys(device);
     connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+}
+
+void HLConfigDevicesCtl::storeRefKeys(HLConfigDevice *device)
+{
+    m_refKeys.insert(device, device->ref()->safeKey());
+    for (HLConfigDevice *child : device->children())
+        storeRefKeys(child);
+}
+
+QString HLConfigDevicesCtl::refKey(HLConfigDevice *device) const
+{
+    const auto it = m_refKeys.constFind(device);
+    return it != m_refKeys.cend() ? *it : device->ref()->safeKey();
 }
 
 void HLConfigDevicesCtl::detachDevice(HLConfigDevice *device)
@@ -323,5 +337,6 @@ void HLConfigDevicesCtl::detachDevice(HLConfigDevice *device)
         parent->removeChild(device);
     else
         m_topLevel.removeOne(device);
+    m_refKeys.remove(device);
     disconnect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
 }

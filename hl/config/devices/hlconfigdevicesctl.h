@@ -4,8 +4,10 @@
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
 #include "hl/config/hlconfigmodule.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QList>
+#include <QString>
 
 namespace Acq {
 class DeviceRef;
@@ -70,8 +72,13 @@ private:
     static void setParentRefs(HLConfigDevice *device);
     void attachDevice(HLConfigDevice *device, HLConfigDevice *before);
     void detachDevice(HLConfigDevice *device);
+    // The file-safe key of each placed device's reference, kept up to date when a device enters the tree
+    // (its subtree too: a module's key holds its crate's); only this module changes references.
+    void storeRefKeys(HLConfigDevice *device);
+    QString refKey(HLConfigDevice *device) const;
 
     QList<HLConfigDevice *> m_topLevel;
+    QHash<const HLConfigDevice *, QString> m_refKeys;
     HLConfigChannelsSourceList m_sourceList;
     QJsonArray m_unloaded;
 };

@@ -377,6 +377,27 @@ private slots:
         QCOMPARE(devices->sourceList().sources().at(2), mod->channelSource());
     }
 
+    // A module's key holds its crate's: after the crate is re-pointed, a module of another serial in the same
+    // slot is refused as the same device under the new crate and accepted under the crate's old serial.
+    void placementKeysFollowARepointedCrate()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        devices->addDevice(plugin("mbxd"), serverRef(), err);
+        HLConfigDevice *crate = devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err);
+        devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "A"), err);
+        devices->changeDeviceRef(crate, crateRef("C2"), err);
+        QVERIFY(err.isSuccess());
+
+        QVERIFY(!devices->addDevice(plugin("MBX310"), moduleRef("C2", 2, "Z"), err));
+        QCOMPARE(err.code(), HLErrors::deviceAlreadyPresent().code());
+        err = AcqError();
+        QVERIFY(devices->addDevice(plugin("MBXCrate"), crateRef("C1"), err));
+        QVERIFY(devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "Z"), err));
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    }
+
     // The modules below a re-pointed server name the new server too: the script loads again whole.
     void serverReferenceChangeReachesModules()
     {
