@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <limits>
 #include <map>
@@ -75,12 +76,19 @@ Shared &shared()
 // Measuring a size the first time takes up to a second or more unbounded (0.5 s at 16384, 1 s at 65536 points);
 // a new object waits for no more than this limit. A measurement cut short by it gives about the estimated plan,
 // which at 16384 points and more runs 1.3 to 1.6 times as long as a fully measured one (at 1024 points, on a busy
-// machine, 1.1 times): sizes from refineFrom on, and smaller ones whose measurement was cut short, are measured
-// again in the background within refineLimitSeconds, and the result replaces the plan when it is faster. Its
-// wisdom makes every later plan of the size that one at once.
+// machine, 1.1 times). And a full measurement times its candidates briefly: on a busy machine two of them at 1024
+// or 4096 points picked plans 10 % apart. So sizes from refineFrom on, and smaller ones whose measurement was cut
+// short, are planned again in the background: measured within refineLimitSeconds and, when that took less than
+// patientBelowSeconds, searched patiently within the same limit (4 to 6 times as long as measuring: 0.55 s at
+// 1024 points, 1.2 s at 4096); the fastest of these and the plan in use by fastestPlan() is kept. The wisdom left
+// makes every later plan of the size the measured one, or the patient one when that was kept, at once.
 constexpr double planningLimitSeconds = 0.1;
 constexpr double refineLimitSeconds = 2.0;
-constexpr int refineFrom = 4096;
+constexpr double patientBelowSeconds = 0.25;
+constexpr int refineFrom = 256;
+// Rounds of fastestPlan() when a size is first planned (a new object waits for them) and in the background.
+constexpr int planningRounds = 5;
+constexpr int refineRounds = 15;
 
 std::atomic<int> failCreateSize{0};
 std::atomic<int> failNextForward{0};
@@ -109,16 +117,48 @@ void destroyRetired()
         fftw_destroy_plan(plan);
 }
 
-// The fastest of a few transforms of zeros with the plan.
-double bestSeconds(fftw_plan plan, double *in, double *out, int runs)
+// The calling thread's CPU time: on a busy machine the wall clock counts the time other threads ran.
+double threadSeconds()
 {
-    double best = std::numeric_limits<double>::max();
-    for (int r = 0; r < runs; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        fftw_execute_dft_r2c(plan, in, bins(out));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The index of the fastest of the plans of size n, timed on transforms of zeros over the given buffers (their
+// contents are lost). The plans take turns round by round, each round one transform that brings the plan's tables
+// into the cache and a few timed ones, and a plan's time is the median of its rounds: a burst of load on the
+// machine decides nothing. seconds, when given, receives each plan's time per transform.
+std::size_t fastestPlan(const std::vector<fftw_plan> &plans, double *in, double *out, int n, int rounds,
+                        std::vector<double> *seconds = nullptr)
+{
+    std::memset(in, 0, sizeof(double) * std::size_t(n));
+    const int runs = std::clamp(100000 / n, 2, 50);
+    std::vector<std::vector<double>> times(plans.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < plans.size(); ++turn) {
+            const std::size_t i = round % 2 == 0 ? turn : plans.size() - 1 - turn;
+            fftw_execute_dft_r2c(plans[i], in, bins(out));
+            const double start = threadSeconds();
+            for (int r = 0; r < runs; ++r)
+                fftw_execute_dft_r2c(plans[i], in, bins(out));
+            times[i].push_back((threadSeconds() - start) / runs);
+        }
     }
-    return best;
+    std::size_t fastest = 0;
+    double fastestSeconds = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        std::vector<double> &t = times[i];
+        std::nth_element(t.begin(), t.begin() + std::ptrdiff_t(t.size() / 2), t.end());
+        const double median = t[t.size() / 2];
+        if (seconds)
+            seconds->push_back(median);
+        if (median < fastestSeconds) {
+            fastestSeconds = median;
+            fastest = i;
+        }
+    }
+    return fastest;
 }
 
 // Under planner: a new plan of size n over the given buffers (their contents are lost). The first time a size is
@@ -146,15 +186,8 @@ fftw_plan planSize(int n, double *in, double *out, int &kind)
         fftw_free(wisdom);
         return measured ? measured : estimated;
     }
-    std::memset(in, 0, sizeof(double) * std::size_t(n));
-    const int runs = std::clamp(200000 / n, 3, 25);
-    double estimatedSeconds = std::numeric_limits<double>::max();
-    double measuredSeconds = std::numeric_limits<double>::max();
-    for (int round = 0; round < 2; ++round) {
-        estimatedSeconds = std::min(estimatedSeconds, bestSeconds(estimated, in, out, runs));
-        measuredSeconds = std::min(measuredSeconds, bestSeconds(measured, in, out, runs));
-    }
-    if (estimatedSeconds < measuredSeconds) {
+    std::vector<double> seconds;
+    if (fastestPlan({estimated, measured}, in, out, n, planningRounds, &seconds) == 0) {
         fftw_destroy_plan(measured);
         if (wisdom) {
             fftw_forget_wisdom();
@@ -168,7 +201,7 @@ fftw_plan planSize(int n, double *in, double *out, int &kind)
     fftw_free(wisdom);
     chosenKinds[n] = kind;
     qCDebug(lcDspKern) << "plan of size" << n << (kind == Measured ? "measured" : "estimated") << "estimated"
-                       << estimatedSeconds * 1e6 << "us, measured" << measuredSeconds * 1e6 << "us";
+                       << seconds[0] * 1e6 << "us, measured" << seconds[1] * 1e6 << "us";
     return kind == Measured ? measured : estimated;
 }
 
@@ -180,10 +213,11 @@ fftw_plan currentPlan(int n)
     return entry == shared().plans.end() ? nullptr : entry->second->plan.load();
 }
 
-// Under planner: a plan of size n measured within refineLimitSeconds takes the place of the size's plan when it
-// is the faster. Objects transforming meanwhile go on with the plan they loaded. The size's plans cannot be
-// destroyed meanwhile: freeing hands them to the planner's holder. Logs nothing, as the process may be ending.
-void refine(int n)
+// Under planner (held by planner, let go once in between): a plan of size n measured within refineLimitSeconds and
+// a patient one take the place of the size's plan when one of them is the fastest. Objects transforming meanwhile
+// go on with the plan they loaded. While the planner is held, the size's plans cannot be destroyed: freeing hands
+// them to the planner's holder. Logs nothing, as the process may be ending.
+void refine(int n, std::unique_lock<std::mutex> &planner)
 {
     Shared &s = shared();
     if (s.refinedSizes.count(n) != 0 || !currentPlan(n))
@@ -199,36 +233,60 @@ void refine(int n)
     }
     double *in = buffer(std::size_t(n));
     double *out = buffer(2 * std::size_t(n / 2 + 1));
-    fftw_plan refined = nullptr;
-    if (in && out) {
+    if (!in || !out) {
+        std::free(in);
+        std::free(out);
+        return;
+    }
+    std::vector<fftw_plan> candidates;
+    fftw_set_timelimit(refineLimitSeconds);
+    const auto measuring = std::chrono::steady_clock::now();
+    if (fftw_plan measured = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_MEASURE))
+        candidates.push_back(measured);
+    const bool searchPatiently =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - measuring).count() < patientBelowSeconds;
+    fftw_set_timelimit(planningLimitSeconds);
+    // A new size waiting for the planner goes first, so it waits for one measurement at most.
+    planner.unlock();
+    planner.lock();
+    char *wisdom = nullptr;
+    std::size_t patient = std::numeric_limits<std::size_t>::max();
+    if (searchPatiently && !candidates.empty()) {
+        wisdom = fftw_export_wisdom_to_string();
         fftw_set_timelimit(refineLimitSeconds);
-        refined = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_MEASURE);
+        if (fftw_plan searched = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_PATIENT)) {
+            patient = candidates.size();
+            candidates.push_back(searched);
+        }
         fftw_set_timelimit(planningLimitSeconds);
     }
-    const fftw_plan current = refined ? currentPlan(n) : nullptr;
-    bool kept = false;
+    std::size_t kept = std::numeric_limits<std::size_t>::max();
+    const fftw_plan current = candidates.empty() ? nullptr : currentPlan(n);
     if (current) {
-        std::memset(in, 0, sizeof(double) * std::size_t(n));
-        const int runs = std::clamp(200000 / n, 3, 25);
-        double currentSeconds = std::numeric_limits<double>::max();
-        double refinedSeconds = std::numeric_limits<double>::max();
-        for (int round = 0; round < 2; ++round) {
-            currentSeconds = std::min(currentSeconds, bestSeconds(current, in, out, runs));
-            refinedSeconds = std::min(refinedSeconds, bestSeconds(refined, in, out, runs));
-        }
-        if (refinedSeconds < currentSeconds) {
+        candidates.push_back(current);
+        const std::size_t fastest = fastestPlan(candidates, in, out, n, refineRounds);
+        candidates.pop_back();
+        if (fastest < candidates.size()) {
             std::lock_guard<std::mutex> lock(s.cache);
             const auto entry = s.plans.find(n);
             if (entry != s.plans.end()) {
                 entry->second->replaced.push_back(entry->second->plan.load());
-                entry->second->plan.store(refined);
+                entry->second->plan.store(candidates[fastest]);
                 s.chosenKinds[n] = Measured;
-                kept = true;
+                kept = fastest;
             }
         }
     }
-    if (refined && !kept)
-        fftw_destroy_plan(refined);
+    // The patient search's wisdom stays only with its plan.
+    if (wisdom && patient < candidates.size() && kept != patient) {
+        fftw_forget_wisdom();
+        fftw_import_wisdom_from_string(wisdom);
+    }
+    fftw_free(wisdom);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i != kept)
+            fftw_destroy_plan(candidates[i]);
+    }
     std::free(in);
     std::free(out);
 }
@@ -270,8 +328,8 @@ private:
             m_busy = true;
             lock.unlock();
             {
-                std::lock_guard<std::mutex> planner(shared().planner);
-                refine(n);
+                std::unique_lock<std::mutex> planner(shared().planner);
+                refine(n, planner);
                 destroyRetired();
             }
             lock.lock();
