@@ -68,7 +68,7 @@ struct RawFft
 
 // Window + FFT + amplitudes as the FFT module runs them, and the raw transform alone, in alternating stretches of
 // thread CPU time: the ratio's min / median / max over the stretches, and each side's median per frame. The kernel's
-// transform alone against the raw one is reported too (kernel_vs_raw_median): the share of the planning.
+// transform alone against the raw one is reported too (kernel_vs_raw_median): the share of its plan and form.
 void BM_SpectrumVsRawFft(benchmark::State &state)
 {
     const int n = int(state.range(0));

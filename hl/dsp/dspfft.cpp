@@ -4,6 +4,7 @@
 #include "platform/dspkern/dspkern.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -55,20 +56,35 @@ DSP_AVX512_INLINE __m512d squareRoot(__m512d s)
     return _mm512_fmadd_pd(_mm512_fnmadd_pd(g, g, s), h, g);
 }
 
-// magnitudes() for processors with AVX-512: of every 16 bins, 8 take the divider's square root and 8 the
-// estimate above, so both units work at once (the divider alone is the limit of the plain loop).
+DSP_AVX512_INLINE __m512d dividerRoot(__m512d s)
+{
+    return _mm512_maskz_sqrt_pd(0xff, s);
+}
+
+// magnitudes() for processors with AVX-512: of every 24 bins, 16 take the divider's square root and 8 the
+// estimate above, so both units work at once (the divider alone is the limit of the plain loop; with half the
+// bins on the estimate, the multiply-add units were). The first bins up to a cache line of x are done one by
+// one, so the loads of the rest never split a line.
 DSP_AVX512 void magnitudesAvx512(const double *x, double *a, int first, int end, double factor)
 {
     const __m512d scale = _mm512_set1_pd(factor);
     int k = first;
-    for (; k + 16 <= end; k += 16) {
-        const __m512d estimated = squaredMagnitudes(x + 2 * k);
-        const __m512d divided = squaredMagnitudes(x + 2 * k + 16);
-        _mm512_storeu_pd(a + k + 8, _mm512_mul_pd(_mm512_maskz_sqrt_pd(0xff, divided), scale));
-        _mm512_storeu_pd(a + k, _mm512_mul_pd(squareRoot(estimated), scale));
+    // A bin is 16 bytes, a line holds 4.
+    const auto offset = [x](int bin) { return reinterpret_cast<std::uintptr_t>(x + 2 * bin) % 64; };
+    if (offset(0) % 16 == 0) {
+        for (; k < end && offset(k) != 0; ++k)
+            a[k] = std::sqrt(x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1]) * factor;
+    }
+    for (; k + 24 <= end; k += 24) {
+        const __m512d divided = squaredMagnitudes(x + 2 * k);
+        const __m512d divided2 = squaredMagnitudes(x + 2 * k + 16);
+        const __m512d estimated = squaredMagnitudes(x + 2 * k + 32);
+        _mm512_storeu_pd(a + k, _mm512_mul_pd(dividerRoot(divided), scale));
+        _mm512_storeu_pd(a + k + 8, _mm512_mul_pd(dividerRoot(divided2), scale));
+        _mm512_storeu_pd(a + k + 16, _mm512_mul_pd(squareRoot(estimated), scale));
     }
     for (; k + 8 <= end; k += 8)
-        _mm512_storeu_pd(a + k, _mm512_mul_pd(_mm512_maskz_sqrt_pd(0xff, squaredMagnitudes(x + 2 * k)), scale));
+        _mm512_storeu_pd(a + k, _mm512_mul_pd(dividerRoot(squaredMagnitudes(x + 2 * k)), scale));
     for (; k < end; ++k)
         a[k] = std::sqrt(x[2 * k] * x[2 * k] + x[2 * k + 1] * x[2 * k + 1]) * factor;
 }

@@ -1,5 +1,6 @@
 #include "platform/dspkern/dspkern.h"
 
+#include "platform/dspkern/dspkernhalf.h"
 #include "platform/dspkern/dspkernlog.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <limits>
 #include <map>
@@ -20,14 +22,31 @@
 #include <fftw3.h>
 
 namespace {
-enum PlanKind { Estimated = 1, Measured = 2 };
+// The forms of a size's transform: FFTW's real-to-complex plan, or (even sizes from halfFrom on) FFTW's complex
+// plan of the n/2 sample pairs unpacked by dspkernhalf.h.
+enum Form { RealForm = DSPKERN_FORM_REAL, HalfForm = DSPKERN_FORM_HALF };
 
-// The plan of one size, shared by its transform objects. A refined plan replaces it while they run: the ones it
+// How a size was best planned.
+struct Kind
+{
+    int form;
+    bool measured;
+};
+
+// One transform of a size in one form, with the half form's twiddles (null for the real form). Made and destroyed
+// under the planner.
+struct Transform
+{
+    fftw_plan plan;
+    double *twiddles;
+};
+
+// The transform of one size, shared by its objects. A refined one replaces it while they run: the ones it
 // replaced stay until the size's last object is freed.
 struct SharedPlan
 {
-    std::atomic<fftw_plan> plan{nullptr};
-    std::vector<fftw_plan> replaced;
+    std::atomic<Transform *> transform{nullptr};
+    std::vector<Transform *> replaced;
     int users = 0;
 };
 } // namespace
@@ -46,18 +65,18 @@ namespace {
 struct Shared
 {
     // FFTW's planner, plan destruction and wisdom are not thread-safe: they run under planner, which also guards
-    // chosenKinds, cutShort and refinedSizes. fftw_execute_dft_r2c is thread-safe, on a plan shared by objects of
-    // one size with buffers of their own (all from buffer(), so aligned alike).
+    // chosenKinds, cutShort and refinedSizes. FFTW's new-array execution is thread-safe, on a plan shared by
+    // objects of one size with buffers of their own (all from buffer(), so aligned alike).
     std::mutex planner;
     // The plan of each size in use and the plans waiting for the planner to be destroyed, under cache; taken
     // after planner when both are held. Objects of a size planned already and freeing never wait for the
     // planner, which a background measurement holds for up to its time limit.
     std::mutex cache;
     std::map<int, std::unique_ptr<SharedPlan>> plans;
-    std::vector<fftw_plan> retired;
+    std::vector<Transform *> retired;
     // How each size planned so far was best planned, the sizes whose first measurement was cut short, and the
     // sizes taken up for refining.
-    std::map<int, int> chosenKinds;
+    std::map<int, Kind> chosenKinds;
     std::set<int> cutShort;
     std::set<int> refinedSizes;
     // The test hook holding the refinement before it measures (under cache), and the size held there.
@@ -75,15 +94,26 @@ Shared &shared()
 // Measuring a size the first time takes up to a second or more unbounded (0.5 s at 16384, 1 s at 65536 points);
 // a new object waits for no more than this limit. A measurement cut short by it gives about the estimated plan,
 // which at 16384 points and more runs 1.3 to 1.6 times as long as a fully measured one (at 1024 points, on a busy
-// machine, 1.1 times): sizes from refineFrom on, and smaller ones whose measurement was cut short, are measured
-// again in the background within refineLimitSeconds, and the result replaces the plan when it is faster. Its
-// wisdom makes every later plan of the size that one at once.
+// machine, 1.1 times). And a full measurement times its candidates briefly: on a busy machine two of them at 1024
+// or 4096 points picked plans 10 % apart. So sizes from refineFrom on, and smaller ones whose measurement was cut
+// short, are planned again in the background: each form measured within refineLimitSeconds, and the fastest
+// form, when measuring it took less than patientBelowSeconds, searched patiently within the same limit (4 to 6
+// times as long as measuring: 0.55 s at 1024 points, 1.2 s at 4096); the fastest of these and the transform in
+// use by fastestTransform() is kept. The wisdom left makes every later plan of the size in its form the measured
+// one, or the patient one when that was kept, at once.
 constexpr double planningLimitSeconds = 0.1;
 constexpr double refineLimitSeconds = 2.0;
-constexpr int refineFrom = 4096;
+constexpr double patientBelowSeconds = 0.25;
+constexpr int refineFrom = 256;
+// The half form from this size on: below, FFTW's real-to-complex codelets do the whole size at once.
+constexpr int halfFrom = 32;
+// Rounds of fastestPlan() when a size is first planned (a new object waits for them) and in the background.
+constexpr int planningRounds = 5;
+constexpr int refineRounds = 15;
 
 std::atomic<int> failCreateSize{0};
 std::atomic<int> failNextForward{0};
+std::atomic<int> forcedForm{0};
 
 // A buffer of count doubles on a cache line: the vector loops around the transform then never split a load or a
 // store over two lines (fftw_malloc aligns less). Freed with std::free.
@@ -97,96 +127,199 @@ fftw_complex *bins(double *output)
     return reinterpret_cast<fftw_complex *>(output);
 }
 
-// Under planner: destroys the plans freed while another thread held the planner.
+fftw_complex *pairs(double *input)
+{
+    return reinterpret_cast<fftw_complex *>(input);
+}
+
+// The forms size n may take, the one expected to be the faster first: the half form of an even size when the
+// processor runs its vector unpacking (it takes 0.75 to 0.8 times as long as the real form at 1024 and 4096
+// points, 0.95 from 16384 on; the plain unpacking 1.15 to 1.25 times). The test hook may leave one.
+std::vector<int> forms(int n)
+{
+    const int forced = forcedForm.load();
+    if (n % 2 != 0 || n < halfFrom || forced == RealForm)
+        return {RealForm};
+    if (forced == HalfForm)
+        return {HalfForm};
+    if (DspKernHalf::vectorForm())
+        return {HalfForm, RealForm};
+    return {RealForm, HalfForm};
+}
+
+// Under planner: a transform of size n in the form, planned with the flags over the given buffers (their contents
+// are lost); null when FFTW cannot plan it or memory is short.
+Transform *makeTransform(int n, int form, unsigned flags, double *in, double *out)
+{
+    double *twiddles = nullptr;
+    if (form == HalfForm) {
+        twiddles = DspKernHalf::makeTwiddles(n);
+        if (!twiddles)
+            return nullptr;
+    }
+    const fftw_plan plan = form == HalfForm ? fftw_plan_dft_1d(n / 2, pairs(in), bins(out), FFTW_FORWARD, flags)
+                                            : fftw_plan_dft_r2c_1d(n, in, bins(out), flags);
+    auto *t = plan ? static_cast<Transform *>(std::malloc(sizeof(Transform))) : nullptr;
+    if (!t) {
+        if (plan)
+            fftw_destroy_plan(plan);
+        std::free(twiddles);
+        return nullptr;
+    }
+    t->plan = plan;
+    t->twiddles = twiddles;
+    return t;
+}
+
+// Under planner.
+void destroyTransform(Transform *t)
+{
+    fftw_destroy_plan(t->plan);
+    std::free(t->twiddles);
+    std::free(t);
+}
+
+// The transform of the n samples at in into the bins at out.
+void execute(const Transform *t, int n, double *in, double *out)
+{
+    if (t->twiddles) {
+        fftw_execute_dft(t->plan, pairs(in), bins(out));
+        DspKernHalf::unpack(out, t->twiddles, n);
+    } else {
+        fftw_execute_dft_r2c(t->plan, in, bins(out));
+    }
+}
+
+// Under planner: destroys the transforms freed while another thread held the planner.
 void destroyRetired()
 {
-    std::vector<fftw_plan> retired;
+    std::vector<Transform *> retired;
     {
         std::lock_guard<std::mutex> lock(shared().cache);
         retired.swap(shared().retired);
     }
-    for (fftw_plan plan : retired)
-        fftw_destroy_plan(plan);
+    for (Transform *t : retired)
+        destroyTransform(t);
 }
 
-// The fastest of a few transforms of zeros with the plan.
-double bestSeconds(fftw_plan plan, double *in, double *out, int runs)
+// The calling thread's CPU time: on a busy machine the wall clock counts the time other threads ran.
+double threadSeconds()
 {
-    double best = std::numeric_limits<double>::max();
-    for (int r = 0; r < runs; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        fftw_execute_dft_r2c(plan, in, bins(out));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Under planner: a new plan of size n over the given buffers (their contents are lost). The first time a size is
-// planned, a measured plan within the time limit can still be slower than an estimated one: both are timed and
-// the faster kept, and when the estimate wins the measurement leaves no wisdom that later plans of the size would
-// pick up.
-fftw_plan planSize(int n, double *in, double *out, int &kind)
+// The index of the fastest of the transforms of size n, timed on transforms of zeros over the given buffers (their
+// contents are lost). The transforms take turns round by round, each round one transform that brings its tables
+// into the cache and a few timed ones, and a transform's time is the median of its rounds: a burst of load on the
+// machine decides nothing. seconds, when given, receives each one's time per transform.
+std::size_t fastestTransform(const std::vector<Transform *> &plans, double *in, double *out, int n, int rounds,
+                             std::vector<double> *seconds = nullptr)
+{
+    std::memset(in, 0, sizeof(double) * std::size_t(n));
+    const int runs = std::clamp(100000 / n, 2, 50);
+    std::vector<std::vector<double>> times(plans.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < plans.size(); ++turn) {
+            const std::size_t i = round % 2 == 0 ? turn : plans.size() - 1 - turn;
+            execute(plans[i], n, in, out);
+            const double start = threadSeconds();
+            for (int r = 0; r < runs; ++r)
+                execute(plans[i], n, in, out);
+            times[i].push_back((threadSeconds() - start) / runs);
+        }
+    }
+    std::size_t fastest = 0;
+    double fastestSeconds = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        std::vector<double> &t = times[i];
+        std::nth_element(t.begin(), t.begin() + std::ptrdiff_t(t.size() / 2), t.end());
+        const double median = t[t.size() / 2];
+        if (seconds)
+            seconds->push_back(median);
+        if (median < fastestSeconds) {
+            fastestSeconds = median;
+            fastest = i;
+        }
+    }
+    return fastest;
+}
+
+// Under planner: a new transform of size n over the given buffers (their contents are lost). The first time a size
+// is planned, each form estimated and the faster-looking one measured within the time limit are timed and the
+// fastest kept (a measurement cut short can be slower than an estimate); when an estimate wins, the measurement
+// leaves no wisdom that later plans of the size would pick up.
+Transform *planSize(int n, double *in, double *out)
 {
     fftw_set_timelimit(planningLimitSeconds);
-    std::map<int, int> &chosenKinds = shared().chosenKinds;
+    const std::vector<int> allowed = forms(n);
+    std::map<int, Kind> &chosenKinds = shared().chosenKinds;
     const auto chosen = chosenKinds.find(n);
-    if (chosen != chosenKinds.end()) {
-        kind = chosen->second;
-        return fftw_plan_dft_r2c_1d(n, in, bins(out), kind == Measured ? FFTW_MEASURE : FFTW_ESTIMATE);
+    if (chosen != chosenKinds.end() && std::find(allowed.begin(), allowed.end(), chosen->second.form) != allowed.end())
+        return makeTransform(n, chosen->second.form, chosen->second.measured ? FFTW_MEASURE : FFTW_ESTIMATE, in, out);
+    std::vector<Transform *> candidates;
+    std::vector<Kind> kinds;
+    for (int form : allowed) {
+        if (Transform *t = makeTransform(n, form, FFTW_ESTIMATE, in, out)) {
+            candidates.push_back(t);
+            kinds.push_back({form, false});
+        }
     }
-    fftw_plan estimated = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_ESTIMATE);
     char *wisdom = fftw_export_wisdom_to_string();
     const auto measuring = std::chrono::steady_clock::now();
-    fftw_plan measured = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_MEASURE);
+    Transform *measured = makeTransform(n, allowed.front(), FFTW_MEASURE, in, out);
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - measuring).count() >=
         0.9 * planningLimitSeconds)
         shared().cutShort.insert(n);
-    if (!estimated || !measured) {
-        kind = measured ? Measured : Estimated;
+    if (measured) {
+        candidates.push_back(measured);
+        kinds.push_back({allowed.front(), true});
+    }
+    if (candidates.empty()) {
         fftw_free(wisdom);
-        return measured ? measured : estimated;
+        return nullptr;
     }
-    std::memset(in, 0, sizeof(double) * std::size_t(n));
-    const int runs = std::clamp(200000 / n, 3, 25);
-    double estimatedSeconds = std::numeric_limits<double>::max();
-    double measuredSeconds = std::numeric_limits<double>::max();
-    for (int round = 0; round < 2; ++round) {
-        estimatedSeconds = std::min(estimatedSeconds, bestSeconds(estimated, in, out, runs));
-        measuredSeconds = std::min(measuredSeconds, bestSeconds(measured, in, out, runs));
-    }
-    if (estimatedSeconds < measuredSeconds) {
-        fftw_destroy_plan(measured);
-        if (wisdom) {
-            fftw_forget_wisdom();
-            fftw_import_wisdom_from_string(wisdom);
-        }
-        kind = Estimated;
-    } else {
-        fftw_destroy_plan(estimated);
-        kind = Measured;
+    std::vector<double> seconds;
+    const std::size_t fastest =
+        candidates.size() == 1 ? 0 : fastestTransform(candidates, in, out, n, planningRounds, &seconds);
+    if (measured && !kinds[fastest].measured && wisdom) {
+        fftw_forget_wisdom();
+        fftw_import_wisdom_from_string(wisdom);
     }
     fftw_free(wisdom);
-    chosenKinds[n] = kind;
-    qCDebug(lcDspKern) << "plan of size" << n << (kind == Measured ? "measured" : "estimated") << "estimated"
-                       << estimatedSeconds * 1e6 << "us, measured" << measuredSeconds * 1e6 << "us";
-    return kind == Measured ? measured : estimated;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i != fastest)
+            destroyTransform(candidates[i]);
+    }
+    chosenKinds[n] = kinds[fastest];
+    qCDebug(lcDspKern).nospace() << "transform of size " << n << ": "
+                                 << (kinds[fastest].form == HalfForm ? "half" : "real") << " form, "
+                                 << (kinds[fastest].measured ? "measured" : "estimated");
+    for (std::size_t i = 0; i < seconds.size(); ++i)
+        qCDebug(lcDspKern).nospace() << "  " << (kinds[i].form == HalfForm ? "half" : "real") << " form "
+                                     << (kinds[i].measured ? "measured" : "estimated") << ": " << seconds[i] * 1e6
+                                     << " us";
+    return candidates[fastest];
 }
 
-// The plan of size n in use, or null when no object of the size is left.
-fftw_plan currentPlan(int n)
+// The transform of size n in use, or null when no object of the size is left.
+Transform *currentTransform(int n)
 {
     std::lock_guard<std::mutex> lock(shared().cache);
     const auto entry = shared().plans.find(n);
-    return entry == shared().plans.end() ? nullptr : entry->second->plan.load();
+    return entry == shared().plans.end() ? nullptr : entry->second->transform.load();
 }
 
-// Under planner: a plan of size n measured within refineLimitSeconds takes the place of the size's plan when it
-// is the faster. Objects transforming meanwhile go on with the plan they loaded. The size's plans cannot be
-// destroyed meanwhile: freeing hands them to the planner's holder. Logs nothing, as the process may be ending.
-void refine(int n)
+// Under planner (held by planner, let go between the measurements): transforms of size n measured in each form
+// within refineLimitSeconds, and the fastest of them searched patiently, take the place of the size's transform
+// when one is the fastest. Objects transforming meanwhile go on with the transform they loaded. While the planner
+// is held, the size's transforms cannot be destroyed: freeing hands them to the planner's holder. Logs nothing,
+// as the process may be ending.
+void refine(int n, std::unique_lock<std::mutex> &planner)
 {
     Shared &s = shared();
-    if (s.refinedSizes.count(n) != 0 || !currentPlan(n))
+    if (s.refinedSizes.count(n) != 0 || !currentTransform(n))
         return; // done already, or freed meanwhile (the next object of the size asks again)
     s.refinedSizes.insert(n);
     {
@@ -199,36 +332,81 @@ void refine(int n)
     }
     double *in = buffer(std::size_t(n));
     double *out = buffer(2 * std::size_t(n / 2 + 1));
-    fftw_plan refined = nullptr;
-    if (in && out) {
-        fftw_set_timelimit(refineLimitSeconds);
-        refined = fftw_plan_dft_r2c_1d(n, in, bins(out), FFTW_MEASURE);
-        fftw_set_timelimit(planningLimitSeconds);
+    if (!in || !out) {
+        std::free(in);
+        std::free(out);
+        return;
     }
-    const fftw_plan current = refined ? currentPlan(n) : nullptr;
-    bool kept = false;
-    if (current) {
-        std::memset(in, 0, sizeof(double) * std::size_t(n));
-        const int runs = std::clamp(200000 / n, 3, 25);
-        double currentSeconds = std::numeric_limits<double>::max();
-        double refinedSeconds = std::numeric_limits<double>::max();
-        for (int round = 0; round < 2; ++round) {
-            currentSeconds = std::min(currentSeconds, bestSeconds(current, in, out, runs));
-            refinedSeconds = std::min(refinedSeconds, bestSeconds(refined, in, out, runs));
+    std::vector<Transform *> candidates;
+    std::vector<Kind> kinds;
+    std::vector<bool> quick;
+    for (int form : forms(n)) {
+        fftw_set_timelimit(refineLimitSeconds);
+        const auto measuring = std::chrono::steady_clock::now();
+        Transform *t = makeTransform(n, form, FFTW_MEASURE, in, out);
+        const double planningSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - measuring).count();
+        fftw_set_timelimit(planningLimitSeconds);
+        if (t) {
+            candidates.push_back(t);
+            kinds.push_back({form, true});
+            quick.push_back(planningSeconds < patientBelowSeconds);
         }
-        if (refinedSeconds < currentSeconds) {
+        // A new size waiting for the planner goes first, so it waits for one measurement at most.
+        planner.unlock();
+        planner.lock();
+    }
+    std::size_t kept = std::numeric_limits<std::size_t>::max();
+    Transform *current = candidates.empty() ? nullptr : currentTransform(n);
+    if (current) {
+        candidates.push_back(current);
+        std::size_t fastest = fastestTransform(candidates, in, out, n, refineRounds);
+        candidates.pop_back();
+        // The fastest form searched patiently when measuring it was quick; the search kept when faster still.
+        const int form = fastest < candidates.size() ? kinds[fastest].form : s.chosenKinds[n].form;
+        const auto measured =
+            std::find_if(kinds.begin(), kinds.end(), [form](const Kind &k) { return k.form == form; });
+        if (measured != kinds.end() && quick[std::size_t(measured - kinds.begin())]) {
+            Transform *best = fastest < candidates.size() ? candidates[fastest] : current;
+            char *wisdom = fftw_export_wisdom_to_string();
+            fftw_set_timelimit(refineLimitSeconds);
+            Transform *patient = makeTransform(n, form, FFTW_PATIENT, in, out);
+            fftw_set_timelimit(planningLimitSeconds);
+            if (patient && fastestTransform({best, patient}, in, out, n, refineRounds) == 1) {
+                if (fastest < candidates.size()) {
+                    destroyTransform(candidates[fastest]);
+                    candidates[fastest] = patient;
+                } else {
+                    fastest = candidates.size();
+                    candidates.push_back(patient);
+                    kinds.push_back({form, true});
+                }
+            } else {
+                // The patient search's wisdom stays only with its plan.
+                if (patient)
+                    destroyTransform(patient);
+                if (wisdom) {
+                    fftw_forget_wisdom();
+                    fftw_import_wisdom_from_string(wisdom);
+                }
+            }
+            fftw_free(wisdom);
+        }
+        if (fastest < candidates.size()) {
             std::lock_guard<std::mutex> lock(s.cache);
             const auto entry = s.plans.find(n);
             if (entry != s.plans.end()) {
-                entry->second->replaced.push_back(entry->second->plan.load());
-                entry->second->plan.store(refined);
-                s.chosenKinds[n] = Measured;
-                kept = true;
+                entry->second->replaced.push_back(entry->second->transform.load());
+                entry->second->transform.store(candidates[fastest]);
+                s.chosenKinds[n] = kinds[fastest];
+                kept = fastest;
             }
         }
     }
-    if (refined && !kept)
-        fftw_destroy_plan(refined);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i != kept)
+            destroyTransform(candidates[i]);
+    }
     std::free(in);
     std::free(out);
 }
@@ -270,8 +448,8 @@ private:
             m_busy = true;
             lock.unlock();
             {
-                std::lock_guard<std::mutex> planner(shared().planner);
-                refine(n);
+                std::unique_lock<std::mutex> planner(shared().planner);
+                refine(n, planner);
                 destroyRetired();
             }
             lock.lock();
@@ -334,12 +512,11 @@ DspKernFft *dspkern_fft_create(int n)
             std::lock_guard<std::mutex> lock(s.planner);
             destroyRetired();
             fft->shared = addUser(n); // planned meanwhile by another thread
-            int kind = 0;
             // Planning overwrites the buffers; they hold no samples yet.
-            fftw_plan plan = fft->shared ? nullptr : planSize(n, fft->input, fft->output, kind);
-            if (plan) {
+            Transform *transform = fft->shared ? nullptr : planSize(n, fft->input, fft->output);
+            if (transform) {
                 auto entry = std::make_unique<SharedPlan>();
-                entry->plan.store(plan);
+                entry->transform.store(transform);
                 entry->users = 1;
                 fft->shared = entry.get();
                 std::lock_guard<std::mutex> cache(s.cache);
@@ -363,21 +540,21 @@ void dspkern_fft_free(DspKernFft *fft)
     if (!fft)
         return;
     Shared &s = shared();
-    std::vector<fftw_plan> unused;
+    std::vector<Transform *> unused;
     {
         std::lock_guard<std::mutex> lock(s.cache);
         const auto entry = s.plans.find(fft->size);
         if (entry != s.plans.end() && --entry->second->users == 0) {
             unused = std::move(entry->second->replaced);
-            unused.push_back(entry->second->plan.load());
+            unused.push_back(entry->second->transform.load());
             s.plans.erase(entry);
         }
     }
     if (!unused.empty()) {
         std::unique_lock<std::mutex> planner(s.planner, std::try_to_lock);
         if (planner.owns_lock()) {
-            for (fftw_plan plan : unused)
-                fftw_destroy_plan(plan);
+            for (Transform *t : unused)
+                destroyTransform(t);
         } else {
             // The planner's holder destroys them when it is done.
             std::lock_guard<std::mutex> lock(s.cache);
@@ -411,7 +588,7 @@ int dspkern_fft_forward(DspKernFft *fft)
         if (status != 0)
             return status;
     }
-    fftw_execute_dft_r2c(fft->shared->plan.load(std::memory_order_acquire), fft->input, bins(fft->output));
+    execute(fft->shared->transform.load(std::memory_order_acquire), fft->size, fft->input, fft->output);
     return 0;
 }
 
@@ -423,6 +600,11 @@ void dspkern_test_fail_create(int n)
 void dspkern_test_fail_next_forward(int status)
 {
     failNextForward.store(status);
+}
+
+void dspkern_test_force_form(int form)
+{
+    forcedForm.store(form == DSPKERN_FORM_REAL || form == DSPKERN_FORM_HALF ? form : 0);
 }
 
 void dspkern_wait_refined(void)

@@ -5,7 +5,8 @@
  * N >= 1. A transform object owns an input buffer of N doubles and an output buffer of N/2 + 1 complex bins as
  * (re, im) pairs; the transform leaves the input as it was. Creating and freeing are thread-safe; one transform
  * object is used by one thread at a time, while objects of the same size share one plan, which a better one
- * measured in the background may replace. Backed by FFTW 3. */
+ * measured in the background may replace. Backed by FFTW 3: its real-to-complex plan or, for even sizes, its
+ * complex plan of the N/2 sample pairs unpacked by the kernel, whichever is faster. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -31,10 +32,17 @@ int dspkern_fft_forward(DspKernFft *fft);
 /* Waits until the plans being refined in the background are done (benchmarks and tests). */
 void dspkern_wait_refined(void);
 
+/* The forms of a transform (dspkern_test_force_form). */
+#define DSPKERN_FORM_REAL 1
+#define DSPKERN_FORM_HALF 2
+
 /* Test hooks. From now on creating a transform of size n fails (0 or less: no size fails). */
 void dspkern_test_fail_create(int n);
 /* The next transform (of any object) returns status (non-zero) without touching the buffers; 0 disarms. */
 void dspkern_test_fail_next_forward(int status);
+/* From now on sizes planned (again, once their last object is freed) take one form: DSPKERN_FORM_REAL, or
+ * DSPKERN_FORM_HALF (even sizes from 32 on; other sizes keep the real form); 0 lets the timing choose again. */
+void dspkern_test_force_form(int form);
 /* From now on (hold non-zero) the background refinement of a size stops before it measures, holding the planner,
  * until called again with 0. */
 void dspkern_test_hold_refinement(int hold);

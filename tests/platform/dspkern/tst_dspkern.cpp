@@ -1,4 +1,5 @@
 #include "platform/dspkern/dspkern.h"
+#include "platform/dspkern/dspkernhalf.h"
 #include "tests/common/axwtest.h"
 
 #include <QAtomicInt>
@@ -7,6 +8,8 @@
 #include <QThread>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -31,6 +34,7 @@ private slots:
         dspkern_test_fail_create(0);
         dspkern_test_fail_next_forward(0);
         dspkern_test_hold_refinement(0);
+        dspkern_test_force_form(0);
     }
 
     // An impulse at sample 1 transforms to e^(-j2πk/N): any size, odd and prime included, unnormalised.
@@ -138,7 +142,8 @@ private slots:
             for (double &v : in)
                 v = dist(gen);
 
-        // The plain transforms, one plan per input.
+        // The plain transforms, one plan per input, planned while no background measurement uses FFTW's planner.
+        dspkern_wait_refined();
         std::vector<std::vector<double>> expected;
         double scale = 0;
         for (const auto &in : inputs) {
@@ -200,6 +205,83 @@ private slots:
             for (int j = 0; j < 2 * bins; ++j)
                 QVERIFY2(std::abs(out[j] - expected[std::size_t(i)][std::size_t(j)]) <= 1e-12 * scale,
                          qPrintable(QStringLiteral("object %1, value %2").arg(i).arg(j)));
+        }
+    }
+
+    // The half form against FFTW's real-to-complex transform: the complex transform of the sample pairs unpacked
+    // by the plain loop and by the vector form (where the processor runs it), and objects made in the half form,
+    // before and after their size is planned again in the background. Halves even and odd, and sizes around the
+    // vector form's blocks of 8 bins and their 8 mirrors.
+    void halfFormAgainstPlain_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {32, 34, 36, 62, 64, 66, 94, 96, 1000, 1024, 1026, 4096, 10006, 65536})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void halfFormAgainstPlain()
+    {
+        QFETCH(int, n);
+        const int bins = n / 2 + 1;
+        std::mt19937 gen{quint32(n)};
+        std::uniform_real_distribution<double> dist(-1.0, 1.0);
+        std::vector<double> x(std::size_t(n), 0.0);
+        for (double &v : x)
+            v = dist(gen);
+
+        dspkern_wait_refined(); // FFTW's planner is ours meanwhile
+        auto *in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+        auto *out = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * std::size_t(bins)));
+        fftw_plan real = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+        fftw_plan pairs =
+            fftw_plan_dft_1d(n / 2, reinterpret_cast<fftw_complex *>(in), out, FFTW_FORWARD, FFTW_ESTIMATE);
+        std::copy(x.begin(), x.end(), in);
+        fftw_execute(real);
+        std::vector<double> expected(2 * std::size_t(bins));
+        std::memcpy(expected.data(), out, sizeof(double) * expected.size());
+        double scale = 0;
+        for (double v : expected)
+            scale = std::max(scale, std::abs(v));
+        const auto mismatch = [&](const double *own) {
+            for (int j = 0; j < 2 * bins; ++j) {
+                if (!(std::abs(own[j] - expected[std::size_t(j)]) <= 1e-12 * scale))
+                    return QStringLiteral("value %1: %2, plain %3").arg(j).arg(own[j]).arg(expected[std::size_t(j)]);
+            }
+            return QString();
+        };
+
+        double *twiddles = DspKernHalf::makeTwiddles(n);
+        QVERIFY(twiddles);
+        for (const bool vector : {false, true}) {
+            if (vector && !DspKernHalf::vectorForm())
+                continue;
+            std::memset(out, 0, sizeof(fftw_complex) * std::size_t(bins));
+            fftw_execute(pairs);
+            auto *own = reinterpret_cast<double *>(out);
+            if (vector)
+                DspKernHalf::unpackVector(own, twiddles, n);
+            else
+                DspKernHalf::unpackPlain(own, twiddles, n);
+            const QString error = mismatch(own);
+            QVERIFY2(error.isEmpty(),
+                     qPrintable((vector ? QStringLiteral("vector form, ") : QStringLiteral("plain form, ")) + error));
+        }
+        std::free(twiddles);
+        fftw_destroy_plan(real);
+        fftw_destroy_plan(pairs);
+        fftw_free(in);
+        fftw_free(out);
+
+        dspkern_test_force_form(DSPKERN_FORM_HALF);
+        const KernelPtr f = make(n);
+        QVERIFY(f);
+        std::copy(x.begin(), x.end(), dspkern_fft_input(f.get()));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(dspkern_fft_forward(f.get()), 0);
+            const QString error = mismatch(dspkern_fft_output(f.get()));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY(std::equal(x.begin(), x.end(), dspkern_fft_input(f.get())));
+            dspkern_wait_refined();
         }
     }
 
