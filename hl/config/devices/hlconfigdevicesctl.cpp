@@ -252,7 +252,7 @@ void HLConfigDevicesCtl::checkDevicePlacement(HLConfigDevice *device, const Acq:
     for (HLConfigDevice *other : all) {
         if (other == device)
             continue;
-        if (ref.isSameDevice(*other->ref()) || key == refKey(other))
+        if (ref.isSameDevice(*other->ref()) || key == m_refKeys.value(other))
             err.keepFirst(HLErrors::deviceAlreadyPresent());
         else if (ref.isSameLocation(*other->ref()))
             err.keepFirst(HLErrors::deviceLocationDuplicate());
@@ -323,12 +323,6 @@ void HLConfigDevicesCtl::storeRefKeys(HLConfigDevice *device)
     m_refKeys.insert(device, device->ref()->safeKey());
     for (HLConfigDevice *child : device->children())
         storeRefKeys(child);
-}
-
-QString HLConfigDevicesCtl::refKey(HLConfigDevice *device) const
-{
-    const auto it = m_refKeys.constFind(device);
-    return it != m_refKeys.cend() ? *it : device->ref()->safeKey();
 }
 
 void HLConfigDevicesCtl::detachDevice(HLConfigDevice *device)

@@ -72,10 +72,9 @@ private:
     static void setParentRefs(HLConfigDevice *device);
     void attachDevice(HLConfigDevice *device, HLConfigDevice *before);
     void detachDevice(HLConfigDevice *device);
-    // The file-safe key of each placed device's reference, kept up to date when a device enters the tree
-    // (its subtree too: a module's key holds its crate's); only this module changes references.
+    // Keeps the file-safe key of the device's reference and of its subtree's (a module's key holds its crate's),
+    // as the device enters the tree: only this module changes references, so every placed device has its key.
     void storeRefKeys(HLConfigDevice *device);
-    QString refKey(HLConfigDevice *device) const;
 
     QList<HLConfigDevice *> m_topLevel;
     QHash<const HLConfigDevice *, QString> m_refKeys;
