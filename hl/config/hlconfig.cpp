@@ -4,14 +4,17 @@
 #include "hl/config/hlconfigextension.h"
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/hlconfiglog.h"
+#include "hl/config/hlconfigmodule.h"
 #include "hl/config/hlconfigobjectsidtracker.h"
 #include "hl/config/hlconfigpassthroughmodule.h"
 #include "hl/core/hlerrors.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 HLConfig::HLConfig(QObject *parent)
     : HLStoredObject(parent)
@@ -26,7 +29,28 @@ HLConfig::HLConfig(QObject *parent)
     }
 }
 
-HLConfig::~HLConfig() = default;
+HLConfig::~HLConfig()
+{
+    // Consumers go before what they read: the extensions, then the modules in the reverse of their creation
+    // (processing before the frame selectors it reads, everything before the channels module and the id
+    // register). A module that is gone is no longer found by module().
+    m_tearingDown = true;
+    const QList<HLConfigExtension *> exts = extensions();
+    m_extensions.clear();
+    qDeleteAll(exts);
+    QStringList order = moduleSlots();
+    std::reverse(order.begin(), order.end());
+    for (const QString &name : qAsConst(order)) {
+        HLConfigModule *m = module(name);
+        if (!m)
+            continue;
+        m_modules.removeOne(m);
+        if (m == m_idRegister)
+            m_idRegister = nullptr;
+        delete m;
+    }
+    qDeleteAll(std::exchange(m_modules, {}));
+}
 
 namespace {
 QHash<QString, HLConfig::ModuleFactory> &moduleFactories()

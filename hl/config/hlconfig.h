@@ -82,6 +82,12 @@ public:
     // that document back exactly as it was read, and the application should not store the script at all.
     bool isSaveAllowed() const { return !m_holdsNewerDocument; }
 
+    // True from the start of the destructor: the document's objects go, and nothing in it re-binds, fills or
+    // announces on the way.
+    bool isTearingDown() const { return m_tearingDown; }
+    // Whether the document of an item is being destroyed (false without a document).
+    static bool isTearingDown(const HLConfig *root) { return root && root->m_tearingDown; }
+
 signals:
     void validStateChanged(bool valid);
 
@@ -105,6 +111,7 @@ private:
     QHash<QString, QPointer<HLConfigExtension>> m_extensions;
     bool m_holdsNewerDocument = false;
     QJsonObject m_newerDocument;
+    bool m_tearingDown = false;
 };
 
 #endif // HLCONFIG_H

@@ -4,7 +4,16 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
+#include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/proc/hlconfigframeselector.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "tests/app/apprig.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestframes.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -23,6 +32,53 @@ QByteArray infoDoc(const QString &rootKey, const QString &name)
 QJsonObject topOf(const QByteArray &bytes)
 {
     return QJsonDocument::fromJson(bytes).object();
+}
+
+// A module of kind typeId over one chosen channel of its candidates ("Selected channel"): its input follows
+// that channel by a tracking pointer.
+HLConfigProcChModuleInstPerCh *singleChannelModule(HLConfig &cfg, const QString &typeId, HLConfigChannel *ch)
+{
+    auto *m =
+        qobject_cast<HLConfigProcChModuleInstPerCh *>(HLProcChModulePlugin::findPlugin(typeId)->createConfig(&cfg));
+    if (!m)
+        return nullptr;
+    AcqError err;
+    HLConfigProcChModuleCtl::fromRoot(&cfg)->insertObject(m, err);
+    HLConfigInput *input = m->input();
+    auto *ref = qobject_cast<HLChannelsRefManualSingleConfig *>(
+        HLConfigChannelsRefPlugins::configFromJson(input->candidatesRef(), {{"TypeKey", "ManualSingle"}}, err));
+    if (!ref)
+        return nullptr;
+    if (!input->candidatesRef()->channels().contains(ch))
+        return nullptr;
+    ref->setChannel(ch);
+    input->setChannelsRef(ref);
+    return m;
+}
+
+// The demo rig's MBX310 with a periodic frame selector over its channels, an Average over the first frame
+// channel and a Spectrum over the second, each as a single selected channel; saved.
+QByteArray framedScript()
+{
+    AXWExperimentConfig doc;
+    doc.info()->setName("Framed");
+    HLConfig &cfg = *doc.config();
+    AcqError err;
+    AppTest::addDemoDevices(&cfg, err);
+    if (!err.isSuccess())
+        return {};
+    HLFrameSelectorTimePeriodicConfig *selector = tstPeriodicSelector(cfg);
+    TstChGraph::flush();
+    const QList<HLConfigChannel *> frames = selector->channelsSource()->channels();
+    if (frames.size() < 2)
+        return {};
+    HLConfigProcChModuleInstPerCh *avg = singleChannelModule(cfg, HLProcChModulePlugin::avgId(), frames.at(0));
+    HLConfigProcChModuleInstPerCh *fft = singleChannelModule(cfg, HLProcChModulePlugin::fftId(), frames.at(1));
+    TstChGraph::flush();
+    if (!avg || !fft || avg->input()->channels().value(0) != frames.at(0) ||
+        fft->input()->channels().value(0) != frames.at(1))
+        return {};
+    return doc.toJson();
 }
 } // namespace
 
@@ -121,6 +177,36 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(doc.info()->name(), QString("Only a name"));
         QCOMPARE(doc.info()->guid(), QString());
+    }
+
+    // A document whose modules follow frame selector channels by pointer is destroyed whole, as a mode leaves it;
+    // loading into a document that holds one goes through the same objects.
+    void framedModulesLoadAndGoCleanly()
+    {
+        const QByteArray saved = framedScript();
+        QVERIFY(!saved.isEmpty());
+        QByteArray first;
+        {
+            AXWExperimentConfig doc;
+            AcqError err;
+            doc.parse(saved, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            first = doc.toJson();
+        }
+        QCOMPARE(topOf(first), topOf(saved));
+        {
+            AXWExperimentConfig doc;
+            AcqError err;
+            doc.parse(saved, err);
+            doc.parse(saved, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(doc.toJson(), first);
+        }
+        AXWExperimentConfig again;
+        AcqError err;
+        again.parse(first, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(again.toJson(), first);
     }
 
     void infoSetters()

@@ -101,9 +101,6 @@ inline HLConfigProcChModuleInstPerCh *tstFrameModule(HLConfig &cfg, const QStrin
 struct TstFramedGraph
 {
     TstFramedGraph() { dev = g.source(g.dev, QStringLiteral("d")); }
-    // Queued channel checks run while every channel and frame description is alive: the copies of a module's
-    // outputs read their input's descriptor.
-    ~TstFramedGraph() { TstChGraph::flush(); }
 
     TstChannel *addFramed(const QString &id, int size, double dx)
     {

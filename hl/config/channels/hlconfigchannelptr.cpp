@@ -65,7 +65,10 @@ HLConfigChannelPtr::~HLConfigChannelPtr() = default;
 void HLConfigChannelPtr::connectRef(bool on)
 {
     // Only what the pointer waits for is connected: the appends while it has a key but no channel, the removals
-    // while it has a channel. An announcement of the reference then wakes only the pointers it concerns.
+    // while it has a channel. An announcement of the reference then wakes only the pointers it concerns. In a
+    // document being destroyed the pointer waits for nothing: its channel's going binds it to no other.
+    if (HLConfig::isTearingDown(root()))
+        on = false;
     HLConfigChannelsRef *ref = on && m_track ? m_ref.data() : nullptr;
     HLConfigChannel *bound = ref ? m_channel.data() : nullptr;
     const bool wantAppend = ref && !bound && !m_key.isEmpty();

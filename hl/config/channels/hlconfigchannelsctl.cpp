@@ -110,6 +110,12 @@ QList<HLConfigChannel *> HLConfigChannelsCtl::enabledChannels() const
     return m_enabledCache;
 }
 
+bool HLConfigChannelsCtl::holdsEnabled(const HLConfigChannel *ch) const
+{
+    enabledChannels();
+    return m_enabledSet.contains(ch);
+}
+
 void HLConfigChannelsCtl::updateEnabled(HLConfigChannel *ch, int pos)
 {
     // A stale list is rebuilt whole on its next use.

@@ -33,6 +33,9 @@ public:
     const QList<HLConfigChannel *> &channels() const { return m_channels; }
     // The usable channels of the list, in its order.
     QList<HLConfigChannel *> enabledChannels() const;
+    // Whether ch is in the list, or in its usable part (looked up, not searched).
+    bool holds(const HLConfigChannel *ch) const { return m_inList.contains(ch); }
+    bool holdsEnabled(const HLConfigChannel *ch) const;
     const QList<HLConfigChannelsSourceList *> &sourceLists() const { return m_sourceLists; }
     // Follows a module's source list; its sources come after those of the lists connected before.
     void connectSourceList(HLConfigChannelsSourceList *list);

@@ -29,6 +29,11 @@ QList<HLConfigChannel *> HLConfigChannelsRefBaseAll::channels() const
     return m_ctl ? m_ctl->channels() : QList<HLConfigChannel *>();
 }
 
+bool HLConfigChannelsRefBaseAll::contains(HLConfigChannel *ch) const
+{
+    return m_ctl && m_ctl->holds(ch);
+}
+
 HLConfigChannelsRef *HLConfigChannelsRefBaseAll::clone() const
 {
     return new HLConfigChannelsRefBaseAll(root());
@@ -58,6 +63,11 @@ HLConfigChannelsRefBaseAllEnabled::~HLConfigChannelsRefBaseAllEnabled() = defaul
 QList<HLConfigChannel *> HLConfigChannelsRefBaseAllEnabled::channels() const
 {
     return m_ctl ? m_ctl->enabledChannels() : QList<HLConfigChannel *>();
+}
+
+bool HLConfigChannelsRefBaseAllEnabled::contains(HLConfigChannel *ch) const
+{
+    return m_ctl && m_ctl->holdsEnabled(ch);
 }
 
 HLConfigChannelsRef *HLConfigChannelsRefBaseAllEnabled::clone() const

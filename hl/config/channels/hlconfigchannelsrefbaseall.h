@@ -15,6 +15,7 @@ public:
 
     const HLConfigChannelsRefPlugin *plugin() const override;
     QList<HLConfigChannel *> channels() const override;
+    bool contains(HLConfigChannel *ch) const override;
     HLConfigChannelsRef *clone() const override;
     HLConfigChannelsRef *sourceRef() const override;
     void loadRefConfig(const QJsonObject &json, AcqError &err) override;
@@ -35,6 +36,7 @@ public:
     ~HLConfigChannelsRefBaseAllEnabled() override;
 
     QList<HLConfigChannel *> channels() const override;
+    bool contains(HLConfigChannel *ch) const override;
     HLConfigChannelsRef *clone() const override;
 };
 

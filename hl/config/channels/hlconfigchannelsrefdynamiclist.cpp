@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsfilter.h"
 #include "hl/config/channels/hlconfigchannelssource.h"
+#include "hl/config/hlconfig.h"
 
 #include <QPointer>
 #include <QSet>
@@ -122,7 +123,8 @@ private:
             for (const QPointer<HLConfigChannelsRefDynamicList> &l : qAsConst(lists)) {
                 if (!self)
                     return;
-                if (ch && l && m_lists.contains(l.data()))
+                // A channel that left the source since its change was queued is not checked.
+                if (ch && l && m_lists.contains(l.data()) && m_watched.contains(ch.data()))
                     l->channelCfgChanged(ch.data());
             }
         }
@@ -218,6 +220,9 @@ void HLConfigChannelsRefDynamicList::init()
 
 void HLConfigChannelsRefDynamicList::takeSourceChannels()
 {
+    // The sources of a document being destroyed may be half gone: nothing is read from them.
+    if (HLConfig::isTearingDown(root()))
+        return;
     const QList<HLConfigChannel *> src = m_source->channels();
     for (HLConfigChannel *ch : src) {
         if (m_filters->accepts(ch) && !m_held.contains(ch)) {
@@ -434,6 +439,10 @@ void HLConfigChannelsRefDynamicList::checkChannelCfgChanged()
 
 void HLConfigChannelsRefDynamicList::channelCfgChanged(HLConfigChannel *ch)
 {
+    // A channel its source no longer offers leaves with the source's announcement: the filters, which may read
+    // what the channel is computed from, are not run on it.
+    if (HLConfig::isTearingDown(root()) || !m_source->contains(ch))
+        return;
     if (!m_filled) {
         unfilledChannelChanged(ch);
         return;
@@ -443,9 +452,6 @@ void HLConfigChannelsRefDynamicList::channelCfgChanged(HLConfigChannel *ch)
     if (accepted == present)
         return;
     if (accepted) {
-        // Only a channel the source still offers goes in.
-        if (!m_source->contains(ch))
-            return;
         m_held.insert(ch);
         insertInSourceOrder({ch});
         emit channelsAppend({ch});
@@ -467,6 +473,8 @@ void HLConfigChannelsRefDynamicList::refreshChannelsRequest()
 void HLConfigChannelsRefDynamicList::refreshChannels()
 {
     m_refreshPending = false;
+    if (HLConfig::isTearingDown(root()))
+        return;
     if (!m_filled) {
         unfilledFiltersChanged();
         return;
