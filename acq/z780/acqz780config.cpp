@@ -481,6 +481,10 @@ void z780Config::protUpdateInfo(const DeviceTypeInfo *info)
         m_intRefFreq = type->intRefFreqDefault();
     m_intRefConfigurable = type->intRefFreqConfigurable();
     m_extRefFreqMax = type->extRefFreqMax();
+    // As a stored value loads: none yet (0) or one above the type's limit is the limit, so a new
+    // configuration is saved with the value it is read back with.
+    if (m_extRefFreq <= 0 || m_extRefFreq > m_extRefFreqMax)
+        m_extRefFreq = m_extRefFreqMax;
 }
 
 void z780Config::protSave(QJsonObject &obj) const

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTextCodec>
 
+#include <memory>
+
 namespace Acq {
 
 namespace {
@@ -23,10 +25,14 @@ QString trZ(const char *text)
     return QCoreApplication::translate("Acq::z780", text);
 }
 
-// The default information of a reference loaded from JSON: the type comes with the stored information.
-U780Info defaultInfo()
+// The information a reference loaded from JSON starts from: the stored model's (U240 or U780), whose
+// modification and serial load() then reads.
+std::unique_ptr<DeviceInfo> storedModelInfo(const QJsonObject &obj)
 {
-    return U780Info(&U780TypeInfo::defaultTypeInfo(), QString());
+    const QString type = obj.value(DeviceRef::devInfoKey()).toObject().value(StdConfigKeys::type()).toString();
+    if (type == U240TypeInfo::defaultTypeInfo().typeName())
+        return std::make_unique<U240Info>(&U240TypeInfo::defaultTypeInfo(), QString());
+    return std::make_unique<U780Info>(&U780TypeInfo::defaultTypeInfo(), QString());
 }
 
 quint16 portValue(const QJsonValue &v, quint16 def)
@@ -55,7 +61,7 @@ z780DeviceRefIPAddr::z780DeviceRefIPAddr(const z780DeviceRefIPAddr &other)
 {}
 
 z780DeviceRefIPAddr::z780DeviceRefIPAddr(const QJsonObject &obj)
-    : DeviceRef(defaultInfo(), DeviceInterfaces::ethernet(), DeviceRefMethods::ipAddr())
+    : DeviceRef(*storedModelInfo(obj), DeviceInterfaces::ethernet(), DeviceRefMethods::ipAddr())
 {
     load(obj);
 }
@@ -145,7 +151,7 @@ z780DeviceRefNetSvc::z780DeviceRefNetSvc(const DeviceInfo &info, const QString &
 {}
 
 z780DeviceRefNetSvc::z780DeviceRefNetSvc(const QJsonObject &obj)
-    : DeviceRef(defaultInfo(), DeviceInterfaces::ethernet(), DeviceRefMethods::netName())
+    : DeviceRef(*storedModelInfo(obj), DeviceInterfaces::ethernet(), DeviceRefMethods::netName())
 {
     load(obj);
 }

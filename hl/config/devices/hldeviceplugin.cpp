@@ -213,34 +213,34 @@ public:
     }
 };
 
-// A Z780 family model (U780, U240: external modules; P780: a PCI Express board). A reference by IP address or
-// network service is read by its own class; USB and PCI Express devices are found by serial.
-template <class TypeInfo> class Z780DevicePlugin final : public HLDevicePlugin
+// A Z780 family model (U780, U240: external modules; P780: a PCI Express board). A U780 or U240 reference by IP
+// address or network service is read by its own class, any other kind as a USB serial reference; a P780 is always
+// found by serial. Every reference starts from the model's own information, which its load() then fills in.
+template <class TypeInfo, class Info> class Z780DevicePlugin final : public HLDevicePlugin
 {
     HL_PLUGIN_SINGLETON(Z780DevicePlugin)
+    static constexpr bool board = std::is_same<TypeInfo, Acq::P780TypeInfo>::value;
+    static constexpr int conTimeoutMs = 3000;
+
 public:
     const Acq::DeviceTypeInfo *typeInfo() const override { return &TypeInfo::defaultTypeInfo(); }
     const HLDeviceClass &deviceClass() const override
     {
-        return std::is_same<TypeInfo, Acq::P780TypeInfo>::value ? HLDeviceStdClasses::pciModule()
-                                                                 : HLDeviceStdClasses::extModule();
+        return board ? HLDeviceStdClasses::pciModule() : HLDeviceStdClasses::extModule();
     }
     Acq::DevicesResolver *devicesResolver() const override { return &Acq::z780Resolver::instance(); }
     Acq::DeviceConfig *createDeviceConfig() const override { return new Acq::z780Config(&TypeInfo::defaultTypeInfo()); }
     Acq::DeviceRef *loadRef(const QJsonObject &saved) const override
     {
+        const Info info(&TypeInfo::defaultTypeInfo(), QString());
+        if (board)
+            return new Acq::DeviceRef(info, Acq::DeviceInterfaces::pcie(), Acq::DeviceRefMethods::serialNumber());
         const QString refType = Acq::DeviceRef::refTypeFromJson(saved);
         if (refType == Acq::z780DeviceRefIPAddr::refTypeName())
-            return new Acq::z780DeviceRefIPAddr(saved);
+            return new Acq::z780DeviceRefIPAddr(info, QHostAddress(), conTimeoutMs);
         if (refType == Acq::z780DeviceRefNetSvc::refTypeName())
-            return new Acq::z780DeviceRefNetSvc(saved);
-        if (refType != Acq::DeviceRef::defaultRefType())
-            return nullptr;
-        const Acq::z780Info info(&TypeInfo::defaultTypeInfo(), QString());
-        const Acq::DeviceInterface &iface = std::is_same<TypeInfo, Acq::P780TypeInfo>::value
-                                                ? Acq::DeviceInterfaces::pcie()
-                                                : Acq::DeviceInterfaces::usb();
-        return new Acq::DeviceRef(info, iface, Acq::DeviceRefMethods::serialNumber());
+            return new Acq::z780DeviceRefNetSvc(info, QString(), conTimeoutMs);
+        return new Acq::DeviceRef(info, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber());
     }
 };
 
@@ -253,7 +253,7 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXCrateDevicePlugin::instance());
     Acq::MBXModels::forEach(
         [&family](auto model) { family.add(MBXModuleDevicePlugin<decltype(model)>::instance()); });
-    family.add(Z780DevicePlugin<Acq::U780TypeInfo>::instance());
-    family.add(Z780DevicePlugin<Acq::U240TypeInfo>::instance());
-    family.add(Z780DevicePlugin<Acq::P780TypeInfo>::instance());
+    family.add(Z780DevicePlugin<Acq::U780TypeInfo, Acq::U780Info>::instance());
+    family.add(Z780DevicePlugin<Acq::U240TypeInfo, Acq::U240Info>::instance());
+    family.add(Z780DevicePlugin<Acq::P780TypeInfo, Acq::P780Info>::instance());
 }

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <memory>
 
 using namespace Acq;
 
@@ -437,7 +438,7 @@ private slots:
         QCOMPARE((*it)->iface(), DeviceInterfaces::ethernet());
         QVERIFY(z780Resolver::instance().getDevList(refs, 0).contains(*it));
 
-        // Stored form (the type comes back with the device registry; a U780 here).
+        // Stored form.
         z780DeviceRefIPAddr stored(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
                                    QHostAddress(QStringLiteral("10.1.0.52")), 1500);
         stored.setCustomPorts(true, 2000, 2001);
@@ -448,6 +449,45 @@ private slots:
         QVERIFY(!back.isSameDevice(ref));
         QCOMPARE(back.conTimeout(), 1500);
         QCOMPARE(back.key(), stored.key());
+    }
+
+    // A network reference read from its stored form names the stored model, and the stored record matches again.
+    void storedNetRefKeepsTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("bySvc");
+        QTest::newRow("U240 by IP address") << "U240" << false;
+        QTest::newRow("U240 by network name") << "U240" << true;
+        QTest::newRow("U780 by IP address") << "U-780" << false;
+        QTest::newRow("U780 by network name") << "U-780" << true;
+    }
+    void storedNetRefKeepsTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, bySvc);
+        const bool u240 = model == "U240";
+        const std::unique_ptr<DeviceInfo> info(
+            u240 ? static_cast<DeviceInfo *>(new U240Info(&U240TypeInfo::defaultTypeInfo(), QString()))
+                 : new U780Info(U780TypeInfo::defaultTypeInfo().modificationList().at(2), QString()));
+        std::unique_ptr<DeviceRef> ref;
+        if (bySvc)
+            ref = std::make_unique<z780DeviceRefNetSvc>(*info, QStringLiteral("bench"), 2500);
+        else
+            ref = std::make_unique<z780DeviceRefIPAddr>(*info, QHostAddress(QStringLiteral("10.1.0.60")), 2500);
+        QJsonObject obj;
+        ref->save(obj);
+        std::unique_ptr<DeviceRef> back;
+        if (bySvc)
+            back = std::make_unique<z780DeviceRefNetSvc>(obj);
+        else
+            back = std::make_unique<z780DeviceRefIPAddr>(obj);
+        QCOMPARE(back->devInfo().typeInfo()->typeName(), model);
+        QCOMPARE(back->devInfo().modificationName(), info->modificationName());
+        QCOMPARE(back->displayText(), ref->displayText());
+        QVERIFY(bool(dynamic_cast<const U240Info *>(&back->devInfo())) == u240);
+        QJsonObject again;
+        back->save(again);
+        QCOMPARE(again, obj);
     }
 };
 AXW_TEST_CLASS(TestZ780Resolver)

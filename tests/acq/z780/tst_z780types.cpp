@@ -136,6 +136,37 @@ private slots:
         QCOMPARE(rev2.refFreqExternal(), 2000000.0);
     }
 
+    // A new configuration is saved as it is read back: the external reference starts at the type's limit.
+    void newConfigSavesWhatLoads_data()
+    {
+        QTest::addColumn<quint32>("model"); // 0: U240, 1: P780, else U780 flags
+        QTest::addColumn<double>("extRef");
+        QTest::newRow("U780") << quint32(0x307) << 1500000.0;
+        QTest::newRow("U780 rev. 2") << quint32(0x2008307) << 2000000.0;
+        QTest::newRow("P780") << quint32(1) << 1500000.0;
+        QTest::newRow("U240") << quint32(0) << 1500000.0;
+    }
+    void newConfigSavesWhatLoads()
+    {
+        QFETCH(quint32, model);
+        QFETCH(double, extRef);
+        const U780TypeInfo u780(model, false);
+        const z780TypeInfo *type = &u780;
+        if (model == 0)
+            type = &U240TypeInfo::defaultTypeInfo();
+        else if (model == 1)
+            type = &P780TypeInfo::defaultTypeInfo();
+        z780Config fresh(type);
+        QCOMPARE(fresh.refFreqExternal(), extRef);
+        QJsonObject saved;
+        fresh.save(saved);
+        z780Config loaded(type);
+        loaded.load(saved);
+        QJsonObject again;
+        loaded.save(again);
+        QCOMPARE(again, saved);
+    }
+
     void savedByType()
     {
         z780Config u240(&U240TypeInfo::defaultTypeInfo());

@@ -37,6 +37,8 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
+#include <typeinfo>
 
 using namespace TstMbx;
 
@@ -149,29 +151,117 @@ private slots:
     void init() { HLPluginFamily<HLDevicePlugin>::instance().add(m_testKind); }
     void cleanup() { HLPluginFamily<HLDevicePlugin>::instance().remove(m_testKind); }
 
-    // Z780 references of every kind come back through their device kind as they were saved.
+    // Z780 references of every kind and model come back through their device kind as they were saved: the same
+    // model, modification, interface and text, and the same stored form.
+    void z780RefsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how"); // usb, pcie, ip, svc
+        QTest::newRow("U780 on USB") << "U-780" << "usb";
+        QTest::newRow("U780 by IP address") << "U-780" << "ip";
+        QTest::newRow("U780 by network name") << "U-780" << "svc";
+        QTest::newRow("U240 on USB") << "U240" << "usb";
+        QTest::newRow("U240 by IP address") << "U240" << "ip";
+        QTest::newRow("U240 by network name") << "U240" << "svc";
+        QTest::newRow("P780") << "P-780" << "pcie";
+    }
     void z780RefsRoundTrip()
     {
-        const Acq::z780Info u780(&Acq::U780TypeInfo::defaultTypeInfo(), QStringLiteral("1234"));
-        const Acq::z780Info p780(&Acq::P780TypeInfo::defaultTypeInfo(), QStringLiteral("77"));
-        const Acq::DeviceRef usb(u780, Acq::DeviceInterfaces::usb(), Acq::DeviceRefMethods::serialNumber());
-        const Acq::DeviceRef pcie(p780, Acq::DeviceInterfaces::pcie(), Acq::DeviceRefMethods::serialNumber());
-        const Acq::z780DeviceRefIPAddr byAddr(u780, QHostAddress(QStringLiteral("127.0.0.5")), 3000);
-        const Acq::z780DeviceRefNetSvc bySvc(u780, QStringLiteral("U780 lab 2"), 3000);
-        for (const Acq::DeviceRef *ref : std::initializer_list<const Acq::DeviceRef *>{&usb, &pcie, &byAddr, &bySvc}) {
-            QJsonObject saved;
-            ref->save(saved);
-            const HLDevicePlugin *kind = HLDevicePlugin::findByRef(ref);
-            QVERIFY(kind);
-            const std::unique_ptr<Acq::DeviceRef> loaded(kind->loadRefAndInfo(saved));
-            QVERIFY(loaded);
-            QCOMPARE(loaded->refType(), ref->refType());
-            QVERIFY(loaded->isSameDevice(*ref));
-            QCOMPARE(loaded->iface().id(), ref->iface().id());
-            QCOMPARE(loaded->key(), ref->key());
-        }
-        QCOMPARE(HLDevicePlugin::findByRef(&pcie)->deviceClass().id(), HLDeviceStdClasses::pciModule().id());
-        QCOMPARE(HLDevicePlugin::findByRef(&usb)->deviceClass().id(), HLDeviceStdClasses::extModule().id());
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        const HLDevicePlugin *plugin = HLPluginFamily<HLDevicePlugin>::instance().find(kind);
+        QVERIFY(plugin);
+        // A modification other than the kind's default where the kind has several.
+        const Acq::DeviceTypeInfo *type = plugin->typeInfoList().last();
+        std::unique_ptr<Acq::DeviceInfo> info;
+        if (kind == "U240")
+            info = std::make_unique<Acq::U240Info>(type, QStringLiteral("2U1"));
+        else if (kind == "P-780")
+            info = std::make_unique<Acq::P780Info>(type, QStringLiteral("77"));
+        else
+            info = std::make_unique<Acq::U780Info>(type, QStringLiteral("1234"));
+        std::unique_ptr<Acq::DeviceRef> ref;
+        if (how == "ip")
+            ref = std::make_unique<Acq::z780DeviceRefIPAddr>(*info, QHostAddress(QStringLiteral("127.0.0.5")), 1500);
+        else if (how == "svc")
+            ref = std::make_unique<Acq::z780DeviceRefNetSvc>(*info, QStringLiteral("lab 2"), 1500);
+        else
+            ref = std::make_unique<Acq::DeviceRef>(*info, how == "usb" ? Acq::DeviceInterfaces::usb()
+                                                                        : Acq::DeviceInterfaces::pcie(),
+                                                   Acq::DeviceRefMethods::serialNumber());
+        QJsonObject saved;
+        plugin->saveRef(saved, ref.get());
+        QCOMPARE(HLDevicePlugin::findByTypeName(HLDevicePlugin::refTypeName(saved)), plugin);
+        const std::unique_ptr<Acq::DeviceRef> loaded(plugin->loadRefAndInfo(saved));
+        QVERIFY(loaded);
+        QCOMPARE(loaded->refType(), ref->refType());
+        QCOMPARE(loaded->devInfo().typeInfo()->typeName(), type->typeName());
+        QCOMPARE(loaded->devInfo().modificationName(), type->modificationName());
+        QCOMPARE(typeid(loaded->devInfo()).name(), typeid(*info).name());
+        QVERIFY(loaded->isSameDevice(*ref));
+        QCOMPARE(loaded->iface().id(), ref->iface().id());
+        QCOMPARE(loaded->method().id(), ref->method().id());
+        QCOMPARE(loaded->key(), ref->key());
+        QCOMPARE(loaded->displayText(), ref->displayText());
+        QJsonObject again;
+        plugin->saveRef(again, loaded.get());
+        QCOMPARE(again, saved);
+        QCOMPARE(plugin->deviceClass().id(),
+                 (how == "pcie" ? HLDeviceStdClasses::pciModule() : HLDeviceStdClasses::extModule()).id());
+    }
+
+    // A stored Z780 reference of a kind the family does not know loads as a serial reference of its model (a
+    // P780 is always one), so the device stays in the document and is written back as such.
+    void z780UnknownRefTypeLoadsAsSerialRef_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refType");
+        QTest::addColumn<QString>("iface");
+        QTest::newRow("U780, unknown kind") << "U-780" << "u780usbhub" << "usb";
+        QTest::newRow("U240, unknown kind") << "U240" << "u780usbhub" << "usb";
+        QTest::newRow("U240, crate module kind") << "U240" << "mbxmodule" << "usb";
+        QTest::newRow("P780, unknown kind") << "P-780" << "p780slot" << "pcie";
+        QTest::newRow("P780, network kind") << "P-780" << "u780ipaddr" << "pcie";
+    }
+    void z780UnknownRefTypeLoadsAsSerialRef()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refType);
+        QFETCH(QString, iface);
+        const HLDevicePlugin *plugin = HLPluginFamily<HLDevicePlugin>::instance().find(kind);
+        QVERIFY(plugin);
+        const Acq::DeviceTypeInfo *type = plugin->typeInfoList().last();
+        const QJsonObject devRef{
+            {"RefType", refType},
+            {"DevIface", iface},
+            {"RefMethod", "ref_method_serial"},
+            {"Flags", 0},
+            {"DevInfo", QJsonObject{{"Serial", "S-9"}, {"Type", type->typeName()}, {"Mod", type->modificationName()}}}};
+        const QJsonObject doc{
+            {"Version", HLConfig::currentVersion},
+            {"ConfigDevicesCtl",
+             QJsonObject{{"Devices", QJsonArray{QJsonObject{{"DevRef", devRef}, {"Config", QJsonObject()}}}}}}};
+        HLConfig cfg;
+        AcqError err;
+        cfg.load(doc, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const QList<HLConfigDevice *> devices = HLConfigDevicesCtl::fromRoot(&cfg)->allDevices();
+        QCOMPARE(devices.size(), 1);
+        const Acq::DeviceRef *ref = devices.at(0)->ref();
+        QVERIFY(ref);
+        QCOMPARE(devices.at(0)->plugin(), plugin);
+        QCOMPARE(ref->refType(), Acq::DeviceRef::defaultRefType());
+        QCOMPARE(ref->devInfo().modificationName(), type->modificationName());
+        QCOMPARE(ref->serial(), QStringLiteral("S-9"));
+        QCOMPARE(ref->iface().id(), iface);
+        QCOMPARE(ref->method().id(), Acq::DeviceRefMethods::serialNumber().id());
+        QCOMPARE(ref->displayText(), type->modificationName() + QStringLiteral(" (S-9)"));
+
+        const QJsonArray stored = storedDevices(cfg);
+        QCOMPARE(stored.size(), 1);
+        const QJsonObject back = stored.at(0).toObject().value("DevRef").toObject();
+        QCOMPARE(back.value("RefType").toString(), Acq::DeviceRef::defaultRefType());
+        QCOMPARE(back.value("DevInfo").toObject().value("Mod").toString(), type->modificationName());
     }
 
     void registryOrderAndLookups()
