@@ -12,6 +12,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString keyDelimiterParams = QStringLiteral("DelimiterParams");
@@ -107,8 +108,12 @@ void HLDataExportFormatCSVExporter::writeRow(HLRelTime time, const QVector<HLCha
 {
     const int count = std::min(values.size(), int(m_valueFormats.size()));
     writeField(m_timeFormat->text(HLChannelDataValue(time.toSecs())), count == 0);
-    for (int j = 0; j < count; ++j)
-        writeField(m_valueFormats[std::size_t(j)]->text(values.at(j)), j == count - 1);
+    for (int j = 0; j < count; ++j) {
+        // No value (before the channel's first sample, or not a number) is an empty field, as in the other formats.
+        const HLChannelDataValue &value = values.at(j);
+        const bool none = value.kind() == HLChannelDataValue::Real && !std::isfinite(value.toReal());
+        writeField(none ? QString() : m_valueFormats[std::size_t(j)]->text(value), j == count - 1);
+    }
     checkWritten(err);
 }
 

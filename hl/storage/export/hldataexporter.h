@@ -103,7 +103,8 @@ public:
     void writeColumnsHeader(AcqError &err);
     // The title of an exported channel: its custom name in the export settings, or its display name.
     QString channelTitle(HLConfigChannel *ch) const;
-    // The value a grid point gets before its channel's first sample.
+    // The value a grid point gets before its channel's first sample (an infinite double). Every format writes it,
+    // and any value that is not finite, as no value: an empty field or cell, a NaN in Mera's floating formats.
     static HLChannelDataValue missingValue();
 
 protected:

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 const QString keyExperimentName = QStringLiteral("ExperimentName");
@@ -26,6 +27,13 @@ const QString keyValueFormat = QStringLiteral("ValueFormat");
 const QString keyCreateDir = QStringLiteral("CreateDir");
 const QString headerSuffix = QStringLiteral(".mera");
 constexpr int channelBufferSize = 64 * 1024;
+
+// A floating-point sample: no value (before the channel's first sample, or not finite) is a quiet NaN.
+double floatSample(const HLChannelDataValue &value)
+{
+    const double d = value.toDouble();
+    return std::isfinite(d) ? d : std::numeric_limits<double>::quiet_NaN();
+}
 
 bool isIntegerKind(const HLChannelDataValue &value)
 {
@@ -44,7 +52,7 @@ public:
     bool writeValue(const HLDataExportFormatMeraValueParams &, HLDataExportFormatMeraChannelFile &file,
                     const HLChannelDataValue &value) const override
     {
-        const double d = value.toDouble();
+        const double d = floatSample(value);
         quint64 bits = 0;
         std::memcpy(&bits, &d, sizeof bits);
         char out[8];
@@ -64,7 +72,7 @@ public:
     bool writeValue(const HLDataExportFormatMeraValueParams &, HLDataExportFormatMeraChannelFile &file,
                     const HLChannelDataValue &value) const override
     {
-        const float f = float(value.toDouble());
+        const float f = float(floatSample(value));
         quint32 bits = 0;
         std::memcpy(&bits, &f, sizeof bits);
         char out[4];

@@ -6,6 +6,7 @@
 #include "hl/storage/export/hldataexportcsv.h"
 #include "hl/storage/export/hldataexporter.h"
 #include "hl/storage/export/hldataexportformat.h"
+#include "hl/storage/export/hldataexportmera.h"
 #include "hl/storage/export/hldataexportstoreddata.h"
 #include "hl/storage/hlstoragechannelreader.h"
 #include "tests/common/axwtest.h"
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -223,8 +225,8 @@ private slots:
         const QStringList lines = fx.lines();
         QCOMPARE(lines.size(), 1002);
         QCOMPARE(lines.at(0), QString("Time,d1. A,d1. B"));
-        QCOMPARE(lines.at(1), QString("0.000,0.000,inf"));
-        QCOMPARE(lines.at(1001), QString("1.000,1000.000,inf"));
+        QCOMPARE(lines.at(1), QString("0.000,0.000,"));
+        QCOMPARE(lines.at(1001), QString("1.000,1000.000,"));
         QCOMPARE(progress.steps, QStringList{"1/2"});
     }
 
@@ -278,7 +280,7 @@ private slots:
         QCOMPARE(a.size(), 51);
         QCOMPARE(a.mid(0, 12), QStringList({"10", "20", "20", "20", "20", "20", "20", "20", "20", "20", "20", "30"}));
         QCOMPARE(a.last(), QString("30"));
-        QCOMPARE(b.at(19), QString("inf"));
+        QCOMPARE(b.at(19), QString());
         QCOMPARE(b.at(21), QString("7"));
         QCOMPARE(b.at(30), QString("7"));
         QCOMPARE(b.at(31), QString("8"));
@@ -462,10 +464,10 @@ private slots:
         const QString p = commaPoint ? "," : ".";
         // B has no data: its column is missing throughout.
         const QJsonArray expected{QJsonArray{"Time", title, "d1. B"},
-                                  QJsonArray{"0" + p + "000", "1" + p + "500", "inf"},
-                                  QJsonArray{"0" + p + "001", "-2" + p + "250", "inf"},
-                                  QJsonArray{"0" + p + "002", "3" + p + "000", "inf"},
-                                  QJsonArray{"0" + p + "003", "4" + p + "000", "inf"}};
+                                  QJsonArray{"0" + p + "000", "1" + p + "500", ""},
+                                  QJsonArray{"0" + p + "001", "-2" + p + "250", ""},
+                                  QJsonArray{"0" + p + "002", "3" + p + "000", ""},
+                                  QJsonArray{"0" + p + "003", "4" + p + "000", ""}};
         QVERIFY2(rows == expected, QJsonDocument(rows).toJson(QJsonDocument::Compact).constData());
     }
 
@@ -488,5 +490,99 @@ private slots:
     }
 };
 AXW_TEST_CLASS(TestDataExportCsv)
+
+// Channels whose values start late, as frame results do (an average is known at the end of its frame), exported
+// in every format and read back: the grid times before a channel's first value hold no value, alike in every
+// format, and no "inf" or "nan" is written for them.
+class TestDataExportNoValue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameInEveryFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("meraValues");
+        QTest::newRow("csv") << "csv" << "";
+        QTest::newRow("lvm") << "lvm" << "";
+        QTest::newRow("xlsx") << "xlsx" << "";
+        QTest::newRow("mera R8") << "mera" << "R8";
+        QTest::newRow("mera R4") << "mera" << "R4";
+    }
+    void sameInEveryFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, meraValues);
+        ExportFixture fx({"A", "B", "C"});
+        fx.setFormat(format == "csv" ? "CSV" : format);
+        fx.data.total = HLRelTime(300 * ms);
+        fx.write(0, ramp(301), 0, ms);                  // 1 kHz from the start
+        fx.write(1, {2.5, 3.5, 4.5}, 100 * ms, 100 * ms); // one value per 100 ms frame, at the frame's end
+        fx.write(2, {-1.25, 7}, 200 * ms, 100 * ms);     // the same, its first frame later
+        fx.manual->setManualFreq(20);
+        fx.file = fx.tmp.filePath("out." + format);
+        if (format == "mera") {
+            auto *mera = fx.format<HLDataExportFormatMeraConfig>();
+            mera->setValueFormat(
+                HLDataExportFormatMeraValueFormats::fromJson(meraValues, HLDataExportFormatMeraValueFormats::r8()));
+            QVERIFY(QDir(fx.tmp.path()).mkdir("run"));
+            fx.file = fx.tmp.filePath("run");
+        }
+        QCOMPARE(fx.run().code(), 0);
+
+        // Every format's rows as [A, B, C]: a number, null for no value, or the text found instead.
+        const auto cell = [](const QString &text) -> QJsonValue {
+            bool ok = false;
+            const double v = text.toDouble(&ok);
+            return text.isEmpty() ? QJsonValue() : (ok && std::isfinite(v) ? QJsonValue(v) : QJsonValue(text));
+        };
+        QJsonArray rows;
+        if (format == "csv" || format == "lvm") {
+            const QString text = QString::fromUtf8(AxwTest::readFile(fx.file));
+            QVERIFY2(!text.contains(QRegularExpression("inf|nan", QRegularExpression::CaseInsensitiveOption)),
+                     qPrintable(text));
+        }
+        if (format == "csv") {
+            const QJsonArray read = pythonCsv(fx.file, "utf-8", ",", false);
+            for (int r = 1; r < read.size(); ++r) {
+                QJsonArray row;
+                for (int c = 1; c < read.at(r).toArray().size(); ++c)
+                    row.append(cell(read.at(r).toArray().at(c).toString()));
+                rows.append(row);
+            }
+        } else if (format == "lvm") {
+            rows = runReader("lvmread.py", {fx.file, "utf-8"}).object().value("rows").toArray();
+        } else if (format == "xlsx") {
+            for (const QJsonValue &v : runReader("xlsxread.py", {fx.file, "--xml"}).array())
+                QVERIFY2(std::isfinite(v.toString().toDouble()), qPrintable(v.toString()));
+            const QJsonArray read =
+                runReader("xlsxread.py", {fx.file}).array().at(0).toObject().value("rows").toArray();
+            for (int r = 1; r < read.size(); ++r) {
+                QJsonArray row;
+                for (int c = 1; c < read.at(r).toArray().size(); ++c) {
+                    const QJsonValue v = read.at(r).toArray().at(c);
+                    row.append(v.isNull() ? v : v.toArray().at(1));
+                }
+                while (row.size() < 3) // trailing empty cells
+                    row.append(QJsonValue());
+                rows.append(row);
+            }
+        } else {
+            const QJsonObject data =
+                runReader("meraread.py", {fx.tmp.filePath("run/run.mera")}).object().value("data").toObject();
+            const QJsonArray a = data.value("d1. A").toArray();
+            const QJsonArray b = data.value("d1. B").toArray();
+            const QJsonArray c = data.value("d1. C").toArray();
+            for (int r = 0; r < a.size(); ++r)
+                rows.append(QJsonArray{a.at(r), b.at(r), c.at(r)});
+        }
+        const QJsonValue none;
+        const QJsonArray expected{QJsonArray{0.0, none, none},     QJsonArray{50.0, 2.5, none},
+                                  QJsonArray{100.0, 2.5, none},    QJsonArray{150.0, 3.5, -1.25},
+                                  QJsonArray{200.0, 3.5, -1.25},   QJsonArray{250.0, 4.5, 7.0},
+                                  QJsonArray{300.0, 4.5, 7.0}};
+        QVERIFY2(rows == expected, QJsonDocument(rows).toJson(QJsonDocument::Compact).constData());
+    }
+};
+AXW_TEST_CLASS(TestDataExportNoValue)
 
 #include "tst_dataexport.moc"

@@ -36,6 +36,8 @@ struct MeraFixture : ExportFixture
 
 double number(const QJsonValue &v)
 {
+    if (v.isNull())
+        return std::nan("");
     return v.isString() ? (v.toString() == "inf" ? std::numeric_limits<double>::infinity() : std::nan(""))
                         : v.toDouble();
 }
@@ -154,7 +156,7 @@ private slots:
             QCOMPARE(u1.value("k1").toString(), QString("1"));
             for (int i = 0; i < a.size(); ++i)
                 QCOMPARE(number(u.at(i)), format == "R4" ? double(float(a.at(i))) : a.at(i));
-            QCOMPARE(number(t.at(0)), std::numeric_limits<double>::infinity());
+            QVERIFY(t.at(0).isNull()); // missing: no value
             QCOMPARE(number(t.at(2)), 1.0);
         }
     }

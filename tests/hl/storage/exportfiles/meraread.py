@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a Mera header (INI, Windows-1251, LF line ends) and the sample file of each channel section beside
-it, and prints them as JSON: the sections in order, their keys, and each channel's samples ("inf" and "nan"
-as texts). Fails (exit code 1) on a CR in the header or a sample file whose size is not whole samples.
+it, and prints them as JSON: the sections in order, their keys, and each channel's samples (a NaN, the
+format's "no value", as null; an infinity as its text). Fails (exit code 1) on a CR in the header or a sample
+file whose size is not whole samples.
 """
 import configparser
 import json
@@ -27,5 +28,5 @@ for s in sections[1:]:
     file = os.path.join(os.path.dirname(path), s + ".dat")
     assert os.path.getsize(file) % dtype.itemsize == 0, file
     values = numpy.fromfile(file, dtype=dtype)
-    data[s] = [v if math.isfinite(v) else str(v) for v in values.astype(float).tolist()]
+    data[s] = [None if math.isnan(v) else (v if math.isfinite(v) else str(v)) for v in values.astype(float).tolist()]
 print(json.dumps({"sections": sections, "keys": keys, "data": data}))
