@@ -4505,6 +4505,10 @@
         <source>Enabled</source>
         <translation>Включено</translation>
     </message>
+    <message>
+        <source>Commands are accepted from this computer and from the networks its interfaces are attached to.</source>
+        <translation>Команды принимаются от этого компьютера и из сетей, к которым подключены его интерфейсы.</translation>
+    </message>
 </context>
 <context>
     <name>HLRemoteUdpSend</name>
@@ -4553,6 +4557,10 @@
     <message>
         <source>Ignored remote control commands from %1: only computers on the networks of this computer may send them</source>
         <translation>Команды удалённого управления от %1 проигнорированы: отправлять их могут только компьютеры из сетей этого компьютера</translation>
+    </message>
+    <message>
+        <source>Ignored remote control commands sent by this station itself (it listens on a port it sends to)</source>
+        <translation>Команды удалённого управления, отправленные самой этой станцией, проигнорированы (она слушает порт, на который их отправляет)</translation>
     </message>
 </context>
 <context>

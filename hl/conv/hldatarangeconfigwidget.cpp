@@ -59,7 +59,8 @@ QString HLDataRangeConfigSubOpSetValue::mergeKey() const
 
 QString HLDataRangeConfigSubOpSetValue::description(const QString &parentName) const
 {
-    const QLocale locale = QTranslationSwitch::instance()->locale();
+    QLocale locale = QTranslationSwitch::instance()->locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString text =
         m_isMax ? rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 maximum value from %2 to %3 %4"))
                 : rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 minimum value from %2 to %3 %4"));

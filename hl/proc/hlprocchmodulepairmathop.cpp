@@ -35,6 +35,15 @@ void HLProcChModulePairMathOpChInst::processData(const HLMapIndex &key, const HL
     bool any = false;
     HLRelTime prevTime = HLRelTime::invalid();
     double prevValue = 0.0;
+    if (second.first()->firstTime() > s) {
+        // No listed block reaches back to s: the last sample before s is in the held block before them.
+        const int k = q1.blocks().indexOf(second.first());
+        if (k > 0) {
+            auto *p = static_cast<const HLChannelAnalogData *>(q1.blocks().at(k - 1).data());
+            prevTime = p->lastTime();
+            prevValue = p->samples().last();
+        }
+    }
     int it = 0;
     int cursor = 0;
     for (const HLChannelDataConstPtr &b : first) {

@@ -57,7 +57,7 @@ QJsonObject HLProcChModuleCalcParamOp::snapshot(HLConfigProcChModuleCalcParam *p
 
 void HLProcChModuleCalcParamOp::addFromSnapshot(HLConfigProcChModule *module,
                                                 const HLConfigProcChModuleCalcParamPlugin *kind,
-                                                const QJsonObject &json, AcqError &err)
+                                                const QJsonObject &json, AcqError &err, int at)
 {
     std::unique_ptr<HLConfigProcChModuleCalcParam> param(kind ? kind->createParam(module) : nullptr);
     if (!param) {
@@ -71,7 +71,7 @@ void HLProcChModuleCalcParamOp::addFromSnapshot(HLConfigProcChModule *module,
         return;
     }
     // The module owns it from here on, or deletes it when it refuses it.
-    module->addCalcParam(param.release(), err);
+    module->addCalcParam(param.release(), err, at);
 }
 
 void HLProcChModuleCalcParamOp::removeByKey(HLConfigProcChModule *module, const QString &key, AcqError &err)
@@ -129,12 +129,13 @@ void HLProcChModuleCalcParamRemoveOp::execModule(HLConfigProcChModule *module, A
         return;
     // The parameter as it is now: a redo after other changes takes those along on its undo.
     m_json = snapshot(param);
+    m_index = module->calcParams().indexOf(param);
     module->removeCalcParam(paramKey());
 }
 
 void HLProcChModuleCalcParamRemoveOp::undoModule(HLConfigProcChModule *module, AcqError &err)
 {
-    addFromSnapshot(module, m_kind, m_json, err);
+    addFromSnapshot(module, m_kind, m_json, err, m_index);
 }
 
 // HLProcChModuleCalcParamSpecOp

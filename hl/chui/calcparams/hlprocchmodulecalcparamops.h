@@ -33,10 +33,11 @@ public:
     static QJsonObject snapshot(HLConfigProcChModuleCalcParam *param);
 
 protected:
-    // A new parameter of kind loaded from json, added to module at its place in the module's order; the module's
-    // error (-22 for a key it holds) or the load's error in err, and nothing added, on failure.
+    // A new parameter of kind loaded from json, added to module at its place in the module's order (at index at
+    // when that is among the parameters of its kind); the module's error (-22 for a key it holds) or the load's
+    // error in err, and nothing added, on failure.
     static void addFromSnapshot(HLConfigProcChModule *module, const HLConfigProcChModuleCalcParamPlugin *kind,
-                                const QJsonObject &json, AcqError &err);
+                                const QJsonObject &json, AcqError &err, int at = -1);
     // Takes the parameter with key out of module (deleted), or fails with "Specified object not found".
     static void removeByKey(HLConfigProcChModule *module, const QString &key, AcqError &err);
 
@@ -64,7 +65,8 @@ private:
     QJsonObject m_json;
 };
 
-// Removes a parameter; undo makes it anew from its stored form, at its place in the module's order.
+// Removes a parameter; undo makes it anew from its stored form, at the place it had (among several of its
+// kind too).
 class HLProcChModuleCalcParamRemoveOp : public HLProcChModuleCalcParamOp
 {
 public:
@@ -80,6 +82,8 @@ protected:
 private:
     const HLConfigProcChModuleCalcParamPlugin *m_kind;
     QJsonObject m_json;
+    // The parameter's index in its module's list when it was removed.
+    int m_index = -1;
 };
 
 // Base of the operations on one existing parameter: each run finds it by key and runs the level's own pair.

@@ -29,6 +29,17 @@ QString number(double value)
     return locale.toString(value, 'g', 6);
 }
 
+// Unitless, then the units of every unit group, the discrete, digital and information ones included.
+QList<const Acq::Unit *> outUnits()
+{
+    QList<const Acq::Unit *> units{&Acq::Units::Special::unitless()};
+    for (const Acq::Unit *unit : Acq::UnitsStorage::allUnits()) {
+        if (unit != &Acq::Units::Special::unitless())
+            units.append(unit);
+    }
+    return units;
+}
+
 // One value of the module: exec applies the new one, undo the old one. Never merges.
 template <class T> class LinearTransfOp : public HLProcChModuleSpecOp
 {
@@ -214,8 +225,7 @@ void HLProcChModuleLinearTransfGenConfigWidget::setConfig(HLProcChModuleLinearTr
     m_module = module;
     {
         const HLConfigWidgetUpdateGuard guard(m_updating);
-        m_outUnit->setUnits(module ? module->root() : nullptr, Acq::UnitsStorage::valueUnits(),
-                            &Acq::Units::Special::unitless());
+        m_outUnit->setUnits(module ? module->root() : nullptr, outUnits(), &Acq::Units::Special::unitless());
     }
     if (editEnabled) {
         connect(m_outUnit, &HLUnitSelectionWidget::unitChanged, this,

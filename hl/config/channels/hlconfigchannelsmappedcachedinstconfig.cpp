@@ -21,7 +21,7 @@ HLConfigChannelsMappedCachedInstConfig::~HLConfigChannelsMappedCachedInstConfig(
     clearConfigs();
 }
 
-void HLConfigChannelsMappedCachedInstConfig::clearConfigs()
+void HLConfigChannelsMappedCachedInstConfig::clearConfigs(bool announce)
 {
     const QList<HLConfigChannelMapped *> cfgs = m_configs;
     m_configs.clear();
@@ -30,6 +30,9 @@ void HLConfigChannelsMappedCachedInstConfig::clearConfigs()
     m_keyOf.clear();
     for (HLConfigChannelMapped *c : cfgs) {
         disconnect(c, nullptr, this, nullptr);
+        disconnect(c->mappedPtr().channelPtr(), nullptr, this, nullptr);
+        if (announce)
+            emit channelMappedConfigRemoved(c);
         delete c;
     }
 }
@@ -302,7 +305,7 @@ void HLConfigChannelsMappedCachedInstConfig::insertConfig(HLConfigChannelMapped 
     // A setting whose channel leaves without its removal is no longer placed by rank.
     connect(ptr, &HLConfigChannelPtr::channelRemoved, this, [this] { m_orderChecked = false; });
     emit channelMappedConfigAppend(cfg);
-    connect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+    connect(cfg, &HLStoredObject::modified, this, [this, cfg] { onChannelConfigChanged(cfg); });
 }
 
 HLConfigChannelMapped *HLConfigChannelsMappedCachedInstConfig::addMappedConfig(HLConfigChannel *ch)
@@ -355,14 +358,13 @@ void HLConfigChannelsMappedCachedInstConfig::removeMappedConfig(const HLConfigCh
         return;
     }
     takeConfig(cfg);
-    disconnect(cfg, &HLStoredObject::modified, this, &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+    disconnect(cfg, &HLStoredObject::modified, this, nullptr);
     emit channelMappedConfigRemoved(cfg);
     delete cfg;
 }
 
-void HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged()
+void HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged(HLConfigChannelMapped *cfg)
 {
-    auto *cfg = qobject_cast<HLConfigChannelMapped *>(sender());
     if (!cfg)
         return;
     emit channelMappedConfigChanged(cfg);
@@ -409,8 +411,7 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsRemoved(const QList<HLCon
             saved.append(obj);
             unindexConfig(cfg);
             disconnect(cfg->mappedPtr().channelPtr(), nullptr, this, nullptr);
-            disconnect(cfg, &HLStoredObject::modified, this,
-                       &HLConfigChannelsMappedCachedInstConfig::onChannelConfigChanged);
+            disconnect(cfg, &HLStoredObject::modified, this, nullptr);
             gone.append(cfg);
         }
         m_removedCache.insert(ch->configKey(), saved);
@@ -465,7 +466,8 @@ void HLConfigChannelsMappedCachedInstConfig::onChannelsMoved(const QList<HLConfi
 void HLConfigChannelsMappedCachedInstConfig::loadConfig(const QJsonObject &json, AcqError &err)
 {
     m_removedCache.clear();
-    clearConfigs();
+    // The settings in place leave announced, so that views over the list drop their rows.
+    clearConfigs(true);
     const QJsonArray arr = json.value(listKey()).toArray();
     for (const QJsonValue &v : arr) {
         const QJsonObject el = v.toObject();

@@ -56,7 +56,8 @@ public slots:
     void onChannelsAppend(const QList<HLConfigChannel *> &chs);
     void onChannelsRemoved(const QList<HLConfigChannel *> &chs);
     void onChannelsMoved(const QList<HLConfigChannel *> &chs);
-    void onChannelConfigChanged();
+    // Connected to each setting's modified with the setting bound.
+    void onChannelConfigChanged(HLConfigChannelMapped *cfg);
 
 private:
     void insertConfig(HLConfigChannelMapped *cfg);
@@ -74,7 +75,8 @@ private:
     void extendRank(const QList<HLConfigChannel *> &chs);
     // Takes cfg out of the list and the index; the caller deletes it.
     void takeConfig(HLConfigChannelMapped *cfg);
-    void clearConfigs();
+    // Deletes every setting; announce: each leaves with channelMappedConfigRemoved first.
+    void clearConfigs(bool announce = false);
     // The settings whose channel key is key, in list order (null when none).
     const QList<HLConfigChannelMapped *> *configsOfKey(const QString &key) const;
     // cfg is at pos in the list.

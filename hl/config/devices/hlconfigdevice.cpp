@@ -225,12 +225,18 @@ void HLConfigDevice::setDeviceRef(Acq::DeviceRef *ref)
     }
 }
 
-int HLConfigDevice::appendChild(HLConfigDevice *child)
+int HLConfigDevice::appendChild(HLConfigDevice *child, int at)
 {
-    int idx = 0;
+    int first = 0;
     const int pos = child->ref()->position();
+    while (first < m_children.size() && m_children.at(first)->ref()->position() < pos)
+        ++first;
+    int idx = first;
     while (idx < m_children.size() && m_children.at(idx)->ref()->position() <= pos)
         ++idx;
+    // Among the children of an equal position any index keeps the order.
+    if (at >= first && at < idx)
+        idx = at;
     m_children.insert(idx, child);
     child->m_parent = this;
     if (m_devConfig && child->m_devConfig) {

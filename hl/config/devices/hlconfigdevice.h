@@ -105,8 +105,9 @@ public:
 
     // Replaces the reference (taken); the configuration gets its type information.
     void setDeviceRef(Acq::DeviceRef *ref);
-    // Inserts by reference position, after children of an equal position; returns the index.
-    int appendChild(HLConfigDevice *child);
+    // Inserts by reference position, after children of an equal position; returns the index. at >= 0: at that
+    // index when the position order allows it there (a re-pointed child keeps its place).
+    int appendChild(HLConfigDevice *child, int at = -1);
     void removeChild(HLConfigDevice *child);
     HLConfigChannel *findChannel(const QString &configKey) const;
 

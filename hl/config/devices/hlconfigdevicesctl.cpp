@@ -155,6 +155,9 @@ void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, Acq::DeviceRef 
         if (idx >= 0 && idx + 1 < m_topLevel.size())
             before = m_topLevel.at(idx + 1);
     }
+    // A child keeps its index among its parent's children (a crate among its server's), under the same parent or
+    // another one.
+    const int childIndex = device->parentDevice() ? device->parentDevice()->children().indexOf(device) : -1;
     const QList<HLConfigDevice *> children = device->children();
     for (HLConfigDevice *child : children)
         emit deviceAboutToRefChange(child);
@@ -166,7 +169,7 @@ void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, Acq::DeviceRef 
     detachDevice(device);
     device->setDeviceRef(newRef.release());
     setParentRefs(device);
-    attachDevice(device, before);
+    attachDevice(device, before, childIndex);
     const int to = allDevices().indexOf(device);
     if (from != to)
         m_sourceList.moveChannelSrc(from, to, subtree.size());
@@ -305,11 +308,11 @@ void HLConfigDevicesCtl::appendSubtree(QList<HLConfigDevice *> &list, HLConfigDe
         appendSubtree(list, child);
 }
 
-void HLConfigDevicesCtl::attachDevice(HLConfigDevice *device, HLConfigDevice *before)
+void HLConfigDevicesCtl::attachDevice(HLConfigDevice *device, HLConfigDevice *before, int childIndex)
 {
     HLConfigDevice *parent = device->ref()->parentRef() ? findDevice(*device->ref()->parentRef()) : nullptr;
     if (parent) {
-        parent->appendChild(device);
+        parent->appendChild(device, childIndex);
     } else {
         const int idx = before ? m_topLevel.indexOf(before) : -1;
         m_topLevel.insert(idx < 0 ? m_topLevel.size() : idx, device);

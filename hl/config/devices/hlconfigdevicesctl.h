@@ -70,7 +70,9 @@ private:
     static void appendSubtree(QList<HLConfigDevice *> &list, HLConfigDevice *device);
     // Gives every device below device its parent's present reference as parent reference.
     static void setParentRefs(HLConfigDevice *device);
-    void attachDevice(HLConfigDevice *device, HLConfigDevice *before);
+    // A child goes to its parent at childIndex when the position order allows it there (else by position); a
+    // top-level device before before (at the end without it).
+    void attachDevice(HLConfigDevice *device, HLConfigDevice *before, int childIndex = -1);
     void detachDevice(HLConfigDevice *device);
     // Keeps the file-safe key of the device's reference and of its subtree's (a module's key holds its crate's),
     // as the device enters the tree: only this module changes references, so every placed device has its key.

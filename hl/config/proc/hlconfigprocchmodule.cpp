@@ -101,10 +101,11 @@ void HLConfigProcChModule::setEnabled(bool en)
     emit enableStateChanged(en);
 }
 
-void HLConfigProcChModule::addCalcParam(HLConfigProcChModuleCalcParam *param, AcqError &err)
+void HLConfigProcChModule::addCalcParam(HLConfigProcChModuleCalcParam *param, AcqError &err, int at)
 {
     if (!param)
         return;
+    int first = -1;
     int pos = -1;
     for (int i = 0; i < m_params.size(); ++i) {
         if (m_params.at(i)->key() == param->key()) {
@@ -112,11 +113,17 @@ void HLConfigProcChModule::addCalcParam(HLConfigProcChModuleCalcParam *param, Ac
             delete param;
             return;
         }
+        if (first < 0 && !m_params.at(i)->orderedBefore(param))
+            first = i;
         if (pos < 0 && param->orderedBefore(m_params.at(i)))
             pos = i;
     }
     if (pos < 0)
         pos = m_params.size();
+    if (first < 0)
+        first = pos;
+    if (at >= first && at < pos)
+        pos = at;
     m_params.insert(pos, param);
     onParamAppend(pos, param);
     connect(param, &HLConfigProcChModuleCalcParam::enableStateChanged, this,

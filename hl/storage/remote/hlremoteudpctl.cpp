@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <cmath>
 
 #include <netinet/in.h>
@@ -194,10 +195,41 @@ void HLRemoteUdpSenderFilter::refresh()
     m_sinceRefresh.start();
 }
 
-bool HLRemoteUdpSenderFilter::accepts(const QHostAddress &sender)
+void HLRemoteUdpSenderFilter::setOwnSenders(const QList<HLRemoteUdpSendSocket *> &sockets)
+{
+    m_own.clear();
+    for (HLRemoteUdpSendSocket *socket : sockets)
+        m_own.append(socket);
+}
+
+bool HLRemoteUdpSenderFilter::isOwnSender(const QHostAddress &sender, quint16 port)
+{
+    if (port == 0 || std::none_of(m_own.cbegin(), m_own.cend(), [port](const QPointer<HLRemoteUdpSendSocket> &s) {
+            return s && s->socket()->localPort() == port;
+        }))
+        return false;
+    if (sender.isLoopback())
+        return true;
+    for (const QNetworkAddressEntry &entry : qAsConst(m_networks)) {
+        if (entry.ip() == sender)
+            return true;
+    }
+    return false;
+}
+
+bool HLRemoteUdpSenderFilter::accepts(const QHostAddress &sender, quint16 port)
 {
     if (!m_sinceRefresh.isValid())
         refresh();
+    if (isOwnSender(sender, port)) {
+        if (!m_ownReported) {
+            m_ownReported = true;
+            Acq::Log::instance()->info(
+                tr("Ignored remote control commands sent by this station itself (it listens on a port it sends "
+                   "to)"));
+        }
+        return false;
+    }
     if (isOnNetworks(sender, m_networks))
         return true;
     // The computer's networks may have changed since (a cable plugged in, a new lease).
@@ -262,11 +294,12 @@ void HLRemoteUdpRecvSocket::proecessDgram()
         const qint64 size = m_socket->pendingDatagramSize();
         QByteArray data(int(qMax<qint64>(size, 0)), Qt::Uninitialized);
         QHostAddress sender;
-        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender);
+        quint16 senderPort = 0;
+        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender, &senderPort);
         if (read < 0)
             break;
         data.truncate(int(read));
-        if (m_active && (!m_filter || m_filter->accepts(sender)))
+        if (m_active && (!m_filter || m_filter->accepts(sender, senderPort)))
             emit datagramRecvd(data);
     }
 }
@@ -297,6 +330,11 @@ void HLRemoteUdpRecv::setup(HLExecScheme *scheme, const HLConfigRemoteUdpRecv &c
             delete socket;
         }
     }
+}
+
+void HLRemoteUdpRecv::ignoreSendersOf(const HLRemoteUdpSend *send)
+{
+    m_filter.setOwnSenders(send ? send->sockets() : QList<HLRemoteUdpSendSocket *>());
 }
 
 void HLRemoteUdpRecv::setActive(bool active)
@@ -355,6 +393,7 @@ void HLRemoteUdpCtl::postCreate(HLExecScheme *scheme, const QSharedPointer<HLExe
         return;
     m_send->setup(scheme, *settings->send(), writeCtrl);
     m_recv->setup(scheme, *settings->recv(), writeCtrl);
+    m_recv->ignoreSendersOf(m_send);
 }
 
 void HLRemoteUdpCtl::start(HLExecSessionInfo *)

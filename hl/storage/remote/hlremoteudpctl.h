@@ -12,6 +12,7 @@
 #include <QList>
 #include <QNetworkAddressEntry>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 class HLConfigRemoteUdpRecv;
@@ -104,15 +105,18 @@ private:
 };
 
 // Who may send commands: this computer and the hosts on the networks its interfaces are attached to (as a
-// link-local protocol checks its sources). The list of those networks is read again, at most once a second,
-// when a sender is not on it.
+// link-local protocol checks its sources), except the station's own sending sockets, whose notifications
+// come back when it sends to a port it listens on. The list of those networks is read again, at most once a
+// second, when a sender is not on it.
 class HLRemoteUdpSenderFilter
 {
     Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpSenderFilter)
 public:
     HLRemoteUdpSenderFilter();
 
-    bool accepts(const QHostAddress &sender);
+    // The sending sockets whose datagrams are not commands.
+    void setOwnSenders(const QList<HLRemoteUdpSendSocket *> &sockets);
+    bool accepts(const QHostAddress &sender, quint16 port);
 
     // sender is one of the addresses or lies in the network of one of them (an entry without a prefix
     // length stands for its address alone).
@@ -121,8 +125,14 @@ public:
 private:
     void refresh();
 
+    // A datagram from one of this computer's addresses and the port of an own sending socket.
+    bool isOwnSender(const QHostAddress &sender, quint16 port);
+
     QList<QNetworkAddressEntry> m_networks;
     QElapsedTimer m_sinceRefresh;
+    // Their ports are read when a datagram comes: a socket whose bind failed gets one at its first send.
+    QList<QPointer<HLRemoteUdpSendSocket>> m_own;
+    bool m_ownReported = false;
     // Senders already reported in the log (a bounded set).
     QSet<QString> m_reported;
 };
@@ -169,6 +179,8 @@ public:
     // scheme's error tracker and left out.
     void setup(HLExecScheme *scheme, const HLConfigRemoteUdpRecv &config, HLStorageWriteCtrl *writeCtrl);
     void setActive(bool active);
+    // What send's sockets send and comes back to a listen port is ignored.
+    void ignoreSendersOf(const HLRemoteUdpSend *send);
 
     const QList<HLRemoteUdpRecvSocket *> &sockets() const { return m_sockets; }
 

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 HLRemoteUdpRecvConfigWidget::HLRemoteUdpRecvConfigWidget(QWidget *parent)
@@ -24,6 +25,10 @@ HLRemoteUdpRecvConfigWidget::HLRemoteUdpRecvConfigWidget(QWidget *parent)
     m_en = new QCheckBox(m_group);
     m_en->setObjectName(QStringLiteral("en"));
     groupLayout->addWidget(m_en);
+    m_senders = new QLabel(m_group);
+    m_senders->setObjectName(QStringLiteral("senders"));
+    m_senders->setWordWrap(true);
+    groupLayout->addWidget(m_senders);
     m_listenPoints = new HLRemoteUdpListenPointsConfigWidget(m_group);
     m_listenPoints->setObjectName(QStringLiteral("listenPoints"));
     groupLayout->addWidget(m_listenPoints);
@@ -47,6 +52,8 @@ void HLRemoteUdpRecvConfigWidget::retranslateUi()
 {
     m_group->setTitle(tr("UDP commands receive"));
     m_en->setText(tr("Enabled"));
+    m_senders->setText(tr("Commands are accepted from this computer and from the networks its interfaces are "
+                          "attached to."));
 }
 
 void HLRemoteUdpRecvConfigWidget::setConfig(HLConfigRemoteUdpRecv *recv, bool editEnabled)

@@ -8,6 +8,7 @@ class HLRemoteUdpListenPointsConfigWidget;
 class HLRemoteUdpMcastGroupsConfigWidget;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 
 // The receiving column of the remote-control page: whether commands are received, the listen ports and the
 // multicast groups of the selected port. Every edit is one operation; without edit rights nothing can be changed.
@@ -39,6 +40,8 @@ public slots:
 private:
     QGroupBox *m_group;
     QCheckBox *m_en;
+    // Says from where commands are taken ("senders").
+    QLabel *m_senders;
     HLRemoteUdpListenPointsConfigWidget *m_listenPoints;
     HLRemoteUdpMcastGroupsConfigWidget *m_mcastGroups;
 };

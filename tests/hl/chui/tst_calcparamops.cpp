@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(keys(m), (QStringList{"P", "Q", "M1", "M2"}));
     }
 
+    // An undone removal of one of several of a kind puts it back where it was among them, outputs too; a redo
+    // and its undo keep that.
+    void undoneRemovalAmongSeveralKeepsItsPlace()
+    {
+        Fixture f;
+        TstModule *m = f.addModule(QString(), true);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(tracker()->execute(new HLProcChModuleCalcParamAddOp(newParam(m, kindMulti).get())));
+        QVERIFY(tracker()->execute(new HLProcChModuleCalcParamRemoveOp(param(m, "M2"))));
+        QVERIFY(tracker()->execute(new HLProcChModuleCalcParamRemoveOp(param(m, "M1"))));
+        QCOMPARE(keys(m), (QStringList{"P", "Q", "M3"}));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(keys(m), (QStringList{"P", "Q", "M1", "M3"}));
+        QVERIFY(tracker()->undo());
+        const QStringList all{"P", "Q", "M1", "M2", "M3"};
+        QCOMPARE(keys(m), all);
+        QCOMPARE(outs(m), (QStringList{"X.P", "X.Q", "X.M1", "X.M2", "X.M3", "Y.P", "Y.Q", "Y.M1", "Y.M2", "Y.M3"}));
+        QVERIFY(tracker()->redo());
+        QVERIFY(tracker()->undo());
+        QCOMPARE(keys(m), all);
+    }
+
     void targetGone_data()
     {
         QTest::addColumn<QString>("gone");

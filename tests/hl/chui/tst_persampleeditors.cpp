@@ -1,4 +1,5 @@
 #include "acq/core/acqunits.h"
+#include "acq/core/acqunitsstorage.h"
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsconfigwidget.h"
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsmodel.h"
 #include "hl/chui/hlprocchmoduleoutputchannelsmodel.h"
@@ -200,6 +201,26 @@ private slots:
         QCOMPARE(tracker()->historySize(), 1); // refreshing the controls records nothing either
     }
 
+    // The output unit may be any unit of any group, the discrete, digital and information ones too; unitless
+    // comes first and once.
+    void linearOffersEveryUnitGroup()
+    {
+        Fixture f;
+        HLProcChModuleLinearTransfConfig *m = addLinear(f);
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        HLProcChModuleLinearTransfGenConfigWidget *gen = linearGen(editor.get());
+        const QList<const Acq::Unit *> units = gen->outUnit()->units();
+        QCOMPARE(units.first(), &Acq::Units::Special::unitless());
+        QCOMPARE(units.count(&Acq::Units::Special::unitless()), 1);
+        QCOMPARE(units.size(), Acq::UnitsStorage::allUnits().size());
+        for (const Acq::UnitGroup *group : Acq::UnitsStorage::allGroups()) {
+            for (const Acq::Unit *unit : group->units())
+                QVERIFY2(units.contains(unit), qPrintable(unit->id()));
+        }
+        gen->outUnit()->setUnit(Acq::Units::Discrete::logicalLevel());
+        QCOMPARE(&m->outUnit(), &Acq::Units::Discrete::logicalLevel());
+    }
+
     // The unit operation comes only with a real change; a k within the fuzzy margin records nothing.
     void linearNoEffectRecordsNothing()
     {
@@ -371,8 +392,7 @@ private slots:
         range->maxBox()->setValue(500.0);
         QCOMPARE(integral(m)->manualRange()->maxValue(), 500.0);
         QCOMPARE(undoText(),
-                 QStringLiteral("Change process module 'T' output channels range maximum value from %1 to 500 V")
-                     .arg(QTranslationSwitch::instance()->locale().toString(1000.0, 'g', 6)));
+                 QStringLiteral("Change process module 'T' output channels range maximum value from 1000 to 500 V"));
         range->minBox()->setValue(-5.0);
         QCOMPARE(integral(m)->manualRange()->minValue(), -5.0);
         QCOMPARE(tracker()->historySize(), 2);

@@ -85,6 +85,43 @@ private slots:
         QCOMPARE(list.of(f.dev->ch(1))->value, 7);
     }
 
+    // A view that follows the list by its signals alone holds exactly the list's settings after a load, and
+    // changes of the loaded settings reach it.
+    void loadAnnouncesTheSettingsItReplaces()
+    {
+        TstMappedFixture f;
+        TstMappedList list(&f.g.cfg, f.input, -1);
+        list.addMappedConfig(f.dev->ch(0));
+        QList<HLConfigChannelMapped *> view = list.configs();
+        QList<HLConfigChannelMapped *> changed;
+        connect(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigAppend, &list,
+                [&](HLConfigChannelMapped *cfg) { view.insert(list.configs().indexOf(cfg), cfg); });
+        connect(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigRemoved, &list,
+                [&](HLConfigChannelMapped *cfg) { QVERIFY(view.removeOne(cfg)); });
+        connect(&list, &HLConfigChannelsMappedCachedInstConfig::channelMappedConfigChanged, &list,
+                [&](HLConfigChannelMapped *cfg) { changed.append(cfg); });
+        QCOMPARE(view.size(), 3);
+
+        QJsonObject doc;
+        static_cast<TstMapped *>(list.configs().last())->setValue(5);
+        list.save(doc);
+        for (int round = 0; round < 2; ++round) {
+            AcqError err;
+            list.load(doc, err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(view, list.configs());
+            QCOMPARE(list.configs().size(), 3);
+        }
+
+        QVERIFY(!list.isModified());
+        changed.clear();
+        auto *b = static_cast<TstMapped *>(list.configs().last());
+        QCOMPARE(b->value, 5);
+        b->setValue(6);
+        QCOMPARE(changed, QList<HLConfigChannelMapped *>{b});
+        QVERIFY(list.isModified());
+    }
+
     void instanceNumbers()
     {
         TstMappedFixture f;

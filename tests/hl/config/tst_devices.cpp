@@ -467,6 +467,55 @@ private slots:
         QCOMPARE(devices->sourceList().sources().at(2), mod->channelSource());
     }
 
+    // A re-pointed crate keeps its place among its server's crates, on the same server or on another; the
+    // channel sources follow the tree.
+    void repointedCrateKeepsItsPlace()
+    {
+        HLConfig cfg;
+        auto *devices = HLConfigDevicesCtl::fromRoot(&cfg);
+        AcqError err;
+        const std::unique_ptr<Acq::MBXServiceRef> other(serverRef(0x0a000001));
+        auto crateOn = [](const Acq::MBXServiceRef &server, const QString &serial) {
+            return new Acq::MBXCrateRef(Acq::MBXCrateInfo(Acq::MBXCrateTypeInfo::cn16(), serial),
+                                        Acq::DeviceInterfaces::ethernet(), server);
+        };
+        HLConfigDevice *local = devices->addDevice(plugin("mbxd"), serverRef(), err);
+        QList<HLConfigDevice *> crates;
+        for (const char *serial : {"C1", "C2", "C3"})
+            crates << devices->addDevice(plugin("MBXCrate"), crateRef(serial), err);
+        HLConfigDevice *mod = devices->addDevice(plugin("MBX310"), moduleRef("C1", 2, "A"), err);
+        HLConfigDevice *remote = devices->addDevice(plugin("mbxd"), other->clone(), err);
+        HLConfigDevice *d1 = devices->addDevice(plugin("MBXCrate"), crateOn(*other, "D1"), err);
+        HLConfigDevice *d2 = devices->addDevice(plugin("MBXCrate"), crateOn(*other, "D2"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const auto sourcesFollow = [devices] {
+            QList<HLConfigChannelsSource *> sources;
+            for (HLConfigDevice *dev : devices->allDevices())
+                sources << dev->channelSource();
+            return devices->sourceList().sources() == sources;
+        };
+
+        devices->changeDeviceRef(crates.at(0), crateRef("C4"), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(local->children(), crates);
+        QCOMPARE(crates.at(0)->ref()->serial(), QStringLiteral("C4"));
+        QCOMPARE(devices->allDevices().indexOf(mod), 2);
+        QVERIFY(sourcesFollow());
+
+        devices->changeDeviceRef(crates.at(1), crateOn(*other, "C2"), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(local->children(), (QList<HLConfigDevice *>{crates.at(0), crates.at(2)}));
+        QCOMPARE(remote->children(), (QList<HLConfigDevice *>{d1, crates.at(1), d2}));
+        QVERIFY(sourcesFollow());
+
+        // Saved and loaded again in that order.
+        const QStringList names = treeNames(devices);
+        HLConfig again;
+        again.load(AxwTest::saved(cfg), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(treeNames(HLConfigDevicesCtl::fromRoot(&again)), names);
+    }
+
     // A module's key holds its crate's: after the crate is re-pointed, a module of another serial in the same
     // slot is refused as the same device under the new crate and accepted under the crate's old serial.
     void placementKeysFollowARepointedCrate()

@@ -2,6 +2,7 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
@@ -54,6 +55,36 @@ private slots:
         QCOMPARE(widget.maxBox()->value(), 10.0);
         QCOMPARE(widget.focusWidget(), widget.maxBox());
         QCOMPARE(owner.received(), 2);
+    }
+
+    // Values in the texts are in the language's format without group separators.
+    void valueTextsWithoutGroupSeparator_data()
+    {
+        QTest::addColumn<bool>("isMax");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("maximum 1000") << true << 1000.0 << "Change r maximum value from 10 to 1000 V";
+        QTest::newRow("minimum -12345.5") << false << -12345.5 << "Change r minimum value from -10 to -12345.5 V";
+        QTest::newRow("maximum 99999.9") << true << 99999.9 << "Change r maximum value from 10 to 99999.9 V";
+    }
+    void valueTextsWithoutGroupSeparator()
+    {
+        QFETCH(bool, isMax);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QTranslationSwitch *language = QTranslationSwitch::instance();
+        const QString before = language->language();
+        language->setLanguage(QStringLiteral("en"));
+        HLConfig root;
+        HLConfigModificationTracker::instance()->setConfig(&root);
+        HLConfigDataManualValueRange range(&root, {&Acq::Units::Voltage::V()}, -10, 10);
+        HLDataRangeConfigWidget widget;
+        RangeOwner owner(&widget, QStringLiteral("r"));
+        widget.setExecutor(&owner);
+        widget.setRange(&range);
+        (isMax ? widget.maxBox() : widget.minBox())->setValue(value);
+        language->setLanguage(before);
+        QCOMPARE(owner.descriptions.value(0), text);
     }
 
     void followsOnlyTheLastDescriptor()

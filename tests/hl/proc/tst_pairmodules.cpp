@@ -383,6 +383,23 @@ private slots:
                    .add(0, 1, tstAnalog(0, 2 * ms, {0, 2}))
                    .add(0, 1, tstAnalog(4 * ms, 2 * ms, {4}))
             << QStringList{"0:0,1|0:0,-1|0:0,0|0:nan,0", "2:2,3,4|2:-2,-3,-4|2:0,0,0|2:0,0,0"};
+        // The pass over [3 ms, 3 ms] meets no second block: the sample at 2 ms, held from an earlier call, is
+        // the previous one, whichever input's blocks come first.
+        const QStringList across{"3:3|3:-3|3:0|3:0", "4:4,5|4:-4,-5|4:0,0|4:0,0"};
+        QTest::newRow("second first: interpolated across calls")
+            << TstFeed()
+                   .add(0, 1, tstAnalog(2 * ms, ms, {2}))
+                   .add(0, 0, tstAnalog(3 * ms, ms, {0}))
+                   .add(0, 1, tstAnalog(4 * ms, 2 * ms, {4, 6}))
+                   .add(0, 0, tstAnalog(4 * ms, ms, {0, 0}))
+            << across;
+        QTest::newRow("first first: interpolated across calls")
+            << TstFeed()
+                   .add(0, 0, tstAnalog(3 * ms, ms, {0}))
+                   .add(0, 1, tstAnalog(2 * ms, ms, {2}))
+                   .add(0, 1, tstAnalog(4 * ms, 2 * ms, {4, 6}))
+                   .add(0, 0, tstAnalog(4 * ms, ms, {0, 0}))
+            << across;
     }
     void math()
     {
@@ -396,6 +413,90 @@ private slots:
         EmissionLog log(&inst);
         tstDeliver(feed, &inst);
         QCOMPARE(log.emissions, out);
+    }
+
+    // Two analog channels at mixed rates and phases, cut into blocks of random sizes and delivered in a random
+    // interleaving: each first sample is output once, in order, with the second channel's value at its time
+    // (its own sample, linear between its neighbours, its first sample before it starts).
+    void mathRandomFeeds_data()
+    {
+        QTest::addColumn<int>("step1");
+        QTest::addColumn<int>("step2");
+        QTest::addColumn<int>("phase2");
+        QTest::newRow("identical timing") << 2 << 2 << 0;
+        QTest::newRow("same rate, second half a step later") << 2 << 2 << 1;
+        QTest::newRow("second slower") << 2 << 6 << 0;
+        QTest::newRow("second slower, shifted") << 1 << 5 << 3;
+        QTest::newRow("second faster, shifted") << 6 << 2 << 1;
+        QTest::newRow("rates 2:3") << 2 << 3 << 0;
+    }
+    void mathRandomFeeds()
+    {
+        QFETCH(int, step1);
+        QFETCH(int, step2);
+        QFETCH(int, phase2);
+        const qint64 dt1 = step1 * ms;
+        const qint64 dt2 = step2 * ms;
+        const qint64 t2 = phase2 * ms;
+        auto split = [](QRandomGenerator &rng, const QVector<double> &v, qint64 t0, qint64 dt) {
+            HLChannelDataConstList blocks;
+            for (int i = 0; i < v.size();) {
+                const int count = std::min(int(v.size()) - i, 1 + int(rng.bounded(6)));
+                blocks << tstAnalog(t0 + i * dt, dt, v.mid(i, count));
+                i += count;
+            }
+            return blocks;
+        };
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            QRandomGenerator rng(seed * 1000 + quint32(step1 * 100 + step2 * 10 + phase2));
+            QVector<double> a(120);
+            QVector<double> b(a.size() * step1 / step2 + 3);
+            for (double &x : a)
+                x = rng.bounded(100);
+            for (double &x : b)
+                x = rng.bounded(100);
+            const HLChannelDataConstList first = split(rng, a, 0, dt1);
+            const HLChannelDataConstList second = split(rng, b, t2, dt2);
+
+            MathFixture f(HLProcChModulePlugin::pairMathOpId(), {&HLProcChModulePairMathOpConfig::addPlugin()});
+            HLProcChModulePairMathOpChInst inst(f.config);
+            std::vector<qint64> times;
+            std::vector<double> sums;
+            QObject::connect(&inst, &HLChannelsDataSource::chDataReceived, [&](const HLChannelDataConstList &list) {
+                auto *d = dynamic_cast<const HLChannelAnalogData *>(list.value(0).data());
+                QVERIFY(list.size() == 1 && d);
+                for (int i = 0; i < d->count(); ++i) {
+                    times.push_back(d->firstTime().fractCnt() + d->dt().fractCnt() * i);
+                    sums.push_back(d->samples().at(i));
+                }
+            });
+            for (int i = 0, k = 0; i < first.size() || k < second.size();) {
+                if (k == second.size() || (i < first.size() && rng.bounded(2)))
+                    inst.processData(HLMapIndex(0, 0), first.at(i++));
+                else
+                    inst.processData(HLMapIndex(0, 1), second.at(k++));
+            }
+
+            const qint64 common = std::min(first.last()->lastTime().fractCnt(), second.last()->lastTime().fractCnt());
+            QCOMPARE(qint64(times.size()), common / dt1 + 1);
+            for (size_t i = 0; i < times.size(); ++i) {
+                const qint64 t = qint64(i) * dt1;
+                QCOMPARE(times[i], t);
+                double y = b.first();
+                if (t > t2) {
+                    const qint64 k = (t - t2) / dt2;
+                    const double r = double(t - t2 - k * dt2) / double(dt2);
+                    y = r == 0 ? b.at(int(k)) : b.at(int(k)) + (b.at(int(k) + 1) - b.at(int(k))) * r;
+                }
+                if (std::abs(sums[i] - (a.at(int(i)) + y)) > 1e-9)
+                    QFAIL(qPrintable(QStringLiteral("seed %1, sample %2 at %3 ms: %4, not %5")
+                                         .arg(seed)
+                                         .arg(i)
+                                         .arg(t / ms)
+                                         .arg(sums[i])
+                                         .arg(a.at(int(i)) + y)));
+            }
+        }
     }
 
     // A pair without a second channel: the module subscribes nothing for it.

@@ -28,6 +28,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -236,6 +237,17 @@ private slots:
         recvWidget()->enabledBox()->click();
         QVERIFY(portList()->isEnabled());
         QVERIFY(groupList()->isEnabled());
+    }
+
+    // The receiving column says from where commands are taken, in one line of its own, read-only or not.
+    void acceptedSendersNamed()
+    {
+        bind(false);
+        auto *label = recvWidget()->findChild<QLabel *>(QStringLiteral("senders"));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Commands are accepted from this computer and from the networks its "
+                                               "interfaces are attached to."));
     }
 
     // Without edit rights every box and list is disabled, there is no tool bar, and no slot makes an operation or

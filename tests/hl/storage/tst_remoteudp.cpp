@@ -1,3 +1,4 @@
+#include "acq/core/acqlog.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/storage/remoteudptest.h"
 
@@ -310,6 +311,54 @@ private slots:
         run.deliver("stop", port);
         QTRY_COMPARE_WITH_TIMEOUT(probe.received().size(), 2, 30000);
         QCOMPARE(probe.received(), (QStringList{"start 10 ttl 64", "stop ttl 64"}));
+    }
+
+    // A station that sends its notifications to a port it listens on does not take them for commands (and says
+    // so once in the log); commands of other senders on this computer still count.
+    void ownNotificationsAreNoCommands()
+    {
+        // The probe gets each notification right after the station's own port (loopback delivers at once).
+        UdpProbe probe;
+        RemoteRun run;
+        const quint16 port = freeUdpPort();
+        run.addDest("127.0.0.1", port);
+        run.addDest("127.0.0.1", probe.port());
+        run.addListen(port);
+        run.create();
+        QVERIFY(run.errors.isEmpty());
+        run.start();
+        HLRemoteUdpRecvSocket *target = run.recvSocket(port);
+        QVERIFY(target);
+        HLStorageWriteCtrl *ctrl = run.ctrl();
+        QSignalSpy started(ctrl, &HLStorageWriteCtrl::writeStarted);
+        QSignalSpy restarted(ctrl, &HLStorageWriteCtrl::writeRestarted);
+        QSignalSpy stopped(ctrl, &HLStorageWriteCtrl::writeStopped);
+        QSignalSpy log(Acq::Log::instance(), &Acq::Log::message);
+        const auto echoed = [&](int n) {
+            QTRY_VERIFY_WITH_TIMEOUT(probe.received().size() >= n && !target->socket()->hasPendingDatagrams(),
+                                     30000);
+        };
+
+        ctrl->writeStart(HLRelTime::fromMs(100));
+        echoed(1);
+        QCOMPARE(restarted.size(), 0);
+        QVERIFY(ctrl->isWriting());
+        ctrl->writeStop(HLRelTime::fromMs(200));
+        echoed(2);
+        run.deliver("start 5", port);
+        QCOMPARE(started.size(), 2);
+        echoed(3);
+        QCOMPARE(probe.received(), (QStringList{"start ttl 64", "stop ttl 64", "start 5 ttl 64"}));
+        QCOMPARE(restarted.size(), 0);
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(ctrl->isWriting());
+
+        int own = 0;
+        for (const QList<QVariant> &m : qAsConst(log)) {
+            if (m.at(0).value<QSharedPointer<Acq::LogMessage>>()->text().contains("this station itself"))
+                ++own;
+        }
+        QCOMPARE(own, 1);
     }
 
     // A port that cannot be set up is reported and not listened on at all (a failed group drops the whole
