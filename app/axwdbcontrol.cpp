@@ -343,22 +343,31 @@ AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script, AcqE
 
 void AXWDbControl::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
 {
-    const int pos = entryIndex(experiment->script());
-    if (pos < 0)
+    if (entryIndex(experiment->script()) < 0)
         return;
-    for (const AXWDbExperiment *other : m_loaded.at(pos).experiments) {
-        if (other != experiment && other->name() == experiment->name()) {
-            err.keepFirst(AXWStdErrors::experimentNameDuplicate(experiment->script()->name(), experiment->name()));
-            return;
-        }
-    }
-    checkName(experiment->name(), err);
+    checkExperimentName(experiment, experiment->name(), err);
+    if (!err.isSuccess())
+        return;
     checkText(experiment->description(), tr("Description of experiment '%1'").arg(experiment->name()), err);
     checkText(experiment->dataDir(), tr("Data directory of experiment '%1'").arg(experiment->name()), err);
     if (!err.isSuccess())
         return;
     DbOpSaveExperiment op(experiment);
     run(&op, err);
+}
+
+void AXWDbControl::checkExperimentName(const AXWDbExperiment *experiment, const QString &name, AcqError &err) const
+{
+    const int pos = entryIndex(experiment->script());
+    if (pos < 0)
+        return;
+    for (const AXWDbExperiment *other : m_loaded.at(pos).experiments) {
+        if (other != experiment && other->name() == name) {
+            err.keepFirst(AXWStdErrors::experimentNameDuplicate(experiment->script()->name(), name));
+            return;
+        }
+    }
+    checkName(name, err);
 }
 
 void AXWDbControl::removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err)

@@ -48,6 +48,9 @@ public:
     // The same; err tells why no record was added (it stays success for a script the facade does not hold).
     AXWDbExperiment *addExperiment(AXWDbExperimentScript *script, AcqError &err);
     void saveExperiment(AXWDbExperiment *experiment, AcqError &err);
+    // What saveExperiment refuses of a name for the experiment: one that another experiment of its script has, or
+    // one the tables cannot take.
+    void checkExperimentName(const AXWDbExperiment *experiment, const QString &name, AcqError &err) const;
     void removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err);
     void checkExperimentDataDir(const QString &dir, AcqError &err);
     void moveExperimentData(AXWDbExperiment *experiment, const QString &dest, AcqError &err);

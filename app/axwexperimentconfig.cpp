@@ -120,11 +120,25 @@ QString AXWExperimentConfigFileSaver::lastFile()
     return HLUiStateWidgetSettings(settingsGroup).value(keyLastFile).toString();
 }
 
+namespace {
+// The chosen file, empty when none. A name typed without a suffix takes the script files' one, in both
+// directions, so what was exported under a name is imported by the same name.
+QString askFile(QFileDialog::AcceptMode mode, const QString &caption)
+{
+    QFileDialog dialog(HLMainWindowTracker::instance()->topWindow(), caption,
+                       AXWExperimentConfigFileSaver::lastFile(), fileFilter());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(AXWExperimentConfig::fileSuffix().mid(1));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+} // namespace
+
 bool AXWExperimentConfigFileSaver::exportConfig(AXWExperimentConfig *cfg)
 {
-    const QString path = QFileDialog::getSaveFileName(HLMainWindowTracker::instance()->topWindow(),
-                                                      tr("Choice of file for script export"), lastFile(),
-                                                      fileFilter());
+    const QString path = askFile(QFileDialog::AcceptSave, tr("Choice of file for script export"));
     if (path.isEmpty())
         return false;
     return exportToFile(cfg, path);
@@ -132,9 +146,7 @@ bool AXWExperimentConfigFileSaver::exportConfig(AXWExperimentConfig *cfg)
 
 bool AXWExperimentConfigFileSaver::importConfig(AXWExperimentConfig *cfg)
 {
-    const QString path = QFileDialog::getOpenFileName(HLMainWindowTracker::instance()->topWindow(),
-                                                      tr("Choice of file for script import"), lastFile(),
-                                                      fileFilter());
+    const QString path = askFile(QFileDialog::AcceptOpen, tr("Choice of file for script import"));
     if (path.isEmpty())
         return false;
     return importFromFile(cfg, path);

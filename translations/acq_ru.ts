@@ -3014,6 +3014,66 @@
         <source>Net Name</source>
         <translation>Сетевое имя</translation>
     </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>Ошибка выполнения операции</translation>
+    </message>
+    <message>
+        <source>Function is not supported by the device</source>
+        <translation>Функция не поддерживается устройством</translation>
+    </message>
+    <message>
+        <source>Invalid parameter</source>
+        <translation>Неверный параметр</translation>
+    </message>
+    <message>
+        <source>Device is not opened</source>
+        <translation>Устройство не открыто</translation>
+    </message>
+    <message>
+        <source>Device is not found</source>
+        <translation>Устройство не найдено</translation>
+    </message>
+    <message>
+        <source>Device is already opened</source>
+        <translation>Устройство уже открыто</translation>
+    </message>
+    <message>
+        <source>Wait time-out exceeded</source>
+        <translation>Превышено время ожидания</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed while streams are running</source>
+        <translation>Операция недопустима при запущенных потоках</translation>
+    </message>
+    <message>
+        <source>Cycle size exceeds the device memory</source>
+        <translation>Размер цикла превышает память устройства</translation>
+    </message>
+    <message>
+        <source>Connection to the device is lost</source>
+        <translation>Связь с устройством потеряна</translation>
+    </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>Firmware loading error</source>
+        <translation>Ошибка загрузки прошивки</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Неверные данные</translation>
+    </message>
+    <message>
+        <source>Pull-up resistors are not supported</source>
+        <translation>Подтягивающие резисторы не поддерживаются</translation>
+    </message>
+    <message>
+        <source>Input buffer overflow</source>
+        <translation>Переполнение буфера ввода</translation>
+    </message>
 </context>
 <context>
     <name>Acq::z780NetworkBrowser</name>

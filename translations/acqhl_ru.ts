@@ -2427,6 +2427,14 @@
         <source>Detected devices</source>
         <translation>Обнаруженные устройства</translation>
     </message>
+    <message>
+        <source>The same device as %1 (serial %2), found over another interface</source>
+        <translation>То же устройство, что и %1 (серийный номер %2), найденное через другой интерфейс</translation>
+    </message>
+    <message>
+        <source>%1 (same device as %2)</source>
+        <translation>%1 (то же устройство, что и %2)</translation>
+    </message>
 </context>
 <context>
     <name>HLDeviceConfigStateModel</name>

@@ -740,6 +740,89 @@
     </message>
 </context>
 <context>
+    <name>LocalDbSetup</name>
+    <message>
+        <source>removed %1, made by this run</source>
+        <translation>удалено %1, созданное этим запуском</translation>
+    </message>
+    <message>
+        <source>cannot remove %1, made by this run</source>
+        <translation>не удаётся удалить %1, созданное этим запуском</translation>
+    </message>
+    <message>
+        <source>local database executable directory</source>
+        <translation>каталог программ локальной базы данных</translation>
+    </message>
+    <message>
+        <source>directory</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>local database data directory</source>
+        <translation>каталог данных локальной базы данных</translation>
+    </message>
+    <message>
+        <source>local database service name</source>
+        <translation>имя службы локальной базы данных</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>служба</translation>
+    </message>
+    <message>
+        <source>local database root password</source>
+        <translation>пароль root локальной базы данных</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>пароль</translation>
+    </message>
+    <message>
+        <source>local database TCP port</source>
+        <translation>TCP-порт локальной базы данных</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>порт</translation>
+    </message>
+    <message>
+        <source>database name</source>
+        <translation>имя базы данных</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>output configuration file name</source>
+        <translation>имя выходного файла конфигурации</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>cannot create the data directory %1</source>
+        <translation>не удаётся создать каталог данных %1</translation>
+    </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>не удаётся запустить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <translation>%1 завершилась аварийно</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2</source>
+        <translation>%1 завершилась с кодом %2</translation>
+    </message>
+    <message>
+        <source>cannot read or write the option file %1</source>
+        <translation>не удаётся прочитать или записать файл параметров %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Select operation...</source>

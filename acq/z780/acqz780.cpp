@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Acq {
 
@@ -86,9 +87,41 @@ void z780::setDevRecord(const Z780_DEV_RECORD &record)
     m_record = record;
 }
 
+namespace {
+// The library's codes with texts of our own: the library answers in Russian only, these follow the language.
+struct LibText
+{
+    int code;
+    const char *text;
+};
+
+const LibText kLibTexts[] = {
+    {Z780_ERR_FAILED, QT_TRANSLATE_NOOP("Acq::z780", "Operation failed")},
+    {Z780_ERR_NOT_SUPPORTED, QT_TRANSLATE_NOOP("Acq::z780", "Function is not supported by the device")},
+    {Z780_ERR_PARAM, QT_TRANSLATE_NOOP("Acq::z780", "Invalid parameter")},
+    {Z780_ERR_NOT_OPENED, QT_TRANSLATE_NOOP("Acq::z780", "Device is not opened")},
+    {Z780_ERR_NO_DEVICE, QT_TRANSLATE_NOOP("Acq::z780", "Device is not found")},
+    {Z780_ERR_BUSY, QT_TRANSLATE_NOOP("Acq::z780", "Device is already opened")},
+    {Z780_ERR_TIMEOUT, QT_TRANSLATE_NOOP("Acq::z780", "Wait time-out exceeded")},
+    {Z780_ERR_STATE, QT_TRANSLATE_NOOP("Acq::z780", "Operation is not allowed while streams are running")},
+    {Z780_ERR_CYCLE_SIZE, QT_TRANSLATE_NOOP("Acq::z780", "Cycle size exceeds the device memory")},
+    {Z780_ERR_CONN_LOST, QT_TRANSLATE_NOOP("Acq::z780", "Connection to the device is lost")},
+    {Z780_ERR_AUTH, QT_TRANSLATE_NOOP("Acq::z780", "Invalid password")},
+    {Z780_ERR_FIRMWARE, QT_TRANSLATE_NOOP("Acq::z780", "Firmware loading error")},
+    {Z780_ERR_DATA, QT_TRANSLATE_NOOP("Acq::z780", "Invalid data")},
+    {Z780_ERR_UNSUP_FEATURE, QT_TRANSLATE_NOOP("Acq::z780", "Pull-up resistors are not supported")},
+    {Z780_ERR_OVERFLOW, QT_TRANSLATE_NOOP("Acq::z780", "Input buffer overflow")},
+};
+} // namespace
+
 AcqError z780::libError(int code, const QString &step)
 {
-    const QString lib = AcqError::codec1251()->toUnicode(Z780_GetErrorString(code));
+    const auto own = std::find_if(std::begin(kLibTexts), std::end(kLibTexts),
+                                  [code](const LibText &t) { return t.code == code; });
+    // A code of no text of ours keeps the library's (decoded from Windows-1251).
+    const QString lib = own != std::end(kLibTexts)
+                            ? tr(own->text)
+                            : AcqError::codec1251()->toUnicode(Z780_GetErrorString(code));
     return AcqError(code, step.isEmpty() ? lib : step + QStringLiteral(": ") + lib, QStringLiteral("z780"));
 }
 

@@ -92,6 +92,12 @@ bool ExperimentStoreControl::saveExperiment()
     while (dialog.exec() == QDialog::Accepted) {
         if (!m_experiment || !m_session)
             return false;
+        AcqError nameErr;
+        m_db->checkExperimentName(m_experiment, dialog.editedSession().name(), nameErr);
+        if (!nameErr.isSuccess()) {
+            errors->showErrorMsg(tr("Cannot save experiment results to database!"), nameErr);
+            continue;
+        }
         const QString target = cleanDir(dialog.editedSession().storageDir());
         if (target != cleanDir(m_session->storageDir())) {
             if (holdsEntries(target)) {

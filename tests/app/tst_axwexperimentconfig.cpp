@@ -1,23 +1,27 @@
 #include "app/axwdbexperimentscript.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
-#include "hl/config/hlconfig.h"
-#include "hl/core/hlerrorindication.h"
-#include "hl/core/hlerrors.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfig.h"
 #include "hl/config/proc/hlconfigframeselector.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 #include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/hlerrors.h"
 #include "tests/app/apprig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestframes.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -247,6 +251,48 @@ private slots:
         AXWExperimentConfig back;
         QVERIFY(AXWExperimentConfigFileSaver::importFromFile(&back, path));
         QCOMPARE(back.info()->name(), QString("Exported"));
+    }
+
+    // The file dialogs: a name typed without the suffix is exported and imported as the same ".axwcfg" file.
+    void typedNameTakesTheSuffix()
+    {
+        QTemporaryDir dir;
+        const QString typed = dir.filePath("nuplain");
+        int asked = 0;
+        // Shown again (after a refusal of the name): given up.
+        const auto typeName = [&](QFileDialog *d) {
+            if (++asked > 1) {
+                static_cast<QDialog *>(d)->reject();
+                return;
+            }
+            auto *name = d->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(typed);
+            static_cast<QDialog *>(d)->accept(); // QFileDialog's own accept is protected
+        };
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        MessageBoxAnswerer none(QMessageBox::Cancel);
+        AXWExperimentConfig doc;
+        doc.info()->setName("Typed");
+        {
+            ModalAnswerer<QFileDialog> answer(typeName);
+            QVERIFY(AXWExperimentConfigFileSaver::exportConfig(&doc));
+            QCOMPARE(asked, 1);
+        }
+        QVERIFY(QFileInfo::exists(typed + ".axwcfg"));
+        QVERIFY(!QFileInfo::exists(typed));
+        QCOMPARE(AXWExperimentConfigFileSaver::lastFile(), typed + ".axwcfg");
+
+        AXWExperimentConfig back;
+        asked = 0;
+        {
+            ModalAnswerer<QFileDialog> answer(typeName);
+            QVERIFY(AXWExperimentConfigFileSaver::importConfig(&back));
+            QCOMPARE(asked, 1);
+        }
+        QCOMPARE(back.info()->name(), QString("Typed"));
+        QCOMPARE(none.boxes.size(), 0);
+        QCOMPARE(shown.count(), 0);
     }
 
     void fileFailures()

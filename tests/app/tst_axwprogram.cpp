@@ -59,6 +59,25 @@ private slots:
         std::unique_ptr<QProcess> second = startAxw();
         QCOMPARE(finished(*second), 255);
         QCOMPARE(first->state(), QProcess::Running);
+
+        // The start script says what a second start did, and it did what it says.
+        {
+            QProcess script;
+            script.setProcessEnvironment(environment());
+            script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            script.start(QStringLiteral("bash"), {QStringLiteral(AXW_SOURCE_DIR "/scripts/start-axw"),
+                                                  QStringLiteral(AXW_PROGRAM)});
+            QCOMPARE(finished(script), 0);
+            const QStringList lines =
+                QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.at(0).startsWith(QStringLiteral("run: Axworks is already running (process %1)")
+                                                .arg(first->processId())),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(0).endsWith(QStringLiteral("its window was asked to come to the front")),
+                     qPrintable(lines.at(0)));
+            QCOMPARE(first->state(), QProcess::Running);
+        }
         ::kill(pid_t(first->processId()), SIGSTOP);
         QElapsedTimer timer;
         timer.start();
@@ -70,16 +89,22 @@ private slots:
         QVERIFY2(hungMs < 5000 + 15000, qPrintable(QString::number(hungMs)));
         QVERIFY(!window(selectionTitle).isEmpty());
 
-        // A killed instance leaves its lock behind; the next start takes it over.
+        // A killed instance leaves its lock behind; the next start (through the start script, which sees that the
+        // lock's process is gone) takes it over.
         first->kill();
         QVERIFY(first->waitForFinished(startMs));
         QTRY_VERIFY_WITH_TIMEOUT(window(selectionTitle).isEmpty(), startMs);
-        std::unique_ptr<QProcess> third = startAxw();
+        auto third = std::make_unique<QProcess>();
+        third->setProcessEnvironment(environment());
+        third->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        third->start(QStringLiteral("bash"),
+                     {QStringLiteral(AXW_SOURCE_DIR "/scripts/start-axw"), QStringLiteral(AXW_PROGRAM)});
         QTRY_VERIFY_WITH_TIMEOUT(!window(selectionTitle).isEmpty(), startMs);
         QCOMPARE(third->state(), QProcess::Running);
         // Nothing chosen: the program ends without an event loop.
         key(QStringLiteral("Escape"));
         QCOMPARE(finished(*third), 255);
+        QCOMPARE(third->readAllStandardOutput(), QByteArray());
         QVERIFY(QFileInfo::exists(configDir() + QStringLiteral("/Korvel/Korvel Axworks.ini")));
     }
 

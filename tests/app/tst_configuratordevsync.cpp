@@ -417,6 +417,57 @@ private slots:
         QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("Connection check done successfully!"));
     }
 
+    // The demo rig's U-780 is on USB and on the network: the network entry, which cannot open the device a second
+    // time, says that it is the same device instead of showing a connection error.
+    void oneDeviceOverTwoInterfaces()
+    {
+        MessageBoxAnswerer boxes;
+        runDialog([&](HLDeviceListSyncDialog *dialog) {
+            HLDeviceConAppendModel *model = dialog->appendModel();
+            QModelIndex usb, net;
+            const auto find = [&] {
+                usb = net = QModelIndex();
+                if (!dialog->isListValid())
+                    return false;
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QModelIndex index = model->index(row, 0);
+                    const HLDeviceConModelItem *item = model->itemAt(index);
+                    if (!item || !item->entry())
+                        continue;
+                    const Acq::DeviceRef &ref = item->entry()->ref();
+                    if (ref.iface() == Acq::DeviceInterfaces::usb() && ref.devInfo().serial() == "4T123456")
+                        usb = index;
+                    else if (ref.iface() == Acq::DeviceInterfaces::ethernet() && ref.displayText().contains("U780-lab"))
+                        net = index;
+                }
+                return usb.isValid() && net.isValid();
+            };
+            // The network entry comes once browsing has found the service: ask again until it is there.
+            QTimer again;
+            again.setInterval(500);
+            connect(&again, &QTimer::timeout, this, [&] {
+                if (dialog->isListValid() && !find())
+                    dialog->actionRefreshDeviceList()->trigger();
+            });
+            again.start();
+            QTRY_VERIFY_WITH_TIMEOUT(find(), 60000);
+            again.stop();
+
+            const QString usbText = model->data(usb, Qt::DisplayRole).toString();
+            QVERIFY(!usbText.contains("same device"));
+            QCOMPARE(model->data(net, Qt::DisplayRole).toString(),
+                     model->itemAt(net)->displayText() + " (same device as " + usbText + ")");
+            const QString tip = model->data(net, Qt::ToolTipRole).toString();
+            QVERIFY2(tip.contains("The same device as " + usbText.toHtmlEscaped() +
+                                  " (serial 4T123456), found over another interface"),
+                     qPrintable(tip));
+            QVERIFY2(!tip.contains("Connection Error"), qPrintable(tip));
+            QVERIFY(!model->data(net, Qt::ForegroundRole).isValid());
+            QVERIFY(!model->data(usb, Qt::ForegroundRole).isValid());
+        });
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
     // A list that arrives after the dialog was closed only ends the progress; the requests still waiting in the
     // monitor's queue carry their own copies of the references, so the configurator may go meanwhile.
     void lateListOnlyEndsTheProgress()

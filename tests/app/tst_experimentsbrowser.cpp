@@ -18,8 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -243,6 +246,64 @@ private slots:
         QCOMPARE(any.boxes.size(), 0);
         QCOMPARE(experimentRows(), 1);
         QVERIFY(QFileInfo::exists(QFileInfo(file).absolutePath() + QStringLiteral("/chs/a/segdata.dat")));
+    }
+
+    // A name the script already has is refused in the finish dialog: it comes back with what the user typed, and
+    // another name then stores the import.
+    void importUnderATakenNameKeepsTheDialog()
+    {
+        const QString guid = QStringLiteral("{6f1c2d3e-4b5a-4c6d-8e7f-0123456789ac}");
+        const QString file = foreignRecording(guid);
+        AcqError err;
+        AXWDbExperimentScript *s = m_db.control->addScript(QStringLiteral("Field script"));
+        QVERIFY(s);
+        s->setGuid(guid);
+        m_db.control->saveScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        experiment(s, "Field run");
+        QCOMPARE(experimentRows(), 1);
+
+        ExperimentsControlWidget w;
+        w.init(m_db.control.get(), nullptr);
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        MessageBoxAnswerer any(QMessageBox::Ok);
+        // The refused dialog comes back at once (no message box here): the second showing is waited for.
+        QStringList seenDescriptions;
+        QTimer again;
+        again.setInterval(5);
+        QPointer<ExperimentFinishDialog> shownDialog;
+        connect(&again, &QTimer::timeout, this, [&] {
+            if (!shownDialog || !shownDialog->isVisible() || shownDialog->result() == QDialog::Accepted)
+                return;
+            again.stop();
+            seenDescriptions << shownDialog->descriptionEdit()->toPlainText();
+            QCOMPARE(shownDialog->nameEdit()->text(), QStringLiteral("Field run"));
+            shownDialog->nameEdit()->setText(QStringLiteral("Field run 2"));
+            shownDialog->accept();
+        });
+        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+            seenDescriptions << d->descriptionEdit()->toPlainText();
+            QCOMPARE(d->nameEdit()->text(), QStringLiteral("Field run"));
+            d->descriptionEdit()->setPlainText(QStringLiteral("Notes of the field"));
+            shownDialog = d;
+            d->accept();
+            // exec() sets the result again when it shows the dialog once more.
+            again.start();
+        });
+        w.importExperimentFile(file);
+        QCOMPARE(finish.seen, 1);
+        QCOMPARE(seenDescriptions.size(), 2);
+        QCOMPARE(seenDescriptions.at(1), QStringLiteral("Notes of the field"));
+        QCOMPARE(shown.size(), 1);
+        const auto shownError = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+        QCOMPARE(shownError->message(), QStringLiteral("Cannot save experiment results to database!"));
+        QCOMPARE(shownError->error().text(),
+                 QStringLiteral("Script Field script already has experiment with name 'Field run'!"));
+        QCOMPARE(experimentRows(), 2);
+        QVERIFY(w.currentExperiment());
+        QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Field run 2"));
+        QCOMPARE(w.currentExperiment()->description(), QStringLiteral("Notes of the field"));
+        QCOMPARE(m_db.control->experiments(s).size(), 2);
     }
 
     // A session file that cannot be read, or one without its script's GUID, adds nothing.

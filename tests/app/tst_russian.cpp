@@ -8,6 +8,7 @@
 #include "acq/devices/adc/acqdevadctare.h"
 #include "acq/devices/signals/acqanalogsignalmultipointconfig.h"
 #include "acq/devices/signals/acqsignaltype.h"
+#include "acq/z780/acqz780.h"
 #include "app/configurator/axwconfiguratormode.h"
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/experiment/experimentfinishdialog.h"
@@ -172,6 +173,8 @@ private slots:
         QCOMPARE(Acq::Units::Time::month().symbol(), QStringLiteral("мес"));
         QCOMPARE(Acq::Units::Displacement::m().symbol(), QStringLiteral("м"));
         QCOMPARE(Acq::Log::instance()->level(Acq::LogLevel::Error).name, QStringLiteral("Ошибки"));
+        // acq: a device library's error, made by its family
+        QCOMPARE(Acq::z780::libError(Z780_ERR_BUSY).text(), QStringLiteral("Устройство уже открыто"));
         // acqhl: the error catalogue and file-local kinds of a family, translated under the family's context
         QCOMPARE(HLErrors::deviceAlreadyPresent().text(), QStringLiteral("Устройство уже есть в текущей конфигурации"));
         const HLTimeFormatPlugin *relative =

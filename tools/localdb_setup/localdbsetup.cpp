@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -74,9 +76,9 @@ public:
         if (!m_created.isEmpty()) {
             const QFileInfo top(m_created);
             if (top.isDir() && !top.isSymLink() && QDir(m_created).removeRecursively())
-                report(QStringLiteral("removed %1, made by this run").arg(m_created));
+                report(LocalDbSetup::tr("removed %1, made by this run").arg(m_created));
             else if (top.exists() || top.isSymLink())
-                report(QStringLiteral("cannot remove %1, made by this run").arg(m_created));
+                report(LocalDbSetup::tr("cannot remove %1, made by this run").arg(m_created));
             return exitCode;
         }
         for (const QString &name : entries()) {
@@ -86,8 +88,8 @@ public:
             const bool removed = entry.isDir() && !entry.isSymLink()
                                      ? QDir(entry.absoluteFilePath()).removeRecursively()
                                      : QFile::remove(entry.absoluteFilePath());
-            report((removed ? QStringLiteral("removed %1, made by this run")
-                            : QStringLiteral("cannot remove %1, made by this run"))
+            report((removed ? LocalDbSetup::tr("removed %1, made by this run")
+                            : LocalDbSetup::tr("cannot remove %1, made by this run"))
                        .arg(entry.absoluteFilePath()));
         }
         return exitCode;
@@ -106,24 +108,37 @@ private:
 
 } // namespace
 
+void LocalDbSetup::installTranslations()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    for (const char *module : {"qt", "axw"}) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        // A missing file is no error: the texts stay English.
+        if (translator->load(QLocale(), QString::fromLatin1(module), QStringLiteral("_"), dir))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
 int LocalDbSetup::run(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption binDirOption(
-        QStringLiteral("dbbindir"), QStringLiteral("local database executable directory"), QStringLiteral("directory"));
-    const QCommandLineOption dataDirOption(QStringLiteral("dbdatadir"), QStringLiteral("local database data directory"),
-                                           QStringLiteral("directory"));
-    const QCommandLineOption serviceOption(QStringLiteral("dbservice"), QStringLiteral("local database service name"),
-                                           QStringLiteral("service"), QStringLiteral("ZIZiDOD"));
+        QStringLiteral("dbbindir"), tr("local database executable directory"), tr("directory"));
+    const QCommandLineOption dataDirOption(QStringLiteral("dbdatadir"), tr("local database data directory"),
+                                           tr("directory"));
+    const QCommandLineOption serviceOption(QStringLiteral("dbservice"), tr("local database service name"),
+                                           tr("service"), QStringLiteral("ZIZiDOD"));
     const QCommandLineOption passwordOption(QStringLiteral("rootpasswd"),
-                                            QStringLiteral("local database root password"), QStringLiteral("password"),
+                                            tr("local database root password"), tr("password"),
                                             QString());
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("local database TCP port"),
-                                        QStringLiteral("port"), QStringLiteral("3306"));
-    const QCommandLineOption nameOption(QStringLiteral("dbname"), QStringLiteral("database name"),
-                                        QStringLiteral("name"), QStringLiteral("wkdb"));
+    const QCommandLineOption portOption(QStringLiteral("port"), tr("local database TCP port"),
+                                        tr("port"), QStringLiteral("3306"));
+    const QCommandLineOption nameOption(QStringLiteral("dbname"), tr("database name"),
+                                        tr("name"), QStringLiteral("wkdb"));
     const QCommandLineOption outFileOption(QStringLiteral("outcfgfile"),
-                                           QStringLiteral("output configuration file name"), QStringLiteral("file"),
+                                           tr("output configuration file name"), tr("file"),
                                            QStringLiteral("localdbcfg.xml"));
     for (const QCommandLineOption &option :
          {binDirOption, dataDirOption, serviceOption, passwordOption, portOption, nameOption, outFileOption})
@@ -151,7 +166,7 @@ int LocalDbSetup::run(const QStringList &arguments)
 
     const CreatedByRun created(dataDir);
     if (!QDir().mkpath(dataDir)) {
-        report(QStringLiteral("cannot create the data directory %1").arg(dataDir));
+        report(tr("cannot create the data directory %1").arg(dataDir));
         return created.failed(DataDirFailed);
     }
 
@@ -162,7 +177,7 @@ int LocalDbSetup::run(const QStringList &arguments)
                          QStringLiteral("--password="), QStringLiteral("--port=") + port,
                          QStringLiteral("--allow-remote-root-access")});
     if (!init.waitForStarted(-1)) {
-        report(QStringLiteral("cannot start %1: %2").arg(program, init.errorString()));
+        report(tr("cannot start %1: %2").arg(program, init.errorString()));
         return created.failed(StartFailed);
     }
     // The password goes on the program's input, one line, so that no process list shows it.
@@ -170,17 +185,17 @@ int LocalDbSetup::run(const QStringList &arguments)
     init.closeWriteChannel();
     init.waitForFinished(-1);
     if (init.exitStatus() == QProcess::CrashExit) {
-        report(QStringLiteral("%1 crashed").arg(program));
+        report(tr("%1 crashed").arg(program));
         return created.failed(DataDirFailed);
     }
     if (init.exitCode() != 0) {
-        report(QStringLiteral("%1 ended with exit code %2").arg(program).arg(init.exitCode()));
+        report(tr("%1 ended with exit code %2").arg(program).arg(init.exitCode()));
         return created.failed(init.exitCode());
     }
 
     const QString iniPath = dataDir + QStringLiteral("/my.ini");
     if (setServerCharacterSet(iniPath) != Success) {
-        report(QStringLiteral("cannot read or write the option file %1").arg(iniPath));
+        report(tr("cannot read or write the option file %1").arg(iniPath));
         return created.failed(OptionFileFailed);
     }
     return Success;

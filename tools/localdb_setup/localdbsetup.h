@@ -2,6 +2,7 @@
 #define LOCALDBSETUP_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 // directory), never what existed before.
 class LocalDbSetup
 {
+    Q_DECLARE_TR_FUNCTIONS(LocalDbSetup)
 public:
     enum ExitCode {
         Success = 0,
@@ -22,6 +24,9 @@ public:
         OptionFileFailed = -3, // my.ini cannot be read or written
     };
 
+    // The language of the system, as AXW's while the user has chosen none: the tool's texts and Qt's (the option
+    // parser's messages) from "translations" beside the program. Once, after the QCoreApplication is made.
+    static void installTranslations();
     // The whole program over its arguments (program name first); returns the exit code. Needs a
     // QCoreApplication; waits for the init program without a time-out.
     static int run(const QStringList &arguments);

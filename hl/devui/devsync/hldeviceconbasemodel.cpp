@@ -1,8 +1,11 @@
 #include "hl/devui/devsync/hldeviceconbasemodel.h"
 
 #include "acq/devices/acqdeviceinfo.h"
+#include "acq/devices/acqdeviceinterface.h"
 #include "acq/devices/acqdeviceref.h"
 #include "acq/devices/acqdevicetypeinfo.h"
+#include "acq/z780/acqz780models.h"
+#include "acq/z780/acqz780netref.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/devui/hldeviceinterfaceui.h"
@@ -77,6 +80,14 @@ public:
                        : colouredLine(QColor(Qt::red),
                                       HLDeviceConBaseModel::tr("Device reference mismatch in configuration"));
         }
+        // The same device over a second interface cannot be opened twice: that is said instead of its error.
+        if (const HLDeviceConModelItem *same = con->sameDeviceAs()) {
+            tip += colouredLine(QColor(Qt::darkBlue),
+                                HLDeviceConBaseModel::tr("The same device as %1 (serial %2), found over another "
+                                                         "interface")
+                                    .arg(same->displayText().toHtmlEscaped(), con->physicalSerial().toHtmlEscaped()));
+            return tip;
+        }
         // The device's own error text shows as written.
         const AcqError &err = con->entry()->error();
         if (!err.isSuccess())
@@ -94,6 +105,8 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
+            if (const HLDeviceConModelItem *same = con->sameDeviceAs())
+                return HLDeviceConBaseModel::tr("%1 (same device as %2)").arg(con->displayText(), same->displayText());
             return con->displayText();
         case Qt::DecorationRole: {
             QList<QIcon> icons;
@@ -103,7 +116,9 @@ public:
             return QVariant::fromValue(icons);
         }
         case Qt::ForegroundRole:
-            return con->entry()->error().isSuccess() ? QVariant() : QVariant(TableViewSettings::instance()->redBrush());
+            return con->entry()->error().isSuccess() || con->sameDeviceAs()
+                       ? QVariant()
+                       : QVariant(TableViewSettings::instance()->redBrush());
         default:
             return QVariant();
         }
@@ -236,6 +251,17 @@ QString HLDeviceConModelItem::displayText() const
     return m_plugin->refDisplayName(QSharedPointer<const Acq::DeviceRef>(&ref, [](const Acq::DeviceRef *) {}));
 }
 
+QString HLDeviceConModelItem::physicalSerial() const
+{
+    if (!m_entry)
+        return QString();
+    const QString serial = m_entry->ref().devInfo().serial();
+    if (!serial.isEmpty())
+        return serial;
+    const auto *net = dynamic_cast<const Acq::z780NetDevice *>(m_entry->device().data());
+    return net && net->svcRecord() ? net->svcRecord()->serial() : QString();
+}
+
 // --- base model
 
 HLDeviceConBaseModel::HLDeviceConBaseModel(HLConfigDevicesCtl *devices, QObject *parent)
@@ -270,6 +296,7 @@ void HLDeviceConBaseModel::setDevStateList(const HLConfigDeviceStateRefList &ent
     m_configured = m_devices ? m_devices->allDevices() : QList<HLConfigDevice *>();
     for (const QSharedPointer<HLConfigDeviceStateRef> &entry : entries)
         addEntry(entries, entry, false);
+    markSameDevices();
     m_configured.clear();
     m_rebuilding = false;
     endResetModel();
@@ -333,6 +360,30 @@ void HLDeviceConBaseModel::removeConfig(HLConfigDevice *device)
     item->setConfigDevice(nullptr);
     const QModelIndex index = indexOfItem(item, 0);
     emit dataChanged(index, index);
+}
+
+void HLDeviceConBaseModel::markSameDevices()
+{
+    const QList<HLDeviceConModelItem *> items = m_root->descendants();
+    QStringList serials;
+    for (const HLDeviceConModelItem *item : items)
+        serials.append(item->physicalSerial());
+    for (int i = 0; i < items.size(); ++i) {
+        HLDeviceConModelItem *item = items.at(i);
+        item->setSameDeviceAs(nullptr);
+        const Acq::DeviceTypeInfo *type = item->entry()->ref().devInfo().typeInfo();
+        if (serials.at(i).isEmpty() || !type)
+            continue;
+        for (int j = 0; j < i; ++j) {
+            const Acq::DeviceRef &other = items.at(j)->entry()->ref();
+            const Acq::DeviceTypeInfo *otherType = other.devInfo().typeInfo();
+            if (serials.at(j) == serials.at(i) && otherType && otherType->typeName() == type->typeName() &&
+                !(other.iface() == item->entry()->ref().iface())) {
+                item->setSameDeviceAs(items.at(j));
+                break;
+            }
+        }
+    }
 }
 
 void HLDeviceConBaseModel::addEntry(const HLConfigDeviceStateRefList &entries,

@@ -48,6 +48,13 @@ public:
     void updateEnabled();
     // The kind's name for the reference, or the reference's own text when no kind knows it.
     QString displayText() const;
+    // An earlier item of the list that is the same physical device found over another interface (same type and
+    // serial), or null.
+    const HLDeviceConModelItem *sameDeviceAs() const { return m_sameDeviceAs; }
+    void setSameDeviceAs(const HLDeviceConModelItem *item) { m_sameDeviceAs = item; }
+    // The serial of the physical device: the entry's information's, or for a network device not opened yet the
+    // one its service announces; empty when unknown.
+    QString physicalSerial() const;
 
 private:
     QSharedPointer<HLConfigDeviceStateRef> m_entry;
@@ -56,6 +63,7 @@ private:
     HLDeviceConModelItem *m_parent;
     QList<HLDeviceConModelItem *> m_children;
     const HLDevicePlugin *m_plugin;
+    const HLDeviceConModelItem *m_sameDeviceAs = nullptr;
 };
 
 // The detected devices as a tree, each matched to the first configured device (parents before children) that it
@@ -99,6 +107,8 @@ public slots:
 private:
     void addEntry(const HLConfigDeviceStateRefList &entries, const QSharedPointer<HLConfigDeviceStateRef> &entry,
                   bool force);
+    // Marks each item that an earlier item already shows as the same physical device.
+    void markSameDevices();
 
     HLDeviceConModelItem *m_root;
     HLConfigDevicesCtl *m_devices;

@@ -12,6 +12,7 @@
 
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QTextCodec>
 
 #include <cmath>
 #include <memory>
@@ -114,6 +115,21 @@ private slots:
         QCOMPARE(m_dev->devTypeInfo()->modificationName(), QStringLiteral("U-780-P-EU-D"));
         QVERIFY(m_dev->checkConnection());
         QVERIFY(HwSim::z780IsOpened("U1"));
+    }
+
+    // The library answers in Russian; the error the user reads is in the program's language (English here).
+    void busyDeviceTextIsTranslated()
+    {
+        U780 again(usbRecord("U1"));
+        AcqError err;
+        again.open(err);
+        QCOMPARE(err.code(), int(Z780_ERR_BUSY));
+        QCOMPARE(err.domain(), QStringLiteral("z780"));
+        QCOMPARE(err.text(), QStringLiteral("Device is already opened"));
+        QVERIFY(!again.isOpened());
+        // A code without a text of the family's keeps the library's.
+        QCOMPARE(z780::libError(-4242, "Step").text(),
+                 "Step: " + QTextCodec::codecForName("Windows-1251")->toUnicode(Z780_GetErrorString(-4242)));
     }
 
     void configureSequence()

@@ -371,8 +371,10 @@ private slots:
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));
         QStringList detected = texts.value("HLDeviceConBaseModel");
         detected.sort();
-        QCOMPARE(detected, (QStringList{"Connection Error", "Detected devices", "Device is present in configuration",
-                                        "Device reference mismatch in configuration", "Devices tree"}));
+        QCOMPARE(detected, (QStringList{"%1 (same device as %2)", "Connection Error", "Detected devices",
+                                        "Device is present in configuration",
+                                        "Device reference mismatch in configuration", "Devices tree",
+                                        "The same device as %1 (serial %2), found over another interface"}));
         QStringList states = texts.value("HLDeviceConfigStateModel");
         states.sort();
         QCOMPARE(states, (QStringList{"Detected device is not compatible with configuration", "Device not detected",

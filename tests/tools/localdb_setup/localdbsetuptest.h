@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +32,9 @@ struct Run
 };
 
 // Runs a program to its end. With honourPermissions a root process runs without its right to bypass file
-// permissions, so that a read-only file stays read-only for it.
-inline Run run(const QString &program, const QStringList &arguments, bool honourPermissions = false)
+// permissions, so that a read-only file stays read-only for it. An empty environment is the test's own.
+inline Run run(const QString &program, const QStringList &arguments, bool honourPermissions = false,
+               const QProcessEnvironment &env = QProcessEnvironment())
 {
     QString prog = program;
     QStringList args = arguments;
@@ -43,6 +45,8 @@ inline Run run(const QString &program, const QStringList &arguments, bool honour
         prog = QStringLiteral("setpriv");
     }
     QProcess p;
+    if (!env.isEmpty())
+        p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(prog, args);
     Run r;

@@ -288,6 +288,41 @@ private slots:
         QCOMPARE(LocalDbSetup::withOption(text, "mysqld", "character-set-server", "utf8mb4"), expected);
     }
 
+    // The messages follow the system's language: the tool's own and the option parser's.
+    void messagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        const QStringList underFile{"--dbbindir=%bin", "--dbdatadir=%root/file/data"};
+        const QStringList unknown{"--dbbindir=%bin", "--dbdatadir=%data", "--verbose"};
+        QTest::newRow("English, own") << "C" << underFile << 255 << "cannot create the data directory";
+        QTest::newRow("Russian, own") << "ru_RU.UTF-8" << underFile << 255 << "не удаётся создать каталог данных";
+        QTest::newRow("English, parser") << "C" << unknown << 1 << "Unknown option 'verbose'";
+        QTest::newRow("Russian, parser") << "ru_RU.UTF-8" << unknown << 1 << "verbose";
+    }
+    void messagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        writeFakeInit(m_bin, writeIni);
+        writeFile(m_dir->filePath(QStringLiteral("file")), "a regular file");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            env.insert(QString::fromLatin1(name), language);
+        env.remove(QStringLiteral("LANGUAGE"));
+        const Run r = run(toolProgram(), expand(args), false, env);
+        QCOMPARE(r.exitCode, exitCode);
+        const QString err = QString::fromUtf8(r.err);
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        // Russian: no English word of the message is left.
+        if (language.startsWith(QLatin1String("ru")))
+            QVERIFY2(!err.contains(QLatin1String("cannot")) && !err.contains(QLatin1String("Unknown")), qPrintable(err));
+    }
+
     // In-process: a parser error returns instead of ending the process; an unusable option file gives -3.
     void inProcess()
     {
