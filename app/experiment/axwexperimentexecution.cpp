@@ -354,6 +354,8 @@ void AXWExperimentExecution::startExperiment()
 
 bool AXWExperimentExecution::createExperiment()
 {
+    // The mode holds the record only once it is created: a start that fails on the way shows none.
+    m_experiment = nullptr;
     HLErrorIndication *errors = HLErrorIndication::msgBoxIndication();
     AcqError err;
     m_db->loadExperiments(m_script, err);
@@ -365,7 +367,6 @@ bool AXWExperimentExecution::createExperiment()
     for (const AXWDbExperiment *other : m_db->experiments(m_script))
         names << other->name();
     AXWDbExperiment *record = m_db->addExperiment(m_script, err);
-    m_experiment = record;
     if (!record) {
         errors->showErrorMsg(tr("Cannot save experiment in database"), err);
         return false;
@@ -411,9 +412,9 @@ bool AXWExperimentExecution::createExperiment()
         errors->showErrorMsg(tr("Cannot save experiment in database"), err);
         AcqError removeErr;
         m_db->removeExperiment(record, false, removeErr);
-        m_experiment = nullptr;
         return false;
     }
+    m_experiment = record;
     m_store->setCurrent(m_session.data(), record);
     return true;
 }

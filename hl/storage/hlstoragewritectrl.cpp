@@ -89,6 +89,7 @@ void HLStorageWriteCtrl::start(HLExecSessionInfo *session)
 {
     m_startedEvent->init();
     m_stoppedEvent->init();
+    m_taskEnded = false;
     if (!m_task)
         return;
     m_enabled = session && session->isStorageEnabled();
@@ -112,7 +113,7 @@ HLRelTime HLStorageWriteCtrl::currentBlockLen() const
 
 void HLStorageWriteCtrl::writeStart(HLRelTime execTime)
 {
-    if (!m_enabled || m_writing)
+    if (refuseEndedTask(execTime) || !m_enabled || m_writing)
         return;
     if (m_blockLenDetector)
         m_blockLenDetector->setTime(m_configuredBlockLen);
@@ -123,7 +124,7 @@ void HLStorageWriteCtrl::writeStart(HLRelTime execTime)
 
 void HLStorageWriteCtrl::writeStartBlock(HLRelTime execTime, HLRelTime blockLen)
 {
-    if (!m_enabled)
+    if (refuseEndedTask(execTime) || !m_enabled)
         return;
     if (m_blockLenDetector)
         m_blockLenDetector->setTime(blockLen);
@@ -158,6 +159,24 @@ void HLStorageWriteCtrl::onWrTaskFinished()
     m_taskRunning = false;
     // The launcher deletes it when the scheme stops its background tasks.
     m_task = nullptr;
+    // Nothing is written any more (the storage could not start, or every channel writer gave up): a writing
+    // state ends here, so that no view shows a recording that does not happen.
+    m_taskEnded = m_enabled;
+    if (m_taskEnded && m_writing) {
+        const HLRelTime time = m_scheme && m_scheme->acqTracker() ? m_scheme->acqTracker()->currentTime() : HLRelTime();
+        m_writing = false;
+        emit writeStopped(time);
+        m_stoppedEvent->trigger(time);
+    }
+}
+
+bool HLStorageWriteCtrl::refuseEndedTask(HLRelTime execTime)
+{
+    if (!m_taskEnded)
+        return false;
+    // The requester (a pressed button) learns that writing stays stopped.
+    emit writeStopped(execTime);
+    return true;
 }
 
 HLEventActionStartStorageWriting::HLEventActionStartStorageWriting(HLStorageWriteCtrl *ctrl, QObject *parent)

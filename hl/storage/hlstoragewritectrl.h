@@ -58,9 +58,14 @@ public slots:
     void onWrTaskFinished();
 
 private:
+    // After the task has finished: answers a start request with writeStopped and returns true.
+    bool refuseEndedTask(HLRelTime execTime);
+
     bool m_enabled = false;
     bool m_taskRunning = false;
     bool m_writing = false;
+    // The writer task of this session has finished: write requests are refused.
+    bool m_taskEnded = false;
     HLEventDetector *m_startedEvent;
     HLEventDetector *m_stoppedEvent;
     HLEventTimeTracker *m_blockTimeEvents = nullptr;

@@ -269,7 +269,8 @@ void HLStorageWriteTask::retrySessionSave(bool reportFailure)
 
 void HLStorageWriteTask::startWrite(HLRelTime execTime)
 {
-    if (!m_storageEnabled || m_writing)
+    // A task that has finished writes nothing: no interval goes to the session either.
+    if (!m_storageEnabled || m_writing || !m_running)
         return;
     beginWrite(execTime);
 }
@@ -316,7 +317,7 @@ void HLStorageWriteTask::stopWrite(HLRelTime execTime)
 void HLStorageWriteTask::restartWrite(HLRelTime execTime)
 {
     stopWrite(execTime);
-    if (m_storageEnabled)
+    if (m_storageEnabled && m_running)
         beginWrite(execTime);
 }
 

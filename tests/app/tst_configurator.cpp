@@ -16,36 +16,47 @@
 #include "app/mainwindow.h"
 #include "hl/chui/framesel/hlframeselectorspanel.h"
 #include "hl/chui/hlprocchmodulesops.h"
+#include "hl/chui/hlprocesschannelmoduleparamwidget.h"
 #include "hl/chui/hlprocesschannelsmodulelistmodel.h"
 #include "hl/chui/hlprocesschannelsmodulelistwidget.h"
 #include "hl/chui/hlprocesschannelspanel.h"
+#include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/proc/hlconfigframeselectorsctl.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/devui/hldevicesconfigpanel.h"
+#include "hl/devui/hlseqadcfreqconfigops.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/pages/hlstoragechannelsconfigmodel.h"
+#include "hl/storage/pages/hlstoragechannelsconfigpage.h"
 #include "hl/storage/pages/hlstorageconfigpanel.h"
 #include "hl/storage/pages/hlstoragegroupsconfigpage.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storage/remote/hlremotectlconfigpanel.h"
 #include "hl/storage/remote/hlremoteudpdestpointsconfigwidget.h"
 #include "hl/storage/remote/hlremoteudpsendconfigwidget.h"
+#include "hl/widgets/channels/hlchannelsmodel.h"
+#include "hl/widgets/channels/hlinputconnectionconfigwidget.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextedit.h"
 #include "hl/widgets/hlmenutoolbarctl.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
 #include "tests/app/appdbfixture.h"
+#include "tests/app/apprig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
@@ -59,11 +70,13 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 HLConfigModificationTracker *tracker()
@@ -751,6 +764,101 @@ private slots:
     }
 
     // "&Execute new experiment" settles unsaved changes first, then runs the script; the experiment mode leads back.
+    // An ADC frequency change reaches every table that shows the channels' frequency, at once.
+    void channelFrequencyFollowsTheAdc()
+    {
+        AXWDbExperimentScript *script = stored(QStringLiteral("A"));
+        QVERIFY(script);
+        {
+            AXWExperimentConfig doc;
+            AcqError err;
+            doc.loadFromScript(script, err);
+            AppTest::addDemoDevices(doc.config(), err);
+            auto *linear = qobject_cast<HLConfigProcChModuleInstPerCh *>(
+                HLProcChModulePlugin::findPlugin(HLProcChModulePlugin::linearTransfId())->createConfig(doc.config()));
+            QVERIFY(linear);
+            HLConfigProcChModuleCtl::fromRoot(doc.config())->insertObject(linear, err);
+            linear->input()->setChannelsRef(HLConfigChannelsRefPlugins::configFromJson(
+                linear->input()->candidatesRef(), {{QStringLiteral("TypeKey"), QStringLiteral("All")}}, err));
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(linear->input()->channels().size(), 2);
+            doc.saveToScript(script);
+            db()->saveScript(script, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        m_window->startConfigurator(script);
+        QVERIFY(mode());
+        HLConfigDevice *adc = nullptr;
+        for (HLConfigDevice *device : HLConfigDevicesCtl::fromRoot(mode()->config()->config())->allDevices()) {
+            if (device->plugin()->typeId() == QLatin1String("MBX310"))
+                adc = device;
+        }
+        QVERIFY(adc);
+
+        widget()->tabs()->setCurrentWidget(widget()->processDataPage());
+        HLProcessChannelsPanel *modules = widget()->processDataPage()->procChannelsPanel();
+        widget()->processDataPage()->pages()->setCurrentWidget(modules);
+        QVERIFY(modules->currentParamWidget());
+        auto *inputs = modules->currentParamWidget()->findChild<HLInputConnectionConfigWidget *>();
+        QVERIFY(inputs);
+        QAbstractItemModel *inputTable = inputs->model();
+        QAbstractItemModel *storageTable = widget()->storagePanel()->channelsPage()->model();
+        // What a view shows: the text of the frequency column, and the rows it was told to repaint there.
+        const auto freqColumn = [](QAbstractItemModel *table) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (table->headerData(column, Qt::Horizontal).toString() == QLatin1String("Frequency"))
+                    return column;
+            }
+            return -1;
+        };
+        struct Shown
+        {
+            QAbstractItemModel *table;
+            int column;
+            QSet<int> repainted;
+        };
+        std::vector<Shown> tables{{inputTable, freqColumn(inputTable), {}}, {storageTable, freqColumn(storageTable), {}}};
+        for (Shown &shown : tables) {
+            QVERIFY(shown.column >= 0);
+            connect(shown.table, &QAbstractItemModel::dataChanged, this,
+                    [&shown](const QModelIndex &from, const QModelIndex &to) {
+                        if (from.column() <= shown.column && shown.column <= to.column()) {
+                            for (int row = from.row(); row <= to.row(); ++row)
+                                shown.repainted.insert(row);
+                        }
+                    });
+        }
+        // Empty when every row shows freq and was repainted; else the first row that does not.
+        const auto check = [&tables](const QString &freq) {
+            for (size_t i = 0; i < tables.size(); ++i) {
+                Shown &shown = tables.at(i);
+                for (int row = 0; row < shown.table->rowCount(); ++row) {
+                    const QString text = shown.table->index(row, shown.column).data().toString();
+                    if (text != freq || !shown.repainted.contains(row))
+                        return QStringLiteral("table %1 row %2: %3%4")
+                            .arg(i)
+                            .arg(row)
+                            .arg(text, shown.repainted.contains(row) ? QString() : QStringLiteral(", not repainted"));
+                }
+                shown.repainted.clear();
+            }
+            return QString();
+        };
+        // The storage table lists the two device channels and the module's two outputs, which keep their step.
+        QCOMPARE(inputTable->rowCount(), 2);
+        QCOMPARE(storageTable->rowCount(), 4);
+        QCOMPARE(inputTable->index(1, tables.at(0).column).data().toString(), QStringLiteral("1 kHz"));
+        QCOMPARE(storageTable->index(3, tables.at(1).column).data().toString(), QStringLiteral("1 kHz"));
+        QVERIFY(tracker()->execute(new HLSeqAdcFreqConfigOpSetFreq(*adc, 4000)));
+        QCOMPARE(check(QStringLiteral("2 kHz")), QString());
+        QVERIFY(tracker()->execute(new HLSeqAdcFreqConfigOpSetFreq(*adc, 1000)));
+        QCOMPARE(check(QStringLiteral("500 Hz")), QString());
+        QVERIFY(tracker()->undo());
+        QCOMPARE(check(QStringLiteral("2 kHz")), QString());
+        for (Shown &shown : tables)
+            disconnect(shown.table, &QAbstractItemModel::dataChanged, this, nullptr);
+    }
+
     void executeSwitchesToANewExperiment()
     {
         AXWDbExperimentScript *script = stored(QStringLiteral("A"));

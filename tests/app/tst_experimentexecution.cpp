@@ -14,6 +14,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
+#include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
@@ -637,6 +638,72 @@ private slots:
         QCOMPARE(mode()->state(), 2);
         QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Start")), 0);
         QVERIFY(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The store directory cannot be made: the run says that it does not record (the error in the errors view,
+    // "Storage Writing" released, also after a click) and it records nothing, so Stop keeps no record.
+    void unstartableStorageIsNotShownRecording()
+    {
+        AXWDbExperimentScript *script =
+            AppTest::storedDemoScript(db(), QStringLiteral("Demo"), QStringLiteral("/proc/nope/axw"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        HLDataviewStorageManualWriteCtrl *write = nullptr;
+        for (HLDataviewVisualItem *item : mode()->dataviewUi()->miscItems()) {
+            if (auto *found = dynamic_cast<HLDataviewStorageManualWriteCtrl *>(item))
+                write = found;
+        }
+        QVERIFY(write && write->action());
+        QAction *action = write->action();
+        QVERIFY(action->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->errorsViewAction()->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(500), 60000);
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!action->isChecked(), 60000);
+        QTest::qWait(200);
+        QVERIFY(!action->isChecked());
+        QVERIFY(m_window->grab().save(QDir::current().filePath(QStringLiteral("axw-experiment-storage-failed.png"))));
+
+        mode()->stopAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 2, 60000);
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(experimentRows(), 0);
+    }
+
+    // The database cannot tell whether the data directory is free: nothing starts, and the window names no
+    // experiment, as none was created.
+    void uncheckedDataDirectoryNamesNoExperiment()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        // The experiments are read already; the table the check asks is gone.
+        QCOMPARE(db()->experiments(script).size(), 0);
+        QSqlQuery gone(m_db.admin);
+        QVERIFY2(gone.exec(QStringLiteral("RENAME TABLE %1.AXW_Experiments TO %1.AXW_Experiments_gone").arg(m_db.dbName)),
+                 qPrintable(gone.lastError().text()));
+        {
+            MessageBoxAnswerer ok;
+            mode()->startAction()->trigger();
+            QCOMPARE(ok.boxes.size(), 1);
+            QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot check experiment data directory in database")),
+                     qPrintable(ok.boxes.at(0).text));
+        }
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QVERIFY(!mode()->viewDataAction()->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(mode()->state(), 2);
+        QVERIFY(mode()->startAction()->isEnabled());
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX310_Start")), 0);
     }
 
     // A configuration with no data view to build does not run: the mode says why and is not kept.

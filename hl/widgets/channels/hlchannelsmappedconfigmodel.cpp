@@ -1,5 +1,8 @@
 #include "hl/widgets/channels/hlchannelsmappedconfigmodel.h"
 
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfigchannelsmappedcachedinstconfig.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
 
@@ -16,6 +19,60 @@ void HLChannelsMappedConfigModel::releaseRows()
 {
     for (int row = items.size() - 1; row >= 0; --row)
         removeItem(row);
+}
+
+void HLChannelsMappedConfigModel::itemAdded(int, HLConfigChannelMapped *item)
+{
+    if (!item || m_watches.contains(item))
+        return;
+    Watch &watch = m_watches[item];
+    if (HLConfigChannelPtr *ptr = item->mappedPtr().channelPtr()) {
+        // A channel that comes or goes changes the row and what it follows.
+        const auto rebind = [this, item] {
+            auto it = m_watches.find(item);
+            if (it == m_watches.end())
+                return;
+            watchChannel(item, *it);
+            refreshItem(item);
+        };
+        watch.append = connect(ptr, &HLConfigChannelPtr::channelAppend, this, rebind);
+        watch.removed = connect(ptr, &HLConfigChannelPtr::channelRemoved, this, rebind);
+    }
+    watchChannel(item, watch);
+}
+
+void HLChannelsMappedConfigModel::itemRemoved(int, HLConfigChannelMapped *item)
+{
+    const auto it = m_watches.find(item);
+    if (it == m_watches.end())
+        return;
+    for (const QMetaObject::Connection &c : {it->append, it->removed, it->modified, it->params, it->step})
+        disconnect(c);
+    m_watches.erase(it);
+}
+
+void HLChannelsMappedConfigModel::watchChannel(HLConfigChannelMapped *item, Watch &watch)
+{
+    disconnect(watch.modified);
+    disconnect(watch.params);
+    disconnect(watch.step);
+    watch.modified = watch.params = watch.step = QMetaObject::Connection();
+    HLConfigChannel *ch = item->channel();
+    if (!ch)
+        return;
+    const auto refresh = [this, item] { refreshItem(item); };
+    watch.modified = connect(ch, &HLStoredObject::modified, this, refresh);
+    if (HLConfigChannelDataDescr *descr = ch->dataDescr()) {
+        watch.params = connect(descr, &HLConfigChannelDataDescr::valueParamsChanged, this, refresh);
+        watch.step = connect(descr, &HLConfigChannelDataDescr::dxChanged, this, refresh);
+    }
+}
+
+void HLChannelsMappedConfigModel::refreshItem(const HLConfigChannelMapped *item)
+{
+    const int row = itemRow(item);
+    if (row >= 0)
+        rowsChanged(row, row);
 }
 
 void HLChannelsMappedConfigModel::unbind()

@@ -5,6 +5,7 @@
 #include "hl/edit/tableparamsmodel.h"
 #include "hl/widgets/channels/hlmodelrowchannelprovider.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -13,8 +14,9 @@ class HLConfigChannel;
 class HLConfigChannelsMappedCachedInstConfig;
 
 // The table of a set of per-channel settings: one row per settings object, in the set's order, following its
-// appends, removals, moves and changes without a reset. It has no columns of its own; derived models add theirs in
-// their constructors. GUI thread only.
+// appends, removals, moves and changes without a reset. A row is also refreshed when its channel changes: the
+// channel itself, its value parameters or its sample step (the channel's own columns show them). It has no columns
+// of its own; derived models add theirs in their constructors. GUI thread only.
 class HLChannelsMappedConfigModel : public TableParamsModel<HLConfigChannelMapped>, public HLModelRowChannelProvider
 {
     Q_OBJECT
@@ -45,12 +47,30 @@ protected:
     // work calls it from its own destructor.
     void releaseRows();
 
+    // Follow the row's channel; overrides call the base.
+    void itemAdded(int row, HLConfigChannelMapped *item) override;
+    void itemRemoved(int row, HLConfigChannelMapped *item) override;
+
 private:
+    // The connections of one row: its channel pointer's appends and removals, and the bound channel's changes.
+    struct Watch
+    {
+        QMetaObject::Connection append;
+        QMetaObject::Connection removed;
+        QMetaObject::Connection modified;
+        QMetaObject::Connection params;
+        QMetaObject::Connection step;
+    };
+    // (Re)connects the watch of item to the channel it is bound to now.
+    void watchChannel(HLConfigChannelMapped *item, Watch &watch);
+    void refreshItem(const HLConfigChannelMapped *item);
+
     void unbind();
     // The rows no longer match the set (a report that cannot be applied row by row): show the set anew.
     void resync();
 
     HLConfigChannelsMappedCachedInstConfig *m_cfg = nullptr;
+    QHash<HLConfigChannelMapped *, Watch> m_watches;
 };
 
 // A column of a table of per-channel settings.
