@@ -138,17 +138,42 @@ void HLStorageTimeDataAccess::finish(AcqError &err)
 {
     if (!err.isSuccess() || !m_opened)
         return;
-    flushPending(*m_file, err);
-    if (!err.isSuccess())
-        return;
-    m_file->flush();
+    // The end goes first: until the partial last unit (packed bits) is written, the file holds whole units
+    // only, each bit of them a sample, and the end keeps a reader from taking that unit's padding as samples.
     HLRelTime end = m_nextTime - m_info->dt();
     if (m_stopTime.isValid() && m_stopTime < end)
         end = m_stopTime;
     m_info->setEndTime(toStore(end));
     saveInfo(err);
     if (err.isSuccess())
-        m_opened = false;
+        flushPending(*m_file, err);
+    if (!err.isSuccess())
+        return;
+    m_file->flush();
+    m_opened = false;
+}
+
+bool HLStorageTimeDataAccess::closeStoredAt(HLRelTime end, AcqError &err)
+{
+    if (!err.isSuccess() || !m_file || m_opened || m_info->endTime().isValid() || !end.isValid())
+        return false;
+    const qint64 m = samplesInBytes(m_file->position());
+    if (m <= 0 || end < startTime() || timeAtIndex(m - 1) <= end)
+        return false;
+    // As a stop at end: the end first, so that a cut cut short still reads right, then the surplus samples.
+    m_info->setEndTime(end);
+    saveInfo(err);
+    if (!err.isSuccess())
+        return false;
+    const qint64 surplus = m_file->position() - bytesForSamples(sampleCount());
+    if (surplus > 0) {
+        m_file->open(false, err);
+        if (err.isSuccess()) {
+            m_file->truncate(surplus);
+            m_file->flush();
+        }
+    }
+    return true;
 }
 
 void HLStorageTimeDataAccess::dropPartialSample()

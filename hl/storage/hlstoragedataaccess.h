@@ -81,6 +81,10 @@ public:
     HLRelTime startTime() const override;
     HLRelTime endTime() const override;
     void closeFile() override;
+    // After openRead, for a segment whose writer stopped before saving its end: when its samples run past end
+    // (the end of its write interval), saves end as its end time and cuts the samples after the first one at or
+    // after end off the file, as a stop at end does. True when it saved an end.
+    bool closeStoredAt(HLRelTime end, AcqError &err);
 
     void saveInfo(AcqError &err);
     const HLStorageTimeDataSegmentInfo &info() const { return *m_info; }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Discrete samples packed eight to a byte, least significant bit first. Samples that do not fill a byte wait
-// in a pending byte until more come or the segment finishes; then the unused bits repeat the last sample.
+// in a pending byte until more come or the segment finishes; then the unused bits repeat the last sample, and
+// the byte goes out only after the segment's end is saved (so no reader takes those bits as samples).
 class HLStorageDiscreteDataAccessPacked final : public HLStorageTimeDataAccess
 {
 public:

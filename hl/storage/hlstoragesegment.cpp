@@ -130,6 +130,12 @@ HLRelTime HLStorageSegment::endTime() const
     return m_access ? m_access->endTime() : HLRelTime::invalid();
 }
 
+bool HLStorageSegment::closeStoredAt(HLRelTime end, AcqError &err)
+{
+    openRead(err);
+    return err.isSuccess() && m_access && m_access->closeStoredAt(end, err);
+}
+
 bool HLStorageSegment::isEmptyLeftover() const
 {
     if (!QFileInfo::exists(infoPath()))

@@ -49,6 +49,9 @@ public:
                    const HLCancelIndicator *cancel, AcqError &err);
     HLRelTime startTime() const;
     HLRelTime endTime() const;
+    // A stored segment without an end: opens it and, when its samples run past end, ends it there (see
+    // HLStorageTimeDataAccess::closeStoredAt). True when it saved an end.
+    bool closeStoredAt(HLRelTime end, AcqError &err);
     // What a writer leaves when it stops between creating the directory and storing a sample: no information
     // file (a temporary one at most), or one without an end beside a missing or empty sample file. Such a
     // segment holds nothing; readers pass it over and a resumed session removes it.

@@ -143,6 +143,7 @@ bool HLStorageWriteTask::protStart()
         if (m_resolver.intervalCount() > 0)
             removeLeftovers();
         closeInterruptedInterval();
+        cutSurplusSamples();
         if (m_resolver.intervalCount() == 0)
             prepareStorageDir(err);
         else if (!QDir().mkpath(m_storageDir))
@@ -240,6 +241,41 @@ void HLStorageWriteTask::closeInterruptedInterval()
     m_storeTimeTracker.setTime(m_resolver.total());
     if (m_session)
         m_session->setWriteIntervals(m_resolver);
+}
+
+void HLStorageWriteTask::cutSurplusSamples()
+{
+    // A writer that stopped after the session file recorded a stop but before its segments were ended leaves
+    // samples past the end of their write interval, where the next interval's samples go: each segment
+    // without an end is ended at the end of the interval it starts in, as the stop would have.
+    std::vector<HLRelTime> ends;
+    HLRelTime end;
+    for (int i = 0; i < m_resolver.intervalCount() && m_resolver.interval(i).isClosed(); ++i) {
+        end = end + m_resolver.interval(i).length();
+        ends.push_back(end);
+    }
+    if (ends.empty())
+        return;
+    for (const Channel &ch : m_channels) {
+        if (!ch.writer)
+            continue;
+        const QDir dir(ch.segmentsDir);
+        for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            HLStorageSegment seg(ch.settings->segmentParams(), dir.filePath(name));
+            HLStorageTimeDataSegmentInfo info;
+            AcqError err;
+            info.loadFile(seg.infoPath(), err);
+            if (!err.isSuccess() || info.endTime().isValid() || !info.startTime().isValid())
+                continue;
+            const auto in = std::upper_bound(ends.begin(), ends.end(), info.startTime());
+            if (in == ends.end())
+                continue;
+            if (seg.closeStoredAt(*in, err))
+                qCInfo(lcHlStorage) << "ended an unfinished segment at the end of its write interval:" << seg.dir();
+            else if (!err.isSuccess())
+                qCWarning(lcHlStorage) << "cannot end an unfinished segment:" << seg.dir() << err.text();
+        }
+    }
 }
 
 AcqError HLStorageWriteTask::saveSessionInfo()

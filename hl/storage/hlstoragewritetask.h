@@ -91,6 +91,7 @@ private:
     void prepareStorageDir(AcqError &err);
     void removeLeftovers();
     void closeInterruptedInterval();
+    void cutSurplusSamples();
     void retrySessionSave(bool reportFailure);
     void beginWrite(HLRelTime execTime);
     bool anyActive() const;

@@ -36,7 +36,7 @@ struct PagesFixture
 {
     // Channels A and B (analog) and D (discrete) of source d1.
     explicit PagesFixture(bool editEnabled = true)
-        : f({"A", "B"})
+        : f(QStringList{"A", "B"})
         , errors(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error)
     {
         f.dev->add("D", HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());

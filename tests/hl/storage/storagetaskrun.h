@@ -16,19 +16,23 @@
 
 namespace StorageTest {
 
-// A task on a thread of its own over channels A and B of the fixture, fed from the test thread.
+// A task on a thread of its own over every channel of the fixture (by default A and B), fed from the test
+// thread.
 struct TaskRun
 {
     // How long a test waits for the writer thread to finish: generous, the machine may be loaded.
     static constexpr int finishWaitMs = 30000;
 
-    explicit TaskRun(const QString &storageDir)
+    explicit TaskRun(const QString &storageDir, const QVector<ChannelSpec> &specs = analogChannels())
+        : f(specs)
     {
         session.setStorageDir(storageDir);
         session.setStorageEnable(true);
         task = new HLStorageWriteTask(&errors);
-        chA = task->addChannel(f.of(0));
-        chB = task->addChannel(f.of(1));
+        for (int i = 0; i < specs.size(); ++i)
+            chs.append(task->addChannel(f.of(i)));
+        chA = chs.value(0);
+        chB = chs.value(1);
         task->setSession(&session);
         finished = std::make_unique<QSignalSpy>(task, &HLStorageWriteTask::finished);
     }
@@ -64,6 +68,7 @@ struct TaskRun
     HLExecSessionInfo session;
     HLErrorStdTracker errors;
     HLStorageWriteTask *task;
+    QVector<int> chs; // the task's input numbers of the fixture's channels
     int chA = 0;
     int chB = 0;
     bool started = false; // then the launcher owns the task

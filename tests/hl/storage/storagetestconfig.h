@@ -3,6 +3,7 @@
 
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
+#include "hl/storage/hlstoragedataaccessplugin.h"
 #include "tests/common/axwtestchannels.h"
 
 #include <QJsonArray>
@@ -26,13 +27,47 @@ public:
     bool isContinuous() const override { return false; }
 };
 
+// A stored input channel of a fixture: its id, data type, value range (none when min = max) and encoding
+// (empty: the data type's default).
+struct ChannelSpec
+{
+    QString id;
+    const HLChannelDataType *type = &HLChannelDataTypes::analog();
+    QString encoding;
+    double min = 0.0;
+    double max = 0.0;
+};
+
+inline QVector<ChannelSpec> analogChannels(const QStringList &ids = {"A", "B"})
+{
+    QVector<ChannelSpec> specs;
+    for (const QString &id : ids) {
+        ChannelSpec spec;
+        spec.id = id;
+        specs.append(spec);
+    }
+    return specs;
+}
+
 struct StorageFixture
 {
-    explicit StorageFixture(const QStringList &ids = {"A", "B"})
+    explicit StorageFixture(const QStringList &ids)
+        : StorageFixture(analogChannels(ids))
+    {}
+    explicit StorageFixture(const QVector<ChannelSpec> &specs = analogChannels())
     {
-        dev = g.source(g.dev, "d1", ids);
+        dev = g.source(g.dev, "d1");
+        for (const ChannelSpec &spec : specs) {
+            TstChannel *ch = dev->add(spec.id, HLConfigChannelDirections::input(), *spec.type);
+            if (spec.min < spec.max)
+                ch->descr.setRange(spec.min, spec.max);
+        }
         g.flush();
         storage = HLConfigStorage::fromRoot(&g.cfg);
+        for (int i = 0; i < specs.size(); ++i) {
+            if (!specs[i].encoding.isEmpty())
+                of(i)->setEncoding(HLStorageDataAccessPlugin::Family::instance().find(specs[i].encoding));
+        }
     }
     HLConfigStorageChannel *of(int i) const { return storage->channels()->storageChannel(dev->ch(i)); }
     void load(const QJsonObject &json)

@@ -2,11 +2,14 @@
 #include "hl/storage/hlstoragechannelreader.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/storage/storagefileops.h"
+#include "tests/hl/storage/storagekillrecording.h"
 #include "tests/hl/storage/storagetaskrun.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -18,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace StorageTest;
@@ -31,6 +36,7 @@ struct ChildRun
     bool killed = false;  // killed at the asked operation
     int operations = 0;   // file operations in the storage directory seen
     int exitCode = -1;    // when it ended by itself
+    qint64 writingUs = 0; // from its first file operation in the storage directory to its end
 };
 
 #if defined(__x86_64__)
@@ -117,8 +123,9 @@ QStringList touchedPaths(pid_t tid)
 }
 
 // Runs the child writer on dir under ptrace and SIGKILLs it on entering its killAt-th file operation in dir
-// (that operation is not done); killAt 0 lets it run to its end.
-ChildRun runChild(const QString &dir, int killAt)
+// (that operation is not done), or killAfterUs microseconds after its first one (when not negative, wherever
+// it is then); killAt 0 and a negative killAfterUs let it run to its end.
+ChildRun runChild(const QString &dir, int killAt, qint64 killAfterUs = -1)
 {
     ChildRun run;
     QByteArray program(AXW_STORAGE_WRITER_CHILD);
@@ -150,6 +157,10 @@ ChildRun runChild(const QString &dir, int killAt)
         return run;
     }
     run.started = true;
+    // The timed kill goes through a descriptor of the child, which a reaped child's reused id cannot fool.
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
+    std::thread killer;
+    QElapsedTimer writing;
     ::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
              PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
     ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
@@ -164,6 +175,7 @@ ChildRun runChild(const QString &dir, int killAt)
         if (WIFEXITED(status) || WIFSIGNALED(status)) {
             if (tid == pid) {
                 run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                run.writingUs = writing.isValid() ? writing.nsecsElapsed() / 1000 : 0;
                 break;
             }
             continue;
@@ -177,6 +189,15 @@ ChildRun runChild(const QString &dir, int killAt)
             bool inDir = false;
             for (const QString &path : touchedPaths(tid))
                 inDir = inDir || path == root || path.startsWith(root + QLatin1Char('/'));
+            if (inDir && !writing.isValid()) {
+                writing.start();
+                if (killAfterUs >= 0 && pidfd >= 0) {
+                    killer = std::thread([pidfd, killAfterUs] {
+                        std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs));
+                        ::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0);
+                    });
+                }
+            }
             if (inDir && ++run.operations == killAt) {
                 run.killed = true;
                 ::kill(pid, SIGKILL);
@@ -187,6 +208,10 @@ ChildRun runChild(const QString &dir, int killAt)
         }
         ::ptrace(PTRACE_CONT, tid, nullptr, reinterpret_cast<void *>(deliver));
     }
+    if (killer.joinable())
+        killer.join();
+    if (pidfd >= 0)
+        ::close(pidfd);
     return run;
 }
 #endif
@@ -206,37 +231,69 @@ void loadStoredSession(const QString &dir, TaskRun &run)
     run.task->setSession(&run.session);
 }
 
-// Every channel loads and reads without an error; each segment holds consecutive samples. Returns the
-// segments' first and last values per channel.
-QList<QStringList> readTree(TaskRun &run)
+// One channel of a tree: the sample indexes each segment holds ("first-last").
+struct ChannelTree
 {
-    QList<QStringList> out;
-    for (int c = 0; c < 2; ++c) {
+    QStringList ranges;
+    int held = 0; // segments with samples
+};
+
+// Reads every channel of the recording. Each segment must hold exactly the samples acquired at its indexes,
+// one after another, and start no earlier than the segment before it ends. The indexes follow from the
+// storage times: the child's second write interval starts at index 80, and a segment after those with
+// samples in old (the resumed session's) at index 200.
+QList<ChannelTree> readTree(TaskRun &run, const QList<ChannelTree> &old = {})
+{
+    namespace R = KillRecording;
+    const QVector<ChannelSpec> specs = R::channels();
+    QList<ChannelTree> out;
+    for (int c = 0; c < specs.size(); ++c) {
+        const auto fail = [&](const QString &what) {
+            QTest::qFail(qPrintable("channel " + specs[c].id + ": " + what), __FILE__, __LINE__);
+            return QList<ChannelTree>();
+        };
         HLStorageChannelReader reader(run.f.of(c));
         AcqError err;
         reader.setSession(run.session, err);
         reader.loadSegments(err);
-        if (!err.isSuccess()) {
-            QTest::qFail(qPrintable("channel " + QString::number(c) + ": " + err.text()), __FILE__, __LINE__);
-            return {};
-        }
-        QStringList segments;
+        if (!err.isSuccess())
+            return fail(err.text());
+        ChannelTree tree;
+        HLRelTime prevEnd = HLRelTime::invalid();
         for (int s = 0; s < reader.segmentCount(); ++s) {
-            const QVector<Sample> samples = readSegment("AnalogDouble", reader.segment(s).dir(), err);
-            if (!err.isSuccess()) {
-                QTest::qFail(qPrintable(reader.segment(s).dir() + ": " + err.text()), __FILE__, __LINE__);
-                return {};
+            const HLStorageSegment &seg = reader.segment(s);
+            const QString name = QFileInfo(seg.dir()).fileName();
+            const QVector<Sample> samples = readSegment(specs[c].encoding, seg.dir(), err);
+            if (!err.isSuccess())
+                return fail(name + ": " + err.text());
+            if (prevEnd.isValid() && seg.startTime() < prevEnd)
+                return fail(QString("%1 starts at %2 ms, before the segment before it ends (%3 ms)")
+                                .arg(name)
+                                .arg(seg.startTime().fractCnt() / double(R::dt))
+                                .arg(prevEnd.fractCnt() / double(R::dt)));
+            prevEnd = seg.endTime();
+            const qint64 start = seg.startTime().fractCnt();
+            const bool resumed = c < old.size() && tree.held >= old[c].held;
+            const qint64 first = resumed ? 200
+                                 : start < R::secondStoreStartMs * R::dt
+                                     ? start / R::dt
+                                     : start / R::dt + R::secondStartMs - R::secondStoreStartMs;
+            for (int i = 0; i < samples.size(); ++i) {
+                const double want = R::value(specs[c], first + i);
+                if (samples[i].time != start + i * R::dt || samples[i].value != want)
+                    return fail(QString("%1: sample %2 (index %3) is %4 at %5 ms, acquired %6")
+                                    .arg(name)
+                                    .arg(i)
+                                    .arg(first + i)
+                                    .arg(samples[i].value)
+                                    .arg(samples[i].time / double(R::dt))
+                                    .arg(want));
             }
-            for (int i = 1; i < samples.size(); ++i) {
-                if (samples[i].value != samples[i - 1].value + 1) {
-                    QTest::qFail(qPrintable(reader.segment(s).dir() + ": samples out of order"), __FILE__, __LINE__);
-                    return {};
-                }
-            }
-            segments << (samples.isEmpty() ? QString("-")
-                                           : QString("%1-%2").arg(samples.first().value).arg(samples.last().value));
+            tree.held += samples.isEmpty() ? 0 : 1;
+            tree.ranges << (samples.isEmpty() ? QString("-")
+                                              : QString("%1-%2").arg(first).arg(first + samples.size() - 1));
         }
-        out << segments;
+        out << tree;
     }
     return out;
 }
@@ -249,7 +306,7 @@ QStringList staleEntries(const QString &dir, TaskRun &run)
         if (name != HLExecSessionInfo::fileName() && name != "chs")
             stale << name;
     }
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < run.chs.size(); ++c) {
         HLStorageChannelReader reader(run.f.of(c));
         AcqError err;
         reader.setSession(run.session, err);
@@ -263,15 +320,48 @@ QStringList staleEntries(const QString &dir, TaskRun &run)
     }
     return stale;
 }
+
+// The tree a killed child left reads as an exact prefix of the recording; a resumed session writes on
+// without an error, leaves nothing stale, and its samples follow the old ones.
+void checkKilledTree(const QString &dir, const QByteArray &at)
+{
+    QList<ChannelTree> before;
+    {
+        TaskRun run(dir, KillRecording::channels());
+        loadStoredSession(dir, run);
+        before = readTree(run);
+        if (QTest::currentTestFailed())
+            QFAIL(at.constData());
+    }
+    TaskRun run(dir, KillRecording::channels());
+    loadStoredSession(dir, run);
+    run.start();
+    run.call("startWrite", HLRelTime::fromMs(200));
+    for (int c = 0; c < run.chs.size(); ++c)
+        run.feed(run.chs[c], KillRecording::block(KillRecording::channels()[c], 200, 20));
+    emit run.task->finishRequested(HLRelTime::fromMs(219), 3000);
+    if (run.finished->isEmpty())
+        run.finished->wait(TaskRun::finishWaitMs);
+    QCOMPARE(run.finished->count(), 1);
+    run.stop();
+    QVERIFY2(run.errors.error().isSuccess(), qPrintable(at + ": " + run.errors.error().text()));
+    QVERIFY2(staleEntries(dir, run).isEmpty(), qPrintable(at + ": " + staleEntries(dir, run).join(", ")));
+    const QList<ChannelTree> after = readTree(run, before);
+    if (QTest::currentTestFailed())
+        QFAIL(at.constData());
+    for (const ChannelTree &tree : after)
+        QVERIFY2(!tree.ranges.isEmpty() && tree.ranges.last() == "200-219",
+                 qPrintable(at + ": " + tree.ranges.join(' ')));
+}
 } // namespace
 
-// A writer killed at any of its file operations leaves a tree that reads without an error and that a resumed
-// session writes on cleanly.
+// A writer killed at any of its file operations, or at any moment, leaves a tree that reads as an exact
+// prefix of what was acquired and that a resumed session writes on cleanly.
 class TestStorageKill : public QObject
 {
     Q_OBJECT
 private slots:
-    void killAtEveryFileOperation()
+    void killAtEveryFileOperationAndRandomMoments()
     {
 #if !defined(__x86_64__)
         QSKIP("the child writer is traced with x86-64 system call numbers");
@@ -283,9 +373,12 @@ private slots:
         QCOMPARE(whole.exitCode, 0);
         QVERIFY2(whole.operations > 20, qPrintable(QString::number(whole.operations)));
         {
-            TaskRun run(tmp.filePath("whole"));
+            TaskRun run(tmp.filePath("whole"), KillRecording::channels());
             loadStoredSession(tmp.filePath("whole"), run);
-            QCOMPARE(readTree(run), (QList<QStringList>{{"0-39", "40-50", "80-95"}, {"0-50", "80-95"}}));
+            const QList<ChannelTree> tree = readTree(run);
+            QCOMPARE(tree.size(), KillRecording::channels().size());
+            for (const ChannelTree &ch : tree)
+                QCOMPARE(ch.ranges, KillRecording::wholeSegments());
         }
 
         for (int n = 1; n <= whole.operations; ++n) {
@@ -293,31 +386,28 @@ private slots:
             const QByteArray at = "after a kill at file operation " + QByteArray::number(n);
             const ChildRun killed = runChild(dir, n);
             QVERIFY2(killed.killed, at.constData());
-
-            TaskRun run(dir);
-            loadStoredSession(dir, run);
-            readTree(run);
+            checkKilledTree(dir, at);
             if (QTest::currentTestFailed())
-                QFAIL(at.constData());
-
-            // The resumed session writes on: no error, nothing stale, the new samples in the last segment.
-            run.start();
-            run.call("startWrite", HLRelTime::fromMs(200));
-            run.feed(run.chA, rampBlock(200, 20, kMs));
-            run.feed(run.chB, rampBlock(200, 20, kMs));
-            emit run.task->finishRequested(HLRelTime::fromMs(219), 3000);
-            QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-            run.stop();
-            QVERIFY2(run.errors.error().isSuccess(), qPrintable(at + ": " + run.errors.error().text()));
-            QVERIFY2(staleEntries(dir, run).isEmpty(), qPrintable(at + ": " + staleEntries(dir, run).join(", ")));
-            const QList<QStringList> tree = readTree(run);
-            if (QTest::currentTestFailed())
-                QFAIL(at.constData());
-            for (const QStringList &segments : tree)
-                QVERIFY2(!segments.isEmpty() && segments.last() == "200-219",
-                         qPrintable(at + ": " + segments.join(' ')));
+                return;
             QDir(dir).removeRecursively();
         }
+
+        // Moments between and inside the operations: up to the whole run's time from its first operation.
+        const int spanUs = int(qBound<qint64>(1, whole.writingUs, 1 << 30));
+        int stopped = 0; // runs the kill ended before their end
+        for (int k = 0; k < 40; ++k) {
+            const QString dir = tmp.filePath("random" + QString::number(k));
+            const int delayUs = QRandomGenerator::global()->bounded(spanUs + 1);
+            const QByteArray at = "after a kill " + QByteArray::number(delayUs) + " us after the first operation";
+            const ChildRun killed = runChild(dir, 0, delayUs);
+            QVERIFY2(killed.started, at.constData());
+            stopped += killed.exitCode == 0 ? 0 : 1;
+            checkKilledTree(dir, at);
+            if (QTest::currentTestFailed())
+                return;
+            QDir(dir).removeRecursively();
+        }
+        QVERIFY2(stopped > 0, "no timed kill landed (pidfd_open: Linux 5.3 or later)");
 #endif
     }
 };

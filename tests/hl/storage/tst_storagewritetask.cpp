@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -225,6 +226,64 @@ private slots:
         QCOMPARE(reader.segment(1).startTime().toMs(), qint64(999));
         QCOMPARE(run.session.timeResolver().intervalCount(), 2);
         QCOMPARE(run.session.timeResolver().interval(0).length().toMs(), qint64(999));
+    }
+
+    // A session resumed after a program ended between recording a stop (the session file has it) and cutting
+    // the samples written past it: that segment ends at the stop as the stop would have left it, and the new
+    // samples follow it on the storage axis instead of sharing its times.
+    void resumeAfterUncutStop_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<qint64>("keptBytes");
+        QTest::newRow("double") << HLStorageDataAccessPlugin::analogDoubleId() << qint64(501 * 8);
+        QTest::newRow("packed bits") << HLStorageDataAccessPlugin::discretePackedBitsId() << qint64(63);
+    }
+    void resumeAfterUncutStop()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(qint64, keptBytes);
+        const bool bits = encoding == HLStorageDataAccessPlugin::discretePackedBitsId();
+        QTemporaryDir tmp;
+        ChannelSpec spec;
+        spec.id = "A";
+        spec.type = bits ? &HLChannelDataTypes::discrete() : &HLChannelDataTypes::analog();
+        spec.encoding = encoding;
+        TaskRun run(tmp.path(), {spec});
+        HLIntervalTimeResolver old;
+        old.startInterval(QDateTime::currentDateTimeUtc());
+        old.stopInterval(HLRelTime::fromMs(500));
+        run.session.setWriteIntervals(old);
+        HLStorageChannelReader reader(run.f.of(0));
+        AcqError err;
+        reader.setSession(run.session, err);
+        const QString oldDir = QDir(reader.segmentsDir()).filePath("000000000");
+        {
+            // Samples 0-599 written, the segment never ended.
+            const HLChannelDataConstPtr block = bits ? bitsBlock(0, 600, kMs) : rampBlock(0, 600, kMs);
+            HLStorageSegment seg(run.f.of(0)->segmentParams(), oldDir);
+            const auto &b = static_cast<const HLChannelTimeData &>(*block);
+            seg.openWrite(b, HLRelTime::invalid(), nullptr, err);
+            seg.write(b, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        run.task->setSession(&run.session);
+        run.start();
+        run.call("startWrite", HLRelTime::fromMs(5000));
+        run.feed(run.chA, bits ? bitsBlock(5000, 100, kMs) : rampBlock(5000, 100, kMs));
+        emit run.task->finishRequested(HLRelTime::fromMs(5099), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
+        run.stop();
+        QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
+        reader.loadSegments(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(reader.segmentCount(), 2);
+        QCOMPARE(reader.segment(0).endTime().toMs(), qint64(500));
+        QCOMPARE(reader.segment(1).startTime().toMs(), qint64(500));
+        QCOMPARE(QFileInfo(QDir(oldDir).filePath("segdata.dat")).size(), keptBytes);
+        const QVector<Sample> kept = readSegment(encoding, oldDir, err);
+        QCOMPARE(kept.size(), 501);
+        QCOMPARE(kept.last().time, 500 * kMs);
+        QCOMPARE(kept.last().value, bits ? double((500 / 3) % 2) : 500.0);
     }
 
     // A channel whose directory is unsafe or another channel's does not start; the others are written.

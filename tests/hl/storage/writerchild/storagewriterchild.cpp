@@ -1,7 +1,7 @@
-// The child writer of the kill test (tests/hl/storage/tst_storagekill.cpp): a short recording of two channels
-// into the storage directory given as the argument, with a segment break, a stop in the past and a start ahead
-// of the data. Before the writer starts, every file-changing system call is handed to the tracing parent
-// (seccomp), which counts those in the storage directory and kills this program at the N-th.
+// The child writer of the kill test (tests/hl/storage/tst_storagekill.cpp): the short recording of
+// storagekillrecording.h into the storage directory given as the argument. Before the writer starts, every
+// file-changing system call is handed to the tracing parent (seccomp), which counts those in the storage
+// directory and kills this program at the N-th, or at a random moment.
 
 #include "hl/config/hlconfigregistration.h"
 #include "hl/core/hlbgtasklauncher.h"
@@ -10,8 +10,8 @@
 #include "hl/storage/hlstorageregistration.h"
 #include "hl/storage/hlstoragewritetask.h"
 #include "tests/hl/storage/storagefileops.h"
+#include "tests/hl/storage/storagekillrecording.h"
 #include "tests/hl/storage/storagetestconfig.h"
-#include "tests/hl/storage/storagetesthelpers.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -57,13 +57,16 @@ int main(int argc, char **argv)
     hlExecRegister();
     hlStorageRegister();
 
-    StorageTest::StorageFixture f;
+    namespace R = StorageTest::KillRecording;
+    const QVector<StorageTest::ChannelSpec> specs = R::channels();
+    StorageTest::StorageFixture f(specs);
     HLExecSessionInfo session;
     session.setStorageDir(QString::fromLocal8Bit(argv[1]));
     session.setStorageEnable(true);
     auto *task = new HLStorageWriteTask();
-    const int chA = task->addChannel(f.of(0));
-    const int chB = task->addChannel(f.of(1));
+    QVector<int> chs;
+    for (int i = 0; i < specs.size(); ++i)
+        chs << task->addChannel(f.of(i));
     task->setSession(&session);
     QObject::connect(task, &HLStorageWriteTask::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
@@ -77,20 +80,22 @@ int main(int argc, char **argv)
     const auto call = [task](const char *slot, qint64 t) {
         QMetaObject::invokeMethod(task, slot, Qt::QueuedConnection, Q_ARG(HLRelTime, HLRelTime(t)));
     };
-    const auto feed = [&](qint64 fromMs, qint64 toMs) {
-        for (qint64 t = fromMs; t < toMs; t += 20) {
-            task->processData(HLMapIndex(chA), StorageTest::rampBlock(t, 20, ms));
-            task->processData(HLMapIndex(chB), StorageTest::rampBlock(t, 20, ms));
+    // Blocks of up to 20 samples, from sample first up to before end.
+    const auto feed = [&](qint64 first, qint64 end) {
+        for (qint64 t = first; t < end; t += 20) {
+            for (int i = 0; i < specs.size(); ++i)
+                task->processData(HLMapIndex(chs[i]), R::block(specs[i], t, int(qMin<qint64>(20, end - t))));
         }
     };
     call("startWrite", 0);
-    feed(0, 40);
-    task->processSegmentBreak(HLMapIndex(chA));
-    feed(40, 60);
-    call("stopWrite", 50 * ms); // in the past: the samples after it are cut
-    call("startWrite", 80 * ms); // ahead of the newest data
+    feed(0, 44);
+    for (int ch : chs)
+        task->processSegmentBreak(HLMapIndex(ch));
+    feed(44, 60);
+    call("stopWrite", R::firstStopMs * ms);
+    call("startWrite", R::secondStartMs * ms);
     feed(60, 100);
-    emit task->finishRequested(HLRelTime(95 * ms), 3000);
+    emit task->finishRequested(HLRelTime(97 * ms), 3000);
     app.exec();
     // Everything is on disk; the launcher's teardown has no file work to watch.
     std::fflush(nullptr);
