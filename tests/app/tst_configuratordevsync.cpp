@@ -453,12 +453,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(find(), 60000);
             again.stop();
 
-            const QString usbText = model->data(usb, Qt::DisplayRole).toString();
-            QVERIFY(!usbText.contains("same device"));
-            QCOMPARE(model->data(net, Qt::DisplayRole).toString(),
-                     model->itemAt(net)->displayText() + " (same device as " + usbText + ")");
-            const QString tip = model->data(net, Qt::ToolTipRole).toString();
-            QVERIFY2(tip.contains("The same device as " + usbText.toHtmlEscaped() +
+            // Whichever interface opened the device first shows it; the other one says it is the same device.
+            const bool netOpened = model->itemAt(net)->entry()->error().isSuccess();
+            const QModelIndex shown = netOpened ? net : usb;
+            const QModelIndex twin = netOpened ? usb : net;
+            const QString shownText = model->data(shown, Qt::DisplayRole).toString();
+            QVERIFY(!shownText.contains("same device"));
+            QCOMPARE(model->data(twin, Qt::DisplayRole).toString(),
+                     model->itemAt(twin)->displayText() + " (same device as " + shownText + ")");
+            const QString tip = model->data(twin, Qt::ToolTipRole).toString();
+            QVERIFY2(tip.contains("The same device as " + shownText.toHtmlEscaped() +
                                   " (serial 4T123456), found over another interface"),
                      qPrintable(tip));
             QVERIFY2(!tip.contains("Connection Error"), qPrintable(tip));

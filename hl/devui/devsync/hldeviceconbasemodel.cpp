@@ -374,11 +374,19 @@ void HLDeviceConBaseModel::markSameDevices()
         const Acq::DeviceTypeInfo *type = item->entry()->ref().devInfo().typeInfo();
         if (serials.at(i).isEmpty() || !type)
             continue;
-        for (int j = 0; j < i; ++j) {
+        // Of the two, the one that opened is shown as itself: whichever interface was opened first holds the
+        // device, and the other one's open fails. With both alike, the earlier one in the list.
+        const bool opened = item->entry()->error().isSuccess();
+        for (int j = 0; j < items.size(); ++j) {
+            if (j == i)
+                continue;
             const Acq::DeviceRef &other = items.at(j)->entry()->ref();
             const Acq::DeviceTypeInfo *otherType = other.devInfo().typeInfo();
-            if (serials.at(j) == serials.at(i) && otherType && otherType->typeName() == type->typeName() &&
-                !(other.iface() == item->entry()->ref().iface())) {
+            if (serials.at(j) != serials.at(i) || !otherType || otherType->typeName() != type->typeName() ||
+                other.iface() == item->entry()->ref().iface())
+                continue;
+            const bool otherOpened = items.at(j)->entry()->error().isSuccess();
+            if (otherOpened != opened ? otherOpened : j < i) {
                 item->setSameDeviceAs(items.at(j));
                 break;
             }

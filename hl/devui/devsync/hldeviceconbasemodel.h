@@ -48,8 +48,8 @@ public:
     void updateEnabled();
     // The kind's name for the reference, or the reference's own text when no kind knows it.
     QString displayText() const;
-    // An earlier item of the list that is the same physical device found over another interface (same type and
-    // serial), or null.
+    // Another item of the list that is the same physical device found over another interface (same type and
+    // serial) and is shown as that device (the one that opened, else the earlier), or null.
     const HLDeviceConModelItem *sameDeviceAs() const { return m_sameDeviceAs; }
     void setSameDeviceAs(const HLDeviceConModelItem *item) { m_sameDeviceAs = item; }
     // The serial of the physical device: the entry's information's, or for a network device not opened yet the
@@ -107,7 +107,7 @@ public slots:
 private:
     void addEntry(const HLConfigDeviceStateRefList &entries, const QSharedPointer<HLConfigDeviceStateRef> &entry,
                   bool force);
-    // Marks each item that an earlier item already shows as the same physical device.
+    // Marks each item that another item already shows as the same physical device.
     void markSameDevices();
 
     HLDeviceConModelItem *m_root;
