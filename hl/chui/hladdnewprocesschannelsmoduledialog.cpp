@@ -1,29 +1,13 @@
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
 
-#include <QLabel>
-
 HLAddNewProcessChannelsModuleDialog::HLAddNewProcessChannelsModuleDialog(QWidget *parent)
-    : HLKindChoiceDialog(parent, QStringLiteral("HLAddNewProcessChannelsModuleDialog"))
+    : HLPluginChoiceDialog(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLAddNewProcessChannelsModuleDialog"));
-    resize(493, 389);
     retranslateUi();
-    for (const HLProcChModulePlugin *plugin : HLProcChModulePlugin::plugins())
-        addKind(plugin->displayName(), QVariant::fromValue(plugin), plugin->typeId(), plugin->description());
-    finishSetup();
-}
-
-HLAddNewProcessChannelsModuleDialog::~HLAddNewProcessChannelsModuleDialog() = default;
-
-const HLProcChModulePlugin *HLAddNewProcessChannelsModuleDialog::selectedPlugin() const
-{
-    return selectedData().value<const HLProcChModulePlugin *>();
+    offer(HLProcChModulePlugin::plugins(), QSize(600, 600));
 }
 
 void HLAddNewProcessChannelsModuleDialog::retranslateUi()
 {
-    setWindowTitle(tr("New Process Module Addition"));
-    listLabel()->setText(tr("Process Modules"));
-    descriptionLabel()->setText(tr("Description"));
+    setTexts(tr("New Process Module Addition"), tr("Process Modules"), tr("Description"));
 }

@@ -2,42 +2,26 @@
 #define HLCONFIGLISTPANEL_H
 
 #include "hl/config/hlconfig.h"
-#include "hl/widgets/hlbasewidget.h"
-#include "hl/widgets/widgetsstackadapter.h"
+#include "hl/widgets/hlmasterdetailpage.h"
 
+#include <QDialog>
 #include <QPointer>
-
-#include <functional>
-#include <memory>
 
 class HLConfigListWidget;
 class HLConfigModificationOp;
-class HLSideToolBarCtl;
-class QAction;
-class QGroupBox;
-class QSplitter;
-class QStackedWidget;
 
 // A configurator page of one family's list: the script's items on the left (add through the family's kind
 // dialog, remove, rename in place), the selected item's parameter editor on the right, made on first selection and
 // kept while the item exists. Every change is an operation; without edit rights there is no tool bar, the actions
-// are disabled and the names are read-only. "Ctrl+A" and "Del" act only while the focus is in the list. The
-// splitter is kept in the page's UI-state group. A family's page derives it. GUI thread only.
-class HLConfigListPanel : public HLBaseWidget
+// are disabled and the names are read-only. A family's page derives it. GUI thread only.
+class HLConfigListPanel : public HLMasterDetailPage
 {
     Q_OBJECT
 public:
-    ~HLConfigListPanel() override;
-
     // Binds the configuration (not owned); called by the configurator whenever it hands its pages a
     // configuration, again after an import: the editors of the previous binding go.
     void setPanelConfig(HLConfig *config, bool editEnabled);
     HLConfig *config() const { return m_config; }
-
-    // Null while editing is disabled.
-    HLSideToolBarCtl *toolBar() const { return m_toolBar; }
-    QSplitter *splitter() const { return m_splitter; }
-    QStackedWidget *paramWidgetsStack() const { return m_cfgWgtsStack; }
 
 public slots:
     void updateActionsState();
@@ -71,38 +55,47 @@ protected:
     // The removal of item.
     virtual HLConfigModificationOp *makeRemoveOp(QObject *item) const = 0;
 
-    void addNewItem();
-    void removeCurrentItem();
+    void addNewItem() override;
+    void removeCurrentItem() override;
     void currentItemUpdate();
     // From the list's removal signal: the item's editor goes.
     void itemRemoved(QObject *item);
 
     // Below the selected row; -1 (the end) when none is selected.
     int addPosition() const;
-    QObject *items() const { return m_items; }
-    QWidget *currentEditor() const;
-    HLConfigListWidget *listWidget() const { return m_list; }
-    QAction *addItemAction() const { return m_actionAdd; }
-    QAction *removeItemAction() const { return m_actionRemove; }
-    QGroupBox *listBox() const { return m_listBox; }
-    QGroupBox *paramsBox() const { return m_paramsBox; }
+    HLConfigListWidget *listWidget() const;
+    QAction *addItemAction() const { return addAction(); }
+    QAction *removeItemAction() const { return removeAction(); }
 
 private:
     void releaseEditors();
 
-    const QString m_uiStateGroup;
     QPointer<HLConfig> m_config;
-    QPointer<QObject> m_items;
-    bool m_editEnabled = false;
-    std::unique_ptr<WidgetsStackIface> m_editors;
-    HLSideToolBarCtl *m_toolBar = nullptr;
-    QAction *m_actionAdd;
-    QAction *m_actionRemove;
-    QSplitter *m_splitter;
-    QGroupBox *m_listBox;
-    HLConfigListWidget *m_list;
-    QGroupBox *m_paramsBox;
-    QStackedWidget *m_cfgWgtsStack;
+};
+
+// The page of a family from its parts: the configuration's list (Ctl::fromRoot), its items, the items' editors
+// (Stack), the kind dialog (Dialog, with selectedPlugin()) and the add (kind, position) and remove (item) operations.
+template <class Ctl, class Item, class Stack, class Dialog, class AddOp, class RemoveOp>
+class HLConfigListPanelOf : public HLConfigListPanel
+{
+protected:
+    using HLConfigListPanel::HLConfigListPanel;
+
+    QObject *itemsOf(HLConfig *config) const final { return Ctl::fromRoot(config); }
+    std::unique_ptr<WidgetsStackIface> makeEditors(QStackedWidget *stack) const final
+    {
+        return std::make_unique<WidgetsStackAdapter<Stack, Item>>(stack);
+    }
+    HLConfigModificationOp *chooseAddOp() final
+    {
+        // The dialog keeps its state as it closes, before the operation runs.
+        const auto *plugin = [this] {
+            Dialog dialog(this);
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedPlugin() : nullptr;
+        }();
+        return plugin ? new AddOp(plugin, addPosition()) : nullptr;
+    }
+    HLConfigModificationOp *makeRemoveOp(QObject *item) const final { return new RemoveOp(static_cast<Item *>(item)); }
 };
 
 #endif // HLCONFIGLISTPANEL_H

@@ -1,8 +1,5 @@
 #include "hl/chui/hlprocesschannelspanel.h"
 
-#include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
-#include "hl/chui/hlprocchmodulesops.h"
-#include "hl/chui/hlprocesschannelmoduleparamwidgetsstack.h"
 #include "hl/chui/hlprocesschannelsmodulelistmodel.h"
 #include "hl/chui/hlprocesschannelsmodulelistwidget.h"
 #include "hl/config/proc/hlconfigproccalcparam.h"
@@ -11,10 +8,10 @@
 #include <QGroupBox>
 
 HLProcessChannelsPanel::HLProcessChannelsPanel(QWidget *parent)
-    : HLConfigListPanel(parent,
-                        {QStringLiteral("HLProcessChannelsPanel"), 471, false, "actionAddModule", "actionRemoveModule",
-                         QStringLiteral("modulesBox"), QStringLiteral("modulesList")},
-                        [](QWidget *box) { return new HLProcessChannelsModuleListWidget(box); })
+    : HLConfigListPanelOf(parent,
+                          {QStringLiteral("HLProcessChannelsPanel"), 471, false, "actionAddModule",
+                           "actionRemoveModule", QStringLiteral("modulesBox"), QStringLiteral("modulesList")},
+                          [](QWidget *box) { return new HLProcessChannelsModuleListWidget(box); })
 {
     retranslateUi();
 }
@@ -63,11 +60,6 @@ HLProcessChannelModuleParamWidget *HLProcessChannelsPanel::currentParamWidget() 
     return static_cast<HLProcessChannelModuleParamWidget *>(currentEditor());
 }
 
-QObject *HLProcessChannelsPanel::itemsOf(HLConfig *config) const
-{
-    return HLConfigProcChModuleCtl::fromRoot(config);
-}
-
 void HLProcessChannelsPanel::showItems(QObject *items, bool editEnabled)
 {
     auto *modules = static_cast<HLConfigProcChModuleCtl *>(items);
@@ -76,26 +68,4 @@ void HLProcessChannelsPanel::showItems(QObject *items, bool editEnabled)
         connect(modules, &HLConfigProcChModuleCtl::moduleRemoved, this,
                 [this](HLConfigProcChModule &module) { itemRemoved(&module); });
     }
-}
-
-std::unique_ptr<WidgetsStackIface> HLProcessChannelsPanel::makeEditors(QStackedWidget *stack) const
-{
-    return std::make_unique<WidgetsStackAdapter<HLProcessChannelModuleParamWidgetsStack, HLConfigProcChModule>>(stack);
-}
-
-HLConfigModificationOp *HLProcessChannelsPanel::chooseAddOp()
-{
-    const HLProcChModulePlugin *plugin = nullptr;
-    {
-        HLAddNewProcessChannelsModuleDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted)
-            return nullptr;
-        plugin = dialog.selectedPlugin();
-    }
-    return plugin ? new HLProcChModuleAddOp(plugin, addPosition()) : nullptr;
-}
-
-HLConfigModificationOp *HLProcessChannelsPanel::makeRemoveOp(QObject *item) const
-{
-    return new HLProcChModuleRemoveOp(static_cast<HLConfigProcChModule *>(item));
 }

@@ -1,7 +1,10 @@
 #ifndef HLPROCESSCHANNELSPANEL_H
 #define HLPROCESSCHANNELSPANEL_H
 
+#include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
 #include "hl/chui/hlconfiglistpanel.h"
+#include "hl/chui/hlprocchmodulesops.h"
+#include "hl/chui/hlprocesschannelmoduleparamwidgetsstack.h"
 #include "hl/config/proc/hlconfigprocchmodulectl.h"
 
 class HLConfigProcChModuleCalcParam;
@@ -13,7 +16,9 @@ class HLProcessChannelsModuleListWidget;
 // made on first selection and kept while the module exists. Every change is an operation; without edit rights
 // there is no tool bar, the actions are disabled and the names are read-only. "Ctrl+A" and "Del" act only while
 // the focus is in the module list. GUI thread only.
-class HLProcessChannelsPanel : public HLConfigListPanel
+class HLProcessChannelsPanel
+    : public HLConfigListPanelOf<HLConfigProcChModuleCtl, HLConfigProcChModule, HLProcessChannelModuleParamWidgetsStack,
+                                 HLAddNewProcessChannelsModuleDialog, HLProcChModuleAddOp, HLProcChModuleRemoveOp>
 {
     Q_OBJECT
 public:
@@ -41,11 +46,7 @@ public slots:
     void currentModuleUpdate() { currentItemUpdate(); }
 
 protected:
-    QObject *itemsOf(HLConfig *config) const override;
     void showItems(QObject *items, bool editEnabled) override;
-    std::unique_ptr<WidgetsStackIface> makeEditors(QStackedWidget *stack) const override;
-    HLConfigModificationOp *chooseAddOp() override;
-    HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
 };
 
 #endif // HLPROCESSCHANNELSPANEL_H

@@ -1,57 +1,28 @@
 #include "hl/conv/hldataconverterschainlistwidget.h"
 
 #include "hl/edit/hluistatekeys.h"
-#include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/tables/tableparamsview.h"
-
-#include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QVBoxLayout>
-
-namespace {
-QString uiStateGroup()
-{
-    return QStringLiteral("HLDataConvertersChainListWidget");
-}
-} // namespace
 
 HLDataConvertersChainListWidget::HLDataConvertersChainListWidget(QWidget *parent)
-    : HLBaseWidget(parent)
+    : HLListEditor(parent, [] {
+        Form form;
+        form.uiStateGroup = QStringLiteral("HLDataConvertersChainListWidget");
+        form.viewKey = HLUiStateKeys::tableView();
+        form.viewName = QStringLiteral("convertersView");
+        form.size = QSize(343, 298);
+        form.header = false;
+        form.cellEdit = false;
+        form.viewMenu = false;
+        form.focusOnView = true;
+        return form;
+    }())
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLDataConvertersChainListWidget"));
-    resize(343, 298);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new TableParamsView(this);
-    m_view->setObjectName(QStringLiteral("convertersView"));
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setVisible(false);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
-    layout->addWidget(m_view);
-    setFocusProxy(m_view);
-
-    m_view->setParamsModel(&m_model, &m_model);
-    {
-        HLUiStateWidgetSettings settings(uiStateGroup());
-        HLUiStateHelpers::restoreTableView(m_view, settings, HLUiStateKeys::tableView());
-    }
-    m_view->addCopyAction();
-    m_view->enableRowChangeSelect();
-    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &HLDataConvertersChainListWidget::currentItemChanged);
+    setListModel(&m_model, &m_model);
 }
 
 HLDataConvertersChainListWidget::~HLDataConvertersChainListWidget()
 {
-    HLUiStateWidgetSettings settings(uiStateGroup());
-    HLUiStateHelpers::saveTableView(m_view, settings, HLUiStateKeys::tableView());
+    // The model goes before the list editor.
+    saveViewState();
 }
 
 void HLDataConvertersChainListWidget::setChain(HLConfigChannelDataConvertersChain *chain)
@@ -61,20 +32,4 @@ void HLDataConvertersChainListWidget::setChain(HLConfigChannelDataConvertersChai
     const int rows = m_model.rowCount();
     if (rows > 0)
         selectRow(rows - 1);
-}
-
-int HLDataConvertersChainListWidget::selectedRow() const
-{
-    return m_view->selectedRow();
-}
-
-HLConfigChannelDataConverter *HLDataConvertersChainListWidget::currentConverter() const
-{
-    return m_model.converterAt(selectedRow());
-}
-
-void HLDataConvertersChainListWidget::selectRow(int row)
-{
-    if (row >= 0 && row < m_model.rowCount())
-        m_view->selectRow(row);
 }

@@ -1,15 +1,14 @@
 #ifndef HLDATACONVERTERSCHAINLISTWIDGET_H
 #define HLDATACONVERTERSCHAINLISTWIDGET_H
 
+#include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/conv/hldataconverterschainmodel.h"
-#include "hl/widgets/hlbasewidget.h"
+#include "hl/widgets/tables/hllisteditor.h"
 
-class HLConfigChannelDataConverter;
 class HLConfigChannelDataConvertersChain;
-class TableParamsView;
 
 // The converters of one chain as a one-column list; reports every selection change. GUI thread only.
-class HLDataConvertersChainListWidget : public HLBaseWidget
+class HLDataConvertersChainListWidget : public HLListEditor<HLConfigChannelDataConverter>
 {
     Q_OBJECT
 public:
@@ -20,22 +19,13 @@ public:
     void setChain(HLConfigChannelDataConvertersChain *chain);
     HLConfigChannelDataConvertersChain *chain() const { return m_chain; }
 
-    // -1 when nothing is selected.
-    int selectedRow() const;
-    HLConfigChannelDataConverter *currentConverter() const;
-    // A row outside the list changes nothing.
-    void selectRow(int row);
-
-    TableParamsView *view() const { return m_view; }
+    HLConfigChannelDataConverter *currentItem() const override { return m_model.converterAt(selectedRow()); }
+    HLConfigChannelDataConverter *currentConverter() const { return currentItem(); }
     HLDataConvertersChainModel *model() { return &m_model; }
-
-signals:
-    void currentItemChanged();
 
 private:
     HLConfigChannelDataConvertersChain *m_chain = nullptr;
     HLDataConvertersChainModel m_model;
-    TableParamsView *m_view;
 };
 
 #endif // HLDATACONVERTERSCHAINLISTWIDGET_H

@@ -2,33 +2,15 @@
 
 #include "hl/config/proc/hlconfigprocchmodule.h"
 
-#include <QLabel>
-
 HLProcChModuleCalcParamsAddNewDialog::HLProcChModuleCalcParamsAddNewDialog(QWidget *parent,
                                                                            const HLConfigProcChModule *module)
-    : HLKindChoiceDialog(parent, QStringLiteral("HLProcChModuleCalcParamsAddNewDialog"))
+    : HLPluginChoiceDialog(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLProcChModuleCalcParamsAddNewDialog"));
-    resize(514, 382);
     retranslateUi();
-    if (module) {
-        for (const HLConfigProcChModuleCalcParamPlugin *kind : module->availableCalcParamPlugins())
-            addKind(kind->displayName(), QVariant::fromValue(kind), kind->paramId(), kind->description());
-    }
-    finishSetup();
-}
-
-HLProcChModuleCalcParamsAddNewDialog::~HLProcChModuleCalcParamsAddNewDialog() = default;
-
-const HLConfigProcChModuleCalcParamPlugin *HLProcChModuleCalcParamsAddNewDialog::selectedPlugin() const
-{
-    return selectedData().value<const HLConfigProcChModuleCalcParamPlugin *>();
+    offer(module ? module->availableCalcParamPlugins() : List(), QSize(600, 600));
 }
 
 void HLProcChModuleCalcParamsAddNewDialog::retranslateUi()
 {
-    setWindowTitle(tr("Calculated Parameter Addition"));
-    listLabel()->setText(tr("Calculated Parameters"));
-    descriptionLabel()->setText(tr("Description"));
+    setTexts(tr("Calculated Parameter Addition"), tr("Calculated Parameters"), tr("Description"));
 }

@@ -1,29 +1,13 @@
 #include "hl/chui/framesel/hladdnewframeselectordialog.h"
 
-#include <QLabel>
-
 HLAddNewFrameSelectorDialog::HLAddNewFrameSelectorDialog(QWidget *parent)
-    : HLKindChoiceDialog(parent, QStringLiteral("HLAddNewFrameSelectorDialog"))
+    : HLPluginChoiceDialog(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLAddNewFrameSelectorDialog"));
-    resize(510, 449);
     retranslateUi();
-    for (const HLFrameSelectorPlugin *plugin : HLFrameSelectorPlugin::plugins())
-        addKind(plugin->displayName(), QVariant::fromValue(plugin), plugin->typeId(), plugin->description());
-    finishSetup();
-}
-
-HLAddNewFrameSelectorDialog::~HLAddNewFrameSelectorDialog() = default;
-
-const HLFrameSelectorPlugin *HLAddNewFrameSelectorDialog::selectedPlugin() const
-{
-    return selectedData().value<const HLFrameSelectorPlugin *>();
+    offer(HLFrameSelectorPlugin::plugins(), QSize(600, 600));
 }
 
 void HLAddNewFrameSelectorDialog::retranslateUi()
 {
-    setWindowTitle(tr("New Frame Selector Addition"));
-    listLabel()->setText(tr("Frame Selectors"));
-    descriptionLabel()->setText(tr("Description"));
+    setTexts(tr("New Frame Selector Addition"), tr("Frame Selectors"), tr("Description"));
 }

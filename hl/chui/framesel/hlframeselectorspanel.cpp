@@ -1,8 +1,5 @@
 #include "hl/chui/framesel/hlframeselectorspanel.h"
 
-#include "hl/chui/framesel/hladdnewframeselectordialog.h"
-#include "hl/chui/framesel/hlframeselectorops.h"
-#include "hl/chui/framesel/hlframeselectorparamwidgetsstack.h"
 #include "hl/chui/framesel/hlframeselectorslistmodel.h"
 #include "hl/chui/framesel/hlframeselectorslistwidget.h"
 
@@ -10,10 +7,10 @@
 #include <QGroupBox>
 
 HLFrameSelectorsPanel::HLFrameSelectorsPanel(QWidget *parent)
-    : HLConfigListPanel(parent,
-                        {QStringLiteral("HLFrameSelectorsPanel"), 423, true, "actionAddFs", "actionRemoveFs",
-                         QStringLiteral("listBox"), QStringLiteral("list")},
-                        [](QWidget *box) { return new HLFrameSelectorsListWidget(box); })
+    : HLConfigListPanelOf(parent,
+                          {QStringLiteral("HLFrameSelectorsPanel"), 423, true, "actionAddFs", "actionRemoveFs",
+                           QStringLiteral("listBox"), QStringLiteral("list")},
+                          [](QWidget *box) { return new HLFrameSelectorsListWidget(box); })
 {
     retranslateUi();
 }
@@ -50,11 +47,6 @@ HLFrameSelectorParamWidget *HLFrameSelectorsPanel::currentParamWidget() const
     return static_cast<HLFrameSelectorParamWidget *>(currentEditor());
 }
 
-QObject *HLFrameSelectorsPanel::itemsOf(HLConfig *config) const
-{
-    return HLConfigFrameSelectorsCtl::fromRoot(config);
-}
-
 void HLFrameSelectorsPanel::showItems(QObject *items, bool editEnabled)
 {
     auto *selectors = static_cast<HLConfigFrameSelectorsCtl *>(items);
@@ -63,26 +55,4 @@ void HLFrameSelectorsPanel::showItems(QObject *items, bool editEnabled)
         connect(selectors, &HLConfigFrameSelectorsCtl::removed, this,
                 [this](HLConfigFrameSelector &selector) { itemRemoved(&selector); });
     }
-}
-
-std::unique_ptr<WidgetsStackIface> HLFrameSelectorsPanel::makeEditors(QStackedWidget *stack) const
-{
-    return std::make_unique<WidgetsStackAdapter<HLFrameSelectorParamWidgetsStack, HLConfigFrameSelector>>(stack);
-}
-
-HLConfigModificationOp *HLFrameSelectorsPanel::chooseAddOp()
-{
-    const HLFrameSelectorPlugin *plugin = nullptr;
-    {
-        HLAddNewFrameSelectorDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted)
-            return nullptr;
-        plugin = dialog.selectedPlugin();
-    }
-    return plugin ? new HLFrameSelectorAddOp(plugin, addPosition()) : nullptr;
-}
-
-HLConfigModificationOp *HLFrameSelectorsPanel::makeRemoveOp(QObject *item) const
-{
-    return new HLFrameSelectorRemoveOp(static_cast<HLConfigFrameSelector *>(item));
 }

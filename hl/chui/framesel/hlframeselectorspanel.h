@@ -1,6 +1,9 @@
 #ifndef HLFRAMESELECTORSPANEL_H
 #define HLFRAMESELECTORSPANEL_H
 
+#include "hl/chui/framesel/hladdnewframeselectordialog.h"
+#include "hl/chui/framesel/hlframeselectorops.h"
+#include "hl/chui/framesel/hlframeselectorparamwidgetsstack.h"
 #include "hl/chui/hlconfiglistpanel.h"
 #include "hl/config/proc/hlconfigframeselectorsctl.h"
 
@@ -12,7 +15,9 @@ class HLFrameSelectorsListWidget;
 // on first selection and kept while the selector exists. Every change is an operation; without edit rights there
 // is no tool bar, the actions are disabled and the names are read-only. "Ctrl+A" and "Del" act only while the
 // focus is in the selector list. GUI thread only.
-class HLFrameSelectorsPanel : public HLConfigListPanel
+class HLFrameSelectorsPanel
+    : public HLConfigListPanelOf<HLConfigFrameSelectorsCtl, HLConfigFrameSelector, HLFrameSelectorParamWidgetsStack,
+                                 HLAddNewFrameSelectorDialog, HLFrameSelectorAddOp, HLFrameSelectorRemoveOp>
 {
     Q_OBJECT
 public:
@@ -27,8 +32,6 @@ public:
     HLFrameSelectorParamWidget *currentParamWidget() const;
 
     HLFrameSelectorsListWidget *list() const;
-    QAction *addAction() const { return addItemAction(); }
-    QAction *removeAction() const { return removeItemAction(); }
 
     void retranslateUi() override;
 
@@ -38,11 +41,7 @@ public slots:
     void currentFsUpdate() { currentItemUpdate(); }
 
 protected:
-    QObject *itemsOf(HLConfig *config) const override;
     void showItems(QObject *items, bool editEnabled) override;
-    std::unique_ptr<WidgetsStackIface> makeEditors(QStackedWidget *stack) const override;
-    HLConfigModificationOp *chooseAddOp() override;
-    HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
 };
 
 #endif // HLFRAMESELECTORSPANEL_H

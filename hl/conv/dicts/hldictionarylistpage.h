@@ -1,8 +1,7 @@
 #ifndef HLDICTIONARYLISTPAGE_H
 #define HLDICTIONARYLISTPAGE_H
 
-#include "hl/widgets/hlbasewidget.h"
-#include "hl/widgets/widgetsstackadapter.h"
+#include "hl/widgets/hlmasterdetailpage.h"
 
 #include <QPointer>
 
@@ -11,26 +10,17 @@
 
 class HLConfigInstanceIDNamedObject;
 class HLDictionaryListWidget;
-class HLSideToolBarCtl;
-class QAction;
-class QGroupBox;
-class QSplitter;
-class QStackedWidget;
 
 // A tab of the dictionaries panel: a dictionary's items on the left with adding and removing, the selected item's
-// parameters on the right, one parameters widget per item shown, made on first display. The add and remove
-// shortcuts act only where the focus is in the list. The splitter is kept in the page's UI-state group. A
-// dictionary's page derives it. GUI thread only.
-class HLDictionaryListPage : public HLBaseWidget
+// parameters on the right under a title that follows the item, one parameters widget per item shown, made on first
+// display. A dictionary's page derives it. GUI thread only.
+class HLDictionaryListPage : public HLMasterDetailPage
 {
     Q_OBJECT
 public:
     ~HLDictionaryListPage() override;
 
-    QAction *addAction() const { return m_actionAdd; }
-    QAction *removeAction() const { return m_actionRemove; }
-    QGroupBox *paramsBox() const { return m_paramsBox; }
-    QStackedWidget *paramsStack() const { return m_cfgStack; }
+    QStackedWidget *paramsStack() const { return paramWidgetsStack(); }
 
 public slots:
     virtual void addNew() = 0;
@@ -58,32 +48,41 @@ protected:
     // From the dictionary's removal signal.
     void itemRemoved(QObject *item);
 
-    QObject *items() const { return m_items; }
+    void addNewItem() override { addNew(); }
+    void removeCurrentItem() override { removeCurrent(); }
+
     HLConfigInstanceIDNamedObject *shownItem() const { return m_shown; }
-    QWidget *shownWidget() const;
-    bool isEditEnabled() const { return m_editEnabled; }
-    HLDictionaryListWidget *listWidget() const { return m_list; }
-    // The list's box.
-    QGroupBox *listBox() const { return m_modulesBox; }
+    QWidget *shownWidget() const { return currentEditor(); }
+    HLDictionaryListWidget *listWidget() const;
 
 private:
     void dropStack();
 
-    const QString m_uiStateGroup;
-    QPointer<QObject> m_items;
-    bool m_editEnabled = false;
-    std::unique_ptr<WidgetsStackIface> m_stack;
     QPointer<HLConfigInstanceIDNamedObject> m_shown;
-    HLSideToolBarCtl *m_toolBar = nullptr;
+};
 
-    QAction *m_actionAdd;
-    QAction *m_actionRemove;
-    QSplitter *m_splitter;
-    QGroupBox *m_modulesBox;
-    HLDictionaryListWidget *m_list;
-    QWidget *m_converterConfig;
-    QGroupBox *m_paramsBox;
-    QStackedWidget *m_cfgStack;
+// The page of a dictionary from its parts: the dictionary (Items) of Item, its list widget (List, made on the page),
+// the items' parameters widgets (ParamsWidget) and their stack (Stack).
+template <class Items, class Item, class List, class ParamsWidget, class Stack>
+class HLDictionaryListPageOf : public HLDictionaryListPage
+{
+public:
+    List *list() const { return static_cast<List *>(listWidget()); }
+    // The parameters widget shown, or null.
+    ParamsWidget *shownParamsWidget() const { return static_cast<ParamsWidget *>(shownWidget()); }
+
+protected:
+    HLDictionaryListPageOf(QWidget *parent, const QString &uiStateGroup, const QSize &size, bool paramsBottomMargin)
+        : HLDictionaryListPage(parent, uiStateGroup, size, paramsBottomMargin,
+                               [](QWidget *box) { return new List(box); })
+    {}
+
+    Items *dictionary() const { return static_cast<Items *>(items()); }
+    Item *shownOne() const { return static_cast<Item *>(shownItem()); }
+    std::unique_ptr<WidgetsStackIface> makeStack(QStackedWidget *stack) const final
+    {
+        return std::make_unique<WidgetsStackAdapter<Stack, Item>>(stack);
+    }
 };
 
 #endif // HLDICTIONARYLISTPAGE_H

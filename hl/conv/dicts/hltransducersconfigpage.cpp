@@ -3,7 +3,6 @@
 #include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hltransducersconfigop.h"
-#include "hl/conv/dicts/hltransducerslistwidget.h"
 #include "hl/conv/dicts/hltransducertypeselectiondialog.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
@@ -19,8 +18,7 @@ HLTransducerParamsWidget *HLTransducerParamWidgetsStack::createWidget(HLConfigTr
 }
 
 HLTransducersConfigPage::HLTransducersConfigPage(QWidget *parent)
-    : HLDictionaryListPage(parent, QStringLiteral("HLTransducersConfigPage"), QSize(437, 300), false,
-                           [](QWidget *box) { return new HLTransducersListWidget(box); })
+    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducersConfigPage"), QSize(437, 300), false)
 {
     retranslateUi();
 }
@@ -42,26 +40,6 @@ void HLTransducersConfigPage::setConfig(HLConfigTransducers *transducers, bool e
     setItems(transducers, editEnabled);
 }
 
-HLConfigTransducers *HLTransducersConfigPage::transducers() const
-{
-    return static_cast<HLConfigTransducers *>(items());
-}
-
-HLTransducersListWidget *HLTransducersConfigPage::list() const
-{
-    return static_cast<HLTransducersListWidget *>(listWidget());
-}
-
-HLConfigTransducer *HLTransducersConfigPage::shownTransducer() const
-{
-    return static_cast<HLConfigTransducer *>(shownItem());
-}
-
-HLTransducerParamsWidget *HLTransducersConfigPage::shownParamsWidget() const
-{
-    return static_cast<HLTransducerParamsWidget *>(shownWidget());
-}
-
 void HLTransducersConfigPage::bindItems(QObject *items, bool editEnabled)
 {
     auto *transducers = static_cast<HLConfigTransducers *>(items);
@@ -70,11 +48,6 @@ void HLTransducersConfigPage::bindItems(QObject *items, bool editEnabled)
         connect(transducers, &HLConfigTransducers::transducerRemoved, this,
                 [this](HLConfigTransducer &transducer) { itemRemoved(&transducer); });
     connect(list(), &HLTransducersListWidget::currentTransducerChanged, this, &HLTransducersConfigPage::updateCurrent);
-}
-
-std::unique_ptr<WidgetsStackIface> HLTransducersConfigPage::makeStack(QStackedWidget *stack) const
-{
-    return std::make_unique<WidgetsStackAdapter<HLTransducerParamWidgetsStack, HLConfigTransducer>>(stack);
 }
 
 QString HLTransducersConfigPage::paramsTitle(HLConfigInstanceIDNamedObject *shown) const

@@ -4,11 +4,11 @@
 #include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/conv/dicts/hldictionarylistpage.h"
 #include "hl/conv/dicts/hltransducerparamswidget.h"
+#include "hl/conv/dicts/hltransducerslistwidget.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
 class HLObjectInstanceRef;
-class HLTransducersListWidget;
 
 // The parameters widgets of the transducers page, one per transducer shown, made on first display.
 class HLTransducerParamWidgetsStack
@@ -24,7 +24,10 @@ protected:
 // The "Transducers" tab of the dictionaries panel: the transducers on the left with adding (of a type chosen in a
 // dialog) and removing, the selected transducer's parameters on the right. The add and remove shortcuts act only
 // where the focus is in the list. GUI thread only.
-class HLTransducersConfigPage : public HLDictionaryListPage, public HLTransducersConfigPageIface
+class HLTransducersConfigPage
+    : public HLDictionaryListPageOf<HLConfigTransducers, HLConfigTransducer, HLTransducersListWidget,
+                                    HLTransducerParamsWidget, HLTransducerParamWidgetsStack>,
+      public HLTransducersConfigPageIface
 {
     Q_OBJECT
 public:
@@ -34,15 +37,12 @@ public:
     QWidget *pageWidget() override { return this; }
     // Binds the page to transducers (not owned, outlives the page); binding again drops every parameters widget.
     void setConfig(HLConfigTransducers *transducers, bool editEnabled) override;
-    HLConfigTransducers *transducers() const;
+    HLConfigTransducers *transducers() const { return dictionary(); }
 
     // Selects the transducer with that reference when the list has it.
     void selectTransducerByRef(const HLObjectInstanceRef &ref);
 
-    HLTransducersListWidget *list() const;
-    // The parameters widget shown, or null.
-    HLTransducerParamsWidget *shownParamsWidget() const;
-    HLConfigTransducer *shownTransducer() const;
+    HLConfigTransducer *shownTransducer() const { return shownOne(); }
 
     void retranslateUi() override;
 
@@ -52,7 +52,6 @@ public slots:
 
 protected:
     void bindItems(QObject *items, bool editEnabled) override;
-    std::unique_ptr<WidgetsStackIface> makeStack(QStackedWidget *stack) const override;
     QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const override;
 };
 

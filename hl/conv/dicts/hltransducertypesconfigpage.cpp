@@ -3,7 +3,6 @@
 #include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hltransducertypesconfigop.h"
-#include "hl/conv/dicts/hltransducertypeslistwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlmessagebox.h"
 
@@ -25,8 +24,7 @@ HLTransducerTypeParamsWidget *HLTransducerTypeParamWidgetsStack::createWidget(HL
 }
 
 HLTransducerTypesConfigPage::HLTransducerTypesConfigPage(QWidget *parent)
-    : HLDictionaryListPage(parent, QStringLiteral("HLTransducerTypesConfigPage"), QSize(800, 500), true,
-                           [](QWidget *box) { return new HLTransducerTypesListWidget(box); })
+    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducerTypesConfigPage"), QSize(800, 500), true)
 {
     retranslateUi();
 }
@@ -48,26 +46,6 @@ void HLTransducerTypesConfigPage::setConfig(HLConfigTransducerTypes *types, bool
     setItems(types, editEnabled);
 }
 
-HLConfigTransducerTypes *HLTransducerTypesConfigPage::types() const
-{
-    return static_cast<HLConfigTransducerTypes *>(items());
-}
-
-HLTransducerTypesListWidget *HLTransducerTypesConfigPage::list() const
-{
-    return static_cast<HLTransducerTypesListWidget *>(listWidget());
-}
-
-HLConfigTransducerType *HLTransducerTypesConfigPage::shownType() const
-{
-    return static_cast<HLConfigTransducerType *>(shownItem());
-}
-
-HLTransducerTypeParamsWidget *HLTransducerTypesConfigPage::shownParamsWidget() const
-{
-    return static_cast<HLTransducerTypeParamsWidget *>(shownWidget());
-}
-
 void HLTransducerTypesConfigPage::bindItems(QObject *items, bool editEnabled)
 {
     auto *types = static_cast<HLConfigTransducerTypes *>(items);
@@ -77,11 +55,6 @@ void HLTransducerTypesConfigPage::bindItems(QObject *items, bool editEnabled)
                 [this](HLConfigTransducerType &type) { itemRemoved(&type); });
     connect(list(), &HLTransducerTypesListWidget::currentTypeChanged, this,
             &HLTransducerTypesConfigPage::updateCurrent);
-}
-
-std::unique_ptr<WidgetsStackIface> HLTransducerTypesConfigPage::makeStack(QStackedWidget *stack) const
-{
-    return std::make_unique<WidgetsStackAdapter<HLTransducerTypeParamWidgetsStack, HLConfigTransducerType>>(stack);
 }
 
 QString HLTransducerTypesConfigPage::paramsTitle(HLConfigInstanceIDNamedObject *shown) const

@@ -4,11 +4,11 @@
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hldictionarylistpage.h"
 #include "hl/conv/dicts/hltransducertypeparamswidget.h"
+#include "hl/conv/dicts/hltransducertypeslistwidget.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
 class HLObjectInstanceRef;
-class HLTransducerTypesListWidget;
 
 // The parameters widgets of the types page, one per type shown, made on first display.
 class HLTransducerTypeParamWidgetsStack
@@ -24,7 +24,10 @@ protected:
 // The "Transducer types" tab of the dictionaries panel: the types on the left with adding and removing (a type goes
 // with its transducers, after a question), the selected type's parameters on the right. The add and remove
 // shortcuts act only where the focus is in the list. GUI thread only.
-class HLTransducerTypesConfigPage : public HLDictionaryListPage, public HLTransducerTypesConfigPageIface
+class HLTransducerTypesConfigPage
+    : public HLDictionaryListPageOf<HLConfigTransducerTypes, HLConfigTransducerType, HLTransducerTypesListWidget,
+                                    HLTransducerTypeParamsWidget, HLTransducerTypeParamWidgetsStack>,
+      public HLTransducerTypesConfigPageIface
 {
     Q_OBJECT
 public:
@@ -34,15 +37,12 @@ public:
     QWidget *pageWidget() override { return this; }
     // Binds the page to types (not owned, outlives the page); binding again drops every parameters widget.
     void setConfig(HLConfigTransducerTypes *types, bool editEnabled) override;
-    HLConfigTransducerTypes *types() const;
+    HLConfigTransducerTypes *types() const { return dictionary(); }
 
     // Selects the type with that reference when the list has it.
     void selectTypeByRef(const HLObjectInstanceRef &ref);
 
-    HLTransducerTypesListWidget *list() const;
-    // The parameters widget shown, or null.
-    HLTransducerTypeParamsWidget *shownParamsWidget() const;
-    HLConfigTransducerType *shownType() const;
+    HLConfigTransducerType *shownType() const { return shownOne(); }
 
     void retranslateUi() override;
 
@@ -52,7 +52,6 @@ public slots:
 
 protected:
     void bindItems(QObject *items, bool editEnabled) override;
-    std::unique_ptr<WidgetsStackIface> makeStack(QStackedWidget *stack) const override;
     QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const override;
 };
 

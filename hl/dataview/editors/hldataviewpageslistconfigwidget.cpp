@@ -1,7 +1,5 @@
 #include "hl/dataview/editors/hldataviewpageslistconfigwidget.h"
 
-#include "hl/dataview/editors/hldataviewpageops.h"
-#include "hl/dataview/editors/hldataviewpagesmodel.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -9,15 +7,9 @@
 #include <QGroupBox>
 
 HLDataviewPagesListConfigWidget::HLDataviewPagesListConfigWidget(QWidget *parent)
-    : HLDataviewPagesListConfigWidget(parent, new HLDataviewPagesModel(nullptr))
-{}
-
-HLDataviewPagesListConfigWidget::HLDataviewPagesListConfigWidget(QWidget *parent, HLDataviewPagesModel *model)
-    : HLDataviewItemsListConfigWidget(parent,
-                                      {QStringLiteral("HLDataviewPagesListConfigWidget"), QStringLiteral("PagesView"),
-                                       QStringLiteral("pagesView"), 269, "actionAddPage", "actionRemovePage",
-                                       "actionMovePageUp", "actionMovePageDown"},
-                                      model, model)
+    : HLDataviewItemsListOf(parent, {QStringLiteral("HLDataviewPagesListConfigWidget"), QStringLiteral("PagesView"),
+                                     QStringLiteral("pagesView"), 269, "actionAddPage", "actionRemovePage",
+                                     "actionMovePageUp", "actionMovePageDown"})
 {
     retranslateUi();
 }
@@ -42,11 +34,6 @@ void HLDataviewPagesListConfigWidget::init(HLConfigDataview *dataview, bool edit
         connect(dataview, &HLConfigDataview::windowRemoved, this, &HLDataviewPagesListConfigWidget::onWindowRemoved,
                 Qt::UniqueConnection);
     initList(editEnabled);
-}
-
-HLDataviewPagesModel *HLDataviewPagesListConfigWidget::model() const
-{
-    return static_cast<HLDataviewPagesModel *>(listModel());
 }
 
 HLConfigDataviewWindow *HLDataviewPagesListConfigWidget::window() const
@@ -105,24 +92,9 @@ void HLDataviewPagesListConfigWidget::updateTitle()
     groupBox()->setTitle(window ? tr("Pages of window \"%1\"").arg(window->title()) : QString());
 }
 
-QObject *HLDataviewPagesListConfigWidget::currentItem() const
-{
-    return currentPage();
-}
-
-int HLDataviewPagesListConfigWidget::itemRow(QObject *item) const
-{
-    return model()->itemRow(static_cast<HLConfigDataviewPage *>(item));
-}
-
 void HLDataviewPagesListConfigWidget::announce(QObject *item)
 {
     emit currentPageChanged(static_cast<HLConfigDataviewPage *>(item));
-}
-
-void HLDataviewPagesListConfigWidget::setModelReadOnly(bool readOnly)
-{
-    model()->setReadOnly(readOnly);
 }
 
 bool HLDataviewPagesListConfigWidget::canAdd() const
@@ -133,14 +105,4 @@ bool HLDataviewPagesListConfigWidget::canAdd() const
 HLConfigModificationOp *HLDataviewPagesListConfigWidget::makeAddOp(int position) const
 {
     return new HLDataviewOpPageAdd(model()->window(), position);
-}
-
-HLConfigModificationOp *HLDataviewPagesListConfigWidget::makeRemoveOp(QObject *item) const
-{
-    return new HLDataviewOpPageRemove(static_cast<HLConfigDataviewPage *>(item));
-}
-
-HLConfigModificationOp *HLDataviewPagesListConfigWidget::makeMoveOp(QObject *item, int row) const
-{
-    return new HLDataviewOpPageMove(static_cast<HLConfigDataviewPage *>(item), row);
 }

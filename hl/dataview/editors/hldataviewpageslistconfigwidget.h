@@ -2,17 +2,19 @@
 #define HLDATAVIEWPAGESLISTCONFIGWIDGET_H
 
 #include "hl/dataview/editors/hldataviewitemslistconfigwidget.h"
+#include "hl/dataview/editors/hldataviewpageops.h"
+#include "hl/dataview/editors/hldataviewpagesmodel.h"
 
 class HLConfigDataview;
 class HLConfigDataviewPage;
 class HLConfigDataviewWindow;
-class HLDataviewPagesModel;
 
 // The pages of the current window, built like the windows list: one row per page with add, remove, move up and
 // move down while editing is enabled; a window always keeps one page. Showing a window selects its first page.
 // Every change is an operation; with editing disabled the titles are read-only too. The shortcuts act only while
 // the focus is in this list. GUI thread only.
-class HLDataviewPagesListConfigWidget : public HLDataviewItemsListConfigWidget
+class HLDataviewPagesListConfigWidget : public HLDataviewItemsListOf<HLConfigDataviewPage, HLDataviewPagesModel,
+                                                                     HLDataviewOpPageRemove, HLDataviewOpPageMove>
 {
     Q_OBJECT
 public:
@@ -25,7 +27,6 @@ public:
     HLConfigDataviewWindow *window() const;
     HLConfigDataviewPage *currentPage() const;
 
-    HLDataviewPagesModel *model() const;
     QAction *addPageAction() const { return addItemAction(); }
     QAction *removePageAction() const { return removeItemAction(); }
 
@@ -49,18 +50,9 @@ public slots:
     void onWindowRemoved(HLConfigDataviewWindow *window);
 
 protected:
-    QObject *currentItem() const override;
-    int itemRow(QObject *item) const override;
     void announce(QObject *item) override;
-    void setModelReadOnly(bool readOnly) override;
     bool canAdd() const override;
     HLConfigModificationOp *makeAddOp(int position) const override;
-    HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
-    HLConfigModificationOp *makeMoveOp(QObject *item, int row) const override;
-
-private:
-    // model is owned by the list.
-    HLDataviewPagesListConfigWidget(QWidget *parent, HLDataviewPagesModel *model);
 };
 
 #endif // HLDATAVIEWPAGESLISTCONFIGWIDGET_H

@@ -1,7 +1,5 @@
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
 
-#include "hl/dataview/editors/hldataviewwindowops.h"
-#include "hl/dataview/editors/hldataviewwindowsmodel.h"
 #include "hl/dataview/hlconfigdataview.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -10,16 +8,9 @@
 #include <QItemSelectionModel>
 
 HLDataviewWindowsListConfigWidget::HLDataviewWindowsListConfigWidget(QWidget *parent)
-    : HLDataviewWindowsListConfigWidget(parent, new HLDataviewWindowsModel(nullptr))
-{}
-
-HLDataviewWindowsListConfigWidget::HLDataviewWindowsListConfigWidget(QWidget *parent, HLDataviewWindowsModel *model)
-    : HLDataviewItemsListConfigWidget(parent,
-                                      {QStringLiteral("HLDataviewWindowsListConfigWidget"),
-                                       QStringLiteral("WindowsView"), QStringLiteral("windowsView"), 229,
-                                       "actionAddWidow", "actionRemoveWindow", "actionMoveWindowUp",
-                                       "actionMoveWindowDown"},
-                                      model, model)
+    : HLDataviewItemsListOf(parent, {QStringLiteral("HLDataviewWindowsListConfigWidget"), QStringLiteral("WindowsView"),
+                                     QStringLiteral("windowsView"), 229, "actionAddWidow", "actionRemoveWindow",
+                                     "actionMoveWindowUp", "actionMoveWindowDown"})
 {
     retranslateUi();
 }
@@ -47,11 +38,6 @@ void HLDataviewWindowsListConfigWidget::init(HLConfigDataview *dataview, bool ed
     setAnnounced(currentWindow());
 }
 
-HLDataviewWindowsModel *HLDataviewWindowsListConfigWidget::model() const
-{
-    return static_cast<HLDataviewWindowsModel *>(listModel());
-}
-
 HLConfigDataviewWindow *HLDataviewWindowsListConfigWidget::currentWindow() const
 {
     return model()->windowAt(selectedRow());
@@ -74,24 +60,9 @@ void HLDataviewWindowsListConfigWidget::selectWindow(HLConfigDataviewWindow *win
         selectRow(row);
 }
 
-QObject *HLDataviewWindowsListConfigWidget::currentItem() const
-{
-    return currentWindow();
-}
-
-int HLDataviewWindowsListConfigWidget::itemRow(QObject *item) const
-{
-    return model()->itemRow(static_cast<HLConfigDataviewWindow *>(item));
-}
-
 void HLDataviewWindowsListConfigWidget::announce(QObject *item)
 {
     emit currentWindowChanged(static_cast<HLConfigDataviewWindow *>(item));
-}
-
-void HLDataviewWindowsListConfigWidget::setModelReadOnly(bool readOnly)
-{
-    model()->setReadOnly(readOnly);
 }
 
 bool HLDataviewWindowsListConfigWidget::canAdd() const
@@ -102,14 +73,4 @@ bool HLDataviewWindowsListConfigWidget::canAdd() const
 HLConfigModificationOp *HLDataviewWindowsListConfigWidget::makeAddOp(int position) const
 {
     return new HLDataviewOpWindowAdd(model()->dataview(), position);
-}
-
-HLConfigModificationOp *HLDataviewWindowsListConfigWidget::makeRemoveOp(QObject *item) const
-{
-    return new HLDataviewOpWindowRemove(static_cast<HLConfigDataviewWindow *>(item));
-}
-
-HLConfigModificationOp *HLDataviewWindowsListConfigWidget::makeMoveOp(QObject *item, int row) const
-{
-    return new HLDataviewOpWindowMove(static_cast<HLConfigDataviewWindow *>(item), row);
 }

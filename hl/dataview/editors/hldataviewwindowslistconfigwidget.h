@@ -2,16 +2,18 @@
 #define HLDATAVIEWWINDOWSLISTCONFIGWIDGET_H
 
 #include "hl/dataview/editors/hldataviewitemslistconfigwidget.h"
+#include "hl/dataview/editors/hldataviewwindowops.h"
+#include "hl/dataview/editors/hldataviewwindowsmodel.h"
 
 class HLConfigDataview;
 class HLConfigDataviewWindow;
-class HLDataviewWindowsModel;
 
 // The windows of a data view: one row per window, titled by the window, with add, remove, move up and move down
 // (a tool bar below the table and the table's context menu, only when editing is enabled). Selecting a row makes
 // that window current for the rest of the page. Every change is an operation; with editing disabled the titles are
 // read-only too. The shortcuts act only while the focus is in this list. GUI thread only.
-class HLDataviewWindowsListConfigWidget : public HLDataviewItemsListConfigWidget
+class HLDataviewWindowsListConfigWidget : public HLDataviewItemsListOf<HLConfigDataviewWindow, HLDataviewWindowsModel,
+                                                                       HLDataviewOpWindowRemove, HLDataviewOpWindowMove>
 {
     Q_OBJECT
 public:
@@ -26,7 +28,6 @@ public:
     // Nothing for a window not listed.
     void selectWindow(HLConfigDataviewWindow *window);
 
-    HLDataviewWindowsModel *model() const;
     QAction *addWindowAction() const { return addItemAction(); }
     QAction *removeWindowAction() const { return removeItemAction(); }
 
@@ -42,18 +43,9 @@ public slots:
     void actionMoveWindowDown() { moveItemDown(); }
 
 protected:
-    QObject *currentItem() const override;
-    int itemRow(QObject *item) const override;
     void announce(QObject *item) override;
-    void setModelReadOnly(bool readOnly) override;
     bool canAdd() const override;
     HLConfigModificationOp *makeAddOp(int position) const override;
-    HLConfigModificationOp *makeRemoveOp(QObject *item) const override;
-    HLConfigModificationOp *makeMoveOp(QObject *item, int row) const override;
-
-private:
-    // model is owned by the list.
-    HLDataviewWindowsListConfigWidget(QWidget *parent, HLDataviewWindowsModel *model);
 };
 
 #endif // HLDATAVIEWWINDOWSLISTCONFIGWIDGET_H

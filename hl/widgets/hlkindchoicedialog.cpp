@@ -1,4 +1,4 @@
-#include "hl/chui/hlkindchoicedialog.h"
+#include "hl/widgets/hlkindchoicedialog.h"
 
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -17,9 +17,8 @@ constexpr int idRole = Qt::UserRole + 1;
 constexpr int descriptionRole = Qt::UserRole + 2;
 } // namespace
 
-HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &uiStateGroup)
+HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &listName, const QString &descriptionName)
     : HLDialog(parent)
-    , m_uiStateGroup(uiStateGroup)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -34,7 +33,7 @@ HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &uiStateGr
     m_listLabel = new QLabel(listPart);
     m_listLabel->setObjectName(QStringLiteral("label"));
     m_list = new QListWidget(listPart);
-    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setObjectName(listName);
     listLayout->addWidget(m_listLabel);
     listLayout->addWidget(m_list);
     m_splitter->addWidget(listPart);
@@ -47,7 +46,7 @@ HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &uiStateGr
     m_descriptionLabel = new QLabel(descriptionPart);
     m_descriptionLabel->setObjectName(QStringLiteral("label_2"));
     m_description = new QTextEdit(descriptionPart);
-    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setObjectName(descriptionName);
     m_description->setReadOnly(true);
     descriptionLayout->addWidget(m_descriptionLabel);
     descriptionLayout->addWidget(m_description);
@@ -61,10 +60,14 @@ HLKindChoiceDialog::HLKindChoiceDialog(QWidget *parent, const QString &uiStateGr
     layout->addWidget(m_buttonBox);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &HLKindChoiceDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &HLKindChoiceDialog::reject);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &HLKindChoiceDialog::updateCurrentItem);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &HLKindChoiceDialog::accept);
 }
 
 HLKindChoiceDialog::~HLKindChoiceDialog()
 {
+    if (m_uiStateGroup.isEmpty())
+        return;
     HLUiStateWidgetSettings settings(m_uiStateGroup);
     HLUiStateHelpers::saveSize(this, settings, HLUiStateKeys::dialogSize());
     HLUiStateHelpers::saveSplitter(m_splitter, settings, HLUiStateKeys::splitterState());
@@ -81,10 +84,14 @@ void HLKindChoiceDialog::addKind(const QString &text, const QVariant &data, cons
     item->setData(descriptionRole, description);
 }
 
-void HLKindChoiceDialog::finishSetup()
+void HLKindChoiceDialog::finishSetup(const QSize &defaultSize, const QString &uiStateGroup)
 {
+    const QString className = QString::fromLatin1(metaObject()->className());
+    if (objectName().isEmpty())
+        setObjectName(className);
+    m_uiStateGroup = uiStateGroup.isEmpty() ? className : uiStateGroup;
     HLUiStateWidgetSettings settings(m_uiStateGroup);
-    HLUiStateHelpers::restoreSize(this, settings, HLUiStateKeys::dialogSize(), QSize(600, 600));
+    HLUiStateHelpers::restoreSize(this, settings, HLUiStateKeys::dialogSize(), defaultSize);
     HLUiStateHelpers::restoreSplitter(m_splitter, settings, HLUiStateKeys::splitterState(), {});
     if (m_list->count() == 0) {
         m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
@@ -100,14 +107,27 @@ void HLKindChoiceDialog::finishSetup()
     }
     m_list->setCurrentRow(row);
     updateCurrentItem();
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &HLKindChoiceDialog::updateCurrentItem);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &HLKindChoiceDialog::accept);
 }
 
 QVariant HLKindChoiceDialog::selectedData() const
 {
     const QListWidgetItem *item = selectedItem();
     return item ? item->data(Qt::UserRole) : QVariant();
+}
+
+QVariantList HLKindChoiceDialog::offeredData() const
+{
+    QVariantList data;
+    for (int i = 0; i < m_list->count(); ++i)
+        data.append(m_list->item(i)->data(Qt::UserRole));
+    return data;
+}
+
+void HLKindChoiceDialog::setTexts(const QString &title, const QString &listLabel, const QString &descriptionLabel)
+{
+    setWindowTitle(title);
+    m_listLabel->setText(listLabel);
+    m_descriptionLabel->setText(descriptionLabel);
 }
 
 QListWidgetItem *HLKindChoiceDialog::selectedItem() const
