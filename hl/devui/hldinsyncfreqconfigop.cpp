@@ -1,81 +1,50 @@
 #include "hl/devui/hldinsyncfreqconfigop.h"
 
 #include "acq/core/acqfuzzycompare.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/core/acqunits.h"
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
-#include "hl/config/devices/hlconfigdevice.h"
 #include "hl/core/qtranslationswitch.h"
+#include "hl/devui/hldeviceconfigpage.h"
 #include "hl/devui/hldeviceconfigwidget.h"
 
 #include <QLocale>
 #include <QWidget>
 
-HLDinSyncFreqConfigOpSetFreq::HLDinSyncFreqConfigOpSetFreq(const HLConfigDevice &device, double freq)
-    : HLDeviceConfigOpDevspec(device)
-    , m_newFreq(freq)
-{
-    const Acq::DevInDigSyncBaseConfig *din = dinConfig(device);
-    m_oldFreq = din ? din->inDigReqFreq() : 0;
-}
+using Din = Acq::DevInDigSyncBaseConfig;
 
-Acq::DevInDigSyncBaseConfig *HLDinSyncFreqConfigOpSetFreq::dinConfig(const HLConfigDevice &device)
+namespace {
+HLDeviceEditPlace<Din> place(Din *(*find)(const HLConfigDevice &))
+{
+    return HLDeviceEditPlace<Din>{find, HLDeviceConfigPageIds::din(), true, true};
+}
+} // namespace
+
+HLDinSyncFreqConfigOpSetFreq::HLDinSyncFreqConfigOpSetFreq(const HLConfigDevice &device, double freq)
+    : HLDevicePropertyOp(device, place(&dinConfig), HLDinSyncFreqConfigOpSetFreq::freq(), freq)
+{}
+
+Din *HLDinSyncFreqConfigOpSetFreq::dinConfig(const HLConfigDevice &device)
 {
     const Acq::DeviceConfig *config = device.devConfig().data();
-    return config ? qobject_cast<Acq::DevInDigSyncBaseConfig *>(config->inDigConfig()) : nullptr;
+    return config ? qobject_cast<Din *>(config->inDigConfig()) : nullptr;
 }
 
-QString HLDinSyncFreqConfigOpSetFreq::description() const
+const HLEditProperty<Din, double> &HLDinSyncFreqConfigOpSetFreq::freq()
 {
-    const QLocale locale = QTranslationSwitch::instance()->locale();
-    return HLDeviceConfigWidget::tr("Change device '%1' discrete input frequency from %2 to %3 %4")
-        .arg(target().name(), locale.toString(m_oldFreq, 'f', 0), locale.toString(m_newFreq, 'f', 0),
-             Acq::Units::Frequency::Hz().symbol());
+    static const HLEditProperty<Din, double> p =
+        HLEditProperty<Din, double>(QStringLiteral("dinSyncFreq"), &Din::inDigReqFreq, &Din::inDigSetFreq)
+            .withEqual([](const double &a, const double &b) { return Acq::fuzzyEqual(a, b); })
+            .withText([](const QString &name, double from, double to) {
+                const QLocale locale = QTranslationSwitch::instance()->locale();
+                return HLDeviceConfigWidget::tr("Change device '%1' discrete input frequency from %2 to %3 %4")
+                    .arg(name, locale.toString(from, 'f', 0), locale.toString(to, 'f', 0),
+                         Acq::Units::Frequency::Hz().symbol());
+            });
+    return p;
 }
 
-bool HLDinSyncFreqConfigOpSetFreq::hasEffect() const
+void HLDinSyncFreqConfigOpSetFreq::focusEditor(HLDeviceConfigWidget *widget)
 {
-    return !Acq::fuzzyEqual(m_oldFreq, m_newFreq);
-}
-
-void HLDinSyncFreqConfigOpSetFreq::execDev(HLConfigDevice *device, AcqError &err)
-{
-    run(device, true, err);
-}
-
-void HLDinSyncFreqConfigOpSetFreq::undoDev(HLConfigDevice *device, AcqError &err)
-{
-    run(device, false, err);
-}
-
-void HLDinSyncFreqConfigOpSetFreq::run(HLConfigDevice *device, bool apply, AcqError &err)
-{
-    Acq::DevInDigSyncBaseConfig *din = dinConfig(*device);
-    if (!din) {
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
-        return;
-    }
-    if (apply)
-        applyToDin(device, din);
-    else
-        revertOnDin(device, din);
-    device->devConfig()->update();
-}
-
-void HLDinSyncFreqConfigOpSetFreq::applyToDin(HLConfigDevice *, Acq::DevInDigSyncBaseConfig *din)
-{
-    din->inDigSetFreq(m_newFreq);
-}
-
-void HLDinSyncFreqConfigOpSetFreq::revertOnDin(HLConfigDevice *, Acq::DevInDigSyncBaseConfig *din)
-{
-    din->inDigSetFreq(m_oldFreq);
-}
-
-void HLDinSyncFreqConfigOpSetFreq::updateWidget(HLDeviceConfigWidget *widget)
-{
-    widget->showDinPage();
     if (QWidget *editor = widget->dinSyncFreqWidget())
         editor->setFocus(Qt::OtherFocusReason);
 }

@@ -1,17 +1,18 @@
 #include "hl/devui/hlseqadcfreqconfigops.h"
 
 #include "acq/core/acqfuzzycompare.h"
-#include "acq/core/acqstderrors.h"
 #include "acq/core/acqunits.h"
 #include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/adc/acqdevadcseqbaseconfig.h"
-#include "hl/config/devices/hlconfigdevice.h"
+#include "hl/devui/hldeviceconfigpage.h"
 #include "hl/devui/hldeviceconfigwidget.h"
 #include "hl/devui/hlseqadcfreqconfigctl.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/widgets/values/hlfreqconfigwidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+
+using Adc = Acq::DevAdcSeqBaseConfig;
 
 namespace {
 
@@ -27,160 +28,97 @@ QString freqText(double val)
     return QStringLiteral("%1").arg(val);
 }
 
-void focus(QWidget *widget)
+QString ctlText(const char *text)
 {
-    if (widget)
-        widget->setFocus(Qt::OtherFocusReason);
+    return QCoreApplication::translate("HLSeqAdcFreqConfigCtl", text);
+}
+
+bool sameFreq(const double &a, const double &b)
+{
+    return Acq::fuzzyEqual(a, b);
 }
 
 } // namespace
 
-HLSeqAdcFreqConfigOp::HLSeqAdcFreqConfigOp(const HLConfigDevice &device)
-    : HLDeviceConfigOpDevspec(device)
-{}
-
-Acq::DevAdcSeqBaseConfig *HLSeqAdcFreqConfigOp::seqAdcConfig(const HLConfigDevice &device)
+Adc *HLSeqAdcFreqConfigOp::seqAdcConfig(const HLConfigDevice &device)
 {
     const Acq::DeviceConfig *config = device.devConfig().data();
-    return config ? qobject_cast<Acq::DevAdcSeqBaseConfig *>(config->adcConfig()) : nullptr;
+    return config ? qobject_cast<Adc *>(config->adcConfig()) : nullptr;
 }
 
-void HLSeqAdcFreqConfigOp::execDev(HLConfigDevice *device, AcqError &err)
+const HLDeviceEditPlace<Adc> &HLSeqAdcFreqConfigOp::place()
 {
-    Acq::DevAdcSeqBaseConfig *adc = seqAdcConfig(*device);
-    if (!adc) {
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
+    static const HLDeviceEditPlace<Adc> place{&seqAdcConfig, HLDeviceConfigPageIds::adc(), true, true};
+    return place;
+}
+
+const HLEditProperty<Adc, double> &HLSeqAdcFreqConfigOp::freq()
+{
+    static const HLEditProperty<Adc, double> p =
+        HLEditProperty<Adc, double>(QStringLiteral("adcFreq"), &Adc::adcReqFreq, &Adc::adcSetFreq)
+            .withEqual(&sameFreq)
+            .withText([](const QString &name, double from, double to) {
+                return ctlText(QT_TRANSLATE_NOOP("HLSeqAdcFreqConfigCtl",
+                                                 "Change device '%1' adc frequency from %2 to %3 %4"))
+                    .arg(name, freqText(from), freqText(to), hzSymbol());
+            });
+    return p;
+}
+
+const HLEditProperty<Adc, double> &HLSeqAdcFreqConfigOp::chFreq()
+{
+    static const HLEditProperty<Adc, double> p =
+        HLEditProperty<Adc, double>(QStringLiteral("adcChFreq"), &Adc::adcReqChFreq, &Adc::adcSetChFreq)
+            .withEqual(&sameFreq)
+            .withText([](const QString &name, double from, double to) {
+                if (from > 0)
+                    return ctlText(QT_TRANSLATE_NOOP("HLSeqAdcFreqConfigCtl",
+                                                     "Change device '%1' adc channel frequency from %2 to %3 %4"))
+                        .arg(name, freqText(from), freqText(to), hzSymbol());
+                return ctlText(
+                           QT_TRANSLATE_NOOP("HLSeqAdcFreqConfigCtl", "Set device '%1' adc channel frequency to %2 %3"))
+                    .arg(name, freqText(to), hzSymbol());
+            });
+    return p;
+}
+
+const HLEditProperty<Adc, bool> &HLSeqAdcFreqConfigOp::maxChFreq()
+{
+    static const HLEditProperty<Adc, bool> p =
+        HLEditProperty<Adc, bool>(QStringLiteral("maxChFreq"), &Adc::adcUseMaxChFreq, &Adc::adcSetUseMaxChFreq)
+            .withText([](const QString &name, bool, bool en) {
+                return ctlText(
+                           QT_TRANSLATE_NOOP("HLSeqAdcFreqConfigCtl", "%2 device '%1' maximal channel frequency usage"))
+                    .arg(name, HLConfigModificationOpsTextHelpers::enableText(en));
+            });
+    return p;
+}
+
+void HLSeqAdcFreqConfigOp::focusEditor(HLDeviceConfigWidget *widget, const HLSnapshotOp &op)
+{
+    HLSeqAdcFreqConfigCtl *ctl = widget->adcFreqCtl();
+    if (!ctl)
         return;
-    }
-    applyToAdc(device, adc);
-    device->devConfig()->update();
+    const QString &field = op.focusKey().field;
+    QWidget *editor = nullptr;
+    if (field == freq().key())
+        editor = ctl->adcFreqWidget();
+    else if (field == chFreq().key())
+        editor = ctl->adcChFreqWidget();
+    else if (field == maxChFreq().key())
+        editor = ctl->maxChFreqCheckBox();
+    if (editor)
+        editor->setFocus(Qt::OtherFocusReason);
 }
-
-void HLSeqAdcFreqConfigOp::undoDev(HLConfigDevice *device, AcqError &err)
-{
-    Acq::DevAdcSeqBaseConfig *adc = seqAdcConfig(*device);
-    if (!adc) {
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
-        return;
-    }
-    revertOnAdc(device, adc);
-    device->devConfig()->update();
-}
-
-void HLSeqAdcFreqConfigOp::updateWidget(HLDeviceConfigWidget *widget)
-{
-    widget->showAdcPage();
-    if (HLSeqAdcFreqConfigCtl *ctl = widget->adcFreqCtl())
-        focusControl(ctl);
-}
-
-// --- ADC frequency
 
 HLSeqAdcFreqConfigOpSetFreq::HLSeqAdcFreqConfigOpSetFreq(const HLConfigDevice &device, double freq)
-    : HLSeqAdcFreqConfigOp(device)
-    , m_newFreq(freq)
-{
-    const Acq::DevAdcSeqBaseConfig *adc = seqAdcConfig(device);
-    m_oldFreq = adc ? adc->adcReqFreq() : 0;
-}
-
-QString HLSeqAdcFreqConfigOpSetFreq::description() const
-{
-    return HLSeqAdcFreqConfigCtl::tr("Change device '%1' adc frequency from %2 to %3 %4")
-        .arg(target().name(), freqText(m_oldFreq), freqText(m_newFreq), hzSymbol());
-}
-
-bool HLSeqAdcFreqConfigOpSetFreq::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_oldFreq, m_newFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetFreq::applyToAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetFreq(m_newFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetFreq::revertOnAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetFreq(m_oldFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetFreq::focusControl(HLSeqAdcFreqConfigCtl *ctl)
-{
-    focus(ctl->adcFreqWidget());
-}
-
-// --- channel frequency
+    : Op(device, HLSeqAdcFreqConfigOp::freq(), freq)
+{}
 
 HLSeqAdcFreqConfigOpSetChFreq::HLSeqAdcFreqConfigOpSetChFreq(const HLConfigDevice &device, double freq)
-    : HLSeqAdcFreqConfigOp(device)
-    , m_newFreq(freq)
-{
-    const Acq::DevAdcSeqBaseConfig *adc = seqAdcConfig(device);
-    m_oldFreq = adc ? adc->adcReqChFreq() : 0;
-}
-
-QString HLSeqAdcFreqConfigOpSetChFreq::description() const
-{
-    if (m_oldFreq > 0)
-        return HLSeqAdcFreqConfigCtl::tr("Change device '%1' adc channel frequency from %2 to %3 %4")
-            .arg(target().name(), freqText(m_oldFreq), freqText(m_newFreq), hzSymbol());
-    return HLSeqAdcFreqConfigCtl::tr("Set device '%1' adc channel frequency to %2 %3")
-        .arg(target().name(), freqText(m_newFreq), hzSymbol());
-}
-
-bool HLSeqAdcFreqConfigOpSetChFreq::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_oldFreq, m_newFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetChFreq::applyToAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetChFreq(m_newFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetChFreq::revertOnAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetChFreq(m_oldFreq);
-}
-
-void HLSeqAdcFreqConfigOpSetChFreq::focusControl(HLSeqAdcFreqConfigCtl *ctl)
-{
-    focus(ctl->adcChFreqWidget());
-}
-
-// --- maximal channel frequency
+    : Op(device, HLSeqAdcFreqConfigOp::chFreq(), freq)
+{}
 
 HLSeqAdcFreqConfigOpSetEnMaxChFreq::HLSeqAdcFreqConfigOpSetEnMaxChFreq(const HLConfigDevice &device, bool enable)
-    : HLSeqAdcFreqConfigOp(device)
-    , m_newEnable(enable)
-{
-    const Acq::DevAdcSeqBaseConfig *adc = seqAdcConfig(device);
-    m_oldEnable = adc ? adc->adcUseMaxChFreq() : enable;
-}
-
-QString HLSeqAdcFreqConfigOpSetEnMaxChFreq::description() const
-{
-    return HLSeqAdcFreqConfigCtl::tr("%2 device '%1' maximal channel frequency usage")
-        .arg(target().name(), HLConfigModificationOpsTextHelpers::enableText(m_newEnable));
-}
-
-bool HLSeqAdcFreqConfigOpSetEnMaxChFreq::hasEffect() const
-{
-    return m_oldEnable != m_newEnable;
-}
-
-void HLSeqAdcFreqConfigOpSetEnMaxChFreq::applyToAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetUseMaxChFreq(m_newEnable);
-}
-
-void HLSeqAdcFreqConfigOpSetEnMaxChFreq::revertOnAdc(HLConfigDevice *, Acq::DevAdcSeqBaseConfig *adc)
-{
-    adc->adcSetUseMaxChFreq(m_oldEnable);
-}
-
-void HLSeqAdcFreqConfigOpSetEnMaxChFreq::focusControl(HLSeqAdcFreqConfigCtl *ctl)
-{
-    focus(ctl->maxChFreqCheckBox());
-}
+    : Op(device, HLSeqAdcFreqConfigOp::maxChFreq(), enable)
+{}

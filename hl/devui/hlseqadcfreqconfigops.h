@@ -1,100 +1,60 @@
 #ifndef HLSEQADCFREQCONFIGOPS_H
 #define HLSEQADCFREQCONFIGOPS_H
 
-#include "hl/devui/hldeviceconfigop.h"
+#include "acq/devices/adc/acqdevadcseqbaseconfig.h"
+#include "hl/devui/hldevicesnapshotop.h"
 
-namespace Acq {
-class DevAdcSeqBaseConfig;
-}
-class HLSeqAdcFreqConfigCtl;
-
-// An edit of a sequential ADC's frequency settings: exec and undo set the new or the old value on the device's
-// Acq::DevAdcSeqBaseConfig and refresh the device configuration; after undo and redo the device's ADC page comes to
-// the front with the edited control of its frequency control focused. A device without such an ADC configuration
-// fails with Acq::StdErrors::invalidConfigType. Never merges. GUI thread only.
-class HLSeqAdcFreqConfigOp : public HLDeviceConfigOpDevspec
+// The edits of a sequential ADC's frequency settings: snapshot edits of the device over the properties declared
+// here, each refreshing the device configuration after the change, its undo and its redo; after undo and redo the
+// device's ADC page comes to the front with the edited control of its frequency control focused. A device without
+// such an ADC configuration fails with Acq::StdErrors::invalidConfigType. Never merges. Texts are translated in
+// the context "HLSeqAdcFreqConfigCtl". GUI thread only.
+class HLSeqAdcFreqConfigOp
 {
 public:
-    explicit HLSeqAdcFreqConfigOp(const HLConfigDevice &device);
-
-protected:
-    void execDev(HLConfigDevice *device, AcqError &err) override;
-    void undoDev(HLConfigDevice *device, AcqError &err) override;
-    void updateWidget(HLDeviceConfigWidget *widget) override;
-
-    // Set the new (apply) or the old (revert) value on the ADC configuration; the caller refreshes the device
-    // configuration afterwards.
-    virtual void applyToAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) = 0;
-    virtual void revertOnAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) = 0;
-    // Gives the keyboard focus to the control this operation edits, when ctl has it.
-    virtual void focusControl(HLSeqAdcFreqConfigCtl *ctl) = 0;
-
     // The device's sequential ADC configuration, or null.
     static Acq::DevAdcSeqBaseConfig *seqAdcConfig(const HLConfigDevice &device);
+    static const HLDeviceEditPlace<Acq::DevAdcSeqBaseConfig> &place();
+
+    // The requested ADC frequency, in Hz; equal to about twelve significant digits counts as unchanged.
+    static const HLEditProperty<Acq::DevAdcSeqBaseConfig, double> &freq();
+    // The requested channel frequency, in Hz (0: none requested).
+    static const HLEditProperty<Acq::DevAdcSeqBaseConfig, double> &chFreq();
+    // Whether the channel frequency is held at the largest the ADC frequency gives.
+    static const HLEditProperty<Acq::DevAdcSeqBaseConfig, bool> &maxChFreq();
+
+    // An edit of one of them; the field's editor is the matching control of the widget's HLSeqAdcFreqConfigCtl.
+    template <class T> class Op : public HLDevicePropertyOp<Acq::DevAdcSeqBaseConfig, T>
+    {
+    public:
+        Op(const HLConfigDevice &device, const HLEditProperty<Acq::DevAdcSeqBaseConfig, T> &property, T value)
+            : HLDevicePropertyOp<Acq::DevAdcSeqBaseConfig, T>(device, place(), property, value)
+        {}
+
+    protected:
+        void focusEditor(HLDeviceConfigWidget *widget) override { HLSeqAdcFreqConfigOp::focusEditor(widget, *this); }
+    };
+
+private:
+    static void focusEditor(HLDeviceConfigWidget *widget, const HLSnapshotOp &op);
 };
 
-// The requested ADC frequency, in Hz.
-class HLSeqAdcFreqConfigOpSetFreq : public HLSeqAdcFreqConfigOp
+class HLSeqAdcFreqConfigOpSetFreq : public HLSeqAdcFreqConfigOp::Op<double>
 {
 public:
     HLSeqAdcFreqConfigOpSetFreq(const HLConfigDevice &device, double freq);
-
-    QString description() const override;
-    // False when old and new agree to about twelve significant digits.
-    bool hasEffect() const override;
-
-    double oldFreq() const { return m_oldFreq; }
-    double newFreq() const { return m_newFreq; }
-
-protected:
-    void applyToAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void revertOnAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void focusControl(HLSeqAdcFreqConfigCtl *ctl) override;
-
-private:
-    double m_oldFreq;
-    double m_newFreq;
 };
 
-// The requested channel frequency, in Hz (0: none requested).
-class HLSeqAdcFreqConfigOpSetChFreq : public HLSeqAdcFreqConfigOp
+class HLSeqAdcFreqConfigOpSetChFreq : public HLSeqAdcFreqConfigOp::Op<double>
 {
 public:
     HLSeqAdcFreqConfigOpSetChFreq(const HLConfigDevice &device, double freq);
-
-    QString description() const override;
-    bool hasEffect() const override;
-
-    double oldFreq() const { return m_oldFreq; }
-    double newFreq() const { return m_newFreq; }
-
-protected:
-    void applyToAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void revertOnAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void focusControl(HLSeqAdcFreqConfigCtl *ctl) override;
-
-private:
-    double m_oldFreq;
-    double m_newFreq;
 };
 
-// Whether the channel frequency is held at the largest the ADC frequency gives.
-class HLSeqAdcFreqConfigOpSetEnMaxChFreq : public HLSeqAdcFreqConfigOp
+class HLSeqAdcFreqConfigOpSetEnMaxChFreq : public HLSeqAdcFreqConfigOp::Op<bool>
 {
 public:
     HLSeqAdcFreqConfigOpSetEnMaxChFreq(const HLConfigDevice &device, bool enable);
-
-    QString description() const override;
-    bool hasEffect() const override;
-
-protected:
-    void applyToAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void revertOnAdc(HLConfigDevice *device, Acq::DevAdcSeqBaseConfig *adc) override;
-    void focusControl(HLSeqAdcFreqConfigCtl *ctl) override;
-
-private:
-    bool m_oldEnable;
-    bool m_newEnable;
 };
 
 #endif // HLSEQADCFREQCONFIGOPS_H

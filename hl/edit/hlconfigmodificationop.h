@@ -39,7 +39,21 @@ public:
                             const HLConfigModificationOpAction &action) = 0;
 };
 
-// One undoable change of a configuration, run by HLConfigModificationTracker.
+// One undoable change of a configuration, run by HLConfigModificationTracker, which owns it from exec on.
+//
+// Thread: the GUI thread only, like the configuration it changes.
+// Call order: the tracker asks hasEffect, then runExec -> processAction -> exec (no UI hooks); asks hasEffect again
+// and, within mergeWindowMs of the previous entry, canMergeWith / mergeWith it. Undo is runUndo -> beforeAction
+// (uiUpdatePrepare) -> processAction -> undo -> afterAction (notifyFinishTrackers, where the edited part of the UI is
+// brought up to date); redo the same with redo. A failure in err stops the sequence and leaves the history as it
+// was; an operation must then leave the configuration unchanged.
+// A subclass must: give description, and exec and undo (find the edited object again from target on every call,
+// never keep a pointer to it). It may: override redo (exec by default), hasEffect, the merge rule (mergeKey,
+// isMergeable, mergeWindowMs, canMergeWith, mergeWith), uiUpdatePrepare and notifyFinishTrackers (calling the
+// base, which runs the attached finish trackers), or attach finish trackers; processAction only to find one object
+// for exec, undo and redo alike before dispatching on the action. It must not override beforeAction or afterAction
+// (runExec, runUndo and runRedo are not virtual), which keep this order, nor run UI hooks from exec.
+// A settings edit is an HLSnapshotOp (hlsnapshotop.h) over a declared HLEditProperty, not a new subclass of this.
 class HLConfigModificationOp
 {
 public:

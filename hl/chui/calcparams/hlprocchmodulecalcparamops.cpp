@@ -138,29 +138,7 @@ void HLProcChModuleCalcParamRemoveOp::undoModule(HLConfigProcChModule *module, A
     addFromSnapshot(module, m_kind, m_json, err, m_index);
 }
 
-// HLProcChModuleCalcParamSpecOp
-
-HLProcChModuleCalcParamSpecOp::HLProcChModuleCalcParamSpecOp(const HLConfigProcChModuleCalcParam *param)
-    : HLProcChModuleCalcParamOp(param, param->plugin()->displayName())
-{}
-
-HLProcChModuleCalcParamSpecOp::~HLProcChModuleCalcParamSpecOp() = default;
-
-void HLProcChModuleCalcParamSpecOp::execModule(HLConfigProcChModule *module, AcqError &err)
-{
-    HLConfigProcChModuleCalcParam *param = findParam(module, paramKey(), err);
-    if (param && err.isSuccess())
-        execParam(param, err);
-}
-
-void HLProcChModuleCalcParamSpecOp::undoModule(HLConfigProcChModule *module, AcqError &err)
-{
-    HLConfigProcChModuleCalcParam *param = findParam(module, paramKey(), err);
-    if (param && err.isSuccess())
-        undoParam(param, err);
-}
-
-// HLProcChModuleCalcParamChangeCfgOp
+// HLProcChModuleCalcParamSnapshotOp
 
 namespace {
 // Loads json into param; on a failure the settings it had come back.
@@ -177,62 +155,103 @@ void loadOrKeep(HLConfigProcChModuleCalcParam *param, const QJsonObject &json, A
 }
 } // namespace
 
+HLProcChModuleCalcParamSnapshotOp::HLProcChModuleCalcParamSnapshotOp(const HLConfigProcChModuleCalcParam *param)
+    : HLSnapshotOp(Describe(), HLEditFocusKey{QString(), param->key(), QString()})
+    , m_paramKey(param->key())
+    , m_name(param->plugin()->displayName())
+{
+    addFinishTracker(HLProcChModuleSpecOpBgFinishTracker(param->module()));
+    m_tracker = static_cast<const HLProcChModuleSpecOpBgFinishTracker *>(finishTrackers().constLast());
+}
+
+HLConfigProcChModuleCalcParam *HLProcChModuleCalcParamSnapshotOp::find(HLConfig *target, AcqError &err) const
+{
+    HLConfigProcChModule *module = m_tracker->findModule(target, err);
+    if (!module || !err.isSuccess())
+        return nullptr;
+    HLConfigProcChModuleCalcParam *param = HLProcChModuleCalcParamOp::findParam(module, m_paramKey, err);
+    return err.isSuccess() ? param : nullptr;
+}
+
+void HLProcChModuleCalcParamSnapshotOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
+{
+    if (HLConfigProcChModuleCalcParam *param = find(target, err))
+        state = HLProcChModuleCalcParamOp::snapshot(param);
+}
+
+void HLProcChModuleCalcParamSnapshotOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
+{
+    if (HLConfigProcChModuleCalcParam *param = find(target, err))
+        loadOrKeep(param, state, err);
+}
+
+bool HLProcChModuleCalcParamSnapshotOp::sameObject(const HLSnapshotOp &previous) const
+{
+    const auto &other = static_cast<const HLProcChModuleCalcParamSnapshotOp &>(previous);
+    return other.m_paramKey == m_paramKey && other.m_tracker->moduleRef() == m_tracker->moduleRef();
+}
+
+void HLProcChModuleCalcParamSnapshotOp::apply(HLConfig *target, AcqError &err)
+{
+    if (HLConfigProcChModuleCalcParam *param = find(target, err))
+        applyParam(param, err);
+}
+
+void HLProcChModuleCalcParamSnapshotOp::showEdited(HLConfig *target)
+{
+    HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
+    auto *panel = qobject_cast<HLProcessChannelsPanel *>(pages ? pages->procModulesPage() : nullptr);
+    if (!panel)
+        return;
+    // Only bringing into view: a module or parameter that is gone is no failure of the operation.
+    AcqError lookupErr;
+    if (HLConfigProcChModuleCalcParam *param = find(target, lookupErr))
+        panel->selectCalcParam(param);
+}
+
+// HLProcChModuleCalcParamChangeCfgOp
+
 HLProcChModuleCalcParamChangeCfgOp::HLProcChModuleCalcParamChangeCfgOp(HLConfigProcChModuleCalcParam *param,
                                                                        HLConfigProcChModuleCalcParam *edited)
-    : HLProcChModuleCalcParamSpecOp(param)
-    , m_before(snapshot(param))
-    , m_after(snapshot(edited))
-    , m_textBefore(param->paramText())
-    , m_textAfter(edited->paramText())
-{}
-
-HLProcChModuleCalcParamChangeCfgOp::~HLProcChModuleCalcParamChangeCfgOp() = default;
-
-QString HLProcChModuleCalcParamChangeCfgOp::description() const
+    : HLProcChModuleCalcParamSnapshotOp(param)
+    , m_edited(HLProcChModuleCalcParamOp::snapshot(edited))
 {
-    return HLProcChModuleCalcParamsModel::tr("Change process module '%1' parameter '%2' configuration from '%3' to '%4'")
-        .arg(specTracker().moduleName(), name(), m_textBefore, m_textAfter);
+    setDescribe([this, from = param->paramText(), to = edited->paramText()] {
+        return HLProcChModuleCalcParamsModel::tr(
+                   "Change process module '%1' parameter '%2' configuration from '%3' to '%4'")
+            .arg(specTracker().moduleName(), name(), from, to);
+    });
 }
 
-void HLProcChModuleCalcParamChangeCfgOp::execParam(HLConfigProcChModuleCalcParam *param, AcqError &err)
+void HLProcChModuleCalcParamChangeCfgOp::applyParam(HLConfigProcChModuleCalcParam *param, AcqError &err)
 {
-    loadOrKeep(param, m_after, err);
-}
-
-void HLProcChModuleCalcParamChangeCfgOp::undoParam(HLConfigProcChModuleCalcParam *param, AcqError &err)
-{
-    loadOrKeep(param, m_before, err);
+    loadOrKeep(param, m_edited, err);
 }
 
 // HLProcChModuleCalcParamEnOp
 
 HLProcChModuleCalcParamEnOp::HLProcChModuleCalcParamEnOp(HLConfigProcChModuleCalcParam *param, bool enabled)
-    : HLProcChModuleCalcParamSpecOp(param)
-    , m_optional(param->plugin()->isOptional())
-    , m_before(param->isEnabled())
-    , m_after(enabled)
-{}
-
-HLProcChModuleCalcParamEnOp::~HLProcChModuleCalcParamEnOp() = default;
-
-QString HLProcChModuleCalcParamEnOp::description() const
-{
-    return HLProcChModuleCalcParamsModel::tr("%1 process module '%2' paremeter '%3' calculation")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_after), specTracker().moduleName(), name());
-}
-
-bool HLProcChModuleCalcParamEnOp::hasEffect() const
+    : HLProcChModuleCalcParamSnapshotOp(param)
+    , m_enabled(enabled)
 {
     // A kind that is not optional keeps its state: nothing would change.
-    return m_optional && m_before != m_after;
+    setUnchanged(!param->plugin()->isOptional() || param->isEnabled() == enabled);
+    setDescribe([this] {
+        return HLProcChModuleCalcParamsModel::tr("%1 process module '%2' paremeter '%3' calculation")
+            .arg(HLConfigModificationOpsTextHelpers::enableText(m_enabled), specTracker().moduleName(), name());
+    });
 }
 
-void HLProcChModuleCalcParamEnOp::execParam(HLConfigProcChModuleCalcParam *param, AcqError &)
+const HLEditProperty<HLConfigProcChModuleCalcParam, bool> &HLProcChModuleCalcParamEnOp::enabledProperty()
 {
-    param->setEnabled(m_after);
+    using Param = HLConfigProcChModuleCalcParam;
+    static const HLEditProperty<Param, bool> p =
+        HLEditProperty<Param, bool>(QStringLiteral("En"), &Param::isEnabled, &Param::setEnabled)
+            .withLabel("HLProcChModuleCalcParamsModel", QT_TRANSLATE_NOOP("HLProcChModuleCalcParamsModel", "En"));
+    return p;
 }
 
-void HLProcChModuleCalcParamEnOp::undoParam(HLConfigProcChModuleCalcParam *param, AcqError &)
+void HLProcChModuleCalcParamEnOp::applyParam(HLConfigProcChModuleCalcParam *param, AcqError &)
 {
-    param->setEnabled(m_before);
+    enabledProperty().set(*param, m_enabled);
 }

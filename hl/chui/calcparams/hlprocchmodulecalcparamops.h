@@ -2,11 +2,13 @@
 #define HLPROCCHMODULECALCPARAMOPS_H
 
 #include "hl/chui/hlprocchmodulesop.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
+#include "hl/edit/hleditproperty.h"
+#include "hl/edit/hlsnapshotop.h"
 
 #include <QJsonObject>
 #include <QString>
 
-class HLConfigProcChModuleCalcParam;
 class HLConfigProcChModuleCalcParamPlugin;
 
 // The operations on the calculated parameters of a module. Each finds its module again by instance reference and
@@ -86,62 +88,66 @@ private:
     int m_index = -1;
 };
 
-// Base of the operations on one existing parameter: each run finds it by key and runs the level's own pair.
-class HLProcChModuleCalcParamSpecOp : public HLProcChModuleCalcParamOp
+// A snapshot edit of one existing parameter: its module found again through the finish tracker (module level), the
+// parameter by key; its stored form (snapshot) before and after the change is what undo and redo load (a form that
+// fails to load leaves the settings it had). After undo and redo the module and the parameter are selected. The
+// name is the display name of the parameter's kind. Never merges.
+class HLProcChModuleCalcParamSnapshotOp : public HLSnapshotOp
 {
 public:
-    // The name is the display name of the parameter's kind.
-    explicit HLProcChModuleCalcParamSpecOp(const HLConfigProcChModuleCalcParam *param);
-    ~HLProcChModuleCalcParamSpecOp() override;
+    explicit HLProcChModuleCalcParamSnapshotOp(const HLConfigProcChModuleCalcParam *param);
+
+    const HLProcChModuleSpecOpBgFinishTracker &specTracker() const { return *m_tracker; }
+    const QString &paramKey() const { return m_paramKey; }
+    const QString &name() const { return m_name; }
 
 protected:
-    void execModule(HLConfigProcChModule *module, AcqError &err) override;
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override;
-    // Run by the modification tracker in the GUI thread with the parameter found and no error pending; a failure
-    // goes into err and must leave the parameter as it was.
-    virtual void execParam(HLConfigProcChModuleCalcParam *param, AcqError &err) = 0;
-    virtual void undoParam(HLConfigProcChModuleCalcParam *param, AcqError &err) = 0;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
+    bool sameObject(const HLSnapshotOp &previous) const override;
+    void apply(HLConfig *target, AcqError &err) override;
+    void showEdited(HLConfig *target) override;
+    // The change on the found parameter; a failure goes into err.
+    virtual void applyParam(HLConfigProcChModuleCalcParam *param, AcqError &err) = 0;
+
+private:
+    HLConfigProcChModuleCalcParam *find(HLConfig *target, AcqError &err) const;
+
+    const HLProcChModuleSpecOpBgFinishTracker *m_tracker;
+    QString m_paramKey;
+    QString m_name;
 };
 
-// Gives a parameter the settings of an edited copy (the change dialog's), undo the settings it had.
-class HLProcChModuleCalcParamChangeCfgOp : public HLProcChModuleCalcParamSpecOp
+// Gives a parameter the settings of an edited copy (the change dialog's); always one history entry.
+class HLProcChModuleCalcParamChangeCfgOp : public HLProcChModuleCalcParamSnapshotOp
 {
 public:
     HLProcChModuleCalcParamChangeCfgOp(HLConfigProcChModuleCalcParam *param, HLConfigProcChModuleCalcParam *edited);
-    ~HLProcChModuleCalcParamChangeCfgOp() override;
 
-    QString description() const override;
+    bool hasEffect() const override { return true; }
 
 protected:
-    void execParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
-    void undoParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
+    void applyParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
 
 private:
-    QJsonObject m_before;
-    QJsonObject m_after;
-    QString m_textBefore;
-    QString m_textAfter;
+    QJsonObject m_edited;
 };
 
 // Switches the calculation of an optional parameter on or off. No effect for the state it has, nor for a kind that
 // is not optional.
-class HLProcChModuleCalcParamEnOp : public HLProcChModuleCalcParamSpecOp
+class HLProcChModuleCalcParamEnOp : public HLProcChModuleCalcParamSnapshotOp
 {
 public:
     HLProcChModuleCalcParamEnOp(HLConfigProcChModuleCalcParam *param, bool enabled);
-    ~HLProcChModuleCalcParamEnOp() override;
 
-    QString description() const override;
-    bool hasEffect() const override;
+    // The parameter's "En" flag (its column in the parameters table).
+    static const HLEditProperty<HLConfigProcChModuleCalcParam, bool> &enabledProperty();
 
 protected:
-    void execParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
-    void undoParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
+    void applyParam(HLConfigProcChModuleCalcParam *param, AcqError &err) override;
 
 private:
-    bool m_optional;
-    bool m_before;
-    bool m_after;
+    bool m_enabled;
 };
 
 #endif // HLPROCCHMODULECALCPARAMOPS_H

@@ -2,43 +2,13 @@
 
 #include "hl/chui/calcparams/hlprocchmodulecalcparamops.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlpropertycolumn.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
-// "En": the enabled flag as a check box; fixed for a kind that is not optional.
-class HLProcChModuleCalcParamsModelParamEnabled final : public TableParameter<HLConfigProcChModuleCalcParam *>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleCalcParamsModel)
-public:
-    QString name() const override { return tr("En"); }
-    int defaultWidth() const override { return 40; }
-    bool isReadOnly(HLConfigProcChModuleCalcParam *param) const override { return !param->plugin()->isOptional(); }
-    bool isCheckable(HLConfigProcChModuleCalcParam *) const override { return true; }
-    Qt::ItemFlags flags(HLConfigProcChModuleCalcParam *param) const override
-    {
-        // The tick is the only edit: no text editor, and no tick where the state is fixed.
-        Qt::ItemFlags f = TableParameter::flags(param) & ~Qt::ItemIsEditable;
-        if (isReadOnly(param))
-            f &= ~Qt::ItemIsUserCheckable;
-        return f;
-    }
-    Qt::CheckState checkState(HLConfigProcChModuleCalcParam *param) const override
-    {
-        return param->isEnabled() ? Qt::Checked : Qt::Unchecked;
-    }
-    bool setCheckState(HLConfigProcChModuleCalcParam *param, Qt::CheckState state) override
-    {
-        const bool enabled = state != Qt::Unchecked;
-        if (enabled == param->isEnabled())
-            return false;
-        return HLConfigModificationTracker::instance()->execute(new HLProcChModuleCalcParamEnOp(param, enabled));
-    }
-    QVariant value(HLConfigProcChModuleCalcParam *, int) const override { return QVariant(); }
-};
-
 // "Description": the parameter's display text, the kind's description as tool tip.
 class HLProcChModuleCalcParamsModelParamDisplayText final : public TableParameter<HLConfigProcChModuleCalcParam *>
 {
@@ -63,7 +33,11 @@ HLProcChModuleCalcParamsModel::HLProcChModuleCalcParamsModel(QObject *parent, bo
 {
     if (!withColumns)
         return;
-    addParam(new HLProcChModuleCalcParamsModelParamEnabled);
+    // "En": fixed for a kind that is not optional.
+    addParam(new HLPropertyColumn<HLConfigProcChModuleCalcParam, bool>(
+        HLProcChModuleCalcParamEnOp::enabledProperty(),
+        [](HLConfigProcChModuleCalcParam *param, bool en) { return new HLProcChModuleCalcParamEnOp(param, en); }, 40,
+        [](const HLConfigProcChModuleCalcParam *param) { return !param->plugin()->isOptional(); }));
     addParam(new HLProcChModuleCalcParamsModelParamDisplayText);
 }
 
@@ -76,8 +50,7 @@ void HLProcChModuleCalcParamsModel::setModuleConfig(HLConfigProcChModule *module
     m_module = module;
     if (m_module) {
         connect(m_module, &HLConfigProcChModule::calcParameterAppend, this, &HLProcChModuleCalcParamsModel::onAppend);
-        connect(m_module, &HLConfigProcChModule::calcParameterRemoved, this,
-                &HLProcChModuleCalcParamsModel::onRemoved);
+        connect(m_module, &HLConfigProcChModule::calcParameterRemoved, this, &HLProcChModuleCalcParamsModel::onRemoved);
         // A module deleted with its parameters sends no removals.
         connect(m_module, &QObject::destroyed, this, [this] { setModuleConfig(nullptr); });
     }

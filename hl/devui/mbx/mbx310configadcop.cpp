@@ -1,42 +1,41 @@
 #include "hl/devui/mbx/mbx310configadcop.h"
 
-#include "hl/devui/mbx/mbx310configwidget.h"
-
-#include <QCoreApplication>
-
 using Adc = Acq::MBX310AdcConfig;
 
+namespace {
+const char context[] = "MBX310ConfigAdcPage";
+} // namespace
+
+const HLEditProperty<Adc, int> &MBX310ConfigAdcOp::startMode()
+{
+    static const HLEditProperty<Adc, int> p =
+        intProperty(
+            "startMode", [](const Adc &adc) { return adc.startMode(); }, [](Adc &adc, int v) { adc.setStartMode(v); },
+            context, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Change device '%1' start mode"))
+            .withLabel(context, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Data acqusition start mode"))
+            .withChoices(context, {{Adc::SyncInt, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Internal")},
+                                   {Adc::SyncExtRise, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "START signal rise")},
+                                   {Adc::SyncExtFall, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "START signal fall")}});
+    return p;
+}
+
+const HLEditProperty<Adc, int> &MBX310ConfigAdcOp::convMode()
+{
+    static const HLEditProperty<Adc, int> p =
+        intProperty(
+            "convMode", [](const Adc &adc) { return adc.convMode(); }, [](Adc &adc, int v) { adc.setConvMode(v); },
+            context, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Change device '%1' conversion mode"))
+            .withLabel(context, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Conversion start mode"))
+            .withChoices(context, {{Adc::SyncInt, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Internal")},
+                                   {Adc::SyncExtRise, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "SYN signal rise")},
+                                   {Adc::SyncExtFall, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "SYN signal fall")}});
+    return p;
+}
+
 MBX310ConfigOpSetStartMode::MBX310ConfigOpSetStartMode(const HLConfigDevice &device, int mode)
-    : MBXConfigAdcIntOp(
-          device, mode, [](const Adc &adc) { return adc.startMode(); },
-          [](Adc &adc, int value) { adc.setStartMode(value); })
+    : HLDevicePropertyOp(device, MBX310ConfigAdcOp::place(), MBX310ConfigAdcOp::startMode(), mode)
 {}
-
-QString MBX310ConfigOpSetStartMode::description() const
-{
-    return QCoreApplication::translate("MBX310ConfigAdcPage", "Change device '%1' start mode").arg(target().name());
-}
-
-void MBX310ConfigOpSetStartMode::focusEditor(QWidget *page)
-{
-    if (auto *adcPage = qobject_cast<MBX310ConfigAdcPage *>(page))
-        adcPage->startModeList()->setFocus(Qt::OtherFocusReason);
-}
 
 MBX310ConfigOpSetConvMode::MBX310ConfigOpSetConvMode(const HLConfigDevice &device, int mode)
-    : MBXConfigAdcIntOp(
-          device, mode, [](const Adc &adc) { return adc.convMode(); },
-          [](Adc &adc, int value) { adc.setConvMode(value); })
+    : HLDevicePropertyOp(device, MBX310ConfigAdcOp::place(), MBX310ConfigAdcOp::convMode(), mode)
 {}
-
-QString MBX310ConfigOpSetConvMode::description() const
-{
-    return QCoreApplication::translate("MBX310ConfigAdcPage", "Change device '%1' conversion mode")
-        .arg(target().name());
-}
-
-void MBX310ConfigOpSetConvMode::focusEditor(QWidget *page)
-{
-    if (auto *adcPage = qobject_cast<MBX310ConfigAdcPage *>(page))
-        adcPage->convModeList()->setFocus(Qt::OtherFocusReason);
-}

@@ -7,29 +7,13 @@
 
 using Adc = Acq::MBX310AdcConfig;
 
-namespace {
-
-const MBXConfigAdcPage::ModeItem startModeItems[] = {
-    {Adc::SyncInt, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Internal")},
-    {Adc::SyncExtRise, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "START signal rise")},
-    {Adc::SyncExtFall, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "START signal fall")},
-};
-
-const MBXConfigAdcPage::ModeItem convModeItems[] = {
-    {Adc::SyncInt, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "Internal")},
-    {Adc::SyncExtRise, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "SYN signal rise")},
-    {Adc::SyncExtFall, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "SYN signal fall")},
-};
-
-} // namespace
-
 MBX310ConfigAdcPage::MBX310ConfigAdcPage(QWidget *parent)
     : MBXConfigAdcPage(parent, QStringLiteral("MBX310ConfigAdcPage"), Acq::Units::Frequency::kHz())
 {
     static const int registered = qRegisterMetaType<Adc::SyncMode>("Acq::MBX310AdcConfig::SyncMode");
     Q_UNUSED(registered)
-    m_startMode = addModeList(tr("Data acqusition start mode"), QStringLiteral("startMode"));
-    m_convMode = addModeList(tr("Conversion start mode"), QStringLiteral("convMode"));
+    m_startMode = addModeList(MBX310ConfigAdcOp::startMode());
+    m_convMode = addModeList(MBX310ConfigAdcOp::convMode());
 }
 
 QString MBX310ConfigAdcPage::title() const
@@ -39,8 +23,8 @@ QString MBX310ConfigAdcPage::title() const
 
 void MBX310ConfigAdcPage::onDeviceSet()
 {
-    fillList<Adc::SyncMode>(m_startMode, "MBX310ConfigAdcPage", startModeItems);
-    fillList<Adc::SyncMode>(m_convMode, "MBX310ConfigAdcPage", convModeItems);
+    fillList<Adc::SyncMode>(m_startMode, MBX310ConfigAdcOp::startMode());
+    fillList<Adc::SyncMode>(m_convMode, MBX310ConfigAdcOp::convMode());
     if (editEnabled()) {
         connect(m_startMode, &HLComboBox::currentItemChanged, this, &MBX310ConfigAdcPage::setStartMode);
         connect(m_convMode, &HLComboBox::currentItemChanged, this, &MBX310ConfigAdcPage::setConvMode);

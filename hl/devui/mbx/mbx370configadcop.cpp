@@ -6,29 +6,31 @@
 
 using Adc = Acq::MBX370AdcConfig;
 
-MBX370ConfigOpSetSyncMode::MBX370ConfigOpSetSyncMode(const HLConfigDevice &device, int mode)
-    : MBXConfigAdcIntOp(
-          device, mode, [](const Adc &adc) { return int(adc.syncMode()); },
-          [](Adc &adc, int value) { adc.setSyncMode(Adc::SyncMode(value)); })
-{}
-
-QString MBX370ConfigOpSetSyncMode::description() const
+const HLEditProperty<Adc, int> &MBX370ConfigAdcOp::syncMode()
 {
-    return QCoreApplication::translate("MBX370ConfigAdcPage", "Change device '%1' syncronization mode")
-        .arg(target().name());
+    static const HLEditProperty<Adc, int> p = intProperty(
+        "syncMode", [](const Adc &adc) { return int(adc.syncMode()); },
+        [](Adc &adc, int v) { adc.setSyncMode(Adc::SyncMode(v)); }, "MBX370ConfigAdcPage",
+        QT_TRANSLATE_NOOP("MBX370ConfigAdcPage", "Change device '%1' syncronization mode"));
+    return p;
 }
+
+const HLEditProperty<Adc, int> &MBX370ConfigAdcOp::autoCbrMode()
+{
+    static const HLEditProperty<Adc, int> p = intProperty(
+        "autoCbrMode", [](const Adc &adc) { return int(adc.autoCbrMode()); },
+        [](Adc &adc, int v) { adc.setAutoCbrMode(Adc::AutoCbrMode(v)); }, "MBX370ConfigAdcPage",
+        QT_TRANSLATE_NOOP("MBX370ConfigAdcPage", "Change device '%1' autocalbration mode"));
+    return p;
+}
+
+MBX370ConfigOpSetSyncMode::MBX370ConfigOpSetSyncMode(const HLConfigDevice &device, int mode)
+    : HLDevicePropertyOp(device, MBX370ConfigAdcOp::place(false), MBX370ConfigAdcOp::syncMode(), mode)
+{}
 
 MBX370ConfigOpSetAutoCbrMode::MBX370ConfigOpSetAutoCbrMode(const HLConfigDevice &device, int mode)
-    : MBXConfigAdcIntOp(
-          device, mode, [](const Adc &adc) { return int(adc.autoCbrMode()); },
-          [](Adc &adc, int value) { adc.setAutoCbrMode(Adc::AutoCbrMode(value)); }, true)
+    : HLDevicePropertyOp(device, MBX370ConfigAdcOp::place(false), MBX370ConfigAdcOp::autoCbrMode(), mode, true)
 {}
-
-QString MBX370ConfigOpSetAutoCbrMode::description() const
-{
-    return QCoreApplication::translate("MBX370ConfigAdcPage", "Change device '%1' autocalbration mode")
-        .arg(target().name());
-}
 
 MBX370ConfigOpSetChannelMode::MBX370ConfigOpSetChannelMode(MBX370ChannelUI *row, int mode)
     : HLDevChannelOpFullRestore(row)

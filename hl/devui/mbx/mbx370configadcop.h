@@ -7,27 +7,28 @@
 
 class MBX370ChannelUI;
 
-// An edit made on the MBX370's ADC page; descriptions are translated in the context "MBX370ConfigAdcPage". After
+// The edits made on the MBX370's ADC page; descriptions are translated in the context "MBX370ConfigAdcPage". After
 // undo and redo the ADC page comes to the front; the focus stays where it is.
-using MBX370ConfigAdcOp = MBXConfigAdcOp<Acq::MBX370AdcConfig>;
+class MBX370ConfigAdcOp : public MBXConfigAdcOp<Acq::MBX370AdcConfig>
+{
+public:
+    static const HLEditProperty<Acq::MBX370AdcConfig, int> &syncMode();
+    // The channel frequency depends on it: the device's configuration is updated after each change.
+    static const HLEditProperty<Acq::MBX370AdcConfig, int> &autoCbrMode();
+};
 
 // The synchronisation mode.
 class MBX370ConfigOpSetSyncMode : public MBXConfigAdcIntOp<Acq::MBX370AdcConfig>
 {
 public:
     MBX370ConfigOpSetSyncMode(const HLConfigDevice &device, int mode);
-
-    QString description() const override;
 };
 
-// The autocalibration mode; the device's configuration is updated after the change and its undo (the channel
-// frequency depends on it).
+// The autocalibration mode.
 class MBX370ConfigOpSetAutoCbrMode : public MBXConfigAdcIntOp<Acq::MBX370AdcConfig>
 {
 public:
     MBX370ConfigOpSetAutoCbrMode(const HLConfigDevice &device, int mode);
-
-    QString description() const override;
 };
 
 // A channel's measurement mode, set through its row (which updates its ranges and its partner row); undo and redo

@@ -2,6 +2,7 @@
 #define MBXCONFIGADCPAGE_H
 
 #include "hl/devui/hldeviceconfigpage.h"
+#include "hl/edit/hleditproperty.h"
 #include "hl/widgets/edits/hlcombobox.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,7 @@ public:
         const int value = data.toInt(&ok);
         return ok ? value : 0;
     }
-    template <class Enum> static int currentValue(const HLComboBox *box)
-    {
-        return itemValue<Enum>(box->currentData());
-    }
+    template <class Enum> static int currentValue(const HLComboBox *box) { return itemValue<Enum>(box->currentData()); }
     // Selects the first item standing for value, else the first item.
     template <class Enum> static void selectValue(HLComboBox *box, int value)
     {
@@ -82,6 +80,11 @@ protected:
 
     // Appends a row of the mode form: the label and a new list.
     HLComboBox *addModeList(const QString &label, const QString &objectName);
+    // The same for a declared property: its label and key.
+    template <class Object> HLComboBox *addModeList(const HLEditProperty<Object, int> &property)
+    {
+        return addModeList(property.label(), property.key());
+    }
     // Appends a row of the mode form with the editor.
     void addModeRow(const QString &label, QWidget *editor);
     // Fills the list once, silently, with the items (texts translated in context).
@@ -92,6 +95,15 @@ protected:
         box->clear();
         for (const ModeItem &item : items)
             box->addItem(QCoreApplication::translate(context, item.text), QVariant::fromValue(Enum(item.value)));
+    }
+    // Fills the list once, silently, with the property's choices.
+    template <class Enum, class Object>
+    static void fillList(HLComboBox *box, const HLEditProperty<Object, int> &property)
+    {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (const auto &choice : property.choices())
+            box->addItem(property.choiceText(choice), QVariant::fromValue(Enum(choice.value)));
     }
     // Binds the channel table (its rows built by the model page), the frequency block and the statistics block
     // to the device, with the page's edit flag. A model without a separate channel frequency shows it disabled.

@@ -2,139 +2,71 @@
 #define MBXCRATESYNCCONFIGOP_H
 
 #include "acq/mbx/acqmbxcrateconfig.h"
-#include "hl/devui/hldeviceconfigop.h"
+#include "hl/devui/hldevicesnapshotop.h"
 
-class QWidget;
-
-// An edit of a crate's synchronisation settings (SYNC outputs, START and SECOND marks, synchronous start of the
-// modules). The old value is read from the crate's configuration when the operation is made; equal old and new
-// values have no effect. Never merged. After undo and redo the crate's "syncmarks" page comes to the front.
-// Descriptions are translated in the context "MBXCrateSyncConfigPage".
-class MBXCrateSyncConfigOp : public HLDeviceConfigOpDevspec
+// The edits of a crate's synchronisation settings (SYNC outputs, START and SECOND marks, synchronous start of the
+// modules): snapshot edits of the crate over the properties declared here. Equal old and new values have no
+// effect; never merged; after undo and redo the crate's "syncmarks" page comes to the front. Descriptions are
+// translated in the context "MBXCrateSyncConfigPage".
+class MBXCrateSyncConfigOp
 {
 public:
-    explicit MBXCrateSyncConfigOp(const HLConfigDevice &device);
+    template <class T> using Op = HLDevicePropertyOp<Acq::MBXCrateSyncConfig, T>;
+    using Property = HLEditProperty<Acq::MBXCrateSyncConfig, bool>;
 
     // The crate's synchronisation item, or null when the device is no crate.
     static Acq::MBXCrateSyncConfig *syncConfig(const HLConfigDevice &device);
+    static const HLDeviceEditPlace<Acq::MBXCrateSyncConfig> &place();
 
-protected:
-    void execDev(HLConfigDevice *device, AcqError &err) override;
-    void undoDev(HLConfigDevice *device, AcqError &err) override;
-    void updateWidget(HLDeviceConfigWidget *widget) override;
-
-    virtual void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) = 0;
-    virtual void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) = 0;
-    // Nothing by default.
-    virtual void updatePage(QWidget *page);
+    static const Property &configEn();
+    static const Property &doutsEn();
+    static const HLEditProperty<Acq::MBXCrateSyncConfig, Acq::MBXCrateSyncConfig::DigOutMode> &doutMode(int out);
+    static const HLEditProperty<Acq::MBXCrateSyncConfig, Acq::MBXCrateSyncConfig::StartMarkMode> &startMarkMode();
+    static const HLEditProperty<Acq::MBXCrateSyncConfig, Acq::MBXCrateSyncConfig::SecondMarkMode> &secondMarkMode();
+    // The old value is the effective one (START marks on and the flag set).
+    static const Property &childrenSyncStart();
 };
 
 // "Enable Synchronization Configuration".
-class MBXCrateSyncConfigOpConfigEn : public MBXCrateSyncConfigOp
+class MBXCrateSyncConfigOpConfigEn : public MBXCrateSyncConfigOp::Op<bool>
 {
 public:
     MBXCrateSyncConfigOpConfigEn(const HLConfigDevice &device, bool en);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // The SYNC connector's outputs on or off.
-class MBXCrateSyncConfigOpConfigDoutsEn : public MBXCrateSyncConfigOp
+class MBXCrateSyncConfigOpConfigDoutsEn : public MBXCrateSyncConfigOp::Op<bool>
 {
 public:
     MBXCrateSyncConfigOpConfigDoutsEn(const HLConfigDevice &device, bool en);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // The mode of output 0 (DIGOUT1) or 1 (DIGOUT2).
-class MBXCrateSyncConfigOpConfigDoutMode : public MBXCrateSyncConfigOp
+class MBXCrateSyncConfigOpConfigDoutMode : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::DigOutMode>
 {
 public:
     MBXCrateSyncConfigOpConfigDoutMode(const HLConfigDevice &device, int out, Acq::MBXCrateSyncConfig::DigOutMode mode);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    int m_out;
-    Acq::MBXCrateSyncConfig::DigOutMode m_old;
-    Acq::MBXCrateSyncConfig::DigOutMode m_new;
 };
 
-class MBXCrateSyncConfigOpConfigStartMarkMode : public MBXCrateSyncConfigOp
+class MBXCrateSyncConfigOpConfigStartMarkMode : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::StartMarkMode>
 {
 public:
     MBXCrateSyncConfigOpConfigStartMarkMode(const HLConfigDevice &device, Acq::MBXCrateSyncConfig::StartMarkMode mode);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    Acq::MBXCrateSyncConfig::StartMarkMode m_old;
-    Acq::MBXCrateSyncConfig::StartMarkMode m_new;
 };
 
-class MBXCrateSyncConfigOpConfigSecondMarkMode : public MBXCrateSyncConfigOp
+class MBXCrateSyncConfigOpConfigSecondMarkMode
+    : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::SecondMarkMode>
 {
 public:
     MBXCrateSyncConfigOpConfigSecondMarkMode(const HLConfigDevice &device,
                                              Acq::MBXCrateSyncConfig::SecondMarkMode mode);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    Acq::MBXCrateSyncConfig::SecondMarkMode m_old;
-    Acq::MBXCrateSyncConfig::SecondMarkMode m_new;
 };
 
-// "Start all modules by START mark"; the old value is the effective one (START marks on and the flag set).
-class MBXCrateSyncConfigOpChildrenSyncStartEnabled : public MBXCrateSyncConfigOp
+// "Start all modules by START mark".
+class MBXCrateSyncConfigOpChildrenSyncStartEnabled : public MBXCrateSyncConfigOp::Op<bool>
 {
 public:
     MBXCrateSyncConfigOpChildrenSyncStartEnabled(const HLConfigDevice &device, bool en);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-    void undoSyncConfig(HLConfigDevice *device, Acq::MBXCrateSyncConfig *sync) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 #endif // MBXCRATESYNCCONFIGOP_H

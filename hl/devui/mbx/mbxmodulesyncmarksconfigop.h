@@ -1,51 +1,28 @@
 #ifndef MBXMODULESYNCMARKSCONFIGOP_H
 #define MBXMODULESYNCMARKSCONFIGOP_H
 
-#include "hl/devui/hldeviceconfigop.h"
+#include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "hl/devui/hldevicesnapshotop.h"
 
-namespace Acq {
-class MBXSyncMarksRecvConfig;
-}
-class QWidget;
-
-// An edit of a crate module's reception of its crate's marks. Never merged. After undo and redo the module's
-// "syncmarks" page comes to the front.
-class MBXModuleSyncMarksConfigOp : public HLDeviceConfigOpDevspec
+// The edits of a crate module's reception of its crate's marks: snapshot edits of the module over the properties
+// declared here. Never merged. After undo and redo the module's "syncmarks" page comes to the front.
+// Descriptions are translated in the context "MBXModuleSyncMarksConfigPage".
+class MBXModuleSyncMarksConfigOp
 {
 public:
-    explicit MBXModuleSyncMarksConfigOp(const HLConfigDevice &device);
-
     // The module's mark reception item, or null when the device has none.
     static Acq::MBXSyncMarksRecvConfig *recvConfig(const HLConfigDevice &device);
+    static const HLDeviceEditPlace<Acq::MBXSyncMarksRecvConfig> &place();
 
-protected:
-    void execDev(HLConfigDevice *device, AcqError &err) override;
-    void undoDev(HLConfigDevice *device, AcqError &err) override;
-    void updateWidget(HLDeviceConfigWidget *widget) override;
-
-    virtual void execRecvConfig(HLConfigDevice *device, Acq::MBXSyncMarksRecvConfig *recv, AcqError &err) = 0;
-    virtual void undoRecvConfig(HLConfigDevice *device, Acq::MBXSyncMarksRecvConfig *recv, AcqError &err) = 0;
-    // Nothing by default.
-    virtual void updatePage(QWidget *page);
+    // The module's own wait flag; the old state is the effective wait.
+    static const HLEditProperty<Acq::MBXSyncMarksRecvConfig, bool> &waitStartMark();
 };
 
-// "Start receive data on START mark": the module's own wait flag. The old state is the effective wait when made.
-// The description is translated in the context "MBXModuleSyncMarksConfigPage".
-class MBXModuleSyncMarksConfigOpWaitStartMarkEn : public MBXModuleSyncMarksConfigOp
+// "Start receive data on START mark".
+class MBXModuleSyncMarksConfigOpWaitStartMarkEn : public HLDevicePropertyOp<Acq::MBXSyncMarksRecvConfig, bool>
 {
 public:
     MBXModuleSyncMarksConfigOpWaitStartMarkEn(const HLConfigDevice &device, bool en);
-
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execRecvConfig(HLConfigDevice *device, Acq::MBXSyncMarksRecvConfig *recv, AcqError &err) override;
-    void undoRecvConfig(HLConfigDevice *device, Acq::MBXSyncMarksRecvConfig *recv, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 #endif // MBXMODULESYNCMARKSCONFIGOP_H

@@ -1,133 +1,85 @@
 #include "hl/devui/mbx/mbxservicemodulesbufconfigop.h"
 
-#include "acq/core/acqstderrors.h"
-#include "acq/mbx/acqmbxserviceconfig.h"
-#include "hl/config/devices/hlconfigdevice.h"
-#include "hl/devui/hldeviceconfigpage.h"
-#include "hl/devui/hldeviceconfigwidget.h"
-#include "hl/edit/hlconfigmodificationopstexthelpers.h"
-
 #include <QCoreApplication>
 
-MBXServiceModulesBufConfigOp::MBXServiceModulesBufConfigOp(const HLConfigDevice &device)
-    : HLDeviceConfigOpDevspec(device)
-{}
+using Bufs = Acq::MBXServiceModuleBufConfig;
+using Props = MBXServiceModulesBufConfigOp;
 
-Acq::MBXServiceModuleBufConfig *MBXServiceModulesBufConfigOp::bufConfig(const HLConfigDevice &device)
+namespace {
+const char context[] = "MBXServiceModulesBufConfigPage";
+const char kWords[] = QT_TRANSLATE_NOOP("MBXServiceModulesBufConfigPage", " KWords");
+// The sizes' editors count KWords of 1024 words.
+constexpr int maxKWords = 1000000;
+} // namespace
+
+Bufs *MBXServiceModulesBufConfigOp::bufConfig(const HLConfigDevice &device)
 {
     const auto *config = qobject_cast<const Acq::MBXServiceConfig *>(device.devConfig().data());
     return config ? config->moduleBufConfig() : nullptr;
 }
 
-void MBXServiceModulesBufConfigOp::execDev(HLConfigDevice *device, AcqError &err)
+const HLDeviceEditPlace<Bufs> &MBXServiceModulesBufConfigOp::place()
 {
-    if (Acq::MBXServiceModuleBufConfig *bufs = bufConfig(*device))
-        execBufConfig(device, bufs);
-    else
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
+    static const HLDeviceEditPlace<Bufs> place{&bufConfig, QString(), false, false};
+    return place;
 }
 
-void MBXServiceModulesBufConfigOp::undoDev(HLConfigDevice *device, AcqError &err)
+const HLEditProperty<Bufs, bool> &MBXServiceModulesBufConfigOp::configEn()
 {
-    if (Acq::MBXServiceModuleBufConfig *bufs = bufConfig(*device))
-        undoBufConfig(device, bufs);
-    else
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
+    static const HLEditProperty<Bufs, bool> p =
+        HLEditProperty<Bufs, bool>(QStringLiteral("bufCfgEn"), &Bufs::isEnabled, &Bufs::setEnabled)
+            .withLabel(context,
+                       QT_TRANSLATE_NOOP("MBXServiceModulesBufConfigPage", "Enable buffers confiuration change"))
+            .withSwitchText(context, QT_TRANSLATE_NOOP("MBXServiceModulesBufConfigPage",
+                                                       "%1 service '%2' modules buffers configuration change"));
+    return p;
 }
 
-void MBXServiceModulesBufConfigOp::updateWidget(HLDeviceConfigWidget *widget)
+const HLEditProperty<Bufs, int> &MBXServiceModulesBufConfigOp::sendBufSize()
 {
-    if (HLDeviceConfigPage *page = widget->findPage(HLDeviceConfigPageIds::defaultId()))
-        updatePage(page->widget());
+    static const HLEditProperty<Bufs, int> p =
+        HLEditProperty<Bufs, int>(QStringLiteral("moduleSndBufSize"), &Bufs::sendBufSize, &Bufs::setSendBufSize)
+            .withLabel(context, QT_TRANSLATE_NOOP("MBXServiceModulesBufConfigPage", "Send buffer size"))
+            .withRange(1, maxKWords)
+            .withUnit(context, kWords)
+            .withText([](const QString &name, int from, int to) {
+                return QCoreApplication::translate("MBXServiceModulesBufConfigPage",
+                                                   "Change service '%1' modules send buffers size from %2 to %3 KWords")
+                    .arg(name)
+                    .arg(from / 1024)
+                    .arg(to / 1024);
+            });
+    return p;
 }
 
-void MBXServiceModulesBufConfigOp::updatePage(QWidget *) {}
-
-namespace {
-bool enabledOf(const HLConfigDevice &device)
+const HLEditProperty<Bufs, int> &MBXServiceModulesBufConfigOp::recvBufSize()
 {
-    const Acq::MBXServiceModuleBufConfig *bufs = MBXServiceModulesBufConfigOp::bufConfig(device);
-    return bufs && bufs->isEnabled();
+    static const HLEditProperty<Bufs, int> p =
+        HLEditProperty<Bufs, int>(QStringLiteral("moduleRcvBufSize"), &Bufs::recvBufSize, &Bufs::setRecvBufSize)
+            .withLabel(context, QT_TRANSLATE_NOOP("MBXServiceModulesBufConfigPage", "Receive buffer size"))
+            .withRange(1, maxKWords)
+            .withUnit(context, kWords)
+            .withText([](const QString &name, int from, int to) {
+                return QCoreApplication::translate(
+                           "MBXServiceModulesBufConfigPage",
+                           "Change service '%1' modules receive buffers size from %2 to %3 KWords")
+                    .arg(name)
+                    .arg(from / 1024)
+                    .arg(to / 1024);
+            });
+    return p;
 }
-} // namespace
-
-// --- enable
 
 MBXServiceModulesBufConfigOpConfigEn::MBXServiceModulesBufConfigOpConfigEn(const HLConfigDevice &device, bool en)
-    : MBXServiceModulesBufConfigOp(device)
-    , m_old(enabledOf(device))
-    , m_new(en)
+    : HLDevicePropertyOp(device, Props::place(), Props::configEn(), en)
 {}
-
-QString MBXServiceModulesBufConfigOpConfigEn::description() const
-{
-    return QCoreApplication::translate("MBXServiceModulesBufConfigPage",
-                                       "%1 service '%2' modules buffers configuration change")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_new), target().name());
-}
-
-void MBXServiceModulesBufConfigOpConfigEn::execBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setEnabled(m_new);
-}
-
-void MBXServiceModulesBufConfigOpConfigEn::undoBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setEnabled(m_old);
-}
-
-// --- send buffer
 
 MBXServiceModulesBufConfigOpSendBufSize::MBXServiceModulesBufConfigOpSendBufSize(const HLConfigDevice &device,
                                                                                  int words)
-    : MBXServiceModulesBufConfigOp(device)
-    , m_old(bufConfig(device) ? bufConfig(device)->sendBufSize() : 0)
-    , m_new(words)
+    : HLDevicePropertyOp(device, Props::place(), Props::sendBufSize(), words)
 {}
-
-QString MBXServiceModulesBufConfigOpSendBufSize::description() const
-{
-    return QCoreApplication::translate("MBXServiceModulesBufConfigPage",
-                                       "Change service '%1' modules send buffers size from %2 to %3 KWords")
-        .arg(target().name())
-        .arg(m_old / 1024)
-        .arg(m_new / 1024);
-}
-
-void MBXServiceModulesBufConfigOpSendBufSize::execBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setSendBufSize(m_new);
-}
-
-void MBXServiceModulesBufConfigOpSendBufSize::undoBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setSendBufSize(m_old);
-}
-
-// --- receive buffer
 
 MBXServiceModulesBufConfigOpRecvBufSize::MBXServiceModulesBufConfigOpRecvBufSize(const HLConfigDevice &device,
                                                                                  int words)
-    : MBXServiceModulesBufConfigOp(device)
-    , m_old(bufConfig(device) ? bufConfig(device)->recvBufSize() : 0)
-    , m_new(words)
+    : HLDevicePropertyOp(device, Props::place(), Props::recvBufSize(), words)
 {}
-
-QString MBXServiceModulesBufConfigOpRecvBufSize::description() const
-{
-    return QCoreApplication::translate("MBXServiceModulesBufConfigPage",
-                                       "Change service '%1' modules receive buffers size from %2 to %3 KWords")
-        .arg(target().name())
-        .arg(m_old / 1024)
-        .arg(m_new / 1024);
-}
-
-void MBXServiceModulesBufConfigOpRecvBufSize::execBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setRecvBufSize(m_new);
-}
-
-void MBXServiceModulesBufConfigOpRecvBufSize::undoBufConfig(HLConfigDevice *, Acq::MBXServiceModuleBufConfig *bufs)
-{
-    bufs->setRecvBufSize(m_old);
-}

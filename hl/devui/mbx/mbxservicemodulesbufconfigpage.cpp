@@ -16,11 +16,11 @@
 namespace {
 constexpr int wordsPerKWord = 1024;
 
-HLSpinBox *makeSizeBox(QWidget *parent, const char *name)
+HLSpinBox *makeSizeBox(QWidget *parent, const HLEditProperty<Acq::MBXServiceModuleBufConfig, int> &property)
 {
     auto *box = new HLSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(1, 1000000);
+    box->setObjectName(property.key());
+    box->setRange(int(property.minimum()), int(property.maximum()));
     return box;
 }
 } // namespace
@@ -40,15 +40,15 @@ MBXServiceModulesBufConfigPage::MBXServiceModulesBufConfigPage(QWidget *parent)
     m_bufCfgEnLabel = new QLabel(m_group);
     m_bufCfgEnLabel->setObjectName(QStringLiteral("label_8"));
     m_bufCfgEn = new QCheckBox(m_group);
-    m_bufCfgEn->setObjectName(QStringLiteral("bufCfgEn"));
+    m_bufCfgEn->setObjectName(MBXServiceModulesBufConfigOp::configEn().key());
     form->addRow(m_bufCfgEnLabel, m_bufCfgEn);
     m_sendLabel = new QLabel(m_group);
     m_sendLabel->setObjectName(QStringLiteral("label_7"));
-    m_sendSize = makeSizeBox(m_group, "moduleSndBufSize");
+    m_sendSize = makeSizeBox(m_group, MBXServiceModulesBufConfigOp::sendBufSize());
     form->addRow(m_sendLabel, m_sendSize);
     m_recvLabel = new QLabel(m_group);
     m_recvLabel->setObjectName(QStringLiteral("label_6"));
-    m_recvSize = makeSizeBox(m_group, "moduleRcvBufSize");
+    m_recvSize = makeSizeBox(m_group, MBXServiceModulesBufConfigOp::recvBufSize());
     form->addRow(m_recvLabel, m_recvSize);
     grid->addWidget(m_group, 0, 0);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
@@ -69,11 +69,12 @@ QString MBXServiceModulesBufConfigPage::title() const
 void MBXServiceModulesBufConfigPage::retranslateUi()
 {
     m_group->setTitle(tr("Modules data buffers"));
-    m_bufCfgEnLabel->setText(tr("Enable buffers confiuration change"));
-    m_sendLabel->setText(tr("Send buffer size"));
-    m_recvLabel->setText(tr("Receive buffer size"));
-    m_sendSize->setSuffix(tr(" KWords"));
-    m_recvSize->setSuffix(tr(" KWords"));
+    using Props = MBXServiceModulesBufConfigOp;
+    m_bufCfgEnLabel->setText(Props::configEn().label());
+    m_sendLabel->setText(Props::sendBufSize().label());
+    m_recvLabel->setText(Props::recvBufSize().label());
+    m_sendSize->setSuffix(Props::sendBufSize().unit());
+    m_recvSize->setSuffix(Props::recvBufSize().unit());
 }
 
 void MBXServiceModulesBufConfigPage::onDeviceSet()

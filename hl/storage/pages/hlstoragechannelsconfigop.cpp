@@ -26,6 +26,8 @@ public:
     {
         if (auto *channelOp = dynamic_cast<HLStorageConfigChannelOp *>(op))
             page->selectChannel(channelOp->channelKey());
+        else if (auto *snapshotOp = dynamic_cast<HLSnapshotOp *>(op))
+            page->selectChannel(snapshotOp->focusKey().object);
     }
 
     static const HLStorageOpChannelsWgtUpdater &instance()
@@ -100,30 +102,31 @@ void HLStorageConfigChannelOp::undo(HLConfig *target, AcqError &err)
 // ---- enable
 
 HLStorageConfigOpChannelEnable::HLStorageConfigOpChannelEnable(const HLConfigStorageChannel *channel, bool enable)
-    : HLStorageConfigChannelOp(channel)
-    , m_old(channel->isEnabled())
-    , m_new(enable)
-{}
-
-QString HLStorageConfigOpChannelEnable::mergeKey() const
+    : HLPropertySnapshotOp(
+          [key = channel->mappedPtr().channelKey()](HLConfig *root, AcqError &err) {
+              HLConfigStorage *storage = root ? HLConfigStorage::fromRoot(root) : nullptr;
+              auto *found = storage ? qobject_cast<HLConfigStorageChannel *>(
+                                          storage->channels()->findByKey(HLConfigChannelMappedKey(key, 0)))
+                                    : nullptr;
+              if (!storage)
+                  err.keepFirst(HLErrors::objectNotFound(HLConfigStorage::name()));
+              else if (!found)
+                  err.keepFirst(HLErrors::channelNotFound());
+              return found;
+          },
+          channel, enabled(), enable, QString(), channel->mappedPtr().channelKey(), channel->displayName())
 {
-    return QStringLiteral("storage_ch_enable");
+    addFinishTracker(HLStorageOpBgFinishTracker(&HLStorageOpChannelsWgtUpdater::instance()));
 }
 
-QString HLStorageConfigOpChannelEnable::description() const
+const HLEditProperty<HLConfigStorageChannel, bool> &HLStorageConfigOpChannelEnable::enabled()
 {
-    return HLStorageChannelsConfigPage::tr("%1 storage channel '%2'")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_new), channelName());
-}
-
-void HLStorageConfigOpChannelEnable::execChannel(HLConfigStorageChannel *channel, AcqError &)
-{
-    channel->setEnabled(m_new);
-}
-
-void HLStorageConfigOpChannelEnable::undoChannel(HLConfigStorageChannel *channel, AcqError &)
-{
-    channel->setEnabled(m_old);
+    using Channel = HLConfigStorageChannel;
+    static const HLEditProperty<Channel, bool> p =
+        HLEditProperty<Channel, bool>(QStringLiteral("En"), &Channel::isEnabled, &Channel::setEnabled)
+            .withSwitchText("HLStorageChannelsConfigPage",
+                            QT_TRANSLATE_NOOP("HLStorageChannelsConfigPage", "%1 storage channel '%2'"));
+    return p;
 }
 
 // ---- group
@@ -152,8 +155,9 @@ QString HLStorageConfigOpChannelSetGroup::mergeKey() const
 
 QString HLStorageConfigOpChannelSetGroup::description() const
 {
-    return HLConfigModificationOpsTextHelpers::changeText(HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
-                                                          HLStorageChannelsConfigPage::tr("storage group"), m_oldName, m_newName);
+    return HLConfigModificationOpsTextHelpers::changeText(
+        HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
+        HLStorageChannelsConfigPage::tr("storage group"), m_oldName, m_newName);
 }
 
 void HLStorageConfigOpChannelSetGroup::setGroup(HLConfigStorageChannel *channel, const HLObjectInstanceRef &ref,
@@ -199,7 +203,8 @@ QString HLStorageConfigOpChannelSetSubDir::mergeKey() const
 
 QString HLStorageConfigOpChannelSetSubDir::description() const
 {
-    return HLStorageChannelsConfigPage::tr("Change channel '%1' storage subdir from '%2' to '%3'").arg(channelName(), m_old, m_new);
+    return HLStorageChannelsConfigPage::tr("Change channel '%1' storage subdir from '%2' to '%3'")
+        .arg(channelName(), m_old, m_new);
 }
 
 void HLStorageConfigOpChannelSetSubDir::execChannel(HLConfigStorageChannel *channel, AcqError &err)
@@ -212,7 +217,8 @@ void HLStorageConfigOpChannelSetSubDir::execChannel(HLConfigStorageChannel *chan
         const QString name = (group ? group->subdirPrefix() : QString()) + dirName;
         HLConfigStorage *storage = HLConfigStorage::fromRoot(channel->root());
         hlStorageCheckChannelDirs(
-            storage ? storage->channels() : nullptr, [channel](const HLConfigStorageChannel *s) { return s == channel; },
+            storage ? storage->channels() : nullptr,
+            [channel](const HLConfigStorageChannel *s) { return s == channel; },
             [&name](const HLConfigStorageChannel *) { return name; }, err);
         if (!err.isSuccess())
             return;
@@ -242,10 +248,10 @@ QString HLStorageConfigOpChannelSetDataAccessType::mergeKey() const
 
 QString HLStorageConfigOpChannelSetDataAccessType::description() const
 {
-    return HLConfigModificationOpsTextHelpers::changeText(HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
-                                                          HLStorageChannelsConfigPage::tr("specific sample store format"),
-                                                          m_old ? m_old->displayName() : QString(),
-                                                          m_new ? m_new->displayName() : QString());
+    return HLConfigModificationOpsTextHelpers::changeText(
+        HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
+        HLStorageChannelsConfigPage::tr("specific sample store format"), m_old ? m_old->displayName() : QString(),
+        m_new ? m_new->displayName() : QString());
 }
 
 void HLStorageConfigOpChannelSetDataAccessType::setFormat(HLConfigStorageChannel *channel,

@@ -2,12 +2,12 @@
 #define HLSTORAGECHANNELSCONFIGOP_H
 
 #include "hl/core/hlobjectinstanceref.h"
+#include "hl/edit/hlpropertysnapshotop.h"
+#include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/pages/hlstorageconfigop.h"
 
 #include <functional>
 
-class HLConfigStorageChannel;
-class HLConfigStorageChannels;
 class HLConfigStorageGroup;
 class HLStorageDataAccessPlugin;
 
@@ -43,22 +43,13 @@ private:
     QString m_channelName;
 };
 
-class HLStorageConfigOpChannelEnable : public HLStorageConfigChannelOp
+// A channel on or off: a snapshot edit of the declared property, the channel found by key as above. Never merged.
+class HLStorageConfigOpChannelEnable : public HLPropertySnapshotOp<HLConfigStorageChannel, bool>
 {
 public:
     HLStorageConfigOpChannelEnable(const HLConfigStorageChannel *channel, bool enable);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-    void undoChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
+    static const HLEditProperty<HLConfigStorageChannel, bool> &enabled();
 };
 
 // Null group: the channel follows the default group.

@@ -83,36 +83,31 @@ void HLStorageConfigWriteCtrlOp::undo(HLConfig *target, AcqError &err)
 
 HLStorageConfigOpWriteEnableOnStart::HLStorageConfigOpWriteEnableOnStart(const HLConfigStorageWriteCtrl *writeCtrl,
                                                                          bool enable)
-    : HLStorageConfigWriteCtrlOp(wgtUpdater())
-    , m_old(writeCtrl->writeOnStart())
-    , m_new(enable)
-{}
+    : HLPropertySnapshotOp(&writeCtrlOf, writeCtrl, writeOnStart(), enable)
+{
+    addFinishTracker(HLStorageOpBgFinishTracker(&wgtUpdater()));
+}
+
+HLConfigStorageWriteCtrl *HLStorageConfigOpWriteEnableOnStart::writeCtrlOf(HLConfig *root)
+{
+    HLConfigStorage *storage = root ? HLConfigStorage::fromRoot(root) : nullptr;
+    return storage ? storage->writeCtrl() : nullptr;
+}
+
+const HLEditProperty<HLConfigStorageWriteCtrl, bool> &HLStorageConfigOpWriteEnableOnStart::writeOnStart()
+{
+    using Ctrl = HLConfigStorageWriteCtrl;
+    static const HLEditProperty<Ctrl, bool> p =
+        HLEditProperty<Ctrl, bool>(QStringLiteral("writeOnStartEn"), &Ctrl::writeOnStart, &Ctrl::setWriteOnStart)
+            .withSwitchText("HLStorageWriteCtrlConfigPage",
+                            QT_TRANSLATE_NOOP("HLStorageWriteCtrlConfigPage", "%1 storage write on experiment start"));
+    return p;
+}
 
 const HLStorageOpWgtUpdater &HLStorageConfigOpWriteEnableOnStart::wgtUpdater()
 {
     static const HLStorageIpWriteCtrlWgtUpdaterEnableOnStart updater;
     return updater;
-}
-
-QString HLStorageConfigOpWriteEnableOnStart::mergeKey() const
-{
-    return QStringLiteral("storage_wrctl_wr_en_onstart");
-}
-
-QString HLStorageConfigOpWriteEnableOnStart::description() const
-{
-    return HLStorageWriteCtrlConfigPage::tr("%1 storage write on experiment start")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLStorageConfigOpWriteEnableOnStart::execWriteCtrl(HLConfig *, HLConfigStorageWriteCtrl *writeCtrl, AcqError &)
-{
-    writeCtrl->setWriteOnStart(m_new);
-}
-
-void HLStorageConfigOpWriteEnableOnStart::undoWriteCtrl(HLConfig *, HLConfigStorageWriteCtrl *writeCtrl, AcqError &)
-{
-    writeCtrl->setWriteOnStart(m_old);
 }
 
 // ---- lengths

@@ -1,12 +1,12 @@
 #ifndef HLSTORAGEWRITECTRLCONFIGOP_H
 #define HLSTORAGEWRITECTRLCONFIGOP_H
 
+#include "hl/edit/hlpropertysnapshotop.h"
+#include "hl/storage/hlconfigstoragewritectrl.h"
 #include "hl/storage/pages/hlstorageconfigop.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
 
 #include <memory>
-
-class HLConfigStorageWriteCtrl;
 
 // An edit of the storage's write control; undo and redo show the "Write control" tab.
 class HLStorageConfigWriteCtrlOp : public HLStorageConfigOp
@@ -23,25 +23,18 @@ protected:
     virtual void undoWriteCtrl(HLConfig *target, HLConfigStorageWriteCtrl *writeCtrl, AcqError &err) = 0;
 };
 
-// "Write on experiment start" on or off; undo and redo focus its check box.
-class HLStorageConfigOpWriteEnableOnStart : public HLStorageConfigWriteCtrlOp
+// "Write on experiment start" on or off: a snapshot edit of the declared property; undo and redo focus its check
+// box. Never merged.
+class HLStorageConfigOpWriteEnableOnStart : public HLPropertySnapshotOp<HLConfigStorageWriteCtrl, bool>
 {
 public:
     HLStorageConfigOpWriteEnableOnStart(const HLConfigStorageWriteCtrl *writeCtrl, bool enable);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execWriteCtrl(HLConfig *target, HLConfigStorageWriteCtrl *writeCtrl, AcqError &err) override;
-    void undoWriteCtrl(HLConfig *target, HLConfigStorageWriteCtrl *writeCtrl, AcqError &err) override;
+    static HLConfigStorageWriteCtrl *writeCtrlOf(HLConfig *root);
+    static const HLEditProperty<HLConfigStorageWriteCtrl, bool> &writeOnStart();
 
 private:
     static const HLStorageOpWgtUpdater &wgtUpdater();
-
-    bool m_old;
-    bool m_new;
 };
 
 // A sub-operation of one of the three length editors, owned and run on its length. It merges as the

@@ -83,92 +83,77 @@ void HLRemoteUdpRecvConfigOp::undoRemoteUdp(HLConfigRemoteUdp *module, AcqError 
 
 // ---- switches
 
+HLConfigRemoteUdpSend *HLRemoteUdpSwitches::sendOf(HLConfig *root)
+{
+    HLConfigRemoteUdp *module = HLConfigRemoteUdp::fromRoot(root);
+    return module ? module->send() : nullptr;
+}
+
+HLConfigRemoteUdpRecv *HLRemoteUdpSwitches::recvOf(HLConfig *root)
+{
+    HLConfigRemoteUdp *module = HLConfigRemoteUdp::fromRoot(root);
+    return module ? module->recv() : nullptr;
+}
+
+const HLRemoteUdpSwitches::Send &HLRemoteUdpSwitches::sendEnabled()
+{
+    static const Send p =
+        Send(QStringLiteral("en"), &HLConfigRemoteUdpSend::isEnabled, &HLConfigRemoteUdpSend::setEnabled)
+            .withSwitchText("HLRemoteUdpSendConfigWidget",
+                            QT_TRANSLATE_NOOP("HLRemoteUdpSendConfigWidget", "%1 send UDP control commands"));
+    return p;
+}
+
+const HLRemoteUdpSwitches::Send &HLRemoteUdpSwitches::wrStartCmd()
+{
+    static const Send p =
+        Send(QStringLiteral("sendWrStartCmdEn"), &HLConfigRemoteUdpSend::wrStartCmdEnabled,
+             &HLConfigRemoteUdpSend::setWrStartCmdEnabled)
+            .withSwitchText("HLRemoteUdpSendConfigWidget",
+                            QT_TRANSLATE_NOOP("HLRemoteUdpSendConfigWidget", "%1 send start writing UDP command"));
+    return p;
+}
+
+const HLRemoteUdpSwitches::Send &HLRemoteUdpSwitches::wrStopCmd()
+{
+    static const Send p =
+        Send(QStringLiteral("sendWrStopCmdEn"), &HLConfigRemoteUdpSend::wrStopCmdEnabled,
+             &HLConfigRemoteUdpSend::setWrStopCmdEnabled)
+            .withSwitchText("HLRemoteUdpSendConfigWidget",
+                            QT_TRANSLATE_NOOP("HLRemoteUdpSendConfigWidget", "%1 send stop writing UDP command"));
+    return p;
+}
+
+const HLRemoteUdpSwitches::Recv &HLRemoteUdpSwitches::recvEnabled()
+{
+    static const Recv p =
+        Recv(QStringLiteral("en"), &HLConfigRemoteUdpRecv::isEnabled, &HLConfigRemoteUdpRecv::setEnabled)
+            .withSwitchText("HLRemoteUdpRecvConfigWidget",
+                            QT_TRANSLATE_NOOP("HLRemoteUdpRecvConfigWidget", "%1 receive UDP control commands"));
+    return p;
+}
+
 HLRemoteUdpSendConfigOpSetEnabled::HLRemoteUdpSendConfigOpSetEnabled(const HLConfigRemoteUdpSend *send, bool enabled)
-    : m_old(send->isEnabled())
-    , m_new(enabled)
+    : HLPropertySnapshotOp(&HLRemoteUdpSwitches::sendOf, send, HLRemoteUdpSwitches::sendEnabled(), enabled)
 {
     addFinishTracker(HLRemoteUdpSendConfigOpBgFinishTracker());
-}
-
-QString HLRemoteUdpSendConfigOpSetEnabled::description() const
-{
-    return tr("%1 send UDP control commands").arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLRemoteUdpSendConfigOpSetEnabled::execSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setEnabled(m_new);
-}
-
-void HLRemoteUdpSendConfigOpSetEnabled::undoSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setEnabled(m_old);
 }
 
 HLRemoteUdpSendConfigOpWrStartCmdEn::HLRemoteUdpSendConfigOpWrStartCmdEn(const HLConfigRemoteUdpSend *send,
                                                                          bool enabled)
-    : m_old(send->wrStartCmdEnabled())
-    , m_new(enabled)
+    : HLPropertySnapshotOp(&HLRemoteUdpSwitches::sendOf, send, HLRemoteUdpSwitches::wrStartCmd(), enabled)
 {
     addFinishTracker(HLRemoteUdpSendConfigOpBgFinishTracker());
 }
 
-QString HLRemoteUdpSendConfigOpWrStartCmdEn::description() const
-{
-    return tr("%1 send start writing UDP command").arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLRemoteUdpSendConfigOpWrStartCmdEn::execSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setWrStartCmdEnabled(m_new);
-}
-
-void HLRemoteUdpSendConfigOpWrStartCmdEn::undoSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setWrStartCmdEnabled(m_old);
-}
-
-HLRemoteUdpSendConfigOpWrStopCmdEn::HLRemoteUdpSendConfigOpWrStopCmdEn(const HLConfigRemoteUdpSend *send,
-                                                                       bool enabled)
-    : m_old(send->wrStopCmdEnabled())
-    , m_new(enabled)
+HLRemoteUdpSendConfigOpWrStopCmdEn::HLRemoteUdpSendConfigOpWrStopCmdEn(const HLConfigRemoteUdpSend *send, bool enabled)
+    : HLPropertySnapshotOp(&HLRemoteUdpSwitches::sendOf, send, HLRemoteUdpSwitches::wrStopCmd(), enabled)
 {
     addFinishTracker(HLRemoteUdpSendConfigOpBgFinishTracker());
-}
-
-QString HLRemoteUdpSendConfigOpWrStopCmdEn::description() const
-{
-    return tr("%1 send stop writing UDP command").arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLRemoteUdpSendConfigOpWrStopCmdEn::execSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setWrStopCmdEnabled(m_new);
-}
-
-void HLRemoteUdpSendConfigOpWrStopCmdEn::undoSend(HLConfigRemoteUdpSend *send, AcqError &)
-{
-    send->setWrStopCmdEnabled(m_old);
 }
 
 HLRemoteUdpRecvConfigOpSetEnabled::HLRemoteUdpRecvConfigOpSetEnabled(const HLConfigRemoteUdpRecv *recv, bool enabled)
-    : m_old(recv->isEnabled())
-    , m_new(enabled)
+    : HLPropertySnapshotOp(&HLRemoteUdpSwitches::recvOf, recv, HLRemoteUdpSwitches::recvEnabled(), enabled)
 {
     addFinishTracker(HLRemoteUdpRecvConfigOpBgFinishTracker());
-}
-
-QString HLRemoteUdpRecvConfigOpSetEnabled::description() const
-{
-    return tr("%1 receive UDP control commands").arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLRemoteUdpRecvConfigOpSetEnabled::execRecv(HLConfigRemoteUdpRecv *recv, AcqError &)
-{
-    recv->setEnabled(m_new);
-}
-
-void HLRemoteUdpRecvConfigOpSetEnabled::undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &)
-{
-    recv->setEnabled(m_old);
 }

@@ -2,12 +2,9 @@
 #define HLREMOTEUDPCTLCONFIGOP_H
 
 #include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlpropertysnapshotop.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
 
-#include <QCoreApplication>
-
-class HLConfigRemoteUdp;
-class HLConfigRemoteUdpRecv;
-class HLConfigRemoteUdpSend;
 class HLRemoteUdpCtlConfigPage;
 class HLRemoteUdpRecvConfigWidget;
 class HLRemoteUdpSendConfigWidget;
@@ -80,73 +77,46 @@ protected:
     virtual void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) = 0;
 };
 
-// The switches: the old value is read when the operation is built; without a change there is no effect.
-class HLRemoteUdpSendConfigOpSetEnabled : public HLRemoteUdpSendConfigOp
+// The switches: snapshot edits of one declared property of the sending or the receiving side; the value found
+// when the operation is built equal to the new one has no effect. Never merged; after undo and redo the column's
+// finish tracker shows the page.
+class HLRemoteUdpSwitches
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpSendConfigWidget)
+public:
+    using Send = HLEditProperty<HLConfigRemoteUdpSend, bool>;
+    using Recv = HLEditProperty<HLConfigRemoteUdpRecv, bool>;
+
+    static HLConfigRemoteUdpSend *sendOf(HLConfig *root);
+    static HLConfigRemoteUdpRecv *recvOf(HLConfig *root);
+
+    static const Send &sendEnabled();
+    static const Send &wrStartCmd();
+    static const Send &wrStopCmd();
+    static const Recv &recvEnabled();
+};
+
+class HLRemoteUdpSendConfigOpSetEnabled : public HLPropertySnapshotOp<HLConfigRemoteUdpSend, bool>
+{
 public:
     HLRemoteUdpSendConfigOpSetEnabled(const HLConfigRemoteUdpSend *send, bool enabled);
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
-class HLRemoteUdpSendConfigOpWrStartCmdEn : public HLRemoteUdpSendConfigOp
+class HLRemoteUdpSendConfigOpWrStartCmdEn : public HLPropertySnapshotOp<HLConfigRemoteUdpSend, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpSendConfigWidget)
 public:
     HLRemoteUdpSendConfigOpWrStartCmdEn(const HLConfigRemoteUdpSend *send, bool enabled);
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
-class HLRemoteUdpSendConfigOpWrStopCmdEn : public HLRemoteUdpSendConfigOp
+class HLRemoteUdpSendConfigOpWrStopCmdEn : public HLPropertySnapshotOp<HLConfigRemoteUdpSend, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpSendConfigWidget)
 public:
     HLRemoteUdpSendConfigOpWrStopCmdEn(const HLConfigRemoteUdpSend *send, bool enabled);
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
-class HLRemoteUdpRecvConfigOpSetEnabled : public HLRemoteUdpRecvConfigOp
+class HLRemoteUdpRecvConfigOpSetEnabled : public HLPropertySnapshotOp<HLConfigRemoteUdpRecv, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpRecvConfigWidget)
 public:
     HLRemoteUdpRecvConfigOpSetEnabled(const HLConfigRemoteUdpRecv *recv, bool enabled);
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 #endif // HLREMOTEUDPCTLCONFIGOP_H

@@ -42,27 +42,29 @@ void HLExecCtlConfigOp::processAction(HLConfig *target, const HLConfigModificati
     processExecCtlAction(execCtl, action, err);
 }
 
-HLExecCtlConfigOpSysEvtRunEnable::HLExecCtlConfigOpSysEvtRunEnable(
-    const HLConfigExecCtl *execCtl, bool enable, const HLExecCtlBgFinishTracker::FocusFunction &focus)
-    : HLExecCtlConfigOp(focus)
-    , m_old(execCtl && execCtl->sysEvents()->sessionRunEventEnabled())
-    , m_new(enable)
-{}
-
-QString HLExecCtlConfigOpSysEvtRunEnable::mergeKey() const
+HLExecCtlConfigOpSysEvtRunEnable::HLExecCtlConfigOpSysEvtRunEnable(const HLConfigExecCtl *execCtl, bool enable,
+                                                                   const HLExecCtlBgFinishTracker::FocusFunction &focus)
+    : HLPropertySnapshotOp(&sysEventsOf, execCtl ? execCtl->sysEvents() : nullptr, sessionRunEvent(), enable)
 {
-    return QStringLiteral("execctl_sysevt_run_en");
+    addFinishTracker(HLExecCtlBgFinishTracker(focus));
 }
 
-QString HLExecCtlConfigOpSysEvtRunEnable::description() const
+HLConfigSysEvents *HLExecCtlConfigOpSysEvtRunEnable::sysEventsOf(HLConfig *root)
 {
-    return tr("%1 experiment session is running system event").arg(HLConfigModificationOpsTextHelpers::enableText(m_new));
+    HLConfigExecCtl *execCtl = HLConfigExecCtl::fromRoot(root);
+    return execCtl ? execCtl->sysEvents() : nullptr;
 }
 
-void HLExecCtlConfigOpSysEvtRunEnable::processExecCtlAction(HLConfigExecCtl *execCtl,
-                                                            const HLConfigModificationOpAction &action, AcqError &)
+const HLEditProperty<HLConfigSysEvents, bool> &HLExecCtlConfigOpSysEvtRunEnable::sessionRunEvent()
 {
-    execCtl->sysEvents()->setSessionRunEnabled(action.isUndo() ? m_old : m_new);
+    static const HLEditProperty<HLConfigSysEvents, bool> p =
+        HLEditProperty<HLConfigSysEvents, bool>(QStringLiteral("sessionRunEvent"),
+                                                &HLConfigSysEvents::sessionRunEventEnabled,
+                                                &HLConfigSysEvents::setSessionRunEnabled)
+            .withSwitchText(
+                "HLExecCtlConfigOpSysEvtRunEnable",
+                QT_TRANSLATE_NOOP("HLExecCtlConfigOpSysEvtRunEnable", "%1 experiment session is running system event"));
+    return p;
 }
 
 HLExecCtlConfigOpStopReqEvent::HLExecCtlConfigOpStopReqEvent(HLInputSingleChConfigSubOp *subOp,

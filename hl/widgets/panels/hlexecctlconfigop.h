@@ -1,7 +1,9 @@
 #ifndef HLEXECCTLCONFIGOP_H
 #define HLEXECCTLCONFIGOP_H
 
+#include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class HLConfigExecCtl;
 class QWidget;
 
 // Brings the execution control page forward after an undo or a redo of an HLExecCtlConfigOp and lets the
@@ -47,26 +48,15 @@ protected:
                                       AcqError &err) = 0;
 };
 
-// Switches the "Experiment session is running" system event on or off.
-class HLExecCtlConfigOpSysEvtRunEnable : public HLExecCtlConfigOp
+// Switches the "Experiment session is running" system event on or off: a property snapshot edit. Never merged.
+class HLExecCtlConfigOpSysEvtRunEnable : public HLPropertySnapshotOp<HLConfigSysEvents, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLExecCtlConfigOpSysEvtRunEnable)
 public:
-    // The old flag is taken from execCtl now.
     HLExecCtlConfigOpSysEvtRunEnable(const HLConfigExecCtl *execCtl, bool enable,
                                      const HLExecCtlBgFinishTracker::FocusFunction &focus);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
-                              AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
+    static HLConfigSysEvents *sysEventsOf(HLConfig *root);
+    static const HLEditProperty<HLConfigSysEvents, bool> &sessionRunEvent();
 };
 
 // A change of the stop request event made by the stop request picker; owns the picker's sub-operation.
