@@ -2,10 +2,12 @@
 // exporting, which must not grow with the number of rows. CSV for 8, 32 and 128 channels (compare with pandas'
 // to_csv of the same matrix); XLSX, LVM and Mera for 32 channels. XLSX runs beside a bare libxlsxwriter loop in
 // constant-memory mode writing the same cells (target: at least 0.9 times its rows per second); both report
-// min, median and max of their runs. Rows: 1e4 and 1e5 (AXW_BENCH_EXPORT_ROWS sets the larger).
+// min, median and max of their runs, and BM_XlsxAgainstBare runs them in turns and reports the ratio. Rows: 1e4
+// and 1e5 (AXW_BENCH_EXPORT_ROWS sets the larger).
 
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
+#include "bench/benchstats.h"
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/export/hlconfigdataexport.h"
@@ -27,6 +29,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -169,42 +172,99 @@ void BM_MeraExport(benchmark::State &state)
 }
 
 // The same cells as the XLSX export writes, straight through libxlsxwriter: a bold header row, then per row the
-// time in seconds and one "0.000" number per channel.
+// time in seconds and one "0.000" number per channel. False when the workbook cannot be written.
+bool writeBareWorkbook(const QByteArray &file, QByteArray tmpDir, const std::vector<QByteArray> &titles, qint64 rows)
+{
+    const int channels = int(titles.size()) - 1;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpDir.data();
+    lxw_workbook *book = workbook_new_opt(file.constData(), &options);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "AXW Export");
+    lxw_format *value = workbook_add_format(book);
+    format_set_num_format(value, "0.000");
+    lxw_format *time = workbook_add_format(book);
+    lxw_format *header = workbook_add_format(book);
+    format_set_bold(header);
+    for (std::size_t c = 0; c < titles.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c].constData(), header);
+    for (qint64 r = 0; r < rows; ++r) {
+        const lxw_row_t row = lxw_row_t(r + 1);
+        worksheet_write_number(sheet, row, 0, double(r * dt) / 1e11, time);
+        for (int c = 0; c < channels; ++c)
+            worksheet_write_number(sheet, row, lxw_col_t(c + 1), sampleValue(r), value);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+std::vector<QByteArray> bareTitles(int channels)
+{
+    std::vector<QByteArray> titles{"Time"};
+    for (int c = 0; c < channels; ++c)
+        titles.push_back(QStringLiteral("d. c%1").arg(c).toUtf8());
+    return titles;
+}
+
 void BM_XlsxBareLibrary(benchmark::State &state)
 {
     const int channels = int(state.range(0));
     const qint64 rows = state.range(1);
     QTemporaryDir tmp;
     const QByteArray file = QFile::encodeName(tmp.filePath(QStringLiteral("bare.xlsx")));
-    QByteArray tmpDir = QFile::encodeName(tmp.path());
-    std::vector<QByteArray> titles{"Time"};
-    for (int c = 0; c < channels; ++c)
-        titles.push_back(QStringLiteral("d. c%1").arg(c).toUtf8());
+    const std::vector<QByteArray> titles = bareTitles(channels);
     resetPeakRss();
     for (auto _ : state) {
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        options.tmpdir = tmpDir.data();
-        lxw_workbook *book = workbook_new_opt(file.constData(), &options);
-        lxw_worksheet *sheet = workbook_add_worksheet(book, "AXW Export");
-        lxw_format *value = workbook_add_format(book);
-        format_set_num_format(value, "0.000");
-        lxw_format *time = workbook_add_format(book);
-        lxw_format *header = workbook_add_format(book);
-        format_set_bold(header);
-        for (std::size_t c = 0; c < titles.size(); ++c)
-            worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c].constData(), header);
-        for (qint64 r = 0; r < rows; ++r) {
-            const lxw_row_t row = lxw_row_t(r + 1);
-            worksheet_write_number(sheet, row, 0, double(r * dt) / 1e11, time);
-            for (int c = 0; c < channels; ++c)
-                worksheet_write_number(sheet, row, lxw_col_t(c + 1), sampleValue(r), value);
-        }
-        if (workbook_close(book) != LXW_NO_ERROR)
+        if (!writeBareWorkbook(file, QFile::encodeName(tmp.path()), titles, rows))
             state.SkipWithError("workbook_close failed");
     }
     state.SetItemsProcessed(state.iterations() * rows);
     reportPeakRss(state);
+}
+
+// The export and the bare loop taking turns on the same recording and directory, so that both meet the same
+// load: per round the bare loop's time over the export's (the export's rows per second against the bare loop's;
+// target: at least 0.9), min / median / max over the rounds (7 at the smaller size, 3 at the larger).
+void BM_XlsxAgainstBare(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    const qint64 rows = state.range(1);
+    Recording rec(channels, rows);
+    rec.setFormat(QStringLiteral("xlsx"));
+    const QString file = rec.tmp.filePath(QStringLiteral("out.xlsx"));
+    const QByteArray bareFile = QFile::encodeName(rec.tmp.filePath(QStringLiteral("bare.xlsx")));
+    const std::vector<QByteArray> titles = bareTitles(channels);
+    const int rounds = rows > 20000 ? 3 : 7;
+    std::vector<double> ratios, exportMs, bareMs;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            auto start = std::chrono::steady_clock::now();
+            HLDataExportJob job;
+            AcqError err;
+            job.run(&rec.data, rec.table, rec.settings.get(), err);
+            if (err.isSuccess())
+                job.exporter()->exportToFile(rec.data, file, nullptr, nullptr, err);
+            const double exportSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (!err.isSuccess()) {
+                state.SkipWithError(qPrintable(QStringLiteral("export failed: ") + err.text()));
+                return;
+            }
+            start = std::chrono::steady_clock::now();
+            if (!writeBareWorkbook(bareFile, QFile::encodeName(rec.tmp.path()), titles, rows)) {
+                state.SkipWithError("workbook_close failed");
+                return;
+            }
+            const double bareSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            ratios.push_back(bareSeconds / exportSeconds);
+            exportMs.push_back(exportSeconds * 1e3);
+            bareMs.push_back(bareSeconds * 1e3);
+        }
+    }
+    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = benchMedian(ratios);
+    state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["export_ms"] = benchMedian(exportMs);
+    state.counters["bare_ms"] = benchMedian(bareMs);
 }
 
 double minOf(const std::vector<double> &v)
@@ -254,6 +314,8 @@ BENCHMARK(BM_XlsxExport)
     ->Repetitions(3)
     ->ComputeStatistics("min", minOf)
     ->ComputeStatistics("max", maxOf);
+
+BENCHMARK(BM_XlsxAgainstBare)->Apply(cases32)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_LvmExport)->Apply(cases32)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MeraExport)->Apply(cases32)->Unit(benchmark::kMillisecond)->Iterations(1);

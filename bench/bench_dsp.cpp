@@ -1,7 +1,8 @@
 // Spectral processing per frame against a raw FFTW transform, FFTW planning, window creation and the peak search.
 // BM_SpectrumVsRawFft/N runs window + FFT + amplitudes and a raw out-of-place r2c plan of FFTW (measured without
 // a time limit) in turn and prints the ratio's min / median / max: at most 1.3 for N = 1024 ... 65536 and for the
-// prime 10007. Phases are reported apart (BM_WindowFftSpectrum/N/1, BM_PlanCompute).
+// prime 10007; the same with phases against it (phase_vs_amp_*). Phases also in BM_WindowFftSpectrum/N/1 and
+// BM_PlanCompute.
 #include "bench/benchstats.h"
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/dsp/dspfft.h"
@@ -68,7 +69,8 @@ struct RawFft
 
 // Window + FFT + amplitudes as the FFT module runs them, and the raw transform alone, in alternating stretches of
 // thread CPU time: the ratio's min / median / max over the stretches, and each side's median per frame. The kernel's
-// transform alone against the raw one is reported too (kernel_vs_raw_median): the share of its plan and form.
+// transform alone against the raw one is reported too (kernel_vs_raw_median): the share of its plan and form; and
+// the frame with amplitudes and phases against the one with amplitudes alone (phase_vs_amp_*).
 void BM_SpectrumVsRawFft(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -88,7 +90,8 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
     }
     const int frames = std::max(2, int(1e-3 / ((benchThreadCpuSeconds() - t0) / calibration)));
     const int stretches = 41;
-    std::vector<double> ratios, spectrumUs, rawUs, kernelRatios;
+    std::vector<double> phase(amp.size());
+    std::vector<double> ratios, spectrumUs, rawUs, kernelRatios, phaseRatios;
     for (auto _ : state) {
         for (int s = 0; s < stretches; ++s) {
             t0 = benchThreadCpuSeconds();
@@ -110,6 +113,13 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
                 benchmark::ClobberMemory();
             }
             const double kernelSeconds = benchThreadCpuSeconds() - t0;
+            t0 = benchThreadCpuSeconds();
+            for (int i = 0; i < frames; ++i) {
+                dsp_window_apply_norm(x.data(), w, dsp_fft_buffer(f));
+                dsp_fft_compute(f, 0, amp.data(), phase.data());
+                benchmark::DoNotOptimize(phase[1]);
+            }
+            phaseRatios.push_back((benchThreadCpuSeconds() - t0) / spectrumSeconds);
             ratios.push_back(spectrumSeconds / rawSeconds);
             kernelRatios.push_back(kernelSeconds / rawSeconds);
             spectrumUs.push_back(spectrumSeconds / frames * 1e6);
@@ -122,6 +132,9 @@ void BM_SpectrumVsRawFft(benchmark::State &state)
     state.counters["spectrum_us"] = benchMedian(spectrumUs);
     state.counters["raw_us"] = benchMedian(rawUs);
     state.counters["kernel_vs_raw_median"] = benchMedian(kernelRatios);
+    state.counters["phase_vs_amp_min"] = *std::min_element(phaseRatios.begin(), phaseRatios.end());
+    state.counters["phase_vs_amp_median"] = benchMedian(phaseRatios);
+    state.counters["phase_vs_amp_max"] = *std::max_element(phaseRatios.begin(), phaseRatios.end());
     dsp_fft_free(f);
     dsp_window_free(w);
 }

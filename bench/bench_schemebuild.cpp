@@ -139,15 +139,21 @@ int channelCount(HLConfig &cfg)
     return HLConfigChannelsCtl::fromRoot(&cfg)->channels().size();
 }
 
-// Script build and scheme creation at 8 to 64 devices; each size's median against the previous size's.
+// Script build and scheme creation at 8 to 64 devices in rounds over the sizes; each size's median against the
+// previous size's, and the growth per doubling of each run against its run at the previous size.
 void BM_SchemeScaling(benchmark::State &state)
 {
     const int runs = int(state.range(0));
     for (auto _ : state) {
-        std::vector<Times> all;
-        for (int devices = baseDevices / 4; devices <= 2 * baseDevices; devices *= 2) {
-            Times t;
-            for (int r = 0; r < runs; ++r) {
+        std::vector<int> sizes;
+        for (int devices = baseDevices / 4; devices <= 2 * baseDevices; devices *= 2)
+            sizes.push_back(devices);
+        std::vector<Times> all(sizes.size());
+        // Rounds over the sizes: one run's figures at neighbouring sizes meet about the same load.
+        for (int r = 0; r < runs; ++r) {
+            for (std::size_t i = 0; i < sizes.size(); ++i) {
+                const int devices = sizes[i];
+                Times &t = all[i];
                 auto built = std::make_unique<HLConfig>();
                 double t0 = benchThreadCpuSeconds();
                 buildScript(*built, devices);
@@ -180,11 +186,8 @@ void BM_SchemeScaling(benchmark::State &state)
                 cfg.reset();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            all.push_back(t);
         }
-        std::printf("\nthread CPU time, min/median/max of %d runs; xR = median over the previous size's, (2^e = one "
-                    "doubling of the channels at that exponent)\n",
-                    runs);
+        benchPrintScalingHeader(runs);
         double build = 0;
         double save = 0;
         double load = 0;
@@ -203,7 +206,7 @@ void BM_SchemeScaling(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_CreateScheme)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SchemeScaling)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SchemeScaling)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

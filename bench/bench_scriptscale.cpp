@@ -117,8 +117,7 @@ Figures measure(int devices, int runs)
         flush();
         f.load.push_back(benchThreadCpuSeconds() - t0);
         if (channelCount(*loaded) != f.channels || !err.isSuccess()) {
-            std::printf("loaded %d channels of %d (%s)\n", channelCount(*loaded), f.channels,
-                        qPrintable(err.text()));
+            std::printf("loaded %d channels of %d (%s)\n", channelCount(*loaded), f.channels, qPrintable(err.text()));
             f.sameAfterLoad = false;
         }
         loaded.reset();
@@ -135,12 +134,23 @@ void BM_ScriptScaling(benchmark::State &state)
     if (qEnvironmentVariableIsSet("AXW_BENCH_SCALE_MAX_DEVICES"))
         maxDevices = qMax(64, qEnvironmentVariableIntValue("AXW_BENCH_SCALE_MAX_DEVICES"));
     for (auto _ : state) {
-        std::vector<Figures> all;
+        std::vector<int> sizes;
         for (int d = 32; d <= maxDevices; d *= 2)
-            all.push_back(measure(d, runs));
-        std::printf("\nthread CPU time, min/median/max of %d runs; xR = median over the previous size's, (2^e = one "
-                    "doubling of the channels at that exponent)\n",
-                    runs);
+            sizes.push_back(d);
+        std::vector<Figures> all(sizes.size());
+        // Rounds over the sizes: one run's figures at neighbouring sizes meet about the same load.
+        for (int r = 0; r < runs; ++r) {
+            for (std::size_t i = 0; i < sizes.size(); ++i) {
+                const Figures one = measure(sizes[i], 1);
+                Figures &f = all[i];
+                f.build.push_back(one.build.front());
+                f.save.push_back(one.save.front());
+                f.load.push_back(one.load.front());
+                f.channels = one.channels;
+                f.sameAfterLoad = f.sameAfterLoad && one.sameAfterLoad;
+            }
+        }
+        benchPrintScalingHeader(runs);
         double build = 0, save = 0, load = 0;
         benchPrintScalingRow("build", all, &Figures::build, build);
         benchPrintScalingRow("save", all, &Figures::save, save);
@@ -241,7 +251,7 @@ void BM_AnnounceVsFilterPass(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_ScriptScaling)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScriptScaling)->Arg(7)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_AnnounceVsFilterPass)->Arg(8192)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {

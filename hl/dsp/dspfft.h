@@ -34,6 +34,8 @@ int dsp_fft_bin_count(const DspFft *f);
  * even N, else 2) and/or phases dsp_phase(re, im, phaseMode); either output may be null. 0, DSP_ERR_BAD_ARG for a
  * null transform, or the kernel's non-zero status when the transform failed (the outputs are then untouched). */
 int dsp_fft_compute(DspFft *f, int phaseMode, double *ampOut, double *phaseOut);
+/* The phases dsp_fft_compute writes, of count interleaved (re, im) bins: within 3e-16 rad of dsp_phase. */
+void dsp_fft_phases(const double *bins, int count, int phaseMode, double *phaseOut);
 /* Mode 1: atan2(re, -im), the phase of a sine; any other mode: atan2(im, re), the phase of a cosine. */
 double dsp_phase(double re, double im, int mode);
 

@@ -1,5 +1,6 @@
 #include "platform/dspkern/dspkern.h"
 
+#include "platform/dspkern/dspkernchirp.h"
 #include "platform/dspkern/dspkernhalf.h"
 #include "platform/dspkern/dspkernlog.h"
 
@@ -23,8 +24,14 @@
 
 namespace {
 // The forms of a size's transform: FFTW's real-to-complex plan, or (even sizes from halfFrom on) FFTW's complex
-// plan of the n/2 sample pairs unpacked by dspkernhalf.h.
-enum Form { RealForm = DSPKERN_FORM_REAL, HalfForm = DSPKERN_FORM_HALF };
+// plan of the n/2 sample pairs unpacked by dspkernhalf.h, or (sizes with a large prime factor) the convolution of
+// dspkernchirp.h over two complex plans of the padded size.
+enum Form { RealForm = DSPKERN_FORM_REAL, HalfForm = DSPKERN_FORM_HALF, ChirpForm = DSPKERN_FORM_CHIRP };
+
+const char *formName(int form)
+{
+    return form == HalfForm ? "half" : form == ChirpForm ? "chirp" : "real";
+}
 
 // How a size was best planned.
 struct Kind
@@ -33,12 +40,17 @@ struct Kind
     bool measured;
 };
 
-// One transform of a size in one form, with the half form's twiddles (null for the real form). Made and destroyed
-// under the planner.
+// One transform of a size in one form, with the half form's twiddles (else null), or the chirp form's inverse
+// plan, chirp and transformed response over its padded size (else null and 0; plan is then the forward one). Made
+// and destroyed under the planner.
 struct Transform
 {
     fftw_plan plan;
     double *twiddles;
+    fftw_plan inverse;
+    double *chirp;
+    double *response;
+    int padded;
 };
 
 // The transform of one size, shared by its objects. A refined one replaces it while they run: the ones it
@@ -135,9 +147,12 @@ fftw_complex *pairs(double *input)
 // The forms size n may take, the one expected to be the faster first: the half form of an even size when the
 // processor runs its vector unpacking (it takes 0.75 to 0.8 times as long as the real form at 1024 and 4096
 // points, 0.95 from 16384 on; the plain unpacking 1.15 to 1.25 times). The test hook may leave one.
-std::vector<int> forms(int n)
+// The chirp form comes first for sizes with a prime factor above 13 (from chirpFrom on): 10007 points take 0.4 of
+// the real form's time.
+constexpr int chirpFrom = 64;
+
+std::vector<int> evenForms(int n, int forced)
 {
-    const int forced = forcedForm.load();
     if (n % 2 != 0 || n < halfFrom || forced == RealForm)
         return {RealForm};
     if (forced == HalfForm)
@@ -147,10 +162,54 @@ std::vector<int> forms(int n)
     return {RealForm, HalfForm};
 }
 
+std::vector<int> forms(int n)
+{
+    const int forced = forcedForm.load();
+    if (forced == ChirpForm)
+        return {ChirpForm};
+    std::vector<int> allowed = evenForms(n, forced);
+    if (forced == 0 && n >= chirpFrom && DspKernChirp::suits(n))
+        allowed.insert(allowed.begin(), ChirpForm);
+    return allowed;
+}
+
+// Under planner: the chirp form of size n, its plans made with the flags over a buffer of its own.
+Transform *makeChirpTransform(int n, unsigned flags)
+{
+    const int padded = DspKernChirp::paddedSize(n);
+    auto *t = static_cast<Transform *>(std::calloc(1, sizeof(Transform)));
+    double *work = buffer(2 * std::size_t(padded));
+    if (t && work) {
+        t->padded = padded;
+        t->chirp = DspKernChirp::makeChirp(n);
+        t->response = buffer(2 * std::size_t(padded));
+        t->plan = fftw_plan_dft_1d(padded, pairs(work), pairs(work), FFTW_FORWARD, flags);
+        t->inverse = fftw_plan_dft_1d(padded, pairs(work), pairs(work), FFTW_BACKWARD, flags);
+    }
+    std::free(work);
+    if (!t || !t->chirp || !t->response || !t->plan || !t->inverse) {
+        if (t) {
+            if (t->plan)
+                fftw_destroy_plan(t->plan);
+            if (t->inverse)
+                fftw_destroy_plan(t->inverse);
+            std::free(t->chirp);
+            std::free(t->response);
+            std::free(t);
+        }
+        return nullptr;
+    }
+    DspKernChirp::fillResponse(t->response, t->chirp, n, padded);
+    fftw_execute_dft(t->plan, pairs(t->response), pairs(t->response));
+    return t;
+}
+
 // Under planner: a transform of size n in the form, planned with the flags over the given buffers (their contents
 // are lost); null when FFTW cannot plan it or memory is short.
 Transform *makeTransform(int n, int form, unsigned flags, double *in, double *out)
 {
+    if (form == ChirpForm)
+        return makeChirpTransform(n, flags);
     double *twiddles = nullptr;
     if (form == HalfForm) {
         twiddles = DspKernHalf::makeTwiddles(n);
@@ -159,7 +218,7 @@ Transform *makeTransform(int n, int form, unsigned flags, double *in, double *ou
     }
     const fftw_plan plan = form == HalfForm ? fftw_plan_dft_1d(n / 2, pairs(in), bins(out), FFTW_FORWARD, flags)
                                             : fftw_plan_dft_r2c_1d(n, in, bins(out), flags);
-    auto *t = plan ? static_cast<Transform *>(std::malloc(sizeof(Transform))) : nullptr;
+    auto *t = plan ? static_cast<Transform *>(std::calloc(1, sizeof(Transform))) : nullptr;
     if (!t) {
         if (plan)
             fftw_destroy_plan(plan);
@@ -175,19 +234,51 @@ Transform *makeTransform(int n, int form, unsigned flags, double *in, double *ou
 void destroyTransform(Transform *t)
 {
     fftw_destroy_plan(t->plan);
+    if (t->inverse)
+        fftw_destroy_plan(t->inverse);
     std::free(t->twiddles);
+    std::free(t->chirp);
+    std::free(t->response);
     std::free(t);
 }
 
-// The transform of the n samples at in into the bins at out.
-void execute(const Transform *t, int n, double *in, double *out)
+// The chirp form's padded values, one buffer per thread (objects sharing a transform run on any threads at once),
+// grown to the largest size the thread has transformed.
+struct Scratch
 {
-    if (t->twiddles) {
+    Scratch() = default;
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+    ~Scratch() { std::free(values); }
+    double *values = nullptr;
+    int padded = 0;
+};
+
+// The transform of the n samples at in into the bins at out; false when the chirp form's buffer cannot be had.
+bool execute(const Transform *t, int n, double *in, double *out)
+{
+    if (t->chirp) {
+        thread_local Scratch scratch;
+        if (scratch.padded < t->padded) {
+            std::free(scratch.values);
+            scratch.values = buffer(2 * std::size_t(t->padded));
+            scratch.padded = scratch.values ? t->padded : 0;
+            if (!scratch.values)
+                return false;
+        }
+        double *work = scratch.values;
+        DspKernChirp::load(in, t->chirp, work, n, t->padded);
+        fftw_execute_dft(t->plan, pairs(work), pairs(work));
+        DspKernChirp::multiply(work, t->response, t->padded);
+        fftw_execute_dft(t->inverse, pairs(work), pairs(work));
+        DspKernChirp::finish(work, t->chirp, out, n);
+    } else if (t->twiddles) {
         fftw_execute_dft(t->plan, pairs(in), bins(out));
         DspKernHalf::unpack(out, t->twiddles, n);
     } else {
         fftw_execute_dft_r2c(t->plan, in, bins(out));
     }
+    return true;
 }
 
 // Under planner: destroys the transforms freed while another thread held the planner.
@@ -293,11 +384,10 @@ Transform *planSize(int n, double *in, double *out)
             destroyTransform(candidates[i]);
     }
     chosenKinds[n] = kinds[fastest];
-    qCDebug(lcDspKern).nospace() << "transform of size " << n << ": "
-                                 << (kinds[fastest].form == HalfForm ? "half" : "real") << " form, "
+    qCDebug(lcDspKern).nospace() << "transform of size " << n << ": " << formName(kinds[fastest].form) << " form, "
                                  << (kinds[fastest].measured ? "measured" : "estimated");
     for (std::size_t i = 0; i < seconds.size(); ++i)
-        qCDebug(lcDspKern).nospace() << "  " << (kinds[i].form == HalfForm ? "half" : "real") << " form "
+        qCDebug(lcDspKern).nospace() << "  " << formName(kinds[i].form) << " form "
                                      << (kinds[i].measured ? "measured" : "estimated") << ": " << seconds[i] * 1e6
                                      << " us";
     return candidates[fastest];
@@ -588,8 +678,9 @@ int dspkern_fft_forward(DspKernFft *fft)
         if (status != 0)
             return status;
     }
-    execute(fft->shared->transform.load(std::memory_order_acquire), fft->size, fft->input, fft->output);
-    return 0;
+    return execute(fft->shared->transform.load(std::memory_order_acquire), fft->size, fft->input, fft->output)
+               ? 0
+               : DSPKERN_ERR_FAILED;
 }
 
 void dspkern_test_fail_create(int n)
@@ -604,7 +695,7 @@ void dspkern_test_fail_next_forward(int status)
 
 void dspkern_test_force_form(int form)
 {
-    forcedForm.store(form == DSPKERN_FORM_REAL || form == DSPKERN_FORM_HALF ? form : 0);
+    forcedForm.store(form == DSPKERN_FORM_REAL || form == DSPKERN_FORM_HALF || form == DSPKERN_FORM_CHIRP ? form : 0);
 }
 
 void dspkern_wait_refined(void)

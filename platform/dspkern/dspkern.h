@@ -5,8 +5,9 @@
  * N >= 1. A transform object owns an input buffer of N doubles and an output buffer of N/2 + 1 complex bins as
  * (re, im) pairs; the transform leaves the input as it was. Creating and freeing are thread-safe; one transform
  * object is used by one thread at a time, while objects of the same size share one plan, which a better one
- * measured in the background may replace. Backed by FFTW 3: its real-to-complex plan or, for even sizes, its
- * complex plan of the N/2 sample pairs unpacked by the kernel, whichever is faster. */
+ * measured in the background may replace. Backed by FFTW 3: its real-to-complex plan, for even sizes its
+ * complex plan of the N/2 sample pairs unpacked by the kernel, or for sizes with a large prime factor a
+ * convolution with a chirp over complex plans of a padded size, whichever is fastest. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -35,13 +36,15 @@ void dspkern_wait_refined(void);
 /* The forms of a transform (dspkern_test_force_form). */
 #define DSPKERN_FORM_REAL 1
 #define DSPKERN_FORM_HALF 2
+#define DSPKERN_FORM_CHIRP 3
 
 /* Test hooks. From now on creating a transform of size n fails (0 or less: no size fails). */
 void dspkern_test_fail_create(int n);
 /* The next transform (of any object) returns status (non-zero) without touching the buffers; 0 disarms. */
 void dspkern_test_fail_next_forward(int status);
-/* From now on sizes planned (again, once their last object is freed) take one form: DSPKERN_FORM_REAL, or
- * DSPKERN_FORM_HALF (even sizes from 32 on; other sizes keep the real form); 0 lets the timing choose again. */
+/* From now on sizes planned (again, once their last object is freed) take one form: DSPKERN_FORM_REAL,
+ * DSPKERN_FORM_HALF (even sizes from 32 on; other sizes keep the real form) or DSPKERN_FORM_CHIRP (any size); 0
+ * lets the timing choose again. */
 void dspkern_test_force_form(int form);
 /* From now on (hold non-zero) the background refinement of a size stops before it measures, holding the planner,
  * until called again with 0. */

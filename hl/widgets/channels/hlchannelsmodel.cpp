@@ -8,11 +8,12 @@
 #include "hl/config/events/hlconfigeventtype.h"
 #include "hl/core/qtranslationswitch.h"
 
-#include <QSet>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 // How many lookups may scan the rows after a change before the index is built.
@@ -229,18 +230,28 @@ void HLChannelsModel::removeChannels(const QList<HLConfigChannel *> &chs)
     const int fixed = fixedRowCount();
     // The rows as they stand; a large batch finds them in a table of first rows. A channel listed twice leaves
     // from its next row.
-    QHash<const HLConfigChannel *, int> firstRow;
+    // The table is sorted by channel, then row: one allocation, searched in place.
+    using RowOf = std::pair<const HLConfigChannel *, int>;
+    const auto before = [](const RowOf &a, const RowOf &b) {
+        return std::less<const HLConfigChannel *>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
+    };
+    std::vector<RowOf> firstRow;
     if (chs.size() > batchLookup) {
-        firstRow.reserve(items.size());
-        for (int row = items.size() - 1; row >= fixed; --row)
-            firstRow.insert(items.at(row), row);
+        firstRow.reserve(std::size_t(std::max(0, items.size() - fixed)));
+        for (int row = fixed; row < items.size(); ++row)
+            firstRow.emplace_back(items.at(row), row);
+        std::sort(firstRow.begin(), firstRow.end(), before);
     }
-    QSet<int> taken;
+    const auto tableRow = [&](const HLConfigChannel *ch) {
+        const auto it = std::lower_bound(firstRow.begin(), firstRow.end(), RowOf(ch, -1), before);
+        return it != firstRow.end() && it->first == ch ? it->second : -1;
+    };
+    std::vector<bool> taken(std::size_t(items.size()), false);
     QVector<int> rows;
     rows.reserve(chs.size());
     for (const HLConfigChannel *ch : chs) {
-        int row = firstRow.isEmpty() ? refRow(ch) : firstRow.value(ch, -1);
-        while (row >= 0 && taken.contains(row)) {
+        int row = firstRow.empty() ? refRow(ch) : tableRow(ch);
+        while (row >= 0 && taken[std::size_t(row)]) {
             int next = -1;
             for (int r = row + 1; r < items.size() && next < 0; ++r) {
                 if (items.at(r) == ch)
@@ -250,7 +261,7 @@ void HLChannelsModel::removeChannels(const QList<HLConfigChannel *> &chs)
         }
         if (row < 0)
             continue;
-        taken.insert(row);
+        taken[std::size_t(row)] = true;
         rows.append(row);
     }
     std::sort(rows.begin(), rows.end());
@@ -273,7 +284,7 @@ void HLChannelsModel::removeChannels(const QList<HLConfigChannel *> &chs)
         end = begin;
     }
     // A channel the reference held twice may have left from another of its rows than the one taken.
-    if (m_ref && items.mid(fixed) != m_ref->channels())
+    if (m_ref && !showsReference(m_ref->channels()))
         resync();
 }
 
@@ -283,27 +294,44 @@ void HLChannelsModel::moveChannels(const QList<HLConfigChannel *> &chs)
         return;
     const QList<HLConfigChannel *> list = m_ref->channels();
     const int fixed = fixedRowCount();
-    // A block moved down is taken from its end, so that the channels still to move keep their rows.
-    const int firstFrom = refRow(chs.first());
-    const int firstTo = list.indexOf(chs.first());
-    const bool down = firstFrom >= 0 && firstTo >= 0 && firstFrom < fixed + firstTo;
     const int n = chs.size();
+    // A block moved down is taken from its end, so that the channels still to move keep their rows; moved up,
+    // from its start.
+    const int firstFrom = refRow(chs.first());
+    const int firstPos = list.indexOf(chs.first());
+    const bool down = firstFrom >= 0 && firstPos >= 0 && firstFrom < fixed + firstPos;
+    // A block shown in one piece and held by the reference in one piece: each channel's row and place follow
+    // from the first one's, no search per channel (each one a walk over all rows).
+    bool inOnePiece = firstFrom >= 0 && firstPos >= 0 && firstFrom + n <= items.size() && firstPos + n <= list.size();
+    for (int k = 0; inOnePiece && k < n; ++k)
+        inOnePiece = items.at(firstFrom + k) == chs.at(k) && list.at(firstPos + k) == chs.at(k);
     for (int k = 0; k < n; ++k) {
-        HLConfigChannel *ch = chs.at(down ? n - 1 - k : k);
-        const int from = refRow(ch);
-        const int pos = list.indexOf(ch);
+        const int i = down ? n - 1 - k : k;
+        HLConfigChannel *ch = chs.at(i);
+        const int from = inOnePiece ? firstFrom + i : refRow(ch);
+        const int pos = inOnePiece ? firstPos + i : list.indexOf(ch);
         const int to = fixed + pos;
         if (from < 0 || pos < 0 || to == from || to >= items.size())
             continue;
         beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
-        removeItem(from);
-        items.insert(to, ch);
+        itemRemoved(from, ch);
+        // Only the rows between the two places shift.
+        if (from < to)
+            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+        else
+            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
         itemAdded(to, ch);
         endMoveRows();
         invalidateIndex();
     }
-    if (items.mid(fixed) != list)
+    if (!showsReference(list))
         resync();
+}
+
+bool HLChannelsModel::showsReference(const QList<HLConfigChannel *> &list) const
+{
+    const int fixed = fixedRowCount();
+    return items.size() - fixed == list.size() && std::equal(list.begin(), list.end(), items.begin() + fixed);
 }
 
 void HLChannelsModel::onChannelConfigChanged()

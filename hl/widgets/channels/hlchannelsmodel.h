@@ -70,6 +70,8 @@ private:
     void appendRefRows();
     // The rows no longer match the reference: shown anew.
     void resync();
+    // Whether the rows after the fixed ones are the channels of list, in its order.
+    bool showsReference(const QList<HLConfigChannel *> &list) const;
     // The first reference row at or after fixedRowCount() holding ch, or -1.
     int refRow(const HLConfigChannel *ch) const;
     // The first row holding ch, or -1.

@@ -141,6 +141,86 @@ private slots:
         QCOMPARE(dsp_phase(1.0, 1.0, 7), M_PI / 4);
     }
 
+    // The vector phase pass against dsp_phase (std::atan2) on bins of every octant and magnitude, and on the
+    // values whose quotient or sign needs care, both in the 8-bin blocks and in the tail: zeros of either sign,
+    // infinite and NaN parts, subnormal and huge parts (whose sum overflows), equal magnitudes, ratios around the
+    // 0.66 switch.
+    void phasesAgainstPlainForm_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<double>>("bins");
+        QVector<double> random;
+        quint32 seed = 7;
+        const QVector<double> u = DspTest::noise(4 * 1001, seed);
+        for (int i = 0; i < 2 * 1001; ++i)
+            random << u[2 * i] * std::pow(10.0, 30 * u[2 * i + 1]);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double sub = std::numeric_limits<double>::denorm_min();
+        const QVector<double> values{0.0,
+                                     -0.0,
+                                     1.0,
+                                     -1.0,
+                                     0.66,
+                                     -0.66,
+                                     0.6600000000000001,
+                                     0.65999999999999,
+                                     inf,
+                                     -inf,
+                                     nan,
+                                     sub,
+                                     -sub,
+                                     3 * sub,
+                                     1e-300,
+                                     1e-308,
+                                     1e300,
+                                     -1e308,
+                                     0.7e308,
+                                     3.0,
+                                     -0.5};
+        QVector<double> pairs;
+        for (double a : values)
+            for (double b : values)
+                pairs << a << b;
+        for (int mode : {0, 1}) {
+            QTest::addRow("random, mode %d", mode) << mode << random;
+            QTest::addRow("special, mode %d", mode) << mode << pairs;
+            QTest::addRow("special tail, mode %d", mode) << mode << pairs.mid(0, 2 * 7);
+        }
+    }
+
+    void phasesAgainstPlainForm()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVector<double>, bins);
+        const int count = bins.size() / 2;
+        QVector<double> phase(count, -9.0);
+        dsp_fft_phases(bins.constData(), count, mode, phase.data());
+        for (int k = 0; k < count; ++k) {
+            const double re = bins[2 * k], im = bins[2 * k + 1];
+            const double plain = dsp_phase(re, im, mode);
+            const bool same = std::isnan(plain) ? std::isnan(phase[k])
+                                                : std::signbit(plain) == std::signbit(phase[k]) &&
+                                                      std::abs(phase[k] - plain) <= 4.5e-16;
+            QVERIFY2(same, qPrintable(QStringLiteral("bin %1 (%2, %3): %4, std::atan2 %5")
+                                          .arg(k)
+                                          .arg(re, 0, 'g', 17)
+                                          .arg(im, 0, 'g', 17)
+                                          .arg(phase[k], 0, 'g', 17)
+                                          .arg(plain, 0, 'g', 17)));
+        }
+        // A transform's phases are the same pass over its bins.
+        const int n = 1001;
+        const FftPtr f = makeFft(n);
+        const QVector<double> x = DspTest::noise(n, quint32(n));
+        std::memcpy(dsp_fft_buffer(f.get()), x.constData(), sizeof(double) * std::size_t(n));
+        QVector<double> fromTransform(n / 2 + 1);
+        QCOMPARE(dsp_fft_compute(f.get(), mode, nullptr, fromTransform.data()), 0);
+        QVector<double> fromBins(n / 2 + 1);
+        dsp_fft_phases(f->bins, n / 2 + 1, mode, fromBins.data());
+        QCOMPARE(fromTransform, fromBins);
+    }
+
     // Window + transform + amplitudes against the plain form: the windowed frame w·x/mean transformed by a plain
     // FFTW plan of its own, and each amplitude as sqrt(re² + im²)·c/N of the transform's own bins, exact to a few
     // units in the last place: every size's loop tails, every window, and frames whose squared magnitudes leave

@@ -486,6 +486,36 @@ private slots:
         QCOMPARE(notes.lines, (QStringList{"change 3 3"}));
     }
 
+    // Batches past the few looked up one by one, channels listed twice among them: a removal of nine rows and
+    // blocks moved down and up leave the rows the reference holds, each moved row reported on its own.
+    void largeBatchesWithDuplicates()
+    {
+        ChoiceFixture f;
+        QList<HLConfigChannel *> twice;
+        for (int i = 0; i < 12; ++i)
+            twice << f.dev->ch((i * 5) % 6);
+        f.ref->addChannels(4, twice);
+        HLChannelsDefaultDisplayModel model;
+        model.setRef(f.ref);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const auto refIds = [&f] {
+            QStringList ids;
+            for (const HLConfigChannel *ch : f.ref->channels())
+                ids << ch->idText();
+            return ids;
+        };
+        f.ref->removeChannels(3, 9);
+        QCOMPARE(f.ref->channels().size(), 7);
+        QCOMPARE(channelIds(model, model), refIds());
+        ModelLog notes(&model);
+        f.ref->move(1, 3, 3);
+        QCOMPARE(channelIds(model, model), refIds());
+        QCOMPARE(notes.lines, (QStringList{"move 3 3 6", "move 2 2 5", "move 1 1 4"}));
+        // A channel of this block is also shown above it: which of its rows moves is the model's choice.
+        f.ref->move(4, 0, 3);
+        QCOMPARE(channelIds(model, model), refIds());
+    }
+
     // The reference is deleted by its holder while shown: its rows go, and the model never touches it again.
     void deletedReference()
     {

@@ -285,6 +285,57 @@ private slots:
         }
     }
 
+    // Objects forced into the chirp form against FFTW's real transform: primes, sizes with and without a large
+    // prime factor, even and odd, the smallest ones, and a padded size beyond 2^17.
+    void chirpFormAgainstPlain_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {1, 2, 3, 17, 64, 97, 1000, 1009, 4099, 10006, 10007, 65537})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void chirpFormAgainstPlain()
+    {
+        QFETCH(int, n);
+        const int bins = n / 2 + 1;
+        std::mt19937 gen{quint32(n)};
+        std::uniform_real_distribution<double> dist(-1.0, 1.0);
+        std::vector<double> x(std::size_t(n), 0.0);
+        for (double &v : x)
+            v = dist(gen);
+
+        dspkern_wait_refined();
+        auto *in = static_cast<double *>(fftw_malloc(sizeof(double) * std::size_t(n)));
+        auto *out = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * std::size_t(bins)));
+        fftw_plan real = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+        std::copy(x.begin(), x.end(), in);
+        fftw_execute(real);
+        std::vector<double> expected(2 * std::size_t(bins));
+        std::memcpy(expected.data(), out, sizeof(double) * expected.size());
+        fftw_destroy_plan(real);
+        fftw_free(in);
+        fftw_free(out);
+        double scale = 0;
+        for (double v : expected)
+            scale = std::max(scale, std::abs(v));
+
+        dspkern_test_force_form(DSPKERN_FORM_CHIRP);
+        const KernelPtr f = make(n);
+        QVERIFY(f);
+        std::copy(x.begin(), x.end(), dspkern_fft_input(f.get()));
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(dspkern_fft_forward(f.get()), 0);
+            const double *own = dspkern_fft_output(f.get());
+            for (int j = 0; j < 2 * bins; ++j)
+                QVERIFY2(
+                    std::abs(own[j] - expected[std::size_t(j)]) <= 1e-12 * scale,
+                    qPrintable(
+                        QStringLiteral("value %1: %2, plain %3").arg(j).arg(own[j]).arg(expected[std::size_t(j)])));
+            QVERIFY(std::equal(x.begin(), x.end(), dspkern_fft_input(f.get())));
+            dspkern_wait_refined();
+        }
+    }
+
     // While a size is measured in the background (held there), objects of a size planned already are made, used
     // and freed without waiting for the planner, the last one of a size included; afterwards all is as before.
     void refinementDoesNotBlock()
