@@ -89,6 +89,38 @@ void takeOut(HLConfigInstanceIDNamedObjectList *list, const HLObjectInstanceRef 
     list->removeObject(item);
 }
 
+// The stored form of a rename's snapshot edit: the custom name alone.
+QJsonObject nameState(const QString &name);
+QString stateName(const QJsonObject &state);
+// Gives item the name of state through list, which refuses an empty name and another item's name (the list's error
+// in err); nothing for the name it has.
+void loadName(HLConfigInstanceIDNamedObjectList *list, HLConfigInstanceIDNamedObject *item, const QJsonObject &state,
+              AcqError &err);
+
+// The stored form of a value of an item (a window, a length), saved from a copy so the value stays as it is.
+template <class Value> QJsonObject storedForm(const Value &value)
+{
+    Value copy(value);
+    QJsonObject json;
+    copy.saveConfig(json);
+    return json;
+}
+
+// A copy of value with state loaded, handed to assign (the item's setter); the load's error in err and nothing
+// assigned when it fails.
+template <class Value>
+void assignStoredForm(const Value &value, const QJsonObject &state, const std::function<void(const Value &)> &assign,
+                      AcqError &err)
+{
+    Value copy(value);
+    AcqError loadErr;
+    copy.loadConfig(state, loadErr);
+    if (loadErr.isSuccess())
+        assign(copy);
+    else
+        err.keepFirst(loadErr);
+}
+
 // Sets input's channel reference to one side of change (after or before) and marks the script changed;
 // "Specified object not found in configuration" with name when there is no input or no change.
 void applyInputRef(HLConfigInput *input, const HLChannelsRefChangeJson *change, bool after, const QString &name,

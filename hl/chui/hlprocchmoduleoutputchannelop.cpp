@@ -1,5 +1,6 @@
 #include "hl/chui/hlprocchmoduleoutputchannelop.h"
 
+#include "hl/chui/hlconfiglistops.h"
 #include "hl/chui/hlprocchmoduleoutputchannelsmodel.h"
 #include "hl/chui/hlprocesschannelmoduleparamwidget.h"
 #include "hl/config/channels/hlconfigchannelsctl.h"
@@ -49,33 +50,26 @@ HLConfigProcChannel *HLProcChModuleOutputChannelOpBgFinishTracker::findChannel(H
 // HLProcChModuleOutputChannelOp
 
 HLProcChModuleOutputChannelOp::HLProcChModuleOutputChannelOp(const HLConfigProcChannel *channel)
-    : HLProcChModuleOutputChannelOp(HLProcChModuleOutputChannelOpBgFinishTracker(channel))
+    : HLProcChModuleSnapshotOp(HLProcChModuleOutputChannelOpBgFinishTracker(channel), Describe())
 {}
-
-HLProcChModuleOutputChannelOp::HLProcChModuleOutputChannelOp(
-    const HLProcChModuleOutputChannelOpBgFinishTracker &tracker)
-    : HLProcChModuleSpecOp(tracker)
-{}
-
-HLProcChModuleOutputChannelOp::~HLProcChModuleOutputChannelOp() = default;
 
 const HLProcChModuleOutputChannelOpBgFinishTracker &HLProcChModuleOutputChannelOp::channelTracker() const
 {
     return static_cast<const HLProcChModuleOutputChannelOpBgFinishTracker &>(specTracker());
 }
 
-void HLProcChModuleOutputChannelOp::execModule(HLConfigProcChModule *module, AcqError &err)
+HLConfigProcChannel *HLProcChModuleOutputChannelOp::findChannel(HLConfig *target, AcqError &err) const
 {
-    HLConfigProcChannel *channel = channelTracker().findChannel(module, err);
-    if (channel && err.isSuccess())
-        execChannel(channel, err);
+    HLConfigProcChModule *module = findModule(target, err);
+    HLConfigProcChannel *channel = module ? channelTracker().findChannel(module, err) : nullptr;
+    return err.isSuccess() ? channel : nullptr;
 }
 
-void HLProcChModuleOutputChannelOp::undoModule(HLConfigProcChModule *module, AcqError &err)
+bool HLProcChModuleOutputChannelOp::sameObject(const HLSnapshotOp &previous) const
 {
-    HLConfigProcChannel *channel = channelTracker().findChannel(module, err);
-    if (channel && err.isSuccess())
-        undoChannel(channel, err);
+    return HLProcChModuleSnapshotOp::sameObject(previous) &&
+           static_cast<const HLProcChModuleOutputChannelOp &>(previous).channelTracker().channelKey() ==
+               channelTracker().channelKey();
 }
 
 // HLProcChModuleOutputChannelOpRename
@@ -83,43 +77,39 @@ void HLProcChModuleOutputChannelOp::undoModule(HLConfigProcChModule *module, Acq
 HLProcChModuleOutputChannelOpRename::HLProcChModuleOutputChannelOpRename(HLConfigProcChannel *channel,
                                                                          const QString &newName)
     : HLProcChModuleOutputChannelOp(channel)
-    , m_defaultName(channel->defaultName())
-    , m_oldName(channel->customName())
-    , m_newName(newName)
-{}
-
-HLProcChModuleOutputChannelOpRename::~HLProcChModuleOutputChannelOpRename() = default;
-
-QString HLProcChModuleOutputChannelOpRename::description() const
 {
-    const QString &module = specTracker().moduleName();
-    if (m_oldName.isEmpty())
-        return HLProcChModuleOutputChannelsModel::tr("Set custom name '%1' for process module '%2' output channel '%3'")
-            .arg(m_newName, module, m_defaultName);
-    if (!m_newName.isEmpty())
-        return HLProcChModuleOutputChannelsModel::tr("Rename process module '%1' output channel '%2' from '%3' to '%4'")
-            .arg(module, m_defaultName, m_oldName, m_newName);
-    return HLProcChModuleOutputChannelsModel::tr("Reset custom name '%1' for process module '%2' output channel '%3'")
-        .arg(m_oldName, module, m_defaultName);
+    setUnchanged(channel->customName() == newName);
+    setTarget(HLConfigListOps::nameState(newName));
+    setDescribe([this, defaultName = channel->defaultName(), oldName = channel->customName(), newName] {
+        const QString &module = specTracker().moduleName();
+        if (oldName.isEmpty())
+            return HLProcChModuleOutputChannelsModel::tr(
+                       "Set custom name '%1' for process module '%2' output channel '%3'")
+                .arg(newName, module, defaultName);
+        if (!newName.isEmpty())
+            return HLProcChModuleOutputChannelsModel::tr(
+                       "Rename process module '%1' output channel '%2' from '%3' to '%4'")
+                .arg(module, defaultName, oldName, newName);
+        return HLProcChModuleOutputChannelsModel::tr(
+                   "Reset custom name '%1' for process module '%2' output channel '%3'")
+            .arg(oldName, module, defaultName);
+    });
 }
 
-bool HLProcChModuleOutputChannelOpRename::hasEffect() const
+void HLProcChModuleOutputChannelOpRename::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    return m_newName != m_oldName;
+    if (HLConfigProcChannel *channel = findChannel(target, err))
+        state = HLConfigListOps::nameState(channel->customName());
 }
 
-void HLProcChModuleOutputChannelOpRename::execChannel(HLConfigProcChannel *channel, AcqError &err)
+void HLProcChModuleOutputChannelOpRename::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    rename(channel, m_newName, err);
-}
-
-void HLProcChModuleOutputChannelOpRename::undoChannel(HLConfigProcChannel *channel, AcqError &err)
-{
-    rename(channel, m_oldName, err);
-}
-
-void HLProcChModuleOutputChannelOpRename::rename(HLConfigProcChannel *channel, const QString &name, AcqError &err)
-{
+    HLConfigProcChannel *channel = findChannel(target, err);
+    if (!channel)
+        return;
+    const QString name = HLConfigListOps::stateName(state);
+    if (name == channel->customName())
+        return;
     if (!name.isEmpty()) {
         if (const HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(channel->root()))
             channels->renameChannel(name, channel, err);

@@ -28,23 +28,19 @@ private:
     QString m_channelKey;
 };
 
-// Base of the operations on one output channel of a module: each run finds the channel through the finish
-// tracker and runs the level's own pair on it.
-class HLProcChModuleOutputChannelOp : public HLProcChModuleSpecOp
+// Base of the snapshot edits of one output channel of a module: the channel found again through the finish tracker
+// (module, then the channel's key).
+class HLProcChModuleOutputChannelOp : public HLProcChModuleSnapshotOp
 {
 public:
     explicit HLProcChModuleOutputChannelOp(const HLConfigProcChannel *channel);
-    explicit HLProcChModuleOutputChannelOp(const HLProcChModuleOutputChannelOpBgFinishTracker &tracker);
-    ~HLProcChModuleOutputChannelOp() override;
 
     const HLProcChModuleOutputChannelOpBgFinishTracker &channelTracker() const;
 
 protected:
-    void execModule(HLConfigProcChModule *module, AcqError &err) override;
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override;
-    // The contract of execModule, with the channel found.
-    virtual void execChannel(HLConfigProcChannel *channel, AcqError &err) = 0;
-    virtual void undoChannel(HLConfigProcChannel *channel, AcqError &err) = 0;
+    // The channel, or null with the module's or the channel's error in err.
+    HLConfigProcChannel *findChannel(HLConfig *target, AcqError &err) const;
+    bool sameObject(const HLSnapshotOp &previous) const override;
 };
 
 // Sets, changes or clears the custom name of an output channel. A name another channel of the configuration has
@@ -54,21 +50,10 @@ class HLProcChModuleOutputChannelOpRename : public HLProcChModuleOutputChannelOp
 {
 public:
     HLProcChModuleOutputChannelOpRename(HLConfigProcChannel *channel, const QString &newName);
-    ~HLProcChModuleOutputChannelOpRename() override;
-
-    QString description() const override;
-    bool hasEffect() const override;
 
 protected:
-    void execChannel(HLConfigProcChannel *channel, AcqError &err) override;
-    void undoChannel(HLConfigProcChannel *channel, AcqError &err) override;
-
-private:
-    static void rename(HLConfigProcChannel *channel, const QString &name, AcqError &err);
-
-    QString m_defaultName;
-    QString m_oldName;
-    QString m_newName;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
 };
 
 #endif // HLPROCCHMODULEOUTPUTCHANNELOP_H

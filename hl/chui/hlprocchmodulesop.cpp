@@ -121,3 +121,29 @@ void HLProcChModuleSpecOp::undo(HLConfig *target, AcqError &err)
     if (module && err.isSuccess())
         undoModule(module, err);
 }
+
+// HLProcChModuleSnapshotOp
+
+HLProcChModuleSnapshotOp::HLProcChModuleSnapshotOp(const HLProcChModuleSpecOpBgFinishTracker &tracker,
+                                                   Describe describe, HLEditFocusKey focus)
+    : HLSnapshotOp(std::move(describe), std::move(focus))
+{
+    addFinishTracker(tracker);
+    m_tracker = static_cast<const HLProcChModuleSpecOpBgFinishTracker *>(finishTrackers().constLast());
+}
+
+HLConfigProcChModule *HLProcChModuleSnapshotOp::findModule(HLConfig *target, AcqError &err) const
+{
+    HLConfigProcChModule *module = m_tracker->findModule(target, err);
+    return err.isSuccess() ? module : nullptr;
+}
+
+bool HLProcChModuleSnapshotOp::sameObject(const HLSnapshotOp &previous) const
+{
+    return static_cast<const HLProcChModuleSnapshotOp &>(previous).m_tracker->moduleRef() == m_tracker->moduleRef();
+}
+
+void HLProcChModuleSnapshotOp::apply(HLConfig *target, AcqError &err)
+{
+    loadState(target, m_target, err);
+}

@@ -3,7 +3,9 @@
 
 #include "hl/core/hlobjectinstanceref.h"
 #include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlsnapshotop.h"
 
+#include <QJsonObject>
 #include <QString>
 
 class HLConfigProcChModule;
@@ -31,7 +33,6 @@ public:
     // undo or redo). Nothing here: after an add or a removal the page is enough.
     virtual void showOnPage(HLProcessChannelsPanel *page, HLConfigProcChModuleCtl *modules, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action);
-
 };
 
 // The address of one module: its instance reference and its name when the tracker was made. After an undo or a
@@ -104,6 +105,32 @@ protected:
     // goes into err and must leave the configuration as it was.
     virtual void execModule(HLConfigProcChModule *module, AcqError &err) = 0;
     virtual void undoModule(HLConfigProcChModule *module, AcqError &err) = 0;
+};
+
+// A snapshot edit of a part of one module (its name, its window, an output channel's name): the module found again
+// through the finish tracker (the deeper level's tracker finds the part), the part's stored form saveState and
+// loadState read and write; the first run loads the form the subclass sets (setTarget). After undo and redo the
+// tracker shows the module. Never merges.
+class HLProcChModuleSnapshotOp : public HLSnapshotOp
+{
+public:
+    HLProcChModuleSnapshotOp(const HLProcChModuleSpecOpBgFinishTracker &tracker, Describe describe,
+                             HLEditFocusKey focus = HLEditFocusKey());
+
+    const HLProcChModuleSpecOpBgFinishTracker &specTracker() const { return *m_tracker; }
+
+protected:
+    // The module, or null with the tracker's error in err.
+    HLConfigProcChModule *findModule(HLConfig *target, AcqError &err) const;
+    void setTarget(QJsonObject state) { m_target = std::move(state); }
+    // The same module (a deeper level compares its part too).
+    bool sameObject(const HLSnapshotOp &previous) const override;
+    // Loads the target form.
+    void apply(HLConfig *target, AcqError &err) override;
+
+private:
+    const HLProcChModuleSpecOpBgFinishTracker *m_tracker;
+    QJsonObject m_target;
 };
 
 #endif // HLPROCCHMODULESOP_H

@@ -91,41 +91,25 @@ void HLProcChModuleRemoveOp::undo(HLConfig *target, AcqError &err)
 // HLProcChModuleRenameOp
 
 HLProcChModuleRenameOp::HLProcChModuleRenameOp(HLConfigProcChModule *module, const QString &newName)
-    : HLProcChModuleSpecOp(module)
-    , m_oldName(module->customName())
-    , m_newName(newName)
-{}
-
-HLProcChModuleRenameOp::~HLProcChModuleRenameOp() = default;
-
-QString HLProcChModuleRenameOp::description() const
+    : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(module), Describe())
 {
-    return HLProcessChannelsPanel::tr("Rename process module from '%1' to '%2'").arg(m_oldName, m_newName);
+    setUnchanged(module->customName() == newName);
+    setTarget(Ops::nameState(newName));
+    setDescribe([from = module->customName(), newName] {
+        return HLProcessChannelsPanel::tr("Rename process module from '%1' to '%2'").arg(from, newName);
+    });
 }
 
-bool HLProcChModuleRenameOp::hasEffect() const
+void HLProcChModuleRenameOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    return m_newName != m_oldName;
+    if (HLConfigProcChModule *module = findModule(target, err))
+        state = Ops::nameState(module->customName());
 }
 
-void HLProcChModuleRenameOp::execModule(HLConfigProcChModule *module, AcqError &err)
+void HLProcChModuleRenameOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    rename(module, m_newName, err);
-}
-
-void HLProcChModuleRenameOp::undoModule(HLConfigProcChModule *module, AcqError &err)
-{
-    rename(module, m_oldName, err);
-}
-
-void HLProcChModuleRenameOp::rename(HLConfigProcChModule *module, const QString &name, AcqError &err)
-{
-    HLConfigProcChModuleCtl *modules = HLConfigProcChModuleCtl::fromRoot(module->root());
-    if (!modules) {
-        err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
-        return;
-    }
-    modules->renameObject(module, name, err);
+    if (HLConfigProcChModule *module = findModule(target, err))
+        Ops::loadName(HLConfigProcChModuleCtl::fromRoot(target), module, state, err);
 }
 
 // HLProcChModuleInstPerChOpChangeInputRef

@@ -58,26 +58,16 @@ private:
     int m_index;
 };
 
-// Renames a module through the module list, which refuses an empty name and another module's name. No effect
-// for the current name.
-class HLProcChModuleRenameOp : public HLProcChModuleSpecOp
+// Renames a module through the module list, which refuses an empty name and another module's name: a snapshot edit
+// of the module's custom name. No effect for the current name.
+class HLProcChModuleRenameOp : public HLProcChModuleSnapshotOp
 {
 public:
     HLProcChModuleRenameOp(HLConfigProcChModule *module, const QString &newName);
-    ~HLProcChModuleRenameOp() override;
-
-    QString description() const override;
-    bool hasEffect() const override;
 
 protected:
-    void execModule(HLConfigProcChModule *module, AcqError &err) override;
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override;
-
-private:
-    void rename(HLConfigProcChModule *module, const QString &name, AcqError &err);
-
-    QString m_oldName;
-    QString m_newName;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
 };
 
 // Sets the input reference of a per-channel module to one side of a change record made by the input reference

@@ -156,18 +156,16 @@ void loadOrKeep(HLConfigProcChModuleCalcParam *param, const QJsonObject &json, A
 } // namespace
 
 HLProcChModuleCalcParamSnapshotOp::HLProcChModuleCalcParamSnapshotOp(const HLConfigProcChModuleCalcParam *param)
-    : HLSnapshotOp(Describe(), HLEditFocusKey{QString(), param->key(), QString()})
+    : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(param->module()), Describe(),
+                               HLEditFocusKey{QString(), param->key(), QString()})
     , m_paramKey(param->key())
     , m_name(param->plugin()->displayName())
-{
-    addFinishTracker(HLProcChModuleSpecOpBgFinishTracker(param->module()));
-    m_tracker = static_cast<const HLProcChModuleSpecOpBgFinishTracker *>(finishTrackers().constLast());
-}
+{}
 
 HLConfigProcChModuleCalcParam *HLProcChModuleCalcParamSnapshotOp::find(HLConfig *target, AcqError &err) const
 {
-    HLConfigProcChModule *module = m_tracker->findModule(target, err);
-    if (!module || !err.isSuccess())
+    HLConfigProcChModule *module = findModule(target, err);
+    if (!module)
         return nullptr;
     HLConfigProcChModuleCalcParam *param = HLProcChModuleCalcParamOp::findParam(module, m_paramKey, err);
     return err.isSuccess() ? param : nullptr;
@@ -187,8 +185,8 @@ void HLProcChModuleCalcParamSnapshotOp::loadState(HLConfig *target, const QJsonO
 
 bool HLProcChModuleCalcParamSnapshotOp::sameObject(const HLSnapshotOp &previous) const
 {
-    const auto &other = static_cast<const HLProcChModuleCalcParamSnapshotOp &>(previous);
-    return other.m_paramKey == m_paramKey && other.m_tracker->moduleRef() == m_tracker->moduleRef();
+    return HLProcChModuleSnapshotOp::sameObject(previous) &&
+           static_cast<const HLProcChModuleCalcParamSnapshotOp &>(previous).m_paramKey == m_paramKey;
 }
 
 void HLProcChModuleCalcParamSnapshotOp::apply(HLConfig *target, AcqError &err)

@@ -92,12 +92,11 @@ private:
 // parameter by key; its stored form (snapshot) before and after the change is what undo and redo load (a form that
 // fails to load leaves the settings it had). After undo and redo the module and the parameter are selected. The
 // name is the display name of the parameter's kind. Never merges.
-class HLProcChModuleCalcParamSnapshotOp : public HLSnapshotOp
+class HLProcChModuleCalcParamSnapshotOp : public HLProcChModuleSnapshotOp
 {
 public:
     explicit HLProcChModuleCalcParamSnapshotOp(const HLConfigProcChModuleCalcParam *param);
 
-    const HLProcChModuleSpecOpBgFinishTracker &specTracker() const { return *m_tracker; }
     const QString &paramKey() const { return m_paramKey; }
     const QString &name() const { return m_name; }
 
@@ -113,7 +112,6 @@ protected:
 private:
     HLConfigProcChModuleCalcParam *find(HLConfig *target, AcqError &err) const;
 
-    const HLProcChModuleSpecOpBgFinishTracker *m_tracker;
     QString m_paramKey;
     QString m_name;
 };

@@ -40,24 +40,35 @@ HLConfigFrameSelectorsCtl *HLFrameSelectorOp::selectorList(HLConfig *target, con
     return selectors;
 }
 
+// HLFrameSelectorAddress
+
+HLFrameSelectorAddress::HLFrameSelectorAddress(const HLConfigFrameSelector *selector)
+    : m_ref(selector->instanceRef())
+    , m_name(selector->displayName())
+{}
+
+HLConfigFrameSelector *HLFrameSelectorAddress::find(HLConfig *target, AcqError &err) const
+{
+    HLConfigFrameSelectorsCtl *selectors = HLConfigFrameSelectorsCtl::fromRoot(target);
+    auto *selector = selectors ? qobject_cast<HLConfigFrameSelector *>(selectors->findByInstanceRef(m_ref)) : nullptr;
+    if (!selector)
+        err.keepFirst(HLErrors::objectNotFound(m_name));
+    return selector;
+}
+
+void HLFrameSelectorAddress::show() const
+{
+    if (auto *panel = qobject_cast<HLFrameSelectorsPanel *>(showSelectorsPage()))
+        panel->selectSelector(m_ref);
+}
+
 // HLFrameSelectorSpecOp
 
 HLFrameSelectorSpecOp::HLFrameSelectorSpecOp(const HLConfigFrameSelector *selector)
-    : m_selectorRef(selector->instanceRef())
-    , m_selectorName(selector->displayName())
+    : m_address(selector)
 {}
 
 HLFrameSelectorSpecOp::~HLFrameSelectorSpecOp() = default;
-
-HLConfigFrameSelector *HLFrameSelectorSpecOp::findSelector(HLConfig *target, AcqError &err) const
-{
-    HLConfigFrameSelectorsCtl *selectors = HLConfigFrameSelectorsCtl::fromRoot(target);
-    auto *selector =
-        selectors ? qobject_cast<HLConfigFrameSelector *>(selectors->findByInstanceRef(m_selectorRef)) : nullptr;
-    if (!selector)
-        err.keepFirst(HLErrors::objectNotFound(m_selectorName));
-    return selector;
-}
 
 void HLFrameSelectorSpecOp::exec(HLConfig *target, AcqError &err)
 {
@@ -77,6 +88,33 @@ void HLFrameSelectorSpecOp::notifyFinishTrackers(HLConfig *target, const HLConfi
                                                  AcqError &err)
 {
     HLConfigModificationOp::notifyFinishTrackers(target, action, err);
-    if (auto *panel = qobject_cast<HLFrameSelectorsPanel *>(showSelectorsPage()))
-        panel->selectSelector(m_selectorRef);
+    m_address.show();
+}
+
+// HLFrameSelectorSnapshotOp
+
+HLFrameSelectorSnapshotOp::HLFrameSelectorSnapshotOp(const HLConfigFrameSelector *selector)
+    : HLSnapshotOp(Describe(), HLEditFocusKey())
+    , m_address(selector)
+{}
+
+HLConfigFrameSelector *HLFrameSelectorSnapshotOp::findSelector(HLConfig *target, AcqError &err) const
+{
+    HLConfigFrameSelector *selector = m_address.find(target, err);
+    return err.isSuccess() ? selector : nullptr;
+}
+
+bool HLFrameSelectorSnapshotOp::sameObject(const HLSnapshotOp &previous) const
+{
+    return static_cast<const HLFrameSelectorSnapshotOp &>(previous).selectorRef() == selectorRef();
+}
+
+void HLFrameSelectorSnapshotOp::apply(HLConfig *target, AcqError &err)
+{
+    loadState(target, m_target, err);
+}
+
+void HLFrameSelectorSnapshotOp::showEdited(HLConfig *)
+{
+    m_address.show();
 }

@@ -82,38 +82,25 @@ void HLFrameSelectorRemoveOp::undo(HLConfig *target, AcqError &err)
 // HLFrameSelectorRenameOp
 
 HLFrameSelectorRenameOp::HLFrameSelectorRenameOp(HLConfigFrameSelector *selector, const QString &newName)
-    : HLFrameSelectorSpecOp(selector)
-    , m_oldName(selector->customName())
-    , m_newName(newName)
-{}
-
-HLFrameSelectorRenameOp::~HLFrameSelectorRenameOp() = default;
-
-QString HLFrameSelectorRenameOp::description() const
+    : HLFrameSelectorSnapshotOp(selector)
 {
-    return HLFrameSelectorsPanel::tr("Rename frame selector from '%1' to '%2'").arg(m_oldName, m_newName);
+    setUnchanged(selector->customName() == newName);
+    setTarget(Ops::nameState(newName));
+    setDescribe([from = selector->customName(), newName] {
+        return HLFrameSelectorsPanel::tr("Rename frame selector from '%1' to '%2'").arg(from, newName);
+    });
 }
 
-bool HLFrameSelectorRenameOp::hasEffect() const
+void HLFrameSelectorRenameOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    return m_newName != m_oldName;
+    if (HLConfigFrameSelector *selector = findSelector(target, err))
+        state = Ops::nameState(selector->customName());
 }
 
-void HLFrameSelectorRenameOp::execSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err)
+void HLFrameSelectorRenameOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    rename(target, selector, m_newName, err);
-}
-
-void HLFrameSelectorRenameOp::undoSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err)
-{
-    rename(target, selector, m_oldName, err);
-}
-
-void HLFrameSelectorRenameOp::rename(HLConfig *target, HLConfigFrameSelector *selector, const QString &name,
-                                     AcqError &err)
-{
-    if (HLConfigFrameSelectorsCtl *selectors = selectorList(target, selectorName(), err))
-        selectors->renameObject(selector, name, err);
+    if (HLConfigFrameSelector *selector = findSelector(target, err))
+        Ops::loadName(HLConfigFrameSelectorsCtl::fromRoot(target), selector, state, err);
 }
 
 // HLFrameSelectorChangeInputRefOp

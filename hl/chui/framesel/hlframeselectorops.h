@@ -57,26 +57,16 @@ private:
     int m_index;
 };
 
-// Renames a selector through the list, which refuses an empty name and another selector's name. No effect for the
-// current name.
-class HLFrameSelectorRenameOp : public HLFrameSelectorSpecOp
+// Renames a selector through the list, which refuses an empty name and another selector's name: a snapshot edit of
+// the selector's custom name. No effect for the current name.
+class HLFrameSelectorRenameOp : public HLFrameSelectorSnapshotOp
 {
 public:
     HLFrameSelectorRenameOp(HLConfigFrameSelector *selector, const QString &newName);
-    ~HLFrameSelectorRenameOp() override;
-
-    QString description() const override;
-    bool hasEffect() const override;
 
 protected:
-    void execSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err) override;
-    void undoSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err) override;
-
-private:
-    void rename(HLConfig *target, HLConfigFrameSelector *selector, const QString &name, AcqError &err);
-
-    QString m_oldName;
-    QString m_newName;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
 };
 
 // Sets the input reference of a selector to one side of a change record made by the input reference editor (after

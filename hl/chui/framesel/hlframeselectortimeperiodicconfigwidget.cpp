@@ -1,6 +1,7 @@
 #include "hl/chui/framesel/hlframeselectortimeperiodicconfigwidget.h"
 
 #include "hl/chui/framesel/hlframeselectorinputrefconfigwidget.h"
+#include "hl/chui/hlconfiglistops.h"
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 #include "hl/core/hlerrors.h"
@@ -16,63 +17,66 @@
 
 // HLFrameSelectorTimePeriodicParamOp
 
+namespace {
+const char *const context = "HLFrameSelectorTimePeriodicConfigWidget";
+} // namespace
+
 HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp(const HLConfigFrameSelector *selector,
                                                                        const HLConfigPointTimeParam &before,
-                                                                       const HLConfigPointTimeParam &after)
-    : HLFrameSelectorSpecOp(selector)
-    , m_before(new HLConfigPointTimeParam(before))
-    , m_after(new HLConfigPointTimeParam(after))
-{}
-
-HLFrameSelectorTimePeriodicParamOp::~HLFrameSelectorTimePeriodicParamOp() = default;
-
-bool HLFrameSelectorTimePeriodicParamOp::hasEffect() const
+                                                                       const HLConfigPointTimeParam &after, Param param,
+                                                                       const char *text)
+    : HLFrameSelectorSnapshotOp(selector)
+    , m_param(param)
 {
-    return m_after->isDifferent(*m_before);
+    setUnchanged(!after.isDifferent(before));
+    setTarget(HLConfigListOps::storedForm(after));
+    setDescribe([this, text] { return QCoreApplication::translate(context, text).arg(selectorName()); });
 }
 
-void HLFrameSelectorTimePeriodicParamOp::execSelector(HLConfig *, HLConfigFrameSelector *selector, AcqError &err)
+HLConfigPointTimeParam *HLFrameSelectorTimePeriodicParamOp::findParam(HLConfig *target, AcqError &err) const
 {
-    apply(selector, *m_after, err);
-}
-
-void HLFrameSelectorTimePeriodicParamOp::undoSelector(HLConfig *, HLConfigFrameSelector *selector, AcqError &err)
-{
-    apply(selector, *m_before, err);
-}
-
-void HLFrameSelectorTimePeriodicParamOp::apply(HLConfigFrameSelector *selector, const HLConfigPointTimeParam &value,
-                                               AcqError &err)
-{
+    HLConfigFrameSelector *selector = findSelector(target, err);
+    if (!selector)
+        return nullptr;
     auto *periodic = qobject_cast<HLFrameSelectorTimePeriodicConfig *>(selector);
     if (!periodic) {
         err.keepFirst(HLErrors::objectNotFound(selectorName()));
-        return;
+        return nullptr;
     }
-    param(periodic)->assign(value);
+    return (periodic->*m_param)();
 }
 
-QString HLFrameSelectorTimePeriodicDurationOp::description() const
+void HLFrameSelectorTimePeriodicParamOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    return tr("Frame selector '%1' frame duration change").arg(selectorName());
+    if (HLConfigPointTimeParam *param = findParam(target, err))
+        state = HLConfigListOps::storedForm(*param);
 }
 
-HLConfigPointTimeParam *HLFrameSelectorTimePeriodicDurationOp::param(HLFrameSelectorTimePeriodicConfig *selector) const
+void HLFrameSelectorTimePeriodicParamOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    return selector->duration();
+    if (HLConfigPointTimeParam *param = findParam(target, err))
+        HLConfigListOps::assignStoredForm<HLConfigPointTimeParam>(
+            *param, state, [param](const HLConfigPointTimeParam &value) { param->assign(value); }, err);
 }
 
-QString HLFrameSelectorTimePeriodicPeriodOp::description() const
-{
-    return tr("Frame selector '%1' frame period change").arg(selectorName());
-}
+HLFrameSelectorTimePeriodicDurationOp::HLFrameSelectorTimePeriodicDurationOp(const HLConfigFrameSelector *selector,
+                                                                             const HLConfigPointTimeParam &before,
+                                                                             const HLConfigPointTimeParam &after)
+    : HLFrameSelectorTimePeriodicParamOp(
+          selector, before, after, &HLFrameSelectorTimePeriodicConfig::duration,
+          QT_TRANSLATE_NOOP("HLFrameSelectorTimePeriodicConfigWidget", "Frame selector '%1' frame duration change"))
+{}
 
-HLConfigPointTimeParam *HLFrameSelectorTimePeriodicPeriodOp::param(HLFrameSelectorTimePeriodicConfig *selector) const
-{
-    return selector->period();
-}
+HLFrameSelectorTimePeriodicPeriodOp::HLFrameSelectorTimePeriodicPeriodOp(const HLConfigFrameSelector *selector,
+                                                                         const HLConfigPointTimeParam &before,
+                                                                         const HLConfigPointTimeParam &after)
+    : HLFrameSelectorTimePeriodicParamOp(
+          selector, before, after, &HLFrameSelectorTimePeriodicConfig::period,
+          QT_TRANSLATE_NOOP("HLFrameSelectorTimePeriodicConfigWidget", "Frame selector '%1' frame period change"))
+{}
 
-template <class Op> void HLFrameSelectorTimePeriodicOpExecutor<Op>::execChange(const HLConfigPointTimeParamChange &change)
+template <class Op>
+void HLFrameSelectorTimePeriodicOpExecutor<Op>::execChange(const HLConfigPointTimeParamChange &change)
 {
     if (m_selector)
         HLConfigModificationTracker::instance()->execute(new Op(m_selector, change.before(), change.after()));

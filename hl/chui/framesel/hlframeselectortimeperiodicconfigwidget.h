@@ -16,50 +16,40 @@ class HLFrameSelectorTimePeriodicConfig;
 class QLabel;
 class QSplitter;
 
-// A change of one length of a periodic frame selector: exec assigns the new value, undo the old one. Never
-// merges. GUI thread only.
-class HLFrameSelectorTimePeriodicParamOp : public HLFrameSelectorSpecOp
+// A change of one length of a periodic frame selector, a snapshot edit of the length's stored form (the selector
+// takes it by assign). The text (source and context) gets the selector's display name. No effect for the length it
+// has. GUI thread only.
+class HLFrameSelectorTimePeriodicParamOp : public HLFrameSelectorSnapshotOp
 {
 public:
-    HLFrameSelectorTimePeriodicParamOp(const HLConfigFrameSelector *selector, const HLConfigPointTimeParam &before,
-                                       const HLConfigPointTimeParam &after);
-    ~HLFrameSelectorTimePeriodicParamOp() override;
+    // The edited length of the selector.
+    using Param = HLConfigPointTimeParam *(HLFrameSelectorTimePeriodicConfig::*)() const;
 
-    bool hasEffect() const override;
+    HLFrameSelectorTimePeriodicParamOp(const HLConfigFrameSelector *selector, const HLConfigPointTimeParam &before,
+                                       const HLConfigPointTimeParam &after, Param param, const char *text);
 
 protected:
-    void execSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err) override;
-    void undoSelector(HLConfig *target, HLConfigFrameSelector *selector, AcqError &err) override;
-    // The edited length of the selector.
-    virtual HLConfigPointTimeParam *param(HLFrameSelectorTimePeriodicConfig *selector) const = 0;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
 
 private:
-    void apply(HLConfigFrameSelector *selector, const HLConfigPointTimeParam &value, AcqError &err);
+    HLConfigPointTimeParam *findParam(HLConfig *target, AcqError &err) const;
 
-    std::unique_ptr<HLConfigPointTimeParam> m_before;
-    std::unique_ptr<HLConfigPointTimeParam> m_after;
+    Param m_param;
 };
 
 class HLFrameSelectorTimePeriodicDurationOp final : public HLFrameSelectorTimePeriodicParamOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLFrameSelectorTimePeriodicConfigWidget)
 public:
-    using HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp;
-    QString description() const override;
-
-protected:
-    HLConfigPointTimeParam *param(HLFrameSelectorTimePeriodicConfig *selector) const override;
+    HLFrameSelectorTimePeriodicDurationOp(const HLConfigFrameSelector *selector, const HLConfigPointTimeParam &before,
+                                          const HLConfigPointTimeParam &after);
 };
 
 class HLFrameSelectorTimePeriodicPeriodOp final : public HLFrameSelectorTimePeriodicParamOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLFrameSelectorTimePeriodicConfigWidget)
 public:
-    using HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp;
-    QString description() const override;
-
-protected:
-    HLConfigPointTimeParam *param(HLFrameSelectorTimePeriodicConfig *selector) const override;
+    HLFrameSelectorTimePeriodicPeriodOp(const HLConfigFrameSelector *selector, const HLConfigPointTimeParam &before,
+                                        const HLConfigPointTimeParam &after);
 };
 
 // Turns the changes of one length editor into Op on the selector, run by the global tracker.
@@ -76,8 +66,10 @@ private:
     QPointer<HLConfigFrameSelector> m_selector;
 };
 
-using HLFrameSelectorTimePeriodicDurationOpExecutor = HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicDurationOp>;
-using HLFrameSelectorTimePeriodicPeriodOpExecutor = HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicPeriodOp>;
+using HLFrameSelectorTimePeriodicDurationOpExecutor =
+    HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicDurationOp>;
+using HLFrameSelectorTimePeriodicPeriodOpExecutor =
+    HLFrameSelectorTimePeriodicOpExecutor<HLFrameSelectorTimePeriodicPeriodOp>;
 
 // "TimePeriodic": the input channels over "Frame duration" and "Frame period". The splitter is kept as
 // "InChSplitterState" of the module editors' view state. GUI thread only.

@@ -11,6 +11,7 @@
 #include "hl/core/hlerrors.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/delegates/doublespinboxdelegate.h"
 #include "hl/widgets/delegates/spinboxdelegate.h"
@@ -77,138 +78,124 @@ private:
     QString m_chKey;
 };
 
-// A change of one input channel's settings, found again by channel key on every run; a channel gone fails with
-// HLErrors::channelNotFound and changes nothing. Never merges.
-class HLProcChModuleAnalogToDiscreteChannelOp : public HLProcChModuleSpecOp
+// A snapshot edit of one setting of an input channel, found again by the module's instance reference and the
+// channel's key on every run; a channel gone fails with HLErrors::channelNotFound and changes nothing. The text gets
+// the module's and the channel's names, then the values. Never merges.
+template <class T> class HLProcChModuleAnalogToDiscreteChannelOp : public HLPropertySnapshotOp<ChannelConfig, T>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
 public:
-    explicit HLProcChModuleAnalogToDiscreteChannelOp(const ChannelConfig *cfg)
-        : HLProcChModuleSpecOp(HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker(cfg->module(), channelKey(cfg)))
-        , m_chKey(channelKey(cfg))
-        , m_chName(cfg->displayName())
-    {}
-    bool isMergeable() const override { return false; }
-    void redo(HLConfig *target, AcqError &err) override { exec(target, err); }
+    using Text = std::function<QString(const QString &module, const QString &channel)>;
 
-protected:
-    virtual void execChannel(ChannelConfig *cfg) = 0;
-    virtual void undoChannel(ChannelConfig *cfg) = 0;
-    void execModule(HLConfigProcChModule *module, AcqError &err) override
+    HLProcChModuleAnalogToDiscreteChannelOp(const ChannelConfig *cfg, const HLEditProperty<ChannelConfig, T> &property,
+                                            T value, Text text)
+        : HLPropertySnapshotOp<ChannelConfig, T>(
+              [tracker = HLProcChModuleSpecOpBgFinishTracker(cfg->module()),
+               key = channelKey(cfg)](HLConfig *root, AcqError &err) -> ChannelConfig * {
+                  HLConfigProcChModule *module = tracker.findModule(root, err);
+                  ChannelConfig *found = module ? findChannel(module, key) : nullptr;
+                  if (module && !found)
+                      err.keepFirst(HLErrors::channelNotFound());
+                  return found;
+              },
+              cfg, property, value)
     {
-        if (ChannelConfig *cfg = find(module, err))
-            execChannel(cfg);
+        this->addFinishTracker(HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker(cfg->module(), channelKey(cfg)));
+        this->setDescribe([text, module = cfg->module()->customName(), channel = cfg->displayName()] {
+            return text(module, channel);
+        });
     }
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override
-    {
-        if (ChannelConfig *cfg = find(module, err))
-            undoChannel(cfg);
-    }
-    QString describe(const QString &text) const { return text.arg(specTracker().moduleName(), m_chName); }
-
-private:
-    ChannelConfig *find(HLConfigProcChModule *module, AcqError &err) const
-    {
-        ChannelConfig *cfg = findChannel(module, m_chKey);
-        if (!cfg)
-            err = HLErrors::channelNotFound();
-        return cfg;
-    }
-
-    QString m_chKey;
-    QString m_chName;
 };
 
-class HLProcChModuleAnalogToDiscreteChannelOpSetInitValue final : public HLProcChModuleAnalogToDiscreteChannelOp
+const HLEditProperty<ChannelConfig, bool> &initValueProperty()
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
+    static const HLEditProperty<ChannelConfig, bool> p(QStringLiteral("InitValue"), &ChannelConfig::initValue,
+                                                       &ChannelConfig::setInitValue);
+    return p;
+}
+
+HLEditProperty<ChannelConfig, double> thresholdProperty(const QString &key, double (ChannelConfig::*get)() const,
+                                                        void (ChannelConfig::*set)(double))
+{
+    return HLEditProperty<ChannelConfig, double>(key, get, set).withEqual([](double a, double b) {
+        return Acq::fuzzyEqual(a, b);
+    });
+}
+
+const HLEditProperty<ChannelConfig, double> &lowerProperty()
+{
+    static const HLEditProperty<ChannelConfig, double> p =
+        thresholdProperty(QStringLiteral("Lower"), &ChannelConfig::lowerThreshold, &ChannelConfig::setLowerThreshold);
+    return p;
+}
+
+const HLEditProperty<ChannelConfig, double> &upperProperty()
+{
+    static const HLEditProperty<ChannelConfig, double> p =
+        thresholdProperty(QStringLiteral("Upper"), &ChannelConfig::upperThreshold, &ChannelConfig::setUpperThreshold);
+    return p;
+}
+
+const char *const context = "HLProcChModuleAnalogToDiscreteChannelsConfigModel";
+
+class HLProcChModuleAnalogToDiscreteChannelOpSetInitValue final : public HLProcChModuleAnalogToDiscreteChannelOp<bool>
+{
 public:
     HLProcChModuleAnalogToDiscreteChannelOpSetInitValue(const ChannelConfig *cfg, bool value)
-        : HLProcChModuleAnalogToDiscreteChannelOp(cfg)
-        , m_old(cfg->initValue())
-        , m_new(value)
+        : HLProcChModuleAnalogToDiscreteChannelOp(
+              cfg, initValueProperty(), value,
+              [from = cfg->initValue(), value](const QString &module, const QString &channel) {
+                  return QCoreApplication::translate(
+                             "HLProcChModuleAnalogToDiscreteChannelsConfigModel",
+                             "Change process module '%1' input channel '%2' init value from %3 to %4")
+                      .arg(module, channel, from ? QStringLiteral("1") : QStringLiteral("0"),
+                           value ? QStringLiteral("1") : QStringLiteral("0"));
+              })
     {}
-    QString mergeKey() const override { return QStringLiteral("procmodule_atod_initval"); }
-    bool hasEffect() const override { return m_old != m_new; }
-    QString description() const override
-    {
-        return describe(tr("Change process module '%1' input channel '%2' init value from %3 to %4"))
-            .arg(m_old ? QStringLiteral("1") : QStringLiteral("0"), m_new ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-
-protected:
-    void execChannel(ChannelConfig *cfg) override { cfg->setInitValue(m_new); }
-    void undoChannel(ChannelConfig *cfg) override { cfg->setInitValue(m_old); }
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
-// A threshold change: the unit is the input channel's when the operation was made.
-class HLProcChModuleAnalogToDiscreteChannelOpThreshold : public HLProcChModuleAnalogToDiscreteChannelOp
+// A threshold change: the text (source in context) gets the old and new values and the input channel's unit when
+// the operation was made.
+class HLProcChModuleAnalogToDiscreteChannelOpThreshold : public HLProcChModuleAnalogToDiscreteChannelOp<double>
 {
 public:
-    HLProcChModuleAnalogToDiscreteChannelOpThreshold(const ChannelConfig *cfg, double oldValue, double newValue,
-                                                     const Acq::Unit *unit)
-        : HLProcChModuleAnalogToDiscreteChannelOp(cfg)
-        , m_old(oldValue)
-        , m_new(newValue)
-        , m_unit(unit ? unit->symbol() : QString())
+    HLProcChModuleAnalogToDiscreteChannelOpThreshold(const ChannelConfig *cfg,
+                                                     const HLEditProperty<ChannelConfig, double> &property,
+                                                     double value, const Acq::Unit *unit, const char *text)
+        : HLProcChModuleAnalogToDiscreteChannelOp(
+              cfg, property, value,
+              [text, from = property.get(*cfg), value,
+               unit = unit ? unit->symbol() : QString()](const QString &module, const QString &channel) {
+                  return QCoreApplication::translate(context, text)
+                      .arg(module, channel)
+                      .arg(opNumber(from), opNumber(value), unit);
+              })
     {}
-    bool hasEffect() const override { return !Acq::fuzzyEqual(m_old, m_new); }
-
-protected:
-    QString describeValues(const QString &text) const
-    {
-        return describe(text).arg(opNumber(m_old), opNumber(m_new), m_unit);
-    }
-
-    double m_old;
-    double m_new;
-
-private:
-    QString m_unit;
 };
 
 class HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold final
     : public HLProcChModuleAnalogToDiscreteChannelOpThreshold
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
 public:
     HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold(const ChannelConfig *cfg, double value,
                                                              const Acq::Unit *unit)
-        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(cfg, cfg->lowerThreshold(), value, unit)
+        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(
+              cfg, lowerProperty(), value, unit,
+              QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
+                                "Change process module '%1' input channel '%2' lower threshold from %3 to %4 %5"))
     {}
-    QString mergeKey() const override { return QStringLiteral("procmodule_atod_lower"); }
-    QString description() const override
-    {
-        return describeValues(tr("Change process module '%1' input channel '%2' lower threshold from %3 to %4 %5"));
-    }
-
-protected:
-    void execChannel(ChannelConfig *cfg) override { cfg->setLowerThreshold(m_new); }
-    void undoChannel(ChannelConfig *cfg) override { cfg->setLowerThreshold(m_old); }
 };
 
 class HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold final
     : public HLProcChModuleAnalogToDiscreteChannelOpThreshold
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
 public:
     HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold(const ChannelConfig *cfg, double value,
                                                              const Acq::Unit *unit)
-        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(cfg, cfg->upperThreshold(), value, unit)
+        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(
+              cfg, upperProperty(), value, unit,
+              QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
+                                "Change process module '%1' input channel '%2' upper threshold from %3 to %4 %5"))
     {}
-    QString mergeKey() const override { return QStringLiteral("procmodule_atod_upper"); }
-    QString description() const override
-    {
-        return describeValues(tr("Change process module '%1' input channel '%2' upper threshold from %3 to %4 %5"));
-    }
-
-protected:
-    void execChannel(ChannelConfig *cfg) override { cfg->setUpperThreshold(m_new); }
-    void undoChannel(ChannelConfig *cfg) override { cfg->setUpperThreshold(m_old); }
 };
 
 ChannelConfig *typed(HLConfigChannelMapped *item)

@@ -4,9 +4,12 @@
 #include "acq/core/acqunits.h"
 #include "acq/core/acqunitsstorage.h"
 #include "hl/chui/hlprocchmodulesop.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
+#include "hl/core/hlerrors.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
@@ -40,124 +43,144 @@ QList<const Acq::Unit *> outUnits()
     return units;
 }
 
-// One value of the module: exec applies the new one, undo the old one. Never merges.
-template <class T> class LinearTransfOp : public HLProcChModuleSpecOp
+using Linear = HLProcChModuleLinearTransfConfig;
+const char *const context = "HLProcChModuleLinearTransfGenConfigWidget";
+
+// The values of the coefficient panel; k and b compare by Acq::fuzzyEqual.
+HLEditProperty<Linear, double> coefProperty(const QString &key, double (Linear::*get)() const,
+                                            void (Linear::*set)(double), const char *text)
+{
+    return HLEditProperty<Linear, double>(key, get, set)
+        .withEqual([](double a, double b) { return Acq::fuzzyEqual(a, b); })
+        .withText([text](const QString &name, double from, double to) {
+            return QCoreApplication::translate(context, text).arg(name, number(from), number(to));
+        });
+}
+
+QString modeName(bool div)
+{
+    return div ? QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget", "divisor")
+               : QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget", "multiplier");
+}
+
+QString placeName(bool toIn)
+{
+    return toIn ? QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget", "original value")
+                : QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget", "result");
+}
+
+HLEditProperty<Linear, bool> choiceProperty(const QString &key, bool (Linear::*get)() const, void (Linear::*set)(bool),
+                                            const char *text, QString (*valueName)(bool))
+{
+    return HLEditProperty<Linear, bool>(key, get, set)
+        .withText([text, valueName](const QString &name, bool from, bool to) {
+            return QCoreApplication::translate(context, text).arg(name, valueName(from), valueName(to));
+        });
+}
+
+const HLEditProperty<Linear, double> &kProperty()
+{
+    static const HLEditProperty<Linear, double> p =
+        coefProperty(QStringLiteral("k"), &Linear::k, &Linear::setManualK,
+                     QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfGenConfigWidget",
+                                       "Change process module '%1' K coefficient from '%2' to '%3'"));
+    return p;
+}
+
+const HLEditProperty<Linear, double> &bProperty()
+{
+    static const HLEditProperty<Linear, double> p =
+        coefProperty(QStringLiteral("b"), &Linear::b, &Linear::setManualB,
+                     QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfGenConfigWidget",
+                                       "Change process module '%1' B coefficient from '%2' to '%3'"));
+    return p;
+}
+
+const HLEditProperty<Linear, bool> &kDivModeProperty()
+{
+    static const HLEditProperty<Linear, bool> p =
+        choiceProperty(QStringLiteral("kOp"), &Linear::kDivMode, &Linear::setManualKDivMode,
+                       QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfGenConfigWidget",
+                                         "Change process module '%1' K coefficient apply mode from '%2' to '%3'"),
+                       modeName);
+    return p;
+}
+
+const HLEditProperty<Linear, bool> &bToInProperty()
+{
+    static const HLEditProperty<Linear, bool> p =
+        choiceProperty(QStringLiteral("bPlace"), &Linear::bToIn, &Linear::setManualBToIn,
+                       QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfGenConfigWidget",
+                                         "Change process module '%1' B coefficient apply place from '%2' to '%3'"),
+                       placeName);
+    return p;
+}
+
+// A snapshot edit of one value of the module, found again by instance reference; undo and redo show the module.
+// Never merges.
+template <class T, const HLEditProperty<Linear, T> &(*property)()>
+class LinearTransfOp final : public HLPropertySnapshotOp<Linear, T>
 {
 public:
-    LinearTransfOp(const HLProcChModuleLinearTransfConfig *module, T oldValue, T newValue)
-        : HLProcChModuleSpecOp(module)
-        , m_old(oldValue)
-        , m_new(newValue)
-    {}
+    LinearTransfOp(const Linear *module, T value)
+        : HLPropertySnapshotOp<Linear, T>(
+              [tracker = HLProcChModuleSpecOpBgFinishTracker(module)](HLConfig *root, AcqError &err) {
+                  return qobject_cast<Linear *>(tracker.findModule(root, err));
+              },
+              module, property(), value, QString(), QString(), module->customName())
+    {
+        this->addFinishTracker(HLProcChModuleSpecOpBgFinishTracker(module));
+    }
+};
 
-    bool isMergeable() const override { return false; }
+using HLProcChModuleLinearTransfGenConfigOpChangeManualK = LinearTransfOp<double, kProperty>;
+using HLProcChModuleLinearTransfGenConfigOpChangeManualB = LinearTransfOp<double, bProperty>;
+using HLProcChModuleLinearTransfGenConfigOpChangeKDivMode = LinearTransfOp<bool, kDivModeProperty>;
+using HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn = LinearTransfOp<bool, bToInProperty>;
+
+// The output unit, stored as the module stores it.
+class HLProcChModuleLinearTransfGenConfigOpChangeOutUnit final : public HLProcChModuleSnapshotOp
+{
+public:
+    HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(const Linear *module, const Acq::Unit &unit)
+        : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(module), Describe())
+    {
+        setUnchanged(&unit == &module->outUnit());
+        setTarget(unitState(unit));
+        setDescribe([this, from = &module->outUnit(), to = &unit] {
+            return QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget",
+                                               "Change process module '%1' output units from '%2' to '%3'")
+                .arg(specTracker().moduleName(), from->name(), to->name());
+        });
+    }
 
 protected:
-    virtual void apply(HLProcChModuleLinearTransfConfig *module, T value) const = 0;
-    void execModule(HLConfigProcChModule *module, AcqError &) override { run(module, m_new); }
-    void undoModule(HLConfigProcChModule *module, AcqError &) override { run(module, m_old); }
-    QString moduleName() const { return specTracker().moduleName(); }
-
-    T m_old;
-    T m_new;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override
+    {
+        if (const Linear *module = find(target, err))
+            state = unitState(module->outUnit());
+    }
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override
+    {
+        if (Linear *module = find(target, err))
+            module->setManualOutUnit(&Acq::UnitsStorage::loadUnit(state.value(HLConfigKeys::unit()).toObject(),
+                                                                  Acq::Units::Special::unitless()));
+    }
 
 private:
-    void run(HLConfigProcChModule *module, T value) const
+    static QJsonObject unitState(const Acq::Unit &unit)
     {
-        if (auto *typed = qobject_cast<HLProcChModuleLinearTransfConfig *>(module))
-            apply(typed, value);
+        QJsonObject json;
+        Acq::UnitsStorage::saveUnit(json, unit);
+        return QJsonObject{{HLConfigKeys::unit(), json}};
     }
-};
-
-class HLProcChModuleLinearTransfGenConfigOpChangeManualK final : public LinearTransfOp<double>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
-public:
-    using LinearTransfOp::LinearTransfOp;
-    bool hasEffect() const override { return !Acq::fuzzyEqual(m_old, m_new); }
-    QString description() const override
+    Linear *find(HLConfig *target, AcqError &err) const
     {
-        return tr("Change process module '%1' K coefficient from '%2' to '%3'")
-            .arg(moduleName(), number(m_old), number(m_new));
-    }
-
-protected:
-    void apply(HLProcChModuleLinearTransfConfig *module, double value) const override { module->setManualK(value); }
-};
-
-class HLProcChModuleLinearTransfGenConfigOpChangeManualB final : public LinearTransfOp<double>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
-public:
-    using LinearTransfOp::LinearTransfOp;
-    bool hasEffect() const override { return !Acq::fuzzyEqual(m_old, m_new); }
-    QString description() const override
-    {
-        return tr("Change process module '%1' B coefficient from '%2' to '%3'")
-            .arg(moduleName(), number(m_old), number(m_new));
-    }
-
-protected:
-    void apply(HLProcChModuleLinearTransfConfig *module, double value) const override { module->setManualB(value); }
-};
-
-class HLProcChModuleLinearTransfGenConfigOpChangeKDivMode final : public LinearTransfOp<bool>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
-public:
-    using LinearTransfOp::LinearTransfOp;
-    bool hasEffect() const override { return m_old != m_new; }
-    QString description() const override
-    {
-        return tr("Change process module '%1' K coefficient apply mode from '%2' to '%3'")
-            .arg(moduleName(), modeName(m_old), modeName(m_new));
-    }
-
-protected:
-    void apply(HLProcChModuleLinearTransfConfig *module, bool value) const override
-    {
-        module->setManualKDivMode(value);
-    }
-
-private:
-    static QString modeName(bool div) { return div ? tr("divisor") : tr("multiplier"); }
-};
-
-class HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn final : public LinearTransfOp<bool>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
-public:
-    using LinearTransfOp::LinearTransfOp;
-    bool hasEffect() const override { return m_old != m_new; }
-    QString description() const override
-    {
-        return tr("Change process module '%1' B coefficient apply place from '%2' to '%3'")
-            .arg(moduleName(), placeName(m_old), placeName(m_new));
-    }
-
-protected:
-    void apply(HLProcChModuleLinearTransfConfig *module, bool value) const override { module->setManualBToIn(value); }
-
-private:
-    static QString placeName(bool toIn) { return toIn ? tr("original value") : tr("result"); }
-};
-
-class HLProcChModuleLinearTransfGenConfigOpChangeOutUnit final : public LinearTransfOp<const Acq::Unit *>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleLinearTransfGenConfigWidget)
-public:
-    using LinearTransfOp::LinearTransfOp;
-    bool hasEffect() const override { return m_old != m_new; }
-    QString description() const override
-    {
-        return tr("Change process module '%1' output units from '%2' to '%3'")
-            .arg(moduleName(), m_old->name(), m_new->name());
-    }
-
-protected:
-    void apply(HLProcChModuleLinearTransfConfig *module, const Acq::Unit *value) const override
-    {
-        module->setManualOutUnit(value);
+        HLConfigProcChModule *module = findModule(target, err);
+        auto *linear = qobject_cast<Linear *>(module);
+        if (module && !linear)
+            err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
+        return linear;
     }
 };
 
@@ -270,37 +293,35 @@ void HLProcChModuleLinearTransfGenConfigWidget::setManualK(double k)
 {
     if (m_updating || !m_module)
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualK(m_module, m_module->k(), k));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualK(m_module, k));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::setManualB(double b)
 {
     if (m_updating || !m_module)
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualB(m_module, m_module->b(), b));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeManualB(m_module, b));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::setManualBToIn(int index)
 {
     if (m_updating || !m_module || index < 0)
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn(m_module, m_module->bToIn(),
-                                                                     m_bPlace->itemData(index).toBool()));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn(m_module, m_bPlace->itemData(index).toBool()));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::setManualKDivMode(int index)
 {
     if (m_updating || !m_module || index < 0)
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeKDivMode(m_module, m_module->kDivMode(),
-                                                                   m_kOp->itemData(index).toBool()));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeKDivMode(m_module, m_kOp->itemData(index).toBool()));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::setOutUnits(const Acq::Unit &unit)
 {
     if (m_updating || !m_module || &unit == &m_module->outUnit())
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(m_module, &m_module->outUnit(), &unit));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(m_module, unit));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::changeEvent(QEvent *event)

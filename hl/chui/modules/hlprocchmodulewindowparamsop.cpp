@@ -1,54 +1,65 @@
 #include "hl/chui/modules/hlprocchmodulewindowparamsop.h"
 
+#include "hl/chui/hlconfiglistops.h"
 #include "hl/config/proc/hlconfigprocchmodulewindowed.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
+#include <QCoreApplication>
+
 HLProcChModuleWindowParamsChangeOp::HLProcChModuleWindowParamsChangeOp(const HLConfigProcChModuleWindowed *module,
                                                                        const HLConfigMathWindow &oldWindow,
-                                                                       const HLConfigMathWindow &newWindow)
-    : HLProcChModuleSpecOp(module)
-    , m_old(oldWindow)
-    , m_new(newWindow)
+                                                                       const HLConfigMathWindow &newWindow,
+                                                                       const char *context, const char *text)
+    : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(module), Describe())
+{
+    setUnchanged(oldWindow == newWindow);
+    setTarget(HLConfigListOps::storedForm(newWindow));
+    setDescribe([this, context, text, from = oldWindow.typeDisplayName(), to = newWindow.typeDisplayName()] {
+        return QCoreApplication::translate(context, text).arg(specTracker().moduleName(), from, to);
+    });
+}
+
+HLConfigProcChModuleWindowed *HLProcChModuleWindowParamsChangeOp::findWindowed(HLConfig *target, AcqError &err) const
+{
+    HLConfigProcChModule *module = findModule(target, err);
+    if (!module)
+        return nullptr;
+    auto *windowed = qobject_cast<HLConfigProcChModuleWindowed *>(module);
+    if (!windowed)
+        err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
+    return windowed;
+}
+
+void HLProcChModuleWindowParamsChangeOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
+{
+    if (HLConfigProcChModuleWindowed *windowed = findWindowed(target, err))
+        state = HLConfigListOps::storedForm(*windowed->window());
+}
+
+void HLProcChModuleWindowParamsChangeOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
+{
+    if (HLConfigProcChModuleWindowed *windowed = findWindowed(target, err))
+        HLConfigListOps::assignStoredForm<HLConfigMathWindow>(
+            *windowed->window(), state,
+            [windowed](const HLConfigMathWindow &window) { windowed->setWindowParams(window); }, err);
+}
+
+HLProcChModuleFFTConfigOpWindowParamsChange::HLProcChModuleFFTConfigOpWindowParamsChange(
+    const HLConfigProcChModuleWindowed *module, const HLConfigMathWindow &oldWindow,
+    const HLConfigMathWindow &newWindow)
+    : HLProcChModuleWindowParamsChangeOp(
+          module, oldWindow, newWindow, "HLProcChModuleFFTConfigWidget",
+          QT_TRANSLATE_NOOP("HLProcChModuleFFTConfigWidget", "Change process module '%1' window from '%2' to '%3'"))
 {}
 
-HLProcChModuleWindowParamsChangeOp::~HLProcChModuleWindowParamsChangeOp() = default;
-
-void HLProcChModuleWindowParamsChangeOp::execModule(HLConfigProcChModule *module, AcqError &err)
-{
-    apply(module, m_new, err);
-}
-
-void HLProcChModuleWindowParamsChangeOp::undoModule(HLConfigProcChModule *module, AcqError &err)
-{
-    apply(module, m_old, err);
-}
-
-void HLProcChModuleWindowParamsChangeOp::apply(HLConfigProcChModule *module, const HLConfigMathWindow &window,
-                                               AcqError &err)
-{
-    auto *windowed = qobject_cast<HLConfigProcChModuleWindowed *>(module);
-    if (!windowed) {
-        err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
-        return;
-    }
-    windowed->setWindowParams(window);
-}
-
-QString HLProcChModuleWindowParamsChangeOp::describe(const QString &text) const
-{
-    return text.arg(specTracker().moduleName(), m_old.typeDisplayName(), m_new.typeDisplayName());
-}
-
-QString HLProcChModuleFFTConfigOpWindowParamsChange::description() const
-{
-    return describe(tr("Change process module '%1' window from '%2' to '%3'"));
-}
-
-QString HLProcChModuleACDCConfigOpWindowParamsChange::description() const
-{
-    return describe(tr("Change process module '%1' window from '%2' to '%3'"));
-}
+HLProcChModuleACDCConfigOpWindowParamsChange::HLProcChModuleACDCConfigOpWindowParamsChange(
+    const HLConfigProcChModuleWindowed *module, const HLConfigMathWindow &oldWindow,
+    const HLConfigMathWindow &newWindow)
+    : HLProcChModuleWindowParamsChangeOp(
+          module, oldWindow, newWindow, "HLProcChModuleACDCGenConfigWidget",
+          QT_TRANSLATE_NOOP("HLProcChModuleACDCGenConfigWidget", "Change process module '%1' window from '%2' to '%3'"))
+{}
 
 template <class Op> bool HLProcChModuleWindowParamChangeExecutor<Op>::exec(const HLMathWindowChange &change)
 {

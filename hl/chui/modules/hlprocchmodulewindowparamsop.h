@@ -5,52 +5,41 @@
 #include "hl/config/dsp/hlconfigmathwindow.h"
 #include "hl/widgets/values/hlmathwindowconfigwidget.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 class HLConfigProcChModuleWindowed;
 
-// A change of a windowed module's window (FFT, AC/DC): exec gives the module the new window, undo the old one,
-// each through the module's setWindowParams. Never merges. GUI thread only.
-class HLProcChModuleWindowParamsChangeOp : public HLProcChModuleSpecOp
+// A change of a windowed module's window (FFT, AC/DC), a snapshot edit of the module's stored "Window"; undo and
+// redo give the module the window through its setWindowParams. The text (source and context, "Change process module
+// '%1' window from '%2' to '%3'") gets the module's name and the two windows. No effect for the window it has.
+class HLProcChModuleWindowParamsChangeOp : public HLProcChModuleSnapshotOp
 {
 public:
     HLProcChModuleWindowParamsChangeOp(const HLConfigProcChModuleWindowed *module, const HLConfigMathWindow &oldWindow,
-                                       const HLConfigMathWindow &newWindow);
-    ~HLProcChModuleWindowParamsChangeOp() override;
-
-    bool hasEffect() const override { return m_old != m_new; }
-
-    const HLConfigMathWindow &oldWindow() const { return m_old; }
-    const HLConfigMathWindow &newWindow() const { return m_new; }
+                                       const HLConfigMathWindow &newWindow, const char *context, const char *text);
 
 protected:
-    void execModule(HLConfigProcChModule *module, AcqError &err) override;
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override;
-    // "Change process module '%1' window from '%2' to '%3'" with the module's name and the two windows.
-    QString describe(const QString &text) const;
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
 
 private:
-    void apply(HLConfigProcChModule *module, const HLConfigMathWindow &window, AcqError &err);
-
-    HLConfigMathWindow m_old;
-    HLConfigMathWindow m_new;
+    HLConfigProcChModuleWindowed *findWindowed(HLConfig *target, AcqError &err) const;
 };
 
 class HLProcChModuleFFTConfigOpWindowParamsChange final : public HLProcChModuleWindowParamsChangeOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleFFTConfigWidget)
 public:
-    using HLProcChModuleWindowParamsChangeOp::HLProcChModuleWindowParamsChangeOp;
-    QString description() const override;
+    HLProcChModuleFFTConfigOpWindowParamsChange(const HLConfigProcChModuleWindowed *module,
+                                                const HLConfigMathWindow &oldWindow,
+                                                const HLConfigMathWindow &newWindow);
 };
 
 class HLProcChModuleACDCConfigOpWindowParamsChange final : public HLProcChModuleWindowParamsChangeOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleACDCGenConfigWidget)
 public:
-    using HLProcChModuleWindowParamsChangeOp::HLProcChModuleWindowParamsChangeOp;
-    QString description() const override;
+    HLProcChModuleACDCConfigOpWindowParamsChange(const HLConfigProcChModuleWindowed *module,
+                                                 const HLConfigMathWindow &oldWindow,
+                                                 const HLConfigMathWindow &newWindow);
 };
 
 // The executor of a windowed module's window editor: each change becomes Op on the module, run by the global
