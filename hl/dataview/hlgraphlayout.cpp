@@ -5,6 +5,26 @@
 #include "hl/dataview/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/hlgraphplot.h"
 
+HLGraphLegendItem::HLGraphLegendItem(QCPLegend *parent, QCPAbstractPlottable *plottable)
+    : QCPPlottableLegendItem(parent, plottable)
+{}
+
+HLGraphLegendItem::~HLGraphLegendItem() = default;
+
+QSize HLGraphLegendItem::minimumOuterSizeHint() const
+{
+    if (!mPlottable || !mParentLegend)
+        return QCPPlottableLegendItem::minimumOuterSizeHint();
+    Measured now{mPlottable->name(), getFont(), mParentLegend->iconSize(), mParentLegend->iconTextPadding(),
+                 mMargins};
+    if (!m_hasHint || !(now == m_measured)) {
+        m_hint = QCPPlottableLegendItem::minimumOuterSizeHint();
+        m_measured = std::move(now);
+        m_hasHint = true;
+    }
+    return m_hint;
+}
+
 HLGraphChannelLegend::HLGraphChannelLegend(const HLConfigGraphLegendAppear &appear, HLGraphLegend *legend,
                                            const HLConfigGraphChannel &, HLGraphPlotChannel *plotChannel)
     : m_legend(legend)
@@ -14,7 +34,7 @@ HLGraphChannelLegend::HLGraphChannelLegend(const HLConfigGraphLegendAppear &appe
     QCPAbstractPlottable *plottable = plotChannel ? plotChannel->plottable() : nullptr;
     if (!plottable)
         return;
-    m_item = new QCPPlottableLegendItem(legend, plottable);
+    m_item = new HLGraphLegendItem(legend, plottable);
     m_item->setFont(appear.textStyle()->font().qtFont());
     m_item->setTextColor(appear.textStyle()->color().color());
 }

@@ -21,6 +21,37 @@ class HLGraphLegend;
 class HLGraphPlot;
 class HLGraphPlotChannel;
 
+// A plottable's legend item that measures its text again only when its name, font, icon size, padding or margins
+// change (the layout asks for its size at every replot).
+class HLGraphLegendItem : public QCPPlottableLegendItem
+{
+    Q_OBJECT
+public:
+    HLGraphLegendItem(QCPLegend *parent, QCPAbstractPlottable *plottable);
+    ~HLGraphLegendItem() override;
+
+protected:
+    QSize minimumOuterSizeHint() const override;
+
+private:
+    struct Measured
+    {
+        QString name;
+        QFont font;
+        QSize iconSize;
+        int iconTextPadding = 0;
+        QMargins margins;
+        bool operator==(const Measured &o) const
+        {
+            return name == o.name && font == o.font && iconSize == o.iconSize &&
+                   iconTextPadding == o.iconTextPadding && margins == o.margins;
+        }
+    };
+    mutable Measured m_measured;
+    mutable QSize m_hint;
+    mutable bool m_hasHint = false;
+};
+
 // One channel's legend entry: the legend item of its plottable, in the legend's text style. Deleting the entry
 // removes the item from the legend.
 class HLGraphChannelLegend

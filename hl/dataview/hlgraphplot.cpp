@@ -7,7 +7,10 @@
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 // The protected QCPLayer::drawToPaintBuffer, reached through a member pointer that a derived class may form.
@@ -27,6 +30,66 @@ QString upperLayerName()
     return QStringLiteral("hlUpperLayer");
 }
 } // namespace
+
+HLGraphPaintBuffer::HLGraphPaintBuffer(const QSize &size, double devicePixelRatio)
+    : QCPAbstractPaintBuffer(size, devicePixelRatio)
+{
+    HLGraphPaintBuffer::reallocateBuffer();
+}
+
+HLGraphPaintBuffer::~HLGraphPaintBuffer() = default;
+
+QCPPainter *HLGraphPaintBuffer::startPainting()
+{
+    m_clean = false;
+    return new QCPPainter(&m_image);
+}
+
+void HLGraphPaintBuffer::draw(QCPPainter *painter) const
+{
+    if (m_shown && painter && painter->isActive())
+        painter->drawImage(0, 0, m_image);
+}
+
+void HLGraphPaintBuffer::clear(const QColor &color)
+{
+    const bool base = m_base && m_base->style() != Qt::NoBrush;
+    const QRect covered = base && m_covered && mDevicePixelRatio == 1.0 ? m_covered() & m_image.rect() : QRect();
+    if (base && m_base->style() == Qt::SolidPattern && !covered.isEmpty()) {
+        // Only around the covered part: the strips above, below, left and right of it.
+        QPainter painter(&m_image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QColor c = m_base->color();
+        const QRect all = m_image.rect();
+        painter.fillRect(QRect(all.left(), all.top(), all.width(), covered.top() - all.top()), c);
+        painter.fillRect(QRect(all.left(), covered.bottom() + 1, all.width(), all.bottom() - covered.bottom()), c);
+        painter.fillRect(QRect(all.left(), covered.top(), covered.left() - all.left(), covered.height()), c);
+        painter.fillRect(QRect(covered.right() + 1, covered.top(), all.right() - covered.right(), covered.height()), c);
+    } else if (base && m_base->style() == Qt::SolidPattern) {
+        m_image.fill(m_base->color());
+    } else if (base) {
+        m_image.fill(Qt::transparent);
+        QPainter painter(&m_image);
+        painter.fillRect(QRect(QPoint(), mSize), *m_base);
+    } else if (!m_clean || m_baseFilled || m_cleared != color) {
+        m_image.fill(color);
+    }
+    m_cleared = color;
+    m_baseFilled = base;
+    m_clean = true;
+}
+
+void HLGraphPaintBuffer::reallocateBuffer()
+{
+    setInvalidated();
+    const QSize pixels = (QSizeF(mSize) * mDevicePixelRatio).toSize();
+    m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(mDevicePixelRatio);
+    m_image.fill(Qt::transparent);
+    m_cleared = Qt::transparent;
+    m_baseFilled = false;
+    m_clean = true;
+}
 
 HLGraphPlotChannel::HLGraphPlotChannel(HLGraphPlot *plot, const HLConfigGraphChannel &config)
     : QObject(plot)
@@ -98,6 +161,8 @@ HLGraphPlot::HLGraphPlot(QWidget *parent)
     addLayer(upperLayerName(), layer(layerCount() - 1), QCustomPlot::limBelow);
     m_upperLayer = layer(upperLayerName());
     m_upperLayer->setMode(QCPLayer::lmBuffered);
+    ensurePaintBuffers();
+    connect(this, &QCustomPlot::afterReplot, this, &HLGraphPlot::markUnusedBuffersClean);
 }
 
 HLGraphPlot::~HLGraphPlot()
@@ -186,6 +251,7 @@ void HLGraphPlot::replotBuffers()
     QElapsedTimer timer;
     timer.start();
     updateLayout();
+    ensurePaintBuffers();
     setupPaintBuffers();
     const auto draw = LayerBufferDraw::member();
     for (QCPLayer *layer : qAsConst(mLayers))
@@ -200,6 +266,98 @@ void HLGraphPlot::replotBuffers()
         mReplotTimeAverage = mReplotTime;
     emit afterReplot();
     mReplotting = false;
+}
+
+void HLGraphPlot::ensurePaintBuffers()
+{
+    // QCustomPlot::setupPaintBuffers' count: one, and one more for each buffered layer and for the logical layers
+    // after one; it keeps the buffers it finds.
+    int needed = 1;
+    for (int i = 0; i < mLayers.size(); ++i)
+        if (mLayers.at(i)->mode() == QCPLayer::lmBuffered) {
+            ++needed;
+            if (i + 1 < mLayers.size() && mLayers.at(i + 1)->mode() == QCPLayer::lmLogical)
+                ++needed;
+        }
+    const QSize size = viewport().size();
+    for (QSharedPointer<QCPAbstractPaintBuffer> &buffer : mPaintBuffers)
+        if (!dynamic_cast<HLGraphPaintBuffer *>(buffer.data()))
+            buffer.reset(new HLGraphPaintBuffer(size, mBufferDevicePixelRatio));
+    while (mPaintBuffers.size() < needed)
+        mPaintBuffers.append(QSharedPointer<QCPAbstractPaintBuffer>(new HLGraphPaintBuffer(size, mBufferDevicePixelRatio)));
+    for (int i = 0; i < mPaintBuffers.size(); ++i) {
+        auto *buffer = static_cast<HLGraphPaintBuffer *>(mPaintBuffers.at(i).data());
+        buffer->setBase(i == 0 && mBackgroundPixmap.isNull() ? &mBackgroundBrush : nullptr);
+        if (i == 0)
+            buffer->setCovered([this] { return opaqueAxisRect(); });
+    }
+}
+
+QRect HLGraphPlot::opaqueAxisRect() const
+{
+    // An axis rectangle on the first layer fills its whole rectangle with its background brush.
+    if (mLayers.isEmpty())
+        return QRect();
+    const QList<QCPAxisRect *> rects = axisRects();
+    if (rects.size() != 1)
+        return QRect();
+    const QCPAxisRect *rect = rects.first();
+    const QBrush brush = rect->backgroundBrush();
+    if (!rect->realVisibility() || rect->layer() != mLayers.first() || !rect->background().isNull() ||
+        brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return QRect();
+    return rect->rect();
+}
+
+QVector<bool> HLGraphPlot::buffersInUse() const
+{
+    // The layers of each buffer as setupPaintBuffers assigns them.
+    QVector<bool> used(mPaintBuffers.size(), false);
+    if (!used.isEmpty())
+        used[0] = true;
+    int index = 0;
+    for (int i = 0; i < mLayers.size(); ++i) {
+        const QCPLayer *layer = mLayers.at(i);
+        if (layer->mode() == QCPLayer::lmBuffered)
+            ++index;
+        if (index < used.size() && !used.at(index) && layer->visible()) {
+            const QList<QCPLayerable *> children = layer->children();
+            used[index] = std::any_of(children.begin(), children.end(),
+                                      [](const QCPLayerable *l) { return l->realVisibility(); });
+        }
+        if (layer->mode() == QCPLayer::lmBuffered && i + 1 < mLayers.size() &&
+            mLayers.at(i + 1)->mode() == QCPLayer::lmLogical)
+            ++index;
+    }
+    return used;
+}
+
+void HLGraphPlot::markUnusedBuffersClean()
+{
+    const QVector<bool> used = buffersInUse();
+    for (int i = 0; i < mPaintBuffers.size(); ++i)
+        if (auto *buffer = dynamic_cast<HLGraphPaintBuffer *>(mPaintBuffers.at(i).data()); buffer && !used.at(i))
+            buffer->setClean();
+}
+
+void HLGraphPlot::paintEvent(QPaintEvent *event)
+{
+    const QVector<bool> used = buffersInUse();
+    for (int i = 0; i < mPaintBuffers.size(); ++i)
+        if (auto *buffer = dynamic_cast<HLGraphPaintBuffer *>(mPaintBuffers.at(i).data()))
+            buffer->setShown(used.at(i));
+    // The first buffer holds the background already: no fill of the widget before it.
+    auto *first = mPaintBuffers.isEmpty() ? nullptr : dynamic_cast<HLGraphPaintBuffer *>(mPaintBuffers.first().data());
+    if (!first || !first->baseFilled() || !mBackgroundPixmap.isNull() ||
+        !qFuzzyCompare(devicePixelRatioF(), mBufferDevicePixelRatio)) {
+        QCustomPlot::paintEvent(event);
+        return;
+    }
+    QCPPainter painter(this);
+    if (!painter.isActive())
+        return;
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
+        buffer->draw(&painter);
 }
 
 void HLGraphPlot::refreshLegend()

@@ -9,6 +9,7 @@
 
 #include <qcustomplot.h>
 
+#include <functional>
 #include <memory>
 
 class HLConfigChannel;
@@ -40,6 +41,45 @@ public:
 private:
     HLGraphPlot *m_plot;
     QString m_displayName;
+};
+
+// A paint buffer of the plot: a premultiplied ARGB32 image, which the raster painter blends fastest and the
+// curves fill directly (HLGraphCurve). The plot's first buffer is cleared to the plot's background (setBase), so
+// that the paint copies it instead of filling the widget first; a buffer known to hold nothing since its last clear
+// (setClean) is not cleared again.
+class HLGraphPaintBuffer : public QCPAbstractPaintBuffer
+{
+public:
+    HLGraphPaintBuffer(const QSize &size, double devicePixelRatio);
+    ~HLGraphPaintBuffer() override;
+
+    QCPPainter *startPainting() override;
+    void draw(QCPPainter *painter) const override;
+    void clear(const QColor &color) override;
+    const QImage &image() const { return m_image; }
+    // Whether draw() shows the buffer; the plot leaves out buffers of layers with nothing visible.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown) { m_shown = shown; }
+    // The brush clear() fills instead of its colour (not owned; null: the colour); whether the last clear did.
+    void setBase(const QBrush *brush) { m_base = brush; }
+    // Asked at each clear with a solid base: the part of the buffer its first layer covers with opaque colour
+    // anyway, which the clear leaves as it is.
+    void setCovered(std::function<QRect()> covered) { m_covered = std::move(covered); }
+    bool baseFilled() const { return m_baseFilled; }
+    // Nothing was painted since the last clear.
+    void setClean() { m_clean = true; }
+
+protected:
+    void reallocateBuffer() override;
+
+private:
+    QImage m_image;
+    const QBrush *m_base = nullptr;
+    std::function<QRect()> m_covered;
+    QColor m_cleared;
+    bool m_shown = true;
+    bool m_clean = false;
+    bool m_baseFilled = false;
 };
 
 // "Load data...." in the middle of the plot while loading lasts longer than the appearance's delay.
@@ -134,8 +174,19 @@ protected:
     // The viewport follows the widget and the layout that size, then every size-dependent item is told, then a
     // replot with a queued repaint.
     void resizeEvent(QResizeEvent *event) override;
+    // The stock paint, without the buffers of layers that have nothing visible.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // As many HLGraphPaintBuffers as the layers need, before QCustomPlot would make buffers of its own.
+    void ensurePaintBuffers();
+    // For each paint buffer, whether a layer drawn into it has a visible layerable (the first one always).
+    QVector<bool> buffersInUse() const;
+    // After a replot: buffers not in use hold nothing.
+    void markUnusedBuffersClean();
+    // The axis rectangle the background layer fills with an opaque solid brush (empty when there is none).
+    QRect opaqueAxisRect() const;
+
     QString m_elementName;
     std::unique_ptr<HLGraphLayout> m_layout;
     const HLConfigGraphAppear *m_appear = nullptr;

@@ -4,6 +4,7 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/dataview/hlgraphcurve.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 
@@ -299,7 +300,7 @@ HLTimeGraphPlotChannel::HLTimeGraphPlotChannel(HLGraphPlot *plot, const HLConfig
                                                const HLConfigChannel *channel, QCPAxis *valueAxis,
                                                const HLConfigChannelValueDisplayFormat *format)
     : HLGraphPlotChannel(plot, config)
-    , m_graph(plot->addGraph(plot->xAxis, valueAxis ? valueAxis : plot->yAxis))
+    , m_graph(new HLGraphCurve(plot->xAxis, valueAxis ? valueAxis : plot->yAxis))
     , m_dt(sampleInterval(channel))
 {
     m_graph->setName(displayName());

@@ -127,6 +127,7 @@ class TstPlot final : public HLGraphPlot
 {
 public:
     using HLGraphPlot::createChannels;
+    const QList<QSharedPointer<QCPAbstractPaintBuffer>> &paintBuffers() const { return mPaintBuffers; }
 
     QStringList calls;
     QStringList skip;

@@ -112,6 +112,116 @@ private slots:
         QCOMPARE(picture(&plot), buffered);
     }
 
+    // The paint buffers are premultiplied images, stock replots included, the first one filled with the plot's
+    // background; a buffer whose layers show nothing is left out of the paint until one of them shows something
+    // again, even when only that layer is replotted.
+    void paintBuffers()
+    {
+        PlotFixture fx;
+        TstPlot plot;
+        plot.setupLayout(*fx.graph);
+        plot.applyBackground(fx.look());
+        plot.createChannels(*fx.graph);
+        plot.xAxis->setRange(0, 10);
+        plot.yAxis->setRange(-1.2, 1.2);
+        for (int i = 0; i < plot.graphCount(); ++i)
+            fillSine(plot.graph(i), i);
+        auto *marker = new QCPItemRect(&plot);
+        marker->setLayer(plot.upperLayer());
+        marker->topLeft->setCoords(2, 1);
+        marker->bottomRight->setCoords(4, -1);
+        marker->setBrush(QBrush(Qt::red));
+        marker->setVisible(false);
+        plot.setBackground(QBrush(QColor(10, 200, 30)));
+        plot.resize(480, 320);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(plot.paintBuffers().size(), 3);
+        QVERIFY(dynamic_cast<HLGraphPaintBuffer *>(plot.paintBuffers().first().data())->baseFilled());
+        for (const auto &buffer : plot.paintBuffers()) {
+            auto *image = dynamic_cast<HLGraphPaintBuffer *>(buffer.data());
+            QVERIFY(image);
+            QCOMPARE(image->image().format(), QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(image->image().size(), plot.size());
+        }
+        const QImage hidden = picture(&plot);
+        QCOMPARE(hidden.pixelColor(0, 0), QColor(10, 200, 30));
+
+        marker->setVisible(true);
+        plot.upperLayer()->replot();
+        plot.repaint();
+        const QImage shown = picture(&plot);
+        QCOMPARE(shown.pixelColor(plot.xAxis->coordToPixel(3), plot.yAxis->coordToPixel(0)), QColor(Qt::red));
+        marker->setVisible(false);
+        plot.upperLayer()->replot();
+        plot.repaint();
+        QCOMPARE(picture(&plot), hidden);
+    }
+
+    // The first buffer is cleared only around an axis rectangle that its opaque background fills; when the
+    // rectangle shrinks, the part it left is cleared again.
+    void firstBufferAroundAxisRect()
+    {
+        const auto make = [](TstPlot &plot, int margin) {
+            plot.setBackground(QBrush(QColor(230, 230, 250)));
+            plot.axisRect()->setBackground(QBrush(Qt::yellow));
+            plot.axisRect()->setAutoMargins(QCP::msNone);
+            plot.axisRect()->setMargins(QMargins(margin, margin, margin, margin));
+            plot.resize(300, 200);
+        };
+        TstPlot shrunk;
+        make(shrunk, 20);
+        shrunk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shrunk));
+        shrunk.replotBuffers();
+        shrunk.axisRect()->setMargins(QMargins(60, 60, 60, 60));
+        shrunk.replotBuffers();
+        shrunk.repaint();
+        TstPlot fresh;
+        make(fresh, 60);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.replotBuffers();
+        fresh.repaint();
+        const QImage picture = ::picture(&shrunk);
+        QCOMPARE(picture.pixelColor(30, 30), QColor(230, 230, 250));
+        QCOMPARE(picture, ::picture(&fresh));
+    }
+
+    // A channel's legend item measures its text once, and again after a rename, a font or an icon size change:
+    // always the stock item's size.
+    void legendItemSize()
+    {
+        QCustomPlot plot;
+        QCPGraph *graph = plot.addGraph();
+        graph->setName("Pressure");
+        auto *ours = new HLGraphLegendItem(plot.legend, graph);
+        auto *stock = new QCPPlottableLegendItem(plot.legend, graph);
+        plot.legend->addItem(ours);
+        plot.legend->addItem(stock);
+        const auto same = [&] {
+            const QSize size = static_cast<QCPLayoutElement *>(ours)->minimumOuterSizeHint();
+            return size == static_cast<QCPLayoutElement *>(stock)->minimumOuterSizeHint() ? size : QSize();
+        };
+        const QSize first = same();
+        QVERIFY(first.isValid());
+        QCOMPARE(same(), first);
+        graph->setName("Pressure of the second tank");
+        const QSize renamed = same();
+        QVERIFY(renamed.width() > first.width());
+        QFont font = ours->font();
+        font.setPointSize(font.pointSize() * 2);
+        ours->setFont(font);
+        stock->setFont(font);
+        QVERIFY(same().height() > renamed.height());
+        plot.legend->setIconSize(60, 40);
+        QCOMPARE(same().height(), 40 + ours->margins().top() + ours->margins().bottom());
+        ours->setMargins(QMargins(9, 9, 9, 9));
+        stock->setMargins(QMargins(9, 9, 9, 9));
+        QCOMPARE(same().height(), 58);
+    }
+
     void replotBuffersTimes()
     {
         TstPlot plot;
