@@ -21,51 +21,33 @@ HLUnitDisplayValueConfigWidget *valueEditor(QWidget &page, const char *name)
 }
 } // namespace
 
-HLDataConverterCurrentShuntConfig &HLDataConverterCurrentShuntConfigOp::shunt(HLConfigChannelDataConverter &config)
+namespace {
+using Shunt = HLDataConverterCurrentShuntConfig;
+
+const HLEditProperty<Shunt, bool> &method()
 {
-    return static_cast<HLDataConverterCurrentShuntConfig &>(config);
+    static const HLEditProperty<Shunt, bool> p =
+        HLEditProperty<Shunt, bool>(QStringLiteral("method"), &Shunt::method, &Shunt::setMethod)
+            .withText([](const QString &name, bool from, bool to) {
+                return QCoreApplication::translate("HLDataConverterCurrentShuntParamsWidget",
+                                                   "Change %1 definition method from '%2' to '%3'")
+                    .arg(name, HLDataConverterCurrentShuntConfigOpSetMethod::methodText(from),
+                         HLDataConverterCurrentShuntConfigOpSetMethod::methodText(to));
+            });
+    return p;
 }
+} // namespace
 
 HLDataConverterCurrentShuntConfigOpSetMethod::HLDataConverterCurrentShuntConfigOpSetMethod(bool oldMethod,
                                                                                            bool newMethod)
-    : m_old(oldMethod)
-    , m_new(newMethod)
+    : HLPropertySubOp(QStringLiteral("cur_shunt_method"), method(), oldMethod, newMethod)
 {}
 
 QString HLDataConverterCurrentShuntConfigOpSetMethod::methodText(bool method)
 {
-    return method ? tr("Nominal voltage and current values") : tr("Resistance value");
-}
-
-QString HLDataConverterCurrentShuntConfigOpSetMethod::description(const QString &parentName) const
-{
-    return tr("Change %1 definition method from '%2' to '%3'").arg(parentName, methodText(m_old), methodText(m_new));
-}
-
-void HLDataConverterCurrentShuntConfigOpSetMethod::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    shunt(config).setMethod(m_new);
-}
-
-void HLDataConverterCurrentShuntConfigOpSetMethod::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    shunt(config).setMethod(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterCurrentShuntConfigOpSetMethod::wgtUpdater() const
-{
-    class HLDataConverterCurrentShuntBgWgtUpdaterMethod final : public HLDataConverterParamsBgWgtUpdater
-    {
-    public:
-        void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            if (auto *box = widget.findChild<HLComboBox *>(QStringLiteral("method")))
-                box->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataConverterCurrentShuntBgWgtUpdaterMethod updater;
-    return updater;
+    return method ? QCoreApplication::translate("HLDataConverterCurrentShuntParamsWidget",
+                                                "Nominal voltage and current values")
+                  : QCoreApplication::translate("HLDataConverterCurrentShuntParamsWidget", "Resistance value");
 }
 
 QString HLDataConverterCurrentShuntConfigOpRParams::childName(const QString &parentName) const

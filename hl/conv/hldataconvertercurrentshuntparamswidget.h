@@ -2,6 +2,7 @@
 #define HLDATACONVERTERCURRENTSHUNTPARAMSWIDGET_H
 
 #include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlpropertysubop.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 
 #include <QCoreApplication>
@@ -14,31 +15,15 @@ class HLDataConverterCurrentShuntParamsWidget;
 class QLabel;
 class QStackedWidget;
 
-class HLDataConverterCurrentShuntConfigOp : public HLDataConverterConfigSubOp
-{
-protected:
-    static HLDataConverterCurrentShuntConfig &shunt(HLConfigChannelDataConverter &config);
-};
-
 // The way R is given: its value (false) or the nominal voltage and current (true).
-class HLDataConverterCurrentShuntConfigOpSetMethod final : public HLDataConverterCurrentShuntConfigOp
+class HLDataConverterCurrentShuntConfigOpSetMethod final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterCurrentShuntConfig, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterCurrentShuntParamsWidget)
 public:
     HLDataConverterCurrentShuntConfigOpSetMethod(bool oldMethod, bool newMethod);
-    QString mergeKey() const override { return QStringLiteral("cur_shunt_method"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
 
     // The text of a method as the page shows it.
     static QString methodText(bool method);
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 class HLDataConverterCurrentShuntConfigOpRParams;

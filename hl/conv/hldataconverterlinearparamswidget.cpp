@@ -44,11 +44,6 @@ private:
     Pick m_pick;
 };
 
-QWidget *named(QWidget &page, const char *name)
-{
-    return page.findChild<QWidget *>(QLatin1String(name));
-}
-
 void setupValueEdit(HLDoubleSpinBox *box, const QString &name, int decimals, double min, double max)
 {
     box->setObjectName(name);
@@ -76,16 +71,62 @@ QString HLDataConverterLinearConfigOp::tr(const char *text)
     return QCoreApplication::translate(context, text);
 }
 
-HLDataConverterLinearConfigOpFlag::HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config,
-                                                                     Flag flag, bool newValue)
-    : m_flag(flag)
-    , m_old(flag == Flag::Method ? config.pointsMethod() : flag == Flag::BPlace ? config.bToInput() : config.kDivisor())
-    , m_new(newValue)
-{}
+namespace {
+using Linear = HLDataConverterLinearConfig;
+using Flag = HLDataConverterLinearConfigOpFlag::Flag;
 
-QString HLDataConverterLinearConfigOpFlag::mergeKey() const
+HLEditProperty<Linear, bool> flagProperty(const char *key, bool (Linear::*get)() const, void (Linear::*set)(bool),
+                                          Flag flag, const char *text)
 {
-    switch (m_flag) {
+    return HLEditProperty<Linear, bool>(QLatin1String(key), get, set)
+        .withText([flag, text](const QString &name, bool from, bool to) {
+            return QCoreApplication::translate(context, text)
+                .arg(name, HLDataConverterLinearConfigOpFlag::valueText(flag, from),
+                     HLDataConverterLinearConfigOpFlag::valueText(flag, to));
+        });
+}
+
+// By Flag.
+const HLEditProperty<Linear, bool> &flagProperty(Flag flag)
+{
+    static const HLEditProperty<Linear, bool> properties[] = {
+        flagProperty("method", &Linear::pointsMethod, &Linear::setPointsMethod, Flag::Method,
+                     QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                                       "Change %1 linear conversion  method from '%2' to '%3'")),
+        flagProperty("bPlace", &Linear::bToInput, &Linear::setBToInput, Flag::BPlace,
+                     QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                                       "Change %1 linear conversion B coefficient apply place from '%2' to '%3'")),
+        flagProperty("kOp", &Linear::kDivisor, &Linear::setKDivisor, Flag::KMode,
+                     QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                                       "Change %1 linear conversion K coefficient apply mode from '%2' to '%3'"))};
+    return properties[static_cast<int>(flag)];
+}
+
+HLEditProperty<Linear, double> coefProperty(const char *key, double (Linear::*get)() const, void (Linear::*set)(double),
+                                            const char *text)
+{
+    return HLEditProperty<Linear, double>(QLatin1String(key), get, set)
+        .withText([text](const QString &name, double from, double to) {
+            return QCoreApplication::translate(context, text).arg(name).arg(from).arg(to);
+        });
+}
+
+const HLEditProperty<Linear, double> &coefProperty(bool isK)
+{
+    static const HLEditProperty<Linear, double> k =
+        coefProperty("k", &Linear::coefK, &Linear::setCoefK,
+                     QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                                       "Change %1 linear conversion K coefficient from %2 to %3"));
+    static const HLEditProperty<Linear, double> b =
+        coefProperty("b", &Linear::coefB, &Linear::setCoefB,
+                     QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
+                                       "Change %1 linear conversion B coefficient from %2 to %3"));
+    return isK ? k : b;
+}
+
+QString flagKey(Flag flag)
+{
+    switch (flag) {
     case Flag::Method:
         return QStringLiteral("linconv_method");
     case Flag::BPlace:
@@ -95,128 +136,41 @@ QString HLDataConverterLinearConfigOpFlag::mergeKey() const
     }
     return QStringLiteral("linconv_manual_k_mode");
 }
+} // namespace
+
+HLDataConverterLinearConfigOpFlag::HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config,
+                                                                     Flag flag, bool newValue)
+    : HLPropertySubOp(flagKey(flag), flagProperty(flag), config, newValue)
+{}
 
 QString HLDataConverterLinearConfigOpFlag::valueText(Flag flag, bool value)
 {
+    const char *text = nullptr;
     switch (flag) {
     case Flag::Method:
-        return value ? tr("Points") : tr("Coefficients");
-    case Flag::BPlace:
-        return value ? tr("Original value") : tr("Result");
-    case Flag::KMode:
-        break;
-    }
-    return value ? tr("Divisor") : tr("Multiplier");
-}
-
-QString HLDataConverterLinearConfigOpFlag::description(const QString &parentName) const
-{
-    static const char *const texts[] = {
-        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion  method from '%2' to '%3'"),
-        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
-                          "Change %1 linear conversion B coefficient apply place from '%2' to '%3'"),
-        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget",
-                          "Change %1 linear conversion K coefficient apply mode from '%2' to '%3'")};
-    return tr(texts[static_cast<int>(m_flag)]).arg(parentName, valueText(m_flag, m_old), valueText(m_flag, m_new));
-}
-
-void HLDataConverterLinearConfigOpFlag::apply(HLDataConverterLinearConfig &config, bool value) const
-{
-    switch (m_flag) {
-    case Flag::Method:
-        config.setPointsMethod(value);
+        text = value ? QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Points")
+                     : QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Coefficients");
         break;
     case Flag::BPlace:
-        config.setBToInput(value);
+        text = value ? QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Original value")
+                     : QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Result");
         break;
     case Flag::KMode:
-        config.setKDivisor(value);
+        text = value ? QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Divisor")
+                     : QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Multiplier");
         break;
     }
-}
-
-void HLDataConverterLinearConfigOpFlag::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    apply(linear(config), m_new);
-}
-
-void HLDataConverterLinearConfigOpFlag::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    apply(linear(config), m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterLinearConfigOpFlag::wgtUpdater() const
-{
-    static const HLDataConverterLinearBgWgtUpdater method(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &) {
-            return named(page, "method");
-        });
-    static const HLDataConverterLinearBgWgtUpdater bPlace(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &) {
-            return named(page, "bPlace");
-        });
-    static const HLDataConverterLinearBgWgtUpdater kMode(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &) {
-            return named(page, "kOp");
-        });
-    return m_flag == Flag::Method ? method : m_flag == Flag::BPlace ? bPlace : kMode;
+    return QCoreApplication::translate(context, text);
 }
 
 HLDataConverterLinearConfigOpCoef::HLDataConverterLinearConfigOpCoef(const HLDataConverterLinearConfig &config,
                                                                      bool isK, double newValue)
-    : m_isK(isK)
-    , m_old(isK ? config.coefK() : config.coefB())
-    , m_new(newValue)
+    : HLPropertySubOp(isK ? QStringLiteral("linconv_manual_k") : QStringLiteral("linconv_manual_b"), coefProperty(isK),
+                      config, newValue)
 {}
 
-QString HLDataConverterLinearConfigOpCoef::mergeKey() const
-{
-    return m_isK ? QStringLiteral("linconv_manual_k") : QStringLiteral("linconv_manual_b");
-}
-
-QString HLDataConverterLinearConfigOpCoef::description(const QString &parentName) const
-{
-    static const char *const texts[] = {
-        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion B coefficient from %2 to %3"),
-        QT_TRANSLATE_NOOP("HLDataConverterLinearParamsWidget", "Change %1 linear conversion K coefficient from %2 to %3")};
-    return tr(texts[m_isK ? 1 : 0])
-        .arg(parentName)
-        .arg(m_old)
-        .arg(m_new);
-}
-
-bool HLDataConverterLinearConfigOpCoef::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConverterLinearConfigOpCoef::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    if (m_isK)
-        linear(config).setCoefK(m_new);
-    else
-        linear(config).setCoefB(m_new);
-}
-
-void HLDataConverterLinearConfigOpCoef::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    if (m_isK)
-        linear(config).setCoefK(m_old);
-    else
-        linear(config).setCoefB(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterLinearConfigOpCoef::wgtUpdater() const
-{
-    static const HLDataConverterLinearBgWgtUpdater k(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &) { return named(page, "k"); });
-    static const HLDataConverterLinearBgWgtUpdater b(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &) { return named(page, "b"); });
-    return m_isK ? k : b;
-}
-
-HLDataConverterLinearConfigOpSetPoint::HLDataConverterLinearConfigOpSetPoint(
-    const HLDataConverterLinearConfig &config, bool isResult, int index, double newValue)
+HLDataConverterLinearConfigOpSetPoint::HLDataConverterLinearConfigOpSetPoint(const HLDataConverterLinearConfig &config,
+                                                                             bool isResult, int index, double newValue)
     : m_isResult(isResult)
     , m_index(index)
     , m_unit(isResult ? &config.outDataDescr()->valueUnit() : &config.input()->valueUnit())
@@ -334,9 +288,10 @@ HLDataConverterLinearParamsWidget::HLDataConverterLinearParamsWidget(QWidget *pa
     for (int result = 0; result < 2; ++result) {
         for (int index = 0; index < 2; ++index) {
             auto *edit = new HLUnitValueEdit(m_pointsGroup);
-            setupValueEdit(edit, QStringLiteral("pt%1%2").arg(index + 1).arg(result ? QStringLiteral("out")
-                                                                                    : QStringLiteral("in")),
-                           3, -999999, 999999);
+            setupValueEdit(
+                edit,
+                QStringLiteral("pt%1%2").arg(index + 1).arg(result ? QStringLiteral("out") : QStringLiteral("in")), 3,
+                -999999, 999999);
             points->addWidget(edit, index + 1, result + 1);
             m_pt[result][index] = edit;
         }
@@ -408,7 +363,8 @@ void HLDataConverterLinearParamsWidget::setManualB()
 void HLDataConverterLinearParamsWidget::setPoint(bool isResult, int index)
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterLinearConfigOpSetPoint(*m_conv, isResult, index, pointEdit(isResult, index)->value()));
+        execSubOp(
+            new HLDataConverterLinearConfigOpSetPoint(*m_conv, isResult, index, pointEdit(isResult, index)->value()));
 }
 
 void HLDataConverterLinearParamsWidget::uiStateUpdate()
@@ -460,10 +416,11 @@ void HLDataConverterLinearParamsWidget::retranslateUi()
 void HLDataConverterLinearParamsWidget::retranslateItems()
 {
     using Flag = HLDataConverterLinearConfigOpFlag::Flag;
-    const QList<QPair<HLComboBox *, Flag>> boxes{{m_method, Flag::Method}, {m_kOp, Flag::KMode}, {m_bPlace, Flag::BPlace}};
+    const QList<QPair<HLComboBox *, Flag>> boxes{
+        {m_method, Flag::Method}, {m_kOp, Flag::KMode}, {m_bPlace, Flag::BPlace}};
     for (const auto &box : boxes) {
         for (int i = 0; i < box.first->count(); ++i)
-            box.first->setItemText(i, HLDataConverterLinearConfigOpFlag::valueText(box.second,
-                                                                                  box.first->itemData(i).toBool()));
+            box.first->setItemText(
+                i, HLDataConverterLinearConfigOpFlag::valueText(box.second, box.first->itemData(i).toBool()));
     }
 }

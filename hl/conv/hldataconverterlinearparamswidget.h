@@ -1,12 +1,13 @@
 #ifndef HLDATACONVERTERLINEARPARAMSWIDGET_H
 #define HLDATACONVERTERLINEARPARAMSWIDGET_H
 
+#include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlpropertysubop.h"
 
 #include <QCoreApplication>
 
 class HLComboBox;
-class HLDataConverterLinearConfig;
 class HLDoubleSpinBox;
 class HLUnitValueEdit;
 class QGroupBox;
@@ -26,28 +27,15 @@ protected:
 };
 
 // A bool setting of the linear converter: the method, the place of B or the mode of K.
-class HLDataConverterLinearConfigOpFlag : public HLDataConverterLinearConfigOp
+class HLDataConverterLinearConfigOpFlag
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterLinearConfig, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterLinearParamsWidget)
 public:
-    enum class Flag { Method, BPlace, KMode }; // in this order: indexes of the description texts
+    enum class Flag { Method, BPlace, KMode };
     HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config, Flag flag, bool newValue);
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
 
     // The text of a value of the flag as the page shows it.
     static QString valueText(Flag flag, bool value);
-
-private:
-    void apply(HLDataConverterLinearConfig &config, bool value) const;
-
-    Flag m_flag;
-    bool m_old;
-    bool m_new;
 };
 
 class HLDataConverterLinearConfigOpSetMethod final : public HLDataConverterLinearConfigOpFlag
@@ -75,21 +63,11 @@ public:
 };
 
 // A coefficient of the linear converter: K or B.
-class HLDataConverterLinearConfigOpCoef : public HLDataConverterLinearConfigOp
+class HLDataConverterLinearConfigOpCoef
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterLinearConfig, double>
 {
 public:
     HLDataConverterLinearConfigOpCoef(const HLDataConverterLinearConfig &config, bool isK, double newValue);
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    bool m_isK;
-    double m_old;
-    double m_new;
 };
 
 class HLDataConverterLinearConfigOpSetManualK final : public HLDataConverterLinearConfigOpCoef

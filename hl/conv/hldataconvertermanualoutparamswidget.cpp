@@ -1,6 +1,5 @@
 #include "hl/conv/hldataconvertermanualoutparamswidget.h"
 
-#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunit.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
@@ -38,122 +37,104 @@ public:
 private:
     Pick m_pick;
 };
+
+using Out = HLConfigChannelDataConverterManualOut;
+
+QString outTr(const char *text)
+{
+    return QCoreApplication::translate("HLDataConverterManualOutConfigOp", text);
+}
+
+HLEditProperty<Out, double> rangeValue(const char *key, double (Out::*get)() const, void (Out::*set)(double),
+                                       const char *text)
+{
+    return HLEditProperty<Out, double>(QLatin1String(key), get, set)
+        .withText([text](const QString &name, double from, double to) {
+            return outTr(text).arg(name, QString::number(from, 'g', QLocale::FloatingPointShortest),
+                                   QString::number(to, 'g', QLocale::FloatingPointShortest));
+        });
+}
+
+const HLEditProperty<Out, double> &maxValue()
+{
+    static const HLEditProperty<Out, double> p = rangeValue(
+        "max", &Out::manualOutMax, &Out::setManualOutMaxValue,
+        QT_TRANSLATE_NOOP("HLDataConverterManualOutConfigOp", "Change %1 result range maximum value from %2 to %3 %4"));
+    return p;
+}
+
+const HLEditProperty<Out, double> &minValue()
+{
+    static const HLEditProperty<Out, double> p = rangeValue(
+        "min", &Out::manualOutMin, &Out::setManualOutMinValue,
+        QT_TRANSLATE_NOOP("HLDataConverterManualOutConfigOp", "Change %1 result range minumum value from %2 to %3 %4"));
+    return p;
+}
+
+const HLEditProperty<Out, const Acq::Unit *> &unitProperty()
+{
+    static const HLEditProperty<Out, const Acq::Unit *> p =
+        HLEditProperty<Out, const Acq::Unit *>(
+            QStringLiteral("unit"), [](const Out &out) { return &out.outUnit(); },
+            [](Out &out, const Acq::Unit *unit) { out.setManualOutUnit(unit); })
+            .withText([](const QString &name, const Acq::Unit *from, const Acq::Unit *to) {
+                return outTr(QT_TRANSLATE_NOOP("HLDataConverterManualOutConfigOp",
+                                               "Change %1 result range units from '%2' to '%3'"))
+                    .arg(name, from->pluralName(), to->pluralName());
+            });
+    return p;
+}
+
+const HLEditProperty<Out, bool> &autoRange()
+{
+    static const HLEditProperty<Out, bool> p =
+        HLEditProperty<Out, bool>(QStringLiteral("autoRange"), &Out::isAutoOutRange, &Out::setAutoOutRangeEnabled)
+            .withText([](const QString &name, bool, bool on) {
+                return outTr(QT_TRANSLATE_NOOP("HLDataConverterManualOutConfigOp",
+                                               "%2 %1 result range automatic calculation"))
+                    .arg(name, HLConfigModificationOpsTextHelpers::enableText(on));
+            });
+    return p;
+}
+
 } // namespace
 
-HLConfigChannelDataConverterManualOut &HLDataConverterManualOutConfigOp::manualOut(HLConfigChannelDataConverter &config)
+HLDataConverterManualOutConfigOpMaxVal::HLDataConverterManualOutConfigOpMaxVal(
+    const HLConfigChannelDataConverterManualOut &config, double newValue)
+    : HLDataConverterManualOutConfigOp(QStringLiteral("mout_max_value"), maxValue(), config, newValue)
 {
-    return static_cast<HLConfigChannelDataConverterManualOut &>(config);
+    static const HLDataConverterManualOutFocus updater(
+        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->maxBox(); });
+    setWgtUpdater(updater);
+    setTextArg(config.outUnit().symbol());
 }
 
-HLDataConverterManualOutConfigOpRangeVal::HLDataConverterManualOutConfigOpRangeVal(
-    const HLConfigChannelDataConverterManualOut &config, bool isMax, double newValue)
-    : m_isMax(isMax)
-    , m_old(isMax ? config.manualOutMax() : config.manualOutMin())
-    , m_new(newValue)
-    , m_unit(&config.outUnit())
-{}
-
-QString HLDataConverterManualOutConfigOpRangeVal::mergeKey() const
+HLDataConverterManualOutConfigOpMinVal::HLDataConverterManualOutConfigOpMinVal(
+    const HLConfigChannelDataConverterManualOut &config, double newValue)
+    : HLDataConverterManualOutConfigOp(QStringLiteral("mout_min_value"), minValue(), config, newValue)
 {
-    return m_isMax ? QStringLiteral("mout_max_value") : QStringLiteral("mout_min_value");
-}
-
-QString HLDataConverterManualOutConfigOpRangeVal::description(const QString &parentName) const
-{
-    const QString text = m_isMax ? tr("Change %1 result range maximum value from %2 to %3 %4")
-                                 : tr("Change %1 result range minumum value from %2 to %3 %4");
-    return text.arg(parentName, QString::number(m_old, 'g', QLocale::FloatingPointShortest),
-                    QString::number(m_new, 'g', QLocale::FloatingPointShortest), m_unit->symbol());
-}
-
-bool HLDataConverterManualOutConfigOpRangeVal::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConverterManualOutConfigOpRangeVal::apply(HLConfigChannelDataConverter &config, double value) const
-{
-    if (m_isMax)
-        manualOut(config).setManualOutMaxValue(value);
-    else
-        manualOut(config).setManualOutMinValue(value);
-}
-
-void HLDataConverterManualOutConfigOpRangeVal::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    apply(config, m_new);
-}
-
-void HLDataConverterManualOutConfigOpRangeVal::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    apply(config, m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpRangeVal::wgtUpdater() const
-{
-    static const HLDataConverterManualOutFocus max(
-        [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->maxBox(); });
-    static const HLDataConverterManualOutFocus min(
-        [](HLDataConverterManualOutParamsWidget &page) { return page.outRange()->minBox(); });
-    return m_isMax ? max : min;
+    static const HLDataConverterManualOutFocus updater(
+        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->minBox(); });
+    setWgtUpdater(updater);
+    setTextArg(config.outUnit().symbol());
 }
 
 HLDataConverterManualOutConfigOpUnit::HLDataConverterManualOutConfigOpUnit(
     const HLConfigChannelDataConverterManualOut &config, const Acq::Unit &newUnit)
-    : m_old(&config.outUnit())
-    , m_new(&newUnit)
-{}
-
-QString HLDataConverterManualOutConfigOpUnit::description(const QString &parentName) const
-{
-    return tr("Change %1 result range units from '%2' to '%3'")
-        .arg(parentName, m_old->pluralName(), m_new->pluralName());
-}
-
-void HLDataConverterManualOutConfigOpUnit::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setManualOutUnit(m_new);
-}
-
-void HLDataConverterManualOutConfigOpUnit::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setManualOutUnit(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpUnit::wgtUpdater() const
+    : HLPropertySubOp(QStringLiteral("mout_unit"), unitProperty(), config, &newUnit)
 {
     static const HLDataConverterManualOutFocus updater(
         [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->unitBox(); });
-    return updater;
+    setWgtUpdater(updater);
 }
 
 HLDataConverterManualOutConfigOpAutoRangeEn::HLDataConverterManualOutConfigOpAutoRangeEn(
     const HLConfigChannelDataConverterManualOut &config, bool enable)
-    : m_old(config.isAutoOutRange())
-    , m_new(enable)
-{}
-
-QString HLDataConverterManualOutConfigOpAutoRangeEn::description(const QString &parentName) const
-{
-    return tr("%2 %1 result range automatic calculation")
-        .arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLDataConverterManualOutConfigOpAutoRangeEn::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setAutoOutRangeEnabled(m_new);
-}
-
-void HLDataConverterManualOutConfigOpAutoRangeEn::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    manualOut(config).setAutoOutRangeEnabled(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterManualOutConfigOpAutoRangeEn::wgtUpdater() const
+    : HLPropertySubOp(QStringLiteral("mout_autorange_en"), autoRange(), config, enable)
 {
     static const HLDataConverterManualOutFocus updater(
         [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.autoRangeBox(); });
-    return updater;
+    setWgtUpdater(updater);
 }
 
 HLDataConverterManualOutParamsWidget::HLDataConverterManualOutParamsWidget(HLDataConverterParamsWidget *inner)

@@ -1,11 +1,12 @@
 #ifndef HLDATACONVERTERMANUALOUTPARAMSWIDGET_H
 #define HLDATACONVERTERMANUALOUTPARAMSWIDGET_H
 
+#include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
 #include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlpropertysubop.h"
 
 #include <QCoreApplication>
 
-class HLConfigChannelDataConverterManualOut;
 class HLDataRangeConfigWidget;
 class QCheckBox;
 class QGroupBox;
@@ -16,86 +17,35 @@ namespace Acq {
 class Unit;
 }
 
-// The sub-operations of the output range page: over the converter as HLConfigChannelDataConverterManualOut.
-class HLDataConverterManualOutConfigOp : public HLDataConverterConfigSubOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
-protected:
-    static HLConfigChannelDataConverterManualOut &manualOut(HLConfigChannelDataConverter &config);
-};
+// The sub-operations of the output range page: declared properties of the converter as
+// HLConfigChannelDataConverterManualOut.
+using HLDataConverterManualOutConfigOp =
+    HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, double>;
 
-// A manual output range end: the maximum or the minimum.
-class HLDataConverterManualOutConfigOpRangeVal : public HLDataConverterManualOutConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
-public:
-    HLDataConverterManualOutConfigOpRangeVal(const HLConfigChannelDataConverterManualOut &config, bool isMax,
-                                             double newValue);
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    void apply(HLConfigChannelDataConverter &config, double value) const;
-
-    bool m_isMax;
-    double m_old;
-    double m_new;
-    const Acq::Unit *m_unit;
-};
-
-class HLDataConverterManualOutConfigOpMaxVal final : public HLDataConverterManualOutConfigOpRangeVal
+class HLDataConverterManualOutConfigOpMaxVal final : public HLDataConverterManualOutConfigOp
 {
 public:
-    HLDataConverterManualOutConfigOpMaxVal(const HLConfigChannelDataConverterManualOut &config, double newValue)
-        : HLDataConverterManualOutConfigOpRangeVal(config, true, newValue)
-    {}
+    HLDataConverterManualOutConfigOpMaxVal(const HLConfigChannelDataConverterManualOut &config, double newValue);
 };
 
-class HLDataConverterManualOutConfigOpMinVal final : public HLDataConverterManualOutConfigOpRangeVal
+class HLDataConverterManualOutConfigOpMinVal final : public HLDataConverterManualOutConfigOp
 {
 public:
-    HLDataConverterManualOutConfigOpMinVal(const HLConfigChannelDataConverterManualOut &config, double newValue)
-        : HLDataConverterManualOutConfigOpRangeVal(config, false, newValue)
-    {}
+    HLDataConverterManualOutConfigOpMinVal(const HLConfigChannelDataConverterManualOut &config, double newValue);
 };
 
-class HLDataConverterManualOutConfigOpUnit final : public HLDataConverterManualOutConfigOp
+class HLDataConverterManualOutConfigOpUnit final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, const Acq::Unit *>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
 public:
-    HLDataConverterManualOutConfigOpUnit(const HLConfigChannelDataConverterManualOut &config,
-                                         const Acq::Unit &newUnit);
-    QString mergeKey() const override { return QStringLiteral("mout_unit"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    const Acq::Unit *m_old;
-    const Acq::Unit *m_new;
+    HLDataConverterManualOutConfigOpUnit(const HLConfigChannelDataConverterManualOut &config, const Acq::Unit &newUnit);
 };
 
-class HLDataConverterManualOutConfigOpAutoRangeEn final : public HLDataConverterManualOutConfigOp
+class HLDataConverterManualOutConfigOpAutoRangeEn final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, bool>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterManualOutConfigOp)
 public:
     HLDataConverterManualOutConfigOpAutoRangeEn(const HLConfigChannelDataConverterManualOut &config, bool enable);
-    QString mergeKey() const override { return QStringLiteral("mout_autorange_en"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // The page of every converter with an automatic or manual output range: the input range ("Original Range"),

@@ -15,53 +15,43 @@ QList<QVariant> rtdTypes()
         types.append(QVariant::fromValue(type));
     return types;
 }
+using RTD = HLDataConverterRTDConfig;
+
+const HLEditProperty<RTD, const HLDataConverterRTDType *> &rtdType()
+{
+    static const HLEditProperty<RTD, const HLDataConverterRTDType *> p =
+        HLEditProperty<RTD, const HLDataConverterRTDType *>(QStringLiteral("type"), &RTD::type, &RTD::setType)
+            .withText([](const QString &name, const HLDataConverterRTDType *from, const HLDataConverterRTDType *to) {
+                return QCoreApplication::translate("HLDataConverterRTDConfigWidget",
+                                                   "Change %1 rtd type from '%2' to '%3'")
+                    .arg(name, from ? from->fullName() : QString(), to ? to->fullName() : QString());
+            });
+    return p;
+}
+
+const HLEditProperty<RTD, double> &nominalR()
+{
+    static const HLEditProperty<RTD, double> p =
+        HLEditProperty<RTD, double>(QStringLiteral("rnom"), &RTD::nominalR, &RTD::setNominalR)
+            .withText([](const QString &name, double from, double to) {
+                return QCoreApplication::translate("HLDataConverterRTDConfigWidget",
+                                                   "Change %1 rtd nominal resistance from %2 to %3 %4")
+                    .arg(name, QString::number(from, 'g', -1), QString::number(to, 'g', -1),
+                         Acq::Units::Resistance::ohm().symbol());
+            });
+    return p;
+}
 } // namespace
 
 HLDataConverterRTDConfigOpSetType::HLDataConverterRTDConfigOpSetType(const HLDataConverterRTDConfig &config,
                                                                      const HLDataConverterRTDType *newType)
-    : HLDataConverterSetSubOp(config.type(), newType)
+    : HLPropertySubOp(QStringLiteral("rtd_type"), rtdType(), config, newType)
 {}
-
-QString HLDataConverterRTDConfigOpSetType::description(const QString &parentName) const
-{
-    return tr("Change %1 rtd type from '%2' to '%3'")
-        .arg(parentName, m_old ? m_old->fullName() : QString(), m_new ? m_new->fullName() : QString());
-}
-
-void HLDataConverterRTDConfigOpSetType::apply(HLDataConverterRTDConfig &config,
-                                              const HLDataConverterRTDType *type) const
-{
-    config.setType(type);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterRTDConfigOpSetType::wgtUpdater() const
-{
-    static const HLDataConverterFocusUpdater updater("type");
-    return updater;
-}
 
 HLDataConverterRTDConfigOpSetRNomValue::HLDataConverterRTDConfigOpSetRNomValue(const HLDataConverterRTDConfig &config,
                                                                                double newValue)
-    : HLDataConverterSetSubOp(config.nominalR(), newValue)
+    : HLPropertySubOp(QStringLiteral("rtd_rnom_val"), nominalR(), config, newValue)
 {}
-
-QString HLDataConverterRTDConfigOpSetRNomValue::description(const QString &parentName) const
-{
-    return tr("Change %1 rtd nominal resistance from %2 to %3 %4")
-        .arg(parentName, QString::number(m_old, 'g', -1), QString::number(m_new, 'g', -1),
-             Acq::Units::Resistance::ohm().symbol());
-}
-
-void HLDataConverterRTDConfigOpSetRNomValue::apply(HLDataConverterRTDConfig &config, double value) const
-{
-    config.setNominalR(value);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterRTDConfigOpSetRNomValue::wgtUpdater() const
-{
-    static const HLDataConverterFocusUpdater updater("rnom");
-    return updater;
-}
 
 HLDataConverterRTDConfigWidget::HLDataConverterRTDConfigWidget(QWidget *parent, HLDataConverterRTDConfig *config,
                                                                bool editEnabled)

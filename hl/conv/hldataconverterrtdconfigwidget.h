@@ -4,33 +4,20 @@
 #include "hl/config/converters/hldataconverterrtdconfig.h"
 #include "hl/conv/hldataconvertertempsensorconfigwidget.h"
 
-#include <QCoreApplication>
-
+// The thermometer type's edit.
 class HLDataConverterRTDConfigOpSetType final
-    : public HLDataConverterSetSubOp<HLDataConverterRTDConfig, const HLDataConverterRTDType *>
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterRTDConfig, const HLDataConverterRTDType *>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterRTDConfigWidget)
 public:
     HLDataConverterRTDConfigOpSetType(const HLDataConverterRTDConfig &config, const HLDataConverterRTDType *newType);
-    QString mergeKey() const override { return QStringLiteral("rtd_type"); }
-    QString description(const QString &parentName) const override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-protected:
-    void apply(HLDataConverterRTDConfig &config, const HLDataConverterRTDType *type) const override;
 };
 
-class HLDataConverterRTDConfigOpSetRNomValue final : public HLDataConverterSetSubOp<HLDataConverterRTDConfig, double>
+// The nominal resistance's edit.
+class HLDataConverterRTDConfigOpSetRNomValue final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterRTDConfig, double>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterRTDConfigWidget)
 public:
     HLDataConverterRTDConfigOpSetRNomValue(const HLDataConverterRTDConfig &config, double newValue);
-    QString mergeKey() const override { return QStringLiteral("rtd_rnom_val"); }
-    QString description(const QString &parentName) const override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-protected:
-    void apply(HLDataConverterRTDConfig &config, double value) const override;
 };
 
 // The page of "rtd": the thermometer type, its nominal resistance and the resulting temperature range.

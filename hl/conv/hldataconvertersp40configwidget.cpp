@@ -150,72 +150,52 @@ const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSerial::w
 
 // ---- sensitivity
 
+namespace {
+using SP40 = HLDataConverterSP40Config;
+
+const HLEditProperty<SP40, double> &sensitivity()
+{
+    static const HLEditProperty<SP40, double> p =
+        HLEditProperty<SP40, double>(QStringLiteral("sens"), &SP40::sensitivity, &SP40::setSensitivity)
+            .withText([](const QString &name, double from, double to) {
+                const QLocale locale = QTranslationSwitch::instance()->locale();
+                return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
+                                                   "Change %1 SP40 sensetivity from %2 to %3 %4/%5")
+                    .arg(name, locale.toString(from, 'g', 6), locale.toString(to, 'g', 6),
+                         Acq::Units::Voltage::V().symbol());
+            });
+    return p;
+}
+
+const HLEditProperty<SP40, bool> &readTedsOnStart()
+{
+    static const HLEditProperty<SP40, bool> p =
+        HLEditProperty<SP40, bool>(
+            QStringLiteral("readTedsOnStart"),
+            [](const SP40 &sp40) { return sp40.tedsSettings()->readTedsDataOnStart(); },
+            [](SP40 &sp40, bool on) { sp40.tedsSettings()->setReadTedsDataOnStart(on); })
+            .withText([](const QString &name, bool, bool on) {
+                return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
+                                                   "%2 %1 SP40 TEDS data on start reading")
+                    .arg(name, HLConfigModificationOpsTextHelpers::enableText(on));
+            });
+    return p;
+}
+} // namespace
+
 HLDataConverterSP40ConfigOpSetSensitivity::HLDataConverterSP40ConfigOpSetSensitivity(HLDataConverterSP40Config *config,
                                                                                      double sens)
-    : m_old(config->sensitivity())
-    , m_new(sens)
-    , m_unitSymbol(config->sensorType()->inputUnit().symbol())
-{}
-
-QString HLDataConverterSP40ConfigOpSetSensitivity::description(const QString &parentName) const
+    : HLPropertySubOp(QStringLiteral("sp40_sensor_sens"), sensitivity(), *config, sens)
 {
-    const QLocale locale = QTranslationSwitch::instance()->locale();
-    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
-                                       "Change %1 SP40 sensetivity from %2 to %3 %4/%5")
-        .arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6),
-             Acq::Units::Voltage::V().symbol(), m_unitSymbol);
-}
-
-bool HLDataConverterSP40ConfigOpSetSensitivity::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConverterSP40ConfigOpSetSensitivity::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensitivity(m_new);
-}
-
-void HLDataConverterSP40ConfigOpSetSensitivity::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensitivity(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSensitivity::wgtUpdater() const
-{
-    static const FocusUpdater<HLUnitRatioValueEdit> updater("sens");
-    return updater;
+    setTextArg(config->sensorType()->inputUnit().symbol());
 }
 
 // ---- read TEDS on start
 
 HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(
     HLDataConverterSP40Config *config, bool en)
-    : m_old(config->tedsSettings()->readTedsDataOnStart())
-    , m_new(en)
+    : HLPropertySubOp(QStringLiteral("sp40_read_teds_on_start"), readTedsOnStart(), *config, en)
 {}
-
-QString HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::description(const QString &parentName) const
-{
-    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "%2 %1 SP40 TEDS data on start reading")
-        .arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).tedsSettings()->setReadTedsDataOnStart(m_new);
-}
-
-void HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).tedsSettings()->setReadTedsDataOnStart(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::wgtUpdater() const
-{
-    static const FocusUpdater<QCheckBox> updater("readTedsOnStart");
-    return updater;
-}
 
 // ---- the page
 

@@ -2,13 +2,14 @@
 #define HLDATACONVERTERSP40CONFIGWIDGET_H
 
 #include "acq/sp40/acqsp40typeinfo.h"
+#include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlpropertysubop.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <QMetaType>
 
 class HLComboBox;
-class HLDataConverterSP40Config;
 class HLDataRangeConfigWidget;
 class HLLineEdit;
 class HLUnitRatioValueEdit;
@@ -61,37 +62,19 @@ private:
     HLTextChangeInfo m_change;
 };
 
-class HLDataConverterSP40ConfigOpSetSensitivity final : public HLDataConverterSP40ConfigOp
+// The sensitivity, in V per the sensor type's input unit at construction.
+class HLDataConverterSP40ConfigOpSetSensitivity final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterSP40Config, double>
 {
 public:
     HLDataConverterSP40ConfigOpSetSensitivity(HLDataConverterSP40Config *config, double sens);
-    QString mergeKey() const override { return QStringLiteral("sp40_sensor_sens"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    double m_old;
-    double m_new;
-    QString m_unitSymbol;
 };
 
-class HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn final : public HLDataConverterSP40ConfigOp
+class HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn final
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterSP40Config, bool>
 {
 public:
     HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(HLDataConverterSP40Config *config, bool en);
-    QString mergeKey() const override { return QStringLiteral("sp40_read_teds_on_start"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // The page of "sp40": sensor type, serial and sensitivity, reading them from the sensor's TEDS, and the result

@@ -15,52 +15,44 @@ QList<QVariant> tcTypes()
         types.append(QVariant::fromValue(type));
     return types;
 }
+using TC = HLDataConverterTCConfig;
+
+const HLEditProperty<TC, const HLDataConverterTCType *> &tcType()
+{
+    static const HLEditProperty<TC, const HLDataConverterTCType *> p =
+        HLEditProperty<TC, const HLDataConverterTCType *>(QStringLiteral("type"), &TC::type, &TC::setType)
+            .withText([](const QString &name, const HLDataConverterTCType *from, const HLDataConverterTCType *to) {
+                return QCoreApplication::translate("HLDataConverterTCConfigWidget",
+                                                   "Change %1 thermocouple type from '%2' to '%3'")
+                    .arg(name, from ? from->displayName() : QString(), to ? to->displayName() : QString());
+            });
+    return p;
+}
+
+const HLEditProperty<TC, double> &coldJunctionTemp()
+{
+    static const HLEditProperty<TC, double> p =
+        HLEditProperty<TC, double>(QStringLiteral("coldJuncTempVal"), &TC::coldJunctionTemp,
+                                   &TC::setColdJunctionTempValue)
+            .withText([](const QString &name, double from, double to) {
+                return QCoreApplication::translate("HLDataConverterTCConfigWidget",
+                                                   "Change %1 thermocouple cold junction temperature from %2 to %3 %4")
+                    .arg(name, QString::number(from, 'g', -1), QString::number(to, 'g', -1),
+                         Acq::Units::Temperature::degreeC().symbol());
+            });
+    return p;
+}
 } // namespace
 
 HLDataConverterTCConfigOpSetType::HLDataConverterTCConfigOpSetType(const HLDataConverterTCConfig &config,
                                                                    const HLDataConverterTCType *newType)
-    : HLDataConverterSetSubOp(config.type(), newType)
+    : HLPropertySubOp(QStringLiteral("tc_type"), tcType(), config, newType)
 {}
-
-QString HLDataConverterTCConfigOpSetType::description(const QString &parentName) const
-{
-    return tr("Change %1 thermocouple type from '%2' to '%3'")
-        .arg(parentName, m_old ? m_old->displayName() : QString(), m_new ? m_new->displayName() : QString());
-}
-
-void HLDataConverterTCConfigOpSetType::apply(HLDataConverterTCConfig &config, const HLDataConverterTCType *type) const
-{
-    config.setType(type);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterTCConfigOpSetType::wgtUpdater() const
-{
-    static const HLDataConverterFocusUpdater updater("type");
-    return updater;
-}
 
 HLDataConverterTCConfigOpSetColdJunctionTempValue::HLDataConverterTCConfigOpSetColdJunctionTempValue(
     const HLDataConverterTCConfig &config, double newValue)
-    : HLDataConverterSetSubOp(config.coldJunctionTemp(), newValue)
+    : HLPropertySubOp(QStringLiteral("tc_coldjunc_tmp_val"), coldJunctionTemp(), config, newValue)
 {}
-
-QString HLDataConverterTCConfigOpSetColdJunctionTempValue::description(const QString &parentName) const
-{
-    return tr("Change %1 thermocouple cold junction temperature from %2 to %3 %4")
-        .arg(parentName, QString::number(m_old, 'g', -1), QString::number(m_new, 'g', -1),
-             Acq::Units::Temperature::degreeC().symbol());
-}
-
-void HLDataConverterTCConfigOpSetColdJunctionTempValue::apply(HLDataConverterTCConfig &config, double value) const
-{
-    config.setColdJunctionTempValue(value);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterTCConfigOpSetColdJunctionTempValue::wgtUpdater() const
-{
-    static const HLDataConverterFocusUpdater updater("coldJuncTempVal");
-    return updater;
-}
 
 HLDataConverterTCConfigWidget::HLDataConverterTCConfigWidget(QWidget *parent, HLDataConverterTCConfig *config,
                                                              bool editEnabled)

@@ -4,34 +4,20 @@
 #include "hl/config/converters/hldataconvertertcconfig.h"
 #include "hl/conv/hldataconvertertempsensorconfigwidget.h"
 
-#include <QCoreApplication>
-
+// The thermocouple type's edit.
 class HLDataConverterTCConfigOpSetType final
-    : public HLDataConverterSetSubOp<HLDataConverterTCConfig, const HLDataConverterTCType *>
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterTCConfig, const HLDataConverterTCType *>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterTCConfigWidget)
 public:
     HLDataConverterTCConfigOpSetType(const HLDataConverterTCConfig &config, const HLDataConverterTCType *newType);
-    QString mergeKey() const override { return QStringLiteral("tc_type"); }
-    QString description(const QString &parentName) const override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-protected:
-    void apply(HLDataConverterTCConfig &config, const HLDataConverterTCType *type) const override;
 };
 
+// The cold junction temperature's edit.
 class HLDataConverterTCConfigOpSetColdJunctionTempValue final
-    : public HLDataConverterSetSubOp<HLDataConverterTCConfig, double>
+    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterTCConfig, double>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataConverterTCConfigWidget)
 public:
     HLDataConverterTCConfigOpSetColdJunctionTempValue(const HLDataConverterTCConfig &config, double newValue);
-    QString mergeKey() const override { return QStringLiteral("tc_coldjunc_tmp_val"); }
-    QString description(const QString &parentName) const override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-protected:
-    void apply(HLDataConverterTCConfig &config, double value) const override;
 };
 
 // The page of "TC": the thermocouple type, the cold junction's temperature and the resulting temperature range.

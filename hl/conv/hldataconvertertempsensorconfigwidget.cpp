@@ -10,13 +10,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-void HLDataConverterFocusUpdater::update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
-                                         const HLConfigModificationOpAction &) const
-{
-    if (auto *w = widget.findChild<QWidget *>(QLatin1String(m_control)))
-        w->setFocus(Qt::OtherFocusReason);
-}
-
 HLDataConverterTempSensorConfigWidget::HLDataConverterTempSensorConfigWidget(QWidget *parent,
                                                                              HLConfigChannelDataConverter *config,
                                                                              bool editEnabled, const Form &form)

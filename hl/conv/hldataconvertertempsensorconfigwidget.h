@@ -1,14 +1,12 @@
 #ifndef HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
 #define HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
 
-#include "acq/core/acqfuzzycompare.h"
 #include "hl/conv/hldataconverterparamswidget.h"
+#include "hl/edit/hlpropertysubop.h"
 
 #include <QList>
 #include <QSize>
 #include <QVariant>
-
-#include <type_traits>
 
 class HLComboBox;
 class HLDataRangeConfigWidget;
@@ -19,52 +17,6 @@ class QLabel;
 namespace Acq {
 class Unit;
 }
-
-// Focuses the control of a converter page with that object name after an undo or a redo.
-class HLDataConverterFocusUpdater final : public HLDataConverterParamsBgWgtUpdater
-{
-public:
-    explicit HLDataConverterFocusUpdater(const char *control)
-        : m_control(control)
-    {}
-    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
-                const HLConfigModificationOpAction &) const override;
-
-private:
-    const char *m_control;
-};
-
-// A page's sub-operation that sets one setting of a Config from its value when made to a new one (exec, redo) and
-// back (undo). A number fuzzy-equal to the old one has no effect.
-template <class Config, class Value> class HLDataConverterSetSubOp : public HLDataConverterConfigSubOp
-{
-public:
-    bool hasEffect() const override
-    {
-        if constexpr (std::is_floating_point_v<Value>)
-            return !Acq::fuzzyEqual(m_old, m_new);
-        else
-            return m_old != m_new;
-    }
-    void exec(HLConfigChannelDataConverter &config, AcqError &) override
-    {
-        apply(static_cast<Config &>(config), m_new);
-    }
-    void undo(HLConfigChannelDataConverter &config, AcqError &) override
-    {
-        apply(static_cast<Config &>(config), m_old);
-    }
-
-protected:
-    HLDataConverterSetSubOp(Value oldValue, Value newValue)
-        : m_old(oldValue)
-        , m_new(newValue)
-    {}
-    virtual void apply(Config &config, Value value) const = 0;
-
-    const Value m_old;
-    const Value m_new;
-};
 
 // The page of a temperature sensor's converter: its type, one number of it and the resulting temperature range
 // (read-only). The kind's page gives the types, the number's unit and limits, sets the texts and runs uiUpdate().

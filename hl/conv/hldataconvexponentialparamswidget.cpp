@@ -1,6 +1,5 @@
 #include "hl/conv/hldataconvexponentialparamswidget.h"
 
-#include "acq/core/acqfuzzycompare.h"
 #include "hl/config/converters/hldataconvexponentialconfig.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
@@ -10,55 +9,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-HLDataConvExponentialConfig &HLDataConvExponentialConfigOp::exponential(HLConfigChannelDataConverter &config)
+namespace {
+using Exp = HLDataConvExponentialConfig;
+
+// Numbers in the locale of the chosen language, 6 significant digits.
+const HLEditProperty<Exp, double> &baseValue()
 {
-    return static_cast<HLDataConvExponentialConfig &>(config);
+    static const HLEditProperty<Exp, double> p =
+        HLEditProperty<Exp, double>(QStringLiteral("baseValue"), &Exp::base, &Exp::setBaseValue)
+            .withText([](const QString &name, double from, double to) {
+                const QLocale locale = QTranslationSwitch::instance()->locale();
+                return QCoreApplication::translate("HLDataConvExponentialConfigConfigOpSetBaseVal",
+                                                   "Change %1 base value from %2 to %3")
+                    .arg(name, locale.toString(from, 'g', 6), locale.toString(to, 'g', 6));
+            });
+    return p;
 }
+} // namespace
 
 HLDataConvExponentialConfigConfigOpSetBaseVal::HLDataConvExponentialConfigConfigOpSetBaseVal(double oldBase,
                                                                                              double newBase)
-    : m_old(oldBase)
-    , m_new(newBase)
+    : HLPropertySubOp(QStringLiteral("exp_base_val"), baseValue(), oldBase, newBase)
 {}
-
-QString HLDataConvExponentialConfigConfigOpSetBaseVal::description(const QString &parentName) const
-{
-    const QLocale locale = QTranslationSwitch::instance()->locale();
-    return QCoreApplication::translate("HLDataConvExponentialConfigConfigOpSetBaseVal",
-                                       "Change %1 base value from %2 to %3")
-        .arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6));
-}
-
-bool HLDataConvExponentialConfigConfigOpSetBaseVal::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConvExponentialConfigConfigOpSetBaseVal::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    exponential(config).setBaseValue(m_new);
-}
-
-void HLDataConvExponentialConfigConfigOpSetBaseVal::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    exponential(config).setBaseValue(m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConvExponentialConfigConfigOpSetBaseVal::wgtUpdater() const
-{
-    class HLDataConvExponentialBgWgtUpdaterBaseVal final : public HLDataConverterParamsBgWgtUpdater
-    {
-    public:
-        void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            if (auto *box = widget.findChild<HLDoubleSpinBox *>(QStringLiteral("baseValue")))
-                box->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataConvExponentialBgWgtUpdaterBaseVal updater;
-    return updater;
-}
 
 HLDataConvExponentialParamsWidget::HLDataConvExponentialParamsWidget(QWidget *parent,
                                                                      HLDataConvExponentialConfig *config,

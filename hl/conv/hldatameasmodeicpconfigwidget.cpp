@@ -1,6 +1,5 @@
 #include "hl/conv/hldatameasmodeicpconfigwidget.h"
 
-#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunits.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
@@ -11,93 +10,44 @@
 #include <QGridLayout>
 #include <QLabel>
 
-HLDataMeasModeICPConfig &HLDataMeasModeICPConfigOp::icp(HLConfigDataSpecMeasMode &config)
+namespace {
+using ICP = HLDataMeasModeICPConfig;
+
+const HLEditProperty<ICP, double> &maxAmplitude()
 {
-    return static_cast<HLDataMeasModeICPConfig &>(config);
+    static const HLEditProperty<ICP, double> p =
+        HLEditProperty<ICP, double>(QStringLiteral("maxAmpValue"), &ICP::maxAmplitude, &ICP::setMaxAmplitude)
+            .withText([](const QString &name, double from, double to) {
+                return QCoreApplication::translate("HLDataMeasModeICPConfigOpSetMaxAmp",
+                                                   "Change %1 ICP mode maximum amplitude from %2 to %3 %4")
+                    .arg(name)
+                    .arg(from)
+                    .arg(to)
+                    .arg(Acq::Units::Voltage::V().symbol());
+            });
+    return p;
 }
+
+const HLEditProperty<ICP, bool> &tedsSupport()
+{
+    static const HLEditProperty<ICP, bool> p =
+        HLEditProperty<ICP, bool>(QStringLiteral("tedsSupported"), &ICP::tedsSupported, &ICP::setTedsSupported)
+            .withText([](const QString &name, bool, bool on) {
+                return QCoreApplication::translate("HLDataMeasModeICPConfigOpSetTedsSupport",
+                                                   "%1 ICP mode TEDS support for %2")
+                    .arg(HLConfigModificationOpsTextHelpers::enableText(on), name);
+            });
+    return p;
+}
+} // namespace
 
 HLDataMeasModeICPConfigOpSetMaxAmp::HLDataMeasModeICPConfigOpSetMaxAmp(double oldValue, double newValue)
-    : m_old(oldValue)
-    , m_new(newValue)
+    : HLPropertySubOp(QStringLiteral("icp_max_amp"), maxAmplitude(), oldValue, newValue)
 {}
-
-QString HLDataMeasModeICPConfigOpSetMaxAmp::description(const QString &parentName) const
-{
-    return QCoreApplication::translate("HLDataMeasModeICPConfigOpSetMaxAmp",
-                                       "Change %1 ICP mode maximum amplitude from %2 to %3 %4")
-        .arg(parentName)
-        .arg(m_old)
-        .arg(m_new)
-        .arg(Acq::Units::Voltage::V().symbol());
-}
-
-bool HLDataMeasModeICPConfigOpSetMaxAmp::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataMeasModeICPConfigOpSetMaxAmp::exec(HLConfigDataSpecMeasMode &config, AcqError &)
-{
-    icp(config).setMaxAmplitude(m_new);
-}
-
-void HLDataMeasModeICPConfigOpSetMaxAmp::undo(HLConfigDataSpecMeasMode &config, AcqError &)
-{
-    icp(config).setMaxAmplitude(m_old);
-}
-
-const HLDataSpecMeasModeConfigOpBgWgtUpdater &HLDataMeasModeICPConfigOpSetMaxAmp::wgtUpdater() const
-{
-    class HLDataMeasModeICPBgWgtUpdaterMaxAmp final : public HLDataSpecMeasModeConfigOpBgWgtUpdater
-    {
-    public:
-        void update(HLDataSpecMeasModeConfigWidget &widget, const HLDataSpecMeasModeConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            if (auto *box = widget.findChild<QWidget *>(QStringLiteral("maxAmpValue")))
-                box->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataMeasModeICPBgWgtUpdaterMaxAmp updater;
-    return updater;
-}
 
 HLDataMeasModeICPConfigOpSetTedsSupport::HLDataMeasModeICPConfigOpSetTedsSupport(bool oldValue, bool newValue)
-    : m_old(oldValue)
-    , m_new(newValue)
+    : HLPropertySubOp(QStringLiteral("icp_teds_support"), tedsSupport(), oldValue, newValue)
 {}
-
-QString HLDataMeasModeICPConfigOpSetTedsSupport::description(const QString &parentName) const
-{
-    return QCoreApplication::translate("HLDataMeasModeICPConfigOpSetTedsSupport", "%1 ICP mode TEDS support for %2")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_new), parentName);
-}
-
-void HLDataMeasModeICPConfigOpSetTedsSupport::exec(HLConfigDataSpecMeasMode &config, AcqError &)
-{
-    icp(config).setTedsSupported(m_new);
-}
-
-void HLDataMeasModeICPConfigOpSetTedsSupport::undo(HLConfigDataSpecMeasMode &config, AcqError &)
-{
-    icp(config).setTedsSupported(m_old);
-}
-
-const HLDataSpecMeasModeConfigOpBgWgtUpdater &HLDataMeasModeICPConfigOpSetTedsSupport::wgtUpdater() const
-{
-    class HLDataMeasModeICPBgWgtUpdaterTeds final : public HLDataSpecMeasModeConfigOpBgWgtUpdater
-    {
-    public:
-        void update(HLDataSpecMeasModeConfigWidget &widget, const HLDataSpecMeasModeConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            if (auto *box = widget.findChild<QWidget *>(QStringLiteral("tedsSupported")))
-                box->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataMeasModeICPBgWgtUpdaterTeds updater;
-    return updater;
-}
 
 HLDataMeasModeICPConfigWidget::HLDataMeasModeICPConfigWidget(QWidget *parent, HLDataMeasModeICPConfig *config,
                                                              bool editEnabled)

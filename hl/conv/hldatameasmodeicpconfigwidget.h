@@ -2,48 +2,26 @@
 #define HLDATAMEASMODEICPCONFIGWIDGET_H
 
 #include "hl/conv/hldatameasmodeconfigwidget.h"
+#include "hl/edit/hlpropertysubop.h"
 
-class HLDataMeasModeICPConfig;
 class HLDoubleSpinBox;
 class QCheckBox;
 class QLabel;
 
-class HLDataMeasModeICPConfigOp : public HLDataSpecMeasModeConfigSubOp
-{
-protected:
-    static HLDataMeasModeICPConfig &icp(HLConfigDataSpecMeasMode &config);
-};
-
-class HLDataMeasModeICPConfigOpSetMaxAmp final : public HLDataMeasModeICPConfigOp
+// The maximum amplitude's edit.
+class HLDataMeasModeICPConfigOpSetMaxAmp final
+    : public HLPropertySubOp<HLDataSpecMeasModeConfigSubOp, HLDataMeasModeICPConfig, double>
 {
 public:
     HLDataMeasModeICPConfigOpSetMaxAmp(double oldValue, double newValue);
-    QString mergeKey() const override { return QStringLiteral("icp_max_amp"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigDataSpecMeasMode &config, AcqError &err) override;
-    void undo(HLConfigDataSpecMeasMode &config, AcqError &err) override;
-    const HLDataSpecMeasModeConfigOpBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    double m_old;
-    double m_new;
 };
 
-class HLDataMeasModeICPConfigOpSetTedsSupport final : public HLDataMeasModeICPConfigOp
+// The TEDS support switch's edit.
+class HLDataMeasModeICPConfigOpSetTedsSupport final
+    : public HLPropertySubOp<HLDataSpecMeasModeConfigSubOp, HLDataMeasModeICPConfig, bool>
 {
 public:
     HLDataMeasModeICPConfigOpSetTedsSupport(bool oldValue, bool newValue);
-    QString mergeKey() const override { return QStringLiteral("icp_teds_support"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigDataSpecMeasMode &config, AcqError &err) override;
-    void undo(HLConfigDataSpecMeasMode &config, AcqError &err) override;
-    const HLDataSpecMeasModeConfigOpBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // The ICP mode's editor: the maximum amplitude and whether the sensor's TEDS can be read.

@@ -1,6 +1,5 @@
 #include "hl/conv/hldatarangeconfigwidget.h"
 
-#include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunit.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/core/qtranslationswitch.h"
@@ -26,105 +25,70 @@ QString rangeTr(const char *text)
     return QCoreApplication::translate("HLDataRangeConfigWidget", text);
 }
 
-class HLDataRangeFocus final : public HLDataRangeConfigWidgetFinishUpdater
-{
-public:
-    explicit HLDataRangeFocus(const char *control)
-        : m_control(control)
-    {}
-    void update(HLDataRangeConfigWidget &widget, const HLDataRangeConfigSubOp &,
-                const HLConfigModificationOpAction &) const override
-    {
-        if (auto *w = widget.findChild<QWidget *>(QLatin1String(m_control)))
-            w->setFocus(Qt::OtherFocusReason);
-    }
+using Range = HLConfigDataManualValueRange;
 
-private:
-    const char *m_control;
-};
+HLEditProperty<Range, double> rangeValue(const char *key, double (Range::*get)() const, void (Range::*set)(double),
+                                         const char *text)
+{
+    return HLEditProperty<Range, double>(QLatin1String(key), get, set)
+        .withText([text](const QString &name, double from, double to) {
+            QLocale locale = QTranslationSwitch::instance()->locale();
+            locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            return rangeTr(text).arg(name, locale.toString(from, 'g', 6), locale.toString(to, 'g', 6));
+        });
+}
+
+const HLEditProperty<Range, double> &maxValue()
+{
+    static const HLEditProperty<Range, double> p =
+        rangeValue("max", &Range::maxValue, &Range::setMaxValue,
+                   QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 maximum value from %2 to %3 %4"));
+    return p;
+}
+
+const HLEditProperty<Range, double> &minValue()
+{
+    static const HLEditProperty<Range, double> p =
+        rangeValue("min", &Range::minValue, &Range::setMinValue,
+                   QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 minimum value from %2 to %3 %4"));
+    return p;
+}
+
+const HLEditProperty<Range, const Acq::Unit *> &unitProperty()
+{
+    static const HLEditProperty<Range, const Acq::Unit *> p =
+        HLEditProperty<Range, const Acq::Unit *>(QStringLiteral("unit"), &Range::unit, &Range::setUnit)
+            .withText([](const QString &name, const Acq::Unit *from, const Acq::Unit *to) {
+                return rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 unit from '%2' to '%3'"))
+                    .arg(name, from ? from->pluralName() : QString(), to ? to->pluralName() : QString());
+            });
+    return p;
+}
+
+QString symbol(const Acq::Unit *unit)
+{
+    return unit ? unit->symbol() : QString();
+}
 } // namespace
 
-HLDataRangeConfigSubOpSetValue::HLDataRangeConfigSubOpSetValue(const HLConfigDataManualValueRange &range, bool isMax,
-                                                               double newValue, const Acq::Unit *unit)
-    : m_isMax(isMax)
-    , m_old(isMax ? range.maxValue() : range.minValue())
-    , m_new(newValue)
-    , m_unit(unit)
-{}
-
-QString HLDataRangeConfigSubOpSetValue::mergeKey() const
+HLDataRangeConfigSubOpSetMaxValue::HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range,
+                                                                     double value, const Acq::Unit *unit)
+    : HLPropertySubOp(QStringLiteral("mrange_max_val"), maxValue(), range, value)
 {
-    return m_isMax ? QStringLiteral("mrange_max_val") : QStringLiteral("mrange_min_val");
+    setTextArg(symbol(unit));
 }
 
-QString HLDataRangeConfigSubOpSetValue::description(const QString &parentName) const
+HLDataRangeConfigSubOpSetMinValue::HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range,
+                                                                     double value, const Acq::Unit *unit)
+    : HLPropertySubOp(QStringLiteral("mrange_min_val"), minValue(), range, value)
 {
-    QLocale locale = QTranslationSwitch::instance()->locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString text =
-        m_isMax ? rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 maximum value from %2 to %3 %4"))
-                : rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 minimum value from %2 to %3 %4"));
-    return text.arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6),
-                    m_unit ? m_unit->symbol() : QString());
-}
-
-bool HLDataRangeConfigSubOpSetValue::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataRangeConfigSubOpSetValue::apply(HLConfigDataManualValueRange &range, double value) const
-{
-    if (m_isMax)
-        range.setMaxValue(value);
-    else
-        range.setMinValue(value);
-}
-
-void HLDataRangeConfigSubOpSetValue::exec(HLConfigDataManualValueRange &range, AcqError &)
-{
-    apply(range, m_new);
-}
-
-void HLDataRangeConfigSubOpSetValue::undo(HLConfigDataManualValueRange &range, AcqError &)
-{
-    apply(range, m_old);
-}
-
-const HLDataRangeConfigWidgetFinishUpdater &HLDataRangeConfigSubOpSetValue::wgtUpdater() const
-{
-    static const HLDataRangeFocus max("max");
-    static const HLDataRangeFocus min("min");
-    return m_isMax ? max : min;
+    setTextArg(symbol(unit));
 }
 
 HLDataRangeConfigSubOpSetUnit::HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range,
                                                              const Acq::Unit *newUnit)
-    : m_old(range.unit())
-    , m_new(newUnit)
+    : HLPropertySubOp(QStringLiteral("mrange_unit"), unitProperty(), range, newUnit)
 {}
-
-QString HLDataRangeConfigSubOpSetUnit::description(const QString &parentName) const
-{
-    return rangeTr(QT_TRANSLATE_NOOP("HLDataRangeConfigWidget", "Change %1 unit from '%2' to '%3'"))
-        .arg(parentName, m_old ? m_old->pluralName() : QString(), m_new ? m_new->pluralName() : QString());
-}
-
-void HLDataRangeConfigSubOpSetUnit::exec(HLConfigDataManualValueRange &range, AcqError &)
-{
-    range.setUnit(m_new);
-}
-
-void HLDataRangeConfigSubOpSetUnit::undo(HLConfigDataManualValueRange &range, AcqError &)
-{
-    range.setUnit(m_old);
-}
-
-const HLDataRangeConfigWidgetFinishUpdater &HLDataRangeConfigSubOpSetUnit::wgtUpdater() const
-{
-    static const HLDataRangeFocus unit("unit");
-    return unit;
-}
 
 HLDataRangeConfigWidget::HLDataRangeConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)

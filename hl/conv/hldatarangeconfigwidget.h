@@ -4,6 +4,7 @@
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlpropertysubop.h"
 
 #include <QList>
 #include <QPointer>
@@ -36,58 +37,27 @@ using HLDataRangeConfigSubOpExecutor =
 using HLDataRangeConfigSubOpExecutorPtr =
     HLConfigModificationSubOpExecutorPtr<HLDataRangeConfigSubOp, HLConfigDataManualValueRange>;
 
-// The maximum or the minimum of a range; numbers in the chosen language's locale, 6 significant digits.
-class HLDataRangeConfigSubOpSetValue : public HLDataRangeConfigSubOp
+// The maximum or the minimum of a range; numbers in the chosen language's locale, 6 significant digits, with the
+// unit shown (none: no symbol).
+class HLDataRangeConfigSubOpSetMaxValue final
+    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, double>
 {
 public:
-    HLDataRangeConfigSubOpSetValue(const HLConfigDataManualValueRange &range, bool isMax, double newValue,
-                                   const Acq::Unit *unit);
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigDataManualValueRange &range, AcqError &err) override;
-    void undo(HLConfigDataManualValueRange &range, AcqError &err) override;
-    const HLDataRangeConfigWidgetFinishUpdater &wgtUpdater() const override;
-
-private:
-    void apply(HLConfigDataManualValueRange &range, double value) const;
-
-    bool m_isMax;
-    double m_old;
-    double m_new;
-    const Acq::Unit *m_unit;
+    HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit);
 };
 
-class HLDataRangeConfigSubOpSetMaxValue final : public HLDataRangeConfigSubOpSetValue
+class HLDataRangeConfigSubOpSetMinValue final
+    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, double>
 {
 public:
-    HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit)
-        : HLDataRangeConfigSubOpSetValue(range, true, value, unit)
-    {}
+    HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit);
 };
 
-class HLDataRangeConfigSubOpSetMinValue final : public HLDataRangeConfigSubOpSetValue
-{
-public:
-    HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit)
-        : HLDataRangeConfigSubOpSetValue(range, false, value, unit)
-    {}
-};
-
-class HLDataRangeConfigSubOpSetUnit final : public HLDataRangeConfigSubOp
+class HLDataRangeConfigSubOpSetUnit final
+    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, const Acq::Unit *>
 {
 public:
     HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range, const Acq::Unit *newUnit);
-    QString mergeKey() const override { return QStringLiteral("mrange_unit"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigDataManualValueRange &range, AcqError &err) override;
-    void undo(HLConfigDataManualValueRange &range, AcqError &err) override;
-    const HLDataRangeConfigWidgetFinishUpdater &wgtUpdater() const override;
-
-private:
-    const Acq::Unit *m_old;
-    const Acq::Unit *m_new;
 };
 
 // A value range as unit, maximum and minimum. Either edits a bound HLConfigDataManualValueRange through

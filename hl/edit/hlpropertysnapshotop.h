@@ -76,16 +76,21 @@ private:
             err.keepFirst(HLErrors::objectNotFound());
         return findErr.isSuccess() ? object : nullptr;
     }
+    // A pointer (a unit, a type of a registry) is kept as its address: the stored forms of an edit live in memory only.
     static QJsonValue toJson(const T &value)
     {
-        if constexpr (std::is_enum<T>::value)
+        if constexpr (std::is_pointer<T>::value)
+            return QJsonValue(QString::number(quintptr(value), 16));
+        else if constexpr (std::is_enum<T>::value)
             return QJsonValue(int(value));
         else
             return QJsonValue(value);
     }
     static T fromJson(const QJsonValue &json)
     {
-        if constexpr (std::is_enum<T>::value)
+        if constexpr (std::is_pointer<T>::value)
+            return reinterpret_cast<T>(quintptr(json.toString().toULongLong(nullptr, 16)));
+        else if constexpr (std::is_enum<T>::value)
             return T(json.toInt());
         else if constexpr (std::is_same<T, bool>::value)
             return json.toBool();

@@ -1,12 +1,14 @@
 #include "hl/conv/dicts/hltransducerparamconfigop.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/conv/dicts/hltransducerparamswidget.h"
 #include "hl/conv/dicts/hltransducersconfigpage.h"
 #include "hl/conv/hldataconverterschainconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/widgets/edits/hllineedit.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
 
 #include <QCheckBox>
 
@@ -19,7 +21,7 @@ QString paramTr(const char *text)
 class HLTransducerParamOpWgtUpdaterSerialNumber final : public HLTransducerParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLTransducerParamsWidget *widget, HLTransducerParamConfigOp *op,
+    void updateParamsWidget(HLTransducerParamsWidget *widget, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action) const override
     {
         HLLineEdit *edit = widget->serialNumber();
@@ -32,7 +34,7 @@ public:
 class HLTransducerParamOpWgtUpdaterCustomDataConvEn final : public HLTransducerParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLTransducerParamsWidget *widget, HLTransducerParamConfigOp *,
+    void updateParamsWidget(HLTransducerParamsWidget *widget, HLConfigModificationOp *,
                             const HLConfigModificationOpAction &) const override
     {
         widget->customDataConvEn()->setFocus(Qt::OtherFocusReason);
@@ -42,7 +44,7 @@ public:
 class HLTransducerParamOpWgtUpdaterCustomDataConv final : public HLTransducerParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLTransducerParamsWidget *widget, HLTransducerParamConfigOp *op,
+    void updateParamsWidget(HLTransducerParamsWidget *widget, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action) const override
     {
         if (auto *chainOp = dynamic_cast<HLTransducerParamConfigOpDataConvChain *>(op))
@@ -63,18 +65,34 @@ void HLTransducerParamOpWgtUpdater::updatePage(HLConfigTransducers *, HLTransduc
                                                HLConfigModificationOp *op,
                                                const HLConfigModificationOpAction &action) const
 {
-    auto *paramOp = dynamic_cast<HLTransducerParamConfigOp *>(op);
-    if (!paramOp || !page)
-        return;
-    page->selectTransducerByRef(paramOp->transducerRef());
-    HLTransducerParamsWidget *widget = page->shownParamsWidget();
-    if (widget && widget->transducer() && widget->transducer()->instanceRef() == paramOp->transducerRef())
-        updateParamsWidget(widget, paramOp, action);
+    if (auto *paramOp = dynamic_cast<HLTransducerParamConfigOp *>(op))
+        showTransducer(page, paramOp->transducerRef(), op, action);
 }
 
-void HLTransducerParamOpWgtUpdater::updateParamsWidget(HLTransducerParamsWidget *, HLTransducerParamConfigOp *,
+void HLTransducerParamOpWgtUpdater::showTransducer(HLTransducersConfigPage *page, const HLObjectInstanceRef &ref,
+                                                   HLConfigModificationOp *op,
+                                                   const HLConfigModificationOpAction &action) const
+{
+    if (!page)
+        return;
+    page->selectTransducerByRef(ref);
+    HLTransducerParamsWidget *widget = page->shownParamsWidget();
+    if (widget && widget->transducer() && widget->transducer()->instanceRef() == ref)
+        updateParamsWidget(widget, op, action);
+}
+
+void HLTransducerParamOpWgtUpdater::updateParamsWidget(HLTransducerParamsWidget *, HLConfigModificationOp *,
                                                        const HLConfigModificationOpAction &) const
 {}
+
+HLDictionariesBgFinishTracker HLTransducerParamOpWgtUpdater::finishTracker(const HLObjectInstanceRef &ref) const
+{
+    return HLDictionariesBgFinishTracker([this, ref](HLConfigDictionariesCtl *, QWidget *page,
+                                                     HLConfigModificationOp *op,
+                                                     const HLConfigModificationOpAction &action) {
+        showTransducer(showPage(qobject_cast<HLDictionariesConfigPanel *>(page)), ref, op, action);
+    });
+}
 
 const HLTransducerParamOpWgtUpdater &HLTransducerParamOpWgtUpdater::instance()
 {
@@ -198,28 +216,38 @@ void HLTransducerParamConfigOpSetSerial::undoTransducer(HLConfigTransducer &tran
 
 // ---- custom conversion switch
 
+namespace {
+const HLEditProperty<HLConfigTransducer, bool> &customConversion()
+{
+    static const HLEditProperty<HLConfigTransducer, bool> p =
+        HLEditProperty<HLConfigTransducer, bool>(QStringLiteral("customDataConvEn"),
+                                                 &HLConfigTransducer::customDataConvertersEn,
+                                                 &HLConfigTransducer::setCustomDataConvertersEn)
+            .withSwitchText("HLTransducerParamsWidget",
+                            QT_TRANSLATE_NOOP("HLTransducerParamsWidget",
+                                              "%1 transducer '%2' custom data conversion functions usage"));
+    return p;
+}
+
+// The transducer of record in the configuration's dictionaries.
+HLConfigTransducer *findTransducer(const HLDictionaryItemRecord &record, HLConfig *root, AcqError &err)
+{
+    HLConfigDictionariesCtl *dicts = HLConfigDictionariesCtl::fromRoot(root);
+    if (!dicts)
+        return nullptr;
+    return static_cast<HLConfigTransducer *>(
+        record.find(dicts->transducers(), err, &HLTransducersConfigOp::transducerNotFound));
+}
+} // namespace
+
 HLTransducerParamConfigOpSetCustomDataConvertersEn::HLTransducerParamConfigOpSetCustomDataConvertersEn(
     const HLConfigTransducer &transducer, bool enabled)
-    : HLTransducerParamConfigOp(transducer, updater<HLTransducerParamOpWgtUpdaterCustomDataConvEn>())
-    , m_old(transducer.customDataConvertersEn())
-    , m_new(enabled)
-{}
-
-QString HLTransducerParamConfigOpSetCustomDataConvertersEn::description() const
+    : HLPropertySnapshotOp([record = HLDictionaryItemRecord(transducer)](
+                               HLConfig *root, AcqError &err) { return findTransducer(record, root, err); },
+                           &transducer, customConversion(), enabled, QStringLiteral("transducers"),
+                           transducer.instanceId().text(), transducer.displayName())
 {
-    return paramTr(QT_TRANSLATE_NOOP("HLTransducerParamsWidget",
-                                     "%1 transducer '%2' custom data conversion functions usage"))
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_new), transducerName());
-}
-
-void HLTransducerParamConfigOpSetCustomDataConvertersEn::execTransducer(HLConfigTransducer &transducer, AcqError &)
-{
-    transducer.setCustomDataConvertersEn(m_new);
-}
-
-void HLTransducerParamConfigOpSetCustomDataConvertersEn::undoTransducer(HLConfigTransducer &transducer, AcqError &)
-{
-    transducer.setCustomDataConvertersEn(m_old);
+    addFinishTracker(updater<HLTransducerParamOpWgtUpdaterCustomDataConvEn>().finishTracker(transducer.instanceRef()));
 }
 
 // ---- custom chain

@@ -4,6 +4,7 @@
 #include "hl/conv/dicts/hldictionaryitemrecord.h"
 #include "hl/conv/dicts/hltransducersconfigop.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <memory>
@@ -12,17 +13,24 @@ class HLConfigTransducer;
 class HLTransducerParamConfigOp;
 class HLTransducerParamsWidget;
 
-// After an undo or a redo of a parameter operation: selects the transducer on the transducers page and hands its
+// After an undo or a redo of an edit of one transducer: selects the transducer on the transducers page and hands its
 // parameters widget to updateParamsWidget, which focuses the edited control (nothing here). GUI thread.
 class HLTransducerParamOpWgtUpdater : public HLTransducersOpWgtUpdater
 {
 public:
+    // The transducer of a parameter operation.
     void updatePage(HLConfigTransducers *transducers, HLTransducersConfigPage *page, HLConfigModificationOp *op,
                     const HLConfigModificationOpAction &action) const override;
-    virtual void updateParamsWidget(HLTransducerParamsWidget *widget, HLTransducerParamConfigOp *op,
+    virtual void updateParamsWidget(HLTransducerParamsWidget *widget, HLConfigModificationOp *op,
                                     const HLConfigModificationOpAction &action) const;
+    // The finish tracker of another kind of edit (a snapshot edit) of the transducer of ref.
+    HLDictionariesBgFinishTracker finishTracker(const HLObjectInstanceRef &ref) const;
 
     static const HLTransducerParamOpWgtUpdater &instance();
+
+private:
+    void showTransducer(HLTransducersConfigPage *page, const HLObjectInstanceRef &ref, HLConfigModificationOp *op,
+                        const HLConfigModificationOpAction &action) const;
 };
 
 // Base of the edits of one transducer, which they address by its instance reference, so that they replay after
@@ -96,22 +104,11 @@ private:
     HLTextChangeInfo m_change;
 };
 
-class HLTransducerParamConfigOpSetCustomDataConvertersEn : public HLTransducerParamConfigOp
+// The custom conversion switch: a snapshot edit of the transducer's switch.
+class HLTransducerParamConfigOpSetCustomDataConvertersEn final : public HLPropertySnapshotOp<HLConfigTransducer, bool>
 {
 public:
     HLTransducerParamConfigOpSetCustomDataConvertersEn(const HLConfigTransducer &transducer, bool enabled);
-
-    QString mergeKey() const override { return QStringLiteral("dict_trans_custom_dataconv_en"); }
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execTransducer(HLConfigTransducer &transducer, AcqError &err) override;
-    void undoTransducer(HLConfigTransducer &transducer, AcqError &err) override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
 // A change of the transducer's custom chain made in the chain editor; quick mergeable edits merge.

@@ -12,12 +12,17 @@
 void HLTransducersOpWgtUpdater::update(HLConfigDictionariesCtl *dicts, HLDictionariesConfigPanel *panel,
                                        HLConfigModificationOp *op, const HLConfigModificationOpAction &action) const
 {
-    if (!panel)
-        return;
-    panel->showTransducersPage();
-    auto *page = dynamic_cast<HLTransducersConfigPage *>(panel->transducersPage());
+    HLTransducersConfigPage *page = showPage(panel);
     if (page && dicts)
         updatePage(dicts->transducers(), page, op, action);
+}
+
+HLTransducersConfigPage *HLTransducersOpWgtUpdater::showPage(HLDictionariesConfigPanel *panel)
+{
+    if (!panel)
+        return nullptr;
+    panel->showTransducersPage();
+    return dynamic_cast<HLTransducersConfigPage *>(panel->transducersPage());
 }
 
 void HLTransducersOpWgtUpdater::updatePage(HLConfigTransducers *, HLTransducersConfigPage *, HLConfigModificationOp *,
@@ -51,7 +56,8 @@ void HLTransducersConfigOp::undoDicts(HLConfigDictionariesCtl *dicts, AcqError &
 
 AcqError HLTransducersConfigOp::transducerNotFound(const QString &name)
 {
-    return HLErrors::objectNotFound(QCoreApplication::translate("HLTransducersConfigPage", "Transducer '%1'").arg(name));
+    return HLErrors::objectNotFound(
+        QCoreApplication::translate("HLTransducersConfigPage", "Transducer '%1'").arg(name));
 }
 
 // ---- add

@@ -23,11 +23,15 @@ public:
     virtual void update(HLConfigDictionariesCtl *dicts, HLDictionariesConfigPanel *panel, HLConfigModificationOp *op,
                         const HLConfigModificationOpAction &action) const;
     // Nothing here; the parameter operations select their transducer.
-    virtual void updatePage(HLConfigTransducers *transducers, HLTransducersConfigPage *page,
-                            HLConfigModificationOp *op, const HLConfigModificationOpAction &action) const;
+    virtual void updatePage(HLConfigTransducers *transducers, HLTransducersConfigPage *page, HLConfigModificationOp *op,
+                            const HLConfigModificationOpAction &action) const;
 
     // The updater of the list operations.
     static const HLTransducersOpWgtUpdater &instance();
+
+protected:
+    // Shows the panel's transducers tab; its page, null without one.
+    static HLTransducersConfigPage *showPage(HLDictionariesConfigPanel *panel);
 };
 
 // Base of the operations on the transducers dictionary: execTransducers and undoTransducers get the
@@ -46,6 +50,7 @@ protected:
     virtual void execTransducers(HLConfigTransducers *transducers, AcqError &err) = 0;
     virtual void undoTransducers(HLConfigTransducers *transducers, AcqError &err) = 0;
 
+public:
     // "Transducer '<name>'" as the text of a transducer that is not found.
     static AcqError transducerNotFound(const QString &name);
 };

@@ -4,6 +4,7 @@
 #include "hl/config/channels/hlconfigchanneldirections.h"
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/config/values/hlconfigfrequnitvalue.h"
@@ -13,8 +14,10 @@
 #include "hl/conv/hldatarangeconfigwidget.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
+#include "hl/edit/hlpropertysubop.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
 
 #include <QtMath>
@@ -38,8 +41,8 @@ public:
     explicit HLTransducerTypeParamOpWgtFocus(Get get)
         : m_get(get)
     {}
-    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget,
-                            HLTransducerTypeParamConfigOp *, const HLConfigModificationOpAction &) const override
+    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget, HLConfigModificationOp *,
+                            const HLConfigModificationOpAction &) const override
     {
         if (QWidget *control = m_get(*widget))
             control->setFocus(Qt::OtherFocusReason);
@@ -88,8 +91,7 @@ const HLTransducerTypeParamOpWgtUpdater &specModeTypeUpdater()
 class HLTransducerTypeParamOpWgtUpdateSpecModeParams final : public HLTransducerTypeParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget,
-                            HLTransducerTypeParamConfigOp *op,
+    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action) const override
     {
         auto *paramsOp = dynamic_cast<HLTransducerTypeParamConfigOpSpecModeParams *>(op);
@@ -102,8 +104,7 @@ public:
 class HLTransducerTypeParamOpWgtUpdateMaxSigFreq final : public HLTransducerTypeParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget,
-                            HLTransducerTypeParamConfigOp *op,
+    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action) const override
     {
         if (auto *freqOp = dynamic_cast<HLTransducerTypeParamConfigOpSigFreqParams *>(op))
@@ -114,8 +115,7 @@ public:
 class HLTransducerTypeParamOpWgtUpdateDataConv final : public HLTransducerTypeParamOpWgtUpdater
 {
 public:
-    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget,
-                            HLTransducerTypeParamConfigOp *op,
+    void updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *widget, HLConfigModificationOp *op,
                             const HLConfigModificationOpAction &action) const override
     {
         if (auto *chainOp = dynamic_cast<HLTransducerTypeParamConfigOpDataConvChain *>(op))
@@ -130,19 +130,37 @@ void HLTransducerTypeParamOpWgtUpdater::updatePage(HLConfigTransducerTypes *type
                                                    HLConfigModificationOp *op,
                                                    const HLConfigModificationOpAction &action) const
 {
-    auto *paramOp = dynamic_cast<HLTransducerTypeParamConfigOp *>(op);
-    if (!paramOp || !page)
+    if (auto *paramOp = dynamic_cast<HLTransducerTypeParamConfigOp *>(op))
+        showType(types, page, paramOp->typeRef(), op, action);
+}
+
+void HLTransducerTypeParamOpWgtUpdater::showType(HLConfigTransducerTypes *types, HLTransducerTypesConfigPage *page,
+                                                 const HLObjectInstanceRef &ref, HLConfigModificationOp *op,
+                                                 const HLConfigModificationOpAction &action) const
+{
+    if (!page)
         return;
-    page->selectTypeByRef(paramOp->typeRef());
+    page->selectTypeByRef(ref);
     HLTransducerTypeParamsWidget *widget = page->shownParamsWidget();
-    if (widget && widget->type() && widget->type()->instanceRef() == paramOp->typeRef())
-        updateParamsWidget(types, widget, paramOp, action);
+    if (widget && widget->type() && widget->type()->instanceRef() == ref)
+        updateParamsWidget(types, widget, op, action);
 }
 
 void HLTransducerTypeParamOpWgtUpdater::updateParamsWidget(HLConfigTransducerTypes *, HLTransducerTypeParamsWidget *,
-                                                           HLTransducerTypeParamConfigOp *,
+                                                           HLConfigModificationOp *,
                                                            const HLConfigModificationOpAction &) const
 {}
+
+HLDictionariesBgFinishTracker HLTransducerTypeParamOpWgtUpdater::finishTracker(const HLObjectInstanceRef &ref) const
+{
+    return HLDictionariesBgFinishTracker([this, ref](HLConfigDictionariesCtl *dicts, QWidget *page,
+                                                     HLConfigModificationOp *op,
+                                                     const HLConfigModificationOpAction &action) {
+        HLTransducerTypesConfigPage *types = showPage(qobject_cast<HLDictionariesConfigPanel *>(page));
+        if (types && dicts)
+            showType(dicts->transducerTypes(), types, ref, op, action);
+    });
+}
 
 const HLTransducerTypeParamOpWgtUpdater &HLTransducerTypeParamOpWgtUpdater::instance()
 {
@@ -161,10 +179,15 @@ HLTransducerTypeParamConfigOp::HLTransducerTypeParamConfigOp(const HLConfigTrans
 
 QString HLTransducerTypeParamConfigOp::subjectText() const
 {
-    const QString side = m_direction == &HLConfigChannelDirections::input()
+    return subjectText(m_direction, typeName());
+}
+
+QString HLTransducerTypeParamConfigOp::subjectText(const HLConfigChannelDirection *direction, const QString &typeName)
+{
+    const QString side = direction == &HLConfigChannelDirections::input()
                              ? paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "output interface"))
                              : paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "input interface"));
-    return paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' %2")).arg(typeName(), side);
+    return paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' %2")).arg(typeName, side);
 }
 
 void HLTransducerTypeParamConfigOp::execTypes(HLConfigTransducerTypes *types, AcqError &err)
@@ -204,19 +227,18 @@ void HLTransducerTypeParamConfigOpRename::undoType(HLConfigTransducerType &type,
     type.types()->renameObject(&type, m_old, err);
 }
 
-// ---- range values
+// ---- range
 
-HLTransducerTypeParamConfigOpRangeValue::HLTransducerTypeParamConfigOpRangeValue(
-    const HLConfigTransducerType &type, bool isMax, double newValue, const HLTransducerTypeParamOpWgtUpdater &updater)
-    : HLTransducerTypeParamConfigOp(type, updater)
-    , m_isMax(isMax)
-    , m_old(isMax ? type.electricalIface()->manualRange()->maxValue()
-                  : type.electricalIface()->manualRange()->minValue())
-    , m_new(newValue)
-    , m_unit(&type.electricalIface()->dataDescr()->valueUnit())
-{}
+namespace {
+using Type = HLConfigTransducerType;
 
-bool HLTransducerTypeParamConfigOpRangeValue::valuesDiffer(double oldValue, double newValue)
+HLConfigDataManualValueRange &rangeOf(const Type &type)
+{
+    return *type.electricalIface()->manualRange();
+}
+
+// False when both are within 1e-12 of zero or differ by less than 1e-12 of the smaller magnitude.
+bool valuesDiffer(double oldValue, double newValue)
 {
     const double zero = 1e-12;
     if (qAbs(oldValue) <= zero && qAbs(newValue) <= zero)
@@ -224,81 +246,92 @@ bool HLTransducerTypeParamConfigOpRangeValue::valuesDiffer(double oldValue, doub
     return qMin(qAbs(oldValue), qAbs(newValue)) < qAbs(oldValue - newValue) * 1e12;
 }
 
-bool HLTransducerTypeParamConfigOpRangeValue::hasEffect() const
+// A range value's text: %1 the subject, %2 and %3 the numbers; %4, the unit, is left to the operation.
+HLEditProperty<Type, double> rangeValue(const char *key, double (HLConfigDataManualValueRange::*get)() const,
+                                        void (HLConfigDataManualValueRange::*set)(double), const char *text)
 {
-    return valuesDiffer(m_old, m_new);
+    return HLEditProperty<Type, double>(
+               QLatin1String(key), [get](const Type &type) { return (rangeOf(type).*get)(); },
+               [set](Type &type, double value) { (rangeOf(type).*set)(value); })
+        .withEqual([](double a, double b) { return !valuesDiffer(a, b); })
+        .withText([text](const QString &name, double from, double to) {
+            return paramTr(text).arg(name, number(from), number(to));
+        });
 }
 
-QString HLTransducerTypeParamConfigOpRangeValue::valueDescription(const QString &text) const
+const HLEditProperty<Type, double> &rangeMax()
 {
-    return text.arg(subjectText(), number(m_old), number(m_new), m_unit->symbol());
+    static const HLEditProperty<Type, double> p =
+        rangeValue("max", &HLConfigDataManualValueRange::maxValue, &HLConfigDataManualValueRange::setMaxValue,
+                   QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range maximum value from %2 to %3 %4"));
+    return p;
 }
 
-void HLTransducerTypeParamConfigOpRangeValue::apply(HLConfigTransducerType &type, double value) const
+const HLEditProperty<Type, double> &rangeMin()
 {
-    HLConfigDataManualValueRange *range = type.electricalIface()->manualRange();
-    if (m_isMax)
-        range->setMaxValue(value);
-    else
-        range->setMinValue(value);
+    static const HLEditProperty<Type, double> p =
+        rangeValue("min", &HLConfigDataManualValueRange::minValue, &HLConfigDataManualValueRange::setMinValue,
+                   QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range minimum value from %2 to %3 %4"));
+    return p;
 }
 
-void HLTransducerTypeParamConfigOpRangeValue::execType(HLConfigTransducerType &type, AcqError &)
+const HLEditProperty<Type, const Acq::Unit *> &rangeUnit()
 {
-    apply(type, m_new);
+    static const HLEditProperty<Type, const Acq::Unit *> p =
+        HLEditProperty<Type, const Acq::Unit *>(
+            QStringLiteral("unit"), [](const Type &type) { return rangeOf(type).unit(); },
+            [](Type &type, const Acq::Unit *unit) { rangeOf(type).setUnit(unit); })
+            .withText([](const QString &name, const Acq::Unit *from, const Acq::Unit *to) {
+                return paramTr(
+                           QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range units from '%2' to '%3'"))
+                    .arg(name, from ? from->pluralName() : QString(), to ? to->pluralName() : QString());
+            });
+    return p;
 }
 
-void HLTransducerTypeParamConfigOpRangeValue::undoType(HLConfigTransducerType &type, AcqError &)
+QString unitSymbol(const Type &type)
 {
-    apply(type, m_old);
+    return type.electricalIface()->dataDescr()->valueUnit().symbol();
+}
+} // namespace
+
+template <class T>
+HLTransducerTypePropertyOp<T>::HLTransducerTypePropertyOp(const HLConfigTransducerType &type,
+                                                          const HLEditProperty<HLConfigTransducerType, T> &p,
+                                                          const T &value,
+                                                          const HLTransducerTypeParamOpWgtUpdater &updater,
+                                                          const QString &unit)
+    : HLPropertySnapshotOp<HLConfigTransducerType, T>(
+          [record = HLDictionaryItemRecord(type)](HLConfig *root, AcqError &err) -> HLConfigTransducerType * {
+              HLConfigDictionariesCtl *dicts = HLConfigDictionariesCtl::fromRoot(root);
+              return dicts ? static_cast<HLConfigTransducerType *>(
+                                 record.find(dicts->transducerTypes(), err, &HLTransducerTypesConfigOp::typeNotFound))
+                           : nullptr;
+          },
+          &type, p, value, QStringLiteral("transducerTypes"), type.instanceId().text())
+    , m_subject(HLTransducerTypeParamConfigOp::subjectText(&type.direction(), type.displayName()))
+{
+    const T old = p.get(type);
+    this->setDescribe([this, &p, old, value, unit] {
+        return unit.isEmpty() ? p.text(m_subject, old, value) : hlPropertyText(p, m_subject, old, value, unit);
+    });
+    this->addFinishTracker(updater.finishTracker(type.instanceRef()));
 }
 
 HLTransducerTypeParamConfigOpRangeMin::HLTransducerTypeParamConfigOpRangeMin(const HLConfigTransducerType &type,
                                                                              double newValue)
-    : HLTransducerTypeParamConfigOpRangeValue(type, false, newValue, rangeMinUpdater())
+    : HLTransducerTypePropertyOp(type, rangeMin(), newValue, rangeMinUpdater(), unitSymbol(type))
 {}
-
-QString HLTransducerTypeParamConfigOpRangeMin::description() const
-{
-    return valueDescription(
-        paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range minimum value from %2 to %3 %4")));
-}
 
 HLTransducerTypeParamConfigOpRangeMax::HLTransducerTypeParamConfigOpRangeMax(const HLConfigTransducerType &type,
                                                                              double newValue)
-    : HLTransducerTypeParamConfigOpRangeValue(type, true, newValue, rangeMaxUpdater())
+    : HLTransducerTypePropertyOp(type, rangeMax(), newValue, rangeMaxUpdater(), unitSymbol(type))
 {}
-
-QString HLTransducerTypeParamConfigOpRangeMax::description() const
-{
-    return valueDescription(
-        paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range maximum value from %2 to %3 %4")));
-}
-
-// ---- range unit
 
 HLTransducerTypeParamConfigOpRangeUnit::HLTransducerTypeParamConfigOpRangeUnit(const HLConfigTransducerType &type,
                                                                                const Acq::Unit *newUnit)
-    : HLTransducerTypeParamConfigOp(type, rangeUnitUpdater())
-    , m_old(type.electricalIface()->manualRange()->unit())
-    , m_new(newUnit)
+    : HLTransducerTypePropertyOp(type, rangeUnit(), newUnit, rangeUnitUpdater())
 {}
-
-QString HLTransducerTypeParamConfigOpRangeUnit::description() const
-{
-    return paramTr(QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "Change %1 range units from '%2' to '%3'"))
-        .arg(subjectText(), m_old ? m_old->pluralName() : QString(), m_new ? m_new->pluralName() : QString());
-}
-
-void HLTransducerTypeParamConfigOpRangeUnit::execType(HLConfigTransducerType &type, AcqError &)
-{
-    type.electricalIface()->manualRange()->setUnit(m_new);
-}
-
-void HLTransducerTypeParamConfigOpRangeUnit::undoType(HLConfigTransducerType &type, AcqError &)
-{
-    type.electricalIface()->manualRange()->setUnit(m_old);
-}
 
 // ---- maximum signal frequency
 

@@ -5,6 +5,7 @@
 #include "hl/conv/dicts/hltransducertypesconfigop.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/conv/hldatameasmodeconfigwidget.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 
 #include <memory>
@@ -19,18 +20,24 @@ namespace Acq {
 class Unit;
 }
 
-// After an undo or a redo of a parameter operation: selects the type on the types page and hands its parameters
-// widget to updateParamsWidget, which focuses the edited control (nothing here). GUI thread.
+// After an undo or a redo of an edit of one transducer type: selects the type on the types page and hands its
+// parameters widget to updateParamsWidget, which focuses the edited control (nothing here). GUI thread.
 class HLTransducerTypeParamOpWgtUpdater : public HLTransducerTypesOpWgtUpdater
 {
 public:
+    // The type of a parameter operation.
     void updatePage(HLConfigTransducerTypes *types, HLTransducerTypesConfigPage *page, HLConfigModificationOp *op,
                     const HLConfigModificationOpAction &action) const override;
     virtual void updateParamsWidget(HLConfigTransducerTypes *types, HLTransducerTypeParamsWidget *widget,
-                                    HLTransducerTypeParamConfigOp *op,
-                                    const HLConfigModificationOpAction &action) const;
+                                    HLConfigModificationOp *op, const HLConfigModificationOpAction &action) const;
+    // The finish tracker of another kind of edit (a snapshot edit) of the type of ref.
+    HLDictionariesBgFinishTracker finishTracker(const HLObjectInstanceRef &ref) const;
 
     static const HLTransducerTypeParamOpWgtUpdater &instance();
+
+private:
+    void showType(HLConfigTransducerTypes *types, HLTransducerTypesConfigPage *page, const HLObjectInstanceRef &ref,
+                  HLConfigModificationOp *op, const HLConfigModificationOpAction &action) const;
 };
 
 // Base of the edits of one transducer type, which they address by its instance reference, so that they replay
@@ -47,6 +54,7 @@ public:
     const QString &typeName() const { return m_record.name(); }
     // "transducer type '<name>' output interface" ("input interface" for an output type).
     QString subjectText() const;
+    static QString subjectText(const HLConfigChannelDirection *direction, const QString &typeName);
 
 protected:
     // Find the type by the stored reference and call execType / undoType.
@@ -80,66 +88,40 @@ private:
     QString m_new;
 };
 
-// The manual range's minimum or maximum.
-class HLTransducerTypeParamConfigOpRangeValue : public HLTransducerTypeParamConfigOp
+// An edit of one declared property of a transducer type (a setting of its manual range): a property snapshot edit of
+// the type found again by its instance reference. Its text is the property's with the subject text as the name and,
+// when unit is not empty, unit for %4. After undo and redo the types page selects the type and updater focuses the
+// control.
+template <class T> class HLTransducerTypePropertyOp : public HLPropertySnapshotOp<HLConfigTransducerType, T>
 {
 public:
-    bool hasEffect() const override;
+    HLTransducerTypePropertyOp(const HLConfigTransducerType &type, const HLEditProperty<HLConfigTransducerType, T> &p,
+                               const T &value, const HLTransducerTypeParamOpWgtUpdater &updater,
+                               const QString &unit = QString());
 
-    // False when both are within 1e-12 of zero or differ by less than 1e-12 of the smaller magnitude.
-    static bool valuesDiffer(double oldValue, double newValue);
-
-protected:
-    HLTransducerTypeParamConfigOpRangeValue(const HLConfigTransducerType &type, bool isMax, double newValue,
-                                            const HLTransducerTypeParamOpWgtUpdater &updater);
-
-    QString valueDescription(const QString &text) const;
-    void execType(HLConfigTransducerType &type, AcqError &err) override;
-    void undoType(HLConfigTransducerType &type, AcqError &err) override;
+    // As HLTransducerTypeParamConfigOp's.
+    QString subjectText() const { return m_subject; }
 
 private:
-    void apply(HLConfigTransducerType &type, double value) const;
-
-    bool m_isMax;
-    double m_old;
-    double m_new;
-    const Acq::Unit *m_unit;
+    QString m_subject;
 };
 
-class HLTransducerTypeParamConfigOpRangeMin : public HLTransducerTypeParamConfigOpRangeValue
+class HLTransducerTypeParamConfigOpRangeMin final : public HLTransducerTypePropertyOp<double>
 {
 public:
     HLTransducerTypeParamConfigOpRangeMin(const HLConfigTransducerType &type, double newValue);
-
-    QString mergeKey() const override { return QStringLiteral("dict_trans_range_min"); }
-    QString description() const override;
 };
 
-class HLTransducerTypeParamConfigOpRangeMax : public HLTransducerTypeParamConfigOpRangeValue
+class HLTransducerTypeParamConfigOpRangeMax final : public HLTransducerTypePropertyOp<double>
 {
 public:
     HLTransducerTypeParamConfigOpRangeMax(const HLConfigTransducerType &type, double newValue);
-
-    QString mergeKey() const override { return QStringLiteral("dict_transtype_range_max"); }
-    QString description() const override;
 };
 
-class HLTransducerTypeParamConfigOpRangeUnit : public HLTransducerTypeParamConfigOp
+class HLTransducerTypeParamConfigOpRangeUnit final : public HLTransducerTypePropertyOp<const Acq::Unit *>
 {
 public:
     HLTransducerTypeParamConfigOpRangeUnit(const HLConfigTransducerType &type, const Acq::Unit *newUnit);
-
-    QString mergeKey() const override { return QStringLiteral("dict_transtype_range_unit"); }
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execType(HLConfigTransducerType &type, AcqError &err) override;
-    void undoType(HLConfigTransducerType &type, AcqError &err) override;
-
-private:
-    const Acq::Unit *m_old;
-    const Acq::Unit *m_new;
 };
 
 // An edit of the maximum signal frequency made in its value editor.

@@ -12,12 +12,17 @@
 void HLTransducerTypesOpWgtUpdater::update(HLConfigDictionariesCtl *dicts, HLDictionariesConfigPanel *panel,
                                            HLConfigModificationOp *op, const HLConfigModificationOpAction &action) const
 {
-    if (!panel)
-        return;
-    panel->showTransducerTypesPage();
-    auto *page = dynamic_cast<HLTransducerTypesConfigPage *>(panel->transducerTypesPage());
+    HLTransducerTypesConfigPage *page = showPage(panel);
     if (page && dicts)
         updatePage(dicts->transducerTypes(), page, op, action);
+}
+
+HLTransducerTypesConfigPage *HLTransducerTypesOpWgtUpdater::showPage(HLDictionariesConfigPanel *panel)
+{
+    if (!panel)
+        return nullptr;
+    panel->showTransducerTypesPage();
+    return dynamic_cast<HLTransducerTypesConfigPage *>(panel->transducerTypesPage());
 }
 
 void HLTransducerTypesOpWgtUpdater::updatePage(HLConfigTransducerTypes *, HLTransducerTypesConfigPage *,

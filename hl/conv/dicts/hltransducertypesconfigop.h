@@ -28,6 +28,10 @@ public:
 
     // The updater of the list operations.
     static const HLTransducerTypesOpWgtUpdater &instance();
+
+protected:
+    // Shows the panel's transducer types tab; its page, null without one.
+    static HLTransducerTypesConfigPage *showPage(HLDictionariesConfigPanel *panel);
 };
 
 // Base of the operations on the transducer types dictionary: execTypes and undoTypes get the configuration's types.
@@ -45,6 +49,7 @@ protected:
     virtual void execTypes(HLConfigTransducerTypes *types, AcqError &err) = 0;
     virtual void undoTypes(HLConfigTransducerTypes *types, AcqError &err) = 0;
 
+public:
     // "Transducer type '<name>'" as the text of a type that is not found.
     static AcqError typeNotFound(const QString &name);
 };

@@ -2,8 +2,8 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
-#include "hl/core/qtranslationswitch.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
@@ -63,15 +63,22 @@ private slots:
         QTest::addColumn<bool>("isMax");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("maximum 1000") << true << 1000.0 << "Change r maximum value from 10 to 1000 V";
-        QTest::newRow("minimum -12345.5") << false << -12345.5 << "Change r minimum value from -10 to -12345.5 V";
-        QTest::newRow("maximum 99999.9") << true << 99999.9 << "Change r maximum value from 10 to 99999.9 V";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("maximum 1000") << true << 1000.0 << "Change r maximum value from 10 to 1000 V"
+                                      << "r";
+        QTest::newRow("minimum -12345.5") << false << -12345.5 << "Change r minimum value from -10 to -12345.5 V"
+                                          << "r";
+        QTest::newRow("maximum 99999.9") << true << 99999.9 << "Change r maximum value from 10 to 99999.9 V"
+                                         << "r";
+        QTest::newRow("a name with a placeholder") << true << 5.0 << "Change 50%1 r maximum value from 10 to 5 V"
+                                                   << "50%1 r";
     }
     void valueTextsWithoutGroupSeparator()
     {
         QFETCH(bool, isMax);
         QFETCH(double, value);
         QFETCH(QString, text);
+        QFETCH(QString, name);
         QTranslationSwitch *language = QTranslationSwitch::instance();
         const QString before = language->language();
         language->setLanguage(QStringLiteral("en"));
@@ -79,7 +86,7 @@ private slots:
         HLConfigModificationTracker::instance()->setConfig(&root);
         HLConfigDataManualValueRange range(&root, {&Acq::Units::Voltage::V()}, -10, 10);
         HLDataRangeConfigWidget widget;
-        RangeOwner owner(&widget, QStringLiteral("r"));
+        RangeOwner owner(&widget, name);
         widget.setExecutor(&owner);
         widget.setRange(&range);
         (isMax ? widget.maxBox() : widget.minBox())->setValue(value);

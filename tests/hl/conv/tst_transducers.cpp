@@ -248,6 +248,26 @@ private slots:
         QCOMPARE(f.transducers()->count(), 0);
     }
 
+    // The custom-conversion switch finds its transducer again by reference: once that transducer is gone, its undo
+    // fails and changes neither the other transducer nor the list.
+    void customConversionSwitchOfAGoneTransducer()
+    {
+        TransducersFixture f({0, 0});
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        f.select(0);
+        HLConfigTransducer *t = f.transducer(0);
+        f.params()->customDataConvEn()->click();
+        QVERIFY(t->customDataConvertersEn());
+        QCOMPARE(tracker()->historySize(), 1);
+
+        f.transducers()->removeObject(t);
+        QVERIFY(!tracker()->undo());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shownError(shown, 0)->error().code(), -16);
+        QCOMPARE(f.transducers()->count(), 1);
+        QVERIFY(!f.transducer(0)->customDataConvertersEn());
+    }
+
     // The page's shortcuts and those of the custom chain editor act only in the list that holds the focus.
     void shortcutsActInTheFocusedList()
     {
