@@ -1,13 +1,22 @@
 #include "app/axwdbcontrol.h"
+#include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/experiment/experimentfinishdialog.h"
+#include "app/experiment/experimentstorecontrol.h"
 #include "hl/core/hlbgtasklauncher.h"
+#include "hl/dataview/runtime/hldataviewrefreshtimer.h"
+#include "hl/edit/hluistatesettings.h"
+#include "platform/hwsim/hwsimrig.h"
 #include "tests/app/appdbfixture.h"
+#include "tests/app/apprecording.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -101,6 +110,25 @@ public:
         p.setDbName(dbName);
         return p;
     }
+    // One value of a query on database dbName, or an invalid value.
+    QVariant value(const QString &sql) const
+    {
+        const QString name = QStringLiteral("reconnect.query");
+        QVariant out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(m_port);
+            db.setUserName(QStringLiteral("root"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(sql) && q.next())
+                    out = q.value(0);
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    }
     QString log() const
     {
         QFile f(path("server.log"));
@@ -172,7 +200,87 @@ private slots:
         launcher.stopAll();
         launcher.waitAll();
     }
+
+    // The server dies during a recorded run and comes back before Stop: the run and the recording go on, the
+    // results are stored once it is back, the experiment has one row and no named lock stays held.
+    void serverRestartDuringRun()
+    {
+        PrivateServer server;
+        const QString failure = server.create();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(server.answers() || !server.isRunning(), 60000);
+        QVERIFY2(server.isRunning(), qPrintable(server.log()));
+
+        HwSim::useDemoRig();
+        HwSim::setClock(HwSim::Clock::RealTime);
+        HLUiStateSettings::instance().remove(QString());
+        QTemporaryDir root;
+        HLBgTaskLauncher launcher;
+        auto window = std::make_unique<MainWindow>();
+        window->setModeTitle(QString());
+        window->show();
+        AXWDbControl *control = window->dbControl();
+        control->setTaskLauncher(&launcher);
+        AcqError err;
+        const QString dbName = QStringLiteral("axwtapp_runreconnect");
+        control->open(server.params(dbName), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        control->loadScripts(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperimentScript *script = AppTest::storedDemoScript(control, QStringLiteral("Run"), root.path());
+        QVERIFY(script);
+
+        window->startExperimentMode(script);
+        AXWExperimentExecution *mode = AppTest::executionMode(window.get());
+        QVERIFY(mode);
+        QTRY_VERIFY_WITH_TIMEOUT(AppTest::executionReady(window.get()), 60000);
+        mode->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 5, 60000);
+        const auto acqTime = [mode] { return mode->dataviewUi()->refreshTimer()->lastAcqTime(); };
+        QTRY_VERIFY_WITH_TIMEOUT(acqTime() >= HLRelTime::fromMs(500), 60000);
+        QVERIFY(server.kill());
+        const HLRelTime downAt = acqTime();
+        QTRY_VERIFY_WITH_TIMEOUT(acqTime() >= downAt + HLRelTime::fromMs(1500), 60000);
+        QCOMPARE(mode->state(), 5);
+        server.start();
+        QTRY_VERIFY_WITH_TIMEOUT(server.answers() || !server.isRunning(), 60000);
+        QVERIFY2(server.isRunning(), qPrintable(server.log()));
+        const HLRelTime upAt = acqTime();
+        QTRY_VERIFY_WITH_TIMEOUT(acqTime() >= upAt + HLRelTime::fromMs(500), 60000);
+        QCOMPARE(mode->state(), 5);
+        const QString dir = mode->experiment()->dataDir();
+        mode->stopAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(AppTest::dataViewer(window.get()), 60000);
+        AXWStorageDataViewer *viewer = AppTest::dataViewer(window.get());
+        QVERIFY(viewer->session()->timeResolver().totalLength() >= upAt + HLRelTime::fromMs(500));
+
+        ExperimentStoreControl *store = viewer->storeControl();
+        {
+            MessageBoxAnswerer ok;
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            QVERIFY(store->saveExperiment());
+            QCOMPARE(finish.seen, 1);
+        }
+        QVERIFY(!store->hasUnsavedResults());
+        const QString table = dbName + QStringLiteral(".AXW_Experiments");
+        QCOMPARE(server.value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), 1);
+        QCOMPARE(server.value(QStringLiteral("SELECT IsSaved FROM ") + table).toInt(), 1);
+        QCOMPARE(QDir::cleanPath(server.value(QStringLiteral("SELECT DataDir FROM ") + table).toString()),
+                 QDir::cleanPath(dir));
+        const QVariant held = server.value(QStringLiteral("SELECT IS_USED_LOCK('axwdbupdate')"));
+        QVERIFY2(held.isNull(), qPrintable(held.toString()));
+
+        store->clear();
+        MessageBoxAnswerer no(QMessageBox::No);
+        QTRY_VERIFY_WITH_TIMEOUT(window->setMode(nullptr), 60000);
+        control->close(err);
+        window.reset();
+        launcher.stopAll();
+        launcher.waitAll();
+    }
 };
 
+// Opening the script database takes the server-wide lock "axwdbupdate".
+AXW_TEST_RESOURCE_LOCK(axwdbupdate);
 AXW_TEST_CLASS(TestAXWDbReconnect)
 #include "tst_dbreconnect.moc"
