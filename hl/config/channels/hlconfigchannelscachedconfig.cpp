@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <algorithm>
+
 HLConfigChannelsCachedConfig::HLConfigChannelsCachedConfig(HLConfigChannelsRef *ref, QObject *parent)
     : HLConfigObject(ref->root(), parent)
     , m_ref(ref)
@@ -20,6 +22,7 @@ HLConfigChannelsCachedConfig::~HLConfigChannelsCachedConfig() = default;
 
 void HLConfigChannelsCachedConfig::onChannelsAppend(const QList<HLConfigChannel *> &chs)
 {
+    const int before = m_channels.size();
     for (HLConfigChannel *ch : chs) {
         // A channel announced again is held once.
         if (m_channels.contains(ch))
@@ -31,6 +34,26 @@ void HLConfigChannelsCachedConfig::onChannelsAppend(const QList<HLConfigChannel 
         }
         m_channels.append(ch);
     }
+    if (m_channels.size() == before)
+        return;
+    // The list keeps the reference's order, the order a loaded document gives: a channel that appears between
+    // others (a parameter taken on later, an input chosen in the middle) takes its place among them.
+    const QList<HLConfigChannel *> &refChs = m_ref->channels();
+    if (refChs.size() >= m_channels.size() &&
+        std::equal(m_channels.cbegin() + before, m_channels.cend(), refChs.cend() - (m_channels.size() - before)))
+        return;
+    QSet<HLConfigChannel *> held(m_channels.cbegin(), m_channels.cend());
+    QList<HLConfigChannel *> ordered;
+    ordered.reserve(m_channels.size());
+    for (HLConfigChannel *ch : refChs) {
+        if (held.remove(ch))
+            ordered.append(ch);
+    }
+    for (HLConfigChannel *ch : qAsConst(m_channels)) {
+        if (held.contains(ch))
+            ordered.append(ch);
+    }
+    m_channels = ordered;
 }
 
 void HLConfigChannelsCachedConfig::onChannelsRemoved(const QList<HLConfigChannel *> &chs)
