@@ -45,6 +45,9 @@ public:
     }
 
 protected:
+    // The new value.
+    const T &value() const { return m_value; }
+
     void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override
     {
         if (const Object *object = find(target, err))
@@ -94,6 +97,8 @@ private:
             return T(json.toInt());
         else if constexpr (std::is_same<T, bool>::value)
             return json.toBool();
+        else if constexpr (std::is_same<T, QJsonObject>::value)
+            return json.toObject();
         else if constexpr (std::is_integral<T>::value)
             return T(json.toInt());
         else if constexpr (std::is_floating_point<T>::value)

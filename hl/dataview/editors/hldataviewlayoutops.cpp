@@ -7,6 +7,8 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace {
@@ -38,6 +40,19 @@ QJsonObject snapshotOf(HLConfigDataviewLayoutElement *element)
 QString spanText(int span)
 {
     return span <= 0 ? HLDataviewLayoutConfigWidget::tr("Up to end") : QString::number(span);
+}
+
+// Finds the element of the address again; the first failed lookup is the error.
+template <class T>
+typename HLPropertySnapshotOp<HLConfigDataviewLayoutElement, T>::Find
+elementFinder(const HLDataviewOpLayoutElemBgFinishTracker &address)
+{
+    return [address](HLConfig *root, AcqError &err) -> HLConfigDataviewLayoutElement * {
+        HLConfigDataviewPage *page = address.findPage(root, err);
+        HLConfigDataviewLayout *layout = page ? address.findLayout(page, err) : nullptr;
+        return layout ? HLDataviewOpLayoutBgFinishTracker::findLayoutElement(layout, address.layoutElementId(), err)
+                      : nullptr;
+    };
 }
 } // namespace
 
@@ -323,106 +338,74 @@ void HLDataviewOpLayoutMoveElement::undoLayoutElement(HLConfigDataviewLayoutElem
 
 HLDataviewOpLayoutElementChangeTitle::HLDataviewOpLayoutElementChangeTitle(const HLConfigDataviewLayoutElement *element,
                                                                            const QString &name)
-    : HLDataviewOpLayoutElementSpec(element)
-    , m_newName(name)
-{}
-
-QString HLDataviewOpLayoutElementChangeTitle::description() const
+    : HLPropertySnapshotOp(elementFinder<QString>(HLDataviewOpLayoutElemBgFinishTracker(element)), element, title(),
+                           name)
 {
-    return HLDataviewLayoutConfigWidget::tr("Change visual element title from '%1' to '%2'")
-        .arg(elementTracker().elementName(), m_newName);
+    addFinishTracker(HLDataviewOpLayoutElemBgFinishTracker(element));
 }
 
-bool HLDataviewOpLayoutElementChangeTitle::hasEffect() const
+const HLEditProperty<HLConfigDataviewLayoutElement, QString> &HLDataviewOpLayoutElementChangeTitle::title()
 {
-    return m_newName != elementTracker().elementName();
-}
-
-void HLDataviewOpLayoutElementChangeTitle::execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &)
-{
-    element->setName(m_newName);
-}
-
-void HLDataviewOpLayoutElementChangeTitle::undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &)
-{
-    element->setName(elementTracker().elementName());
+    using Element = HLConfigDataviewLayoutElement;
+    static const HLEditProperty<Element, QString> p =
+        HLEditProperty<Element, QString>(QStringLiteral("Name"), &Element::name, &Element::setName)
+            .withText([](const QString &, const QString &from, const QString &to) {
+                return HLDataviewLayoutConfigWidget::tr("Change visual element title from '%1' to '%2'").arg(from, to);
+            });
+    return p;
 }
 
 // HLDataviewOpLayoutElementSetCell
 
 namespace {
-int cellField(const HLConfigCellPosition &cell, HLDataviewOpLayoutElementSetCell::Field field)
-{
-    switch (field) {
-    case HLDataviewOpLayoutElementSetCell::Row:
-        return cell.row();
-    case HLDataviewOpLayoutElementSetCell::Column:
-        return cell.column();
-    case HLDataviewOpLayoutElementSetCell::RowSpan:
-        return cell.rowSpan();
-    case HLDataviewOpLayoutElementSetCell::ColumnSpan:
-        break;
-    }
-    return cell.columnSpan();
-}
+using Element = HLConfigDataviewLayoutElement;
 
-void setCellField(HLConfigCellPosition &cell, HLDataviewOpLayoutElementSetCell::Field field, int value)
+// A field of the element's cell; row and column are shown counting from 1, spans as spanText.
+HLEditProperty<Element, int> cellProperty(const QString &key, int (HLConfigCellPosition::*get)() const,
+                                          void (HLConfigCellPosition::*set)(int), bool span, const char *text)
 {
-    switch (field) {
-    case HLDataviewOpLayoutElementSetCell::Row:
-        cell.setRow(value);
-        break;
-    case HLDataviewOpLayoutElementSetCell::Column:
-        cell.setColumn(value);
-        break;
-    case HLDataviewOpLayoutElementSetCell::RowSpan:
-        cell.setRowSpan(value);
-        break;
-    case HLDataviewOpLayoutElementSetCell::ColumnSpan:
-        cell.setColumnSpan(value);
-        break;
-    }
+    return HLEditProperty<Element, int>(
+               key, [get](const Element &e) { return (e.cellPosition().*get)(); },
+               [set](Element &e, const int &v) { (e.cellPosition().*set)(v); })
+        .withText([span, text](const QString &name, const int &from, const int &to) {
+            const QString source = QCoreApplication::translate("HLDataviewLayoutConfigWidget", text);
+            return span ? source.arg(name, spanText(from), spanText(to)) : source.arg(name).arg(from + 1).arg(to + 1);
+        });
 }
 } // namespace
 
 HLDataviewOpLayoutElementSetCell::HLDataviewOpLayoutElementSetCell(const HLConfigDataviewLayoutElement *element,
                                                                    Field field, int value)
-    : HLDataviewOpLayoutElementSpec(element)
-    , m_field(field)
-    , m_old(cellField(element->cellPosition(), field))
-    , m_new(value)
-{}
-
-QString HLDataviewOpLayoutElementSetCell::description() const
+    : HLPropertySnapshotOp(elementFinder<int>(HLDataviewOpLayoutElemBgFinishTracker(element)), element,
+                           cellField(field), value, QString(), QString(), element->name())
 {
-    const QString &name = elementTracker().elementName();
-    switch (m_field) {
+    addFinishTracker(HLDataviewOpLayoutElemBgFinishTracker(element));
+}
+
+const HLDataviewOpLayoutElementSetCell::Property &HLDataviewOpLayoutElementSetCell::cellField(Field field)
+{
+    using Cell = HLConfigCellPosition;
+    static const Property row = cellProperty(
+        QStringLiteral("Row"), &Cell::row, &Cell::setRow, false,
+        QT_TRANSLATE_NOOP("HLDataviewLayoutConfigWidget", "Change visual element '%1' row from '%2' to '%3'"));
+    static const Property column = cellProperty(
+        QStringLiteral("Column"), &Cell::column, &Cell::setColumn, false,
+        QT_TRANSLATE_NOOP("HLDataviewLayoutConfigWidget", "Change visual element '%1' column from '%2' to '%3'"));
+    static const Property rowSpan = cellProperty(
+        QStringLiteral("RowSpan"), &Cell::rowSpan, &Cell::setRowSpan, true,
+        QT_TRANSLATE_NOOP("HLDataviewLayoutConfigWidget", "Change visual element '%1' row span from '%2' to '%3'"));
+    static const Property columnSpan = cellProperty(
+        QStringLiteral("ColumnSpan"), &Cell::columnSpan, &Cell::setColumnSpan, true,
+        QT_TRANSLATE_NOOP("HLDataviewLayoutConfigWidget", "Change visual element '%1' column span from '%2' to '%3'"));
+    switch (field) {
     case Row:
-        return HLDataviewLayoutConfigWidget::tr("Change visual element '%1' row from '%2' to '%3'")
-            .arg(name)
-            .arg(m_old + 1)
-            .arg(m_new + 1);
+        return row;
     case Column:
-        return HLDataviewLayoutConfigWidget::tr("Change visual element '%1' column from '%2' to '%3'")
-            .arg(name)
-            .arg(m_old + 1)
-            .arg(m_new + 1);
+        return column;
     case RowSpan:
-        return HLDataviewLayoutConfigWidget::tr("Change visual element '%1' row span from '%2' to '%3'")
-            .arg(name, spanText(m_old), spanText(m_new));
+        return rowSpan;
     case ColumnSpan:
         break;
     }
-    return HLDataviewLayoutConfigWidget::tr("Change visual element '%1' column span from '%2' to '%3'")
-        .arg(name, spanText(m_old), spanText(m_new));
-}
-
-void HLDataviewOpLayoutElementSetCell::execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &)
-{
-    setCellField(element->cellPosition(), m_field, m_new);
-}
-
-void HLDataviewOpLayoutElementSetCell::undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &)
-{
-    setCellField(element->cellPosition(), m_field, m_old);
+    return columnSpan;
 }

@@ -2,12 +2,13 @@
 #define HLDATAVIEWLAYOUTOPS_H
 
 #include "hl/dataview/editors/hldataviewconfigop.h"
+#include "hl/dataview/hlconfigdataview.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 
 #include <QJsonObject>
 
 class HLBaseConfigWidget;
 class HLConfigDataviewLayout;
-class HLConfigDataviewLayoutElement;
 class HLConfigDataviewVisualElement;
 class HLVisualElementPlugin;
 
@@ -165,41 +166,28 @@ private:
     int m_newIndex;
 };
 
-// The old name is the one the address holds; empty and duplicate names are taken.
-class HLDataviewOpLayoutElementChangeTitle : public HLDataviewOpLayoutElementSpec
+// The element's name; empty and duplicate names are taken. A snapshot edit as the cell fields below.
+class HLDataviewOpLayoutElementChangeTitle : public HLPropertySnapshotOp<HLConfigDataviewLayoutElement, QString>
 {
 public:
     HLDataviewOpLayoutElementChangeTitle(const HLConfigDataviewLayoutElement *element, const QString &name);
 
-    QString description() const override;
-    bool hasEffect() const override;
-
-protected:
-    void execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-    void undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-
-private:
-    QString m_newName;
+    static const HLEditProperty<HLConfigDataviewLayoutElement, QString> &title();
 };
 
-// One field of the element's cell: row and column count from 0, a span of 0 reaches the end of the grid.
-class HLDataviewOpLayoutElementSetCell : public HLDataviewOpLayoutElementSpec
+// One field of the element's cell: row and column count from 0, a span of 0 reaches the end of the grid. A snapshot
+// edit of the field's declared property on the element found again from its address (the first failed lookup is
+// the error); the value the element has already makes no history entry. Undo and redo show the element's editor.
+class HLDataviewOpLayoutElementSetCell : public HLPropertySnapshotOp<HLConfigDataviewLayoutElement, int>
 {
 public:
     enum Field { Row, Column, RowSpan, ColumnSpan };
+    using Property = HLEditProperty<HLConfigDataviewLayoutElement, int>;
 
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
+    static const Property &cellField(Field field);
 
 protected:
     HLDataviewOpLayoutElementSetCell(const HLConfigDataviewLayoutElement *element, Field field, int value);
-    void execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-    void undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-
-private:
-    Field m_field;
-    int m_old;
-    int m_new;
 };
 
 class HLDataviewOpLayoutElementSetRow : public HLDataviewOpLayoutElementSetCell

@@ -114,22 +114,22 @@ void HLDataviewOpPageMove::undoPage(HLConfigDataviewPage *page, AcqError &)
 // HLDataviewOpPageChangeTitle
 
 HLDataviewOpPageChangeTitle::HLDataviewOpPageChangeTitle(HLConfigDataviewPage *page, const QString &title)
-    : HLDataviewOpPageSpec(page), m_newTitle(title)
+    : HLPropertySnapshotOp([address = HLDataviewOpPageBgFinishTracker(page)](
+                               HLConfig *root, AcqError &err) { return address.findPage(root, err); },
+                           page, HLDataviewOpPageChangeTitle::title(), title)
 {
+    setUnchanged(false);
+    const HLDataviewOpPageBgFinishTracker address(page);
+    setDescribe([windowTitle = address.windowTitle(), pageTitle = address.pageTitle(), title] {
+        return HLDataviewPagesListConfigWidget::tr("Change page of dataview window '%1' title from '%2' to '%3'")
+            .arg(windowTitle, pageTitle, title);
+    });
+    addFinishTracker(address);
 }
 
-QString HLDataviewOpPageChangeTitle::description() const
+const HLEditProperty<HLConfigDataviewPage, QString> &HLDataviewOpPageChangeTitle::title()
 {
-    return HLDataviewPagesListConfigWidget::tr("Change page of dataview window '%1' title from '%2' to '%3'")
-        .arg(pageTracker().windowTitle(), pageTracker().pageTitle(), m_newTitle);
-}
-
-void HLDataviewOpPageChangeTitle::execPage(HLConfigDataviewPage *page, AcqError &)
-{
-    page->setTitle(m_newTitle);
-}
-
-void HLDataviewOpPageChangeTitle::undoPage(HLConfigDataviewPage *page, AcqError &)
-{
-    page->setTitle(pageTracker().pageTitle());
+    static const HLEditProperty<HLConfigDataviewPage, QString> p = HLEditProperty<HLConfigDataviewPage, QString>(
+        QStringLiteral("Title"), &HLConfigDataviewPage::title, &HLConfigDataviewPage::setTitle);
+    return p;
 }

@@ -2,6 +2,8 @@
 #define HLDATAVIEWPAGEOPS_H
 
 #include "hl/dataview/editors/hldataviewconfigop.h"
+#include "hl/dataview/hlconfigdataview.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 
 #include <QJsonObject>
 
@@ -64,20 +66,16 @@ private:
     int m_newIndex;
 };
 
-// The old title is the one the address holds. An unchanged or empty title is recorded as well.
-class HLDataviewOpPageChangeTitle : public HLDataviewOpPageSpec
+// The page's title: a snapshot edit of the page found again from its address (the first failed lookup is the
+// error). An unchanged or empty title is recorded as well. Undo and redo select the page.
+class HLDataviewOpPageChangeTitle : public HLPropertySnapshotOp<HLConfigDataviewPage, QString>
 {
 public:
     HLDataviewOpPageChangeTitle(HLConfigDataviewPage *page, const QString &title);
 
-    QString description() const override;
+    bool hasEffect() const override { return true; }
 
-protected:
-    void execPage(HLConfigDataviewPage *page, AcqError &err) override;
-    void undoPage(HLConfigDataviewPage *page, AcqError &err) override;
-
-private:
-    QString m_newTitle;
+    static const HLEditProperty<HLConfigDataviewPage, QString> &title();
 };
 
 #endif // HLDATAVIEWPAGEOPS_H

@@ -19,43 +19,37 @@ Acq::DevAdcICPConfig *icpConfig(const HLConfigDevice *device)
 
 HLAdcICPChannelConfigOpSetSensorROut::HLAdcICPChannelConfigOpSetSensorROut(const HLConfigDeviceChannel &channel,
                                                                            double rOut)
-    : HLDevChannelSpecConfigOp(channel)
-    , m_new(rOut)
+    : HLDevChannelPropertyOp(
+          channel, sensorROut(), rOut,
+          [](const QString &device, const QString &name, const double &from, const double &to) {
+              return tr("Change device '%1' channel '%2' sensor output resistance from %3 to %4 %5")
+                  .arg(device, name, HLChannelConfigRangeUI::numberText(from), HLChannelConfigRangeUI::numberText(to),
+                       Acq::Units::Resistance::ohm().symbol());
+          },
+          true)
+{}
+
+const HLAdcICPChannelConfigOpSetSensorROut::Property &HLAdcICPChannelConfigOpSetSensorROut::sensorROut()
 {
-    if (Acq::DevAdcICPConfig *icp = icpConfig(channel.device()))
-        m_old = icp->adcICPChSensorROut(channel.chNumber());
+    static const Property p = Property(
+                                  QStringLiteral("SensorROut"),
+                                  [](const HLConfigDeviceChannel &channel) {
+                                      const Acq::DevAdcICPConfig *icp = icpConfig(channel.device());
+                                      return icp ? icp->adcICPChSensorROut(channel.chNumber()) : 0.0;
+                                  },
+                                  [](HLConfigDeviceChannel &channel, const double &rOut) {
+                                      if (Acq::DevAdcICPConfig *icp = icpConfig(channel.device()))
+                                          icp->adcICPChSetSensorROut(channel.chNumber(), rOut);
+                                  })
+                                  .withEqual([](const double &a, const double &b) { return Acq::fuzzyEqual(a, b); });
+    return p;
 }
 
-QString HLAdcICPChannelConfigOpSetSensorROut::description() const
+void HLAdcICPChannelConfigOpSetSensorROut::applyDev(HLConfigDevice *device, AcqError &err)
 {
-    return tr("Change device '%1' channel '%2' sensor output resistance from %3 to %4 %5")
-        .arg(target().name(), channelName(), HLChannelConfigRangeUI::numberText(m_old),
-             HLChannelConfigRangeUI::numberText(m_new), Acq::Units::Resistance::ohm().symbol());
-}
-
-bool HLAdcICPChannelConfigOpSetSensorROut::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLAdcICPChannelConfigOpSetSensorROut::execCh(HLConfigChannel *channel, AcqError &err)
-{
-    apply(channel, m_new, err);
-}
-
-void HLAdcICPChannelConfigOpSetSensorROut::undoCh(HLConfigChannel *channel, AcqError &err)
-{
-    apply(channel, m_old, err);
-}
-
-void HLAdcICPChannelConfigOpSetSensorROut::apply(HLConfigChannel *channel, double rOut, AcqError &err) const
-{
-    auto *devChannel = qobject_cast<HLConfigDeviceChannel *>(channel);
-    Acq::DevAdcICPConfig *icp = devChannel ? icpConfig(devChannel->device()) : nullptr;
-    if (!icp) {
+    if (!icpConfig(device)) {
         err.keepFirst(HLErrors::objectNotFound());
         return;
     }
-    icp->adcICPChSetSensorROut(channelNum(), rOut);
-    devChannel->device()->devConfig()->update();
+    HLDevChannelPropertyOp::applyDev(device, err);
 }

@@ -8,43 +8,23 @@
 
 HLDacChannelConfigOpSetInitAsyncVal::HLDacChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel,
                                                                          double value)
-    : HLDevChannelSpecConfigOp(channel)
-    , m_new(value)
-{
-    if (auto *dac = qobject_cast<const HLConfigChannelDac *>(&channel))
-        m_old = dac->initValue();
-}
+    : HLDevChannelPropertyOp(
+          channel, initValue(), value, [](const QString &device, const QString &name, const double &, const double &) {
+              return tr("Change device '%1' channel '%2' initial asynchronous value").arg(device, name);
+          })
+{}
 
-QString HLDacChannelConfigOpSetInitAsyncVal::description() const
+const HLDacChannelConfigOpSetInitAsyncVal::Property &HLDacChannelConfigOpSetInitAsyncVal::initValue()
 {
-    return tr("Change device '%1' channel '%2' initial asynchronous value").arg(target().name(), channelName());
-}
-
-bool HLDacChannelConfigOpSetInitAsyncVal::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDacChannelConfigOpSetInitAsyncVal::execCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (auto *dac = qobject_cast<HLConfigChannelDac *>(channel))
-        dac->setInitAsyncValue(m_new);
-    else
-        err.keepFirst(HLErrors::channelNotFound());
-}
-
-void HLDacChannelConfigOpSetInitAsyncVal::undoCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (auto *dac = qobject_cast<HLConfigChannelDac *>(channel))
-        dac->setInitAsyncValue(m_old);
-    else
-        err.keepFirst(HLErrors::channelNotFound());
+    using Dac = HLConfigChannelDac;
+    static const Property p = Property(QStringLiteral("InitValue"), &Dac::initValue, &Dac::setInitAsyncValue)
+                                  .withEqual([](const double &a, const double &b) { return Acq::fuzzyEqual(a, b); });
+    return p;
 }
 
 // --- signal
 
-HLOutChannelConfigOpSetSignal::HLOutChannelConfigOpSetSignal(HLConfigDeviceOutChannel &channel,
-                                                             HLConfigSignal *signal)
+HLOutChannelConfigOpSetSignal::HLOutChannelConfigOpSetSignal(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal)
     : HLDevChannelSpecConfigOp(channel)
 {
     QJsonObject stored;

@@ -1,6 +1,7 @@
 #ifndef HLDACCHANNELCONFIGOP_H
 #define HLDACCHANNELCONFIGOP_H
 
+#include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/devui/channels/hldevchannelconfigop.h"
 
 #include <QJsonObject>
@@ -10,22 +11,13 @@ class HLConfigSignal;
 
 // The initial asynchronous value of a DAC output; the channel keeps it within its value range. Values equal but
 // for rounding make no change.
-class HLDacChannelConfigOpSetInitAsyncVal : public HLDevChannelSpecConfigOp
+class HLDacChannelConfigOpSetInitAsyncVal : public HLDevChannelPropertyOp<HLConfigChannelDac, double>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDacChannelConfigOpSetInitAsyncVal)
 public:
     HLDacChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel, double value);
 
-    QString description() const override;
-    bool hasEffect() const override;
-
-protected:
-    void execCh(HLConfigChannel *channel, AcqError &err) override;
-    void undoCh(HLConfigChannel *channel, AcqError &err) override;
-
-private:
-    double m_old = 0;
-    double m_new;
+    static const Property &initValue();
 };
 
 // The generated signal of an output channel (DAC or digital), kept as stored JSON before and after: execution

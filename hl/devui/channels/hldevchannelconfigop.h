@@ -1,13 +1,17 @@
 #ifndef HLDEVCHANNELCONFIGOP_H
 #define HLDEVCHANNELCONFIGOP_H
 
+#include "hl/config/devices/hlconfigdevicechannel.h"
+#include "hl/core/hlerrors.h"
 #include "hl/devui/hldeviceconfigop.h"
+#include "hl/devui/hldeviceconfigwidget.h"
+#include "hl/devui/hldevicesnapshotop.h"
+#include "hl/edit/hleditproperty.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 class HLConfigChannel;
-class HLConfigDeviceChannel;
 class HLDevChannelConfigUI;
 
 // An undoable edit of one channel of a configured device. It keeps the channel's number, configuration key and
@@ -51,6 +55,52 @@ protected:
 
 private:
     HLConfigChannel *findChannel(HLConfigDevice *device, AcqError &err) const;
+};
+
+// The snapshot edit of one declared property of a device's channel (Object, the channel's class): the channel is
+// found again by key in the device found by reference; a key the device no longer has (or a channel of another
+// class) fails with HLErrors::channelNotFound and nothing changes. The value the channel has already makes no
+// history entry. text describes it with the device's name, the channel's name, the value found and the new one.
+// With refresh the device's configuration is updated after each change. After undo and redo the channel is shown.
+template <class Object, class T> class HLDevChannelPropertyOp : public HLDeviceSnapshotOp
+{
+public:
+    using Property = HLEditProperty<Object, T>;
+    using Text = QString (*)(const QString &device, const QString &channel, const T &from, const T &to);
+
+    HLDevChannelPropertyOp(const HLConfigDeviceChannel &channel, const Property &property, const T &value, Text text,
+                           bool refresh = false)
+        : HLDeviceSnapshotOp(*channel.device(), Describe(), HLEditFocusKey{QString(), channel.configKey(), QString()})
+        , m_property(&property)
+        , m_value(value)
+        , m_refresh(refresh)
+    {
+        const auto *object = qobject_cast<const Object *>(&channel);
+        const T old = object ? property.get(*object) : T();
+        setUnchanged(object && property.equal(old, value));
+        setDescribe(
+            [this, text, old, name = channel.displayName()] { return text(target().name(), name, old, m_value); });
+        setRefreshOnLoad(refresh);
+    }
+
+protected:
+    void applyDev(HLConfigDevice *device, AcqError &err) override
+    {
+        auto *channel = qobject_cast<Object *>(device->findChannel(focusKey().object));
+        if (!channel) {
+            err.keepFirst(HLErrors::channelNotFound());
+            return;
+        }
+        m_property->set(*channel, m_value);
+        if (m_refresh)
+            refreshDevConfig(device);
+    }
+    void focusEditor(HLDeviceConfigWidget *widget) override { widget->showChannel(focusKey().object); }
+
+private:
+    const Property *m_property;
+    T m_value;
+    bool m_refresh;
 };
 
 // A channel edit made once through the table row and undone and redone by restoring the whole device (so that

@@ -7,32 +7,17 @@
 
 HLDigOutChannelConfigOpSetInitAsyncVal::HLDigOutChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel,
                                                                                bool level)
-    : HLDevChannelSpecConfigOp(channel)
-    , m_new(level)
-{
-    if (auto *dout = qobject_cast<const HLConfigChannelDigOut *>(&channel))
-        m_old = dout->initValue();
-}
+    : HLDevChannelPropertyOp(
+          channel, initLevel(), level, [](const QString &device, const QString &name, const bool &, const bool &) {
+              return tr("Change device '%1' channel '%2' initial asynchronous value").arg(device, name);
+          })
+{}
 
-QString HLDigOutChannelConfigOpSetInitAsyncVal::description() const
+const HLDigOutChannelConfigOpSetInitAsyncVal::Property &HLDigOutChannelConfigOpSetInitAsyncVal::initLevel()
 {
-    return tr("Change device '%1' channel '%2' initial asynchronous value").arg(target().name(), channelName());
-}
-
-void HLDigOutChannelConfigOpSetInitAsyncVal::execCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (auto *dout = qobject_cast<HLConfigChannelDigOut *>(channel))
-        dout->setInitAsyncValue(m_new);
-    else
-        err.keepFirst(HLErrors::channelNotFound());
-}
-
-void HLDigOutChannelConfigOpSetInitAsyncVal::undoCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (auto *dout = qobject_cast<HLConfigChannelDigOut *>(channel))
-        dout->setInitAsyncValue(m_old);
-    else
-        err.keepFirst(HLErrors::channelNotFound());
+    using DigOut = HLConfigChannelDigOut;
+    static const Property p = Property(QStringLiteral("InitValue"), &DigOut::initValue, &DigOut::setInitAsyncValue);
+    return p;
 }
 
 // --- asynchronous output source

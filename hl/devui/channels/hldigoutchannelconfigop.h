@@ -6,25 +6,14 @@
 
 #include <memory>
 
-class HLConfigChannelDigOut;
-
 // The initial asynchronous level of a digital output.
-class HLDigOutChannelConfigOpSetInitAsyncVal : public HLDevChannelSpecConfigOp
+class HLDigOutChannelConfigOpSetInitAsyncVal : public HLDevChannelPropertyOp<HLConfigChannelDigOut, bool>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDigOutChannelConfigOpSetInitAsyncVal)
 public:
     HLDigOutChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel, bool level);
 
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execCh(HLConfigChannel *channel, AcqError &err) override;
-    void undoCh(HLConfigChannel *channel, AcqError &err) override;
-
-private:
-    bool m_old = false;
-    bool m_new;
+    static const Property &initLevel();
 };
 
 // The signal of a digital output.

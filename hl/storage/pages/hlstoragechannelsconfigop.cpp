@@ -24,9 +24,7 @@ public:
     void updatePage(HLConfig *, HLStorageChannelsConfigPage *page, HLConfigModificationOp *op,
                     const HLConfigModificationOpAction &) const
     {
-        if (auto *channelOp = dynamic_cast<HLStorageConfigChannelOp *>(op))
-            page->selectChannel(channelOp->channelKey());
-        else if (auto *snapshotOp = dynamic_cast<HLSnapshotOp *>(op))
+        if (auto *snapshotOp = dynamic_cast<HLSnapshotOp *>(op))
             page->selectChannel(snapshotOp->focusKey().object);
     }
 
@@ -65,210 +63,191 @@ void hlStorageCheckChannelDirs(const HLConfigStorageChannels *channels,
     }
 }
 
-// ---- base
+// ---- one channel
 
-HLStorageConfigChannelOp::HLStorageConfigChannelOp(const HLConfigStorageChannel *channel)
-    : HLStorageConfigOp(HLStorageOpChannelsWgtUpdater::instance())
-    , m_channelKey(channel->mappedPtr().channelKey())
-    , m_channelName(channel->displayName())
-{}
-
-HLConfigStorageChannel *HLStorageConfigChannelOp::findChannel(HLConfig *target, AcqError &err) const
+template <class T>
+typename HLPropertySnapshotOp<HLConfigStorageChannel, T>::Find
+HLStorageChannelPropertyOp<T>::findChannel(const HLConfigStorageChannel *channel)
 {
-    HLConfigStorage *storage = storageOf(target, err);
-    if (!storage)
-        return nullptr;
-    auto *channel = qobject_cast<HLConfigStorageChannel *>(
-        storage->channels()->findByKey(HLConfigChannelMappedKey(m_channelKey, 0)));
-    if (!channel)
-        err.keepFirst(HLErrors::channelNotFound());
-    return channel;
+    return [key = channel->mappedPtr().channelKey()](HLConfig *root, AcqError &err) {
+        HLConfigStorage *storage = root ? HLConfigStorage::fromRoot(root) : nullptr;
+        auto *found = storage ? qobject_cast<HLConfigStorageChannel *>(
+                                    storage->channels()->findByKey(HLConfigChannelMappedKey(key, 0)))
+                              : nullptr;
+        if (!storage)
+            err.keepFirst(HLErrors::objectNotFound(HLConfigStorage::name()));
+        else if (!found)
+            err.keepFirst(HLErrors::channelNotFound());
+        return found;
+    };
 }
 
-void HLStorageConfigChannelOp::exec(HLConfig *target, AcqError &err)
+template <class T> HLStorageOpBgFinishTracker HLStorageChannelPropertyOp<T>::finishTracker()
 {
-    HLConfigStorageChannel *channel = findChannel(target, err);
-    if (channel && err.isSuccess())
-        execChannel(channel, err);
+    return HLStorageOpBgFinishTracker(&HLStorageOpChannelsWgtUpdater::instance());
 }
 
-void HLStorageConfigChannelOp::undo(HLConfig *target, AcqError &err)
+template class HLStorageChannelPropertyOp<bool>;
+template class HLStorageChannelPropertyOp<QString>;
+template class HLStorageChannelPropertyOp<QJsonObject>;
+
+namespace {
+using Channel = HLConfigStorageChannel;
+const char *const context = "HLStorageChannelsConfigPage";
+
+QString formatName(const HLConfigStorageChannel &channel, const QString &id)
 {
-    HLConfigStorageChannel *channel = findChannel(target, err);
-    if (channel && err.isSuccess())
-        undoChannel(channel, err);
+    const HLStorageDataAccessPlugin *format =
+        id.isEmpty() ? nullptr : HLStorageDataAccessPlugin::findPlugin(id, channel.dataType());
+    return format ? format->displayName() : QString();
 }
+
+QString groupName(const HLConfigStorageGroup *group)
+{
+    return group ? group->displayName() : QString();
+}
+} // namespace
 
 // ---- enable
 
 HLStorageConfigOpChannelEnable::HLStorageConfigOpChannelEnable(const HLConfigStorageChannel *channel, bool enable)
-    : HLPropertySnapshotOp(
-          [key = channel->mappedPtr().channelKey()](HLConfig *root, AcqError &err) {
-              HLConfigStorage *storage = root ? HLConfigStorage::fromRoot(root) : nullptr;
-              auto *found = storage ? qobject_cast<HLConfigStorageChannel *>(
-                                          storage->channels()->findByKey(HLConfigChannelMappedKey(key, 0)))
-                                    : nullptr;
-              if (!storage)
-                  err.keepFirst(HLErrors::objectNotFound(HLConfigStorage::name()));
-              else if (!found)
-                  err.keepFirst(HLErrors::channelNotFound());
-              return found;
-          },
-          channel, enabled(), enable, QString(), channel->mappedPtr().channelKey(), channel->displayName())
-{
-    addFinishTracker(HLStorageOpBgFinishTracker(&HLStorageOpChannelsWgtUpdater::instance()));
-}
+    : HLStorageChannelPropertyOp(channel, enabled(), enable)
+{}
 
-const HLEditProperty<HLConfigStorageChannel, bool> &HLStorageConfigOpChannelEnable::enabled()
+const HLStorageConfigOpChannelEnable::Property &HLStorageConfigOpChannelEnable::enabled()
 {
-    using Channel = HLConfigStorageChannel;
-    static const HLEditProperty<Channel, bool> p =
-        HLEditProperty<Channel, bool>(QStringLiteral("En"), &Channel::isEnabled, &Channel::setEnabled)
-            .withSwitchText("HLStorageChannelsConfigPage",
-                            QT_TRANSLATE_NOOP("HLStorageChannelsConfigPage", "%1 storage channel '%2'"));
+    static const Property p =
+        Property(QStringLiteral("En"), &Channel::isEnabled, &Channel::setEnabled)
+            .withSwitchText(context, QT_TRANSLATE_NOOP("HLStorageChannelsConfigPage", "%1 storage channel '%2'"));
     return p;
 }
 
 // ---- group
 
 HLStorageConfigOpChannelSetGroup::HLStorageConfigOpChannelSetGroup(const HLConfigStorageChannel *channel,
-                                                                   const HLConfigStorageGroup *group)
-    : HLStorageConfigChannelOp(channel)
+                                                                   const HLConfigStorageGroup *newGroup)
+    : HLStorageChannelPropertyOp(channel, HLStorageConfigOpChannelSetGroup::group(),
+                                 [newGroup] {
+                                     // As the channel's group reference stores it.
+                                     QJsonObject ref;
+                                     if (newGroup)
+                                         HLObjectInstanceRef(newGroup->instanceRef()).save(ref);
+                                     QJsonObject json;
+                                     if (newGroup)
+                                         json.insert(QStringLiteral("GroupRef"), ref);
+                                     return json;
+                                 }())
+    , m_groupRef(newGroup ? newGroup->instanceRef() : HLObjectInstanceRef())
+    , m_groupName(groupName(newGroup))
 {
-    if (const HLConfigStorageGroup *own = channel->groupRef()->boundGroup()) {
-        m_oldRef = own->instanceRef();
-        m_oldName = own->displayName();
-    } else if (channel->groupRef()->ref().isValid()) {
-        // A group of its own that is absent now: the reference stays, so that undo puts it back.
-        m_oldRef = channel->groupRef()->ref();
-    }
-    if (group) {
-        m_newRef = group->instanceRef();
-        m_newName = group->displayName();
-    }
+    setDescribe([channelName = channel->displayName(), oldName = groupName(channel->groupRef()->boundGroup()),
+                 newName = m_groupName] {
+        return HLConfigModificationOpsTextHelpers::changeText(
+            HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName),
+            HLStorageChannelsConfigPage::tr("storage group"), oldName, newName);
+    });
 }
 
-QString HLStorageConfigOpChannelSetGroup::mergeKey() const
+const HLStorageConfigOpChannelSetGroup::Property &HLStorageConfigOpChannelSetGroup::group()
 {
-    return QStringLiteral("storage_ch_group");
+    static const Property p = Property(
+        QStringLiteral("Group"),
+        [](const Channel &channel) {
+            QJsonObject json;
+            channel.groupRef()->saveConfig(json);
+            return json;
+        },
+        [](Channel &channel, const QJsonObject &json) {
+            AcqError err;
+            channel.groupRef()->loadConfig(json, err);
+            channel.groupRef()->setModified();
+        });
+    return p;
 }
 
-QString HLStorageConfigOpChannelSetGroup::description() const
+void HLStorageConfigOpChannelSetGroup::apply(HLConfig *target, AcqError &err)
 {
-    return HLConfigModificationOpsTextHelpers::changeText(
-        HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
-        HLStorageChannelsConfigPage::tr("storage group"), m_oldName, m_newName);
-}
-
-void HLStorageConfigOpChannelSetGroup::setGroup(HLConfigStorageChannel *channel, const HLObjectInstanceRef &ref,
-                                                const QString &name, AcqError &err)
-{
-    if (!ref.isValid()) {
-        channel->groupRef()->clearGroup();
+    HLConfigStorage *storage = target ? HLConfigStorage::fromRoot(target) : nullptr;
+    if (m_groupRef.isValid() && storage && !storage->groups()->group(m_groupRef)) {
+        err.keepFirst(HLErrors::objectNotFound(m_groupName));
         return;
     }
-    HLConfigStorageGroup *group = nullptr;
-    if (HLConfigStorage *storage = HLConfigStorage::fromRoot(channel->root()))
-        group = storage->groups()->group(ref);
-    if (!group) {
-        err.keepFirst(HLErrors::objectNotFound(name));
-        return;
-    }
-    channel->groupRef()->setGroup(group);
-}
-
-void HLStorageConfigOpChannelSetGroup::execChannel(HLConfigStorageChannel *channel, AcqError &err)
-{
-    setGroup(channel, m_newRef, m_newName, err);
-}
-
-void HLStorageConfigOpChannelSetGroup::undoChannel(HLConfigStorageChannel *channel, AcqError &err)
-{
-    setGroup(channel, m_oldRef, m_oldName, err);
+    HLStorageChannelPropertyOp::apply(target, err);
 }
 
 // ---- subdirectory
 
 HLStorageConfigOpChannelSetSubDir::HLStorageConfigOpChannelSetSubDir(const HLConfigStorageChannel *channel,
-                                                                     const QString &subDir)
-    : HLStorageConfigChannelOp(channel)
-    , m_old(channel->channelDirName())
-    , m_new(subDir.trimmed())
+                                                                     const QString &dir)
+    : HLStorageChannelPropertyOp(channel, subDir(), dir.trimmed())
 {}
 
-QString HLStorageConfigOpChannelSetSubDir::mergeKey() const
+const HLStorageConfigOpChannelSetSubDir::Property &HLStorageConfigOpChannelSetSubDir::subDir()
 {
-    return QStringLiteral("storage_ch_subdir");
+    static const Property p =
+        Property(QStringLiteral("SubDir"), &Channel::channelDirName, &Channel::setSubDir)
+            .withText([](const QString &name, const QString &from, const QString &to) {
+                return HLStorageChannelsConfigPage::tr("Change channel '%1' storage subdir from '%2' to '%3'")
+                    .arg(name, from, to);
+            });
+    return p;
 }
 
-QString HLStorageConfigOpChannelSetSubDir::description() const
+void HLStorageConfigOpChannelSetSubDir::exec(HLConfig *target, AcqError &err)
 {
-    return HLStorageChannelsConfigPage::tr("Change channel '%1' storage subdir from '%2' to '%3'")
-        .arg(channelName(), m_old, m_new);
+    // Checked before the state is taken: a refused name leaves the stored (maybe unset) value alone.
+    if (!isExecuted())
+        checkDirs(target, err);
+    if (err.isSuccess())
+        HLStorageChannelPropertyOp::exec(target, err);
 }
 
-void HLStorageConfigOpChannelSetSubDir::execChannel(HLConfigStorageChannel *channel, AcqError &err)
+void HLStorageConfigOpChannelSetSubDir::checkDirs(HLConfig *target, AcqError &err) const
 {
-    if (!m_checked) {
+    HLConfigStorage *storage = target ? HLConfigStorage::fromRoot(target) : nullptr;
+    auto *channel = storage ? qobject_cast<HLConfigStorageChannel *>(
+                                  storage->channels()->findByKey(HLConfigChannelMappedKey(focusKey().object, 0)))
+                            : nullptr;
+    if (channel) {
         // An empty name means the channel key; what the writer would then use is checked.
         const HLConfigChannel *ch = channel->channel();
-        const QString dirName = m_new.isEmpty() && ch ? ch->configKey() : m_new;
+        const QString dirName = value().isEmpty() && ch ? ch->configKey() : value();
         const HLConfigStorageGroup *group = channel->group();
         const QString name = (group ? group->subdirPrefix() : QString()) + dirName;
-        HLConfigStorage *storage = HLConfigStorage::fromRoot(channel->root());
         hlStorageCheckChannelDirs(
-            storage ? storage->channels() : nullptr,
-            [channel](const HLConfigStorageChannel *s) { return s == channel; },
+            storage->channels(), [channel](const HLConfigStorageChannel *s) { return s == channel; },
             [&name](const HLConfigStorageChannel *) { return name; }, err);
-        if (!err.isSuccess())
-            return;
-        m_checked = true;
     }
-    channel->setSubDir(m_new);
-}
-
-void HLStorageConfigOpChannelSetSubDir::undoChannel(HLConfigStorageChannel *channel, AcqError &)
-{
-    channel->setSubDir(m_old);
 }
 
 // ---- sample store format
 
 HLStorageConfigOpChannelSetDataAccessType::HLStorageConfigOpChannelSetDataAccessType(
-    const HLConfigStorageChannel *channel, const HLStorageDataAccessPlugin *format)
-    : HLStorageConfigChannelOp(channel)
-    , m_old(channel->explicitEncoding())
-    , m_new(format)
-{}
-
-QString HLStorageConfigOpChannelSetDataAccessType::mergeKey() const
+    const HLConfigStorageChannel *channel, const HLStorageDataAccessPlugin *plugin)
+    : HLStorageChannelPropertyOp(channel, format(), plugin ? plugin->typeId() : QString())
 {
-    return QStringLiteral("storage_ch_data_acc_type");
+    setDescribe([channelName = channel->displayName(), oldName = formatName(*channel, format().get(*channel)),
+                 newName = plugin ? plugin->displayName() : QString()] {
+        return HLConfigModificationOpsTextHelpers::changeText(
+            HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName),
+            HLStorageChannelsConfigPage::tr("specific sample store format"), oldName, newName);
+    });
 }
 
-QString HLStorageConfigOpChannelSetDataAccessType::description() const
+const HLStorageConfigOpChannelSetDataAccessType::Property &HLStorageConfigOpChannelSetDataAccessType::format()
 {
-    return HLConfigModificationOpsTextHelpers::changeText(
-        HLStorageChannelsConfigPage::tr("channel '%1'").arg(channelName()),
-        HLStorageChannelsConfigPage::tr("specific sample store format"), m_old ? m_old->displayName() : QString(),
-        m_new ? m_new->displayName() : QString());
-}
-
-void HLStorageConfigOpChannelSetDataAccessType::setFormat(HLConfigStorageChannel *channel,
-                                                          const HLStorageDataAccessPlugin *format)
-{
-    if (format)
-        channel->setEncoding(format);
-    else
-        channel->clearEncoding();
-}
-
-void HLStorageConfigOpChannelSetDataAccessType::execChannel(HLConfigStorageChannel *channel, AcqError &)
-{
-    setFormat(channel, m_new);
-}
-
-void HLStorageConfigOpChannelSetDataAccessType::undoChannel(HLConfigStorageChannel *channel, AcqError &)
-{
-    setFormat(channel, m_old);
+    static const Property p = Property(
+        QStringLiteral("FileDataAccess"),
+        [](const Channel &channel) {
+            const HLStorageDataAccessPlugin *format = channel.explicitEncoding();
+            return format ? format->typeId() : QString();
+        },
+        [](Channel &channel, const QString &id) {
+            if (const HLStorageDataAccessPlugin *format =
+                    id.isEmpty() ? nullptr : HLStorageDataAccessPlugin::findPlugin(id, channel.dataType()))
+                channel.setEncoding(format);
+            else
+                channel.clearEncoding();
+        });
+    return p;
 }

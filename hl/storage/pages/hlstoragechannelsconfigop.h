@@ -6,6 +6,8 @@
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/pages/hlstorageconfigop.h"
 
+#include <QJsonObject>
+
 #include <functional>
 
 class HLConfigStorageGroup;
@@ -18,105 +20,76 @@ void hlStorageCheckChannelDirs(const HLConfigStorageChannels *channels,
                                const std::function<bool(const HLConfigStorageChannel *)> &affected,
                                const std::function<QString(const HLConfigStorageChannel *)> &nameOf, AcqError &err);
 
-// An edit of one storage channel, found again by its channel's key (instance 0) whenever it runs; a channel that
-// is gone fails with -15. Undo and redo show the "All channels" tab with the channel's row selected.
-class HLStorageConfigChannelOp : public HLStorageConfigOp
+// An edit of one declared property of a storage channel: a snapshot edit of the channel found again by its
+// channel's key (instance 0) whenever it runs; a channel that is gone fails with -15. The description names the
+// channel. Undo and redo show the "All channels" tab with the channel's row selected. Never merged.
+template <class T> class HLStorageChannelPropertyOp : public HLPropertySnapshotOp<HLConfigStorageChannel, T>
 {
 public:
-    explicit HLStorageConfigChannelOp(const HLConfigStorageChannel *channel);
+    using Property = HLEditProperty<HLConfigStorageChannel, T>;
 
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
-
-    const QString &channelKey() const { return m_channelKey; }
-    const QString &channelName() const { return m_channelName; }
-
-protected:
-    // Called in the GUI thread with the channel found and err still success.
-    virtual void execChannel(HLConfigStorageChannel *channel, AcqError &err) = 0;
-    virtual void undoChannel(HLConfigStorageChannel *channel, AcqError &err) = 0;
+    HLStorageChannelPropertyOp(const HLConfigStorageChannel *channel, const Property &property, const T &value)
+        : HLPropertySnapshotOp<HLConfigStorageChannel, T>(findChannel(channel), channel, property, value, QString(),
+                                                          channel->mappedPtr().channelKey(), channel->displayName())
+    {
+        this->addFinishTracker(finishTracker());
+    }
 
 private:
-    HLConfigStorageChannel *findChannel(HLConfig *target, AcqError &err) const;
-
-    QString m_channelKey;
-    QString m_channelName;
+    static typename HLPropertySnapshotOp<HLConfigStorageChannel, T>::Find
+    findChannel(const HLConfigStorageChannel *channel);
+    static HLStorageOpBgFinishTracker finishTracker();
 };
 
-// A channel on or off: a snapshot edit of the declared property, the channel found by key as above. Never merged.
-class HLStorageConfigOpChannelEnable : public HLPropertySnapshotOp<HLConfigStorageChannel, bool>
+// A channel on or off.
+class HLStorageConfigOpChannelEnable : public HLStorageChannelPropertyOp<bool>
 {
 public:
     HLStorageConfigOpChannelEnable(const HLConfigStorageChannel *channel, bool enable);
 
-    static const HLEditProperty<HLConfigStorageChannel, bool> &enabled();
+    static const Property &enabled();
 };
 
-// Null group: the channel follows the default group.
-class HLStorageConfigOpChannelSetGroup : public HLStorageConfigChannelOp
+// Null group: the channel follows the default group. The value is the channel's stored group reference, so that
+// undo puts back a group of its own that is absent now; the first execution refuses a group that is gone.
+class HLStorageConfigOpChannelSetGroup : public HLStorageChannelPropertyOp<QJsonObject>
 {
 public:
-    HLStorageConfigOpChannelSetGroup(const HLConfigStorageChannel *channel, const HLConfigStorageGroup *group);
+    HLStorageConfigOpChannelSetGroup(const HLConfigStorageChannel *channel, const HLConfigStorageGroup *newGroup);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_oldRef != m_newRef; }
+    static const Property &group();
 
 protected:
-    void execChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-    void undoChannel(HLConfigStorageChannel *channel, AcqError &err) override;
+    void apply(HLConfig *target, AcqError &err) override;
 
 private:
-    static void setGroup(HLConfigStorageChannel *channel, const HLObjectInstanceRef &ref, const QString &name,
-                         AcqError &err);
-
-    HLObjectInstanceRef m_oldRef;
-    HLObjectInstanceRef m_newRef;
-    QString m_oldName;
-    QString m_newName;
+    HLObjectInstanceRef m_groupRef;
+    QString m_groupName;
 };
 
 // The channel's own subdirectory, trimmed; the old value is the effective one (the channel key when unset). The
 // first execution refuses a name the writer would refuse or share (hlStorageCheckChannelDirs).
-class HLStorageConfigOpChannelSetSubDir : public HLStorageConfigChannelOp
+class HLStorageConfigOpChannelSetSubDir : public HLStorageChannelPropertyOp<QString>
 {
 public:
-    HLStorageConfigOpChannelSetSubDir(const HLConfigStorageChannel *channel, const QString &subDir);
+    HLStorageConfigOpChannelSetSubDir(const HLConfigStorageChannel *channel, const QString &dir);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
+    static const Property &subDir();
 
-protected:
-    void execChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-    void undoChannel(HLConfigStorageChannel *channel, AcqError &err) override;
+    void exec(HLConfig *target, AcqError &err) override;
 
 private:
-    QString m_old;
-    QString m_new;
-    bool m_checked = false;
+    void checkDirs(HLConfig *target, AcqError &err) const;
 };
 
-// Null format: the channel takes its group's format.
-class HLStorageConfigOpChannelSetDataAccessType : public HLStorageConfigChannelOp
+// Null format: the channel takes its group's format. The value is the format's id, empty for none.
+class HLStorageConfigOpChannelSetDataAccessType : public HLStorageChannelPropertyOp<QString>
 {
 public:
     HLStorageConfigOpChannelSetDataAccessType(const HLConfigStorageChannel *channel,
-                                              const HLStorageDataAccessPlugin *format);
+                                              const HLStorageDataAccessPlugin *plugin);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
-
-protected:
-    void execChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-    void undoChannel(HLConfigStorageChannel *channel, AcqError &err) override;
-
-private:
-    static void setFormat(HLConfigStorageChannel *channel, const HLStorageDataAccessPlugin *format);
-
-    const HLStorageDataAccessPlugin *m_old;
-    const HLStorageDataAccessPlugin *m_new;
+    static const Property &format();
 };
 
 #endif // HLSTORAGECHANNELSCONFIGOP_H

@@ -19,6 +19,12 @@ public:
             panel->focusStoreDir(action.isUndo() ? dirOp->change().posBefore : dirOp->change().posAfter);
     }
 };
+
+const HLStorageOpWgtUpdater &dirUpdater()
+{
+    static const HLStorageOpWgtUpdaterDir updater;
+    return updater;
+}
 } // namespace
 
 HLStorageOpWgtUpdater::~HLStorageOpWgtUpdater() = default;
@@ -59,51 +65,18 @@ HLConfigStorage *HLStorageConfigOp::storageOf(HLConfig *target, AcqError &err)
 }
 
 HLStorageConfigOpSetDir::HLStorageConfigOpSetDir(const HLConfigStorage *storage, const HLTextChangeInfo &change)
-    : HLStorageConfigOp(wgtUpdater())
-    , m_change(storage ? storage->storeDirOrDefault() : QString(), change)
-    , m_prevStored(storage ? storage->storeDir() : QString())
+    : HLStorageTextPropertyOp([](HLConfig *root, AcqError &err) { return HLStorageConfigOp::storageOf(root, err); },
+                              storage, storeDir(), storage ? storage->storeDirOrDefault() : QString(), change,
+                              dirUpdater())
 {}
 
-const HLStorageOpWgtUpdater &HLStorageConfigOpSetDir::wgtUpdater()
+const HLStorageConfigOpSetDir::Property &HLStorageConfigOpSetDir::storeDir()
 {
-    static const HLStorageOpWgtUpdaterDir updater;
-    return updater;
-}
-
-QString HLStorageConfigOpSetDir::mergeKey() const
-{
-    return QStringLiteral("storage_dir");
-}
-
-bool HLStorageConfigOpSetDir::mergeWith(HLConfigModificationOp *previous)
-{
-    auto *earlier = dynamic_cast<HLStorageConfigOpSetDir *>(previous);
-    if (!earlier)
-        return false;
-    m_change.mergeEarlier(earlier->m_change);
-    m_prevStored = earlier->m_prevStored;
-    return true;
-}
-
-bool HLStorageConfigOpSetDir::hasEffect() const
-{
-    return m_change.prevText != m_change.text || m_change.posBefore != m_change.posAfter;
-}
-
-QString HLStorageConfigOpSetDir::description() const
-{
-    return QCoreApplication::translate("HLStorageConfigPanel", "Change stoarge dir from '%1' to '%2'")
-        .arg(m_change.prevText, m_change.text);
-}
-
-void HLStorageConfigOpSetDir::exec(HLConfig *target, AcqError &err)
-{
-    if (HLConfigStorage *storage = storageOf(target, err))
-        storage->setStoreDir(m_change.text);
-}
-
-void HLStorageConfigOpSetDir::undo(HLConfig *target, AcqError &err)
-{
-    if (HLConfigStorage *storage = storageOf(target, err))
-        storage->setStoreDir(m_prevStored);
+    static const Property p =
+        Property(QStringLiteral("StoreDir"), &HLConfigStorage::storeDir, &HLConfigStorage::setStoreDir)
+            .withText([](const QString &, const QString &from, const QString &to) {
+                return QCoreApplication::translate("HLStorageConfigPanel", "Change stoarge dir from '%1' to '%2'")
+                    .arg(from, to);
+            });
+    return p;
 }

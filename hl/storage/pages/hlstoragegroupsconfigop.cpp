@@ -12,6 +12,7 @@
 #include "hl/storage/pages/hlstoragegroupconfigwidget.h"
 #include "hl/storage/pages/hlstoragegroupsconfigpage.h"
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -67,16 +68,15 @@ public:
     void updatePage(HLConfig *target, HLStorageGroupsConfigPage *page, HLConfigModificationOp *op,
                     const HLConfigModificationOpAction &action) const override
     {
-        auto *groupOp = dynamic_cast<HLStorageGroupSpecOp *>(op);
-        HLConfigStorage *storage = target ? HLConfigStorage::fromRoot(target) : nullptr;
-        HLConfigStorageGroup *group = groupOp && storage ? storage->groups()->group(groupOp->groupRef()) : nullptr;
+        auto *groupOp = dynamic_cast<HLSnapshotOp *>(op);
+        HLConfigStorageGroup *group = groupOp ? hlStorageGroupOf(target, groupOp->focusKey().object) : nullptr;
         if (!group)
             return;
         page->selectGroup(group);
         updateGroup(target, group, page, op, action);
     }
-    virtual void updateGroup(HLConfig *, HLConfigStorageGroup *, HLStorageGroupsConfigPage *,
-                             HLConfigModificationOp *, const HLConfigModificationOpAction &) const
+    virtual void updateGroup(HLConfig *, HLConfigStorageGroup *, HLStorageGroupsConfigPage *, HLConfigModificationOp *,
+                             const HLConfigModificationOpAction &) const
     {}
 
     static const HLStorageGroupSpecOpWgtUpdater &instance()
@@ -241,159 +241,160 @@ void HLStorageGroupsOpRemoveGroup::undoGroups(HLConfigStorageGroups *groups, Acq
 // ---- default group
 
 HLStorageGroupsOpSetDefaultGroup::HLStorageGroupsOpSetDefaultGroup(const HLConfigStorageGroup *group)
-    : HLStorageGroupsConfigOp(defaultGroupUpdater())
-    , m_newRef(group->instanceRef())
-    , m_newName(group->displayName())
+    : HLPropertySnapshotOp(
+          [](HLConfig *root, AcqError &err) {
+              HLConfigStorage *storage = HLStorageConfigOp::storageOf(root, err);
+              return storage ? storage->groups() : nullptr;
+          },
+          qobject_cast<const HLConfigStorageGroups *>(group->parent()), defaultGroup(), hlStorageGroupKey(group))
+    , m_groupName(group->displayName())
 {
     auto *groups = qobject_cast<const HLConfigStorageGroups *>(group->parent());
-    if (const HLConfigStorageGroup *old = groups ? groups->defaultGroup() : nullptr) {
-        m_oldRef = old->instanceRef();
-        m_oldName = old->displayName();
-    }
+    const HLConfigStorageGroup *old = groups ? groups->defaultGroup() : nullptr;
+    setDescribe([oldName = old ? old->displayName() : QString(), newName = m_groupName] {
+        return HLStorageGroupsGeneralParamsWidget::tr("Change storage default group from '%1' to '%2'")
+            .arg(oldName, newName);
+    });
+    addFinishTracker(HLStorageOpBgFinishTracker(&defaultGroupUpdater()));
 }
 
-QString HLStorageGroupsOpSetDefaultGroup::mergeKey() const
+const HLEditProperty<HLConfigStorageGroups, QString> &HLStorageGroupsOpSetDefaultGroup::defaultGroup()
 {
-    return QStringLiteral("storage_groups_set_default_group");
+    using Groups = HLConfigStorageGroups;
+    static const HLEditProperty<Groups, QString> p = HLEditProperty<Groups, QString>(
+        QStringLiteral("DefaultGroupRef"),
+        [](const Groups &groups) {
+            return groups.defaultGroup() ? hlStorageGroupKey(groups.defaultGroup()) : QString();
+        },
+        [](Groups &groups, const QString &key) {
+            if (HLConfigStorageGroup *group = hlStorageGroupOf(groups.root(), key))
+                groups.setDefaultGroup(group);
+        });
+    return p;
 }
 
-QString HLStorageGroupsOpSetDefaultGroup::description() const
+void HLStorageGroupsOpSetDefaultGroup::apply(HLConfig *target, AcqError &err)
 {
-    return HLStorageGroupsGeneralParamsWidget::tr("Change storage default group from '%1' to '%2'")
-        .arg(m_oldName, m_newName);
-}
-
-void HLStorageGroupsOpSetDefaultGroup::setDefault(HLConfigStorageGroups *groups, const HLObjectInstanceRef &ref,
-                                                  const QString &name, AcqError &err)
-{
-    if (HLConfigStorageGroup *group = findByRef(groups, ref, name, err))
-        groups->setDefaultGroup(group);
-}
-
-void HLStorageGroupsOpSetDefaultGroup::execGroups(HLConfigStorageGroups *groups, AcqError &err)
-{
-    setDefault(groups, m_newRef, m_newName, err);
-}
-
-void HLStorageGroupsOpSetDefaultGroup::undoGroups(HLConfigStorageGroups *groups, AcqError &err)
-{
-    setDefault(groups, m_oldRef, m_oldName, err);
+    if (!hlStorageGroupOf(target, value()))
+        err.keepFirst(HLErrors::objectNotFound(m_groupName));
+    else
+        HLPropertySnapshotOp::apply(target, err);
 }
 
 // ---- one group
 
-HLStorageGroupSpecOp::HLStorageGroupSpecOp(const HLConfigStorageGroup *group, const HLStorageOpWgtUpdater &updater)
-    : HLStorageGroupsConfigOp(updater)
-    , m_ref(group->instanceRef())
-    , m_name(group->displayName())
-{}
-
-bool HLStorageGroupSpecOp::canMergeWith(const HLConfigModificationOp *previous) const
+QString hlStorageGroupKey(const HLConfigStorageGroup *group)
 {
-    auto *earlier = dynamic_cast<const HLStorageGroupSpecOp *>(previous);
-    return earlier && HLStorageGroupsConfigOp::canMergeWith(previous) && earlier->m_ref == m_ref;
+    return group->instanceRef().id().text();
 }
 
-HLConfigStorageGroup *HLStorageGroupSpecOp::findGroup(HLConfigStorageGroups *groups, AcqError &err) const
+HLConfigStorageGroup *hlStorageGroupOf(HLConfig *root, const QString &key)
 {
-    return findByRef(groups, m_ref, m_name, err);
+    HLConfigStorage *storage = root ? HLConfigStorage::fromRoot(root) : nullptr;
+    if (!storage)
+        return nullptr;
+    for (HLConfigInstanceIDNamedObject *object : storage->groups()->objects()) {
+        auto *group = qobject_cast<HLConfigStorageGroup *>(object);
+        if (group && hlStorageGroupKey(group) == key)
+            return group;
+    }
+    return nullptr;
 }
 
-void HLStorageGroupSpecOp::execGroups(HLConfigStorageGroups *groups, AcqError &err)
+HLPropertySnapshotOp<HLConfigStorageGroup, QString>::Find hlStorageGroupFind(const HLConfigStorageGroup *group)
 {
-    HLConfigStorageGroup *group = findGroup(groups, err);
-    if (group && err.isSuccess())
-        execGroup(groups, group, err);
+    return [key = hlStorageGroupKey(group), name = group->displayName()](HLConfig *root, AcqError &err) {
+        HLConfigStorageGroup *found = HLStorageConfigOp::storageOf(root, err) ? hlStorageGroupOf(root, key) : nullptr;
+        if (!found && err.isSuccess())
+            err.keepFirst(HLErrors::objectNotFound(name));
+        return found;
+    };
 }
 
-void HLStorageGroupSpecOp::undoGroups(HLConfigStorageGroups *groups, AcqError &err)
+HLStorageGroupPropertyOp::HLStorageGroupPropertyOp(const HLConfigStorageGroup *group, const Property &property,
+                                                   const QString &value, const HLStorageOpWgtUpdater &updater)
+    : HLPropertySnapshotOp(hlStorageGroupFind(group), group, property, value, QString(), hlStorageGroupKey(group),
+                           group->displayName())
 {
-    HLConfigStorageGroup *group = findGroup(groups, err);
-    if (group && err.isSuccess())
-        undoGroup(groups, group, err);
+    addFinishTracker(HLStorageOpBgFinishTracker(&updater));
 }
+
+namespace {
+using Group = HLConfigStorageGroup;
+
+QString formatName(const HLChannelDataType &type, const QString &id)
+{
+    const HLStorageDataAccessPlugin *format = id.isEmpty() ? nullptr : HLStorageDataAccessPlugin::findPlugin(id, type);
+    return format ? format->displayName() : QString();
+}
+} // namespace
 
 // ---- rename
 
-HLStorageGroupOpRename::HLStorageGroupOpRename(const HLConfigStorageGroup *group, const QString &name)
-    : HLStorageGroupSpecOp(group, HLStorageGroupSpecOpWgtUpdater::instance())
-    , m_old(group->customName())
-    , m_new(name)
+HLStorageGroupOpRename::HLStorageGroupOpRename(const HLConfigStorageGroup *group, const QString &newName)
+    : HLStorageGroupPropertyOp(group, name(), newName, HLStorageGroupSpecOpWgtUpdater::instance())
 {}
 
-QString HLStorageGroupOpRename::mergeKey() const
+const HLStorageGroupOpRename::Property &HLStorageGroupOpRename::name()
 {
-    return QStringLiteral("storage_group_param_name");
+    static const Property p =
+        Property(
+            QStringLiteral("CustomName"), [](const Group &group) { return group.customName(); },
+            [](Group &group, const QString &value) {
+                AcqError err;
+                if (auto *groups = qobject_cast<HLConfigStorageGroups *>(group.parent()))
+                    groups->renameObject(&group, value, err);
+            })
+            .withText([](const QString &, const QString &from, const QString &to) {
+                return HLStorageGroupParamsWidget::tr("Rename storage group from '%1' to '%2'").arg(from, to);
+            });
+    return p;
 }
 
-QString HLStorageGroupOpRename::description() const
+void HLStorageGroupOpRename::apply(HLConfig *target, AcqError &err)
 {
-    return HLStorageGroupParamsWidget::tr("Rename storage group from '%1' to '%2'").arg(m_old, m_new);
-}
-
-void HLStorageGroupOpRename::execGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err)
-{
-    groups->renameObject(group, m_new, err);
-}
-
-void HLStorageGroupOpRename::undoGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err)
-{
-    groups->renameObject(group, m_old, err);
+    // The list's refusal is the edit's error.
+    HLConfigStorageGroup *group = hlStorageGroupOf(target, focusKey().object);
+    auto *groups = group ? qobject_cast<HLConfigStorageGroups *>(group->parent()) : nullptr;
+    if (groups)
+        groups->renameObject(group, value(), err);
+    else
+        HLStorageGroupPropertyOp::apply(target, err);
 }
 
 // ---- subdirectory prefix
 
 HLStorageGroupOpSetSubdirPrefix::HLStorageGroupOpSetSubdirPrefix(const HLConfigStorageGroup *group,
                                                                  const HLTextChangeInfo &change)
-    : HLStorageGroupSpecOp(group, HLStorageGroupSpecOpWgtUpdaterSubdir::instance())
-    , m_change(group->subdirPrefix(), change)
+    : HLStorageTextPropertyOp(hlStorageGroupFind(group), group, subdirPrefix(), group->subdirPrefix(), change,
+                              HLStorageGroupSpecOpWgtUpdaterSubdir::instance(), hlStorageGroupKey(group),
+                              group->displayName())
 {}
 
-QString HLStorageGroupOpSetSubdirPrefix::mergeKey() const
+const HLStorageGroupOpSetSubdirPrefix::Property &HLStorageGroupOpSetSubdirPrefix::subdirPrefix()
 {
-    return QStringLiteral("storage_group_param_subdir_prefix");
+    static const Property p = Property(QStringLiteral("SubdirPrefix"), &Group::subdirPrefix, &Group::setSubdirPrefix)
+                                  .withText([](const QString &name, const QString &from, const QString &to) {
+                                      return HLConfigModificationOpsTextHelpers::changeText(
+                                          HLStorageGroupParamsWidget::tr("storage group '%1'").arg(name),
+                                          HLStorageGroupParamsWidget::tr("subdirectory prefix"), from, to);
+                                  });
+    return p;
 }
 
-QString HLStorageGroupOpSetSubdirPrefix::description() const
+void HLStorageGroupOpSetSubdirPrefix::apply(HLConfig *target, AcqError &err)
 {
-    return HLConfigModificationOpsTextHelpers::changeText(
-        HLStorageGroupParamsWidget::tr("storage group '%1'").arg(groupName()),
-        HLStorageGroupParamsWidget::tr("subdirectory prefix"), m_change.prevText, m_change.text);
-}
-
-bool HLStorageGroupOpSetSubdirPrefix::hasEffect() const
-{
-    return m_change.prevText != m_change.text || m_change.posBefore != m_change.posAfter;
-}
-
-bool HLStorageGroupOpSetSubdirPrefix::mergeWith(HLConfigModificationOp *previous)
-{
-    auto *earlier = dynamic_cast<HLStorageGroupOpSetSubdirPrefix *>(previous);
-    if (!earlier)
-        return false;
-    m_change.mergeEarlier(earlier->m_change);
-    return true;
-}
-
-void HLStorageGroupOpSetSubdirPrefix::execGroup(HLConfigStorageGroups *, HLConfigStorageGroup *group, AcqError &err)
-{
-    if (!m_checked) {
-        HLConfigStorage *storage = HLConfigStorage::fromRoot(group->root());
-        const QString prefix = m_change.text;
+    if (HLConfigStorageGroup *group = hlStorageGroupOf(target, focusKey().object)) {
+        HLConfigStorage *storage = HLConfigStorage::fromRoot(target);
+        const QString prefix = change().text;
         hlStorageCheckChannelDirs(
             storage ? storage->channels() : nullptr,
             [group](const HLConfigStorageChannel *ch) { return ch->group() == group; },
             [&prefix](const HLConfigStorageChannel *ch) { return prefix + ch->channelDirName(); }, err);
         if (!err.isSuccess())
             return;
-        m_checked = true;
     }
-    group->setSubdirPrefix(m_change.text);
-}
-
-void HLStorageGroupOpSetSubdirPrefix::undoGroup(HLConfigStorageGroups *, HLConfigStorageGroup *group, AcqError &)
-{
-    group->setSubdirPrefix(m_change.prevText);
+    HLStorageTextPropertyOp::apply(target, err);
 }
 
 // ---- sample store format
@@ -401,31 +402,40 @@ void HLStorageGroupOpSetSubdirPrefix::undoGroup(HLConfigStorageGroups *, HLConfi
 HLStorageGroupOpSetDataTypeAccess::HLStorageGroupOpSetDataTypeAccess(const HLConfigStorageGroup *group,
                                                                      const HLChannelDataType &type,
                                                                      const HLStorageDataAccessPlugin *format)
-    : HLStorageGroupSpecOp(group, HLStorageGroupSpecOpWgtUpdaterDataTypeAcc::instance())
+    : HLStorageGroupPropertyOp(group, access(type), format ? format->typeId() : QString(),
+                               HLStorageGroupSpecOpWgtUpdaterDataTypeAcc::instance())
     , m_type(&type)
-    , m_old(group->dataTypesAccess()->plugin(type))
-    , m_new(format)
-{}
-
-QString HLStorageGroupOpSetDataTypeAccess::mergeKey() const
 {
-    return QStringLiteral("storage_group_param_datatype_acc");
+    setDescribe([groupName = group->displayName(), &type, oldName = formatName(type, access(type).get(*group)),
+                 newName = format ? format->displayName() : QString()] {
+        return HLStorageGroupParamsWidget::tr(
+                   "Change storage group '%1' sample store format for type '%2' from '%3' to '%4'")
+            .arg(groupName, type.displayName(), oldName, newName);
+    });
 }
 
-QString HLStorageGroupOpSetDataTypeAccess::description() const
+const HLStorageGroupOpSetDataTypeAccess::Property &
+HLStorageGroupOpSetDataTypeAccess::access(const HLChannelDataType &type)
 {
-    return HLStorageGroupParamsWidget::tr(
-               "Change storage group '%1' sample store format for type '%2' from '%3' to '%4'")
-        .arg(groupName(), m_type->displayName(), m_old ? m_old->displayName() : QString(),
-             m_new ? m_new->displayName() : QString());
-}
-
-void HLStorageGroupOpSetDataTypeAccess::execGroup(HLConfigStorageGroups *, HLConfigStorageGroup *group, AcqError &)
-{
-    group->dataTypesAccess()->setPlugin(*m_type, m_new);
-}
-
-void HLStorageGroupOpSetDataTypeAccess::undoGroup(HLConfigStorageGroups *, HLConfigStorageGroup *group, AcqError &)
-{
-    group->dataTypesAccess()->setPlugin(*m_type, m_old);
+    // One property per storable type, made once; the edits keep pointers to them.
+    static const std::map<const HLChannelDataType *, Property> properties = [] {
+        std::map<const HLChannelDataType *, Property> map;
+        for (const HLChannelDataType *t : HLStorageDataAccessPlugin::storableTypes()) {
+            map.emplace(t, Property(
+                               QStringLiteral("Access_") + t->id(),
+                               [t](const Group &group) {
+                                   const HLStorageDataAccessPlugin *format = group.dataTypesAccess()->plugin(*t);
+                                   return format ? format->typeId() : QString();
+                               },
+                               [t](Group &group, const QString &id) {
+                                   group.dataTypesAccess()->setPlugin(
+                                       *t, id.isEmpty() ? nullptr : HLStorageDataAccessPlugin::findPlugin(id, *t));
+                               }));
+        }
+        return map;
+    }();
+    static const Property none = Property(
+        QString(), [](const Group &) { return QString(); }, [](Group &, const QString &) {});
+    const auto it = properties.find(&type);
+    return it != properties.end() ? it->second : none;
 }

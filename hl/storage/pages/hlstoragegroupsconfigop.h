@@ -2,13 +2,12 @@
 #define HLSTORAGEGROUPSCONFIGOP_H
 
 #include "hl/core/hlobjectinstanceref.h"
+#include "hl/storage/hlconfigstoragegroups.h"
 #include "hl/storage/pages/hlstorageconfigop.h"
 
 #include <QJsonObject>
 
 class HLChannelDataType;
-class HLConfigStorageGroup;
-class HLConfigStorageGroups;
 class HLStorageDataAccessPlugin;
 
 // An edit of the storage group list; undo and redo show the "Storage groups" tab.
@@ -68,122 +67,83 @@ private:
     bool m_wasDefault = false;
 };
 
-// Makes a group the default one; undo and redo focus the default group box.
-class HLStorageGroupsOpSetDefaultGroup : public HLStorageGroupsConfigOp
+// The key of a group in an edit's focus key: its instance id's text.
+QString hlStorageGroupKey(const HLConfigStorageGroup *group);
+// The group of root's storage with that key; null when there is none.
+HLConfigStorageGroup *hlStorageGroupOf(HLConfig *root, const QString &key);
+
+// Makes a group the default one (the value is the group's key, hlStorageGroupKey); undo and redo focus the default
+// group box. A group that is gone by the time the edit runs fails with -16 and its name.
+class HLStorageGroupsOpSetDefaultGroup : public HLPropertySnapshotOp<HLConfigStorageGroups, QString>
 {
 public:
     explicit HLStorageGroupsOpSetDefaultGroup(const HLConfigStorageGroup *group);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_oldRef != m_newRef; }
+    static const HLEditProperty<HLConfigStorageGroups, QString> &defaultGroup();
 
 protected:
-    void execGroups(HLConfigStorageGroups *groups, AcqError &err) override;
-    void undoGroups(HLConfigStorageGroups *groups, AcqError &err) override;
+    void apply(HLConfig *target, AcqError &err) override;
 
 private:
-    static void setDefault(HLConfigStorageGroups *groups, const HLObjectInstanceRef &ref, const QString &name,
-                           AcqError &err);
-
-    HLObjectInstanceRef m_oldRef;
-    HLObjectInstanceRef m_newRef;
-    QString m_oldName;
-    QString m_newName;
+    QString m_groupName;
 };
 
-// An edit of one group, found again by its instance reference whenever it runs (a group that is gone fails with
-// -16 and its name). Undo and redo select the group in the list.
-class HLStorageGroupSpecOp : public HLStorageGroupsConfigOp
+// Finds the group with that key again (-16 and its name when it is gone).
+HLPropertySnapshotOp<HLConfigStorageGroup, QString>::Find hlStorageGroupFind(const HLConfigStorageGroup *group);
+
+// An edit of one declared property of a group: a snapshot edit of the group found again by its instance
+// reference whenever it runs (a group that is gone fails with -16 and its name). Undo and redo select the group
+// in the list, then run updater.
+class HLStorageGroupPropertyOp : public HLPropertySnapshotOp<HLConfigStorageGroup, QString>
 {
 public:
-    HLStorageGroupSpecOp(const HLConfigStorageGroup *group, const HLStorageOpWgtUpdater &updater);
+    using Property = HLEditProperty<HLConfigStorageGroup, QString>;
 
-    bool canMergeWith(const HLConfigModificationOp *previous) const override;
-
-    const HLObjectInstanceRef &groupRef() const { return m_ref; }
-    const QString &groupName() const { return m_name; }
-
-protected:
-    // Called in the GUI thread with the group found and err still success.
-    virtual void execGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) = 0;
-    virtual void undoGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) = 0;
-
-    void execGroups(HLConfigStorageGroups *groups, AcqError &err) override;
-    void undoGroups(HLConfigStorageGroups *groups, AcqError &err) override;
-
-private:
-    HLConfigStorageGroup *findGroup(HLConfigStorageGroups *groups, AcqError &err) const;
-
-    HLObjectInstanceRef m_ref;
-    QString m_name;
+    HLStorageGroupPropertyOp(const HLConfigStorageGroup *group, const Property &property, const QString &value,
+                             const HLStorageOpWgtUpdater &updater);
 };
 
 // A new name from the groups list; the list refuses an empty or taken name.
-class HLStorageGroupOpRename : public HLStorageGroupSpecOp
+class HLStorageGroupOpRename : public HLStorageGroupPropertyOp
 {
 public:
     HLStorageGroupOpRename(const HLConfigStorageGroup *group, const QString &name);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
+    static const Property &name();
 
 protected:
-    void execGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-    void undoGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-
-private:
-    QString m_old;
-    QString m_new;
+    void apply(HLConfig *target, AcqError &err) override;
 };
 
 // The subdirectory prefix; quick typing on one group is one step. The first execution refuses a prefix that
 // gives a channel of the group an unsafe or shared directory (hlStorageCheckChannelDirs). Undo and redo put the
 // cursor back into the prefix line.
-class HLStorageGroupOpSetSubdirPrefix : public HLStorageGroupSpecOp
+class HLStorageGroupOpSetSubdirPrefix : public HLStorageTextPropertyOp<HLConfigStorageGroup>
 {
 public:
     HLStorageGroupOpSetSubdirPrefix(const HLConfigStorageGroup *group, const HLTextChangeInfo &change);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override;
-    bool isMergeable() const override { return true; }
-    bool mergeWith(HLConfigModificationOp *previous) override;
-
-    const HLTextChangeInfo &change() const { return m_change; }
+    static const Property &subdirPrefix();
 
 protected:
-    void execGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-    void undoGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-
-private:
-    HLTextChangeInfo m_change;
-    bool m_checked = false;
+    void apply(HLConfig *target, AcqError &err) override;
 };
 
-// The format the group gives one data type; undo and redo select that type's row.
-class HLStorageGroupOpSetDataTypeAccess : public HLStorageGroupSpecOp
+// The format the group gives one data type (the format's id, empty for none); undo and redo select that type's
+// row.
+class HLStorageGroupOpSetDataTypeAccess : public HLStorageGroupPropertyOp
 {
 public:
     HLStorageGroupOpSetDataTypeAccess(const HLConfigStorageGroup *group, const HLChannelDataType &type,
                                       const HLStorageDataAccessPlugin *format);
 
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_old != m_new; }
+    // The property of one storable data type.
+    static const Property &access(const HLChannelDataType &type);
 
     const HLChannelDataType &dataType() const { return *m_type; }
 
-protected:
-    void execGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-    void undoGroup(HLConfigStorageGroups *groups, HLConfigStorageGroup *group, AcqError &err) override;
-
 private:
     const HLChannelDataType *m_type;
-    const HLStorageDataAccessPlugin *m_old;
-    const HLStorageDataAccessPlugin *m_new;
 };
 
 #endif // HLSTORAGEGROUPSCONFIGOP_H

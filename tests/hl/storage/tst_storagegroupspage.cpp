@@ -1,4 +1,5 @@
 #include "hl/edit/hlsidetoolbarctl.h"
+#include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragechannels.h"
@@ -344,6 +345,61 @@ private slots:
         delete markOp;
         QVERIFY(tracker()->undo());
         QCOMPARE(params(p)->dataTypeAccess()->view()->selectedRow(), 1);
+    }
+
+    // An edit of a group that is removed before it runs fails with the group's name and leaves no step; made
+    // again once a group with its stored form is back, it finds that group.
+    void vanishedGroupFails_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("prefix") << "prefix";
+        QTest::newRow("format") << "format";
+        QTest::newRow("default") << "default";
+    }
+    void vanishedGroupFails()
+    {
+        QFETCH(QString, edit);
+        PagesFixture p;
+        HLConfigStorageGroup *g1 = p.addGroup("g1");
+        const auto makeEdit = [&edit](const HLConfigStorageGroup *group) -> HLConfigModificationOp * {
+            if (edit == "rename")
+                return new HLStorageGroupOpRename(group, "renamed");
+            if (edit == "prefix")
+                return new HLStorageGroupOpSetSubdirPrefix(group, HLTextChangeInfo("pre_", 0, 4));
+            if (edit == "format")
+                return new HLStorageGroupOpSetDataTypeAccess(
+                    group, HLChannelDataTypes::analog(),
+                    HLStorageDataAccessPlugin::findPlugin(HLStorageDataAccessPlugin::analogFloatId(),
+                                                          HLChannelDataTypes::analog()));
+            return new HLStorageGroupsOpSetDefaultGroup(group);
+        };
+        QJsonObject stored;
+        g1->save(stored);
+        HLConfigModificationOp *op = makeEdit(g1);
+        QVERIFY(p.groups()->removeGroup(g1));
+        AcqError err;
+        tracker()->exec(op, err);
+        QCOMPARE(err.code(), -16);
+        QVERIFY2(err.text().contains("g1"), qPrintable(err.text()));
+        QCOMPARE(tracker()->historySize(), 0);
+
+        auto *back = new HLConfigStorageGroup(&p.f.g.cfg, QString(), p.groups());
+        err = AcqError::success();
+        back->load(stored, err);
+        QPointer<HLConfigStorageGroup> added = back;
+        p.groups()->insertObject(back, err);
+        QVERIFY(err.isSuccess() && added);
+        QVERIFY(tracker()->execute(makeEdit(added)));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(added->displayName(), QString("g1"));
+        QCOMPARE(added->subdirPrefix(), QString());
+        QCOMPARE(p.groups()->defaultGroup()->displayName(), QString("Default group"));
+        QVERIFY(tracker()->redo());
+        QVERIFY(added->displayName() == "renamed" || added->subdirPrefix() == "pre_" ||
+                p.groups()->defaultGroup() == added ||
+                added->dataTypesAccess()->plugin(HLChannelDataTypes::analog())->typeId() ==
+                    HLStorageDataAccessPlugin::analogFloatId());
     }
 
     // A group's channels: stored ones whose group it is.

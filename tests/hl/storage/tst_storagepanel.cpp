@@ -319,6 +319,43 @@ private slots:
         QCOMPARE(p.lastErrorCode(), -15);
         QCOMPARE(tracker()->position(), 1);
     }
+
+    // A channel whose own group is gone follows the default; moved to another group, its undo puts the absent
+    // group's reference back, so the channel joins that group again when it comes back. A group that is gone
+    // by the time the edit runs is refused with its name.
+    void groupUndoKeepsAbsentGroup()
+    {
+        PagesFixture p;
+        HLConfigStorageGroup *g1 = p.addGroup("g1");
+        HLConfigStorageGroup *g2 = p.addGroup("g2");
+        p.channel(0)->groupRef()->setGroup(g1);
+        const HLObjectInstanceRef ref = g1->instanceRef();
+        QJsonObject g1Json;
+        g1->save(g1Json);
+        QVERIFY(p.groups()->removeGroup(g1));
+        QCOMPARE(p.channel(0)->groupRef()->boundGroup(), nullptr);
+        QVERIFY(tracker()->execute(new HLStorageConfigOpChannelSetGroup(p.channel(0), g2)));
+        QCOMPARE(p.channel(0)->groupRef()->boundGroup(), g2);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(p.channel(0)->groupRef()->ref(), ref);
+        QCOMPARE(p.channel(0)->groupRef()->effectiveGroup(), p.groups()->defaultGroup());
+
+        AcqError err;
+        auto *back = new HLConfigStorageGroup(&p.f.g.cfg, QString(), p.groups());
+        back->load(g1Json, err);
+        QVERIFY(err.isSuccess());
+        QPointer<HLConfigStorageGroup> added = back;
+        p.groups()->insertObject(back, err);
+        QVERIFY(err.isSuccess() && added);
+        QCOMPARE(p.channel(0)->groupRef()->boundGroup(), added.data());
+
+        auto *op = new HLStorageConfigOpChannelSetGroup(p.channel(0), g2);
+        QVERIFY(p.groups()->removeGroup(g2));
+        tracker()->exec(op, err);
+        QCOMPARE(err.code(), -16);
+        QVERIFY(err.text().contains("g2"));
+        QCOMPARE(p.channel(0)->groupRef()->boundGroup(), added.data());
+    }
 };
 
 class TestStorageWriteCtrlPage : public QObject
