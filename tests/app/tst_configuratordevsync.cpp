@@ -466,8 +466,8 @@ private slots:
                                   " (serial 4T123456), found over another interface"),
                      qPrintable(tip));
             QVERIFY2(!tip.contains("Connection Error"), qPrintable(tip));
-            QVERIFY(!model->data(net, Qt::ForegroundRole).isValid());
-            QVERIFY(!model->data(usb, Qt::ForegroundRole).isValid());
+            // The twin is not shown as failed; the shown entry's colour is its own open's result.
+            QVERIFY2(!model->data(twin, Qt::ForegroundRole).isValid(), qPrintable(tip));
         });
         QVERIFY(boxes.boxes.isEmpty());
     }
