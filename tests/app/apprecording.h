@@ -14,9 +14,13 @@
 #include "hl/storage/hlconfigstoragewritectrl.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/app/apprig.h"
+#include "tests/common/axwtestmessagebox.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QtTest>
+
+#include <memory>
 
 namespace AppTest {
 
@@ -49,6 +53,41 @@ inline AXWDbExperimentScript *storedDemoScript(AXWDbControl *db, const QString &
     doc.saveToScript(script);
     db->saveScript(script, err);
     return err.isSuccess() ? script : nullptr;
+}
+
+// Leaves whatever the window runs without a question: a running experiment is stopped and settles, unsaved results
+// are dropped, the mode is left; then the database closes, the window goes and the launcher's tasks end.
+inline void closeRunningWindow(std::unique_ptr<MainWindow> &window, std::unique_ptr<HLBgTaskLauncher> &launcher)
+{
+    if (window) {
+        MainWindow *w = window.get();
+        if (AXWExperimentExecution *m = executionMode(w)) {
+            if (m->stopAction()->isEnabled())
+                m->stopAction()->trigger();
+            // A stopped recording goes on to the data viewer.
+            QTRY_VERIFY_WITH_TIMEOUT(!executionMode(w) || executionMode(w)->state() == 0 ||
+                                         executionMode(w)->state() == 2 || executionMode(w)->state() == 7 ||
+                                         executionMode(w)->state() == 8,
+                                     60000);
+            if (executionMode(w))
+                executionMode(w)->storeControl()->clear();
+        }
+        if (AXWStorageDataViewer *v = dataViewer(w)) {
+            if (v->storeControl())
+                v->storeControl()->clear();
+        }
+        // After a failed test the mode may still be busy: a question never blocks the cleanup.
+        MessageBoxAnswerer no(QMessageBox::No);
+        QTRY_VERIFY_WITH_TIMEOUT(w->setMode(nullptr), 60000);
+        AcqError err;
+        w->dbControl()->close(err);
+        window.reset();
+    }
+    if (launcher) {
+        launcher->stopAll();
+        launcher->waitAll();
+    }
+    launcher.reset();
 }
 
 // The execution mode is idle with its devices ready.

@@ -114,33 +114,7 @@ private slots:
     void cleanup()
     {
         HwSim::clearFaults();
-        if (m_window) {
-            if (AXWExperimentExecution *m = mode()) {
-                if (m->stopAction()->isEnabled())
-                    m->stopAction()->trigger();
-                // A stopped recording goes on to the data viewer.
-                QTRY_VERIFY_WITH_TIMEOUT(!mode() || mode()->state() == 0 || mode()->state() == 2 ||
-                                             mode()->state() == 7 || mode()->state() == 8,
-                                         60000);
-                if (mode())
-                    mode()->storeControl()->clear();
-            }
-            if (AXWStorageDataViewer *v = viewer()) {
-                if (v->storeControl())
-                    v->storeControl()->clear();
-            }
-            // After a failed test the mode may still be busy: a question never blocks the cleanup.
-            MessageBoxAnswerer no(QMessageBox::No);
-            QTRY_VERIFY_WITH_TIMEOUT(m_window->setMode(nullptr), 60000);
-            AcqError err;
-            db()->close(err);
-            m_window.reset();
-        }
-        if (m_launcher) {
-            m_launcher->stopAll();
-            m_launcher->waitAll();
-        }
-        m_launcher.reset();
+        AppTest::closeRunningWindow(m_window, m_launcher);
         m_root.reset();
     }
 

@@ -416,31 +416,7 @@ private slots:
     void cleanup()
     {
         HwSim::clearFaults();
-        if (m_window) {
-            if (AXWExperimentExecution *m = execution()) {
-                if (m->stopAction()->isEnabled())
-                    m->stopAction()->trigger();
-                QTRY_VERIFY_WITH_TIMEOUT(!execution() || execution()->state() == 0 || execution()->state() == 2 ||
-                                             execution()->state() == 7 || execution()->state() == 8,
-                                         60000);
-                if (execution())
-                    execution()->storeControl()->clear();
-            }
-            if (AXWStorageDataViewer *v = viewer()) {
-                if (v->storeControl())
-                    v->storeControl()->clear();
-            }
-            MessageBoxAnswerer no(QMessageBox::No);
-            QTRY_VERIFY_WITH_TIMEOUT(m_window->setMode(nullptr), 60000);
-            AcqError err;
-            db()->close(err);
-            m_window.reset();
-        }
-        if (m_launcher) {
-            m_launcher->stopAll();
-            m_launcher->waitAll();
-        }
-        m_launcher.reset();
+        AppTest::closeRunningWindow(m_window, m_launcher);
         QSignalSpy closed(HLDevicesMonitor::instance(), &HLDevicesMonitor::closeUnusedFinish);
         HLDevicesMonitor::instance()->requestCloseUnused({});
         QTRY_VERIFY_WITH_TIMEOUT(!closed.isEmpty(), 30000);

@@ -113,31 +113,7 @@ private slots:
     void cleanup()
     {
         HwSim::clearFaults();
-        if (m_window) {
-            if (AXWExperimentExecution *m = mode()) {
-                if (m->stopAction()->isEnabled())
-                    m->stopAction()->trigger();
-                QTRY_VERIFY_WITH_TIMEOUT(!mode() || mode()->state() == 0 || mode()->state() == 2 ||
-                                             mode()->state() == 7 || mode()->state() == 8,
-                                         60000);
-                if (mode())
-                    mode()->storeControl()->clear();
-            }
-            if (AXWStorageDataViewer *v = viewer()) {
-                if (v->storeControl())
-                    v->storeControl()->clear();
-            }
-            MessageBoxAnswerer no(QMessageBox::No);
-            QTRY_VERIFY_WITH_TIMEOUT(m_window->setMode(nullptr), 60000);
-            AcqError err;
-            m_window->dbControl()->close(err);
-            m_window.reset();
-        }
-        if (m_launcher) {
-            m_launcher->stopAll();
-            m_launcher->waitAll();
-        }
-        m_launcher.reset();
+        AppTest::closeRunningWindow(m_window, m_launcher);
         m_root.reset();
     }
 
