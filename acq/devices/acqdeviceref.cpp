@@ -42,6 +42,12 @@ int DeviceRef::deviceMatch(const Device *dev) const
     if (!refType || !refType->isSameType(dev->devTypeInfo()))
         return NoMatch;
 
+    // A known interface other than the reference's rules the device out before its serial is asked for: opening
+    // it to learn the serial would take the physical device from the interface the script uses.
+    const DeviceInterface &unknownIface = DeviceInterfaces::unknown();
+    if (ifaceSignificant() && *m_iface != unknownIface && dev->iface() != unknownIface && dev->iface() != *m_iface)
+        return NoMatch;
+
     const QString refSerial = m_info->serial();
     if (!refSerial.isEmpty()) {
         const QString devSerial = dev->serial();

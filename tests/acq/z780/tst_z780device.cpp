@@ -422,6 +422,25 @@ private slots:
         (*u2)->close();
     }
 
+    // A U780 found both over USB and browsed on the network: the USB reference of the script rules the browsed one
+    // out without opening it (opening it would take the device from the USB interface).
+    void usbReferenceLeavesTheBrowsedTwinClosed()
+    {
+        z780Resolver &resolver = z780Resolver::instance();
+        resolver.netBrowser()->start();
+        QTRY_COMPARE_WITH_TIMEOUT(resolver.netBrowser()->records().size(), 2, 60000);
+        const DeviceList devices = resolver.getDevList({}, DevicesResolver::WholeTree);
+        const auto usb = std::find_if(devices.begin(), devices.end(), [](const auto &d) { return d->serial() == "U1"; });
+        const auto net = std::find_if(devices.begin(), devices.end(), [](const auto &d) {
+            return d->typeName() == "U-780" && d->iface() == DeviceInterfaces::ethernet();
+        });
+        QVERIFY(usb != devices.end() && net != devices.end());
+        const std::unique_ptr<DeviceRef> ref((*usb)->createRef());
+        QCOMPARE(ref->deviceMatch(usb->data()), int(DeviceRef::Matches));
+        QCOMPARE(ref->deviceMatch(net->data()), int(DeviceRef::NoMatch));
+        QVERIFY(!(*net)->isOpened());
+    }
+
     void ipDeviceLearnsOnOpen()
     {
         z780DeviceRefIPAddr ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
