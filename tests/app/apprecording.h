@@ -10,8 +10,10 @@
 #include "app/experiment/axwexperimentexecution.h"
 #include "app/mainwindow.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
+#include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragewritectrl.h"
+#include "platform/hwsim/hwsimrig.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/app/apprig.h"
 #include "tests/common/axwtestmessagebox.h"
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace AppTest {
@@ -53,6 +56,22 @@ inline AXWDbExperimentScript *storedDemoScript(AXWDbControl *db, const QString &
     doc.saveToScript(script);
     db->saveScript(script, err);
     return err.isSuccess() ? script : nullptr;
+}
+
+// The demo rig on the given clock (rig adds to it first, when given), no stored UI state, and the main window on
+// db's fresh database with a launcher of its own.
+inline void openRecordingWindow(DbFixture &db, HwSim::Clock clock, std::unique_ptr<HLBgTaskLauncher> &launcher,
+                                std::unique_ptr<MainWindow> &window, const std::function<void()> &rig = {})
+{
+    HwSim::useDemoRig();
+    HwSim::setClock(clock);
+    if (rig)
+        rig();
+    HLUiStateSettings::instance().remove(QString());
+    launcher = std::make_unique<HLBgTaskLauncher>();
+    AcqError err;
+    window = openMainWindow(db, launcher.get(), err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
 }
 
 // Leaves whatever the window runs without a question: a running experiment is stopped and settles, unsaved results

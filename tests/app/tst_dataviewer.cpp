@@ -163,15 +163,9 @@ private slots:
 
     void init()
     {
-        HwSim::useDemoRig();
-        // The rig's real time: the recorded intervals then span the acquired data.
-        HwSim::setClock(HwSim::Clock::RealTime);
-        HLUiStateSettings::instance().remove(QString());
         m_root = std::make_unique<QTemporaryDir>();
-        m_launcher = std::make_unique<HLBgTaskLauncher>();
-        AcqError err;
-        m_window = AppTest::openMainWindow(m_db, m_launcher.get(), err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        // The rig's real time: the recorded intervals then span the acquired data.
+        AppTest::openRecordingWindow(m_db, HwSim::Clock::RealTime, m_launcher, m_window);
     }
 
     void cleanup()

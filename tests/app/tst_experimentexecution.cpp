@@ -101,14 +101,8 @@ private slots:
 
     void init()
     {
-        HwSim::useDemoRig();
-        HwSim::setClock(HwSim::Clock::Fast);
-        HLUiStateSettings::instance().remove(QString());
         m_root = std::make_unique<QTemporaryDir>();
-        m_launcher = std::make_unique<HLBgTaskLauncher>();
-        AcqError err;
-        m_window = AppTest::openMainWindow(m_db, m_launcher.get(), err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AppTest::openRecordingWindow(m_db, HwSim::Clock::Fast, m_launcher, m_window);
     }
 
     void cleanup()
