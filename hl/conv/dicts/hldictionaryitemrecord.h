@@ -5,13 +5,9 @@
 
 #include <QString>
 
-#include <memory>
-
 class AcqError;
-class HLConfigChannelDataConvertersChain;
 class HLConfigInstanceIDNamedObject;
 class HLConfigInstanceIDNamedObjectList;
-class HLDataConvertersChainConfigSubOp;
 
 // What an operation on one dictionary item keeps of it: the item's instance reference and its display name when
 // the operation was made, so that the operation replays after the item's widgets were rebuilt.
@@ -31,30 +27,6 @@ public:
 private:
     HLObjectInstanceRef m_ref;
     QString m_name;
-};
-
-// A dictionary item's chain edited in the chain editor: the editor's sub-operation (owned) as the item's chain
-// operation runs and merges it.
-class HLDictionaryChainEdit
-{
-public:
-    explicit HLDictionaryChainEdit(HLDataConvertersChainConfigSubOp *subOp);
-    ~HLDictionaryChainEdit();
-
-    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
-    // keyPrefix followed by the sub-operation's key.
-    QString mergeKey(const QString &keyPrefix) const;
-    // The sub-operation's description of its change of chainText.
-    QString description(const QString &chainText) const;
-    bool hasEffect() const;
-    bool isMergeable() const;
-    bool canMergeWith(const HLDictionaryChainEdit &previous) const;
-    bool mergeWith(HLDictionaryChainEdit &previous);
-    void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err);
-    void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err);
-
-private:
-    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
 };
 
 #endif // HLDICTIONARYITEMRECORD_H

@@ -67,6 +67,10 @@ template <class Items, class Item, class List, class ParamsWidget, class Stack>
 class HLDictionaryListPageOf : public HLDictionaryListPage
 {
 public:
+    using ItemsType = Items;
+    using ItemType = Item;
+    using ParamsWidgetType = ParamsWidget;
+
     List *list() const { return static_cast<List *>(listWidget()); }
     // The parameters widget shown, or null.
     ParamsWidget *shownParamsWidget() const { return static_cast<ParamsWidget *>(shownWidget()); }

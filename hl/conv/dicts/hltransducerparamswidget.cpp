@@ -80,7 +80,7 @@ HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
     auto *convLayout = new QVBoxLayout(m_dataConvBox);
     convLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     m_customDataConvEn = new QCheckBox(m_dataConvBox);
-    m_customDataConvEn->setObjectName(QStringLiteral("customDataConvEn"));
+    m_customDataConvEn->setObjectName(HLTransducerParamConfigOpSetCustomDataConvertersEn::property().key());
     convLayout->addWidget(m_customDataConvEn);
     m_dataConversion = new HLDataConvertersChainConfigWidget(m_dataConvBox);
     m_dataConversion->setObjectName(QStringLiteral("dataConversion"));
@@ -115,7 +115,7 @@ void HLTransducerParamsWidget::retranslateUi()
     m_serialLabel->setText(tr("Serial Number"));
     m_outRangeBox->setTitle(tr("Result Range"));
     m_dataConvBox->setTitle(tr("Data conversion"));
-    m_customDataConvEn->setText(tr("Custom data conversion"));
+    m_customDataConvEn->setText(HLTransducerParamConfigOpSetCustomDataConvertersEn::property().label());
 }
 
 void HLTransducerParamsWidget::setTransducer(HLConfigTransducer *transducer)

@@ -22,7 +22,7 @@ HLTransducerTypeSpecialModeConfigWidget::HLTransducerTypeSpecialModeConfigWidget
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_modeBox = new HLComboBox(this);
-    m_modeBox->setObjectName(QStringLiteral("specialModeType"));
+    m_modeBox->setObjectName(HLTransducerTypeParamConfigOpSpecModeType::property().key());
     form->addRow(m_label, m_modeBox);
     m_params = new QWidget(this);
     m_params->setObjectName(QStringLiteral("specialModeParams"));
@@ -63,7 +63,7 @@ HLConfigTransducerType *HLTransducerTypeSpecialModeConfigWidget::type() const
 
 void HLTransducerTypeSpecialModeConfigWidget::retranslateUi()
 {
-    m_label->setText(tr("Mode"));
+    m_label->setText(HLTransducerTypeParamConfigOpSpecModeType::property().label());
     for (int i = 0; i < m_modeBox->count(); ++i) {
         const auto *plugin = m_modeBox->itemData(i).value<const HLDataSpecMeasModePlugin *>();
         m_modeBox->setItemText(i, plugin ? plugin->name() : tr("Not specified"));

@@ -1,0 +1,356 @@
+#ifndef HLDICTIONARYITEMOP_H
+#define HLDICTIONARYITEMOP_H
+
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
+#include "hl/config/hlconfiginstanceidnamedobject.h"
+#include "hl/conv/dicts/hldictionaryitemrecord.h"
+#include "hl/edit/hlpropertysnapshotop.h"
+#include "hl/edit/hlpropertysubop.h"
+#include "hl/widgets/panels/hldictionariesconfigop.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+
+// The operations on the items of one dictionary, shown on the dictionaries panel's Page (an HLDictionaryListPageOf):
+// the dictionary is list of the dictionaries, the page comes up with showPage and is pageOf of the panel, select
+// selects an item by reference on it, notFound is the error of an item that is gone. GUI thread only.
+template <class PageT, auto list, auto showPage, auto pageOf, auto select, AcqError (*notFoundItem)(const QString &)>
+struct HLDictionaryKind
+{
+    using Page = PageT;
+    using Items = typename Page::ItemsType;
+    using Item = typename Page::ItemType;
+    using Params = typename Page::ParamsWidgetType;
+
+    static Items *items(HLConfigDictionariesCtl *dicts) { return (dicts->*list)(); }
+    static AcqError notFound(const QString &name) { return notFoundItem(name); }
+    // The focus key's page of the item's edits: the page's class name.
+    static QString page() { return QString::fromLatin1(Page::staticMetaObject.className()); }
+    // Brings the page up and, for a valid ref, selects the item: its parameters widget when that shows it.
+    static Params *show(QWidget *panel, const HLObjectInstanceRef &ref)
+    {
+        auto *dicts = qobject_cast<HLDictionariesConfigPanel *>(panel);
+        if (dicts)
+            (dicts->*showPage)();
+        auto *shown = dicts ? dynamic_cast<Page *>((dicts->*pageOf)()) : nullptr;
+        if (!shown || !ref.isValid())
+            return nullptr;
+        (shown->*select)(ref);
+        Params *widget = shown->shownParamsWidget();
+        auto *item = widget ? qobject_cast<HLConfigInstanceIDNamedObject *>(widget->config()) : nullptr;
+        return item && item->instanceRef() == ref ? widget : nullptr;
+    }
+};
+
+// After an undo or a redo: the dictionary's page comes up; with a valid ref the item is selected and focus runs on
+// its parameters widget when that shows it.
+template <class Kind> struct HLDictionaryOpWgtUpdater
+{
+    using Focus = std::function<void(typename Kind::Params &widget, HLConfigModificationOp *op,
+                                     const HLConfigModificationOpAction &action)>;
+
+    static HLDictionariesBgFinishTracker::FocusFunction show(const HLObjectInstanceRef &ref = HLObjectInstanceRef(),
+                                                             Focus focus = Focus())
+    {
+        return [ref, focus](HLConfigDictionariesCtl *, QWidget *panel, HLConfigModificationOp *op,
+                            const HLConfigModificationOpAction &action) {
+            typename Kind::Params *widget = Kind::show(panel, ref);
+            if (widget && focus)
+                focus(*widget, op, action);
+        };
+    }
+    // The focus to the control get returns (none for null).
+    template <class Get> static Focus focusOn(Get get)
+    {
+        return [get](typename Kind::Params &widget, HLConfigModificationOp *, const HLConfigModificationOpAction &) {
+            if (QWidget *control = get(widget))
+                control->setFocus(Qt::OtherFocusReason);
+        };
+    }
+};
+
+// Base of the typed operations on the dictionary: execItems and undoItems get the configuration's dictionary.
+template <class Kind> class HLDictionaryOp : public HLDictionariesConfigOp
+{
+public:
+    using Items = typename Kind::Items;
+    using Item = typename Kind::Item;
+
+    explicit HLDictionaryOp(
+        const HLDictionariesBgFinishTracker::FocusFunction &show = HLDictionaryOpWgtUpdater<Kind>::show())
+        : HLDictionariesConfigOp(show)
+    {}
+
+protected:
+    void execDicts(HLConfigDictionariesCtl *dicts, AcqError &err) final { execItems(*Kind::items(dicts), err); }
+    void undoDicts(HLConfigDictionariesCtl *dicts, AcqError &err) final { undoItems(*Kind::items(dicts), err); }
+    virtual void execItems(Items &items, AcqError &err) = 0;
+    virtual void undoItems(Items &items, AcqError &err) = 0;
+};
+
+// Adding an item (made by make, with name, right after a position or at the end: -1) or removing the item at an
+// index. Its redo adds the item again with the instance id it got the first time, so that later operations on it
+// replay; a removal's undo brings the item back with its instance id and settings at its index, then
+// restoreDependents. What goes with a removed item goes before it (removeDependents).
+template <class Kind> class HLDictionaryListOp : public HLDictionaryOp<Kind>
+{
+public:
+    using Items = typename Kind::Items;
+    using Item = typename Kind::Item;
+
+    HLDictionaryListOp(QString name, int position)
+        : m_name(std::move(name))
+        , m_position(position)
+        , m_adds(true)
+    {}
+    HLDictionaryListOp(const Items *items, int index)
+        : m_position(index)
+        , m_adds(false)
+    {
+        if (const auto *item = static_cast<const Item *>(items->objects().value(index))) {
+            m_ref = item->instanceRef();
+            m_name = item->displayName();
+        }
+    }
+
+    // The item's display name (for a new one: the name given until it is made).
+    const QString &itemName() const { return m_name; }
+
+protected:
+    // A new item with that id (invalid: the next free one), not yet listed; null fails with the reason in err.
+    virtual Item *make(Items &, HLObjectInstanceId, AcqError &) { return nullptr; }
+    virtual void removeDependents(Items &, Item &) {}
+    virtual void restoreDependents(Items &, AcqError &) {}
+
+    void execItems(Items &items, AcqError &err) override { m_adds ? putIn(items, err) : takeOut(items, err); }
+    void undoItems(Items &items, AcqError &err) override { m_adds ? takeOut(items, err) : putIn(items, err); }
+
+private:
+    void takeOut(Items &items, AcqError &err)
+    {
+        auto *item = m_ref.isValid() ? static_cast<Item *>(items.findByInstanceRef(m_ref)) : nullptr;
+        if (!item) {
+            err.keepFirst(Kind::notFound(m_name));
+            return;
+        }
+        m_json = QJsonObject();
+        if (!m_adds)
+            item->save(m_json);
+        removeDependents(items, *item);
+        items.removeObject(item);
+    }
+    void putIn(Items &items, AcqError &err)
+    {
+        std::unique_ptr<Item> loaded(m_json.isEmpty() ? nullptr : new Item(&items));
+        if (loaded)
+            loaded->load(m_json, err);
+        Item *item = loaded ? loaded.release() : make(items, m_ref.id(), err);
+        if (!item || !err.isSuccess()) {
+            delete item;
+            return;
+        }
+        items.insertObject(item, err, m_position);
+        if (!err.isSuccess())
+            return;
+        m_ref = item->instanceRef();
+        m_name = item->displayName();
+        restoreDependents(items, err);
+    }
+
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+    int m_position;
+    bool m_adds;
+    QJsonObject m_json;
+};
+
+// Base of the typed operations on one item, addressed by its instance reference so that they replay after the
+// item's widgets were rebuilt; after undo and redo the item is selected and focus runs on its parameters widget.
+// Never merged unless a subclass says so, and then only with an edit of the same item.
+template <class Kind> class HLDictionaryItemOp : public HLDictionaryOp<Kind>
+{
+public:
+    using typename HLDictionaryOp<Kind>::Items;
+    using typename HLDictionaryOp<Kind>::Item;
+    using Focus = typename HLDictionaryOpWgtUpdater<Kind>::Focus;
+
+    explicit HLDictionaryItemOp(const Item &item, Focus focus = Focus())
+        : HLDictionaryOp<Kind>(HLDictionaryOpWgtUpdater<Kind>::show(item.instanceRef(), std::move(focus)))
+        , m_record(item)
+    {}
+
+    bool isMergeable() const override { return false; }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override
+    {
+        const auto *prev = dynamic_cast<const HLDictionaryItemOp *>(previous);
+        return prev && HLDictionaryOp<Kind>::canMergeWith(previous) && itemRef() == prev->itemRef();
+    }
+
+    const HLObjectInstanceRef &itemRef() const { return m_record.ref(); }
+    // The item's display name at construction.
+    const QString &itemName() const { return m_record.name(); }
+
+protected:
+    void execItems(Items &items, AcqError &err) final
+    {
+        if (auto *item = static_cast<Item *>(m_record.find(&items, err, &Kind::notFound)))
+            execItem(items, *item, err);
+    }
+    void undoItems(Items &items, AcqError &err) final
+    {
+        if (auto *item = static_cast<Item *>(m_record.find(&items, err, &Kind::notFound)))
+            undoItem(items, *item, err);
+    }
+    virtual void execItem(Items &items, Item &item, AcqError &err) = 0;
+    virtual void undoItem(Items &items, Item &item, AcqError &err) = 0;
+
+private:
+    HLDictionaryItemRecord m_record;
+};
+
+// A new custom name given through the dictionary (a refused one fails); undo gives the old one back. text, translated
+// in context, has %1 the old name and %2 the new one.
+template <class Kind> class HLDictionaryItemRename : public HLDictionaryItemOp<Kind>
+{
+public:
+    using typename HLDictionaryOp<Kind>::Items;
+    using typename HLDictionaryOp<Kind>::Item;
+
+    HLDictionaryItemRename(const Item &item, const QString &newName, const char *context, const char *text,
+                           QString mergeKey)
+        : HLDictionaryItemOp<Kind>(item)
+        , m_oldName(item.customName())
+        , m_newName(newName)
+        , m_context(context)
+        , m_text(text)
+        , m_key(std::move(mergeKey))
+    {}
+
+    QString mergeKey() const override { return m_key; }
+    QString description() const override
+    {
+        return QCoreApplication::translate(m_context, m_text).arg(m_oldName, m_newName);
+    }
+    bool hasEffect() const override { return m_oldName != m_newName; }
+
+protected:
+    void execItem(Items &items, Item &item, AcqError &err) override { items.renameObject(&item, m_newName, err); }
+    void undoItem(Items &items, Item &item, AcqError &err) override { items.renameObject(&item, m_oldName, err); }
+
+private:
+    QString m_oldName;
+    QString m_newName;
+    const char *m_context;
+    const char *m_text;
+    QString m_key;
+};
+
+// An item's edit made in an embedded editor: the editor's sub-operation (owned), run on the part of the item that
+// config finds (null: gone, with the reason in err). Its text is the sub-operation's with name() for the part, its
+// merge key keyPrefix and the sub-operation's; it merges as the sub-operation does (when mergeable), with the same
+// kind of edit of the same item. After undo and redo the embedded editor (editor; null while not shown) gets the
+// sub-operation's updater.
+template <class Kind, class SubOp> class HLDictionaryItemSubOpEdit : public HLDictionaryItemOp<Kind>
+{
+public:
+    using typename HLDictionaryOp<Kind>::Items;
+    using typename HLDictionaryOp<Kind>::Item;
+    using Config = typename SubOp::ConfigType;
+    using Editor = typename SubOp::WgtUpdaterType::WidgetType;
+    using Find = std::function<Config *(Item &item, AcqError &err)>;
+    using EditorOf = Editor *(*)(typename Kind::Params &widget);
+
+    struct Part
+    {
+        QString keyPrefix;
+        std::function<QString()> name;
+        Find config;
+        EditorOf editor;
+        bool mergeable;
+    };
+
+    HLDictionaryItemSubOpEdit(const Item &item, SubOp *subOp, Part part)
+        : HLDictionaryItemOp<Kind>(item,
+                                   [editor = part.editor](typename Kind::Params &widget, HLConfigModificationOp *op,
+                                                          const HLConfigModificationOpAction &action) {
+                                       auto *self = dynamic_cast<HLDictionaryItemSubOpEdit *>(op);
+                                       if (Editor *e = self ? editor(widget) : nullptr)
+                                           self->m_subOp->wgtUpdater().update(*e, *self->m_subOp, action);
+                                   })
+        , m_subOp(subOp)
+        , m_part(std::move(part))
+    {}
+
+    QString mergeKey() const override { return m_part.keyPrefix + m_subOp->mergeKey(); }
+    QString description() const override { return m_subOp->description(m_part.name()); }
+    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    bool isMergeable() const override { return m_part.mergeable && m_subOp->isMergeable(); }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override
+    {
+        const auto *prev = dynamic_cast<const HLDictionaryItemSubOpEdit *>(previous);
+        return prev && typeid(*prev) == typeid(*this) && HLDictionaryItemOp<Kind>::canMergeWith(previous) &&
+               m_subOp->canMergeWith(*prev->m_subOp);
+    }
+    bool mergeWith(HLConfigModificationOp *previous) override
+    {
+        auto *prev = dynamic_cast<HLDictionaryItemSubOpEdit *>(previous);
+        return prev && m_subOp->mergeWith(*prev->m_subOp);
+    }
+    SubOp *subOp() const { return m_subOp.get(); }
+
+protected:
+    void execItem(Items &, Item &item, AcqError &err) override
+    {
+        if (Config *config = m_part.config(item, err))
+            m_subOp->exec(*config, err);
+    }
+    void undoItem(Items &, Item &item, AcqError &err) override
+    {
+        if (Config *config = m_part.config(item, err))
+            m_subOp->undo(*config, err);
+    }
+
+private:
+    std::unique_ptr<SubOp> m_subOp;
+    Part m_part;
+};
+
+// An edit of one declared property of an item: a property snapshot edit of the item found again by its instance
+// reference. Its text is the property's with name for the item and, when unit is not empty, unit for the lowest
+// placeholder left. After undo and redo the item is selected and focus runs on its parameters widget.
+template <class Kind, class T> class HLDictionaryPropertyOp : public HLPropertySnapshotOp<typename Kind::Item, T>
+{
+public:
+    using Item = typename Kind::Item;
+
+    HLDictionaryPropertyOp(const Item &item, const HLEditProperty<Item, T> &p, const T &value, const QString &name,
+                           typename HLDictionaryOpWgtUpdater<Kind>::Focus focus, const QString &unit = QString())
+        : HLPropertySnapshotOp<Item, T>(
+              [record = HLDictionaryItemRecord(item)](HLConfig *root, AcqError &err) -> Item * {
+                  HLConfigDictionariesCtl *dicts = HLConfigDictionariesCtl::fromRoot(root);
+                  return dicts ? static_cast<Item *>(record.find(Kind::items(dicts), err, &Kind::notFound)) : nullptr;
+              },
+              &item, p, value, Kind::page(), item.instanceId().text(), name)
+        , m_name(name)
+    {
+        if (!unit.isEmpty())
+            this->setDescribe(
+                [&p, old = p.get(item), value, name, unit] { return hlPropertyText(p, name, old, value, unit); });
+        this->addFinishTracker(
+            HLDictionariesBgFinishTracker(HLDictionaryOpWgtUpdater<Kind>::show(item.instanceRef(), std::move(focus))));
+    }
+
+    // The item's name in the text.
+    const QString &subjectText() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+#endif // HLDICTIONARYITEMOP_H
