@@ -8,6 +8,7 @@
 #include "hl/exec/hlexecregistration.h"
 #include "hl/proc/hlprocregistration.h"
 #include "hl/storage/hlstorageregistration.h"
+#include "hl/storageui/hlstorageuiregistration.h"
 #include "hl/widgets/hlwidgetsregistration.h"
 
 #include <QtGlobal>
@@ -28,9 +29,10 @@ void axwRegisterAll()
     hlConfigRegister();
     hlExecRegister();
     hlProcRegister();
-    hlWidgetsRegister();
-    hlConvRegister();
     hlStorageRegister();
+    hlWidgetsRegister();
+    hlStorageUiRegister();
+    hlConvRegister();
     hlDataviewRegister();
     hlDevuiRegister();
     hlChuiRegister();

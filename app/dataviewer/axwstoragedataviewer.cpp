@@ -13,7 +13,7 @@
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
-#include "hl/storage/export/hldataexportdialog.h"
+#include "hl/storageui/export/hldataexportdialog.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlstorage.h"
 #include "hl/widgets/hlmenutoolbarctl.h"

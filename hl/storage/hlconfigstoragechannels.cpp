@@ -374,3 +374,30 @@ bool HLConfigChannelsFilterStorageGroup::accepts(HLConfigChannel *ch) const
     const HLConfigStorageGroup *g = s ? s->group() : nullptr;
     return g && g->instanceRef() == m_group;
 }
+
+void HLConfigStorageChannels::checkDirNames(const std::function<bool(const HLConfigStorageChannel *)> &affected,
+                                            const std::function<QString(const HLConfigStorageChannel *)> &nameOf,
+                                            AcqError &err) const
+{
+    if (!err.isSuccess())
+        return;
+    const QList<HLConfigStorageChannel *> all = storageChannels();
+    QList<QString> names;
+    names.reserve(all.size());
+    for (const HLConfigStorageChannel *ch : all)
+        names.append(affected(ch) ? nameOf(ch) : ch->effectiveDirName());
+    for (int i = 0; i < all.size(); ++i) {
+        if (!affected(all.at(i)))
+            continue;
+        if (!HLConfigStorageChannel::isSafeDirName(names.at(i))) {
+            err.keepFirst(HLStorageErrors::invalidChannelDirName(names.at(i)));
+            return;
+        }
+        for (int j = 0; j < all.size(); ++j) {
+            if (j != i && all.at(j)->isEnabled() && names.at(j) == names.at(i)) {
+                err.keepFirst(HLStorageErrors::channelDirNameDuplicate(names.at(i), all.at(j)->displayName()));
+                return;
+            }
+        }
+    }
+}

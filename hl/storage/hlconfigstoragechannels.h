@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+
 class HLChannelDataType;
 class HLConfigStorage;
 class HLConfigStorageGroup;
@@ -95,6 +97,11 @@ public:
     bool isStored(const HLConfigChannel *ch) const { return storageChannel(ch) != nullptr; }
     // Directory names that more than one enabled channel would write to, with those channels.
     QHash<QString, QList<HLConfigStorageChannel *>> sharedDirs() const;
+    // Refuses directory names the writer would refuse or share: every channel for which affected is true gets
+    // nameOf(channel) as its directory name, the others keep theirs. Records -105 for a name that is not one plain
+    // file-name component, -106 for a name another stored (enabled) channel writes to; nothing otherwise.
+    void checkDirNames(const std::function<bool(const HLConfigStorageChannel *)> &affected,
+                       const std::function<QString(const HLConfigStorageChannel *)> &nameOf, AcqError &err) const;
 
 signals:
     void storageChannelConfigChanged(HLConfigStorageChannel *storageCh);

@@ -2,7 +2,6 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/storage/export/hldataexportformat.h"
-#include "hl/storage/export/hldataexportformatparamswidget.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
 #include "hl/storage/hlstoragefileaccess.h"
@@ -14,7 +13,6 @@ void hlStorageRegister()
     HLStorageDataAccessPlugin::registerKinds();
     HLStorageFileAccessPlugin::registerKinds();
     HLDataExportFormatPlugin::registerKinds();
-    HLDataExportFormatParamsWidget::registerEditors();
     HLConfig::setModuleFactory(HLConfig::moduleStorage(),
                                [](HLConfig *root) -> HLConfigModule * { return new HLConfigStorage(root); });
     HLConfig::setModuleFactory(HLConfig::moduleRemoteUdp(),

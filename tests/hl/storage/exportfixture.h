@@ -61,6 +61,11 @@ struct ExportFixture
         seg.write(block, err);
         seg.close(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        openChannel(i);
+    }
+    // Channel i is read from the session's recording from then on.
+    void openChannel(int i)
+    {
         auto ch = std::make_unique<HLStorageChannel>(f.of(i));
         ch->open(session);
         table.insert(f.dev->ch(i)->configKey(), HLStorageSourceEntry{ch.get(), 0});

@@ -1,0 +1,141 @@
+#ifndef HLSTORAGEGROUPSCONFIGOP_H
+#define HLSTORAGEGROUPSCONFIGOP_H
+
+#include "hl/core/hlobjectinstanceref.h"
+#include "hl/storage/hlconfigstoragegroups.h"
+#include "hl/storageui/pages/hlstorageconfigop.h"
+
+#include <QJsonObject>
+
+class HLChannelDataType;
+class HLStorageDataAccessPlugin;
+
+// An addition (add) or a removal of a storage group; the other direction takes the group out again or puts it back
+// at its index with its settings and instance id, and as the default when it was. Undo and redo show the
+// "Storage groups" tab.
+class HLStorageGroupsConfigOp : public HLStorageConfigOp
+{
+public:
+    QString mergeKey() const override;
+    QString description() const override;
+    void exec(HLConfig *target, AcqError &err) override;
+    void undo(HLConfig *target, AcqError &err) override;
+
+    const HLObjectInstanceRef &groupRef() const { return m_ref; }
+
+protected:
+    HLStorageGroupsConfigOp(bool add, const QString &name, int index, const HLObjectInstanceRef &ref = {});
+
+private:
+    void run(HLConfig *target, bool insert, AcqError &err);
+
+    bool m_add;
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+    int m_index;
+    QJsonObject m_json;
+    bool m_wasDefault = false;
+};
+
+// A new group with the list's next free name at position (-1: at the end); a redo brings back the same instance.
+class HLStorageGroupsOpAddGroup : public HLStorageGroupsConfigOp
+{
+public:
+    HLStorageGroupsOpAddGroup(const HLConfigStorageGroups *groups, int position)
+        : HLStorageGroupsConfigOp(true, groups->defaultObjectName(nullptr), position)
+    {}
+};
+
+// Removes a group.
+class HLStorageGroupsOpRemoveGroup : public HLStorageGroupsConfigOp
+{
+public:
+    explicit HLStorageGroupsOpRemoveGroup(HLConfigStorageGroup *group)
+        : HLStorageGroupsConfigOp(false, group->displayName(), -1, group->instanceRef())
+    {}
+};
+
+// The key of a group in an edit's focus key: its instance id's text.
+QString hlStorageGroupKey(const HLConfigStorageGroup *group);
+// The group of root's storage with that key; null when there is none.
+HLConfigStorageGroup *hlStorageGroupOf(HLConfig *root, const QString &key);
+
+// Makes a group the default one (the value is the group's key, hlStorageGroupKey); undo and redo focus the default
+// group box. A group that is gone by the time the edit runs fails with -16 and its name.
+class HLStorageGroupsOpSetDefaultGroup : public HLStoragePropertyOp<HLConfigStorageGroups, QString>
+{
+public:
+    explicit HLStorageGroupsOpSetDefaultGroup(const HLConfigStorageGroup *group);
+
+    static const Property &defaultGroup();
+
+protected:
+    void apply(HLConfig *target, AcqError &err) override;
+
+private:
+    QString m_groupName;
+};
+
+// An edit of one declared property of a group, found again by its key whenever it runs (a group that is gone fails
+// with -16 and its name). Undo and redo select the group in the list and show the edited control.
+template <class Base> class HLStorageGroupPropertyOp : public Base
+{
+public:
+    template <class... Args>
+    HLStorageGroupPropertyOp(const HLConfigStorageGroup *group, Args &&...args)
+        : Base(findGroup(group), group, std::forward<Args>(args)..., &showGroup, hlStorageGroupKey(group),
+               group->displayName())
+    {}
+
+protected:
+    static typename Base::Base::Find findGroup(const HLConfigStorageGroup *group);
+    static void showGroup(HLConfig *target, HLStorageConfigPanel *panel, HLConfigModificationOp *op,
+                          const HLConfigModificationOpAction &action);
+};
+
+using HLStorageGroupStringOp = HLStorageGroupPropertyOp<HLStoragePropertyOp<HLConfigStorageGroup, QString>>;
+
+// A new name from the groups list; the list refuses an empty or taken name.
+class HLStorageGroupOpRename : public HLStorageGroupStringOp
+{
+public:
+    HLStorageGroupOpRename(const HLConfigStorageGroup *group, const QString &name);
+
+    static const Property &name();
+
+protected:
+    void apply(HLConfig *target, AcqError &err) override;
+};
+
+// The subdirectory prefix; quick typing on one group is one step. The first execution refuses a prefix that
+// gives a channel of the group an unsafe or shared directory (HLConfigStorageChannels::checkDirNames). Undo and
+// redo put the cursor back into the prefix line.
+class HLStorageGroupOpSetSubdirPrefix : public HLStorageGroupPropertyOp<HLStorageTextPropertyOp<HLConfigStorageGroup>>
+{
+public:
+    HLStorageGroupOpSetSubdirPrefix(const HLConfigStorageGroup *group, const HLTextChangeInfo &change);
+
+    static const Property &subdirPrefix();
+
+protected:
+    void apply(HLConfig *target, AcqError &err) override;
+};
+
+// The format the group gives one data type (the format's id, empty for none); undo and redo select that type's
+// row.
+class HLStorageGroupOpSetDataTypeAccess : public HLStorageGroupStringOp
+{
+public:
+    HLStorageGroupOpSetDataTypeAccess(const HLConfigStorageGroup *group, const HLChannelDataType &type,
+                                      const HLStorageDataAccessPlugin *format);
+
+    // The property of one storable data type.
+    static const Property &access(const HLChannelDataType &type);
+
+    const HLChannelDataType &dataType() const { return *m_type; }
+
+private:
+    const HLChannelDataType *m_type;
+};
+
+#endif // HLSTORAGEGROUPSCONFIGOP_H

@@ -1,0 +1,131 @@
+#ifndef HLREMOTEUDPCTLCONFIGOP_H
+#define HLREMOTEUDPCTLCONFIGOP_H
+
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlpropertysnapshotop.h"
+#include "hl/storage/remote/hlconfigremoteudp.h"
+
+class HLRemoteUdpCtlConfigPage;
+class HLRemoteUdpRecvConfigWidget;
+class HLRemoteUdpSendConfigWidget;
+
+// After an undo or a redo of a remote-control operation: brings the "Remote Control" page with its UDP tab to the
+// front, then lets the kind show the edited control. Does nothing while no configurator with that page is open.
+class HLRemoteUdpCtlConfigOpBgFinishTracker : public HLModificationOpBgFinishTracker
+{
+public:
+    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
+
+protected:
+    // Called in the GUI thread with the page just brought to the front.
+    virtual void showInPage(HLRemoteUdpCtlConfigPage *page) = 0;
+};
+
+// The sending column's tracker; the switches show nothing more, the list trackers select their row.
+class HLRemoteUdpSendConfigOpBgFinishTracker : public HLRemoteUdpCtlConfigOpBgFinishTracker
+{
+public:
+    HLModificationOpBgFinishTracker *clone() const override
+    {
+        return new HLRemoteUdpSendConfigOpBgFinishTracker(*this);
+    }
+
+protected:
+    void showInPage(HLRemoteUdpCtlConfigPage *page) override;
+    virtual void showInWidget(HLRemoteUdpSendConfigWidget *) {}
+};
+
+// The receiving column's tracker.
+class HLRemoteUdpRecvConfigOpBgFinishTracker : public HLRemoteUdpCtlConfigOpBgFinishTracker
+{
+public:
+    HLModificationOpBgFinishTracker *clone() const override
+    {
+        return new HLRemoteUdpRecvConfigOpBgFinishTracker(*this);
+    }
+
+protected:
+    void showInPage(HLRemoteUdpCtlConfigPage *page) override;
+    virtual void showInWidget(HLRemoteUdpRecvConfigWidget *) {}
+};
+
+// Base of the remote-control list operations: each edit is an entry of its own (never merged). Exec and undo find
+// the configuration's remote-control module (-16 without one); redo is exec.
+class HLRemoteUdpCtlConfigOp : public HLConfigModificationOp
+{
+public:
+    void exec(HLConfig *target, AcqError &err) override { run(target, false, err); }
+    void undo(HLConfig *target, AcqError &err) override { run(target, true, err); }
+
+protected:
+    // Called in the GUI thread; module is never null.
+    virtual void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) = 0;
+
+private:
+    void run(HLConfig *target, bool undo, AcqError &err);
+};
+
+// An operation on the sending side.
+class HLRemoteUdpSendConfigOp : public HLRemoteUdpCtlConfigOp
+{
+protected:
+    void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) override
+    {
+        undo ? undoSend(module->send(), err) : execSend(module->send(), err);
+    }
+    virtual void execSend(HLConfigRemoteUdpSend *send, AcqError &err) = 0;
+    virtual void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) = 0;
+};
+
+// An operation on the receiving side.
+class HLRemoteUdpRecvConfigOp : public HLRemoteUdpCtlConfigOp
+{
+protected:
+    void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) override
+    {
+        undo ? undoRecv(module->recv(), err) : execRecv(module->recv(), err);
+    }
+    virtual void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) = 0;
+    virtual void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) = 0;
+};
+
+// The switches: declared properties of the sending or the receiving side.
+class HLRemoteUdpSwitches
+{
+public:
+    using Send = HLEditProperty<HLConfigRemoteUdpSend, bool>;
+    using Recv = HLEditProperty<HLConfigRemoteUdpRecv, bool>;
+
+    static HLConfigRemoteUdpSend *sendOf(HLConfig *root);
+    static HLConfigRemoteUdpRecv *recvOf(HLConfig *root);
+
+    static const Send &sendEnabled();
+    static const Send &wrStartCmd();
+    static const Send &wrStopCmd();
+    static const Recv &recvEnabled();
+};
+
+// A switch's edit: the snapshot edit of its property on the side (sideOf); the value found when the operation is
+// built equal to the new one has no effect. Never merged; after undo and redo the column's Tracker shows the page.
+template <class Side, Side *(*sideOf)(HLConfig *), class Tracker, const HLEditProperty<Side, bool> &(*property)()>
+class HLRemoteUdpSwitchOp final : public HLPropertySnapshotOp<Side, bool>
+{
+public:
+    HLRemoteUdpSwitchOp(const Side *side, bool enabled)
+        : HLPropertySnapshotOp<Side, bool>(sideOf, side, property(), enabled)
+    {
+        this->addFinishTracker(Tracker());
+    }
+};
+template <const HLRemoteUdpSwitches::Send &(*property)()>
+using HLRemoteUdpSendSwitchOp = HLRemoteUdpSwitchOp<HLConfigRemoteUdpSend, &HLRemoteUdpSwitches::sendOf,
+                                                    HLRemoteUdpSendConfigOpBgFinishTracker, property>;
+
+using HLRemoteUdpSendConfigOpSetEnabled = HLRemoteUdpSendSwitchOp<&HLRemoteUdpSwitches::sendEnabled>;
+using HLRemoteUdpSendConfigOpWrStartCmdEn = HLRemoteUdpSendSwitchOp<&HLRemoteUdpSwitches::wrStartCmd>;
+using HLRemoteUdpSendConfigOpWrStopCmdEn = HLRemoteUdpSendSwitchOp<&HLRemoteUdpSwitches::wrStopCmd>;
+using HLRemoteUdpRecvConfigOpSetEnabled =
+    HLRemoteUdpSwitchOp<HLConfigRemoteUdpRecv, &HLRemoteUdpSwitches::recvOf, HLRemoteUdpRecvConfigOpBgFinishTracker,
+                        &HLRemoteUdpSwitches::recvEnabled>;
+
+#endif // HLREMOTEUDPCTLCONFIGOP_H
