@@ -10,7 +10,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/devui/hldevicesconfigpanelbase.h"
-#include "hl/devui/mbx/mbx310configwidget.h"
+#include "hl/devui/mbxadc/mbx310configwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestpagescontrol.h"

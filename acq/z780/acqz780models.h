@@ -1,8 +1,14 @@
 #ifndef ACQZ780MODELS_H
 #define ACQZ780MODELS_H
 
+#include "acq/devices/acqdeviceinterface.h"
 #include "acq/z780/acqz780.h"
 #include "acq/z780/acqz780netref.h"
+#include "acq/z780/acqz780typeinfo.h"
+#include "platform/hwsim/z780/p780api.h"
+#include "platform/hwsim/z780/u780api.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -77,6 +83,43 @@ protected:
     z780Info *createDevInfo(const Z780_DEV_INFO &info) const override;
     quint64 outCycleWordBudget() const override { return 11264; }
 };
+
+// The function that lists a bus's device records (the library's *_GetDevRecordsList).
+using Z780ListFn = int (*)(Z780_DEV_RECORD *records, uint32_t max, uint32_t flags, uint32_t *present);
+
+// One Z780 model: its device, type and information classes, the function listing its bus records, and whether it
+// is a PCI Express board (found by serial on PCI Express only) or an external module (over USB, by network
+// service or by IP address). Its records name it by its type name or by that name without the dash ("U780" for
+// "U-780").
+template <class DeviceT, class TypeInfoT, class InfoT, Z780ListFn List, bool Board> struct Z780Model
+{
+    using Device = DeviceT;
+    using TypeInfo = TypeInfoT;
+    using Info = InfoT;
+    static constexpr Z780ListFn list = List;
+    static constexpr bool board = Board;
+
+    static const DeviceInterface &busIface() { return board ? DeviceInterfaces::pcie() : DeviceInterfaces::usb(); }
+    static QString typeName() { return TypeInfo::defaultTypeInfo().typeName(); }
+    // Whether a bus or service record's device name names this model.
+    static bool isRecordName(const QString &name)
+    {
+        const QString type = typeName();
+        return name == type || name == QString(type).remove(QLatin1Char('-'));
+    }
+};
+
+// The models walked at compile time, in list order.
+template <class... Models> struct Z780ModelList
+{
+    template <class F> static void forEach(F &&f) { (f(Models()), ...); }
+};
+
+// Every Z780 model, in the order of listing and of the device kinds: the resolver, the device kinds of hl/config
+// and the device pages walk it, so a new model is one line here.
+using Z780Models = Z780ModelList<Z780Model<U780, U780TypeInfo, U780Info, &U780_UsbGetDevRecordsList, false>,
+                                 Z780Model<U240, U240TypeInfo, U240Info, &U240_UsbGetDevRecordsList, false>,
+                                 Z780Model<P780, P780TypeInfo, P780Info, &P780_GetDevRecordsList, true>>;
 
 } // namespace Acq
 

@@ -25,14 +25,24 @@ QString trZ(const char *text)
     return QCoreApplication::translate("Acq::z780", text);
 }
 
-// The information a reference loaded from JSON starts from: the stored model's (U240 or U780), whose
-// modification and serial load() then reads.
+// The information a reference loaded from JSON starts from: the stored external module's (the table's first
+// external module for any other type), whose modification and serial load() then reads.
 std::unique_ptr<DeviceInfo> storedModelInfo(const QJsonObject &obj)
 {
     const QString type = obj.value(DeviceRef::devInfoKey()).toObject().value(StdConfigKeys::type()).toString();
-    if (type == U240TypeInfo::defaultTypeInfo().typeName())
-        return std::make_unique<U240Info>(&U240TypeInfo::defaultTypeInfo(), QString());
-    return std::make_unique<U780Info>(&U780TypeInfo::defaultTypeInfo(), QString());
+    std::unique_ptr<DeviceInfo> stored;
+    std::unique_ptr<DeviceInfo> first;
+    Z780Models::forEach([&](auto model) {
+        using Model = decltype(model);
+        if constexpr (!Model::board) {
+            auto info = [] { return std::make_unique<typename Model::Info>(&Model::TypeInfo::defaultTypeInfo(), QString()); };
+            if (!first)
+                first = info();
+            if (!stored && type == Model::typeName())
+                stored = info();
+        }
+    });
+    return stored ? std::move(stored) : std::move(first);
 }
 
 quint16 portValue(const QJsonValue &v, quint16 def)
@@ -226,8 +236,12 @@ QString z780NetSvcRecord::deviceName() const
     char buf[64] = {};
     if (U780_EthSvcRecordGetDevName(m_record, buf, sizeof buf) != 0)
         return QString();
-    const QString name = QString::fromUtf8(buf);
-    return name == QLatin1String("U780") ? QStringLiteral("U-780") : name;
+    QString name = QString::fromUtf8(buf);
+    Z780Models::forEach([&name](auto model) {
+        if (decltype(model)::isRecordName(name))
+            name = decltype(model)::typeName();
+    });
+    return name;
 }
 
 QString z780NetSvcRecord::serial() const

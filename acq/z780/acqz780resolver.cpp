@@ -4,8 +4,6 @@
 #include "acq/z780/acqz780log.h"
 #include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780typeinfo.h"
-#include "platform/hwsim/z780/p780api.h"
-#include "platform/hwsim/z780/u780api.h"
 
 #include <QTextCodec>
 
@@ -37,21 +35,21 @@ struct Listing
     }
 };
 
-// The records of the present USB and PCI Express devices.
+// The records of the present USB and PCI Express devices, the models' buses in table order.
 std::vector<Z780_DEV_RECORD> busRecords()
 {
-    using ListFn = int (*)(Z780_DEV_RECORD *, uint32_t, uint32_t, uint32_t *);
-    const ListFn lists[] = {U780_UsbGetDevRecordsList, U240_UsbGetDevRecordsList, P780_GetDevRecordsList};
-    int counts[3];
+    std::vector<Z780ListFn> lists;
+    Z780Models::forEach([&lists](auto model) { lists.push_back(decltype(model)::list); });
+    std::vector<int> counts(lists.size());
     int total = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < lists.size(); ++i) {
         uint32_t present = 0;
         counts[i] = std::max(0, lists[i](nullptr, 0, 0, &present));
         total += counts[i];
     }
     std::vector<Z780_DEV_RECORD> records(size_t(std::max(total, 1)));
     int filled = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < lists.size(); ++i) {
         if (counts[i] == 0)
             continue;
         uint32_t present = 0;
@@ -67,11 +65,12 @@ std::vector<Z780_DEV_RECORD> busRecords()
 void addBusDevice(Listing &listing, Z780_DEV_RECORD &rec)
 {
     const QString serial = AcqError::codec1251()->toUnicode(rec.serial, int(strnlen(rec.serial, sizeof rec.serial)));
-    QString name = QString::fromUtf8(rec.name, int(strnlen(rec.name, sizeof rec.name)));
-    if (name == QLatin1String("U780"))
-        name = QStringLiteral("U-780");
-    else if (name == QLatin1String("P780"))
-        name = QStringLiteral("P-780");
+    const QString recordName = QString::fromUtf8(rec.name, int(strnlen(rec.name, sizeof rec.name)));
+    QString name = recordName;
+    Z780Models::forEach([&name, &recordName](auto model) {
+        if (decltype(model)::isRecordName(recordName))
+            name = decltype(model)::typeName();
+    });
     const bool found = listing.takePrevious([&](const QSharedPointer<Device> &dev) {
         if (dev->serial() != serial || dev->typeName() != name || dev->iface() == DeviceInterfaces::ethernet())
             return false;
@@ -81,13 +80,15 @@ void addBusDevice(Listing &listing, Z780_DEV_RECORD &rec)
     });
     if (found)
         return;
-    if (name == QLatin1String("U-780"))
-        listing.result.append(QSharedPointer<Device>(new U780(rec)));
-    else if (name == QLatin1String("U240"))
-        listing.result.append(QSharedPointer<Device>(new U240(rec)));
-    else if (name == QLatin1String("P-780"))
-        listing.result.append(QSharedPointer<Device>(new P780(rec)));
-    else {
+    bool made = false;
+    Z780Models::forEach([&](auto model) {
+        using Model = decltype(model);
+        if (!made && Model::isRecordName(recordName)) {
+            listing.result.append(QSharedPointer<Device>(new typename Model::Device(rec)));
+            made = true;
+        }
+    });
+    if (!made) {
         qCDebug(lcAcqZ780) << "record of an unknown device left out:" << name << serial;
         Z780_FreeDevRecordList(&rec, 1);
     }
@@ -114,12 +115,18 @@ void addServiceDevice(Listing &listing, const QSharedPointer<DeviceNetSvcRecord>
         }
     }
     const QString name = svc->deviceName();
-    if (name == QLatin1String("U-780") || name == QLatin1String("U780"))
-        listing.result.append(
-            QSharedPointer<Device>(match ? new U780(svc, *match) : new U780(svc, z780NetDevice::defaultConTimeoutMs)));
-    else if (name == QLatin1String("U240"))
-        listing.result.append(
-            QSharedPointer<Device>(match ? new U240(svc, *match) : new U240(svc, z780NetDevice::defaultConTimeoutMs)));
+    bool made = false;
+    Z780Models::forEach([&](auto model) {
+        using Model = decltype(model);
+        if constexpr (!Model::board) {
+            if (!made && Model::isRecordName(name)) {
+                using Dev = typename Model::Device;
+                listing.result.append(QSharedPointer<Device>(
+                    match ? new Dev(svc, *match) : new Dev(svc, z780NetDevice::defaultConTimeoutMs)));
+                made = true;
+            }
+        }
+    });
 }
 
 // The device of a script's IP address reference, unless a listed device already matches it.
@@ -132,10 +139,13 @@ void addIpAddrDevice(Listing &listing, const z780DeviceRefIPAddr &ipRef)
         return;
     const DeviceTypeInfo *type = ipRef.devInfo().typeInfo();
     const QString name = type ? type->typeName() : QString();
-    if (name == QLatin1String("U-780"))
-        listing.result.append(QSharedPointer<Device>(new U780(ipRef)));
-    else if (name == QLatin1String("U240"))
-        listing.result.append(QSharedPointer<Device>(new U240(ipRef)));
+    Z780Models::forEach([&](auto model) {
+        using Model = decltype(model);
+        if constexpr (!Model::board) {
+            if (name == Model::typeName())
+                listing.result.append(QSharedPointer<Device>(new typename Model::Device(ipRef)));
+        }
+    });
 }
 
 } // namespace

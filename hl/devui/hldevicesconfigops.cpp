@@ -176,36 +176,37 @@ void HLDevicesConfigOpRemoveDevice::undo(HLConfig *root, AcqError &err)
 
 // --- rename
 
+namespace {
+HLConfigDevice *itself(HLConfigDevice &device, const QString &, AcqError &)
+{
+    return &device;
+}
+} // namespace
+
 HLDevicesConfigOpRename::HLDevicesConfigOpRename(const HLConfigDevice &device, const QString &newName)
-    : HLDeviceConfigOp(device)
-    , m_oldName(device.customName())
-    , m_newName(newName)
+    : HLDeviceItemPropertyOp(device, &itself, &device, customName(), newName)
 {}
 
-QString HLDevicesConfigOpRename::description() const
+const HLEditProperty<HLConfigDevice, QString> &HLDevicesConfigOpRename::customName()
 {
-    return HLConfigModificationOpsTextHelpers::changeText(
-        HLDevicesConfigPanelBase::tr("device '%1'").arg(target().name()), HLDevicesConfigPanelBase::tr("custom name"),
-        m_oldName, m_newName);
+    static const HLEditProperty<HLConfigDevice, QString> p =
+        HLEditProperty<HLConfigDevice, QString>(QStringLiteral("customName"), &HLConfigDevice::customName,
+                                                &HLConfigDevice::setCustomName)
+            .withText([](const QString &name, const QString &from, const QString &to) {
+                return HLConfigModificationOpsTextHelpers::changeText(
+                    HLDevicesConfigPanelBase::tr("device '%1'").arg(name), HLDevicesConfigPanelBase::tr("custom name"),
+                    from, to);
+            });
+    return p;
 }
 
-void HLDevicesConfigOpRename::exec(HLConfig *root, AcqError &err)
+void HLDevicesConfigOpRename::apply(HLConfig *target, AcqError &err)
 {
-    rename(root, m_newName, err);
-}
-
-void HLDevicesConfigOpRename::undo(HLConfig *root, AcqError &err)
-{
-    rename(root, m_oldName, err);
-}
-
-void HLDevicesConfigOpRename::rename(HLConfig *root, const QString &name, AcqError &err)
-{
-    HLConfigDevicesCtl *devices = devicesOf(root, err);
-    HLConfigDevice *device = devices ? target().findConfigDevice(root, err) : nullptr;
+    HLConfigDevicesCtl *devices = devicesOf(target, err);
+    HLConfigDevice *device = devices ? find(target, err) : nullptr;
     if (!device)
         return;
-    devices->renameDevice(device, name, err);
+    devices->renameDevice(device, value(), err);
     if (err.isSuccess())
-        selectInDevicesPanel(device);
+        HLDeviceConfigOp::selectInDevicesPanel(device);
 }

@@ -2,6 +2,7 @@
 #define HLDEVICESCONFIGOPS_H
 
 #include "hl/devui/hldeviceconfigop.h"
+#include "hl/devui/hldevicesnapshotop.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -73,21 +74,17 @@ private:
     std::vector<std::unique_ptr<Snapshot>> m_snapshots;
 };
 
-// Sets or clears a device's custom name.
-class HLDevicesConfigOpRename : public HLDeviceConfigOp
+// Sets or clears a device's custom name (without surrounding blanks; a name another device on its level has is
+// refused). Selects the device when it ran.
+class HLDevicesConfigOpRename : public HLDeviceItemPropertyOp<HLConfigDevice, QString>
 {
 public:
     HLDevicesConfigOpRename(const HLConfigDevice &device, const QString &newName);
 
-    QString description() const override;
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
+    static const HLEditProperty<HLConfigDevice, QString> &customName();
 
-private:
-    void rename(HLConfig *target, const QString &name, AcqError &err);
-
-    QString m_oldName;
-    QString m_newName;
+protected:
+    void apply(HLConfig *target, AcqError &err) override;
 };
 
 #endif // HLDEVICESCONFIGOPS_H

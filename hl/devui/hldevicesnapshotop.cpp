@@ -48,24 +48,28 @@ void HLDeviceSnapshotOp::apply(HLConfig *target, AcqError &err)
         applyDev(device, err);
 }
 
-void HLDeviceSnapshotOp::showEdited(HLConfig *target)
+HLDeviceConfigWidget *HLDeviceSnapshotOp::showDevice(HLConfig *root, const HLDeviceOpTarget &target)
 {
     HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
     if (pages && pages->devicesPage())
         pages->showPage(pages->devicesPage());
     HLDevicesConfigPanelBase *panel = HLDeviceConfigOp::devicesPanel();
-    if (!panel)
-        return;
-    // Only to bring it into view: a device that is gone by now is no failure of this operation.
     AcqError findErr;
-    HLConfigDevice *device = m_target.findConfigDevice(target, findErr);
+    HLConfigDevice *device = panel ? target.findConfigDevice(root, findErr) : nullptr;
     if (!device)
-        return;
+        return nullptr;
     panel->selectDevice(device);
     HLDeviceConfigWidget *widget = panel->currentDeviceWidget();
+    if (widget)
+        widget->uiUpdate();
+    return widget;
+}
+
+void HLDeviceSnapshotOp::showEdited(HLConfig *target)
+{
+    HLDeviceConfigWidget *widget = showDevice(target, m_target);
     if (!widget)
         return;
-    widget->uiUpdate();
     if (!focusKey().page.isEmpty())
         widget->showPage(focusKey().page);
     focusEditor(widget);
@@ -73,6 +77,10 @@ void HLDeviceSnapshotOp::showEdited(HLConfig *target)
 
 void HLDeviceSnapshotOp::focusEditor(HLDeviceConfigWidget *widget)
 {
+    if (!focusKey().object.isEmpty()) {
+        widget->showChannel(focusKey().object);
+        return;
+    }
     const QString &field = focusKey().field;
     if (field.isEmpty())
         return;

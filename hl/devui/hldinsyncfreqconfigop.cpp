@@ -13,23 +13,26 @@
 using Din = Acq::DevInDigSyncBaseConfig;
 
 namespace {
-HLDeviceEditPlace<Din> place(Din *(*find)(const HLConfigDevice &))
-{
-    return HLDeviceEditPlace<Din>{find, HLDeviceConfigPageIds::din(), true, true};
-}
-} // namespace
-
-HLDinSyncFreqConfigOpSetFreq::HLDinSyncFreqConfigOpSetFreq(const HLConfigDevice &device, double freq)
-    : HLDevicePropertyOp(device, place(&dinConfig), HLDinSyncFreqConfigOpSetFreq::freq(), freq)
-{}
-
-Din *HLDinSyncFreqConfigOpSetFreq::dinConfig(const HLConfigDevice &device)
+Din *dinConfig(const HLConfigDevice &device)
 {
     const Acq::DeviceConfig *config = device.devConfig().data();
     return config ? qobject_cast<Din *>(config->inDigConfig()) : nullptr;
 }
 
-const HLEditProperty<Din, double> &HLDinSyncFreqConfigOpSetFreq::freq()
+void focusFreq(HLDeviceConfigWidget *widget, const QString &)
+{
+    if (QWidget *editor = widget->dinSyncFreqWidget())
+        editor->setFocus(Qt::OtherFocusReason);
+}
+} // namespace
+
+const HLDeviceEditPlace<Din> &HLDinSyncFreqConfigOp::place()
+{
+    static const HLDeviceEditPlace<Din> place{&dinConfig, HLDeviceConfigPageIds::din(), true, true, &focusFreq};
+    return place;
+}
+
+const HLEditProperty<Din, double> &HLDinSyncFreqConfigOp::freq()
 {
     static const HLEditProperty<Din, double> p =
         HLEditProperty<Din, double>(QStringLiteral("dinSyncFreq"), &Din::inDigReqFreq, &Din::inDigSetFreq)
@@ -41,10 +44,4 @@ const HLEditProperty<Din, double> &HLDinSyncFreqConfigOpSetFreq::freq()
                          Acq::Units::Frequency::Hz().symbol());
             });
     return p;
-}
-
-void HLDinSyncFreqConfigOpSetFreq::focusEditor(HLDeviceConfigWidget *widget)
-{
-    if (QWidget *editor = widget->dinSyncFreqWidget())
-        editor->setFocus(Qt::OtherFocusReason);
 }

@@ -9,19 +9,14 @@
 // its undo and its redo; after undo and redo the digital-input page comes to the front with its frequency editor
 // focused. Equal to about twelve significant digits is no edit. A device without such a configuration fails with
 // Acq::StdErrors::invalidConfigType. Never merges. GUI thread only.
-class HLDinSyncFreqConfigOpSetFreq : public HLDevicePropertyOp<Acq::DevInDigSyncBaseConfig, double>
+class HLDinSyncFreqConfigOp
 {
 public:
-    HLDinSyncFreqConfigOpSetFreq(const HLConfigDevice &device, double freq);
-
+    static const HLDeviceEditPlace<Acq::DevInDigSyncBaseConfig> &place();
     // The description gives whole numbers in the locale of the chosen language.
     static const HLEditProperty<Acq::DevInDigSyncBaseConfig, double> &freq();
-
-protected:
-    void focusEditor(HLDeviceConfigWidget *widget) override;
-
-private:
-    static Acq::DevInDigSyncBaseConfig *dinConfig(const HLConfigDevice &device);
 };
+
+using HLDinSyncFreqConfigOpSetFreq = HLDevicePropertyOpOf<&HLDinSyncFreqConfigOp::place, &HLDinSyncFreqConfigOp::freq>;
 
 #endif // HLDINSYNCFREQCONFIGOP_H

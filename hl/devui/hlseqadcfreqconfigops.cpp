@@ -48,7 +48,7 @@ Adc *HLSeqAdcFreqConfigOp::seqAdcConfig(const HLConfigDevice &device)
 
 const HLDeviceEditPlace<Adc> &HLSeqAdcFreqConfigOp::place()
 {
-    static const HLDeviceEditPlace<Adc> place{&seqAdcConfig, HLDeviceConfigPageIds::adc(), true, true};
+    static const HLDeviceEditPlace<Adc> place{&seqAdcConfig, HLDeviceConfigPageIds::adc(), true, true, &focusEditor};
     return place;
 }
 
@@ -94,12 +94,11 @@ const HLEditProperty<Adc, bool> &HLSeqAdcFreqConfigOp::maxChFreq()
     return p;
 }
 
-void HLSeqAdcFreqConfigOp::focusEditor(HLDeviceConfigWidget *widget, const HLSnapshotOp &op)
+void HLSeqAdcFreqConfigOp::focusEditor(HLDeviceConfigWidget *widget, const QString &field)
 {
     HLSeqAdcFreqConfigCtl *ctl = widget->adcFreqCtl();
     if (!ctl)
         return;
-    const QString &field = op.focusKey().field;
     QWidget *editor = nullptr;
     if (field == freq().key())
         editor = ctl->adcFreqWidget();
@@ -110,15 +109,3 @@ void HLSeqAdcFreqConfigOp::focusEditor(HLDeviceConfigWidget *widget, const HLSna
     if (editor)
         editor->setFocus(Qt::OtherFocusReason);
 }
-
-HLSeqAdcFreqConfigOpSetFreq::HLSeqAdcFreqConfigOpSetFreq(const HLConfigDevice &device, double freq)
-    : Op(device, HLSeqAdcFreqConfigOp::freq(), freq)
-{}
-
-HLSeqAdcFreqConfigOpSetChFreq::HLSeqAdcFreqConfigOpSetChFreq(const HLConfigDevice &device, double freq)
-    : Op(device, HLSeqAdcFreqConfigOp::chFreq(), freq)
-{}
-
-HLSeqAdcFreqConfigOpSetEnMaxChFreq::HLSeqAdcFreqConfigOpSetEnMaxChFreq(const HLConfigDevice &device, bool enable)
-    : Op(device, HLSeqAdcFreqConfigOp::maxChFreq(), enable)
-{}

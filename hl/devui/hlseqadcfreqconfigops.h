@@ -23,38 +23,15 @@ public:
     // Whether the channel frequency is held at the largest the ADC frequency gives.
     static const HLEditProperty<Acq::DevAdcSeqBaseConfig, bool> &maxChFreq();
 
-    // An edit of one of them; the field's editor is the matching control of the widget's HLSeqAdcFreqConfigCtl.
-    template <class T> class Op : public HLDevicePropertyOp<Acq::DevAdcSeqBaseConfig, T>
-    {
-    public:
-        Op(const HLConfigDevice &device, const HLEditProperty<Acq::DevAdcSeqBaseConfig, T> &property, T value)
-            : HLDevicePropertyOp<Acq::DevAdcSeqBaseConfig, T>(device, place(), property, value)
-        {}
-
-    protected:
-        void focusEditor(HLDeviceConfigWidget *widget) override { HLSeqAdcFreqConfigOp::focusEditor(widget, *this); }
-    };
 
 private:
-    static void focusEditor(HLDeviceConfigWidget *widget, const HLSnapshotOp &op);
+    // The field's editor is the matching control of the widget's HLSeqAdcFreqConfigCtl.
+    static void focusEditor(HLDeviceConfigWidget *widget, const QString &field);
 };
 
-class HLSeqAdcFreqConfigOpSetFreq : public HLSeqAdcFreqConfigOp::Op<double>
-{
-public:
-    HLSeqAdcFreqConfigOpSetFreq(const HLConfigDevice &device, double freq);
-};
-
-class HLSeqAdcFreqConfigOpSetChFreq : public HLSeqAdcFreqConfigOp::Op<double>
-{
-public:
-    HLSeqAdcFreqConfigOpSetChFreq(const HLConfigDevice &device, double freq);
-};
-
-class HLSeqAdcFreqConfigOpSetEnMaxChFreq : public HLSeqAdcFreqConfigOp::Op<bool>
-{
-public:
-    HLSeqAdcFreqConfigOpSetEnMaxChFreq(const HLConfigDevice &device, bool enable);
-};
+using HLSeqAdcFreqConfigOpSetFreq = HLDevicePropertyOpOf<&HLSeqAdcFreqConfigOp::place, &HLSeqAdcFreqConfigOp::freq>;
+using HLSeqAdcFreqConfigOpSetChFreq = HLDevicePropertyOpOf<&HLSeqAdcFreqConfigOp::place, &HLSeqAdcFreqConfigOp::chFreq>;
+using HLSeqAdcFreqConfigOpSetEnMaxChFreq =
+    HLDevicePropertyOpOf<&HLSeqAdcFreqConfigOp::place, &HLSeqAdcFreqConfigOp::maxChFreq>;
 
 #endif // HLSEQADCFREQCONFIGOPS_H

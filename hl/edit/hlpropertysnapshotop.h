@@ -68,7 +68,7 @@ protected:
             m_property->set(*object, m_value);
     }
 
-private:
+    // The edited object found again, or null with the error kept in err.
     Object *find(HLConfig *target, AcqError &err) const
     {
         AcqError findErr = AcqError::success();
@@ -79,6 +79,8 @@ private:
             err.keepFirst(HLErrors::objectNotFound());
         return findErr.isSuccess() ? object : nullptr;
     }
+
+private:
     // A pointer (a unit, a type of a registry) is kept as its address: the stored forms of an edit live in memory only.
     static QJsonValue toJson(const T &value)
     {

@@ -10,29 +10,67 @@
 #include "platform/hwsim/mbx/hwsimmbx390module.h"
 #include "platform/hwsim/mbx/hwsimmbx395module.h"
 #include "platform/hwsim/mbx/mbx310api.h"
+#include "platform/hwsim/mbx/mbx340api.h"
+#include "platform/hwsim/mbx/mbx350api.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace HwSim {
 
 namespace {
 
-struct ModelName
+// A model's rig module loaded from its JSON; null when the JSON is refused.
+template <class M> std::unique_ptr<Module> loaded(std::unique_ptr<M> m, const QJsonObject &json, QString *error)
+{
+    if (!m->load(json, error))
+        return nullptr;
+    return m;
+}
+
+template <class M>
+std::unique_ptr<Module> make(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
+{
+    if constexpr (std::is_constructible<M, Crate *, int, quint16>::value)
+        return loaded(std::make_unique<M>(crate, slot, id), json, error);
+    else
+        return loaded(std::make_unique<M>(crate, slot), json, error);
+}
+
+template <int Channels>
+std::unique_ptr<Module> makeIcp(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
+{
+    return loaded(std::make_unique<IcpModule>(crate, slot, id, Channels), json, error);
+}
+
+struct Model
 {
     quint16 id;
     const char *name;
+    std::unique_ptr<Module> (*create)(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error);
 };
 
-const ModelName kModels[] = {
-    {MBX_MODULE_MBX310, "MBX310"}, {MBX_MODULE_MBX320, "MBX320"}, {MBX_MODULE_MBX330, "MBX330"},
-    {MBX_MODULE_MBX340, "MBX340"}, {MBX_MODULE_MBX350, "MBX350"}, {MBX_MODULE_MBX360, "MBX360"},
-    {MBX_MODULE_MBX370, "MBX370"}, {MBX_MODULE_MBX380, "MBX380"}, {MBX_MODULE_MBX390, "MBX390"},
-    {MBX_MODULE_MBX395, "MBX395"}, {MBX_MODULE_MBX410, "MBX410"}, {MBX_MODULE_MBX420, "MBX420"},
-    {MBX_MODULE_MBX510, "MBX510"}, {MBX_MODULE_MBX520, "MBX520"}, {MBX_MODULE_MBX530, "MBX530"},
-    {MBX_MODULE_MBX610, "MBX610"},
+// Every crate module model the rig knows: its identifier, name and rig module.
+const Model kModels[] = {
+    {MBX_MODULE_MBX310, "MBX310", &make<Mbx310Module>},
+    {MBX_MODULE_MBX320, "MBX320", &make<Mbx320Module>},
+    {MBX_MODULE_MBX330, "MBX330", &make<Mbx330Module>},
+    {MBX_MODULE_MBX340, "MBX340", &makeIcp<MBX340_CHANNELS>},
+    {MBX_MODULE_MBX350, "MBX350", &makeIcp<MBX350_CHANNELS>},
+    {MBX_MODULE_MBX360, "MBX360", &make<Mbx360Module>},
+    {MBX_MODULE_MBX370, "MBX370", &make<Mbx370Module>},
+    {MBX_MODULE_MBX380, "MBX380", &make<Mbx380Module>},
+    {MBX_MODULE_MBX390, "MBX390", &make<Mbx390Module>},
+    {MBX_MODULE_MBX395, "MBX395", &make<Mbx395Module>},
+    {MBX_MODULE_MBX410, "MBX410", &make<Mbx410Module>},
+    {MBX_MODULE_MBX420, "MBX420", &make<Mbx420Module>},
+    {MBX_MODULE_MBX510, "MBX510", &make<DigModule>},
+    {MBX_MODULE_MBX520, "MBX520", &make<DigModule>},
+    {MBX_MODULE_MBX530, "MBX530", &make<DigModule>},
+    {MBX_MODULE_MBX610, "MBX610", &make<Mbx610Module>},
 };
 
 const double kRangeVolts[4] = {10.0, 2.5, 0.625, 0.156};
@@ -49,7 +87,7 @@ Module::Module(Crate *crate, int slot, quint16 id)
 
 const char *Module::typeName(quint16 id)
 {
-    for (const ModelName &m : kModels)
+    for (const Model &m : kModels)
         if (m.id == id)
             return m.name;
     return nullptr;
@@ -57,7 +95,7 @@ const char *Module::typeName(quint16 id)
 
 quint16 Module::typeId(const QString &name)
 {
-    for (const ModelName &m : kModels)
+    for (const Model &m : kModels)
         if (name == QLatin1String(m.name))
             return m.id;
     return 0;
@@ -65,55 +103,9 @@ quint16 Module::typeId(const QString &name)
 
 std::unique_ptr<Module> Module::create(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error)
 {
-    bool handled = false;
-    if (std::unique_ptr<Module> m = createAdcModule(crate, slot, id, json, error, &handled))
-        return m;
-    if (handled)
-        return nullptr;
-    if (id == MBX_MODULE_MBX310) {
-        auto m = std::make_unique<Mbx310Module>(crate, slot);
-        if (!m->load(json, error))
-            return nullptr;
-        return m;
-    }
-    if (id == MBX_MODULE_MBX410) {
-        auto m = std::make_unique<Mbx410Module>(crate, slot);
-        if (!m->load(json, error))
-            return nullptr;
-        return m;
-    }
-    if (id == MBX_MODULE_MBX420) {
-        auto m = std::make_unique<Mbx420Module>(crate, slot);
-        if (!m->load(json, error))
-            return nullptr;
-        return m;
-    }
-    if (id == MBX_MODULE_MBX510 || id == MBX_MODULE_MBX520 || id == MBX_MODULE_MBX530) {
-        auto m = std::make_unique<DigModule>(crate, slot, id);
-        if (!m->load(json, error))
-            return nullptr;
-        return m;
-    }
-    if (id == MBX_MODULE_MBX360) {
-        auto m = std::make_unique<Mbx360Module>(crate, slot);
-        return m->load(json, error) ? std::move(m) : nullptr;
-    }
-    if (id == MBX_MODULE_MBX370) {
-        auto m = std::make_unique<Mbx370Module>(crate, slot);
-        return m->load(json, error) ? std::move(m) : nullptr;
-    }
-    if (id == MBX_MODULE_MBX390) {
-        auto m = std::make_unique<Mbx390Module>(crate, slot);
-        return m->load(json, error) ? std::move(m) : nullptr;
-    }
-    if (id == MBX_MODULE_MBX395) {
-        auto m = std::make_unique<Mbx395Module>(crate, slot);
-        return m->load(json, error) ? std::move(m) : nullptr;
-    }
-    if (id == MBX_MODULE_MBX380) {
-        auto m = std::make_unique<Mbx380Module>(crate, slot);
-        return m->load(json, error) ? std::move(m) : nullptr;
-    }
+    for (const Model &m : kModels)
+        if (m.id == id)
+            return m.create(crate, slot, id, json, error);
     return std::make_unique<Module>(crate, slot, id);
 }
 

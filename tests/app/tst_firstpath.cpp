@@ -51,7 +51,7 @@
 #include "hl/devui/devsync/hldeviceconbasemodel.h"
 #include "hl/devui/devsync/hldevicelistsyncdialog.h"
 #include "hl/devui/hldevicesconfigpanel.h"
-#include "hl/devui/mbx/mbx310configwidget.h"
+#include "hl/devui/mbxadc/mbx310configwidget.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"

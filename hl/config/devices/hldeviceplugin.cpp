@@ -17,6 +17,7 @@
 #include "acq/mbx/acqmbxserviceinfo.h"
 #include "acq/mbx/acqmbxserviceref.h"
 #include "acq/z780/acqz780config.h"
+#include "acq/z780/acqz780models.h"
 #include "acq/z780/acqz780netref.h"
 #include "acq/z780/acqz780resolver.h"
 #include "acq/z780/acqz780typeinfo.h"
@@ -26,7 +27,6 @@
 #include <QCoreApplication>
 
 #include <memory>
-#include <type_traits>
 
 QString HLDevicePlugin::displayName() const
 {
@@ -213,13 +213,15 @@ public:
     }
 };
 
-// A Z780 family model (U780, U240: external modules; P780: a PCI Express board). A U780 or U240 reference by IP
-// address or network service is read by its own class, any other kind as a USB serial reference; a P780 is always
-// found by serial. Every reference starts from the model's own information, which its load() then fills in.
-template <class TypeInfo, class Info> class Z780DevicePlugin final : public HLDevicePlugin
+// A Z780 family model of Acq::Z780Models (external modules; a PCI Express board). An external module's reference
+// by IP address or network service is read by its own class, any other kind as a USB serial reference; a board is
+// always found by serial. Every reference starts from the model's own information, which its load() then fills in.
+template <class Model> class Z780DevicePlugin final : public HLDevicePlugin
 {
     HL_PLUGIN_SINGLETON(Z780DevicePlugin)
-    static constexpr bool board = std::is_same<TypeInfo, Acq::P780TypeInfo>::value;
+    using TypeInfo = typename Model::TypeInfo;
+    using Info = typename Model::Info;
+    static constexpr bool board = Model::board;
     static constexpr int conTimeoutMs = 3000;
 
 public:
@@ -253,7 +255,6 @@ void HLDevicePlugin::registerKinds()
     family.add(MBXCrateDevicePlugin::instance());
     Acq::MBXModels::forEach(
         [&family](auto model) { family.add(MBXModuleDevicePlugin<decltype(model)>::instance()); });
-    family.add(Z780DevicePlugin<Acq::U780TypeInfo, Acq::U780Info>::instance());
-    family.add(Z780DevicePlugin<Acq::U240TypeInfo, Acq::U240Info>::instance());
-    family.add(Z780DevicePlugin<Acq::P780TypeInfo, Acq::P780Info>::instance());
+    Acq::Z780Models::forEach(
+        [&family](auto model) { family.add(Z780DevicePlugin<decltype(model)>::instance()); });
 }

@@ -292,16 +292,19 @@ protected:
 
 void HLSignalPlugin::registerKinds()
 {
-    // The discrete single pulse burst has no kind here: it is never offered, and a stored one is not recreated.
+    // The kinds in the order of the device library's list. Its discrete single pulse burst has no kind here: it is
+    // never offered, and a stored one is not recreated.
+    const HLSignalPlugin *const kinds[] = {
+        &HLSignalConstPlugin::instance(),        &HLSignalSinPlugin::instance(),
+        &HLSignalPulsePlugin::instance(),        &HLSignalRampPlugin::instance(),
+        &HLSignalMultiPointPlugin::instance(),   &HLSignalTimeSeqPlugin::instance(),
+        &HLSignalSinModulatedPlugin::instance(), &HLSignalDigConstPlugin::instance(),
+        &HLSignalDigPulsePlugin::instance(),     &HLSignalDigMultiPointPlugin::instance()};
     Family &family = Family::instance();
-    family.add(HLSignalConstPlugin::instance());
-    family.add(HLSignalSinPlugin::instance());
-    family.add(HLSignalPulsePlugin::instance());
-    family.add(HLSignalRampPlugin::instance());
-    family.add(HLSignalMultiPointPlugin::instance());
-    family.add(HLSignalTimeSeqPlugin::instance());
-    family.add(HLSignalSinModulatedPlugin::instance());
-    family.add(HLSignalDigConstPlugin::instance());
-    family.add(HLSignalDigPulsePlugin::instance());
-    family.add(HLSignalDigMultiPointPlugin::instance());
+    for (const Acq::SignalType *type : Acq::SignalTypes::all()) {
+        for (const HLSignalPlugin *kind : kinds) {
+            if (kind->signalTypeInfo() == type)
+                family.add(*kind);
+        }
+    }
 }

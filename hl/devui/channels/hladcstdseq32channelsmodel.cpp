@@ -224,25 +224,20 @@ HLAdcStdSeq32ChannelUI *HLAdcStdSeq32ChannelsModel::createChannelUI(HLConfigDevi
 // --- operation
 
 HLAdcStdSeq32ChannelOpSetMode::HLAdcStdSeq32ChannelOpSetMode(HLAdcStdSeq32ChannelUI *row, int modeId)
-    : HLDevChannelOpFullRestore(row)
-    , m_newMode(modeId)
-    , m_oldMode(row->currentMode() ? int(row->currentMode()->id()) : -1)
-{}
-
-QString HLAdcStdSeq32ChannelOpSetMode::description() const
+    : HLDevChannelOpFullRestore(row,
+                                [modeId, from = row->currentMode() ? int(row->currentMode()->id()) : -1](
+                                    const QString &device, const QString &channel) {
+                                    return tr("Change device '%1' channel '%2' mode from '%3' to '%4'")
+                                        .arg(device, channel, HLAdcStdSeq32ChModes::modeName(from),
+                                             HLAdcStdSeq32ChModes::modeName(modeId));
+                                })
+    , m_mode(modeId)
 {
-    return tr("Change device '%1' channel '%2' mode from '%3' to '%4'")
-        .arg(target().name(), channelName(), HLAdcStdSeq32ChModes::modeName(m_oldMode),
-             HLAdcStdSeq32ChModes::modeName(m_newMode));
-}
-
-bool HLAdcStdSeq32ChannelOpSetMode::hasEffect() const
-{
-    return m_newMode != m_oldMode && HLDevChannelOpFullRestore::hasEffect();
+    setUnchanged(row->currentMode() && int(row->currentMode()->id()) == modeId);
 }
 
 void HLAdcStdSeq32ChannelOpSetMode::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &)
 {
     if (auto *seq = qobject_cast<HLAdcStdSeq32ChannelUI *>(row))
-        seq->setMode(m_newMode);
+        seq->setMode(m_mode);
 }

@@ -105,15 +105,11 @@ class HLAdcStdSeq32ChannelOpSetMode : public HLDevChannelOpFullRestore
 public:
     HLAdcStdSeq32ChannelOpSetMode(HLAdcStdSeq32ChannelUI *row, int modeId);
 
-    QString description() const override;
-    bool hasEffect() const override;
-
 protected:
     void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
 
 private:
-    int m_newMode;
-    int m_oldMode;
+    int m_mode;
 };
 
 #endif // HLADCSTDSEQ32CHANNELSMODEL_H

@@ -4,7 +4,6 @@
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/signals/hlconfigsignal.h"
-#include "hl/core/hlerrors.h"
 
 HLDacChannelConfigOpSetInitAsyncVal::HLDacChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel,
                                                                          double value)
@@ -24,37 +23,35 @@ const HLDacChannelConfigOpSetInitAsyncVal::Property &HLDacChannelConfigOpSetInit
 
 // --- signal
 
-HLOutChannelConfigOpSetSignal::HLOutChannelConfigOpSetSignal(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal)
-    : HLDevChannelSpecConfigOp(channel)
+namespace {
+QJsonObject stored(HLConfigSignal *signal)
 {
-    QJsonObject stored;
-    channel.saveConfig(stored);
-    m_before = stored.value(HLConfigKeys::syncSignal()).toObject();
+    QJsonObject json;
     if (signal)
-        signal->save(m_after);
+        signal->save(json);
+    return json;
 }
+} // namespace
 
-QString HLOutChannelConfigOpSetSignal::description() const
-{
-    return tr("Change device '%1' channel '%2' signal parameters").arg(target().name(), channelName());
-}
+HLOutChannelConfigOpSetSignal::HLOutChannelConfigOpSetSignal(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal)
+    : HLDevChannelValueOp(channel, storedSignal(), stored(signal),
+                          [](const QString &device, const QString &name, const QJsonObject &, const QJsonObject &) {
+                              return tr("Change device '%1' channel '%2' signal parameters").arg(device, name);
+                          })
+{}
 
-void HLOutChannelConfigOpSetSignal::execCh(HLConfigChannel *channel, AcqError &err)
+const HLEditProperty<HLConfigDeviceOutChannel, QJsonObject> &HLOutChannelConfigOpSetSignal::storedSignal()
 {
-    apply(channel, m_after, err);
-}
-
-void HLOutChannelConfigOpSetSignal::undoCh(HLConfigChannel *channel, AcqError &err)
-{
-    apply(channel, m_before, err);
-}
-
-void HLOutChannelConfigOpSetSignal::apply(HLConfigChannel *channel, const QJsonObject &signal, AcqError &err)
-{
-    auto *out = qobject_cast<HLConfigDeviceOutChannel *>(channel);
-    if (!out) {
-        err.keepFirst(HLErrors::channelNotFound());
-        return;
-    }
-    out->setSignal(signal, err);
+    static const HLEditProperty<HLConfigDeviceOutChannel, QJsonObject> p(
+        QStringLiteral("SyncSignal"),
+        [](const HLConfigDeviceOutChannel &channel) {
+            QJsonObject json;
+            const_cast<HLConfigDeviceOutChannel &>(channel).saveConfig(json);
+            return json.value(HLConfigKeys::syncSignal()).toObject();
+        },
+        [](HLConfigDeviceOutChannel &channel, const QJsonObject &json) {
+            AcqError err;
+            channel.setSignal(json, err);
+        });
+    return p;
 }

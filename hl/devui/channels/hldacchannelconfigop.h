@@ -20,32 +20,17 @@ public:
     static const Property &initValue();
 };
 
-// The generated signal of an output channel (DAC or digital), kept as stored JSON before and after: execution
-// makes the channel a new signal from it, an empty one leaves it without. The "before" form is the one the channel
-// stores, so a signal of a kind this program cannot load comes back unchanged on undo. No change when both forms
-// are equal.
-class HLOutChannelConfigOpSetSignal : public HLDevChannelSpecConfigOp
+// The generated signal of an output channel (DAC or digital), its stored JSON: execution makes the channel a new
+// signal from it, an empty one leaves it without. The value found is the one the channel stores, so a signal of
+// a kind this program cannot load comes back unchanged on undo. No change when both forms are equal.
+class HLOutChannelConfigOpSetSignal : public HLDevChannelValueOp<HLConfigDeviceOutChannel, QJsonObject>
 {
     Q_DECLARE_TR_FUNCTIONS(HLOutChannelConfigOpSetSignal)
 public:
     // signal may be null (no signal); the caller keeps it.
     HLOutChannelConfigOpSetSignal(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal);
 
-    QString description() const override;
-    bool hasEffect() const override { return m_before != m_after; }
-
-    const QJsonObject &signalBefore() const { return m_before; }
-    const QJsonObject &signalAfter() const { return m_after; }
-
-protected:
-    void execCh(HLConfigChannel *channel, AcqError &err) override;
-    void undoCh(HLConfigChannel *channel, AcqError &err) override;
-
-private:
-    static void apply(HLConfigChannel *channel, const QJsonObject &signal, AcqError &err);
-
-    QJsonObject m_before;
-    QJsonObject m_after;
+    static const HLEditProperty<HLConfigDeviceOutChannel, QJsonObject> &storedSignal();
 };
 
 // The signal of a DAC output.

@@ -3,54 +3,38 @@
 #include "hl/config/channels/hlconfigchannelsctl.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannel.h"
-#include "hl/core/hlerrors.h"
 #include "hl/devui/channels/hlchannelconfigrangeui.h"
 #include "hl/devui/channels/hldevchannelconfigui.h"
 #include "hl/devui/hldeviceconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 
-HLDevChannelConfigOp::HLDevChannelConfigOp(const HLConfigDeviceChannel &channel)
-    : HLDeviceConfigOpDevspec(*channel.device())
-    , m_channelNum(channel.chNumber())
+HLDevChannelSpecConfigOp::HLDevChannelSpecConfigOp(const HLConfigDeviceChannel &channel)
+    : HLDeviceConfigOp(*channel.device())
     , m_channelKey(channel.configKey())
     , m_channelName(channel.displayName())
 {}
 
-void HLDevChannelConfigOp::updateWidget(HLDeviceConfigWidget *widget)
+HLConfigChannel *HLDevChannelSpecConfigOp::findChannel(HLConfig *target, AcqError &err) const
 {
-    HLDeviceConfigOpDevspec::updateWidget(widget);
-    widget->showChannel(m_channelKey);
+    HLConfigDevice *device = this->target().findConfigDevice(target, err);
+    return device ? hlDevChannelOf<HLConfigChannel>(*device, m_channelKey, err) : nullptr;
 }
 
-// --- channel operations proper
-
-HLDevChannelSpecConfigOp::HLDevChannelSpecConfigOp(const HLConfigDeviceChannel &channel)
-    : HLDevChannelConfigOp(channel)
-{}
-
-HLConfigChannel *HLDevChannelSpecConfigOp::findChannel(HLConfigDevice *device, AcqError &err) const
+void HLDevChannelSpecConfigOp::exec(HLConfig *target, AcqError &err)
 {
-    HLConfigChannel *channel = device->findChannel(channelKey());
-    if (!channel)
-        err.keepFirst(HLErrors::channelNotFound());
-    return channel;
-}
-
-void HLDevChannelSpecConfigOp::execDev(HLConfigDevice *device, AcqError &err)
-{
-    if (HLConfigChannel *channel = findChannel(device, err))
+    if (HLConfigChannel *channel = findChannel(target, err))
         execCh(channel, err);
 }
 
-void HLDevChannelSpecConfigOp::undoDev(HLConfigDevice *device, AcqError &err)
+void HLDevChannelSpecConfigOp::undo(HLConfig *target, AcqError &err)
 {
-    if (HLConfigChannel *channel = findChannel(device, err))
+    if (HLConfigChannel *channel = findChannel(target, err))
         undoCh(channel, err);
 }
 
-void HLDevChannelSpecConfigOp::redoDev(HLConfigDevice *device, AcqError &err)
+void HLDevChannelSpecConfigOp::redo(HLConfig *target, AcqError &err)
 {
-    if (HLConfigChannel *channel = findChannel(device, err))
+    if (HLConfigChannel *channel = findChannel(target, err))
         redoCh(channel, err);
 }
 
@@ -59,45 +43,36 @@ void HLDevChannelSpecConfigOp::redoCh(HLConfigChannel *channel, AcqError &err)
     execCh(channel, err);
 }
 
+void HLDevChannelSpecConfigOp::notifyFinishTrackers(HLConfig *target, const HLConfigModificationOpAction &,
+                                                    AcqError &)
+{
+    if (HLDeviceConfigWidget *widget = HLDeviceSnapshotOp::showDevice(target, this->target()))
+        widget->showChannel(m_channelKey);
+}
+
 // --- full-restore operations
 
-HLDevChannelOpFullRestore::HLDevChannelOpFullRestore(HLDevChannelConfigUI *row)
-    : HLDeviceConfigOpDevspecFullRestore(*row->device())
+HLDevChannelOpFullRestore::HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text)
+    : HLDeviceSnapshotOp(*row->device(), Describe(), HLEditFocusKey{QString(), row->channel()->configKey(), QString()})
     , m_row(row)
-    , m_channelKey(row->channel()->configKey())
-    , m_channelName(row->channel()->displayName())
-{}
-
-bool HLDevChannelOpFullRestore::hasEffect() const
 {
-    return !m_executed || deviceChanged();
+    setDescribe([this, text, name = row->channel()->displayName()] { return text(target().name(), name); });
+    setRefreshOnLoad(true);
 }
 
 void HLDevChannelOpFullRestore::applyDev(HLConfigDevice *, AcqError &err)
 {
-    HLDevChannelConfigUI *row = m_row;
-    m_row = nullptr;
-    m_executed = true;
-    if (row)
-        applyToChannelUI(row, err);
-}
-
-void HLDevChannelOpFullRestore::updateWidget(HLDeviceConfigWidget *widget)
-{
-    HLDeviceConfigOpDevspecFullRestore::updateWidget(widget);
-    widget->showChannel(m_channelKey);
+    applyToChannelUI(m_row, err);
 }
 
 HLDevChannelOpEnable::HLDevChannelOpEnable(HLDevChannelConfigUI *row, bool en)
-    : HLDevChannelOpFullRestore(row)
+    : HLDevChannelOpFullRestore(row,
+                                [en](const QString &device, const QString &channel) {
+                                    return tr("%1 device '%2' channel '%3'")
+                                        .arg(HLConfigModificationOpsTextHelpers::enableText(en), device, channel);
+                                })
     , m_enable(en)
 {}
-
-QString HLDevChannelOpEnable::description() const
-{
-    return tr("%1 device '%2' channel '%3'")
-        .arg(HLConfigModificationOpsTextHelpers::enableText(m_enable), target().name(), channelName());
-}
 
 void HLDevChannelOpEnable::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &)
 {
@@ -105,14 +80,12 @@ void HLDevChannelOpEnable::applyToChannelUI(HLDevChannelConfigUI *row, AcqError 
 }
 
 HLDevChannelOpSetRange::HLDevChannelOpSetRange(HLDevChannelConfigUI *row, int rangeId)
-    : HLDevChannelOpFullRestore(row)
+    : HLDevChannelOpFullRestore(row,
+                                [](const QString &device, const QString &channel) {
+                                    return tr("Change device '%1' channel '%2' range").arg(device, channel);
+                                })
     , m_rangeId(rangeId)
 {}
-
-QString HLDevChannelOpSetRange::description() const
-{
-    return tr("Change device '%1' channel '%2' range").arg(target().name(), channelName());
-}
 
 void HLDevChannelOpSetRange::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &)
 {
@@ -123,42 +96,32 @@ void HLDevChannelOpSetRange::applyToChannelUI(HLDevChannelConfigUI *row, AcqErro
 // --- rename
 
 HLDevChannelOpRename::HLDevChannelOpRename(const HLConfigDeviceChannel &channel, const QString &text)
-    : HLDevChannelSpecConfigOp(channel)
-    , m_oldName(channel.customName())
-    , m_newName(text.trimmed())
-    , m_defaultName(channel.defaultName())
-{}
-
-QString HLDevChannelOpRename::description() const
+    : HLDevChannelValueOp(channel, customName(), text.trimmed(), nullptr)
 {
-    if (m_oldName.isEmpty())
-        return tr("Set custom name '%1' for device '%2' channel '%3'").arg(m_newName, target().name(), m_defaultName);
-    if (m_newName.isEmpty())
-        return tr("Reset custom name '%1' for device '%2' channel '%3'").arg(m_oldName, target().name(), m_defaultName);
-    return tr("Rename device '%1' channel '%2' from '%3' to '%4'")
-        .arg(target().name(), m_defaultName, m_oldName, m_newName);
+    setDescribe([this, from = channel.customName(), to = text.trimmed(), def = channel.defaultName()] {
+        if (from.isEmpty())
+            return tr("Set custom name '%1' for device '%2' channel '%3'").arg(to, target().name(), def);
+        if (to.isEmpty())
+            return tr("Reset custom name '%1' for device '%2' channel '%3'").arg(from, target().name(), def);
+        return tr("Rename device '%1' channel '%2' from '%3' to '%4'").arg(target().name(), def, from, to);
+    });
 }
 
-void HLDevChannelOpRename::execCh(HLConfigChannel *channel, AcqError &err)
+const HLEditProperty<HLConfigChannel, QString> &HLDevChannelOpRename::customName()
 {
-    rename(channel, m_newName, err);
+    static const HLEditProperty<HLConfigChannel, QString> p(QStringLiteral("CustomName"),
+                                                            &HLConfigChannel::customName,
+                                                            &HLConfigChannel::setCustomName);
+    return p;
 }
 
-void HLDevChannelOpRename::undoCh(HLConfigChannel *channel, AcqError &err)
+void HLDevChannelOpRename::apply(HLConfig *target, AcqError &err)
 {
-    rename(channel, m_oldName, err);
-}
-
-void HLDevChannelOpRename::rename(HLConfigChannel *channel, const QString &name, AcqError &err) const
-{
-    if (name == channel->customName())
+    HLConfigChannel *channel = find(target, err);
+    if (!channel || value() == channel->customName())
         return;
-    if (!name.isEmpty()) {
-        AcqError dup = AcqError::success();
-        if (HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(channel->root()))
-            channels->renameChannel(name, channel, dup);
-        err.keepFirst(dup);
-    }
+    if (HLConfigChannelsCtl *channels = HLConfigChannelsCtl::fromRoot(channel->root()))
+        channels->renameChannel(value(), channel, err);
     if (err.isSuccess())
-        channel->setCustomName(name);
+        channel->setCustomName(value());
 }

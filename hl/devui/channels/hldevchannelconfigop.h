@@ -4,9 +4,7 @@
 #include "hl/config/devices/hlconfigdevicechannel.h"
 #include "hl/core/hlerrors.h"
 #include "hl/devui/hldeviceconfigop.h"
-#include "hl/devui/hldeviceconfigwidget.h"
 #include "hl/devui/hldevicesnapshotop.h"
-#include "hl/edit/hleditproperty.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -14,39 +12,35 @@
 class HLConfigChannel;
 class HLDevChannelConfigUI;
 
-// An undoable edit of one channel of a configured device. It keeps the channel's number, configuration key and
-// display name from when it was made, never a pointer: the device is found again by reference and the channel by
-// key on every execution, undo and redo. Not mergeable. After undo and redo the channel is shown.
-class HLDevChannelConfigOp : public HLDeviceConfigOpDevspec
+// The channel of class Object whose configuration key is key in device, or null with HLErrors::channelNotFound.
+template <class Object> Object *hlDevChannelOf(HLConfigDevice &device, const QString &key, AcqError &err)
+{
+    auto *channel = qobject_cast<Object *>(device.findChannel(key));
+    if (!channel)
+        err.keepFirst(HLErrors::channelNotFound());
+    return channel;
+}
+
+// A typed edit of one channel of a configured device that hosts an editor's sub-operation. It keeps the channel's
+// configuration key and display name from when it was made, never a pointer: the device is found again by
+// reference and the channel by key on every execution, undo and redo, and handed to execCh, undoCh and redoCh; a
+// key the device no longer has fails with HLErrors::channelNotFound and nothing changes. Not mergeable unless a
+// subclass says so. After undo and redo the device and the channel are shown.
+class HLDevChannelSpecConfigOp : public HLDeviceConfigOp
 {
 public:
-    explicit HLDevChannelConfigOp(const HLConfigDeviceChannel &channel);
+    explicit HLDevChannelSpecConfigOp(const HLConfigDeviceChannel &channel);
 
-    int channelNum() const { return m_channelNum; }
+    void exec(HLConfig *target, AcqError &err) override;
+    void undo(HLConfig *target, AcqError &err) override;
+    void redo(HLConfig *target, AcqError &err) override;
+    void notifyFinishTrackers(HLConfig *target, const HLConfigModificationOpAction &action, AcqError &err) override;
+
     const QString &channelKey() const { return m_channelKey; }
     // The channel's display name when the operation was made.
     const QString &channelName() const { return m_channelName; }
 
 protected:
-    void updateWidget(HLDeviceConfigWidget *widget) override;
-
-private:
-    int m_channelNum;
-    QString m_channelKey;
-    QString m_channelName;
-};
-
-// A channel edit that changes the channel through its configuration: the channel found by key goes to execCh,
-// undoCh and redoCh; a key the device no longer has fails with HLErrors::channelNotFound and nothing changes.
-class HLDevChannelSpecConfigOp : public HLDevChannelConfigOp
-{
-public:
-    explicit HLDevChannelSpecConfigOp(const HLConfigDeviceChannel &channel);
-
-protected:
-    void execDev(HLConfigDevice *device, AcqError &err) override;
-    void undoDev(HLConfigDevice *device, AcqError &err) override;
-    void redoDev(HLConfigDevice *device, AcqError &err) override;
     // The change and its reversal on the found channel; record failures in err.
     virtual void execCh(HLConfigChannel *channel, AcqError &err) = 0;
     virtual void undoCh(HLConfigChannel *channel, AcqError &err) = 0;
@@ -54,14 +48,18 @@ protected:
     virtual void redoCh(HLConfigChannel *channel, AcqError &err);
 
 private:
-    HLConfigChannel *findChannel(HLConfigDevice *device, AcqError &err) const;
+    HLConfigChannel *findChannel(HLConfig *target, AcqError &err) const;
+
+    QString m_channelKey;
+    QString m_channelName;
 };
 
-// The snapshot edit of one declared property of a device's channel (Object, the channel's class): the channel is
-// found again by key in the device found by reference; a key the device no longer has (or a channel of another
-// class) fails with HLErrors::channelNotFound and nothing changes. The value the channel has already makes no
-// history entry. text describes it with the device's name, the channel's name, the value found and the new one.
-// With refresh the device's configuration is updated after each change. After undo and redo the channel is shown.
+// The snapshot edit of one declared property of a device's channel (Object, the channel's class) that undo and
+// redo restore with the whole device: the channel is found again by key in the device found by reference; a key
+// the device no longer has (or a channel of another class) fails with HLErrors::channelNotFound and nothing
+// changes. The value the channel has already makes no history entry. text describes it with the device's name,
+// the channel's name, the value found and the new one. With refresh the device's configuration is updated after
+// each change. After undo and redo the channel is shown.
 template <class Object, class T> class HLDevChannelPropertyOp : public HLDeviceSnapshotOp
 {
 public:
@@ -86,16 +84,12 @@ public:
 protected:
     void applyDev(HLConfigDevice *device, AcqError &err) override
     {
-        auto *channel = qobject_cast<Object *>(device->findChannel(focusKey().object));
-        if (!channel) {
-            err.keepFirst(HLErrors::channelNotFound());
-            return;
+        if (Object *channel = hlDevChannelOf<Object>(*device, focusKey().object, err)) {
+            m_property->set(*channel, m_value);
+            if (m_refresh)
+                refreshDevConfig(device);
         }
-        m_property->set(*channel, m_value);
-        if (m_refresh)
-            refreshDevConfig(device);
     }
-    void focusEditor(HLDeviceConfigWidget *widget) override { widget->showChannel(focusKey().object); }
 
 private:
     const Property *m_property;
@@ -103,32 +97,49 @@ private:
     bool m_refresh;
 };
 
-// A channel edit made once through the table row and undone and redone by restoring the whole device (so that
-// what the row changed in other channels in the same step goes back too). The row is used only in the first
-// execution, which runs when the operation is submitted. An execution that left the device as it was (a refused
-// change, the current value chosen again) leaves no history entry.
-class HLDevChannelOpFullRestore : public HLDeviceConfigOpDevspecFullRestore
+// The snapshot edit of one declared property of a device's channel whose value alone is stored: undo and redo
+// find the channel by key and fail with HLErrors::channelNotFound when it is gone. text as for
+// HLDevChannelPropertyOp.
+template <class Object, class T> class HLDevChannelValueOp : public HLDeviceItemPropertyOp<Object, T>
 {
 public:
-    explicit HLDevChannelOpFullRestore(HLDevChannelConfigUI *row);
+    using Text = typename HLDevChannelPropertyOp<Object, T>::Text;
 
-    // True until executed; afterwards whether the device changed.
-    bool hasEffect() const override;
+    // text null: the subclass sets the description.
+    HLDevChannelValueOp(const HLConfigDeviceChannel &channel, const HLEditProperty<Object, T> &property,
+                        const T &value, Text text)
+        : HLDeviceItemPropertyOp<Object, T>(*channel.device(), &hlDevChannelOf<Object>,
+                                            qobject_cast<const Object *>(&channel), property, value,
+                                            channel.configKey())
+    {
+        const auto *object = qobject_cast<const Object *>(&channel);
+        const T old = object ? property.get(*object) : T();
+        if (text)
+            this->setDescribe([this, text, old, name = channel.displayName()] {
+                return text(this->target().name(), name, old, this->value());
+            });
+    }
+};
 
-    const QString &channelKey() const { return m_channelKey; }
-    const QString &channelName() const { return m_channelName; }
+// A channel edit made once through the table row and undone and redone by restoring the whole device (so that
+// what the row changed in other channels in the same step goes back too), the device's configuration updated
+// after each load. The row is used only in the first execution, which runs when the operation is submitted. An
+// execution that left the device as it was (a refused change, the current value chosen again) leaves no history
+// entry. describe gets the device's and the channel's names.
+class HLDevChannelOpFullRestore : public HLDeviceSnapshotOp
+{
+public:
+    using Text = std::function<QString(const QString &device, const QString &channel)>;
+
+    HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text);
 
 protected:
     void applyDev(HLConfigDevice *device, AcqError &err) override;
-    void updateWidget(HLDeviceConfigWidget *widget) override;
     // The change through the row; called once, inside the first execution.
     virtual void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) = 0;
 
 private:
     HLDevChannelConfigUI *m_row;
-    QString m_channelKey;
-    QString m_channelName;
-    bool m_executed = false;
 };
 
 // En of a channel row.
@@ -137,8 +148,6 @@ class HLDevChannelOpEnable : public HLDevChannelOpFullRestore
     Q_DECLARE_TR_FUNCTIONS(HLDevChannelOpEnable)
 public:
     HLDevChannelOpEnable(HLDevChannelConfigUI *row, bool en);
-
-    QString description() const override;
 
 protected:
     void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
@@ -154,8 +163,6 @@ class HLDevChannelOpSetRange : public HLDevChannelOpFullRestore
 public:
     HLDevChannelOpSetRange(HLDevChannelConfigUI *row, int rangeId);
 
-    QString description() const override;
-
 protected:
     void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
 
@@ -165,25 +172,16 @@ private:
 
 // A channel's custom name; the typed text is taken without surrounding blanks, an empty one clears the name. A
 // name another channel of the configuration has already is refused with HLErrors::channelNameDuplicate.
-class HLDevChannelOpRename : public HLDevChannelSpecConfigOp
+class HLDevChannelOpRename : public HLDevChannelValueOp<HLConfigChannel, QString>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDevChannelOpRename)
 public:
     HLDevChannelOpRename(const HLConfigDeviceChannel &channel, const QString &text);
 
-    QString description() const override;
-    bool hasEffect() const override { return m_newName != m_oldName; }
+    static const HLEditProperty<HLConfigChannel, QString> &customName();
 
 protected:
-    void execCh(HLConfigChannel *channel, AcqError &err) override;
-    void undoCh(HLConfigChannel *channel, AcqError &err) override;
-
-private:
-    void rename(HLConfigChannel *channel, const QString &name, AcqError &err) const;
-
-    QString m_oldName;
-    QString m_newName;
-    QString m_defaultName;
+    void apply(HLConfig *target, AcqError &err) override;
 };
 
 #endif // HLDEVCHANNELCONFIGOP_H

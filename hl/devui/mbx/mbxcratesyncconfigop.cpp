@@ -19,7 +19,7 @@ Sync *MBXCrateSyncConfigOp::syncConfig(const HLConfigDevice &device)
 
 const HLDeviceEditPlace<Sync> &MBXCrateSyncConfigOp::place()
 {
-    static const HLDeviceEditPlace<Sync> place{&syncConfig, HLDeviceConfigPageIds::syncMarks(), false, false};
+    static const HLDeviceEditPlace<Sync> place{&syncConfig, HLDeviceConfigPageIds::syncMarks(), false, false, nullptr};
     return place;
 }
 
@@ -86,30 +86,7 @@ const Props::Property &MBXCrateSyncConfigOp::childrenSyncStart()
     return p;
 }
 
-MBXCrateSyncConfigOpConfigEn::MBXCrateSyncConfigOpConfigEn(const HLConfigDevice &device, bool en)
-    : HLDevicePropertyOp(device, Props::place(), Props::configEn(), en)
-{}
-
-MBXCrateSyncConfigOpConfigDoutsEn::MBXCrateSyncConfigOpConfigDoutsEn(const HLConfigDevice &device, bool en)
-    : HLDevicePropertyOp(device, Props::place(), Props::doutsEn(), en)
-{}
-
 MBXCrateSyncConfigOpConfigDoutMode::MBXCrateSyncConfigOpConfigDoutMode(const HLConfigDevice &device, int out,
                                                                        Sync::DigOutMode mode)
     : HLDevicePropertyOp(device, Props::place(), Props::doutMode(out), mode)
-{}
-
-MBXCrateSyncConfigOpConfigStartMarkMode::MBXCrateSyncConfigOpConfigStartMarkMode(const HLConfigDevice &device,
-                                                                                 Sync::StartMarkMode mode)
-    : HLDevicePropertyOp(device, Props::place(), Props::startMarkMode(), mode)
-{}
-
-MBXCrateSyncConfigOpConfigSecondMarkMode::MBXCrateSyncConfigOpConfigSecondMarkMode(const HLConfigDevice &device,
-                                                                                   Sync::SecondMarkMode mode)
-    : HLDevicePropertyOp(device, Props::place(), Props::secondMarkMode(), mode)
-{}
-
-MBXCrateSyncConfigOpChildrenSyncStartEnabled::MBXCrateSyncConfigOpChildrenSyncStartEnabled(const HLConfigDevice &device,
-                                                                                           bool en)
-    : HLDevicePropertyOp(device, Props::place(), Props::childrenSyncStart(), en)
 {}

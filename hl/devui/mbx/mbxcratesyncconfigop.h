@@ -27,19 +27,10 @@ public:
     static const Property &childrenSyncStart();
 };
 
-// "Enable Synchronization Configuration".
-class MBXCrateSyncConfigOpConfigEn : public MBXCrateSyncConfigOp::Op<bool>
-{
-public:
-    MBXCrateSyncConfigOpConfigEn(const HLConfigDevice &device, bool en);
-};
-
-// The SYNC connector's outputs on or off.
-class MBXCrateSyncConfigOpConfigDoutsEn : public MBXCrateSyncConfigOp::Op<bool>
-{
-public:
-    MBXCrateSyncConfigOpConfigDoutsEn(const HLConfigDevice &device, bool en);
-};
+// "Enable Synchronization Configuration"; the SYNC connector's outputs on or off.
+using MBXCrateSyncConfigOpConfigEn = HLDevicePropertyOpOf<&MBXCrateSyncConfigOp::place, &MBXCrateSyncConfigOp::configEn>;
+using MBXCrateSyncConfigOpConfigDoutsEn =
+    HLDevicePropertyOpOf<&MBXCrateSyncConfigOp::place, &MBXCrateSyncConfigOp::doutsEn>;
 
 // The mode of output 0 (DIGOUT1) or 1 (DIGOUT2).
 class MBXCrateSyncConfigOpConfigDoutMode : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::DigOutMode>
@@ -48,25 +39,12 @@ public:
     MBXCrateSyncConfigOpConfigDoutMode(const HLConfigDevice &device, int out, Acq::MBXCrateSyncConfig::DigOutMode mode);
 };
 
-class MBXCrateSyncConfigOpConfigStartMarkMode : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::StartMarkMode>
-{
-public:
-    MBXCrateSyncConfigOpConfigStartMarkMode(const HLConfigDevice &device, Acq::MBXCrateSyncConfig::StartMarkMode mode);
-};
-
-class MBXCrateSyncConfigOpConfigSecondMarkMode
-    : public MBXCrateSyncConfigOp::Op<Acq::MBXCrateSyncConfig::SecondMarkMode>
-{
-public:
-    MBXCrateSyncConfigOpConfigSecondMarkMode(const HLConfigDevice &device,
-                                             Acq::MBXCrateSyncConfig::SecondMarkMode mode);
-};
-
+using MBXCrateSyncConfigOpConfigStartMarkMode =
+    HLDevicePropertyOpOf<&MBXCrateSyncConfigOp::place, &MBXCrateSyncConfigOp::startMarkMode>;
+using MBXCrateSyncConfigOpConfigSecondMarkMode =
+    HLDevicePropertyOpOf<&MBXCrateSyncConfigOp::place, &MBXCrateSyncConfigOp::secondMarkMode>;
 // "Start all modules by START mark".
-class MBXCrateSyncConfigOpChildrenSyncStartEnabled : public MBXCrateSyncConfigOp::Op<bool>
-{
-public:
-    MBXCrateSyncConfigOpChildrenSyncStartEnabled(const HLConfigDevice &device, bool en);
-};
+using MBXCrateSyncConfigOpChildrenSyncStartEnabled =
+    HLDevicePropertyOpOf<&MBXCrateSyncConfigOp::place, &MBXCrateSyncConfigOp::childrenSyncStart>;
 
 #endif // MBXCRATESYNCCONFIGOP_H

@@ -5,12 +5,6 @@
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
 #include "hl/devui/hldevicestdinfowidget.h"
-#include "hl/devui/mbx/mbx310configwidget.h"
-#include "hl/devui/mbx/mbx310infowidget.h"
-#include "hl/devui/mbx/mbx320configwidget.h"
-#include "hl/devui/mbx/mbx320infowidget.h"
-#include "hl/devui/mbx/mbx370configwidget.h"
-#include "hl/devui/mbx/mbx370infowidget.h"
 #include "hl/devui/mbx/mbxcrateconfigwidget.h"
 #include "hl/devui/mbx/mbxcrateinfowidget.h"
 #include "hl/devui/mbx/mbxcratemanualaddwidget.h"
@@ -72,21 +66,6 @@ void attachCrate(const HLDevicePlugin *plugin)
     });
 }
 
-// A model with pages and information of its own.
-template <class ConfigWidget, class InfoWidget> void attachModel(const QString &typeId)
-{
-    Family &family = Family::instance();
-    if (!family.find(typeId))
-        return;
-    family.attach<HLDeviceConfigWidgetHook>(typeId,
-                                            [](HLConfigDevice *device, bool editEnabled) -> HLDeviceConfigWidget * {
-                                                return new ConfigWidget(nullptr, device, editEnabled);
-                                            });
-    family.attach<HLDeviceInfoWidgetHook>(typeId, [](const Acq::DeviceInfo *info) -> HLDeviceInfoWidget * {
-        return new InfoWidget(nullptr, info);
-    });
-}
-
 // Until a model has pages of its own: tabs with the sync-marks page when the model receives marks.
 void attachModule(const HLDevicePlugin *plugin)
 {
@@ -114,9 +93,6 @@ void attachModule(const HLDevicePlugin *plugin)
 
 void mbxDevuiRegister()
 {
-    attachModel<MBX310ConfigWidget, MBX310InfoWidget>(QStringLiteral("MBX310"));
-    attachModel<MBX320ConfigWidget, MBX320InfoWidget>(QStringLiteral("MBX320"));
-    attachModel<MBX370ConfigWidget, MBX370InfoWidget>(QStringLiteral("MBX370"));
     for (const HLDevicePlugin *plugin : HLDevicePlugin::plugins()) {
         if (isClass(plugin, HLDeviceStdClasses::mbxService()))
             attachServer(plugin);

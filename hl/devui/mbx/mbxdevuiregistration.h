@@ -5,7 +5,7 @@
 // and configuration widgets, and for every crate module kind the module form, the standard information widget and
 // a configuration widget holding the sync-marks page (for the models that receive marks). A module kind that
 // already has a configuration widget, information widget or form keeps it, whichever registers first. Called by
-// hlDevuiRegister(). The MBX310, MBX320 and MBX370 have their own configuration and information widgets.
+// hlDevuiRegister(). The models with pages of their own attach them in mbxadc/.
 void mbxDevuiRegister();
 
 #endif // MBXDEVUIREGISTRATION_H

@@ -13,7 +13,7 @@ Recv *MBXModuleSyncMarksConfigOp::recvConfig(const HLConfigDevice &device)
 
 const HLDeviceEditPlace<Recv> &MBXModuleSyncMarksConfigOp::place()
 {
-    static const HLDeviceEditPlace<Recv> place{&recvConfig, HLDeviceConfigPageIds::syncMarks(), false, false};
+    static const HLDeviceEditPlace<Recv> place{&recvConfig, HLDeviceConfigPageIds::syncMarks(), false, false, nullptr};
     return place;
 }
 
@@ -27,8 +27,3 @@ const HLEditProperty<Recv, bool> &MBXModuleSyncMarksConfigOp::waitStartMark()
                 QT_TRANSLATE_NOOP("MBXModuleSyncMarksConfigPage", "%1 receive start on START mark for module '%2'"));
     return p;
 }
-
-MBXModuleSyncMarksConfigOpWaitStartMarkEn::MBXModuleSyncMarksConfigOpWaitStartMarkEn(const HLConfigDevice &device,
-                                                                                     bool en)
-    : HLDevicePropertyOp(device, MBXModuleSyncMarksConfigOp::place(), MBXModuleSyncMarksConfigOp::waitStartMark(), en)
-{}

@@ -19,10 +19,7 @@ public:
 };
 
 // "Start receive data on START mark".
-class MBXModuleSyncMarksConfigOpWaitStartMarkEn : public HLDevicePropertyOp<Acq::MBXSyncMarksRecvConfig, bool>
-{
-public:
-    MBXModuleSyncMarksConfigOpWaitStartMarkEn(const HLConfigDevice &device, bool en);
-};
+using MBXModuleSyncMarksConfigOpWaitStartMarkEn =
+    HLDevicePropertyOpOf<&MBXModuleSyncMarksConfigOp::place, &MBXModuleSyncMarksConfigOp::waitStartMark>;
 
 #endif // MBXMODULESYNCMARKSCONFIGOP_H

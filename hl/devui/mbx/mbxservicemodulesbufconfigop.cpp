@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 using Bufs = Acq::MBXServiceModuleBufConfig;
-using Props = MBXServiceModulesBufConfigOp;
 
 namespace {
 const char context[] = "MBXServiceModulesBufConfigPage";
@@ -20,7 +19,7 @@ Bufs *MBXServiceModulesBufConfigOp::bufConfig(const HLConfigDevice &device)
 
 const HLDeviceEditPlace<Bufs> &MBXServiceModulesBufConfigOp::place()
 {
-    static const HLDeviceEditPlace<Bufs> place{&bufConfig, QString(), false, false};
+    static const HLDeviceEditPlace<Bufs> place{&bufConfig, QString(), false, false, nullptr};
     return place;
 }
 
@@ -69,17 +68,3 @@ const HLEditProperty<Bufs, int> &MBXServiceModulesBufConfigOp::recvBufSize()
             });
     return p;
 }
-
-MBXServiceModulesBufConfigOpConfigEn::MBXServiceModulesBufConfigOpConfigEn(const HLConfigDevice &device, bool en)
-    : HLDevicePropertyOp(device, Props::place(), Props::configEn(), en)
-{}
-
-MBXServiceModulesBufConfigOpSendBufSize::MBXServiceModulesBufConfigOpSendBufSize(const HLConfigDevice &device,
-                                                                                 int words)
-    : HLDevicePropertyOp(device, Props::place(), Props::sendBufSize(), words)
-{}
-
-MBXServiceModulesBufConfigOpRecvBufSize::MBXServiceModulesBufConfigOpRecvBufSize(const HLConfigDevice &device,
-                                                                                 int words)
-    : HLDevicePropertyOp(device, Props::place(), Props::recvBufSize(), words)
-{}

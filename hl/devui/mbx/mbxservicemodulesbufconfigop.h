@@ -10,8 +10,6 @@
 class MBXServiceModulesBufConfigOp
 {
 public:
-    template <class T> using Op = HLDevicePropertyOp<Acq::MBXServiceModuleBufConfig, T>;
-
     // The server's module buffer item, or null when the device is no server.
     static Acq::MBXServiceModuleBufConfig *bufConfig(const HLConfigDevice &device);
     static const HLDeviceEditPlace<Acq::MBXServiceModuleBufConfig> &place();
@@ -22,25 +20,12 @@ public:
     static const HLEditProperty<Acq::MBXServiceModuleBufConfig, int> &recvBufSize();
 };
 
-// "Enable buffers confiuration change".
-class MBXServiceModulesBufConfigOpConfigEn : public MBXServiceModulesBufConfigOp::Op<bool>
-{
-public:
-    MBXServiceModulesBufConfigOpConfigEn(const HLConfigDevice &device, bool en);
-};
-
-// The modules' send buffer size, in words.
-class MBXServiceModulesBufConfigOpSendBufSize : public MBXServiceModulesBufConfigOp::Op<int>
-{
-public:
-    MBXServiceModulesBufConfigOpSendBufSize(const HLConfigDevice &device, int words);
-};
-
-// The modules' receive buffer size, in words.
-class MBXServiceModulesBufConfigOpRecvBufSize : public MBXServiceModulesBufConfigOp::Op<int>
-{
-public:
-    MBXServiceModulesBufConfigOpRecvBufSize(const HLConfigDevice &device, int words);
-};
+// "Enable buffers confiuration change"; the modules' send and receive buffer sizes, in words.
+using MBXServiceModulesBufConfigOpConfigEn =
+    HLDevicePropertyOpOf<&MBXServiceModulesBufConfigOp::place, &MBXServiceModulesBufConfigOp::configEn>;
+using MBXServiceModulesBufConfigOpSendBufSize =
+    HLDevicePropertyOpOf<&MBXServiceModulesBufConfigOp::place, &MBXServiceModulesBufConfigOp::sendBufSize>;
+using MBXServiceModulesBufConfigOpRecvBufSize =
+    HLDevicePropertyOpOf<&MBXServiceModulesBufConfigOp::place, &MBXServiceModulesBufConfigOp::recvBufSize>;
 
 #endif // MBXSERVICEMODULESBUFCONFIGOP_H

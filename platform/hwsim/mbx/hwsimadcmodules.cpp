@@ -326,45 +326,6 @@ QByteArray sp40TedsImage(int manufacturer, int model, quint32 serial, double sen
 
 // Factory and texts ---------------------------------------------------------------------------------
 
-std::unique_ptr<Module> createAdcModule(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error,
-                                        bool *handled)
-{
-    *handled = true;
-    std::unique_ptr<Module> m;
-    bool ok = false;
-    switch (id) {
-    case MBX_MODULE_MBX320: {
-        auto *p = new Mbx320Module(crate, slot);
-        m.reset(p);
-        ok = p->load(json, error);
-        break;
-    }
-    case MBX_MODULE_MBX330: {
-        auto *p = new Mbx330Module(crate, slot);
-        m.reset(p);
-        ok = p->load(json, error);
-        break;
-    }
-    case MBX_MODULE_MBX340:
-    case MBX_MODULE_MBX350: {
-        auto *p = new IcpModule(crate, slot, id, id == MBX_MODULE_MBX340 ? MBX340_CHANNELS : MBX350_CHANNELS);
-        m.reset(p);
-        ok = p->load(json, error);
-        break;
-    }
-    case MBX_MODULE_MBX610: {
-        auto *p = new Mbx610Module(crate, slot);
-        m.reset(p);
-        ok = p->load(json, error);
-        break;
-    }
-    default:
-        *handled = false;
-        return nullptr;
-    }
-    return ok ? std::move(m) : nullptr;
-}
-
 const std::vector<ModelErrorText> &modelErrorTexts()
 {
     static const std::vector<ModelErrorText> texts = {

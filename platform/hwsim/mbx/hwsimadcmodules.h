@@ -119,10 +119,6 @@ protected:
     void fill(quint32 *words, quint64 first, int n) override;
 };
 
-// Creates the rig module of one of the models above; null with handled false for other identifiers.
-std::unique_ptr<Module> createAdcModule(Crate *crate, int slot, quint16 id, const QJsonObject &json, QString *error,
-                                        bool *handled);
-
 // Error texts of the model libraries, for the state's text table.
 struct ModelErrorText
 {

@@ -3,6 +3,7 @@
 #include "hl/core/hlerrortracker.h"
 #include "hl/devui/hldeviceconfigop.h"
 #include "hl/devui/hldevicesconfigops.h"
+#include "hl/devui/hldevicesnapshotop.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/devui/devuitestfixture.h"
 
@@ -16,13 +17,15 @@ namespace {
 
 // Sets the test model's label; each first execution writes a new text, so a redo that computed it again would
 // show a later one.
-class SetLabelOp : public HLDeviceConfigOpDevspecFullRestore
+class SetLabelOp : public HLDeviceSnapshotOp
 {
 public:
     explicit SetLabelOp(HLConfigDevice &device)
-        : HLDeviceConfigOpDevspecFullRestore(device)
-    {}
-    QString description() const override { return QStringLiteral("label of '%1'").arg(target().name()); }
+        : HLDeviceSnapshotOp(device, Describe(), HLEditFocusKey())
+    {
+        setDescribe([this] { return QStringLiteral("label of '%1'").arg(target().name()); });
+        setRefreshOnLoad(true);
+    }
 
     static int applied;
     HLDeviceConfigWidget *updated = nullptr;
@@ -32,16 +35,16 @@ protected:
     {
         testConfig(device).label = QStringLiteral("L%1").arg(++applied);
     }
-    void updateWidget(HLDeviceConfigWidget *widget) override { updated = widget; }
+    void focusEditor(HLDeviceConfigWidget *widget) override { updated = widget; }
 };
 int SetLabelOp::applied = 0;
 
 // A quick edit of one field; merges with the previous one of its key when the device is the same.
-class FieldOp : public HLDeviceConfigOpDevspec
+class FieldOp : public HLDeviceConfigOp
 {
 public:
     FieldOp(HLConfigDevice &device, const QString &key)
-        : HLDeviceConfigOpDevspec(device)
+        : HLDeviceConfigOp(device)
         , m_key(key)
     {}
     QString description() const override { return m_key; }
@@ -50,10 +53,6 @@ public:
     // The window itself is the tracker's; here every pair is quick enough.
     int mergeWindowMs() const override { return INT_MAX; }
     bool mergeWith(HLConfigModificationOp *) override { return true; }
-
-protected:
-    void execDev(HLConfigDevice *, AcqError &) override {}
-    void undoDev(HLConfigDevice *, AcqError &) override {}
 
 private:
     QString m_key;

@@ -18,9 +18,11 @@ public:
         const Acq::DeviceConfig *config = device.devConfig().data();
         return config ? qobject_cast<Adc *>(config->adcConfig()) : nullptr;
     }
-    static HLDeviceEditPlace<Adc> place(bool focusField = true)
+    static HLDeviceEditPlace<Adc> place() { return {&adcOf, HLDeviceConfigPageIds::adc(), true, false, nullptr}; }
+    // The focus stays where it is.
+    static HLDeviceEditPlace<Adc> placeUnfocused()
     {
-        return HLDeviceEditPlace<Adc>{&adcOf, HLDeviceConfigPageIds::adc(), focusField, false};
+        return {&adcOf, HLDeviceConfigPageIds::adc(), false, false, nullptr};
     }
     // An integer field (a mode, a count) declared with its undo text in the page's context.
     static HLEditProperty<Adc, int> intProperty(const char *key, int (*get)(const Adc &), void (*set)(Adc &, int),
@@ -36,5 +38,8 @@ public:
 // An edit of one integer field: undo restores the module as it was; with refresh the device's whole configuration
 // is updated after the change, its undo and its redo.
 template <class Adc> using MBXConfigAdcIntOp = HLDevicePropertyOp<Adc, int>;
+// A named edit of a property of Family (an MBXConfigAdcOp), over the focused place.
+template <class Family, auto Prop, bool Refresh = false>
+using MBXConfigAdcOpOf = HLDevicePropertyOpOf<&Family::place, Prop, Refresh>;
 
 #endif // MBXCONFIGADCOP_H

@@ -1,8 +1,8 @@
-#include "hl/devui/mbx/mbx320infowidget.h"
+#include "hl/devui/mbxadc/mbx310infowidget.h"
 
 #include "acq/mbx/acqmbxmcucodeinfo.h"
 
-MBX320InfoWidget::MBX320InfoWidget(QWidget *parent, const Acq::DeviceInfo *info)
+MBX310InfoWidget::MBX310InfoWidget(QWidget *parent, const Acq::DeviceInfo *info)
     : HLDeviceStdInfoWidget(parent, info)
 {
     const auto *mcu = dynamic_cast<const Acq::MBXMcuCodeInfo *>(info);

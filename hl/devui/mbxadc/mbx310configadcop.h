@@ -2,7 +2,7 @@
 #define MBX310CONFIGADCOP_H
 
 #include "acq/mbx/mbx310/acqmbx310config.h"
-#include "hl/devui/mbx/mbxconfigadcop.h"
+#include "hl/devui/mbxadc/mbxconfigadcop.h"
 
 // The edits made on the MBX310's ADC page; descriptions are translated in the context "MBX310ConfigAdcPage".
 class MBX310ConfigAdcOp : public MBXConfigAdcOp<Acq::MBX310AdcConfig>
@@ -14,16 +14,7 @@ public:
     static const HLEditProperty<Acq::MBX310AdcConfig, int> &convMode();
 };
 
-class MBX310ConfigOpSetStartMode : public MBXConfigAdcIntOp<Acq::MBX310AdcConfig>
-{
-public:
-    MBX310ConfigOpSetStartMode(const HLConfigDevice &device, int mode);
-};
-
-class MBX310ConfigOpSetConvMode : public MBXConfigAdcIntOp<Acq::MBX310AdcConfig>
-{
-public:
-    MBX310ConfigOpSetConvMode(const HLConfigDevice &device, int mode);
-};
+using MBX310ConfigOpSetStartMode = MBXConfigAdcOpOf<MBX310ConfigAdcOp, &MBX310ConfigAdcOp::startMode>;
+using MBX310ConfigOpSetConvMode = MBXConfigAdcOpOf<MBX310ConfigAdcOp, &MBX310ConfigAdcOp::convMode>;
 
 #endif // MBX310CONFIGADCOP_H

@@ -1,7 +1,7 @@
-#include "hl/devui/mbx/mbx310configwidget.h"
+#include "hl/devui/mbxadc/mbx310configwidget.h"
 
 #include "acq/core/acqunits.h"
-#include "hl/devui/mbx/mbx310configadcop.h"
+#include "hl/devui/mbxadc/mbx310configadcop.h"
 #include "hl/devui/mbx/mbxmodulesyncmarksconfigpage.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 

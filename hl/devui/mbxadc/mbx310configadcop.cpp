@@ -1,4 +1,4 @@
-#include "hl/devui/mbx/mbx310configadcop.h"
+#include "hl/devui/mbxadc/mbx310configadcop.h"
 
 using Adc = Acq::MBX310AdcConfig;
 
@@ -31,11 +31,3 @@ const HLEditProperty<Adc, int> &MBX310ConfigAdcOp::convMode()
                                    {Adc::SyncExtFall, QT_TRANSLATE_NOOP("MBX310ConfigAdcPage", "SYN signal fall")}});
     return p;
 }
-
-MBX310ConfigOpSetStartMode::MBX310ConfigOpSetStartMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX310ConfigAdcOp::place(), MBX310ConfigAdcOp::startMode(), mode)
-{}
-
-MBX310ConfigOpSetConvMode::MBX310ConfigOpSetConvMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX310ConfigAdcOp::place(), MBX310ConfigAdcOp::convMode(), mode)
-{}

@@ -1,4 +1,4 @@
-#include "hl/devui/mbx/mbxconfigadcpage.h"
+#include "hl/devui/mbxadc/mbxconfigadcpage.h"
 
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/devui/channels/hladcchannelsconfigmodel.h"

@@ -4,7 +4,7 @@
 #include "acq/mbx/mbx320/acqmbx320config.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
-#include "hl/devui/mbx/mbxconfigadcpage.h"
+#include "hl/devui/mbxadc/mbxconfigadcpage.h"
 
 class HLSpinBox;
 

@@ -3,7 +3,7 @@
 
 #include "acq/mbx/mbx370/acqmbx370config.h"
 #include "hl/devui/channels/hldevchannelconfigop.h"
-#include "hl/devui/mbx/mbxconfigadcop.h"
+#include "hl/devui/mbxadc/mbxconfigadcop.h"
 
 class MBX370ChannelUI;
 
@@ -17,19 +17,10 @@ public:
     static const HLEditProperty<Acq::MBX370AdcConfig, int> &autoCbrMode();
 };
 
-// The synchronisation mode.
-class MBX370ConfigOpSetSyncMode : public MBXConfigAdcIntOp<Acq::MBX370AdcConfig>
-{
-public:
-    MBX370ConfigOpSetSyncMode(const HLConfigDevice &device, int mode);
-};
-
-// The autocalibration mode.
-class MBX370ConfigOpSetAutoCbrMode : public MBXConfigAdcIntOp<Acq::MBX370AdcConfig>
-{
-public:
-    MBX370ConfigOpSetAutoCbrMode(const HLConfigDevice &device, int mode);
-};
+// The synchronisation mode and the autocalibration mode.
+using MBX370ConfigOpSetSyncMode = HLDevicePropertyOpOf<&MBX370ConfigAdcOp::placeUnfocused, &MBX370ConfigAdcOp::syncMode>;
+using MBX370ConfigOpSetAutoCbrMode =
+    HLDevicePropertyOpOf<&MBX370ConfigAdcOp::placeUnfocused, &MBX370ConfigAdcOp::autoCbrMode, true>;
 
 // A channel's measurement mode, set through its row (which updates its ranges and its partner row); undo and redo
 // load the whole device. Always one history entry, also for the mode the channel has already. A mode the row does
@@ -39,7 +30,6 @@ class MBX370ConfigOpSetChannelMode : public HLDevChannelOpFullRestore
 public:
     MBX370ConfigOpSetChannelMode(MBX370ChannelUI *row, int mode);
 
-    QString description() const override;
     bool hasEffect() const override { return true; }
 
 protected:

@@ -1,8 +1,8 @@
-#include "hl/devui/mbx/mbx320configwidget.h"
+#include "hl/devui/mbxadc/mbx320configwidget.h"
 
 #include "acq/core/acqunits.h"
 #include "hl/devui/hlseqadcfreqconfigctl.h"
-#include "hl/devui/mbx/mbx320configadcop.h"
+#include "hl/devui/mbxadc/mbx320configadcop.h"
 #include "hl/devui/mbx/mbxmodulesyncmarksconfigpage.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hlspinbox.h"

@@ -3,8 +3,8 @@
 
 #include "acq/mbx/mbx370/acqmbx370config.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
-#include "hl/devui/mbx/mbx370channelsmodel.h"
-#include "hl/devui/mbx/mbxconfigadcpage.h"
+#include "hl/devui/mbxadc/mbx370channelsmodel.h"
+#include "hl/devui/mbxadc/mbxconfigadcpage.h"
 
 // The MBX370's ADC page: the 16 channels with their measurement modes, the ADC and channel frequencies (in Hz until
 // another unit is chosen), the synchronisation mode and the autocalibration mode. Every change is one undoable

@@ -4,7 +4,7 @@
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
-#include "hl/devui/mbx/mbxconfigadcpage.h"
+#include "hl/devui/mbxadc/mbxconfigadcpage.h"
 
 // The MBX310's ADC page: the 32-entry channel table, the ADC frequency (the channel frequency follows from it), the
 // acquisition start mode and the conversion start mode. Every change is one undoable operation. GUI thread only.

@@ -1,6 +1,6 @@
-#include "hl/devui/mbx/mbx370configadcop.h"
+#include "hl/devui/mbxadc/mbx370configadcop.h"
 
-#include "hl/devui/mbx/mbx370channelsmodel.h"
+#include "hl/devui/mbxadc/mbx370channelsmodel.h"
 
 #include <QCoreApplication>
 
@@ -24,24 +24,15 @@ const HLEditProperty<Adc, int> &MBX370ConfigAdcOp::autoCbrMode()
     return p;
 }
 
-MBX370ConfigOpSetSyncMode::MBX370ConfigOpSetSyncMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX370ConfigAdcOp::place(false), MBX370ConfigAdcOp::syncMode(), mode)
-{}
-
-MBX370ConfigOpSetAutoCbrMode::MBX370ConfigOpSetAutoCbrMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX370ConfigAdcOp::place(false), MBX370ConfigAdcOp::autoCbrMode(), mode, true)
-{}
-
 MBX370ConfigOpSetChannelMode::MBX370ConfigOpSetChannelMode(MBX370ChannelUI *row, int mode)
-    : HLDevChannelOpFullRestore(row)
+    : HLDevChannelOpFullRestore(row,
+                                [](const QString &device, const QString &channel) {
+                                    return QCoreApplication::translate("MBX370ChannelUI",
+                                                                       "Change device'%1' channel '%2' mode")
+                                        .arg(device, channel);
+                                })
     , m_mode(mode)
 {}
-
-QString MBX370ConfigOpSetChannelMode::description() const
-{
-    return QCoreApplication::translate("MBX370ChannelUI", "Change device'%1' channel '%2' mode")
-        .arg(target().name(), channelName());
-}
 
 void MBX370ConfigOpSetChannelMode::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
 {

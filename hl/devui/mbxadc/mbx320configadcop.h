@@ -2,7 +2,7 @@
 #define MBX320CONFIGADCOP_H
 
 #include "acq/mbx/mbx320/acqmbx320config.h"
-#include "hl/devui/mbx/mbxconfigadcop.h"
+#include "hl/devui/mbxadc/mbxconfigadcop.h"
 
 // The edits made on the MBX320's ADC page; descriptions are translated in the context "MBX320ConfigAdcPage".
 class MBX320ConfigAdcOp : public MBXConfigAdcOp<Acq::MBX320AdcConfig>
@@ -14,24 +14,10 @@ public:
     static const HLEditProperty<Acq::MBX320AdcConfig, int> &bgChCnt();
 };
 
-class MBX320ConfigOpSetStartMode : public MBXConfigAdcIntOp<Acq::MBX320AdcConfig>
-{
-public:
-    MBX320ConfigOpSetStartMode(const HLConfigDevice &device, int mode);
-};
-
-class MBX320ConfigOpSetConvMode : public MBXConfigAdcIntOp<Acq::MBX320AdcConfig>
-{
-public:
-    MBX320ConfigOpSetConvMode(const HLConfigDevice &device, int mode);
-};
-
+using MBX320ConfigOpSetStartMode = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320ConfigAdcOp::startMode>;
+using MBX320ConfigOpSetConvMode = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320ConfigAdcOp::convMode>;
 // The number of background channels; the device's configuration is updated after the change and its undo.
-class MBX320ConfigOpSetBgChCnt : public MBXConfigAdcIntOp<Acq::MBX320AdcConfig>
-{
-public:
-    MBX320ConfigOpSetBgChCnt(const HLConfigDevice &device, int count);
-};
+using MBX320ConfigOpSetBgChCnt = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320ConfigAdcOp::bgChCnt, true>;
 
 // The zero measurement mode, with the background count it needs: switched to continual measurement without a
 // "Zero" channel the count becomes at least 1; leaving continual measurement with a count of 1 clears it. Undo

@@ -1,8 +1,8 @@
-#include "hl/devui/mbx/mbx370channelsmodel.h"
+#include "hl/devui/mbxadc/mbx370channelsmodel.h"
 
 #include "acq/devices/acqdeviceconfig.h"
 #include "hl/config/devices/hlconfigdevice.h"
-#include "hl/devui/mbx/mbx370configadcop.h"
+#include "hl/devui/mbxadc/mbx370configadcop.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QPointer>

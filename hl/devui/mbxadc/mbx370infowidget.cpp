@@ -1,4 +1,4 @@
-#include "hl/devui/mbx/mbx370infowidget.h"
+#include "hl/devui/mbxadc/mbx370infowidget.h"
 
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
 

@@ -1,8 +1,8 @@
-#include "hl/devui/mbx/mbx370configwidget.h"
+#include "hl/devui/mbxadc/mbx370configwidget.h"
 
 #include "acq/core/acqunits.h"
 #include "hl/devui/hlseqadcfreqconfigctl.h"
-#include "hl/devui/mbx/mbx370configadcop.h"
+#include "hl/devui/mbxadc/mbx370configadcop.h"
 #include "hl/devui/mbx/mbxmodulesyncmarksconfigpage.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 

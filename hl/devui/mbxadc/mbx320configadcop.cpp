@@ -1,4 +1,4 @@
-#include "hl/devui/mbx/mbx320configadcop.h"
+#include "hl/devui/mbxadc/mbx320configadcop.h"
 
 #include <QCoreApplication>
 
@@ -28,18 +28,6 @@ const HLEditProperty<Adc, int> &MBX320ConfigAdcOp::bgChCnt()
         QT_TRANSLATE_NOOP("MBX320ConfigAdcPage", "Change device '%1' background measurement count"));
     return p;
 }
-
-MBX320ConfigOpSetStartMode::MBX320ConfigOpSetStartMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX320ConfigAdcOp::place(), MBX320ConfigAdcOp::startMode(), mode)
-{}
-
-MBX320ConfigOpSetConvMode::MBX320ConfigOpSetConvMode(const HLConfigDevice &device, int mode)
-    : HLDevicePropertyOp(device, MBX320ConfigAdcOp::place(), MBX320ConfigAdcOp::convMode(), mode)
-{}
-
-MBX320ConfigOpSetBgChCnt::MBX320ConfigOpSetBgChCnt(const HLConfigDevice &device, int count)
-    : HLDevicePropertyOp(device, MBX320ConfigAdcOp::place(), MBX320ConfigAdcOp::bgChCnt(), count, true)
-{}
 
 MBX320ConfigOpSetZeroMeasMode::MBX320ConfigOpSetZeroMeasMode(const HLConfigDevice &device, Adc::ZeroMeasMode mode)
     : HLDeviceSnapshotOp(

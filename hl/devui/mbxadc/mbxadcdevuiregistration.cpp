@@ -1,0 +1,63 @@
+#include "hl/devui/mbxadc/mbxadcdevuiregistration.h"
+
+#include "acq/mbx/acqmbxmodels.h"
+#include "hl/config/devices/hldeviceplugin.h"
+#include "hl/devui/hldeviceconfigwidget.h"
+#include "hl/devui/hldeviceinfowidget.h"
+#include "hl/devui/mbxadc/mbx310configwidget.h"
+#include "hl/devui/mbxadc/mbx310infowidget.h"
+#include "hl/devui/mbxadc/mbx320configwidget.h"
+#include "hl/devui/mbxadc/mbx320infowidget.h"
+#include "hl/devui/mbxadc/mbx370configwidget.h"
+#include "hl/devui/mbxadc/mbx370infowidget.h"
+
+#include <type_traits>
+
+namespace {
+
+// The widgets of a model's type info class; none unless specialised.
+template <class TypeInfo> struct MBXModelPages
+{
+    using Config = void;
+    using Info = void;
+};
+template <> struct MBXModelPages<Acq::MBX310TypeInfo>
+{
+    using Config = MBX310ConfigWidget;
+    using Info = MBX310InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX320TypeInfo>
+{
+    using Config = MBX320ConfigWidget;
+    using Info = MBX320InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX370TypeInfo>
+{
+    using Config = MBX370ConfigWidget;
+    using Info = MBX370InfoWidget;
+};
+
+} // namespace
+
+void mbxAdcDevuiRegister()
+{
+    using Family = HLDevicePlugin::Family;
+    Acq::MBXModels::forEach([](auto model) {
+        using Pages = MBXModelPages<typename decltype(model)::TypeInfo>;
+        using ConfigWidget = typename Pages::Config;
+        using InfoWidget = typename Pages::Info;
+        if constexpr (!std::is_void<ConfigWidget>::value) {
+            const QString typeId = decltype(model)::TypeInfo::defaultTypeInfo().typeName();
+            Family &family = Family::instance();
+            if (!family.find(typeId))
+                return;
+            family.attach<HLDeviceConfigWidgetHook>(
+                typeId, [](HLConfigDevice *device, bool editEnabled) -> HLDeviceConfigWidget * {
+                    return new ConfigWidget(nullptr, device, editEnabled);
+                });
+            family.attach<HLDeviceInfoWidgetHook>(typeId, [](const Acq::DeviceInfo *info) -> HLDeviceInfoWidget * {
+                return new InfoWidget(nullptr, info);
+            });
+        }
+    });
+}

@@ -1,0 +1,47 @@
+#include "hl/devui/z780/z780devuiregistration.h"
+
+#include "acq/z780/acqz780models.h"
+#include "hl/config/devices/hldeviceplugin.h"
+#include "hl/devui/hldeviceconfigtabswidget.h"
+#include "hl/devui/hldeviceifacesettingshook.h"
+#include "hl/devui/hldevicemanualaddstdwidget.h"
+#include "hl/devui/hldevicestdinfowidget.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void attachZ780(const Acq::DeviceTypeInfo &type, const Acq::DeviceInterface &iface, bool netDevice)
+{
+    HLDevicePlugin::Family &family = HLDevicePlugin::Family::instance();
+    const QString id = type.typeName();
+    const HLDevicePlugin *plugin = family.find(id);
+    if (!plugin)
+        return;
+    family.attach<HLDeviceConfigWidgetHook>(id, [](HLConfigDevice *device, bool editEnabled) -> HLDeviceConfigWidget * {
+        return new HLDeviceConfigTabsWidget(nullptr, device, editEnabled);
+    });
+    family.attach<HLDeviceInfoWidgetHook>(id, [](const Acq::DeviceInfo *info) -> HLDeviceInfoWidget * {
+        return new HLDeviceStdInfoWidget(nullptr, info);
+    });
+    family.attach<HLDeviceManualAddWidgetHook>(
+        id, [plugin, &iface](HLConfig *, HLConfigDevice *changeDev) -> HLDeviceManualAddWidget * {
+            return new HLDeviceManualAddStdWidget(nullptr, plugin->typeInfoList(),
+                                                 QCoreApplication::translate("P780DevicePlugin", "Modifications"),
+                                                 iface, changeDev, true);
+        });
+    if (netDevice)
+        family.attach<HLDeviceIfaceSettingsHook>(
+            id, {[](const Acq::DeviceRef *) { return true; },
+                 [](QWidget *, const Acq::DeviceRef *, HLConfigDevice *) { return false; }});
+}
+
+} // namespace
+
+void z780DevuiRegister()
+{
+    Acq::Z780Models::forEach([](auto model) {
+        using Model = decltype(model);
+        attachZ780(Model::TypeInfo::defaultTypeInfo(), Model::busIface(), !Model::board);
+    });
+}
