@@ -9,7 +9,7 @@
 #include "app/axwexperimentremainer.h"
 #include "app/axwscriptsuictl.h"
 #include "app/axwstderrors.h"
-#include "app/experiment/experimentstorecontrol.h"
+#include "app/recording/experimentstorecontrol.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmessagebox.h"
 #include "hl/edit/hlsidetoolbarctl.h"

@@ -309,11 +309,11 @@ bool MainWindow::selectOperation()
         experiment = dialog.selectedExperiment();
     }
     if (operation >= ConfigureScript && operation <= ResumeExperiment)
-        perform(Operation(operation), script, experiment);
+        startOperation(Operation(operation), script, experiment);
     return true;
 }
 
-void MainWindow::perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+void MainWindow::startOperation(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment)
 {
     switch (operation) {
     case ConfigureScript:
@@ -376,22 +376,22 @@ void MainWindow::forgetUnsavedScript(AXWDbExperimentScript *script)
 
 void MainWindow::startConfigurator(AXWDbExperimentScript *script)
 {
-    perform(ConfigureScript, script, nullptr);
+    startOperation(ConfigureScript, script, nullptr);
 }
 
 void MainWindow::startExperimentMode(AXWDbExperimentScript *script)
 {
-    perform(StartExperiment, script, nullptr);
+    startOperation(StartExperiment, script, nullptr);
 }
 
 void MainWindow::startDataViewMode(AXWDbExperiment *experiment)
 {
-    perform(ViewExperimentData, nullptr, experiment);
+    startOperation(ViewExperimentData, nullptr, experiment);
 }
 
 void MainWindow::startExperimentResume(AXWDbExperiment *experiment)
 {
-    perform(ResumeExperiment, nullptr, experiment);
+    startOperation(ResumeExperiment, nullptr, experiment);
 }
 
 AXWModeExecution *MainWindow::createMode(Operation operation, AXWDbExperimentScript *script,

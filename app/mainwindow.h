@@ -21,8 +21,6 @@ class MainWindow : public AXWMainWindow
 {
     Q_OBJECT
 public:
-    enum Operation { ConfigureScript = 1, StartExperiment = 2, ViewExperimentData = 3, ResumeExperiment = 4 };
-
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -42,6 +40,7 @@ public:
     void saveUiState() override;
     void restoreUiState() override;
     bool setMode(AXWModeExecution *mode) override;
+    void startOperation(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment) override;
     void setOperationSelectionEnabled(bool enabled) override;
     void setCentralWidget(QWidget *widget) override;
     void setModeTitle(const QString &title) override;
@@ -63,8 +62,8 @@ public slots:
 
 protected:
     // Makes the mode of an operation for the script or experiment, not yet started; null when this build has no
-    // such mode (the user is told so and the current mode stays). Called by the four start slots in the GUI thread,
-    // after the same-mode check; must not call setMode.
+    // such mode (the user is told so and the current mode stays). Called by startOperation in the GUI thread, after
+    // the same-mode check; must not call setMode.
     virtual AXWModeExecution *createMode(Operation operation, AXWDbExperimentScript *script,
                                          AXWDbExperiment *experiment);
 
@@ -74,8 +73,6 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
-    // Performs an operation as its start slot does.
-    void perform(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);
     // Makes the operation's mode and switches to it; without a mode in this build the user is told so and nothing
     // changes.
     void startMode(Operation operation, AXWDbExperimentScript *script, AXWDbExperiment *experiment);

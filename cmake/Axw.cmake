@@ -51,16 +51,43 @@ endfunction()
 set(AXW_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:max_allocation_size_mb=2048;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# axw_engine_folders(<variable>)
+# The headless engine: the folders of AXW_FOLDERS before hl/edit, platform/singleapp (a QApplication) left out.
+function(axw_engine_folders out)
+    set(engine "")
+    foreach(folder IN LISTS AXW_FOLDERS)
+        if(folder STREQUAL "hl/edit")
+            break()
+        endif()
+        if(NOT folder STREQUAL "platform/singleapp")
+            list(APPEND engine ${folder})
+        endif()
+    endforeach()
+    set(${out} ${engine} PARENT_SCOPE)
+endfunction()
+
 # axw_add_test(<library> [DEPS <targets>...])
 # One Qt Test executable per folder, built from every *.cpp of the test folder. Each test class
-# registered with AXW_TEST_CLASS(Name) becomes a CTest test named <library>_<Name>.
+# registered with AXW_TEST_CLASS(Name) becomes a CTest test named <library>_<Name>. The tests of an engine folder
+# run on the engine's test main (a QCoreApplication, only the engine registered, no Qt Widgets), and the test
+# <library>_NoWidgets checks that their program loads no Qt Widgets; the others run on the widgets main.
 function(axw_add_test lib)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     set(exe test_${lib})
     add_executable(${exe} ${sources})
     axw_refresh_autogen(${exe} "${sources}")
-    target_link_libraries(${exe} PRIVATE axw_testmain ${lib} ${ARG_DEPS})
+    file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    axw_engine_folders(engine)
+    if(folder IN_LIST engine)
+        target_link_libraries(${exe} PRIVATE axw_testmain_engine ${lib} ${ARG_DEPS})
+        # Every library of the link line is recorded as needed, used or not, so that the check sees any Widgets link.
+        target_link_options(${exe} PRIVATE -Wl,--no-as-needed)
+        add_test(NAME ${lib}_NoWidgets
+            COMMAND bash "${CMAKE_SOURCE_DIR}/tests/common/check-nowidgets.sh" "$<TARGET_FILE:${exe}>")
+    else()
+        target_link_libraries(${exe} PRIVATE axw_testmain ${lib} ${ARG_DEPS})
+    endif()
     target_compile_options(${exe} PRIVATE ${AXW_WARNINGS})
     # CTest's limit per test; the test main dumps every thread's stack shortly before it (AXW_TEST_STALL_SECONDS).
     set(timeout 300)

@@ -6,7 +6,6 @@
 #include "app/axwexperimentinfoconfig.h"
 #include "app/axwmainwindow.h"
 #include "app/configurator/axwconfiguratorwidget.h"
-#include "app/experiment/axwexperimentexecution.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlmessagebox.h"
@@ -161,7 +160,7 @@ void AXWConfiguratorMode::experimentExecute()
     if (!m_script || !m_document)
         return;
     // The window asks this mode to close first: unsaved changes are settled before the switch.
-    mainWindow()->setMode(new AXWExperimentExecution(mainWindow(), m_db, m_script));
+    mainWindow()->startOperation(AXWMainWindow::StartExperiment, m_script, nullptr);
 }
 
 void AXWConfiguratorMode::updateTitle()

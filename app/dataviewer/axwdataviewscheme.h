@@ -1,7 +1,7 @@
 #ifndef AXWDATAVIEWSCHEME_H
 #define AXWDATAVIEWSCHEME_H
 
-#include "app/experiment/axwexecscheme.h"
+#include "app/recording/axwexecscheme.h"
 #include "hl/storage/export/hldataexportstoreddata.h"
 #include "hl/storage/hlstoragedatareader.h"
 

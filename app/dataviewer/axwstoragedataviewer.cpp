@@ -4,8 +4,7 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwmainwindow.h"
 #include "app/dataviewer/axwdataviewscheme.h"
-#include "app/experiment/axwexperimentexecution.h"
-#include "app/experiment/experimentstorecontrol.h"
+#include "app/recording/experimentstorecontrol.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
@@ -286,14 +285,14 @@ void AXWStorageDataViewer::experimentExecute()
 {
     if (!m_script)
         return;
-    mainWindow()->setMode(new AXWExperimentExecution(mainWindow(), m_db, m_script.data()));
+    mainWindow()->startOperation(AXWMainWindow::StartExperiment, m_script.data(), nullptr);
 }
 
 void AXWStorageDataViewer::experimentResume()
 {
     if (!m_experiment)
         return;
-    mainWindow()->setMode(new AXWExperimentExecution(mainWindow(), m_db, m_experiment.data()));
+    mainWindow()->startOperation(AXWMainWindow::ResumeExperiment, nullptr, m_experiment.data());
 }
 
 void AXWStorageDataViewer::exportData()

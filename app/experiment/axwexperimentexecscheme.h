@@ -1,7 +1,7 @@
 #ifndef AXWEXPERIMENTEXECSCHEME_H
 #define AXWEXPERIMENTEXECSCHEME_H
 
-#include "app/experiment/axwexecscheme.h"
+#include "app/recording/axwexecscheme.h"
 #include "hl/storage/hlstoragestoredreader.h"
 
 #include <QHash>

@@ -6,11 +6,9 @@
 #include "app/axwexperimentconfig.h"
 #include "app/axwmainwindow.h"
 #include "app/axwstderrors.h"
-#include "app/configurator/axwconfiguratormode.h"
-#include "app/dataviewer/axwstoragedataviewer.h"
 #include "app/experiment/axwexperimentmode.h"
 #include "app/experiment/experimentmodeselectionwidget.h"
-#include "app/experiment/experimentstorecontrol.h"
+#include "app/recording/experimentstorecontrol.h"
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 #include "hl/core/hlerrorindication.h"
@@ -296,7 +294,7 @@ void AXWExperimentExecution::startConfiguration()
 {
     if (!m_script || !isIdle(m_state))
         return;
-    mainWindow()->setMode(new AXWConfiguratorMode(mainWindow(), m_db, m_script));
+    mainWindow()->startOperation(AXWMainWindow::ConfigureScript, m_script, nullptr);
 }
 
 void AXWExperimentExecution::startDataview()
@@ -310,7 +308,7 @@ void AXWExperimentExecution::startDataview()
     }
     // The viewer takes the results over: leaving this mode then asks nothing.
     cleanupLauncher();
-    mainWindow()->setMode(new AXWStorageDataViewer(mainWindow(), m_db, m_experiment));
+    mainWindow()->startOperation(AXWMainWindow::ViewExperimentData, nullptr, m_experiment);
 }
 
 bool AXWExperimentExecution::saveSessionFile()

@@ -10,10 +10,7 @@ HLConfigInstanceIDNamedObjectList::HLConfigInstanceIDNamedObjectList(HLConfig *r
     : HLConfigObject(root, parent)
 {}
 
-HLConfigInstanceIDNamedObjectList::~HLConfigInstanceIDNamedObjectList()
-{
-    qDeleteAll(m_objects);
-}
+HLConfigInstanceIDNamedObjectList::~HLConfigInstanceIDNamedObjectList() = default;
 
 void HLConfigInstanceIDNamedObjectList::clear()
 {
@@ -43,7 +40,7 @@ bool HLConfigInstanceIDNamedObjectList::allowsEmptyName() const
 bool HLConfigInstanceIDNamedObjectList::isNameUnique(const QString &name,
                                                      const HLConfigInstanceIDNamedObject *obj) const
 {
-    for (const HLConfigInstanceIDNamedObject *o : m_objects) {
+    for (const HLConfigInstanceIDNamedObject *o : m_objects.items()) {
         if (o != obj && o->customName() == name)
             return false;
     }
@@ -59,7 +56,7 @@ QStringList HLConfigInstanceIDNamedObjectList::customNames() const
 {
     QStringList names;
     names.reserve(m_objects.size());
-    for (const HLConfigInstanceIDNamedObject *o : m_objects)
+    for (const HLConfigInstanceIDNamedObject *o : m_objects.items())
         names.append(o->customName());
     return names;
 }
@@ -89,7 +86,7 @@ void HLConfigInstanceIDNamedObjectList::insertObject(HLConfigInstanceIDNamedObje
     }
     if (obj->parent() != this)
         obj->setParent(this);
-    m_objects.insert(pos, obj);
+    m_objects.add(obj, pos);
     connect(obj, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     emit objInstanceAppend(*obj, pos);
     setModified();
@@ -103,7 +100,7 @@ void HLConfigInstanceIDNamedObjectList::removeObject(HLConfigInstanceIDNamedObje
     onObjectRemove(obj);
     disconnect(obj, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     obj->unregisterInstance();
-    m_objects.removeAt(idx);
+    m_objects.take(idx);
     emit objInstanceRemoved(*obj);
     setModified();
     obj->deleteLater();
@@ -130,7 +127,7 @@ QString HLConfigInstanceIDNamedObjectList::uniqueObjectName(const QString &base,
 HLConfigInstanceIDNamedObject *
 HLConfigInstanceIDNamedObjectList::findByInstanceRef(const HLObjectInstanceRef &ref) const
 {
-    for (HLConfigInstanceIDNamedObject *o : m_objects) {
+    for (HLConfigInstanceIDNamedObject *o : m_objects.items()) {
         if (o->instanceRef() == ref)
             return o;
     }
@@ -139,7 +136,7 @@ HLConfigInstanceIDNamedObjectList::findByInstanceRef(const HLObjectInstanceRef &
 
 int HLConfigInstanceIDNamedObjectList::indexOfObject(const HLConfigInstanceIDNamedObject *obj) const
 {
-    return m_objects.indexOf(const_cast<HLConfigInstanceIDNamedObject *>(obj));
+    return m_objects.indexOf(obj);
 }
 
 QString HLConfigInstanceIDNamedObjectList::makeUniqueName(const QStringList &taken, const QString &base,
@@ -180,7 +177,7 @@ void HLConfigInstanceIDNamedObjectList::loadConfig(const QJsonObject &json, AcqE
 void HLConfigInstanceIDNamedObjectList::saveConfig(QJsonObject &json)
 {
     QJsonArray items;
-    for (HLConfigInstanceIDNamedObject *o : qAsConst(m_objects)) {
+    for (HLConfigInstanceIDNamedObject *o : m_objects.items()) {
         if (!isObjectSaved(o))
             continue;
         QJsonObject item;

@@ -2,6 +2,7 @@
 #define HLCONFIGINSTANCEIDNAMEDOBJECTLIST_H
 
 #include "hl/config/hlconfiginstanceidnamedobject.h"
+#include "hl/core/hlownedlist.h"
 
 #include <QList>
 #include <QStringList>
@@ -47,7 +48,7 @@ public:
 
     HLConfigInstanceIDNamedObject *findByInstanceRef(const HLObjectInstanceRef &ref) const;
     int indexOfObject(const HLConfigInstanceIDNamedObject *obj) const;
-    const QList<HLConfigInstanceIDNamedObject *> &objects() const { return m_objects; }
+    const QList<HLConfigInstanceIDNamedObject *> &objects() const { return m_objects.items(); }
     int count() const { return m_objects.size(); }
 
     QStringList customNames() const;
@@ -62,7 +63,8 @@ signals:
     void objInstanceRemoved(HLConfigInstanceIDNamedObject &inst);
 
 private:
-    QList<HLConfigInstanceIDNamedObject *> m_objects;
+    // Owned; those still listed go last first with the list.
+    HLOwnedList<HLConfigInstanceIDNamedObject> m_objects{HLOwnedList<HLConfigInstanceIDNamedObject>::Owns};
 };
 
 // A named list that remembers the settings of removed objects: an object inserted again with the same type

@@ -197,11 +197,7 @@ HLConfigGraphValueAxes::HLConfigGraphValueAxes(HLConfig *root, QObject *parent) 
     insertNewAxis();
 }
 
-HLConfigGraphValueAxes::~HLConfigGraphValueAxes()
-{
-    qDeleteAll(m_axes);
-    qDeleteAll(m_removed);
-}
+HLConfigGraphValueAxes::~HLConfigGraphValueAxes() = default;
 
 int HLConfigGraphValueAxes::axisIndex(int id) const
 {
@@ -228,8 +224,8 @@ void HLConfigGraphValueAxes::insertAxis(HLConfigGraphValueAxis *axis, int positi
 {
     if (position < 0 || position > m_axes.size())
         position = int(m_axes.size());
-    m_removed.removeOne(axis);
-    m_axes.insert(position, axis);
+    m_removed.take(axis);
+    m_axes.add(axis, position);
     emit axisAppend(axis, position);
 }
 
@@ -238,8 +234,8 @@ void HLConfigGraphValueAxes::removeAxis(int index)
     if (index < 0 || index >= m_axes.size())
         return;
     // Kept until the list goes, so that an undo can put the same axis back after any number of events.
-    HLConfigGraphValueAxis *axis = m_axes.takeAt(index);
-    m_removed.append(axis);
+    HLConfigGraphValueAxis *axis = m_axes.take(index);
+    m_removed.add(axis);
     emit axisRemoved(axis, index);
 }
 
@@ -248,15 +244,14 @@ void HLConfigGraphValueAxes::moveAxis(HLConfigGraphValueAxis *axis, int to)
     const int from = m_axes.indexOf(axis);
     if (from < 0)
         return;
-    m_axes.removeAt(from);
-    m_axes.insert(to, axis);
+    m_axes.move(axis, to);
     emit axisMoved(axis, from, to);
 }
 
 void HLConfigGraphValueAxes::clear()
 {
     for (int i = int(m_axes.size()) - 1; i >= 0; --i) {
-        HLConfigGraphValueAxis *axis = m_axes.takeAt(i);
+        HLConfigGraphValueAxis *axis = m_axes.take(i);
         emit axisRemoved(axis, i);
         axis->deleteLater();
     }
@@ -272,7 +267,7 @@ void HLConfigGraphValueAxes::loadConfig(const QJsonObject &json, AcqError &err)
         const int id = obj.value(QStringLiteral("id")).toInt(0);
         auto *axis = new HLConfigGraphValueAxis(root(), id);
         axis->load(obj.value(HLConfigKeys::config()).toObject(), err);
-        m_axes.append(axis);
+        m_axes.add(axis);
         if (id >= m_nextId)
             m_nextId = id + 1;
         emit axisAppend(axis, int(m_axes.size()) - 1);
@@ -282,7 +277,7 @@ void HLConfigGraphValueAxes::loadConfig(const QJsonObject &json, AcqError &err)
 void HLConfigGraphValueAxes::saveConfig(QJsonObject &json)
 {
     QJsonArray list;
-    for (HLConfigGraphValueAxis *axis : qAsConst(m_axes)) {
+    for (HLConfigGraphValueAxis *axis : m_axes.items()) {
         QJsonObject config;
         axis->save(config);
         list.append(QJsonObject{{QStringLiteral("id"), axis->id()}, {HLConfigKeys::config(), config}});

@@ -3,6 +3,7 @@
 
 #include "hl/config/hlconfigobject.h"
 #include "hl/config/values/hlconfigtextvalue.h"
+#include "hl/core/hlownedlist.h"
 #include "hl/dataview/hlconfigappearenums.h"
 
 #include <QList>
@@ -141,8 +142,9 @@ signals:
     void axisMoved(HLConfigGraphValueAxis *axis, int from, int to);
 
 private:
-    QList<HLConfigGraphValueAxis *> m_axes;
-    QList<HLConfigGraphValueAxis *> m_removed;
+    HLOwnedList<HLConfigGraphValueAxis> m_axes{HLOwnedList<HLConfigGraphValueAxis>::Owns};
+    // Removed by removeAxis: owned until the list goes.
+    HLOwnedList<HLConfigGraphValueAxis> m_removed{HLOwnedList<HLConfigGraphValueAxis>::Owns};
     int m_nextId = 0;
 };
 

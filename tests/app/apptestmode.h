@@ -4,6 +4,7 @@
 #include "app/axwmainwindow.h"
 #include "app/axwmodeexecution.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <functional>
@@ -19,11 +20,16 @@ public:
     void saveUiState() override {}
     void restoreUiState() override {}
     bool setMode(AXWModeExecution *) override { return false; }
+    void startOperation(Operation operation, AXWDbExperimentScript *, AXWDbExperiment *) override
+    {
+        operations.append(operation);
+    }
     void setOperationSelectionEnabled(bool enabled) override { operationSelectionEnabled = enabled; }
     void setCentralWidget(QWidget *) override {}
     void setModeTitle(const QString &title) override { modeTitle = title; }
 
     bool operationSelectionEnabled = true;
+    QList<Operation> operations;
     QString modeTitle;
 };
 

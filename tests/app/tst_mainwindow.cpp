@@ -215,16 +215,32 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<bool>("sameTarget");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("configure same script") << "configurator" << int(MainWindow::ConfigureScript) << true << false;
-        QTest::newRow("configure other script") << "configurator" << int(MainWindow::ConfigureScript) << false << true;
+        // Asked by the current mode through the window's interface rather than by a start slot.
+        QTest::addColumn<bool>("byMode");
+        QTest::newRow("configure same script")
+            << "configurator" << int(MainWindow::ConfigureScript) << true << false << false;
+        QTest::newRow("configure other script")
+            << "configurator" << int(MainWindow::ConfigureScript) << false << true << false;
         QTest::newRow("experiment same script")
-            << "experiment-exec" << int(MainWindow::StartExperiment) << true << false;
+            << "experiment-exec" << int(MainWindow::StartExperiment) << true << false << false;
         QTest::newRow("experiment from configurator")
-            << "configurator" << int(MainWindow::StartExperiment) << true << true;
-        QTest::newRow("view same experiment") << "data-view" << int(MainWindow::ViewExperimentData) << true << false;
-        QTest::newRow("view other experiment") << "data-view" << int(MainWindow::ViewExperimentData) << false << true;
+            << "configurator" << int(MainWindow::StartExperiment) << true << true << false;
+        QTest::newRow("view same experiment")
+            << "data-view" << int(MainWindow::ViewExperimentData) << true << false << false;
+        QTest::newRow("view other experiment")
+            << "data-view" << int(MainWindow::ViewExperimentData) << false << true << false;
         QTest::newRow("resume same experiment")
-            << "experiment-exec" << int(MainWindow::ResumeExperiment) << true << true;
+            << "experiment-exec" << int(MainWindow::ResumeExperiment) << true << true << false;
+        QTest::newRow("configurator asks for an experiment")
+            << "configurator" << int(MainWindow::StartExperiment) << true << true << true;
+        QTest::newRow("experiment asks for the configurator")
+            << "experiment-exec" << int(MainWindow::ConfigureScript) << true << true << true;
+        QTest::newRow("experiment asks for its data view")
+            << "experiment-exec" << int(MainWindow::ViewExperimentData) << true << true << true;
+        QTest::newRow("data view asks for a resume")
+            << "data-view" << int(MainWindow::ResumeExperiment) << true << true << true;
+        QTest::newRow("data view asks for itself")
+            << "data-view" << int(MainWindow::ViewExperimentData) << true << false << true;
     }
 
     void operationKeepsOrReplacesTheMode()
@@ -233,6 +249,7 @@ private slots:
         QFETCH(int, operation);
         QFETCH(bool, sameTarget);
         QFETCH(bool, replaced);
+        QFETCH(bool, byMode);
 
         AXWDbExperimentScript scriptA;
         AXWDbExperimentScript scriptB;
@@ -254,19 +271,25 @@ private slots:
 
         AXWDbExperimentScript *script = sameTarget ? &scriptA : &scriptB;
         AXWDbExperiment *experiment = sameTarget ? &experimentA : &experimentB;
-        switch (operation) {
-        case MainWindow::ConfigureScript:
-            window.startConfigurator(script);
-            break;
-        case MainWindow::StartExperiment:
-            window.startExperimentMode(script);
-            break;
-        case MainWindow::ViewExperimentData:
-            window.startDataViewMode(experiment);
-            break;
-        default:
-            window.startExperimentResume(experiment);
-            break;
+        const bool byScript = operation == MainWindow::ConfigureScript || operation == MainWindow::StartExperiment;
+        if (byMode) {
+            current->mainWindow()->startOperation(AXWMainWindow::Operation(operation), byScript ? script : nullptr,
+                                                  byScript ? nullptr : experiment);
+        } else {
+            switch (operation) {
+            case MainWindow::ConfigureScript:
+                window.startConfigurator(script);
+                break;
+            case MainWindow::StartExperiment:
+                window.startExperimentMode(script);
+                break;
+            case MainWindow::ViewExperimentData:
+                window.startDataViewMode(experiment);
+                break;
+            default:
+                window.startExperimentResume(experiment);
+                break;
+            }
         }
         QCOMPARE(!current, replaced);
         QCOMPARE(window.asked.size(), replaced ? 1 : 0);

@@ -1,8 +1,8 @@
+#include "tests/common/axwtestmain.h"
+
 #include "tests/common/axwtest.h"
 
-#include "app/axwregistration.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
     qputenv("HOME", QFile::encodeName(tmp.filePath(QStringLiteral("home"))));
 
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = AxwTest::createApplication(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("AxworksTest"));
     QCoreApplication::setApplicationName(QStringLiteral("AxworksTest"));
     // Settings never reach the user's real files.
@@ -143,8 +143,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
                        tmp.filePath(QStringLiteral("settings-system")));
 
-    // Every folder's modules and kinds, as in the program; a test adds its own test kinds on top.
-    axwRegisterAll();
+    // The folders' modules and kinds, as in the program; a test adds its own test kinds on top.
+    AxwTest::registerFolders();
 
     if (list) {
         for (const Entry &e : registry())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line (includes
-# against the layer order, QtWidgets headers and Qt Widgets links in the engine below hl/edit).
+# against the layer order, QtWidgets headers and Qt Widgets links in the engine below hl/edit, a mode folder of app/
+# including another).
 # Usage: test-check-layering.sh <path of check-layering>
 set -euo pipefail
 check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -35,10 +36,22 @@ put hl/config/channels/hlchannel.cpp '#include "hl/config/hlconfig.h"' '#  inclu
 put hl/edit/hleditor.cpp '#include "hl/config/channels/hlchannel.h"' '#include "ui_hleditor.h"' \
     '#include "hl/conv/notalayer.h"' '#include "zlib.h"'
 put app/axwregistration.cpp '#include "hl/edit/hleditor.h"' '#include "acq/core/acqerror.h"'
+# Two mode folders and a folder they share; the window and the tests may include every one of them.
+put app/configurator/axwconfiguratormode.h '#pragma once' '#include "app/axwmodeexecution.h"' \
+    'class AXWConfiguratorMode final : public AXWModeExecution' '{' '};'
+put app/experiment/axwexperimentexecution.h '#pragma once' '#include "app/recording/axwexecscheme.h"' \
+    'class AXWExperimentExecution : public  AXWModeExecution {};'
+put app/recording/axwexecscheme.h '#pragma once' '#include "hl/exec/hlexecscheme.h"'
+put app/mainwindow.cpp '#include "app/configurator/axwconfiguratormode.h"' \
+    '#include "app/experiment/axwexperimentexecution.h"'
+put tests/app/tst_modes.cpp '#include "app/configurator/axwconfiguratormode.h"' \
+    '#include "app/experiment/axwexperimentexecution.h"'
 put tests/hl/config/tst_config.cpp '#include "tests/common/axwtest.h"' '#include "tests/hl/config/fixture.h"' \
     '#include "hl/config/hlconfig.h"' '#include "acq/core/acqerror.h"'
 put tests/common/axwtestmain.cpp '#include "app/axwregistration.h"' '#include "tests/hl/config/fixture.h"'
 put tests/common/axwtest.h '#pragma once' '#include <QApplication>'
+put tests/hl/exec/CMakeLists.txt 'axw_add_test(hl_exec) # no Qt5::Widgets'
+put tests/hl/edit/CMakeLists.txt 'axw_add_test(hl_edit DEPS Qt5::Widgets)'
 put tests/hl/edit/tst_undo.cpp '#include "hl/edit/hlundostack.h"' '#include <QLineEdit>'
 put bench/bench_config.cpp '#include "app/axwregistration.h"' '#include <QWidget>'
 
@@ -52,6 +65,8 @@ put hl/config/timeformats/hlformat.h '#pragma once' '#include <hl/edit/hleditor.
 put hl/config/hlkeys.cpp '#include "tests/common/axwtest.h"'
 put hl/edit/hlundo.cpp '#include "hl/edit/hleditor.h"' '#include "app/axwregistration.h"' '#include "hlconfig.h"' \
     '#include "axwtest.h"'
+put app/configurator/axwconfiguratormode.cpp '#include "app/configurator/axwconfiguratormode.h"' \
+    '#include "app/recording/axwexecscheme.h"' '#include "app/experiment/axwexperimentexecution.h"'
 put tests/acq/core/tst_units.cpp '#include "acq/core/acqerror.h"' '#include "hl/config/hlconfig.h"' \
     '#include "tests/hl/config/fixture.h"' '#include "tests/common/axwtest.h"'
 # The engine runs headless: widgets planted in hl/exec, its tests and the links of acq/core and hl/exec.
@@ -61,6 +76,7 @@ put tests/hl/exec/tst_view.cpp '#include "hl/exec/hlexecscheme.h"' '#include <QA
 put acq/core/CMakeLists.txt 'axw_add_library(acq_core' '    DEPS Qt5::Core Qt5::Gui Qt5::Widgets)'
 put hl/exec/CMakeLists.txt 'axw_add_library(hl_exec DEPS hl_config Qt5::Core)' \
     'target_link_libraries(hl_exec PRIVATE ${Qt5Widgets_LIBRARIES}) # comment'
+put tests/hl/exec/CMakeLists.txt 'axw_add_test(hl_exec DEPS Qt5::Widgets)'
 
 set +e
 out=$("$check" "$bad" 2>/dev/null)
@@ -71,7 +87,8 @@ got=$(printf '%s\n' "$out" | cut -d: -f1,2 | sort)
 want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 hl/config/hlkeys.cpp:1 \
     hl/edit/hlundo.cpp:2 hl/edit/hlundo.cpp:3 hl/edit/hlundo.cpp:4 tests/acq/core/tst_units.cpp:2 \
     tests/acq/core/tst_units.cpp:3 hl/exec/hlexecview.cpp:2 hl/exec/hlexecview.cpp:3 hl/exec/hlexecview.cpp:4 \
-    hl/exec/hlexecview.cpp:5 tests/hl/exec/tst_view.cpp:2 acq/core/CMakeLists.txt:2 hl/exec/CMakeLists.txt:2 | sort)
+    hl/exec/hlexecview.cpp:5 tests/hl/exec/tst_view.cpp:2 acq/core/CMakeLists.txt:2 hl/exec/CMakeLists.txt:2 \
+    app/configurator/axwconfiguratormode.cpp:3 tests/hl/exec/CMakeLists.txt:1 | sort)
 [ "$got" = "$want" ] || fail "violating tree reported
 $out
 expected the lines
@@ -82,6 +99,8 @@ line='hl/exec/hlexecview.cpp:2: #include <QWidget> (the engine before hl/edit ru
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the QtWidgets include: $out"
 line='acq/core/CMakeLists.txt:2: DEPS Qt5::Core Qt5::Gui Qt5::Widgets) (the engine before hl/edit runs headless'
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the Qt Widgets link: $out"
+line='app/configurator/axwconfiguratormode.cpp:3: #include "app/experiment/axwexperimentexecution.h" (a mode folder'
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the mode folder include: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist

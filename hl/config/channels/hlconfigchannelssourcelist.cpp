@@ -1,5 +1,7 @@
 #include "hl/config/channels/hlconfigchannelssourcelist.h"
 
+#include "hl/config/channels/hlconfigchannelssource.h"
+
 HLConfigChannelsSourceList::HLConfigChannelsSourceList(const QString &name)
     : QObject(nullptr)
     , m_name(name)
@@ -9,16 +11,13 @@ HLConfigChannelsSourceList::~HLConfigChannelsSourceList() = default;
 
 void HLConfigChannelsSourceList::addChannelsSrc(HLConfigChannelsSource *src, int idx)
 {
-    if (idx < 0 || idx >= m_sources.size())
-        m_sources.append(src);
-    else
-        m_sources.insert(idx, src);
+    m_sources.add(src, idx);
     emit channelsSrcAppend(src);
 }
 
 void HLConfigChannelsSourceList::removeChannelsSrc(HLConfigChannelsSource *src)
 {
-    if (!m_sources.removeOne(src))
+    if (!m_sources.take(src))
         return;
     emit channelsSrcRemoved(src);
 }
@@ -27,10 +26,10 @@ void HLConfigChannelsSourceList::moveChannelSrc(int from, int to, int cnt)
 {
     QList<HLConfigChannelsSource *> moved;
     for (int i = 0; i < cnt && from >= 0 && from < m_sources.size(); ++i)
-        moved.append(m_sources.takeAt(from));
+        moved.append(m_sources.take(from));
     int at = qBound(0, to, m_sources.size());
     for (HLConfigChannelsSource *s : qAsConst(moved))
-        m_sources.insert(at++, s);
+        m_sources.add(s, at++);
     emit channelsSrcMoved(moved);
 }
 

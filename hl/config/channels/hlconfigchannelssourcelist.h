@@ -1,6 +1,8 @@
 #ifndef HLCONFIGCHANNELSSOURCELIST_H
 #define HLCONFIGCHANNELSSOURCELIST_H
 
+#include "hl/core/hlownedlist.h"
+
 #include <QList>
 #include <QObject>
 
@@ -15,7 +17,7 @@ public:
     ~HLConfigChannelsSourceList() override;
 
     const QString &name() const { return m_name; }
-    const QList<HLConfigChannelsSource *> &sources() const { return m_sources; }
+    const QList<HLConfigChannelsSource *> &sources() const { return m_sources.items(); }
 
 signals:
     void channelsSrcAppend(HLConfigChannelsSource *src);
@@ -30,7 +32,8 @@ public slots:
 
 private:
     QString m_name;
-    QList<HLConfigChannelsSource *> m_sources;
+    // Not owned: each source lives with the module object that adds it and takes it out before it goes.
+    HLOwnedList<HLConfigChannelsSource> m_sources{HLOwnedList<HLConfigChannelsSource>::References};
 };
 
 // A module that holds channel sources and lets the channels module follow them.

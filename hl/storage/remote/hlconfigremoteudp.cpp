@@ -65,15 +65,12 @@ QJsonObject enabledObject(bool enabled)
 }
 
 // Takes item into list at index (negative: the end) and makes container follow its changes.
-template <class T> int insertItem(QList<T *> &list, T *item, int index, HLStoredObject *container)
+template <class T> int insertItem(HLOwnedList<T> &list, T *item, int index, HLStoredObject *container)
 {
     if (item->parent() != container)
         item->setParent(container);
     QObject::connect(item, &HLStoredObject::modified, container, &HLStoredObject::setObjectModified);
-    if (index < 0 || index > list.size())
-        index = list.size();
-    list.insert(index, item);
-    return index;
+    return list.add(item, index);
 }
 
 // Each element of json[key] (a non-object as an empty one) loaded into a new item and appended through insert;
@@ -251,7 +248,7 @@ HLConfigUdpListenPoint &HLConfigUdpListenPoint::operator=(const HLConfigUdpListe
         return *this;
     clearMcastGroups();
     m_port = other.m_port;
-    for (const HLConfigUdpMcastGroup *group : other.m_mcastGroups)
+    for (const HLConfigUdpMcastGroup *group : other.m_mcastGroups.items())
         insertMcastGroup(new HLConfigUdpMcastGroup(*group, this), -1);
     setModified();
     return *this;
@@ -289,7 +286,7 @@ void HLConfigUdpListenPoint::removeMcastGroup(int index)
 {
     if (index < 0 || index >= m_mcastGroups.size())
         return;
-    HLConfigUdpMcastGroup *group = m_mcastGroups.takeAt(index);
+    HLConfigUdpMcastGroup *group = m_mcastGroups.take(index);
     emit mcastGroupRemoved(group);
     setModified();
     group->deleteLater();
@@ -297,7 +294,7 @@ void HLConfigUdpListenPoint::removeMcastGroup(int index)
 
 void HLConfigUdpListenPoint::clearMcastGroups()
 {
-    const QList<HLConfigUdpMcastGroup *> former = std::exchange(m_mcastGroups, {});
+    const QList<HLConfigUdpMcastGroup *> former = m_mcastGroups.takeAll();
     emit mcastGroupListCleared();
     for (HLConfigUdpMcastGroup *group : former)
         group->deleteLater();
@@ -315,7 +312,7 @@ void HLConfigUdpListenPoint::loadConfig(const QJsonObject &json, AcqError &err)
 void HLConfigUdpListenPoint::saveConfig(QJsonObject &json)
 {
     json.insert(HLConfigKeys::port(), m_port);
-    json.insert(keyMcastGroups(), saveList(m_mcastGroups));
+    json.insert(keyMcastGroups(), saveList(m_mcastGroups.items()));
 }
 
 // ---- HLConfigRemoteUdpSend
@@ -364,7 +361,7 @@ void HLConfigRemoteUdpSend::removeDestPoint(int index)
 {
     if (index < 0 || index >= m_destPoints.size())
         return;
-    HLConfigUdpDestinationPoint *point = m_destPoints.takeAt(index);
+    HLConfigUdpDestinationPoint *point = m_destPoints.take(index);
     emit destPointRemoved(point);
     setModified();
     point->deleteLater();
@@ -396,7 +393,7 @@ void HLConfigRemoteUdpSend::saveConfig(QJsonObject &json)
     json.insert(HLConfigKeys::enabled(), m_enabled);
     json.insert(keyCommands(), QJsonObject{{keyWriteStart(), enabledObject(m_wrStartCmdEn)},
                                            {keyWriteStop(), enabledObject(m_wrStopCmdEn)}});
-    json.insert(keyDestPoint(), saveList(m_destPoints));
+    json.insert(keyDestPoint(), saveList(m_destPoints.items()));
 }
 
 // ---- HLConfigRemoteUdpRecv
@@ -429,7 +426,7 @@ void HLConfigRemoteUdpRecv::removeListenPoint(int index)
 {
     if (index < 0 || index >= m_listenPoints.size())
         return;
-    HLConfigUdpListenPoint *point = m_listenPoints.takeAt(index);
+    HLConfigUdpListenPoint *point = m_listenPoints.take(index);
     emit listenPointRemoved(point);
     setModified();
     point->deleteLater();
@@ -456,7 +453,7 @@ void HLConfigRemoteUdpRecv::loadConfig(const QJsonObject &json, AcqError &err)
 void HLConfigRemoteUdpRecv::saveConfig(QJsonObject &json)
 {
     json.insert(HLConfigKeys::enabled(), m_enabled);
-    json.insert(keyListenPoints(), saveList(m_listenPoints));
+    json.insert(keyListenPoints(), saveList(m_listenPoints.items()));
 }
 
 // ---- HLConfigRemoteUdp

@@ -2,6 +2,7 @@
 #define HLCONFIGREMOTEUDP_H
 
 #include "hl/config/hlconfigmodule.h"
+#include "hl/core/hlownedlist.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -98,7 +99,7 @@ public:
 
     int port() const { return m_port; }
     void setPort(int port);
-    const QList<HLConfigUdpMcastGroup *> &mcastGroups() const { return m_mcastGroups; }
+    const QList<HLConfigUdpMcastGroup *> &mcastGroups() const { return m_mcastGroups.items(); }
     // Takes group; a negative index appends.
     void insertMcastGroup(HLConfigUdpMcastGroup *group, int index);
     // index must lie in the list.
@@ -116,7 +117,7 @@ signals:
 
 private:
     int m_port = defaultPort;
-    QList<HLConfigUdpMcastGroup *> m_mcastGroups;
+    HLOwnedList<HLConfigUdpMcastGroup> m_mcastGroups{HLOwnedList<HLConfigUdpMcastGroup>::Owns};
 };
 
 // The sending side: whether commands are sent, which ones, and where.
@@ -135,7 +136,7 @@ public:
     bool wrStopCmdEnabled() const { return m_wrStopCmdEn; }
     void setWrStopCmdEnabled(bool enabled);
     // In sending order.
-    const QList<HLConfigUdpDestinationPoint *> &destPoints() const { return m_destPoints; }
+    const QList<HLConfigUdpDestinationPoint *> &destPoints() const { return m_destPoints.items(); }
     // Takes point; a negative index appends.
     void insertDestPoint(HLConfigUdpDestinationPoint *point, int index);
     // index must lie in the list.
@@ -155,7 +156,7 @@ private:
     bool m_enabled = false;
     bool m_wrStartCmdEn = false;
     bool m_wrStopCmdEn = false;
-    QList<HLConfigUdpDestinationPoint *> m_destPoints;
+    HLOwnedList<HLConfigUdpDestinationPoint> m_destPoints{HLOwnedList<HLConfigUdpDestinationPoint>::Owns};
 };
 
 // The receiving side: whether commands are received and on which ports.
@@ -169,7 +170,7 @@ public:
     HLConfigRemoteUdp *module() const { return m_module; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    QList<HLConfigUdpListenPoint *> listenPoints() const { return m_listenPoints; }
+    QList<HLConfigUdpListenPoint *> listenPoints() const { return m_listenPoints.items(); }
     // Takes point; a negative index appends.
     void insertListenPoint(HLConfigUdpListenPoint *point, int index);
     // index must lie in the list.
@@ -187,7 +188,7 @@ signals:
 private:
     HLConfigRemoteUdp *m_module;
     bool m_enabled = false;
-    QList<HLConfigUdpListenPoint *> m_listenPoints;
+    HLOwnedList<HLConfigUdpListenPoint> m_listenPoints{HLOwnedList<HLConfigUdpListenPoint>::Owns};
 };
 
 // The remote-control settings of a script, module "ConfigRemoteUdpCtl": {"Recv", "Send"}. The run time reads

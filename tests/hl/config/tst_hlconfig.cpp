@@ -4,9 +4,9 @@
 #include "hl/config/hlconfigobjectsidtracker.h"
 #include "hl/config/hlconfigpassthroughmodule.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfulldocument.h"
 #include "tests/common/axwtestjson.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -15,47 +15,6 @@ QByteArray compact(const QJsonObject &obj)
 {
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
 }
-
-// A document holding every module with contents of every JSON kind.
-const char *fullDocument = R"({
-    "Version": 2,
-    "ObjectsIDRegister": {"Types": [{"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type"}]},
-    "ConfigChannelsCtl": {"Ignored": true},
-    "ConfigDictsCtl": {"TransducerTypes": {"Objects": [{"InstanceRef": {"ObjType": "transducer_type",
-        "InstanceID": "1", "Scope": "global_cfg"}, "CustomName": "Pt100", "Direction": "dir_in",
-        "ElecIface": {"ManualRange": {"MaxValue": 0.1, "MinValue": -3.25e12, "Unit": {"UnitID": "voltage_V"}},
-        "MaxSigFreq": {"BaseUnit": {"UnitID": "freq_hz"}, "BaseValue": 1000, "DispUnit": {"UnitID": "freq_hz"}}},
-        "Converter": {"Type": "Chain", "CustomName": "", "Converters": []}}]},
-        "Transducers": {"Objects": []}},
-    "ConfigDevicesCtl": {"Devices": [{"Type": "z780", "Enabled": true, "Nested": {"a": null, "b": [1, [2, {}]]}}]},
-    "ConfigEventsCtl": {"Objects": []},
-    "ConfigExecCtl": {"Events": {"SessionRunEn": false},
-        "Stop": {"Request": {"Input": {"Ref": {"TypeKey": "ManualSingle", "ChannelPtr": {"ChKey": ""}}}}}},
-    "ConfigFrameSelectorsCtl": {"FrameSelectors": []},
-    "ConfigProcChModulesCtl": {"Modules": [{"InstanceRef": {"ObjType": "Procmproc_state_machine", "InstanceID": "3",
-        "Scope": "global_cfg"}, "CustomName": "\u0424\u0438\u043b\u044c\u0442\u0440", "TypeKey": "proc_state_machine",
-        "CalcParams": [{"CustomName": {"Text": "Idle"}, "Duration": {"MaxValue": {"Enabled": false, "Format": {"TimeUnit": {"UnitID": "time_sec"}, "TypeKey": "intervals_cnt"},
-            "TimeLen": {"FractCnt": "0", "FractInSec": "100000000000"}},
-            "MinValue": {"Enabled": true, "Format": {"TimeUnit": {"UnitID": "time_ms"}, "TypeKey": "intervals_cnt"},
-            "TimeLen": {"FractCnt": "300000000", "FractInSec": "100000000000"}}, "TimeoutState": {"InstanceNum": 7}}, "Enabled": true,
-            "InstanceId": "fsm_state0", "InstanceNum": 0, "Transitions": {"Channels": [], "Input": {"Ref": {"TypeKey": "All"}}},
-            "TypeId": "fsm_state"},
-            {"CustomName": {"Text": ""}, "Duration": {"MaxValue": {"Enabled": false, "Format": {"TimeUnit": {"UnitID": "time_sec"}, "TypeKey": "intervals_cnt"},
-            "TimeLen": {"FractCnt": "0", "FractInSec": "100000000000"}},
-            "MinValue": {"Enabled": true, "Format": {"TimeUnit": {"UnitID": "time_ms"}, "TypeKey": "intervals_cnt"},
-            "TimeLen": {"FractCnt": "300000000", "FractInSec": "100000000000"}}, "TimeoutState": {"InstanceNum": -1}}, "Enabled": true,
-            "InstanceId": "fsm_state7", "InstanceNum": 7, "Transitions": {"Channels": [], "Input": {"Ref": {"TypeKey": "All"}}},
-            "TypeId": "fsm_state"}],
-        "Outputs": {"Channels": [
-            {"Config": {"ConfigKey": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state0_0", "CustomName": "Idle state"},
-             "Key": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state0_0"},
-            {"Config": {"ConfigKey": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state7_7", "CustomName": ""},
-             "Key": "ch_proc_Procmproc_state_machine3_chinst_param_fsm_state7_7"}]}}]},
-    "HLConfigStorage": {"Dir": "C:\\data\\run 1", "GroupList": []},
-    "ConfigDataviewCtl": {"Dataviews": [{"Title": "Main", "Big": 9007199254740993}]},
-    "ConfigRemoteUdpCtl": {"Recv": {"NetIface": {"Enabled": false}}, "Send": {}},
-    "Extensions": {"AXWExperimentInfo": {"Name": "Run"}}
-})";
 
 class TestExtension : public HLConfigExtension
 {
@@ -121,42 +80,6 @@ private slots:
         QCOMPARE(cfg.version(), 2);
         QVERIFY(cfg.isValid());
         QVERIFY(cfg.unitsStorage());
-    }
-
-    void fullDocumentRoundTrips()
-    {
-        const QJsonObject doc = AxwTest::parseJson(fullDocument);
-        HLConfig cfg;
-        AcqError err;
-        cfg.load(doc, err);
-        QVERIFY(err.isSuccess());
-
-        // Neither the channels module nor extensions nobody registered are written back. The stored view has
-        // no id: it gets a new one, after the default view the reset made (id 1).
-        QJsonObject expected = doc;
-        expected.remove(QStringLiteral("ConfigChannelsCtl"));
-        expected.remove(QStringLiteral("Extensions"));
-        expected.insert(
-            QStringLiteral("ObjectsIDRegister"),
-            AxwTest::parseJson(R"({"Types": [{"Type": "Procmproc_state_machine", "LastID": "3"}, {"Type": "dataview", "LastID": "2"},
-                {"Type": "transducer", "LastID": "9"}, {"Type": "transducer_type", "LastID": "1"}]})"));
-        const QJsonObject out = AxwTest::saved(cfg);
-        // The data-view module writes its own form (tests/hl/dataview).
-        expected.insert(QStringLiteral("ConfigDataviewCtl"), out.value(QStringLiteral("ConfigDataviewCtl")));
-        QCOMPARE(out, expected);
-        QVERIFY(!out.contains(QStringLiteral("ConfigChannelsCtl")));
-        QVERIFY(!out.contains(QStringLiteral("Extensions")));
-
-        // Modules not built yet keep their text byte for byte; a state machine writes back what it read.
-        for (const char *key : {"ConfigDevicesCtl", "ConfigProcChModulesCtl", "HLConfigStorage",
-                                "ConfigRemoteUdpCtl"}) {
-            QCOMPARE(compact(out.value(key).toObject()), compact(doc.value(key).toObject()));
-        }
-
-        // A second load of the saved document gives the same document again.
-        HLConfig again;
-        again.load(out, err);
-        QCOMPARE(AxwTest::saved(again), out);
     }
 
     void versions_data()
@@ -275,7 +198,7 @@ private slots:
         });
         QSignalSpy devicesSpy(devices, &HLStoredObject::modified);
         AcqError err;
-        cfg.load(AxwTest::parseJson(fullDocument), err);
+        cfg.load(AxwTest::parseJson(AxwTest::fullDocument), err);
         QCOMPARE(devicesSpy.count(), 2); // its own load, then the edit
         QCOMPARE(spy.count(), 1);
         QVERIFY(!cfg.isModified());
@@ -359,7 +282,7 @@ private slots:
             &ok);
         QVERIFY(ok);
 
-        const QJsonObject doc = AxwTest::parseJson(fullDocument);
+        const QJsonObject doc = AxwTest::parseJson(AxwTest::fullDocument);
         HLConfig cfg;
         auto *storage = dynamic_cast<TestStorageModule *>(cfg.module(HLConfig::moduleStorage()));
         QVERIFY(storage);
@@ -387,29 +310,6 @@ private slots:
         QVERIFY(dynamic_cast<HLConfigPassThroughModule *>(plain.module(HLConfig::moduleStorage())));
     }
 
-    // What the program's modules create on a reset keeps its id: an empty document saves those ids, reads back
-    // the same, and a new object gets an id of its own.
-    void resetKeepsIdsOfDefaults()
-    {
-        HLConfig cfg;
-        AcqError err;
-        cfg.load(QJsonObject(), err);
-        QVERIFY(err.isSuccess());
-        const QJsonObject first = AxwTest::saved(cfg);
-        const QJsonArray types = first.value("ObjectsIDRegister").toObject().value("Types").toArray();
-        QVERIFY(!types.isEmpty());
-        HLObjectInstanceIDTracker &ids = cfg.idRegister()->tracker();
-        for (const QJsonValue &t : types) {
-            const QString type = t.toObject().value("Type").toString();
-            QVERIFY2(!ids.registeredIds(type).isEmpty(), qPrintable(type));
-            QVERIFY2(!ids.registeredIds(type).contains(ids.nextId(type).value()), qPrintable(type));
-        }
-        HLConfig again;
-        again.load(first, err);
-        QVERIFY(err.isSuccess());
-        QCOMPARE(AxwTest::saved(again), first);
-    }
-
     void wrongModuleNameIsRefused()
     {
         HLConfig::setModuleFactory(HLConfig::moduleStorage(), [](HLConfig *root) -> HLConfigModule * {
@@ -427,7 +327,7 @@ private slots:
         QCOMPARE(names.count(HLConfig::moduleDataview()), 1);
         QCOMPARE(names.count(HLConfig::moduleStorage()), 1);
 
-        const QJsonObject doc = AxwTest::parseJson(fullDocument);
+        const QJsonObject doc = AxwTest::parseJson(AxwTest::fullDocument);
         AcqError err;
         cfg.load(doc, err);
         QCOMPARE(compact(AxwTest::saved(cfg).value(HLConfig::moduleStorage()).toObject()),

@@ -293,6 +293,34 @@ private slots:
         list.removeObject(t); // no longer in the list: ignored
     }
 
+    // A list destroyed whole, as with its document, deletes its objects last first, each out of the list before it
+    // goes: an object on its way never finds a deleted one still listed.
+    void destroyedWholeLastFirst()
+    {
+        HLConfig cfg;
+        AcqError err;
+        auto *list = new TestTypes(&cfg);
+        list->load(AxwTest::parseJson(R"({"Objects": [
+            {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "2", "Scope": "global_cfg"}, "CustomName": "A"},
+            {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "5", "Scope": "global_cfg"}, "CustomName": "B"},
+            {"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "3", "Scope": "global_cfg"}, "CustomName": "C"}
+        ]})"),
+                   err);
+        QVERIFY(err.isSuccess());
+        QStringList seen;
+        for (HLConfigInstanceIDNamedObject *obj : list->objects()) {
+            const QString name = obj->customName();
+            connect(obj, &QObject::destroyed, this, [&seen, list, name] {
+                QStringList listed;
+                for (const HLConfigInstanceIDNamedObject *o : list->objects())
+                    listed << o->customName();
+                seen << name + QLatin1Char(':') + listed.join(QLatin1Char(','));
+            });
+        }
+        delete list;
+        QCOMPARE(seen, QStringList({"C:A,B", "B:A", "A:"}));
+    }
+
     void cachedListRestoresRemovedSettings()
     {
         HLConfig cfg;

@@ -179,4 +179,92 @@ private slots:
 };
 
 AXW_TEST_CLASS(TestOwnedList)
+
+namespace {
+QList<qint64> idsOf(const HLOwnedList<Item> &list)
+{
+    QList<qint64> out;
+    for (const Item *item : list.items())
+        out << item->instanceId().value();
+    return out;
+}
+} // namespace
+
+// The plain list: the owner announces its changes itself; the list keeps order and ownership.
+class TestPlainOwnedList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void addTakeAndMove()
+    {
+        HLOwnedList<Item> list(HLOwnedList<Item>::Owns);
+        Item a(1), b(2), c(3), d(4);
+        QCOMPARE(list.add(&a), 0);
+        QCOMPARE(list.add(&b, 0), 0);
+        QCOMPARE(list.add(&c, 99), 2);
+        QCOMPARE(list.add(&d, 1), 1);
+        QCOMPARE(idsOf(list), (QList<qint64>{2, 4, 1, 3}));
+        QCOMPARE(list.indexOf(&c), 3);
+        QCOMPARE(list.at(1), &d);
+        QCOMPARE(list.value(4), nullptr);
+        QCOMPARE(list.value(-1), nullptr);
+
+        QVERIFY(list.move(&c, 0));
+        QVERIFY(list.move(&b, 100));
+        QCOMPARE(idsOf(list), (QList<qint64>{3, 4, 1, 2}));
+
+        Item stranger(8);
+        QCOMPARE(list.take(4), nullptr);
+        QCOMPARE(list.take(-1), nullptr);
+        QVERIFY(!list.take(&stranger));
+        QCOMPARE(list.take(1), &d);
+        QVERIFY(list.take(&a));
+        QCOMPARE(list.takeLast(), &b);
+        QCOMPARE(list.takeAll(), QList<Item *>{&c});
+        QVERIFY(list.isEmpty());
+        QCOMPARE(list.takeLast(), nullptr);
+    }
+
+    // An owning list deletes what it still holds when it goes, last first, each out of the list before it is
+    // deleted; what was taken back is the caller's. A referencing list deletes nothing.
+    void ownershipWhenTheListGoes_data()
+    {
+        QTest::addColumn<bool>("owns");
+        QTest::newRow("owns") << true;
+        QTest::newRow("references") << false;
+    }
+    void ownershipWhenTheListGoes()
+    {
+        QFETCH(bool, owns);
+        auto *list = new HLOwnedList<Item>(owns ? HLOwnedList<Item>::Owns : HLOwnedList<Item>::References);
+        bool listing = true;
+        QList<QPair<qint64, QList<qint64>>> deleted; // id, the ids listed while it went
+        QList<QPointer<Item>> items;
+        for (qint64 id : {1, 2, 3, 4}) {
+            auto *item = new Item(id);
+            items << item;
+            list->add(item);
+            connect(item, &QObject::destroyed, this, [&deleted, &listing, list, id] {
+                if (listing)
+                    deleted << qMakePair(id, idsOf(*list));
+            });
+        }
+        std::unique_ptr<Item> taken(list->take(1));
+        delete list;
+        listing = false;
+        QVERIFY(taken);
+        if (owns) {
+            QCOMPARE(deleted, (QList<QPair<qint64, QList<qint64>>>{{4, {1, 3}}, {3, {1}}, {1, {}}}));
+        } else {
+            QVERIFY(deleted.isEmpty());
+            for (const QPointer<Item> &item : items) {
+                QVERIFY(item);
+                if (item != taken.get())
+                    delete item.data();
+            }
+        }
+    }
+};
+
+AXW_TEST_CLASS(TestPlainOwnedList)
 #include "tst_ownedlist.moc"

@@ -1,9 +1,9 @@
-#include "app/experiment/experimentstorecontrol.h"
+#include "app/recording/experimentstorecontrol.h"
 
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwexperimentremainer.h"
-#include "app/experiment/experimentfinishdialog.h"
+#include "app/recording/experimentfinishdialog.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hlmainwindowtracker.h"

@@ -1,4 +1,4 @@
-#include "app/experiment/experimentstoragedirconfigwidget.h"
+#include "app/recording/experimentstoragedirconfigwidget.h"
 
 #include <QFileDialog>
 

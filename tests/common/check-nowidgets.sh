@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The headless engine program links no Qt Widgets: not among the libraries it names, nor among those ldd resolves
+# A headless engine program links no Qt Widgets: not among the libraries it names, nor among those ldd resolves
 # for it and them.
 # Usage: check-nowidgets.sh <program>
 set -euo pipefail

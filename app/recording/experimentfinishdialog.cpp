@@ -1,6 +1,6 @@
-#include "app/experiment/experimentfinishdialog.h"
+#include "app/recording/experimentfinishdialog.h"
 
-#include "app/experiment/experimentstoragedirconfigwidget.h"
+#include "app/recording/experimentstoragedirconfigwidget.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/edits/hllineedit.h"

@@ -1,4 +1,4 @@
-#include "app/experiment/axwexecscheme.h"
+#include "app/recording/axwexecscheme.h"
 
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/storage/hlstorage.h"
