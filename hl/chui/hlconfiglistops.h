@@ -4,7 +4,11 @@
 #include "hl/config/hlconfiginstanceidnamedobjectlist.h"
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlobjectinstanceref.h"
+#include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/edit/hlsnapshotop.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -13,80 +17,29 @@
 class HLChannelsRefChangeJson;
 class HLConfigInput;
 
-// The steps shared by the operations on the items of a script's list (processing modules, frame selectors): an
-// item is found by instance reference on every run and travels through undo and redo in its stored form, so it
-// comes back with its instance id. GUI thread only.
+// The operations on the items of a script's list (processing modules, frame selectors): an item is found by
+// instance reference on every run and travels through undo and redo in its stored form, so it comes back with its
+// instance id; after an undo or a redo the list's page comes to the front (nothing without a configurator), with
+// the item selected. The list is named by a Kind:
+//   an HLConfigListKind: Item, List (List::fromRoot), Plugin (the kind of a new item, createConfig), Panel (the
+//       page's class) and ItemTracker (the item's address, an HLConfigListItemOpBgFinishTracker);
+//   page(pages), panel(page), select(panel, ref): the list's page among the configurator's, as its Panel, and the
+//       selection of an item on it;
+//   itemName(item), newName(list, item): an item's name in the texts of its operations, the name of a new item;
+//   context and texts: the descriptions of add, remove (%1 the name) and rename (%1 from, %2 to).
+// GUI thread only.
 namespace HLConfigListOps {
 
-// The list's item with that reference; null when none (or no list).
-template <class Item> Item *itemByRef(const HLConfigInstanceIDNamedObjectList *list, const HLObjectInstanceRef &ref)
-{
-    return list ? qobject_cast<Item *>(list->findByInstanceRef(ref)) : nullptr;
-}
-
-// The item stored in snapshot, rebuilt by its kind with its stored instance id and inserted at index; null when it
-// could not be (the reason in err).
+// The list's item with that reference; null with "Specified object not found in configuration: <name>" in err
+// when none (or no list).
 template <class Item>
-Item *insertFromSnapshot(HLConfigInstanceIDNamedObjectList *list, const QJsonObject &snapshot, int index, AcqError &err)
+Item *itemByRef(const HLConfigInstanceIDNamedObjectList *list, const HLObjectInstanceRef &ref, const QString &name,
+                AcqError &err)
 {
-    AcqError loadErr;
-    auto *item = qobject_cast<Item *>(list->createObject(snapshot, loadErr));
-    if (!item) {
-        err.keepFirst(loadErr.isSuccess() ? HLErrors::invalidConfigFormat() : loadErr);
-        return nullptr;
-    }
-    // An error refuses the item: the list deletes it.
-    err.keepFirst(loadErr);
-    list->insertObject(item, err, index);
-    return err.isSuccess() ? item : nullptr;
-}
-
-// An addition's run: a redo (snapshot kept by the undo) puts that item back at index; the first run inserts the
-// item make() gives, already named (null: "invalid config format"), at position. ref and name follow the item put
-// in; ref stays invalid when none was.
-template <class Item>
-void insertAdded(HLConfigInstanceIDNamedObjectList *list, const QJsonObject &snapshot, int index, int position,
-                 const std::function<Item *()> &make, HLObjectInstanceRef &ref, QString &name, AcqError &err)
-{
-    ref = HLObjectInstanceRef();
-    Item *item = nullptr;
-    if (!snapshot.isEmpty()) {
-        item = insertFromSnapshot<Item>(list, snapshot, index, err);
-    } else {
-        item = make();
-        if (!item) {
-            err.keepFirst(HLErrors::invalidConfigFormat());
-            return;
-        }
-        name = item->customName();
-        list->insertObject(item, err, position);
-        if (!err.isSuccess())
-            item = nullptr;
-    }
-    if (item) {
-        ref = item->instanceRef();
-        name = item->customName();
-    }
-}
-
-// Takes the item with ref out of the list (an addition's undo, a removal's run), keeping its stored form in
-// snapshot and its place in index; "Specified object not found in configuration" with name when it is not there.
-// Nothing else while err holds an error.
-template <class Item>
-void takeOut(HLConfigInstanceIDNamedObjectList *list, const HLObjectInstanceRef &ref, const QString &name,
-             QJsonObject &snapshot, int &index, AcqError &err)
-{
-    Item *item = itemByRef<Item>(list, ref);
-    if (!item) {
+    auto *item = list ? qobject_cast<Item *>(list->findByInstanceRef(ref)) : nullptr;
+    if (!item)
         err.keepFirst(HLErrors::objectNotFound(name));
-        return;
-    }
-    if (!err.isSuccess())
-        return;
-    index = list->indexOfObject(item);
-    snapshot = QJsonObject();
-    item->save(snapshot);
-    list->removeObject(item);
+    return item;
 }
 
 // The stored form of a rename's snapshot edit: the custom name alone.
@@ -127,5 +80,343 @@ void applyInputRef(HLConfigInput *input, const HLChannelsRefChangeJson *change, 
                    AcqError &err);
 
 } // namespace HLConfigListOps
+
+// The names of a script list's classes, for a Kind (above).
+template <class ItemT, class ListT, class PluginT, class PanelT, class ItemTrackerT> struct HLConfigListKind
+{
+    using Item = ItemT;
+    using List = ListT;
+    using Plugin = PluginT;
+    using Panel = PanelT;
+    using ItemTracker = ItemTrackerT;
+};
+
+// After an undo or a redo: brings the list's page to the front and, when it is the list's panel, hands it to
+// showOnPage. Nothing without a configurator or without the page.
+template <class Kind> class HLConfigListOpBgFinishTracker : public HLModificationOpBgFinishTracker
+{
+public:
+    using Panel = typename Kind::Panel;
+    using List = typename Kind::List;
+
+    HLModificationOpBgFinishTracker *clone() const override { return new HLConfigListOpBgFinishTracker(*this); }
+    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
+    {
+        HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
+        QWidget *page = pages ? Kind::page(*pages) : nullptr;
+        if (!page)
+            return;
+        pages->showPage(page);
+        if (Panel *panel = Kind::panel(page))
+            showOnPage(panel, List::fromRoot(target), op, action);
+    }
+    // Brings the edited part of the page into view after the page was shown. Nothing here: after an add or a
+    // removal the page is enough.
+    virtual void showOnPage(Panel *, List *, HLConfigModificationOp *, const HLConfigModificationOpAction &) {}
+};
+
+// The address of one item: its instance reference and its name (Kind::itemName) when the tracker was made. After an
+// undo or a redo it also selects the item on the page.
+template <class Kind> class HLConfigListItemOpBgFinishTracker : public HLConfigListOpBgFinishTracker<Kind>
+{
+public:
+    using Item = typename Kind::Item;
+
+    explicit HLConfigListItemOpBgFinishTracker(const Item *item)
+        : m_ref(item->instanceRef())
+        , m_name(Kind::itemName(item))
+    {}
+
+    HLModificationOpBgFinishTracker *clone() const override { return new HLConfigListItemOpBgFinishTracker(*this); }
+    void showOnPage(typename Kind::Panel *page, typename Kind::List *, HLConfigModificationOp *,
+                    const HLConfigModificationOpAction &) override
+    {
+        Kind::select(page, m_ref);
+    }
+
+    // The item with the reference; null with "Specified object not found in configuration: <name>" kept in err when
+    // there is none.
+    Item *findItem(const typename Kind::List *list, AcqError &err) const
+    {
+        return HLConfigListOps::itemByRef<Item>(list, m_ref, m_name, err);
+    }
+    Item *findItem(HLConfig *target, AcqError &err) const { return findItem(Kind::List::fromRoot(target), err); }
+
+    const HLObjectInstanceRef &ref() const { return m_ref; }
+    const QString &name() const { return m_name; }
+
+private:
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+};
+
+// Base of the operations on the list: attaches the list's tracker, or a deeper one. Never merges; its own exec and
+// undo do nothing.
+template <class Kind> class HLConfigListOp : public HLConfigModificationOp
+{
+public:
+    HLConfigListOp()
+        : HLConfigListOp(HLConfigListOpBgFinishTracker<Kind>())
+    {}
+
+    // The tracker the constructor attached (owned by the operation's tracker list).
+    const HLConfigListOpBgFinishTracker<Kind> *finishTracker() const { return m_finishTracker; }
+
+protected:
+    explicit HLConfigListOp(const HLConfigListOpBgFinishTracker<Kind> &tracker)
+    {
+        addFinishTracker(tracker);
+        m_finishTracker = static_cast<const HLConfigListOpBgFinishTracker<Kind> *>(finishTrackers().constLast());
+    }
+
+private:
+    const HLConfigListOpBgFinishTracker<Kind> *m_finishTracker;
+};
+
+// Base of the operations on one item: each run finds the item through the item's tracker and runs the level's own
+// pair on it (in the GUI thread, no error pending; a failure goes into err and must leave the configuration as it
+// was); an item that is gone fails with "Specified object not found in configuration" and its name.
+template <class Kind> class HLConfigListSpecOp : public HLConfigListOp<Kind>
+{
+public:
+    using Item = typename Kind::Item;
+    using Tracker = typename Kind::ItemTracker;
+
+    explicit HLConfigListSpecOp(const Item *item)
+        : HLConfigListSpecOp(Tracker(item))
+    {}
+    // For deeper levels whose tracker carries more.
+    explicit HLConfigListSpecOp(const Tracker &tracker)
+        : HLConfigListOp<Kind>(tracker)
+    {}
+
+    const Tracker &specTracker() const { return static_cast<const Tracker &>(*this->finishTracker()); }
+
+    void exec(HLConfig *target, AcqError &err) override
+    {
+        if (Item *item = find(target, err))
+            execItem(target, item, err);
+    }
+    void undo(HLConfig *target, AcqError &err) override
+    {
+        if (Item *item = find(target, err))
+            undoItem(target, item, err);
+    }
+
+protected:
+    virtual void execItem(HLConfig *target, Item *item, AcqError &err) = 0;
+    virtual void undoItem(HLConfig *target, Item *item, AcqError &err) = 0;
+
+private:
+    Item *find(HLConfig *target, AcqError &err) const
+    {
+        Item *item = specTracker().findItem(target, err);
+        return err.isSuccess() ? item : nullptr;
+    }
+};
+
+// A snapshot edit of a part of one item (its name, its window, a length): the item found again through the item's
+// tracker (a deeper level's tracker finds the part), the part's stored form saveState and loadState read and write;
+// the first run loads the form the subclass sets (setTarget). Never merges.
+template <class Kind> class HLConfigListSnapshotOp : public HLSnapshotOp
+{
+public:
+    using Item = typename Kind::Item;
+    using Tracker = typename Kind::ItemTracker;
+
+    explicit HLConfigListSnapshotOp(const Item *item)
+        : HLConfigListSnapshotOp(Tracker(item), Describe())
+    {}
+    HLConfigListSnapshotOp(const Tracker &tracker, Describe describe, HLEditFocusKey focus = HLEditFocusKey())
+        : HLSnapshotOp(std::move(describe), std::move(focus))
+    {
+        addFinishTracker(tracker);
+        m_tracker = static_cast<const Tracker *>(finishTrackers().constLast());
+    }
+
+    const Tracker &specTracker() const { return *m_tracker; }
+
+    // The item, or null with the tracker's error in err.
+    Item *findItem(HLConfig *target, AcqError &err) const
+    {
+        Item *item = m_tracker->findItem(target, err);
+        return err.isSuccess() ? item : nullptr;
+    }
+    // The item as a Sub (a windowed module, a periodic selector); null with "Specified object not found in
+    // configuration: <name>" when it is of another kind.
+    template <class Sub> Sub *findItemAs(HLConfig *target, AcqError &err) const
+    {
+        Item *item = findItem(target, err);
+        auto *typed = qobject_cast<Sub *>(item);
+        if (item && !typed)
+            err.keepFirst(HLErrors::objectNotFound(m_tracker->name()));
+        return typed;
+    }
+
+protected:
+    void setTarget(QJsonObject state) { m_target = std::move(state); }
+    // The same item (a deeper level compares its part too).
+    bool sameObject(const HLSnapshotOp &previous) const override
+    {
+        return static_cast<const HLConfigListSnapshotOp &>(previous).m_tracker->ref() == m_tracker->ref();
+    }
+    void apply(HLConfig *target, AcqError &err) override { loadState(target, m_target, err); }
+
+private:
+    const Tracker *m_tracker;
+    QJsonObject m_target;
+};
+
+// Base of add and remove: an item that leaves the list keeps its stored form and place, and comes back from them.
+template <class Kind> class HLConfigListItemsOp : public HLConfigListOp<Kind>
+{
+public:
+    QString description() const override
+    {
+        return QCoreApplication::translate(Kind::context, Kind::texts[m_text]).arg(m_name);
+    }
+
+protected:
+    using Item = typename Kind::Item;
+    // text: Kind::texts' index of the description.
+    explicit HLConfigListItemsOp(int text)
+        : m_text(text)
+    {}
+    // Takes the item with the reference out of the list, keeping its stored form and its place. Nothing else while
+    // err holds an error.
+    void takeOut(HLConfig *target, AcqError &err)
+    {
+        typename Kind::List *list = Kind::List::fromRoot(target);
+        Item *item = HLConfigListOps::itemByRef<Item>(list, m_ref, m_name, err);
+        if (!item || !err.isSuccess())
+            return;
+        m_index = list->indexOfObject(item);
+        m_snapshot = QJsonObject();
+        item->save(m_snapshot);
+        list->removeObject(item);
+    }
+    // The stored item, rebuilt by its kind with its stored instance id and inserted at its place; false when it
+    // could not be (the reason in err).
+    bool putBack(HLConfig *target, AcqError &err)
+    {
+        typename Kind::List *list = Kind::List::fromRoot(target);
+        if (!list)
+            err.keepFirst(HLErrors::objectNotFound(m_name));
+        if (!err.isSuccess())
+            return false;
+        AcqError loadErr;
+        auto *item = qobject_cast<Item *>(list->createObject(m_snapshot, loadErr));
+        if (!item) {
+            err.keepFirst(loadErr.isSuccess() ? HLErrors::invalidConfigFormat() : loadErr);
+            return false;
+        }
+        // An error refuses the item: the list deletes it.
+        err.keepFirst(loadErr);
+        list->insertObject(item, err, m_index);
+        return err.isSuccess();
+    }
+
+    int m_text;
+    HLObjectInstanceRef m_ref;
+    QString m_name;
+    // The item as it left the list, and where it stood; empty while it is in the list.
+    QJsonObject m_snapshot;
+    int m_index = -1;
+};
+
+// Adds a new item of a kind at a position of the list (-1 or past the end appends), named by the list. Undo keeps
+// the item's stored form, so that a redo puts back the same item, with its instance id and name, at the same place:
+// operations recorded for it later find it again.
+template <class Kind> class HLConfigListAddOp : public HLConfigListItemsOp<Kind>
+{
+public:
+    HLConfigListAddOp(const typename Kind::Plugin *plugin, int position)
+        : HLConfigListItemsOp<Kind>(0)
+        , m_plugin(plugin)
+        , m_position(position)
+    {}
+
+    void exec(HLConfig *target, AcqError &err) override
+    {
+        if (!this->m_snapshot.isEmpty()) {
+            if (!this->putBack(target, err))
+                this->m_ref = HLObjectInstanceRef();
+            return;
+        }
+        typename Kind::List *list = Kind::List::fromRoot(target);
+        if (!list || !m_plugin)
+            err.keepFirst(HLErrors::objectNotFound(this->m_name));
+        if (!err.isSuccess())
+            return;
+        typename Kind::Item *item = m_plugin->createConfig(target);
+        if (!item) {
+            err.keepFirst(HLErrors::invalidConfigFormat());
+            return;
+        }
+        item->setCustomName(Kind::newName(list, item));
+        this->m_name = item->customName();
+        this->m_ref = HLObjectInstanceRef();
+        // The list gives the item its instance id; on a failure it deletes the item.
+        list->insertObject(item, err, m_position);
+        if (err.isSuccess())
+            this->m_ref = item->instanceRef();
+    }
+    void undo(HLConfig *target, AcqError &err) override { this->takeOut(target, err); }
+
+    // The item's name, empty before the first run.
+    const QString &name() const { return this->m_name; }
+    // The item made by the first run; invalid when the insertion failed.
+    const HLObjectInstanceRef &itemRef() const { return this->m_ref; }
+
+private:
+    const typename Kind::Plugin *m_plugin;
+    int m_position;
+};
+
+// Removes an item; undo rebuilds it from its stored form (instance id included) at its former index.
+template <class Kind> class HLConfigListRemoveOp : public HLConfigListItemsOp<Kind>
+{
+public:
+    explicit HLConfigListRemoveOp(typename Kind::Item *item)
+        : HLConfigListItemsOp<Kind>(1)
+    {
+        this->m_ref = item->instanceRef();
+        this->m_name = item->customName();
+        item->save(this->m_snapshot);
+        if (typename Kind::List *list = Kind::List::fromRoot(item->root()))
+            this->m_index = list->indexOfObject(item);
+    }
+
+    void exec(HLConfig *target, AcqError &err) override { this->takeOut(target, err); }
+    void undo(HLConfig *target, AcqError &err) override { this->putBack(target, err); }
+};
+
+// Renames an item through the list, which refuses an empty name and another item's name: a snapshot edit of the
+// item's custom name. No effect for the current name; never merges.
+template <class Kind> class HLConfigListRenameOp : public HLConfigListSnapshotOp<Kind>
+{
+public:
+    HLConfigListRenameOp(typename Kind::Item *item, const QString &newName)
+        : HLConfigListSnapshotOp<Kind>(item)
+    {
+        this->setUnchanged(item->customName() == newName);
+        this->setTarget(HLConfigListOps::nameState(newName));
+        this->setDescribe([from = item->customName(), newName] {
+            return QCoreApplication::translate(Kind::context, Kind::texts[2]).arg(from, newName);
+        });
+    }
+
+protected:
+    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override
+    {
+        if (typename Kind::Item *item = this->findItem(target, err))
+            state = HLConfigListOps::nameState(item->customName());
+    }
+    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override
+    {
+        if (typename Kind::Item *item = this->findItem(target, err))
+            HLConfigListOps::loadName(Kind::List::fromRoot(target), item, state, err);
+    }
+};
 
 #endif // HLCONFIGLISTOPS_H

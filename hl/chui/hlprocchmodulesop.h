@@ -1,136 +1,174 @@
 #ifndef HLPROCCHMODULESOP_H
 #define HLPROCCHMODULESOP_H
 
-#include "hl/core/hlobjectinstanceref.h"
-#include "hl/edit/hlconfigmodificationop.h"
-#include "hl/edit/hlsnapshotop.h"
+#include "hl/chui/hlconfiglistops.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/config/proc/hlconfigprocchmodulectl.h"
+#include "hl/config/proc/hlprocchmoduleplugin.h"
+#include "hl/edit/hlpropertysnapshotop.h"
 
 #include <QJsonObject>
 #include <QString>
 
-class HLConfigProcChModule;
-class HLConfigProcChModuleCtl;
 class HLProcessChannelModuleParamWidget;
 class HLProcessChannelsPanel;
 
-// The operation chain of the processing modules. An operation never holds a pointer into the configuration: its
-// finish tracker records the module's instance reference and name, and every run looks the module up again, so an
-// operation keeps working after its module was removed and restored with the same id. GUI thread only.
+// The operation chain of the processing modules, the list operations of hlconfiglistops.h over the module list.
+// An operation never holds a pointer into the configuration: its finish tracker records the module's instance
+// reference and name, and every run looks the module up again, so an operation keeps working after its module was
+// removed and restored with the same id. GUI thread only.
 
-// After an undo or a redo: brings the configurator's "Process Modules" page to the front.
-class HLProcChModulesOpBgFinishTracker : public HLModificationOpBgFinishTracker
+class HLProcChModuleSpecOpBgFinishTracker;
+
+// The processing modules as a script list; the texts are the "Process Modules" page's.
+struct HLProcChModuleListKind : HLConfigListKind<HLConfigProcChModule, HLConfigProcChModuleCtl, HLProcChModulePlugin,
+                                                 HLProcessChannelsPanel, HLProcChModuleSpecOpBgFinishTracker>
 {
-public:
-    HLProcChModulesOpBgFinishTracker() = default;
-    HLProcChModulesOpBgFinishTracker(const HLProcChModulesOpBgFinishTracker &other) = default;
-    ~HLProcChModulesOpBgFinishTracker() override;
-
-    HLModificationOpBgFinishTracker *clone() const override;
-    // Nothing without a configurator or without its processing-modules page; else the page is shown and, when it
-    // is the modules panel, showOnPage runs.
-    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
-    // Brings the edited part of the page into view after the page was shown (GUI thread, inside the tracker's
-    // undo or redo). Nothing here: after an add or a removal the page is enough.
-    virtual void showOnPage(HLProcessChannelsPanel *page, HLConfigProcChModuleCtl *modules, HLConfigModificationOp *op,
-                            const HLConfigModificationOpAction &action);
+    static constexpr const char *context = "HLProcessChannelsPanel";
+    static constexpr const char *texts[] = {
+        QT_TRANSLATE_NOOP("HLProcessChannelsPanel", "New process module '%1' addtion"),
+        QT_TRANSLATE_NOOP("HLProcessChannelsPanel", "Process module '%1' removal"),
+        QT_TRANSLATE_NOOP("HLProcessChannelsPanel", "Rename process module from '%1' to '%2'")};
+    static QWidget *page(HLConfiguratorPagesControl &pages) { return pages.procModulesPage(); }
+    static HLProcessChannelsPanel *panel(QWidget *page);
+    static void select(HLProcessChannelsPanel *panel, const HLObjectInstanceRef &ref);
+    static QString itemName(const HLConfigProcChModule *module) { return module->customName(); }
+    // The plugin's short name, numbered from 2 while another module has it.
+    static QString newName(const List *list, const Item *item) { return list->newModuleName(item); }
 };
 
-// The address of one module: its instance reference and its name when the tracker was made. After an undo or a
-// redo it also selects the module in the panel and hands its editor to showInModuleWidget.
-class HLProcChModuleSpecOpBgFinishTracker : public HLProcChModulesOpBgFinishTracker
+// After an undo or a redo: brings the configurator's "Process Modules" page to the front.
+using HLProcChModulesOpBgFinishTracker = HLConfigListOpBgFinishTracker<HLProcChModuleListKind>;
+
+// The address of one module. After an undo or a redo it also selects the module in the panel and hands its editor
+// to showInModuleWidget.
+class HLProcChModuleSpecOpBgFinishTracker : public HLConfigListItemOpBgFinishTracker<HLProcChModuleListKind>
 {
 public:
-    explicit HLProcChModuleSpecOpBgFinishTracker(const HLConfigProcChModule *module);
-    HLProcChModuleSpecOpBgFinishTracker(const HLProcChModuleSpecOpBgFinishTracker &other) = default;
-    ~HLProcChModuleSpecOpBgFinishTracker() override;
+    using HLConfigListItemOpBgFinishTracker::HLConfigListItemOpBgFinishTracker;
 
-    HLModificationOpBgFinishTracker *clone() const override;
+    HLModificationOpBgFinishTracker *clone() const override { return new HLProcChModuleSpecOpBgFinishTracker(*this); }
     void showOnPage(HLProcessChannelsPanel *page, HLConfigProcChModuleCtl *modules, HLConfigModificationOp *op,
                     const HLConfigModificationOpAction &action) override;
     // Selects the edited part inside the module's editor (an output channel, an input channel, a parameter),
     // called with the editor now shown. Nothing here.
-    virtual void showInModuleWidget(HLProcessChannelModuleParamWidget *widget, HLConfigProcChModuleCtl *modules,
-                                    HLConfigModificationOp *op, const HLConfigModificationOpAction &action);
+    virtual void showInModuleWidget(HLProcessChannelModuleParamWidget *, HLConfigProcChModuleCtl *,
+                                    HLConfigModificationOp *, const HLConfigModificationOpAction &)
+    {}
 
-    // The module with the tracker's reference; null with "Specified object not found in configuration: <name>"
-    // kept in err when there is none.
-    HLConfigProcChModule *findModule(HLConfig *target, AcqError &err) const;
-    HLConfigProcChModule *findModule(const HLConfigProcChModuleCtl *modules, AcqError &err) const;
-
-    const HLObjectInstanceRef &moduleRef() const { return m_moduleRef; }
+    HLConfigProcChModule *findModule(HLConfig *target, AcqError &err) const { return findItem(target, err); }
+    HLConfigProcChModule *findModule(const HLConfigProcChModuleCtl *modules, AcqError &err) const
+    {
+        return findItem(modules, err);
+    }
+    const HLObjectInstanceRef &moduleRef() const { return ref(); }
     // The module's custom name when the tracker was made.
-    const QString &moduleName() const { return m_moduleName; }
-
-private:
-    HLObjectInstanceRef m_moduleRef;
-    QString m_moduleName;
+    const QString &moduleName() const { return name(); }
 };
 
-// Base of the operations on the module list (add, remove). Never merges. Its own exec and undo do nothing.
-class HLProcChModulesOp : public HLConfigModificationOp
+// Base of the operations on the module list (add, remove).
+using HLProcChModulesOp = HLConfigListOp<HLProcChModuleListKind>;
+
+// Base of the operations on one module, with the module alone.
+class HLProcChModuleSpecOp : public HLConfigListSpecOp<HLProcChModuleListKind>
 {
 public:
-    // Attaches a plain HLProcChModulesOpBgFinishTracker.
-    HLProcChModulesOp();
-    ~HLProcChModulesOp() override;
-
-    // The tracker the constructor attached (owned by the operation's tracker list).
-    HLProcChModulesOpBgFinishTracker *finishTracker() const { return m_finishTracker; }
+    using HLConfigListSpecOp::HLConfigListSpecOp;
 
 protected:
-    // Attaches a copy of tracker; deeper levels pass a tracker of their own level.
-    explicit HLProcChModulesOp(const HLProcChModulesOpBgFinishTracker &tracker);
-
-private:
-    HLProcChModulesOpBgFinishTracker *m_finishTracker;
-};
-
-// Base of the operations on one module: each run finds the module through the finish tracker and runs the
-// level's own pair on it; a module that is gone fails with "Specified object not found in configuration".
-class HLProcChModuleSpecOp : public HLProcChModulesOp
-{
-public:
-    explicit HLProcChModuleSpecOp(const HLConfigProcChModule *module);
-    // For deeper levels whose tracker carries more (an output channel, a parameter).
-    explicit HLProcChModuleSpecOp(const HLProcChModuleSpecOpBgFinishTracker &tracker);
-    ~HLProcChModuleSpecOp() override;
-
-    const HLProcChModuleSpecOpBgFinishTracker &specTracker() const;
-
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
-
-protected:
-    // Run by the modification tracker in the GUI thread with the module found and no error pending; a failure
-    // goes into err and must leave the configuration as it was.
     virtual void execModule(HLConfigProcChModule *module, AcqError &err) = 0;
     virtual void undoModule(HLConfigProcChModule *module, AcqError &err) = 0;
-};
-
-// A snapshot edit of a part of one module (its name, its window, an output channel's name): the module found again
-// through the finish tracker (the deeper level's tracker finds the part), the part's stored form saveState and
-// loadState read and write; the first run loads the form the subclass sets (setTarget). After undo and redo the
-// tracker shows the module. Never merges.
-class HLProcChModuleSnapshotOp : public HLSnapshotOp
-{
-public:
-    HLProcChModuleSnapshotOp(const HLProcChModuleSpecOpBgFinishTracker &tracker, Describe describe,
-                             HLEditFocusKey focus = HLEditFocusKey());
-
-    const HLProcChModuleSpecOpBgFinishTracker &specTracker() const { return *m_tracker; }
-
-protected:
-    // The module, or null with the tracker's error in err.
-    HLConfigProcChModule *findModule(HLConfig *target, AcqError &err) const;
-    void setTarget(QJsonObject state) { m_target = std::move(state); }
-    // The same module (a deeper level compares its part too).
-    bool sameObject(const HLSnapshotOp &previous) const override;
-    // Loads the target form.
-    void apply(HLConfig *target, AcqError &err) override;
 
 private:
-    const HLProcChModuleSpecOpBgFinishTracker *m_tracker;
-    QJsonObject m_target;
+    void execItem(HLConfig *, HLConfigProcChModule *module, AcqError &err) final { execModule(module, err); }
+    void undoItem(HLConfig *, HLConfigProcChModule *module, AcqError &err) final { undoModule(module, err); }
+};
+
+// A snapshot edit of a part of one module (its name, its window, an output channel's name).
+using HLProcChModuleSnapshotOp = HLConfigListSnapshotOp<HLProcChModuleListKind>;
+
+// The address of one part of a module (an output channel, a calculated parameter, an input channel's settings):
+// the module's, plus the part's key. find gives the module's part with a key (null: none, "notFound" in err); after
+// an undo or a redo select brings the part into view in the module's editor now shown.
+template <class Part> class HLProcChModulePartOpBgFinishTracker : public HLProcChModuleSpecOpBgFinishTracker
+{
+public:
+    using Find = Part *(*)(HLConfigProcChModule *module, const QString &key);
+    using Select = void (*)(HLProcessChannelModuleParamWidget *widget, Part *part);
+
+    HLProcChModulePartOpBgFinishTracker(const HLConfigProcChModule *module, QString key, Find find, Select select,
+                                        AcqError notFound)
+        : HLProcChModuleSpecOpBgFinishTracker(module)
+        , m_key(std::move(key))
+        , m_find(find)
+        , m_select(select)
+        , m_notFound(std::move(notFound))
+    {}
+
+    HLModificationOpBgFinishTracker *clone() const override { return new HLProcChModulePartOpBgFinishTracker(*this); }
+    void showInModuleWidget(HLProcessChannelModuleParamWidget *widget, HLConfigProcChModuleCtl *modules,
+                            HLConfigModificationOp *, const HLConfigModificationOpAction &) override
+    {
+        // Only bringing into view: a module or part that is gone is no failure of the operation.
+        AcqError err;
+        HLConfigProcChModule *module = findModule(modules, err);
+        if (Part *part = module ? m_find(module, m_key) : nullptr)
+            m_select(widget, part);
+    }
+
+    // The part; null with the module's error or the part's in err.
+    Part *findPart(HLConfig *target, AcqError &err) const
+    {
+        HLConfigProcChModule *module = findModule(target, err);
+        Part *part = module ? m_find(module, m_key) : nullptr;
+        if (module && !part)
+            err.keepFirst(m_notFound);
+        return err.isSuccess() ? part : nullptr;
+    }
+    const QString &partKey() const { return m_key; }
+
+private:
+    QString m_key;
+    Find m_find;
+    Select m_select;
+    AcqError m_notFound;
+};
+
+// A snapshot edit of a part of one module, found again through the part's finish tracker.
+template <class Part> class HLProcChModulePartSnapshotOp : public HLProcChModuleSnapshotOp
+{
+public:
+    using Tracker = HLProcChModulePartOpBgFinishTracker<Part>;
+
+    explicit HLProcChModulePartSnapshotOp(const Tracker &tracker, HLEditFocusKey focus = HLEditFocusKey())
+        : HLProcChModuleSnapshotOp(tracker, Describe(), std::move(focus))
+    {}
+
+    const Tracker &partTracker() const { return static_cast<const Tracker &>(specTracker()); }
+
+protected:
+    Part *findPart(HLConfig *target, AcqError &err) const { return partTracker().findPart(target, err); }
+    bool sameObject(const HLSnapshotOp &previous) const override
+    {
+        return HLProcChModuleSnapshotOp::sameObject(previous) &&
+               static_cast<const HLProcChModulePartSnapshotOp &>(previous).partTracker().partKey() ==
+                   partTracker().partKey();
+    }
+};
+
+// The snapshot edit of one declared property of a part of a module (hleditproperty.h), the part found again through
+// its finish tracker; the text gets the module's name.
+template <class Part, class T> class HLProcChModulePartPropertyOp : public HLPropertySnapshotOp<Part, T>
+{
+public:
+    HLProcChModulePartPropertyOp(const HLProcChModulePartOpBgFinishTracker<Part> &tracker, const Part *current,
+                                 const HLEditProperty<Part, T> &property, const T &value)
+        : HLPropertySnapshotOp<Part, T>(
+              [tracker](HLConfig *root, AcqError &err) { return tracker.findPart(root, err); }, current, property,
+              value, QString(), tracker.partKey(), tracker.moduleName())
+    {
+        this->addFinishTracker(tracker);
+    }
 };
 
 #endif // HLPROCCHMODULESOP_H

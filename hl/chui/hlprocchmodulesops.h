@@ -3,71 +3,23 @@
 
 #include "hl/chui/hlprocchmodulesop.h"
 
-#include <QJsonObject>
-#include <QString>
-
 #include <memory>
 
 class HLChannelsRefChangeJson;
 class HLConfigProcChModuleInstPerCh;
-class HLProcChModulePlugin;
 
-// Adds a new module of a kind at a position of the module list (-1 or past the end appends), named by the list
-// ("Avg", "Avg 2", ...). Undo keeps the module's stored form, so that a redo puts back the same module, with its
-// instance id and name, at the same place: operations recorded for it later find it again.
-class HLProcChModuleAddOp : public HLProcChModulesOp
+// Adds a module of a kind at a position, named "Avg", "Avg 2", ...
+class HLProcChModuleAddOp final : public HLConfigListAddOp<HLProcChModuleListKind>
 {
-public:
-    HLProcChModuleAddOp(const HLProcChModulePlugin *plugin, int position);
-    ~HLProcChModuleAddOp() override;
-
-    QString description() const override;
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
-
-    // The module's name, empty before the first run.
-    const QString &name() const { return m_name; }
-    // The module made by the last run; invalid when the insertion failed.
-    const HLObjectInstanceRef &moduleRef() const { return m_moduleRef; }
-
-private:
-    const HLProcChModulePlugin *m_plugin;
-    int m_position;
-    QString m_name;
-    HLObjectInstanceRef m_moduleRef;
-    // The module as the last undo took it out, and where it stood; empty before the first undo.
-    QJsonObject m_snapshot;
-    int m_index = -1;
+    using HLConfigListAddOp::HLConfigListAddOp;
 };
-
-// Removes a module; undo rebuilds it from its stored form (instance id included) at its former index.
-class HLProcChModuleRemoveOp : public HLProcChModulesOp
+class HLProcChModuleRemoveOp final : public HLConfigListRemoveOp<HLProcChModuleListKind>
 {
-public:
-    explicit HLProcChModuleRemoveOp(HLConfigProcChModule *module);
-    ~HLProcChModuleRemoveOp() override;
-
-    QString description() const override;
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
-
-private:
-    HLObjectInstanceRef m_moduleRef;
-    QString m_name;
-    QJsonObject m_snapshot;
-    int m_index;
+    using HLConfigListRemoveOp::HLConfigListRemoveOp;
 };
-
-// Renames a module through the module list, which refuses an empty name and another module's name: a snapshot edit
-// of the module's custom name. No effect for the current name.
-class HLProcChModuleRenameOp : public HLProcChModuleSnapshotOp
+class HLProcChModuleRenameOp final : public HLConfigListRenameOp<HLProcChModuleListKind>
 {
-public:
-    HLProcChModuleRenameOp(HLConfigProcChModule *module, const QString &newName);
-
-protected:
-    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
-    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
+    using HLConfigListRenameOp::HLConfigListRenameOp;
 };
 
 // Sets the input reference of a per-channel module to one side of a change record made by the input reference
@@ -82,8 +34,8 @@ public:
     QString description() const override;
 
 protected:
-    void execModule(HLConfigProcChModule *module, AcqError &err) override;
-    void undoModule(HLConfigProcChModule *module, AcqError &err) override;
+    void execModule(HLConfigProcChModule *module, AcqError &err) override { apply(module, true, err); }
+    void undoModule(HLConfigProcChModule *module, AcqError &err) override { apply(module, false, err); }
 
 private:
     void apply(HLConfigProcChModule *module, bool after, AcqError &err);

@@ -4,7 +4,6 @@
 #include "hl/chui/hlconfiglistops.h"
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
-#include "hl/core/hlerrors.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 
@@ -30,20 +29,13 @@ HLFrameSelectorTimePeriodicParamOp::HLFrameSelectorTimePeriodicParamOp(const HLC
 {
     setUnchanged(!after.isDifferent(before));
     setTarget(HLConfigListOps::storedForm(after));
-    setDescribe([this, text] { return QCoreApplication::translate(context, text).arg(selectorName()); });
+    setDescribe([this, text] { return QCoreApplication::translate(context, text).arg(specTracker().name()); });
 }
 
 HLConfigPointTimeParam *HLFrameSelectorTimePeriodicParamOp::findParam(HLConfig *target, AcqError &err) const
 {
-    HLConfigFrameSelector *selector = findSelector(target, err);
-    if (!selector)
-        return nullptr;
-    auto *periodic = qobject_cast<HLFrameSelectorTimePeriodicConfig *>(selector);
-    if (!periodic) {
-        err.keepFirst(HLErrors::objectNotFound(selectorName()));
-        return nullptr;
-    }
-    return (periodic->*m_param)();
+    auto *periodic = findItemAs<HLFrameSelectorTimePeriodicConfig>(target, err);
+    return periodic ? (periodic->*m_param)() : nullptr;
 }
 
 void HLFrameSelectorTimePeriodicParamOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const

@@ -52,54 +52,26 @@ QString opNumber(double value)
     return locale.toString(value, 'g', 6);
 }
 
-// After an undo or a redo: the channel's row in the module's editor.
-class HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker final : public HLProcChModuleSpecOpBgFinishTracker
-{
-public:
-    HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker(const HLConfigProcChModule *module, const QString &chKey)
-        : HLProcChModuleSpecOpBgFinishTracker(module)
-        , m_chKey(chKey)
-    {}
-    HLModificationOpBgFinishTracker *clone() const override
-    {
-        return new HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker(*this);
-    }
-    void showInModuleWidget(HLProcessChannelModuleParamWidget *widget, HLConfigProcChModuleCtl *modules,
-                            HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
-    {
-        HLProcChModuleSpecOpBgFinishTracker::showInModuleWidget(widget, modules, op, action);
-        AcqError err;
-        if (ChannelConfig *cfg = findChannel(findModule(modules, err), m_chKey))
-            widget->selectInputChannel(cfg->channel());
-    }
-    const QString &chKey() const { return m_chKey; }
-
-private:
-    QString m_chKey;
-};
-
 // A snapshot edit of one setting of an input channel, found again by the module's instance reference and the
-// channel's key on every run; a channel gone fails with HLErrors::channelNotFound and changes nothing. The text gets
-// the module's and the channel's names, then the values. Never merges.
-template <class T> class HLProcChModuleAnalogToDiscreteChannelOp : public HLPropertySnapshotOp<ChannelConfig, T>
+// channel's key on every run (a channel gone fails with HLErrors::channelNotFound and changes nothing); after an
+// undo or a redo the channel's row in the module's editor is selected. The text gets the module's and the channel's
+// names, then the values. Never merges.
+template <class T> class HLProcChModuleAnalogToDiscreteChannelOp : public HLProcChModulePartPropertyOp<ChannelConfig, T>
 {
 public:
     using Text = std::function<QString(const QString &module, const QString &channel)>;
 
     HLProcChModuleAnalogToDiscreteChannelOp(const ChannelConfig *cfg, const HLEditProperty<ChannelConfig, T> &property,
                                             T value, Text text)
-        : HLPropertySnapshotOp<ChannelConfig, T>(
-              [tracker = HLProcChModuleSpecOpBgFinishTracker(cfg->module()),
-               key = channelKey(cfg)](HLConfig *root, AcqError &err) -> ChannelConfig * {
-                  HLConfigProcChModule *module = tracker.findModule(root, err);
-                  ChannelConfig *found = module ? findChannel(module, key) : nullptr;
-                  if (module && !found)
-                      err.keepFirst(HLErrors::channelNotFound());
-                  return found;
-              },
+        : HLProcChModulePartPropertyOp<ChannelConfig, T>(
+              HLProcChModulePartOpBgFinishTracker<ChannelConfig>(
+                  cfg->module(), channelKey(cfg), findChannel,
+                  [](HLProcessChannelModuleParamWidget *widget, ChannelConfig *found) {
+                      widget->selectInputChannel(found->channel());
+                  },
+                  HLErrors::channelNotFound()),
               cfg, property, value)
     {
-        this->addFinishTracker(HLProcChModuleAnalogToDiscreteChannelOpBgFinishTracker(cfg->module(), channelKey(cfg)));
         this->setDescribe([text, module = cfg->module()->customName(), channel = cfg->displayName()] {
             return text(module, channel);
         });

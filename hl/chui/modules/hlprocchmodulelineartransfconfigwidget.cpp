@@ -4,9 +4,7 @@
 #include "acq/core/acqunits.h"
 #include "acq/core/acqunitsstorage.h"
 #include "hl/chui/hlprocchmodulesop.h"
-#include "hl/config/hlconfigkeys.h"
 #include "hl/config/proc/hlprocchmodulelineartransfconfig.h"
-#include "hl/core/hlerrors.h"
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlpropertysnapshotop.h"
@@ -116,6 +114,22 @@ const HLEditProperty<Linear, bool> &bToInProperty()
     return p;
 }
 
+const HLEditProperty<Linear, const Acq::Unit *> &outUnitProperty()
+{
+    static const HLEditProperty<Linear, const Acq::Unit *> p =
+        HLEditProperty<Linear, const Acq::Unit *>(
+            QStringLiteral("unit"), [](const Linear &module) { return &module.outUnit(); },
+            [](Linear &module, const Acq::Unit *unit) { module.setManualOutUnit(unit); })
+            .withText([](const QString &name, const Acq::Unit *from, const Acq::Unit *to) {
+                return QCoreApplication::translate(context,
+                                                   QT_TRANSLATE_NOOP("HLProcChModuleLinearTransfGenConfigWidget",
+                                                                     "Change process module '%1' output units "
+                                                                     "from '%2' to '%3'"))
+                    .arg(name, from->name(), to->name());
+            });
+    return p;
+}
+
 // A snapshot edit of one value of the module, found again by instance reference; undo and redo show the module.
 // Never merges.
 template <class T, const HLEditProperty<Linear, T> &(*property)()>
@@ -138,51 +152,8 @@ using HLProcChModuleLinearTransfGenConfigOpChangeManualB = LinearTransfOp<double
 using HLProcChModuleLinearTransfGenConfigOpChangeKDivMode = LinearTransfOp<bool, kDivModeProperty>;
 using HLProcChModuleLinearTransfGenConfigOpChangeApplyBToIn = LinearTransfOp<bool, bToInProperty>;
 
-// The output unit, stored as the module stores it.
-class HLProcChModuleLinearTransfGenConfigOpChangeOutUnit final : public HLProcChModuleSnapshotOp
-{
-public:
-    HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(const Linear *module, const Acq::Unit &unit)
-        : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(module), Describe())
-    {
-        setUnchanged(&unit == &module->outUnit());
-        setTarget(unitState(unit));
-        setDescribe([this, from = &module->outUnit(), to = &unit] {
-            return QCoreApplication::translate("HLProcChModuleLinearTransfGenConfigWidget",
-                                               "Change process module '%1' output units from '%2' to '%3'")
-                .arg(specTracker().moduleName(), from->name(), to->name());
-        });
-    }
-
-protected:
-    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override
-    {
-        if (const Linear *module = find(target, err))
-            state = unitState(module->outUnit());
-    }
-    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override
-    {
-        if (Linear *module = find(target, err))
-            module->setManualOutUnit(&Acq::UnitsStorage::loadUnit(state.value(HLConfigKeys::unit()).toObject(),
-                                                                  Acq::Units::Special::unitless()));
-    }
-
-private:
-    static QJsonObject unitState(const Acq::Unit &unit)
-    {
-        QJsonObject json;
-        Acq::UnitsStorage::saveUnit(json, unit);
-        return QJsonObject{{HLConfigKeys::unit(), json}};
-    }
-    Linear *find(HLConfig *target, AcqError &err) const
-    {
-        HLConfigProcChModule *module = findModule(target, err);
-        auto *linear = qobject_cast<Linear *>(module);
-        if (module && !linear)
-            err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
-        return linear;
-    }
-};
+// The output unit, kept as the unit itself (a unit is one object of the units storage).
+using HLProcChModuleLinearTransfGenConfigOpChangeOutUnit = LinearTransfOp<const Acq::Unit *, outUnitProperty>;
 
 void submit(HLConfigModificationOp *op)
 {
@@ -321,7 +292,7 @@ void HLProcChModuleLinearTransfGenConfigWidget::setOutUnits(const Acq::Unit &uni
 {
     if (m_updating || !m_module || &unit == &m_module->outUnit())
         return;
-    submit(new HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(m_module, unit));
+    submit(new HLProcChModuleLinearTransfGenConfigOpChangeOutUnit(m_module, &unit));
 }
 
 void HLProcChModuleLinearTransfGenConfigWidget::changeEvent(QEvent *event)

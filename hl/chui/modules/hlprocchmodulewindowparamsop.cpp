@@ -2,7 +2,6 @@
 
 #include "hl/chui/hlconfiglistops.h"
 #include "hl/config/proc/hlconfigprocchmodulewindowed.h"
-#include "hl/core/hlerrors.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,7 @@ HLProcChModuleWindowParamsChangeOp::HLProcChModuleWindowParamsChangeOp(const HLC
                                                                        const HLConfigMathWindow &oldWindow,
                                                                        const HLConfigMathWindow &newWindow,
                                                                        const char *context, const char *text)
-    : HLProcChModuleSnapshotOp(HLProcChModuleSpecOpBgFinishTracker(module), Describe())
+    : HLProcChModuleSnapshotOp(module)
 {
     setUnchanged(oldWindow == newWindow);
     setTarget(HLConfigListOps::storedForm(newWindow));
@@ -20,26 +19,15 @@ HLProcChModuleWindowParamsChangeOp::HLProcChModuleWindowParamsChangeOp(const HLC
     });
 }
 
-HLConfigProcChModuleWindowed *HLProcChModuleWindowParamsChangeOp::findWindowed(HLConfig *target, AcqError &err) const
-{
-    HLConfigProcChModule *module = findModule(target, err);
-    if (!module)
-        return nullptr;
-    auto *windowed = qobject_cast<HLConfigProcChModuleWindowed *>(module);
-    if (!windowed)
-        err.keepFirst(HLErrors::objectNotFound(specTracker().moduleName()));
-    return windowed;
-}
-
 void HLProcChModuleWindowParamsChangeOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    if (HLConfigProcChModuleWindowed *windowed = findWindowed(target, err))
+    if (HLConfigProcChModuleWindowed *windowed = findItemAs<HLConfigProcChModuleWindowed>(target, err))
         state = HLConfigListOps::storedForm(*windowed->window());
 }
 
 void HLProcChModuleWindowParamsChangeOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    if (HLConfigProcChModuleWindowed *windowed = findWindowed(target, err))
+    if (HLConfigProcChModuleWindowed *windowed = findItemAs<HLConfigProcChModuleWindowed>(target, err))
         HLConfigListOps::assignStoredForm<HLConfigMathWindow>(
             *windowed->window(), state,
             [windowed](const HLConfigMathWindow &window) { windowed->setWindowParams(window); }, err);

@@ -21,9 +21,6 @@ public:
 protected:
     void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override;
     void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override;
-
-private:
-    HLConfigProcChModuleWindowed *findWindowed(HLConfig *target, AcqError &err) const;
 };
 
 class HLProcChModuleFFTConfigOpWindowParamsChange final : public HLProcChModuleWindowParamsChangeOp
