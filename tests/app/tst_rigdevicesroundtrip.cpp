@@ -10,10 +10,10 @@
 #include "hl/config/hlconfig.h"
 #include "hl/exec/devices/hldevicenetworkbrowser.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
+#include "tests/app/apprigdetect.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -82,66 +82,17 @@ class AppRigDevicesRoundTrip : public QObject
     HLDeviceNetworkBrowser m_browser;
     HLDeviceStateList m_states;
 
-    // The monitor's present devices, unopened.
-    HLDeviceStateList detect()
-    {
-        HLDeviceStateList states;
-        bool done = false;
-        const QMetaObject::Connection c = connect(HLDevicesMonitor::instance(), &HLDevicesMonitor::devStateListUpdate,
-                                                  this, [&](const HLDeviceStateList &list) {
-                                                      states = list;
-                                                      done = true;
-                                                  });
-        HLDevicesMonitor::instance()->requestDevStateList(HLDevicesMonitor::NoOpen);
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < 60000)
-            QTest::qWait(10);
-        disconnect(c);
-        return states;
-    }
-
-    static QStringList detectedTexts(const HLDeviceStateList &states)
-    {
-        QStringList texts;
-        for (const QSharedPointer<HLDeviceState> &state : states)
-            texts
-                << QStringLiteral("%1 on %2").arg(state->reference()->displayText(), state->reference()->iface().id());
-        return texts;
-    }
-
 private slots:
     void initTestCase()
     {
         HwSimTest::freshRig();
         m_browser.start();
         // The network devices are listed once their announcements were seen.
-        const QStringList wanted{"MBX-CN16 (CN16-0001) on usb",
-                                 "MBX-CN2 (КН2-0002) on eth",
-                                 "Slot  1: MBX310 on mbxmod",
-                                 "Slot  4: MBX340-1 on mbxmod",
-                                 "Slot  5: MBX410-8 on mbxmod",
-                                 "U-780-P-EU-D (4T123456) on usb",
-                                 "U-780-P-EU-D, Net Name 'U780-lab' on eth",
-                                 "P-780-P-G-D (1P000777) on pcie",
-                                 "U240, Net Name 'U240-bench' on eth"};
-        QElapsedTimer waited;
-        waited.start();
-        QStringList texts;
-        for (;;) {
-            m_states = detect();
-            texts = detectedTexts(m_states);
-            const bool all = std::all_of(wanted.cbegin(), wanted.cend(), [&](const QString &w) {
-                return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(w); });
-            });
-            if (all || waited.elapsed() > 60000)
-                break;
-            QTest::qWait(100);
-        }
-        for (const QString &w : wanted) {
-            QVERIFY2(std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.startsWith(w); }),
-                     qPrintable(QStringLiteral("%1 not in: %2").arg(w, texts.join(QLatin1String("; ")))));
-        }
+        m_states = AppTest::detectDemoRig();
+        const QStringList texts = AppTest::entryTexts(m_states);
+        const QString missing = AppTest::missingDemoRigEntry(texts);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 not in: %2").arg(missing, texts.join(QLatin1String("; ")))));
     }
 
     void cleanupTestCase()
@@ -154,7 +105,7 @@ private slots:
     void everyDetectedDeviceSurvivesSaveAndLoad_data()
     {
         QTest::addColumn<int>("index");
-        const QStringList texts = detectedTexts(m_states);
+        const QStringList texts = AppTest::entryTexts(m_states);
         for (int i = 0; i < m_states.size(); ++i)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(i).arg(texts.at(i)))) << i;
     }
@@ -169,23 +120,11 @@ private slots:
         // The device with the devices above it, each as the detected list adds it (the local server is implied).
         AXWExperimentConfig doc;
         HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(doc.config());
-        QList<const Acq::DeviceRef *> chain;
-        for (const Acq::DeviceRef *ref = detected; ref; ref = ref->parentRef())
-            chain.prepend(ref);
-        HLConfigDevice *added = nullptr;
-        for (const Acq::DeviceRef *ref : chain) {
-            const HLDevicePlugin *kind = HLDevicePlugin::findByRef(ref);
-            QVERIFY(kind);
-            Acq::DeviceRef *configRef = kind->makeConfigRef(ref, devices);
-            if (!configRef) {
-                QVERIFY2(ref != detected || !ref->parentRef(), "a device below a server must be configurable");
-                continue;
-            }
-            AcqError err;
-            added = devices->addDevice(kind, configRef, err);
-            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        }
+        AcqError addErr;
+        HLConfigDevice *added = AppTest::addDetectedChain(devices, detected, addErr);
+        QVERIFY2(addErr.isSuccess(), qPrintable(addErr.text()));
         if (!added) {
+            QVERIFY2(!detected->parentRef(), "a device below a server must be configurable");
             // The local default server is implied by its crates, never configured alone.
             QCOMPARE(plugin->typeId(), QStringLiteral("mbxd"));
             return;
