@@ -61,9 +61,12 @@ void HLSnapshotOp::exec(HLConfig *target, AcqError &err)
         return;
     apply(target, err);
     if (!err.isSuccess()) {
-        // A failed change leaves the object as it was.
+        // A failed change leaves the object as it was; one that changed nothing is not loaded again.
         AcqError restoreErr;
-        loadState(target, before, restoreErr);
+        QJsonObject now;
+        saveState(target, now, restoreErr);
+        if (now != before)
+            loadState(target, before, restoreErr);
         return;
     }
     m_before = before;

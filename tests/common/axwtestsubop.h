@@ -5,6 +5,7 @@
 #include "hl/edit/hlconfigmodificationop.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/edit/hlembeddededit.h"
 
 #include <QList>
 #include <QString>
@@ -100,25 +101,23 @@ private:
     QString m_name;
 };
 
-// One embedded editor under test: a configuration root the tracker works on, the edited value made on it, the
-// editor (shown, not yet bound: binding is the test's) and its page as executor. The history is cleared and the
-// editor goes before the configuration.
-template <class SubOp, class Config, class Widget, class Value = Config> class AxwTestSubOpEditor
+// One embedded editor under test: a configuration root the tracker works on, the edited value made on it (Value),
+// the editor (shown, not yet bound: binding is the test's) and its page, made and installed by makePage. The history
+// is cleared and the editor goes before the configuration.
+template <class Page, class Widget, class Value> class AxwTestEditorFixture
 {
 public:
-    using Page = AxwTestSubOpPage<SubOp, Config, Widget>;
-
-    AxwTestSubOpEditor(const QString &pageName, const std::function<Value *(HLConfig *root)> &makeValue)
+    AxwTestEditorFixture(const std::function<Value *(HLConfig *root)> &makeValue,
+                         const std::function<Page *(Widget *editor, Value *value)> &makePage)
         : root(new HLConfig)
     {
         HLConfigModificationTracker::instance()->setConfig(root.get());
         value = makeValue(root.get());
         editor.reset(new Widget);
-        page.reset(new Page(editor.get(), pageName));
-        editor->setSubOpExecutor(page.get());
+        page.reset(makePage(editor.get(), value));
         editor->show();
     }
-    ~AxwTestSubOpEditor()
+    ~AxwTestEditorFixture()
     {
         HLConfigModificationTracker::instance()->clear();
         editor.reset();
@@ -130,6 +129,90 @@ public:
     Value *value = nullptr;
     std::unique_ptr<Widget> editor;
     std::unique_ptr<Page> page;
+};
+
+// The fixture of an editor that hands sub-operations to its page.
+template <class SubOp, class Config, class Widget, class Value = Config>
+class AxwTestSubOpEditor : public AxwTestEditorFixture<AxwTestSubOpPage<SubOp, Config, Widget>, Widget, Value>
+{
+public:
+    using Page = AxwTestSubOpPage<SubOp, Config, Widget>;
+
+    AxwTestSubOpEditor(const QString &pageName, const std::function<Value *(HLConfig *root)> &makeValue)
+        : AxwTestEditorFixture<Page, Widget, Value>(makeValue, [pageName](Widget *editor, Value *) {
+            auto *page = new Page(editor, pageName);
+            editor->setSubOpExecutor(page);
+            return page;
+        })
+    {}
+};
+
+// The page of an embedded editor in tests: the editor's host, it records every edit it receives and runs it as the
+// pages do (a snapshot edit of the edited value, its description under the page's name, the default merge window);
+// after an undo or a redo the edit's show runs on the editor.
+template <class Value, class Widget> class AxwTestEmbeddedPage : public HLEmbeddedEditPage<Value>
+{
+    using Base = HLEmbeddedEditPage<Value>;
+
+public:
+    AxwTestEmbeddedPage(Widget *widget, Value *value, const QString &name)
+        : m_widget(widget)
+        , m_value(value)
+        , m_name(name)
+    {}
+
+    bool submit(HLEmbeddedEdit<Value> edit) override
+    {
+        keys << edit.key;
+        descriptions << edit.describe(m_name, edit.from);
+        effects << edit.changes;
+        return Base::submit(std::move(edit));
+    }
+
+    int received() const { return keys.size(); }
+
+    QStringList keys;
+    QStringList descriptions;
+    QList<bool> effects;
+    // The actions the edits were shown for, by id.
+    QStringList updates;
+
+protected:
+    typename Base::FindValue valueFinder() const override
+    {
+        Value *value = m_value;
+        return [value](HLConfig *, AcqError &) { return value; };
+    }
+    typename Base::FindEditor editorFinder() const override
+    {
+        auto *page = const_cast<AxwTestEmbeddedPage *>(this);
+        return [page](HLConfig *, const HLConfigModificationOpAction &action) -> QWidget * {
+            page->updates << action.id();
+            return page->m_widget;
+        };
+    }
+    QString valueName() const override { return m_name; }
+
+private:
+    Widget *m_widget;
+    Value *m_value;
+    QString m_name;
+};
+
+// The fixture of an embedded editor whose host is its page; Made is the kind of Value the test makes.
+template <class Value, class Widget, class Made = Value>
+class AxwTestEmbeddedEditor : public AxwTestEditorFixture<AxwTestEmbeddedPage<Value, Widget>, Widget, Made>
+{
+public:
+    using Page = AxwTestEmbeddedPage<Value, Widget>;
+
+    AxwTestEmbeddedEditor(const QString &pageName, const std::function<Made *(HLConfig *root)> &makeValue)
+        : AxwTestEditorFixture<Page, Widget, Made>(makeValue, [pageName](Widget *editor, Made *value) {
+            auto *page = new Page(editor, value, pageName);
+            editor->setEditHost(page);
+            return page;
+        })
+    {}
 };
 
 #endif // AXWTESTSUBOP_H

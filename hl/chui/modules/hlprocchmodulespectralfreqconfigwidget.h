@@ -7,46 +7,12 @@
 
 #include <memory>
 
-class HLProcChModuleSpectralFreqConfigWidget;
-class HLProcChModuleSpectralFreqConfigWidgetOpGen;
-
-// After an undo or a redo of a general-settings edit: focuses the general section and refreshes the edited
-// control.
-class HLProcChModuleSpectralFreqConfigOpTrackerParams final
-    : public HLProcChModuleConfigOpSubExecBgFinishTracker<
-          HLProcChModuleSpectralFreqConfig, HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater,
-          HLProcChModuleSpectralFreqConfigWidget, HLProcChModuleSpectralFreqGenConfigWidget,
-          HLProcChModuleSpectralFreqConfigWidgetOpGen, HLProcChModuleSpectralFreqConfigOpTrackerParams>
-{
-public:
-    using HLProcChModuleConfigOpSubExecBgFinishTracker::HLProcChModuleConfigOpSubExecBgFinishTracker;
-    HLProcChModuleSpectralFreqGenConfigWidget *
-    childWidget(HLProcChModuleSpectralFreqConfigWidget &widget) const override;
-};
-
-// An edit of the general settings as an operation on the module.
-class HLProcChModuleSpectralFreqConfigWidgetOpGen final
-    : public HLProcChModuleConfigOpSubExec<HLProcChModuleSpectralFreqConfig, HLProcChModuleSpectralFreqConfig,
-                                           HLProcChModuleSpectralFreqConfigOpTrackerParams,
-                                           HLProcChModuleSpectralFreqGenConfigSubOp,
-                                           HLProcChModuleSpectralFreqConfigWidgetOpGen>
-{
-public:
-    using HLProcChModuleConfigOpSubExec::HLProcChModuleConfigOpSubExec;
-    QString keyPrefix() const override { return QStringLiteral("proc_evtcntr_params_"); }
-    HLProcChModuleSpectralFreqConfig *childConfig(HLProcChModuleSpectralFreqConfig &module) const override
-    {
-        return &module;
-    }
-    // The module's name alone: the general section's texts say "process module '%1'" themselves.
-    QString parentName() const override { return specTracker().moduleName(); }
-};
-
-using HLProcChModuleSpectralFreqConfigWidgetOpExecGen =
-    HLProcChModuleConfigOpSubExecutor<HLProcChModuleSpectralFreqConfigWidget, HLProcChModuleSpectralFreqConfig,
-                                      HLProcChModuleSpectralFreqConfig, HLProcChModuleSpectralFreqGenConfigSubOp,
-                                      HLProcChModuleSpectralFreqConfigWidgetOpGen,
-                                      HLProcChModuleSpectralFreqConfigOpTrackerParams>;
+// The general section's host: an edit of the general settings as a snapshot edit of the module, key prefix
+// "proc_evtcntr_params_"; after undo and redo the general section takes the focus.
+using HLProcChModuleSpectralFreqConfigWidgetOpExecGen = HLProcChModuleEditPage<HLProcChModuleSpectralFreqConfig>;
+using HLProcChModuleSpectralFreqConfigWidgetOpGen = HLEmbeddedSnapshotOp;
+// Shows the general section after undo and redo.
+using HLProcChModuleSpectralFreqConfigOpTrackerParams = HLProcChModuleSpectralFreqConfigWidgetOpExecGen::ChildEditor;
 
 // "SpectralFreqParams": the input spectra, the general settings ("gen") with the calculated parameters, and the
 // result channels.

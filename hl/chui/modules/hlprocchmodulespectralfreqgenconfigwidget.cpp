@@ -5,6 +5,7 @@
 #include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,88 +52,58 @@ QString keyLow()
 
 HLProcChModuleSpectralFreqHarmCntChangeOp::HLProcChModuleSpectralFreqHarmCntChangeOp(
     const HLProcChModuleSpectralFreqConfig &config, int count)
-    : m_old(config.harmonicCount())
-    , m_new(std::clamp(count, 0, HLProcChModuleSpectralFreqConfig::maxHarmonicCount()))
-{}
-
-QString HLProcChModuleSpectralFreqHarmCntChangeOp::description(const QString &parentName) const
 {
-    return tr("Change process module '%1' analyzable harmonics count from %2 to %3")
-        .arg(parentName, QString::number(m_old), QString::number(m_new));
-}
-
-void HLProcChModuleSpectralFreqHarmCntChangeOp::exec(HLProcChModuleSpectralFreqConfig &config, AcqError &)
-{
-    config.setHarmonicCount(m_new);
-}
-
-void HLProcChModuleSpectralFreqHarmCntChangeOp::undo(HLProcChModuleSpectralFreqConfig &config, AcqError &)
-{
-    config.setHarmonicCount(m_old);
-}
-
-const HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater &
-HLProcChModuleSpectralFreqHarmCntChangeOp::wgtUpdater() const
-{
-    class HLProcChModuleSpectralFreqGenConfigWidgetOpFinishUpdaterHarmCnt final
-        : public HLProcChModuleSpectralFreqGenConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLProcChModuleSpectralFreqGenConfigWidget &widget, const HLProcChModuleSpectralFreqGenConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.harmCountBox()->setFocus(Qt::OtherFocusReason);
-        }
+    const int oldCount = config.harmonicCount();
+    const int newCount = std::clamp(count, 0, HLProcChModuleSpectralFreqConfig::maxHarmonicCount());
+    key = QStringLiteral("harms_cnt");
+    describe = [oldCount, newCount](const QString &name, const std::any &) {
+        return HLProcChModuleSpectralFreqGenConfigWidget::tr(
+                   "Change process module '%1' analyzable harmonics count from %2 to %3")
+            .arg(name, QString::number(oldCount), QString::number(newCount));
     };
-    static const HLProcChModuleSpectralFreqGenConfigWidgetOpFinishUpdaterHarmCnt updater;
-    return updater;
+    apply = [newCount](HLProcChModuleSpectralFreqConfig &module, AcqError &) { module.setHarmonicCount(newCount); };
+    record = [](HLProcChModuleSpectralFreqConfig &module, AcqError &) {
+        const QString k = QStringLiteral("count");
+        return HLEmbeddedPart([&module, k](QJsonObject &state) { state.insert(k, module.harmonicCount()); },
+                              [&module, k](const QJsonObject &state, AcqError &) {
+                                  module.setHarmonicCount(state.value(k).toInt());
+                              });
+    };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLProcChModuleSpectralFreqGenConfigWidget &>(widget).harmCountBox()->setFocus(
+            Qt::OtherFocusReason);
+    };
+    changes = oldCount != newCount;
 }
 
-// HLProcChModuleSpectralFreqConfigOpFreqLimit
-
-HLProcChModuleSpectralFreqConfigOpFreqLimit::HLProcChModuleSpectralFreqConfigOpFreqLimit(
-    HLOptionalValueConfigSubOp *child, bool high)
-    : HLConfigModificationSubOpProxy(child)
-    , m_high(high)
-{}
-
-QString HLProcChModuleSpectralFreqConfigOpFreqLimit::keyPrefix() const
+namespace {
+HLProcChModuleSpectralFreqConfigOpFreqLimit limitHost(HLProcChModuleSpectralFreqGenConfigWidget *owner, bool high)
 {
-    return m_high ? QStringLiteral("peak_freq_limit_high_") : QStringLiteral("peak_freq_limit_low_");
+    return HLProcChModuleSpectralFreqConfigOpFreqLimit(
+        owner, high ? QStringLiteral("peak_freq_limit_high_") : QStringLiteral("peak_freq_limit_low_"),
+        [high](const QString &parentName) {
+            const QString module =
+                QCoreApplication::translate("HLProcessChannelModuleParamWidget", "process module '%1'");
+            return HLProcChModuleSpectralFreqGenConfigWidget::tr("%1 peak frequency band %2 limit")
+                .arg(module.arg(parentName), high ? HLProcChModuleSpectralFreqGenConfigWidget::tr("high")
+                                                  : HLProcChModuleSpectralFreqGenConfigWidget::tr("low"));
+        },
+        [high](HLProcChModuleSpectralFreqConfig &module, AcqError &) {
+            return high ? module.highLimit() : module.lowLimit();
+        },
+        [high](QWidget &w) -> QWidget * {
+            auto &gen = static_cast<HLProcChModuleSpectralFreqGenConfigWidget &>(w);
+            return high ? gen.highFreqWidget() : gen.lowFreqWidget();
+        });
 }
-
-QString HLProcChModuleSpectralFreqConfigOpFreqLimit::childName(const QString &parentName) const
-{
-    const QString module = QCoreApplication::translate("HLProcessChannelModuleParamWidget", "process module '%1'");
-    return tr("%1 peak frequency band %2 limit").arg(module.arg(parentName), m_high ? tr("high") : tr("low"));
-}
-
-HLConfigOptionalValue &
-HLProcChModuleSpectralFreqConfigOpFreqLimit::childConfig(HLProcChModuleSpectralFreqConfig &config) const
-{
-    return m_high ? *config.highLimit() : *config.lowLimit();
-}
-
-HLOptionalValueConfigWidget *
-HLProcChModuleSpectralFreqConfigOpFreqLimit::childWidget(HLProcChModuleSpectralFreqGenConfigWidget &widget) const
-{
-    return m_high ? widget.highFreqWidget() : widget.lowFreqWidget();
-}
-
-// HLProcChModuleSpectralFreqGenConfigOpExecFreqLimit
-
-bool HLProcChModuleSpectralFreqGenConfigOpExecFreqLimit::exec(HLConfigOptionalValue &,
-                                                              HLOptionalValueConfigSubOp *subOp)
-{
-    return m_owner->execSubOp(new HLProcChModuleSpectralFreqConfigOpFreqLimit(subOp, m_high));
-}
+} // namespace
 
 // HLProcChModuleSpectralFreqGenConfigWidget
 
 HLProcChModuleSpectralFreqGenConfigWidget::HLProcChModuleSpectralFreqGenConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent)
-    , m_highExec(this, true)
-    , m_lowExec(this, false)
+    , m_highExec(limitHost(this, true))
+    , m_lowExec(limitHost(this, false))
 {
     setObjectName(QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget"));
     resize(400, 126);
@@ -206,9 +177,9 @@ void HLProcChModuleSpectralFreqGenConfigWidget::setModuleConfig(HLProcChModuleSp
     const QList<const Acq::Unit *> units = HLProcChModuleSpectralFreqConfig::freqUnits();
     const Acq::Unit *hz = &Acq::Units::Frequency::Hz();
     const auto bindLimit = [&](HLOptionalValueConfigWidget *editor, HLConfigOptionalValue *value,
-                               HLProcChModuleSpectralFreqGenConfigOpExecFreqLimit *executor) {
+                               HLProcChModuleSpectralFreqConfigOpFreqLimit *host) {
         editor->setConfig(value, editEnabled);
-        editor->setSubOpExecutor(executor);
+        editor->setEditHost(host);
         editor->valueEdit()->setUnits(config->root(), hz, units, hz);
     };
     bindLimit(m_highFreq, config->highLimit(), &m_highExec);
@@ -243,5 +214,5 @@ void HLProcChModuleSpectralFreqGenConfigWidget::setHarmCount()
     HLProcChModuleSpectralFreqConfig *cfg = moduleConfig();
     if (!modifyAllowed() || !cfg)
         return;
-    execSubOp(new HLProcChModuleSpectralFreqHarmCntChangeOp(*cfg, m_harmCount->value()));
+    submitEdit(HLProcChModuleSpectralFreqHarmCntChangeOp(*cfg, m_harmCount->value()));
 }

@@ -3,30 +3,28 @@
 
 #include "hl/dataview/hlconfigappearobjects.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 
-class HLBackgroundConfigSubOp;
 class HLBackgroundConfigWidget;
 class HLColorConfigWidget;
 
-using HLBackgroundConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLBackgroundConfigSubOp, HLBackgroundConfigWidget>;
+using HLBackgroundConfigSubOp = HLEmbeddedEdit<HLConfigBackground>;
+using HLBackgroundConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigBackground>;
+using HLBackgroundConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigBackground>;
+using HLBackgroundConfigWidgetOpFinishUpdater = HLBackgroundConfigSubOp::Show;
 
-class HLBackgroundConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigBackground, HLBackgroundConfigWidgetOpFinishUpdater,
-                                       HLBackgroundConfigSubOp>
-{};
+// Colours picked one after another in quick succession are one step.
+struct HLBackgroundConfigOpSetBgColor : HLBackgroundConfigSubOp
+{
+    HLBackgroundConfigOpSetBgColor(const HLConfigBrush &oldBrush, const HLConfigBrush &newBrush);
+};
 
-using HLBackgroundConfigSubOpExecutor = HLConfigModificationSubOpExecutor<HLBackgroundConfigSubOp, HLConfigBackground>;
-using HLBackgroundConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLBackgroundConfigSubOp, HLConfigBackground>;
-
-// The colour of a background: one swatch. A change is a sub-operation (merge key "background_color", description
-// "%1 color change") handed to the owner's executor; quick changes of the colour merge into one. The owner binds
-// it with setConfig (background, editEnabled, true) and installs its executor. Read-only while editing is
+// The colour of a background: one swatch. A change (merge key "background_color", description "%1 color change")
+// goes to the owner's host; quick changes of the colour merge into one. The owner binds it with setConfig
+// (background, editEnabled, true) and sets its host. Read-only while editing is
 // disabled. GUI thread only.
 class HLBackgroundConfigWidget : public HLBaseConfigWidget,
-                                 public HLConfigSubOpWidget<HLBackgroundConfigSubOp, HLConfigBackground>
+                                 public HLEmbeddedEditor<HLConfigBackground>
 {
     Q_OBJECT
 public:
@@ -43,7 +41,7 @@ public slots:
     void setBgColor();
 
 protected:
-    HLConfigBackground *subOpConfig() const override { return backgroundConfig(); }
+    HLConfigBackground *editedValue() const override { return backgroundConfig(); }
 
 private:
     HLColorConfigWidget *m_bgColor;

@@ -5,90 +5,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace {
-// The change of one end of the gradient; start tells which.
-class HLColorGradientConfigSubOpSetColor : public HLColorGradientConfigSubOp
+HLColorGradientConfigSubOpSetColor::HLColorGradientConfigSubOpSetColor(bool start, const HLConfigColor &oldColor,
+                                                                       const HLConfigColor &newColor)
 {
-protected:
-    HLColorGradientConfigSubOpSetColor(bool start, const HLConfigColor &oldColor, const HLConfigColor &newColor)
-        : m_start(start)
-        , m_old(oldColor)
-        , m_new(newColor)
-    {}
-
-public:
-
-    QString mergeKey() const override
-    {
-        return m_start ? QStringLiteral("gradient_start_color") : QStringLiteral("gradient_end_color");
-    }
-    QString description(const QString &parentName) const override
-    {
-        return m_start ? HLColorGradientConfigWidget::tr("Change %1 gradient start color").arg(parentName)
-                       : HLColorGradientConfigWidget::tr("Change %1 gradient end color").arg(parentName);
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigColorGradient &config, AcqError &) override { set(config, m_new); }
-    void undo(HLConfigColorGradient &config, AcqError &) override { set(config, m_old); }
-    const HLColorGradientConfigWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        class HLColorGradientConfigWidgetOpFinishUpdaterStartColor final
-            : public HLColorGradientConfigWidgetOpFinishUpdater
-        {
-        public:
-            void update(HLColorGradientConfigWidget &widget, const HLColorGradientConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {
-                widget.startEdit()->setFocus(Qt::OtherFocusReason);
-            }
-        };
-        class HLColorGradientConfigWidgetOpFinishUpdaterEndColor final
-            : public HLColorGradientConfigWidgetOpFinishUpdater
-        {
-        public:
-            void update(HLColorGradientConfigWidget &widget, const HLColorGradientConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {
-                widget.endEdit()->setFocus(Qt::OtherFocusReason);
-            }
-        };
-        static const HLColorGradientConfigWidgetOpFinishUpdaterStartColor start;
-        static const HLColorGradientConfigWidgetOpFinishUpdaterEndColor end;
-        if (m_start)
-            return start;
-        return end;
-    }
-
-private:
-    void set(HLConfigColorGradient &config, const HLConfigColor &color) const
-    {
-        if (m_start)
-            config.setStartColor(color);
+    key = start ? QStringLiteral("gradient_start_color") : QStringLiteral("gradient_end_color");
+    describe = [start](const QString &name, const std::any &) {
+        return start ? HLColorGradientConfigWidget::tr("Change %1 gradient start color").arg(name)
+                     : HLColorGradientConfigWidget::tr("Change %1 gradient end color").arg(name);
+    };
+    apply = [start, newColor](HLConfigColorGradient &config, AcqError &) {
+        if (start)
+            config.setStartColor(newColor);
         else
-            config.setEndColor(color);
-    }
-
-    bool m_start;
-    HLConfigColor m_old;
-    HLConfigColor m_new;
-};
-
-class HLColorGradientConfigSubOpSetStartColor final : public HLColorGradientConfigSubOpSetColor
-{
-public:
-    HLColorGradientConfigSubOpSetStartColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
-        : HLColorGradientConfigSubOpSetColor(true, oldColor, newColor)
-    {}
-};
-
-class HLColorGradientConfigSubOpSetEndColor final : public HLColorGradientConfigSubOpSetColor
-{
-public:
-    HLColorGradientConfigSubOpSetEndColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
-        : HLColorGradientConfigSubOpSetColor(false, oldColor, newColor)
-    {}
-};
-} // namespace
+            config.setEndColor(newColor);
+    };
+    show = [start](QWidget &widget, const HLConfigModificationOpAction &) {
+        auto &gradient = static_cast<HLColorGradientConfigWidget &>(widget);
+        (start ? gradient.startEdit() : gradient.endEdit())->setFocus(Qt::OtherFocusReason);
+    };
+    changes = oldColor != newColor;
+}
 
 HLColorGradientConfigWidget::HLColorGradientConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
@@ -147,7 +83,7 @@ void HLColorGradientConfigWidget::setStartColor()
 {
     if (!modifyAllowed() || !m_start->colorConfig())
         return;
-    execSubOp(new HLColorGradientConfigSubOpSetStartColor(gradientConfig()->startColor(), *m_start->colorConfig()));
+    submitEdit(HLColorGradientConfigSubOpSetStartColor(gradientConfig()->startColor(), *m_start->colorConfig()));
     uiUpdate();
 }
 
@@ -155,6 +91,6 @@ void HLColorGradientConfigWidget::setEndColor()
 {
     if (!modifyAllowed() || !m_end->colorConfig())
         return;
-    execSubOp(new HLColorGradientConfigSubOpSetEndColor(gradientConfig()->endColor(), *m_end->colorConfig()));
+    submitEdit(HLColorGradientConfigSubOpSetEndColor(gradientConfig()->endColor(), *m_end->colorConfig()));
     uiUpdate();
 }

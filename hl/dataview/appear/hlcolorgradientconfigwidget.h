@@ -3,33 +3,42 @@
 
 #include "hl/dataview/hlconfigappearobjects.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 
 #include <QList>
 
 class HLColorConfigWidget;
-class HLColorGradientConfigSubOp;
 class HLColorGradientConfigWidget;
 class QLabel;
 
-using HLColorGradientConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLColorGradientConfigSubOp, HLColorGradientConfigWidget>;
+using HLColorGradientConfigSubOp = HLEmbeddedEdit<HLConfigColorGradient>;
+using HLColorGradientConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigColorGradient>;
+using HLColorGradientConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigColorGradient>;
+using HLColorGradientConfigWidgetOpFinishUpdater = HLColorGradientConfigSubOp::Show;
 
-class HLColorGradientConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigColorGradient, HLColorGradientConfigWidgetOpFinishUpdater,
-                                       HLColorGradientConfigSubOp>
-{};
+// The change of one end of the gradient; start tells which.
+struct HLColorGradientConfigSubOpSetColor : HLColorGradientConfigSubOp
+{
+    HLColorGradientConfigSubOpSetColor(bool start, const HLConfigColor &oldColor, const HLConfigColor &newColor);
+};
+struct HLColorGradientConfigSubOpSetStartColor : HLColorGradientConfigSubOpSetColor
+{
+    HLColorGradientConfigSubOpSetStartColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
+        : HLColorGradientConfigSubOpSetColor(true, oldColor, newColor)
+    {}
+};
+struct HLColorGradientConfigSubOpSetEndColor : HLColorGradientConfigSubOpSetColor
+{
+    HLColorGradientConfigSubOpSetEndColor(const HLConfigColor &oldColor, const HLConfigColor &newColor)
+        : HLColorGradientConfigSubOpSetColor(false, oldColor, newColor)
+    {}
+};
 
-using HLColorGradientConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLColorGradientConfigSubOp, HLConfigColorGradient>;
-using HLColorGradientConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLColorGradientConfigSubOp, HLConfigColorGradient>;
-
-// A two-colour gradient: start "->" end. Each colour change is a sub-operation of its own ("gradient_start_color",
-// "gradient_end_color"; "Change %1 gradient start color" / "... end color") handed to the owner's executor; none
+// A two-colour gradient: start "->" end. Each colour change is an edit of its own ("gradient_start_color",
+// "gradient_end_color"; "Change %1 gradient start color" / "... end color") handed to the owner's host; none
 // merges. Read-only and not connected while editing is disabled. GUI thread only.
 class HLColorGradientConfigWidget : public HLBaseConfigWidget,
-                                    public HLConfigSubOpWidget<HLColorGradientConfigSubOp, HLConfigColorGradient>
+                                    public HLEmbeddedEditor<HLConfigColorGradient>
 {
     Q_OBJECT
 public:
@@ -50,7 +59,7 @@ public slots:
     void setEndColor();
 
 protected:
-    HLConfigColorGradient *subOpConfig() const override { return gradientConfig(); }
+    HLConfigColorGradient *editedValue() const override { return gradientConfig(); }
 
 private:
     HLColorConfigWidget *m_start;

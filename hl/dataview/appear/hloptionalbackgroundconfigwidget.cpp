@@ -5,93 +5,33 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-namespace {
-class HLOptionalBackgroundConfigSubOpSetEnabled final : public HLOptionalBackgroundConfigSubOp
+HLOptionalBackgroundConfigSubOpSetEnabled::HLOptionalBackgroundConfigSubOpSetEnabled(bool oldEnabled, bool newEnabled)
 {
-public:
-    HLOptionalBackgroundConfigSubOpSetEnabled(bool oldEnabled, bool newEnabled)
-        : m_old(oldEnabled)
-        , m_new(newEnabled)
-    {}
-
-    QString mergeKey() const override { return QStringLiteral("bg_enabled"); }
-    QString description(const QString &parentName) const override
-    {
+    key = QStringLiteral("bg_enabled");
+    describe = [newEnabled](const QString &name, const std::any &) {
         return HLOptionalBackgroundConfigWidget::tr("%2 custom %1")
-            .arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigOptionalBackground &config, AcqError &) override { config.setEnabled(m_new); }
-    void undo(HLConfigOptionalBackground &config, AcqError &) override { config.setEnabled(m_old); }
-    // Switched on and off again in quick succession leaves no step.
-    bool isMergeable() const override { return true; }
-    bool mergeWith(HLOptionalBackgroundConfigSubOp &previous) override
-    {
-        auto *prev = dynamic_cast<HLOptionalBackgroundConfigSubOpSetEnabled *>(&previous);
-        if (!prev)
-            return false;
-        m_old = prev->m_old;
-        return true;
-    }
-    const HLOptionalBackgroundConfigWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        class HLOptionalBackgroundConfigWidgetOpFinishUpdaterVisible final
-            : public HLOptionalBackgroundConfigWidgetOpFinishUpdater
-        {
-        public:
-            void update(HLOptionalBackgroundConfigWidget &widget, const HLOptionalBackgroundConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {
-                widget.enabledBox()->setFocus(Qt::OtherFocusReason);
-            }
-        };
-        static const HLOptionalBackgroundConfigWidgetOpFinishUpdaterVisible updater;
-        return updater;
-    }
-
-private:
-    bool m_old;
-    bool m_new;
-};
-} // namespace
-
-// HLOptionalBackgroundConfigOpBg
-
-HLOptionalBackgroundConfigOpBg::HLOptionalBackgroundConfigOpBg(HLBackgroundConfigSubOp *child)
-    : HLConfigModificationSubOpProxy(child)
-{}
-
-HLBackgroundConfigWidget *HLOptionalBackgroundConfigOpBg::childWidget(HLOptionalBackgroundConfigWidget &widget) const
-{
-    HLBackgroundConfigWidget *editor = widget.backgroundEditor();
-    editor->setFocus(Qt::OtherFocusReason);
-    return editor;
-}
-
-// HLOptionalBackgroundConfigOpExecBg
-
-void HLOptionalBackgroundConfigOpExecBg::attach(bool editEnabled)
-{
-    HLBackgroundConfigWidget *editor = m_owner->backgroundEditor();
-    editor->setConfig(m_owner->backgroundConfig(), editEnabled, true);
-    editor->setSubOpExecutor(this);
-}
-
-void HLOptionalBackgroundConfigOpExecBg::detach()
-{
-    m_owner->backgroundEditor()->resetConfig();
-}
-
-bool HLOptionalBackgroundConfigOpExecBg::exec(HLConfigBackground &, HLBackgroundConfigSubOp *subOp)
-{
-    return m_owner->execSubOp(new HLOptionalBackgroundConfigOpBg(subOp));
+            .arg(name, HLConfigModificationOpsTextHelpers::enableText(newEnabled));
+    };
+    apply = [newEnabled](HLConfigOptionalBackground &config, AcqError &) { config.setEnabled(newEnabled); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLOptionalBackgroundConfigWidget &>(widget).enabledBox()->setFocus(Qt::OtherFocusReason);
+    };
+    mergeable = true;
+    changes = oldEnabled != newEnabled;
 }
 
 // HLOptionalBackgroundConfigWidget
 
 HLOptionalBackgroundConfigWidget::HLOptionalBackgroundConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
-    , m_execBg(new HLOptionalBackgroundConfigOpExecBg(this))
+    , m_bgHost(
+          this, QStringLiteral("optbg_bg_"), [](const QString &name) { return name; },
+          [](HLConfigOptionalBackground &config, AcqError &) -> HLConfigBackground * { return &config; },
+          [](QWidget &w) -> QWidget * {
+              HLBackgroundConfigWidget *editor = static_cast<HLOptionalBackgroundConfigWidget &>(w).backgroundEditor();
+              editor->setFocus(Qt::OtherFocusReason);
+              return editor;
+          })
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLOptionalBackgroundConfigWidget"));
@@ -113,14 +53,15 @@ HLOptionalBackgroundConfigWidget::HLOptionalBackgroundConfigWidget(QWidget *pare
 
 HLOptionalBackgroundConfigWidget::~HLOptionalBackgroundConfigWidget()
 {
-    // The colour editor goes with this widget's children, after the executor it points to.
-    m_bg->setSubOpExecutor(nullptr);
+    // The colour editor goes with this widget's children, after the host it points to.
+    m_bg->setEditHost(nullptr);
 }
 
 void HLOptionalBackgroundConfigWidget::init(HLConfigOptionalBackground *config, bool editEnabled)
 {
     HLBaseConfigWidget::setConfig(config, editEnabled, false);
-    m_execBg->attach(editEnabled);
+    m_bg->setConfig(config, editEnabled, true);
+    m_bg->setEditHost(&m_bgHost);
     uiUpdate();
 }
 
@@ -144,7 +85,7 @@ void HLOptionalBackgroundConfigWidget::setBgEnabled()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLOptionalBackgroundConfigSubOpSetEnabled(backgroundConfig()->isEnabled(), m_en->isChecked()));
+    submitEdit(HLOptionalBackgroundConfigSubOpSetEnabled(backgroundConfig()->isEnabled(), m_en->isChecked()));
     // A change the owner dropped or refused leaves the box as the configuration is.
     uiUpdate();
 }

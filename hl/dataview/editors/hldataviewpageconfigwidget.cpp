@@ -25,67 +25,6 @@ QString uiStateGroup()
 }
 } // namespace
 
-// HLDataviewPageConfigOpBg
-
-HLDataviewPageConfigOpBg::HLDataviewPageConfigOpBg(const HLDataviewOpPageBgFinishTracker &tracker)
-    : HLDataviewOpPageSpec(tracker)
-{}
-
-HLDataviewPageConfigOpBg::~HLDataviewPageConfigOpBg() = default;
-
-void HLDataviewPageConfigOpBg::setSubOp(HLOptionalBackgroundConfigSubOp *subOp)
-{
-    m_subOp.reset(subOp);
-}
-
-QString HLDataviewPageConfigOpBg::mergeKey() const
-{
-    return QStringLiteral("dv_page") + (m_subOp ? m_subOp->mergeKey() : QString());
-}
-
-QString HLDataviewPageConfigOpBg::description() const
-{
-    if (!m_subOp)
-        return QString();
-    return m_subOp->description(
-        HLDataviewPageConfigWidget::tr("page \"%1\" background").arg(pageTracker().pageTitle()));
-}
-
-bool HLDataviewPageConfigOpBg::hasEffect() const
-{
-    return m_subOp && m_subOp->hasEffect();
-}
-
-bool HLDataviewPageConfigOpBg::isMergeable() const
-{
-    return m_subOp && m_subOp->isMergeable();
-}
-
-bool HLDataviewPageConfigOpBg::canMergeWith(const HLConfigModificationOp *previous) const
-{
-    const auto *other = dynamic_cast<const HLDataviewPageConfigOpBg *>(previous);
-    return other && other->m_subOp && HLDataviewOpPageSpec::canMergeWith(previous) &&
-           m_subOp->canMergeWith(*other->m_subOp);
-}
-
-bool HLDataviewPageConfigOpBg::mergeWith(HLConfigModificationOp *previous)
-{
-    auto *other = dynamic_cast<HLDataviewPageConfigOpBg *>(previous);
-    return other && other->m_subOp && m_subOp && m_subOp->mergeWith(*other->m_subOp);
-}
-
-void HLDataviewPageConfigOpBg::execPage(HLConfigDataviewPage *page, AcqError &err)
-{
-    if (m_subOp)
-        m_subOp->exec(*page->appearance()->background(), err);
-}
-
-void HLDataviewPageConfigOpBg::undoPage(HLConfigDataviewPage *page, AcqError &err)
-{
-    if (m_subOp)
-        m_subOp->undo(*page->appearance()->background(), err);
-}
-
 // HLDataviewOpPageBgFinishTrackerBg
 
 HLModificationOpBgFinishTracker *HLDataviewOpPageBgFinishTrackerBg::clone() const
@@ -100,11 +39,7 @@ void HLDataviewOpPageBgFinishTrackerBg::opFinished(HLConfig *target, HLConfigMod
     HLDataviewConfigPanel *panel = configPanel();
     if (!panel)
         return;
-    HLDataviewPageConfigWidget *editor = panel->pageConfig();
-    editor->showAppearance();
-    const auto *bgOp = dynamic_cast<const HLDataviewPageConfigOpBg *>(op);
-    if (bgOp && bgOp->subOp())
-        bgOp->subOp()->wgtUpdater().update(*editor->backgroundEditor(), *bgOp->subOp(), action);
+    panel->pageConfig()->showAppearance();
 }
 
 // HLDataviewPageConfigOpExecBg
@@ -116,19 +51,41 @@ void HLDataviewPageConfigOpExecBg::setEditEnabled(bool editEnabled)
         bg->init(page->appearance()->background(), editEnabled);
     else
         bg->setEditEnabled(editEnabled);
-    bg->setSubOpExecutor(this);
+    bg->setEditHost(this);
 }
 
-bool HLDataviewPageConfigOpExecBg::exec(HLConfigOptionalBackground &, HLOptionalBackgroundConfigSubOp *subOp)
+bool HLDataviewPageConfigOpExecBg::submit(HLOptionalBackgroundConfigSubOp edit)
 {
-    HLConfigDataviewPage *page = m_editor->page();
-    if (!page) {
-        delete subOp;
-        return false;
-    }
-    auto *op = new HLDataviewPageConfigOpBg(HLDataviewOpPageBgFinishTrackerBg(page));
-    op->setSubOp(subOp);
-    return HLConfigModificationTracker::instance()->execute(op);
+    return m_editor->page() && HLEmbeddedEditPage::submit(std::move(edit));
+}
+
+HLDataviewPageConfigOpExecBg::FindValue HLDataviewPageConfigOpExecBg::valueFinder() const
+{
+    const HLDataviewOpPageBgFinishTracker page(m_editor->page());
+    return [page](HLConfig *root, AcqError &err) -> HLConfigOptionalBackground * {
+        HLConfigDataviewPage *found = page.findPage(root, err);
+        return found ? found->appearance()->background() : nullptr;
+    };
+}
+
+HLDataviewPageConfigOpExecBg::FindEditor HLDataviewPageConfigOpExecBg::editorFinder() const
+{
+    const HLDataviewOpPageBgFinishTrackerBg page(m_editor->page());
+    return [page](HLConfig *root, const HLConfigModificationOpAction &action) -> QWidget * {
+        HLDataviewOpPageBgFinishTrackerBg(page).opFinished(root, nullptr, action);
+        HLDataviewConfigPanel *panel = HLDataviewOpPageBgFinishTracker::configPanel();
+        return panel ? panel->pageConfig()->backgroundEditor() : nullptr;
+    };
+}
+
+QString HLDataviewPageConfigOpExecBg::valueName() const
+{
+    return HLDataviewPageConfigWidget::tr("page \"%1\" background").arg(m_editor->page()->title());
+}
+
+HLEditFocusKey HLDataviewPageConfigOpExecBg::focusKey() const
+{
+    return HLEditFocusKey{QString(), m_editor->page()->instanceId().text(), QStringLiteral("dv_page")};
 }
 
 // HLDataviewPageConfigWidget
@@ -207,7 +164,7 @@ HLDataviewPageConfigWidget::~HLDataviewPageConfigWidget()
     HLUiStateWidgetSettings settings(uiStateGroup());
     HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
     // The background editor goes with the form, after the executor it points to.
-    m_bg->setSubOpExecutor(nullptr);
+    m_bg->setEditHost(nullptr);
 }
 
 void HLDataviewPageConfigWidget::retranslateUi()
@@ -276,7 +233,7 @@ void HLDataviewPageConfigWidget::bindBackground()
     if (m_page) {
         m_bg->init(m_page->appearance()->background(), m_bg->isEditEnabled());
     } else {
-        m_bg->bgExecutor()->detach();
+        m_bg->backgroundEditor()->resetConfig();
         m_bg->resetConfig();
     }
 }

@@ -18,33 +18,6 @@ class QGroupBox;
 class QLabel;
 class QTabWidget;
 
-// A change of a page's custom background, from the page editor's background editor: merge key "dv_page" and the
-// change's own, merged only with a change of the same setting of the same page.
-class HLDataviewPageConfigOpBg : public HLDataviewOpPageSpec
-{
-public:
-    explicit HLDataviewPageConfigOpBg(const HLDataviewOpPageBgFinishTracker &tracker);
-    ~HLDataviewPageConfigOpBg() override;
-
-    // Takes ownership of subOp.
-    void setSubOp(HLOptionalBackgroundConfigSubOp *subOp);
-    HLOptionalBackgroundConfigSubOp *subOp() const { return m_subOp.get(); }
-
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override;
-    bool isMergeable() const override;
-    bool canMergeWith(const HLConfigModificationOp *previous) const override;
-    bool mergeWith(HLConfigModificationOp *previous) override;
-
-protected:
-    void execPage(HLConfigDataviewPage *page, AcqError &err) override;
-    void undoPage(HLConfigDataviewPage *page, AcqError &err) override;
-
-private:
-    std::unique_ptr<HLOptionalBackgroundConfigSubOp> m_subOp;
-};
-
 // After an undo or a redo of a background change: the page's "Appearance" tab with the background editor showing
 // the value now in force.
 class HLDataviewOpPageBgFinishTrackerBg : public HLDataviewOpPageBgFinishTracker
@@ -57,21 +30,32 @@ public:
     void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
 };
 
-// Submits the background editor's changes as page operations; drops them while no page is shown.
-class HLDataviewPageConfigOpExecBg final : public HLOptionalBackgroundConfigSubOpExecutor
+// The background editor's host: each change becomes a snapshot edit of the shown page's background, found again by
+// the page's id, named "page \"<title>\" background", merge key "dv_page" and the change's own (so merged only with a
+// change of the same setting of the same page); dropped while no page is shown.
+class HLDataviewPageConfigOpExecBg final : public HLEmbeddedEditPage<HLConfigOptionalBackground>
 {
 public:
     explicit HLDataviewPageConfigOpExecBg(HLDataviewPageConfigWidget *editor)
         : m_editor(editor)
     {}
 
-    // Binds the background editor to the shown page's background with editEnabled and installs this executor.
+    // Binds the background editor to the shown page's background with editEnabled and sets this host.
     void setEditEnabled(bool editEnabled);
-    bool exec(HLConfigOptionalBackground &config, HLOptionalBackgroundConfigSubOp *subOp) override;
+    bool submit(HLOptionalBackgroundConfigSubOp edit) override;
+
+protected:
+    FindValue valueFinder() const override;
+    FindEditor editorFinder() const override;
+    QString valueName() const override;
+    HLEditFocusKey focusKey() const override;
 
 private:
     HLDataviewPageConfigWidget *m_editor;
 };
+
+// A change of a page's custom background.
+using HLDataviewPageConfigOpBg = HLEmbeddedSnapshotOp;
 
 // The current page: its grid of visual elements ("Visual Elements", the layout editor with its tool bar) and its
 // custom background ("Appearance"). The grid's selection goes to the element editor; the tab shown last comes back

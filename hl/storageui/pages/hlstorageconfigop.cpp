@@ -7,15 +7,20 @@
 
 #include <QCoreApplication>
 
-void HLStorageOpBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,
-                                            const HLConfigModificationOpAction &action)
+HLStorageConfigPanel *HLStorageOpBgFinishTracker::showPanel()
 {
     HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
     QWidget *page = pages ? pages->storagePage() : nullptr;
     if (!page)
-        return;
+        return nullptr;
     pages->showPage(page);
-    if (auto *panel = qobject_cast<HLStorageConfigPanel *>(page); panel && m_updater)
+    return qobject_cast<HLStorageConfigPanel *>(page);
+}
+
+void HLStorageOpBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,
+                                            const HLConfigModificationOpAction &action)
+{
+    if (HLStorageConfigPanel *panel = showPanel(); panel && m_updater)
         m_updater(target, panel, op, action);
 }
 

@@ -26,6 +26,8 @@ public:
 
     HLModificationOpBgFinishTracker *clone() const override { return new HLStorageOpBgFinishTracker(m_updater); }
     void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
+    // Shows the configurator's Storage page; null when there is none.
+    static HLStorageConfigPanel *showPanel();
 
 private:
     HLStorageOpWgtUpdater m_updater;

@@ -39,16 +39,6 @@ const LengthInfo &info(HLStorageWriteCtrlLenConfigOp::Length length)
     return infos[int(length)];
 }
 
-void showLength(HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *op,
-                const HLConfigModificationOpAction &action)
-{
-    HLStorageWriteCtrlConfigPage *page = showWriteCtrl(panel);
-    if (auto *lenOp = dynamic_cast<HLStorageWriteCtrlLenConfigOp *>(op)) {
-        HLTimeOptionalLenConfigWidget *editor = (page->*info(lenOp->length()).editor)();
-        editor->setFocus(Qt::OtherFocusReason);
-        lenOp->subOp()->wgtUpdater().update(*editor, *lenOp->subOp(), action);
-    }
-}
 } // namespace
 
 // ---- write on start
@@ -80,44 +70,44 @@ const HLStorageConfigOpWriteEnableOnStart::Property &HLStorageConfigOpWriteEnabl
 
 // ---- lengths
 
-HLStorageWriteCtrlLenConfigOp::HLStorageWriteCtrlLenConfigOp(Length length, HLTimeOptionalLenConfigSubOp *subOp)
-    : HLStorageConfigOp(&showLength)
-    , m_length(length)
-    , m_subOp(subOp)
-{}
-
-HLStorageWriteCtrlLenConfigOp::~HLStorageWriteCtrlLenConfigOp() = default;
-
-QString HLStorageWriteCtrlLenConfigOp::mergeKey() const
+void HLStorageWriteCtrlLenConfigOp::attach(HLStorageWriteCtrlConfigPage *page, bool editEnabled)
 {
-    return QLatin1String(info(m_length).key) + m_subOp->mergeKey();
+    HLTimeOptionalLenConfigWidget *editor = (page->*info(m_length).editor)();
+    editor->setEditHost(this);
+    if (HLConfigStorageWriteCtrl *writeCtrl = page->writeCtrl()) {
+        editor->setConfig((writeCtrl->*info(m_length).config)(), editEnabled);
+    } else {
+        editor->setEditEnabled(false);
+        editor->resetConfig();
+    }
 }
 
-QString HLStorageWriteCtrlLenConfigOp::description() const
+HLStorageWriteCtrlLenConfigOp::FindValue HLStorageWriteCtrlLenConfigOp::valueFinder() const
 {
-    return m_subOp->description(QCoreApplication::translate("HLStorageWriteCtrlConfigPage", info(m_length).text));
+    return [length = m_length](HLConfig *root, AcqError &err) -> HLConfigTimeOptionalLen * {
+        HLConfigStorage *storage = HLStorageConfigOp::storageOf(root, err);
+        return storage ? (storage->writeCtrl()->*info(length).config)() : nullptr;
+    };
 }
 
-bool HLStorageWriteCtrlLenConfigOp::canMergeWith(const HLConfigModificationOp *previous) const
+HLStorageWriteCtrlLenConfigOp::FindEditor HLStorageWriteCtrlLenConfigOp::editorFinder() const
 {
-    auto *earlier = dynamic_cast<const HLStorageWriteCtrlLenConfigOp *>(previous);
-    return earlier && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*earlier->m_subOp);
+    return [length = m_length](HLConfig *, const HLConfigModificationOpAction &) -> QWidget * {
+        HLStorageConfigPanel *panel = HLStorageOpBgFinishTracker::showPanel();
+        if (!panel)
+            return nullptr;
+        HLTimeOptionalLenConfigWidget *editor = (showWriteCtrl(panel)->*info(length).editor)();
+        editor->setFocus(Qt::OtherFocusReason);
+        return editor;
+    };
 }
 
-bool HLStorageWriteCtrlLenConfigOp::mergeWith(HLConfigModificationOp *previous)
+QString HLStorageWriteCtrlLenConfigOp::valueName() const
 {
-    auto *earlier = dynamic_cast<HLStorageWriteCtrlLenConfigOp *>(previous);
-    return earlier && m_subOp->mergeWith(*earlier->m_subOp);
+    return QCoreApplication::translate("HLStorageWriteCtrlConfigPage", info(m_length).text);
 }
 
-void HLStorageWriteCtrlLenConfigOp::exec(HLConfig *target, AcqError &err)
+HLEditFocusKey HLStorageWriteCtrlLenConfigOp::focusKey() const
 {
-    if (HLConfigStorage *storage = storageOf(target, err))
-        m_subOp->exec(*(storage->writeCtrl()->*info(m_length).config)(), err);
-}
-
-void HLStorageWriteCtrlLenConfigOp::undo(HLConfig *target, AcqError &err)
-{
-    if (HLConfigStorage *storage = storageOf(target, err))
-        m_subOp->undo(*(storage->writeCtrl()->*info(m_length).config)(), err);
+    return HLEditFocusKey{QString(), QString(), QLatin1String(info(m_length).key)};
 }

@@ -5,7 +5,7 @@
 #include "hl/storageui/pages/hlstorageconfigop.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
 
-#include <memory>
+class HLStorageWriteCtrlConfigPage;
 
 // "Write on experiment start" on or off; undo and redo show the "Write control" tab and focus its check box.
 class HLStorageConfigOpWriteEnableOnStart : public HLStoragePropertyOp<HLConfigStorageWriteCtrl, bool>
@@ -17,42 +17,39 @@ public:
     static const Property &writeOnStart();
 };
 
-// A sub-operation of one of the three length editors, owned and run on its length (its undo is the
-// sub-operation's). It merges as the sub-operation does, under a key of its own length; undo and redo show the
-// "Write control" tab, focus that editor and hand the rest to the sub-operation's updater.
-class HLStorageWriteCtrlLenConfigOp : public HLStorageConfigOp
+// The host of one of the three length editors: each edit becomes a snapshot edit of its length, merged as the edit
+// says under a key of its own length; undo and redo show the "Write control" tab, focus that editor and run the
+// edit's show on it.
+class HLStorageWriteCtrlLenConfigOp : public HLEmbeddedEditPage<HLConfigTimeOptionalLen>
 {
 public:
     enum class Length { Block, Session, StartDelay };
 
-    // Takes ownership of subOp.
-    HLStorageWriteCtrlLenConfigOp(Length length, HLTimeOptionalLenConfigSubOp *subOp);
-    ~HLStorageWriteCtrlLenConfigOp() override;
-
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
-    bool isMergeable() const override { return m_subOp->isMergeable(); }
-    bool canMergeWith(const HLConfigModificationOp *previous) const override;
-    bool mergeWith(HLConfigModificationOp *previous) override;
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
+    explicit HLStorageWriteCtrlLenConfigOp(Length length)
+        : m_length(length)
+    {}
 
     Length length() const { return m_length; }
-    HLTimeOptionalLenConfigSubOp *subOp() const { return m_subOp.get(); }
+    // Binds the length's editor on page to the length of the page's write control and sets this host on it.
+    void attach(HLStorageWriteCtrlConfigPage *page, bool editEnabled);
+
+protected:
+    FindValue valueFinder() const override;
+    FindEditor editorFinder() const override;
+    QString valueName() const override;
+    HLEditFocusKey focusKey() const override;
 
 private:
     Length m_length;
-    std::unique_ptr<HLTimeOptionalLenConfigSubOp> m_subOp;
 };
 
-// One length's operation, as its editor hands it the sub-operation.
+// One length's host.
 template <HLStorageWriteCtrlLenConfigOp::Length which>
 class HLStorageWriteCtrlLengthOp final : public HLStorageWriteCtrlLenConfigOp
 {
 public:
-    explicit HLStorageWriteCtrlLengthOp(HLTimeOptionalLenConfigSubOp *subOp)
-        : HLStorageWriteCtrlLenConfigOp(which, subOp)
+    HLStorageWriteCtrlLengthOp()
+        : HLStorageWriteCtrlLenConfigOp(which)
     {}
 };
 
@@ -61,5 +58,9 @@ using HLStorageWriteCtrlBlockLenConfigOp = HLStorageWriteCtrlLengthOp<HLStorageW
 using HLStorageWriteCtrlSessionLenConfigOp = HLStorageWriteCtrlLengthOp<HLStorageWriteCtrlLenConfigOp::Length::Session>;
 using HLStorageWriteCtrlStartDelayConfigOp =
     HLStorageWriteCtrlLengthOp<HLStorageWriteCtrlLenConfigOp::Length::StartDelay>;
+using HLStorageWriteCtrlConfigOpExec = HLStorageWriteCtrlLenConfigOp;
+using HLStorageWriteCtrlConfigOpExecBlockLen = HLStorageWriteCtrlBlockLenConfigOp;
+using HLStorageWriteCtrlConfigOpExecSessionLen = HLStorageWriteCtrlSessionLenConfigOp;
+using HLStorageWriteCtrlConfigOpExecStartDelay = HLStorageWriteCtrlStartDelayConfigOp;
 
 #endif // HLSTORAGEWRITECTRLCONFIGOP_H

@@ -14,71 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// One length of the write control: its editor on the page, its length in the settings and its operation.
-template <class Op> class HLStorageWriteCtrlConfigOpExecLen : public HLStorageWriteCtrlConfigOpExec
-{
-public:
-    using Editor = HLTimeOptionalLenConfigWidget *(HLStorageWriteCtrlConfigPage::*)() const;
-    using Length = HLConfigTimeOptionalLen *(HLConfigStorageWriteCtrl::*)() const;
-
-    HLStorageWriteCtrlConfigOpExecLen(HLStorageWriteCtrlConfigPage *page, Editor editor, Length length)
-        : HLStorageWriteCtrlConfigOpExec(page)
-        , m_editor(editor)
-        , m_length(length)
-    {}
-
-    void attach(bool editEnabled) override
-    {
-        HLTimeOptionalLenConfigWidget *editor = (page()->*m_editor)();
-        editor->setSubOpExecutor(this);
-        if (HLConfigStorageWriteCtrl *writeCtrl = page()->writeCtrl()) {
-            editor->setConfig((writeCtrl->*m_length)(), editEnabled);
-        } else {
-            editor->setEditEnabled(false);
-            editor->resetConfig();
-        }
-    }
-
-    bool exec(HLConfigTimeOptionalLen &, HLTimeOptionalLenConfigSubOp *subOp) override
-    {
-        return HLConfigModificationTracker::instance()->execute(new Op(subOp));
-    }
-
-private:
-    Editor m_editor;
-    Length m_length;
-};
-
-class HLStorageWriteCtrlConfigOpExecBlockLen final
-    : public HLStorageWriteCtrlConfigOpExecLen<HLStorageWriteCtrlBlockLenConfigOp>
-{
-public:
-    explicit HLStorageWriteCtrlConfigOpExecBlockLen(HLStorageWriteCtrlConfigPage *page)
-        : HLStorageWriteCtrlConfigOpExecLen(page, &HLStorageWriteCtrlConfigPage::maxBlockLenEditor,
-                                            &HLConfigStorageWriteCtrl::maxBlockLen)
-    {}
-};
-
-class HLStorageWriteCtrlConfigOpExecSessionLen final
-    : public HLStorageWriteCtrlConfigOpExecLen<HLStorageWriteCtrlSessionLenConfigOp>
-{
-public:
-    explicit HLStorageWriteCtrlConfigOpExecSessionLen(HLStorageWriteCtrlConfigPage *page)
-        : HLStorageWriteCtrlConfigOpExecLen(page, &HLStorageWriteCtrlConfigPage::maxSessionLenEditor,
-                                            &HLConfigStorageWriteCtrl::maxSessionLen)
-    {}
-};
-
-class HLStorageWriteCtrlConfigOpExecStartDelay final
-    : public HLStorageWriteCtrlConfigOpExecLen<HLStorageWriteCtrlStartDelayConfigOp>
-{
-public:
-    explicit HLStorageWriteCtrlConfigOpExecStartDelay(HLStorageWriteCtrlConfigPage *page)
-        : HLStorageWriteCtrlConfigOpExecLen(page, &HLStorageWriteCtrlConfigPage::startDelayEditor,
-                                            &HLConfigStorageWriteCtrl::startDelay)
-    {}
-};
-
 HLTimeOptionalLenConfigWidget *makeLenEditor(QWidget *parent, const char *name)
 {
     auto *editor = new HLTimeOptionalLenConfigWidget(parent);
@@ -87,10 +22,6 @@ HLTimeOptionalLenConfigWidget *makeLenEditor(QWidget *parent, const char *name)
     return editor;
 }
 } // namespace
-
-HLStorageWriteCtrlConfigOpExec::HLStorageWriteCtrlConfigOpExec(HLStorageWriteCtrlConfigPage *page)
-    : m_page(page)
-{}
 
 HLStorageWriteCtrlConfigPage::HLStorageWriteCtrlConfigPage(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
@@ -144,17 +75,13 @@ HLStorageWriteCtrlConfigPage::HLStorageWriteCtrlConfigPage(QWidget *parent)
     page->setItem(0, QFormLayout::FieldRole, new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     page->setItem(1, QFormLayout::LabelRole, new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslateUi();
-
-    m_execBlockLen = std::make_unique<HLStorageWriteCtrlConfigOpExecBlockLen>(this);
-    m_execSessionLen = std::make_unique<HLStorageWriteCtrlConfigOpExecSessionLen>(this);
-    m_execStartDelay = std::make_unique<HLStorageWriteCtrlConfigOpExecStartDelay>(this);
 }
 
 HLStorageWriteCtrlConfigPage::~HLStorageWriteCtrlConfigPage()
 {
-    // The editors outlive the executors (they die with the children, after this part of the object).
+    // The editors outlive the hosts (they die with the children, after this part of the object).
     for (HLTimeOptionalLenConfigWidget *editor : {m_maxBlockLen, m_maxSessionLen, m_writeOnStartDelay})
-        editor->setSubOpExecutor(nullptr);
+        editor->setEditHost(nullptr);
 }
 
 HLConfigStorageWriteCtrl *HLStorageWriteCtrlConfigPage::writeCtrl() const
@@ -170,9 +97,9 @@ void HLStorageWriteCtrlConfigPage::setConfig(HLConfig *config, bool editEnabled)
     HLConfigStorage *storage = config ? HLConfigStorage::fromRoot(config) : nullptr;
     const bool edit = editEnabled && storage;
     HLBaseConfigWidget::setConfig(storage ? storage->writeCtrl() : nullptr, edit, false);
-    m_execBlockLen->attach(edit);
-    m_execSessionLen->attach(edit);
-    m_execStartDelay->attach(edit);
+    m_execBlockLen.attach(this, edit);
+    m_execSessionLen.attach(this, edit);
+    m_execStartDelay.attach(this, edit);
     uiUpdate();
     m_writeOnStartEn->setEnabled(edit);
     if (!edit)

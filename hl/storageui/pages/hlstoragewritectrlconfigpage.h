@@ -2,11 +2,11 @@
 #define HLSTORAGEWRITECTRLCONFIGPAGE_H
 
 #include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/storageui/pages/hlstoragewritectrlconfigop.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
 
 #include <QMetaObject>
 
-#include <memory>
 
 class HLConfig;
 class HLConfigStorageWriteCtrl;
@@ -14,23 +14,6 @@ class HLStorageWriteCtrlConfigPage;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-
-// Receives the sub-operations of one length editor of the page and runs each wrapped in that length's storage
-// operation.
-class HLStorageWriteCtrlConfigOpExec : public HLTimeOptionalLenConfigSubOpExecutor
-{
-public:
-    explicit HLStorageWriteCtrlConfigOpExec(HLStorageWriteCtrlConfigPage *page);
-
-    // Binds the length's editor to the length of the page's write control and installs this executor on it.
-    virtual void attach(bool editEnabled) = 0;
-
-protected:
-    HLStorageWriteCtrlConfigPage *page() const { return m_page; }
-
-private:
-    HLStorageWriteCtrlConfigPage *m_page;
-};
 
 // The "Write control" tab: storage writing with the experiment start and its delay, the maximum lengths of a block
 // and of the whole session. Without editing the check box is disabled and the length editors only show. GUI
@@ -72,9 +55,9 @@ private:
     QLabel *m_label3;
     HLTimeOptionalLenConfigWidget *m_maxSessionLen;
 
-    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execBlockLen;
-    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execSessionLen;
-    std::unique_ptr<HLStorageWriteCtrlConfigOpExec> m_execStartDelay;
+    HLStorageWriteCtrlBlockLenConfigOp m_execBlockLen;
+    HLStorageWriteCtrlSessionLenConfigOp m_execSessionLen;
+    HLStorageWriteCtrlStartDelayConfigOp m_execStartDelay;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -14,134 +14,71 @@
 
 // ---- event reference change
 
-HLEventTextSelectorConfigSubOpChangeEventsRef::HLEventTextSelectorConfigSubOpChangeEventsRef(
-    HLChannelsRefChangeJson *change)
-    : m_change(change)
-{}
-
-QString HLEventTextSelectorConfigSubOpChangeEventsRef::mergeKey() const
-{
-    return QStringLiteral("text_evt_ref");
-}
-
-QString HLEventTextSelectorConfigSubOpChangeEventsRef::description(const QString &parentName) const
-{
-    return tr("Change %1 text variants event reference config").arg(parentName);
-}
-
-bool HLEventTextSelectorConfigSubOpChangeEventsRef::hasEffect() const
-{
-    return m_change && m_change->before != m_change->after;
-}
-
-void HLEventTextSelectorConfigSubOpChangeEventsRef::apply(HLConfigEventText &config, bool after, AcqError &err)
+namespace {
+HLConfigInput *selectorInput(HLConfigEventText &config, AcqError &err)
 {
     HLConfigInput *input = config.selector() ? config.selector()->selectorInput() : nullptr;
-    if (!input || !m_change) {
+    if (!input)
         err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    AcqError built = AcqError::success();
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), built)
-                                                   : m_change->beforeRef(input->candidatesRef(), built));
-    if (!built.isSuccess()) {
-        err.keepFirst(built);
-        return;
-    }
-    input->setChannelsRef(ref.release());
+    return input;
 }
+} // namespace
 
-void HLEventTextSelectorConfigSubOpChangeEventsRef::exec(HLConfigEventText &config, AcqError &err)
+HLEventTextSelectorConfigSubOpChangeEventsRef::HLEventTextSelectorConfigSubOpChangeEventsRef(
+    const HLChannelsRefChangeJson &change)
 {
-    apply(config, true, err);
-}
-
-void HLEventTextSelectorConfigSubOpChangeEventsRef::undo(HLConfigEventText &config, AcqError &err)
-{
-    apply(config, false, err);
-}
-
-const HLEventTextSelectorConfigWidgetOpFinishUpdater &HLEventTextSelectorConfigSubOpChangeEventsRef::wgtUpdater() const
-{
-    class HLEventTextSelectorConfigWidgetOpFinishUpdaterEventsRef final
-        : public HLEventTextSelectorConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(HLEventTextSelectorConfigWidget &widget, const HLEventTextSelectorConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.eventsSelector()->variantBox()->setFocus(Qt::OtherFocusReason);
-        }
+    key = QStringLiteral("text_evt_ref");
+    describe = [](const QString &name, const std::any &) {
+        return HLEventTextSelectorConfigWidget::tr("Change %1 text variants event reference config").arg(name);
     };
-    static const HLEventTextSelectorConfigWidgetOpFinishUpdaterEventsRef updater;
-    return updater;
+    apply = [change](HLConfigEventText &config, AcqError &err) {
+        HLConfigInput *input = selectorInput(config, err);
+        if (!input)
+            return;
+        AcqError built = AcqError::success();
+        std::unique_ptr<HLConfigChannelsRef> ref(change.afterRef(input->candidatesRef(), built));
+        if (!built.isSuccess()) {
+            err.keepFirst(built);
+            return;
+        }
+        input->setChannelsRef(ref.release());
+    };
+    record = [](HLConfigEventText &config, AcqError &err) { return HLEmbeddedPart(selectorInput(config, err)); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLEventTextSelectorConfigWidget &>(widget).eventsSelector()->variantBox()->setFocus(
+            Qt::OtherFocusReason);
+    };
+    changes = change.before != change.after;
 }
 
 // ---- text of one variant
 
-HLEventTextSelectorConfigOpTextVariant::HLEventTextSelectorConfigOpTextVariant(HLTextLineValueConfigSubOp *child,
-                                                                               const QString &chKey,
-                                                                               const QString &chName)
-    : HLConfigModificationSubOpProxy(child)
-    , m_chKey(chKey)
-    , m_chName(chName)
-{}
-
-bool HLEventTextSelectorConfigOpTextVariant::variantExists(const HLConfigEventText &config, AcqError &err) const
-{
-    // Without its event channel's setting the key would lead to the default text.
-    if (m_chKey.isEmpty() || (config.selector() && config.selector()->findByChannelKey(m_chKey)))
-        return true;
-    err.keepFirst(HLErrors::objectNotFound(m_chName));
-    return false;
-}
-
-void HLEventTextSelectorConfigOpTextVariant::exec(HLConfigEventText &config, AcqError &err)
-{
-    if (variantExists(config, err))
-        HLConfigModificationSubOpProxy::exec(config, err);
-}
-
-void HLEventTextSelectorConfigOpTextVariant::undo(HLConfigEventText &config, AcqError &err)
-{
-    if (variantExists(config, err))
-        HLConfigModificationSubOpProxy::undo(config, err);
-}
-
-QString HLEventTextSelectorConfigOpTextVariant::keyPrefix() const
-{
-    return QStringLiteral("evt_text_") + m_chKey;
-}
-
-QString HLEventTextSelectorConfigOpTextVariant::childName(const QString &parentName) const
-{
-    if (m_chKey.isEmpty())
-        return tr("%1 default").arg(parentName);
-    return tr("%1 event '%2'").arg(parentName, m_chName);
-}
-
-HLConfigTextValue &HLEventTextSelectorConfigOpTextVariant::childConfig(HLConfigEventText &config) const
-{
-    return *config.textVariant(m_chKey);
-}
-
-HLTextLineValueConfigWidget *HLEventTextSelectorConfigOpTextVariant::childWidget(
-    HLEventTextSelectorConfigWidget &widget) const
-{
-    widget.selectVariant(m_chKey);
-    return widget.textEditor();
-}
-
-HLEventTextSelectorConfigOpExecTextVariantValue::HLEventTextSelectorConfigOpExecTextVariantValue(
-    HLEventTextSelectorConfigWidget *widget)
-    : m_widget(widget)
-{}
-
-bool HLEventTextSelectorConfigOpExecTextVariantValue::exec(HLConfigTextValue &, HLTextLineValueConfigSubOp *subOp)
+bool HLEventTextSelectorConfigOpExecTextVariantValue::submit(HLTextLineValueConfigSubOp edit)
 {
     const HLConfigChannel *ev = m_widget->currentEventChannel();
-    return m_widget->execSubOp(new HLEventTextSelectorConfigOpTextVariant(
-        subOp, ev ? ev->configKey() : QString(), ev ? ev->displayFullName() : QString()));
+    const QString chKey = ev ? ev->configKey() : QString();
+    const QString chName = ev ? ev->displayFullName() : QString();
+    HLEventTextSelectorConfigOpTextVariant variant(
+        m_widget, QStringLiteral("evt_text_") + chKey,
+        [chKey, chName](const QString &parentName) {
+            if (chKey.isEmpty())
+                return HLEventTextSelectorConfigWidget::tr("%1 default").arg(parentName);
+            return HLEventTextSelectorConfigWidget::tr("%1 event '%2'").arg(parentName, chName);
+        },
+        [chKey, chName](HLConfigEventText &config, AcqError &err) -> HLConfigTextValue * {
+            // Without its event channel's setting the key would lead to the default text.
+            if (!chKey.isEmpty() && !(config.selector() && config.selector()->findByChannelKey(chKey))) {
+                err.keepFirst(HLErrors::objectNotFound(chName));
+                return nullptr;
+            }
+            return config.textVariant(chKey);
+        },
+        [chKey](QWidget &widget) -> QWidget * {
+            auto &selector = static_cast<HLEventTextSelectorConfigWidget &>(widget);
+            selector.selectVariant(chKey);
+            return selector.textEditor();
+        });
+    return variant.submit(std::move(edit));
 }
 
 // ---- editor
@@ -188,7 +125,7 @@ void HLEventTextSelectorConfigWidget::setTextSelectorConfig(HLConfigEventText *c
     disconnect(m_eventConnection);
     setConfig(cfg, editEnabled, false);
     setEditEnabled(editEnabled);
-    m_text->setSubOpExecutor(m_textExecutor.get());
+    m_text->setEditHost(m_textExecutor.get());
     m_evtSelector->setSelectorConfig(cfg ? cfg->selector() : nullptr, this, editEnabled);
     if (cfg)
         m_text->setConfig(cfg->defaultText(), editEnabled);
@@ -219,7 +156,8 @@ bool HLEventTextSelectorConfigWidget::execRefChange(HLConfigInput *, HLChannelsR
         delete change;
         return false;
     }
-    return execSubOp(new HLEventTextSelectorConfigSubOpChangeEventsRef(change));
+    const std::unique_ptr<HLChannelsRefChangeJson> owned(change);
+    return submitEdit(HLEventTextSelectorConfigSubOpChangeEventsRef(*change));
 }
 
 void HLEventTextSelectorConfigWidget::retranslateUi()

@@ -6,101 +6,41 @@
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
 HLOptionalValueConfigSubOpSetEnabled::HLOptionalValueConfigSubOpSetEnabled(bool oldEnabled, bool newEnabled)
-    : m_old(oldEnabled)
-    , m_new(newEnabled)
-{}
-
-QString HLOptionalValueConfigSubOpSetEnabled::mergeKey() const
 {
-    return QStringLiteral("num_optval_en");
-}
-
-QString HLOptionalValueConfigSubOpSetEnabled::description(const QString &parentName) const
-{
-    return QStringLiteral("%2 %1").arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLOptionalValueConfigSubOpSetEnabled::exec(HLConfigOptionalValue &config, AcqError &)
-{
-    config.setEnabled(m_new);
-}
-
-void HLOptionalValueConfigSubOpSetEnabled::undo(HLConfigOptionalValue &config, AcqError &)
-{
-    config.setEnabled(m_old);
-}
-
-const HLOptionalValueConfigWidgetFinishUpdater &HLOptionalValueConfigSubOpSetEnabled::wgtUpdater() const
-{
-    class HLOptionalValueConfigWidgetFinishUpdaterEn final : public HLOptionalValueConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLOptionalValueConfigWidget &widget, const HLOptionalValueConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.enabledBox()->setFocus(Qt::OtherFocusReason);
-        }
+    key = QStringLiteral("num_optval_en");
+    describe = [newEnabled](const QString &name, const std::any &) {
+        return QStringLiteral("%2 %1").arg(name, HLConfigModificationOpsTextHelpers::enableText(newEnabled));
     };
-    static const HLOptionalValueConfigWidgetFinishUpdaterEn updater;
-    return updater;
+    apply = [newEnabled](HLConfigOptionalValue &value, AcqError &) { value.setEnabled(newEnabled); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLOptionalValueConfigWidget &>(widget).enabledBox()->setFocus(Qt::OtherFocusReason);
+    };
+    changes = oldEnabled != newEnabled;
 }
 
 HLOptionalValueConfigSubOpSetValue::HLOptionalValueConfigSubOpSetValue(double oldValue, double newValue,
                                                                        const Acq::Unit *baseUnit, const Acq::Unit *unit)
-    : m_old(oldValue)
-    , m_new(newValue)
-    , m_baseUnit(baseUnit)
-    , m_unit(unit)
-{}
-
-QString HLOptionalValueConfigSubOpSetValue::mergeKey() const
 {
-    return QStringLiteral("num_optval_val");
-}
-
-QString HLOptionalValueConfigSubOpSetValue::description(const QString &parentName) const
-{
-    // The values are kept in the base unit but read in the unit the user typed them in.
-    const bool convert = m_baseUnit && m_unit && Acq::Unit::isConvertible(*m_baseUnit, *m_unit);
-    const double oldShown = convert ? Acq::Unit::convert(m_old, *m_baseUnit, *m_unit) : m_old;
-    const double newShown = convert ? Acq::Unit::convert(m_new, *m_baseUnit, *m_unit) : m_new;
-    return tr("Change %1 value from %2 to %3 %4")
-        .arg(parentName, QString::number(oldShown, 'g'), QString::number(newShown, 'g'),
-             m_unit ? m_unit->symbol() : QString());
-}
-
-bool HLOptionalValueConfigSubOpSetValue::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLOptionalValueConfigSubOpSetValue::exec(HLConfigOptionalValue &config, AcqError &)
-{
-    config.setValue(m_new);
-}
-
-void HLOptionalValueConfigSubOpSetValue::undo(HLConfigOptionalValue &config, AcqError &)
-{
-    config.setValue(m_old);
-}
-
-const HLOptionalValueConfigWidgetFinishUpdater &HLOptionalValueConfigSubOpSetValue::wgtUpdater() const
-{
-    class HLOptionalValueConfigWidgetFinishUpdaterValue final : public HLOptionalValueConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLOptionalValueConfigWidget &widget, const HLOptionalValueConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.valueEdit()->setFocusToValue();
-        }
+    key = QStringLiteral("num_optval_val");
+    describe = [oldValue, newValue, baseUnit, unit](const QString &name, const std::any &) {
+        // The values are kept in the base unit but read in the unit the user typed them in.
+        const bool convert = baseUnit && unit && Acq::Unit::isConvertible(*baseUnit, *unit);
+        const double oldShown = convert ? Acq::Unit::convert(oldValue, *baseUnit, *unit) : oldValue;
+        const double newShown = convert ? Acq::Unit::convert(newValue, *baseUnit, *unit) : newValue;
+        return QCoreApplication::translate("HLOptionalValueConfigSubOpSetValue", "Change %1 value from %2 to %3 %4")
+            .arg(name, QString::number(oldShown, 'g'), QString::number(newShown, 'g'),
+                 unit ? unit->symbol() : QString());
     };
-    static const HLOptionalValueConfigWidgetFinishUpdaterValue updater;
-    return updater;
+    apply = [newValue](HLConfigOptionalValue &value, AcqError &) { value.setValue(newValue); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLOptionalValueConfigWidget &>(widget).valueEdit()->setFocusToValue();
+    };
+    changes = !Acq::fuzzyEqual(oldValue, newValue);
 }
 
 HLOptionalValueConfigWidget::HLOptionalValueConfigWidget(QWidget *parent)
@@ -151,13 +91,13 @@ void HLOptionalValueConfigWidget::setValueEnabled()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLOptionalValueConfigSubOpSetEnabled(valueConfig()->isEnabled(), m_en->isChecked()));
+    submitEdit(HLOptionalValueConfigSubOpSetEnabled(valueConfig()->isEnabled(), m_en->isChecked()));
 }
 
 void HLOptionalValueConfigWidget::setValue()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLOptionalValueConfigSubOpSetValue(valueConfig()->value(), m_value->value(), m_value->baseUnit(),
-                                                     m_value->unit()));
+    submitEdit(HLOptionalValueConfigSubOpSetValue(valueConfig()->value(), m_value->value(), m_value->baseUnit(),
+                                                  m_value->unit()));
 }

@@ -3,74 +3,36 @@
 
 #include "hl/config/values/hlconfigoptionalvalue.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
-
-#include <QCoreApplication>
+#include "hl/edit/hlembeddededit.h"
 
 class HLMultiUnitValueEdit;
-class HLOptionalValueConfigWidget;
-class HLOptionalValueConfigSubOp;
 class QCheckBox;
 namespace Acq {
 class Unit;
 }
 
-using HLOptionalValueConfigWidgetFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLOptionalValueConfigSubOp, HLOptionalValueConfigWidget>;
+// The optional value editor's edits, handed to its host.
+using HLOptionalValueConfigSubOp = HLEmbeddedEdit<HLConfigOptionalValue>;
+using HLOptionalValueConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigOptionalValue>;
+using HLOptionalValueConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigOptionalValue>;
+using HLOptionalValueConfigWidgetFinishUpdater = HLOptionalValueConfigSubOp::Show;
 
-class HLOptionalValueConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigOptionalValue, HLOptionalValueConfigWidgetFinishUpdater,
-                                       HLOptionalValueConfigSubOp>
-{};
-
-using HLOptionalValueConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLOptionalValueConfigSubOp, HLConfigOptionalValue>;
-using HLOptionalValueConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLOptionalValueConfigSubOp, HLConfigOptionalValue>;
-
-class HLOptionalValueConfigSubOpSetEnabled final : public HLOptionalValueConfigSubOp
+struct HLOptionalValueConfigSubOpSetEnabled : HLOptionalValueConfigSubOp
 {
-public:
     HLOptionalValueConfigSubOpSetEnabled(bool oldEnabled, bool newEnabled);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigOptionalValue &config, AcqError &err) override;
-    void undo(HLConfigOptionalValue &config, AcqError &err) override;
-    const HLOptionalValueConfigWidgetFinishUpdater &wgtUpdater() const override;
-
-private:
-    bool m_old;
-    bool m_new;
 };
 
-class HLOptionalValueConfigSubOpSetValue final : public HLOptionalValueConfigSubOp
+// Values in baseUnit. unit: the unit shown in the value edit; the description gives both values in it. Either unit
+// may be null: the description then shows the values as they are.
+struct HLOptionalValueConfigSubOpSetValue : HLOptionalValueConfigSubOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLOptionalValueConfigSubOpSetValue)
-public:
-    // Values in baseUnit. unit: the unit shown in the value edit; the description gives both values in it. Either
-    // unit may be null: the description then shows the values as they are.
     HLOptionalValueConfigSubOpSetValue(double oldValue, double newValue, const Acq::Unit *baseUnit,
                                        const Acq::Unit *unit);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigOptionalValue &config, AcqError &err) override;
-    void undo(HLConfigOptionalValue &config, AcqError &err) override;
-    const HLOptionalValueConfigWidgetFinishUpdater &wgtUpdater() const override;
-
-private:
-    double m_old;
-    double m_new;
-    const Acq::Unit *m_baseUnit;
-    const Acq::Unit *m_unit;
 };
 
 // An enable box and a number with a unit. The owner sets the units of valueEdit().
 class HLOptionalValueConfigWidget : public HLBaseConfigWidget,
-                                    public HLConfigSubOpWidget<HLOptionalValueConfigSubOp, HLConfigOptionalValue>
+                                    public HLEmbeddedEditor<HLConfigOptionalValue>
 {
     Q_OBJECT
 public:
@@ -89,7 +51,7 @@ public slots:
     void setValue();
 
 protected:
-    HLConfigOptionalValue *subOpConfig() const override { return valueConfig(); }
+    HLConfigOptionalValue *editedValue() const override { return valueConfig(); }
 
 private:
     HLMultiUnitValueEdit *m_value;

@@ -17,228 +17,89 @@ HLSetpointConditionTypeConfigBox::HLSetpointConditionTypeConfigBox(QWidget *pare
 
 HLConfigSetpointConditionConfigSubOpSetType::HLConfigSetpointConditionConfigSubOpSetType(
     const HLConfigSetpointCondition &config, const HLConfigSetpointConditionType &type)
-    : m_old(&config.type())
-    , m_new(&type)
-{}
-
-QString HLConfigSetpointConditionConfigSubOpSetType::mergeKey() const
 {
-    return QStringLiteral("sp_cond_type");
+    const HLConfigSetpointConditionType *oldType = &config.type();
+    const HLConfigSetpointConditionType *newType = &type;
+    key = QStringLiteral("sp_cond_type");
+    describe = [oldType, newType](const QString &name, const std::any &) {
+        return HLSetpointConditionConfigWidget::tr("Change %1 condition type from '%2' to '%3'")
+            .arg(name, oldType->displayName(), newType->displayName());
+    };
+    apply = [newType](HLConfigSetpointCondition &condition, AcqError &) { condition.setType(*newType); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLSetpointConditionConfigWidget &>(widget).typeBox()->setFocus(Qt::OtherFocusReason);
+    };
+    changes = oldType != newType;
 }
 
-QString HLConfigSetpointConditionConfigSubOpSetType::description(const QString &parentName) const
+HLSetpointConditionConfigSubOpNumber::HLSetpointConditionConfigSubOpNumber(const QString &numberKey, const char *text,
+                                                                           double oldValue, double newValue,
+                                                                           Setter set, Field field)
 {
-    return tr("Change %1 condition type from '%2' to '%3'").arg(parentName, m_old->displayName(), m_new->displayName());
-}
-
-void HLConfigSetpointConditionConfigSubOpSetType::exec(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setType(*m_new);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetType::undo(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setType(*m_old);
-}
-
-namespace {
-// Focuses one field of the condition editor after an undo or a redo.
-template <QWidget *(*Field)(const HLSetpointConditionConfigWidget &)>
-class HLSetpointConditionConfigWidgetOpFinishUpdaterField final : public HLSetpointConditionConfigWidgetOpFinishUpdater
-{
-public:
-    void update(HLSetpointConditionConfigWidget &widget, const HLSetpointConditionConfigSubOp &,
-                const HLConfigModificationOpAction &) const override
-    {
-        Field(widget)->setFocus(Qt::OtherFocusReason);
-    }
-};
-
-QWidget *typeField(const HLSetpointConditionConfigWidget &w)
-{
-    return w.typeBox();
-}
-QWidget *upperField(const HLSetpointConditionConfigWidget &w)
-{
-    return w.upperThresholdBox();
-}
-QWidget *lowerField(const HLSetpointConditionConfigWidget &w)
-{
-    return w.lowerThresholdBox();
-}
-QWidget *hystField(const HLSetpointConditionConfigWidget &w)
-{
-    return w.hystBox();
-}
-
-using HLSetpointConditionConfigWidgetOpFinishUpdaterType =
-    HLSetpointConditionConfigWidgetOpFinishUpdaterField<typeField>;
-using HLSetpointConditionConfigWidgetOpFinishUpdaterUpperThreshold =
-    HLSetpointConditionConfigWidgetOpFinishUpdaterField<upperField>;
-using HLSetpointConditionConfigWidgetOpFinishUpdaterLowerThreshold =
-    HLSetpointConditionConfigWidgetOpFinishUpdaterField<lowerField>;
-using HLSetpointConditionConfigWidgetOpFinishUpdaterHyst =
-    HLSetpointConditionConfigWidgetOpFinishUpdaterField<hystField>;
-} // namespace
-
-const HLSetpointConditionConfigWidgetOpFinishUpdater &HLConfigSetpointConditionConfigSubOpSetType::wgtUpdater() const
-{
-    static const HLSetpointConditionConfigWidgetOpFinishUpdaterType updater;
-    return updater;
-}
-
-HLSetpointConditionConfigSubOpNumber::HLSetpointConditionConfigSubOpNumber(double oldValue, double newValue)
-    : m_old(oldValue)
-    , m_new(newValue)
-{}
-
-bool HLSetpointConditionConfigSubOpNumber::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-QString HLSetpointConditionConfigSubOpNumber::numberText(const QString &text, const QString &parentName) const
-{
-    const QLocale locale = QTranslationSwitch::instance()->locale();
-    return text.arg(parentName, locale.toString(m_old, 'g', 6), locale.toString(m_new, 'g', 6));
+    key = numberKey;
+    describe = [text, oldValue, newValue](const QString &name, const std::any &) {
+        const QLocale locale = QTranslationSwitch::instance()->locale();
+        return HLSetpointConditionConfigWidget::tr(text).arg(name, locale.toString(oldValue, 'g', 6),
+                                                             locale.toString(newValue, 'g', 6));
+    };
+    apply = [set, newValue](HLConfigSetpointCondition &condition, AcqError &) { (condition.*set)(newValue); };
+    show = [field](QWidget &widget, const HLConfigModificationOpAction &) {
+        (static_cast<HLSetpointConditionConfigWidget &>(widget).*field)()->setFocus(Qt::OtherFocusReason);
+    };
+    changes = !Acq::fuzzyEqual(oldValue, newValue);
 }
 
 HLConfigSetpointConditionConfigSubOpSetUpperThreshold::HLConfigSetpointConditionConfigSubOpSetUpperThreshold(
     const HLConfigSetpointCondition &config, double value)
-    : HLSetpointConditionConfigSubOpNumber(config.upperThreshold(), value)
+    : HLSetpointConditionConfigSubOpNumber(QStringLiteral("sp_upper_thresh"),
+                                           QT_TRANSLATE_NOOP("HLSetpointConditionConfigWidget",
+                                                             "Change %1 upper threshold from %2 to %3"),
+                                           config.upperThreshold(), value,
+                                           &HLConfigSetpointCondition::setUpperThreshold,
+                                           &HLSetpointConditionConfigWidget::upperThresholdBox)
 {}
-
-QString HLConfigSetpointConditionConfigSubOpSetUpperThreshold::mergeKey() const
-{
-    return QStringLiteral("sp_upper_thresh");
-}
-
-QString HLConfigSetpointConditionConfigSubOpSetUpperThreshold::description(const QString &parentName) const
-{
-    return numberText(tr("Change %1 upper threshold from %2 to %3"), parentName);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetUpperThreshold::exec(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setUpperThreshold(m_new);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetUpperThreshold::undo(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setUpperThreshold(m_old);
-}
-
-const HLSetpointConditionConfigWidgetOpFinishUpdater &
-HLConfigSetpointConditionConfigSubOpSetUpperThreshold::wgtUpdater() const
-{
-    static const HLSetpointConditionConfigWidgetOpFinishUpdaterUpperThreshold updater;
-    return updater;
-}
 
 HLConfigSetpointConditionConfigSubOpSetLowerThreshold::HLConfigSetpointConditionConfigSubOpSetLowerThreshold(
     const HLConfigSetpointCondition &config, double value)
-    : HLSetpointConditionConfigSubOpNumber(config.lowerThreshold(), value)
+    : HLSetpointConditionConfigSubOpNumber(QStringLiteral("sp_lower_thresh"),
+                                           QT_TRANSLATE_NOOP("HLSetpointConditionConfigWidget",
+                                                             "Change %1 lower threshold from %2 to %3"),
+                                           config.lowerThreshold(), value,
+                                           &HLConfigSetpointCondition::setLowerThreshold,
+                                           &HLSetpointConditionConfigWidget::lowerThresholdBox)
 {}
-
-QString HLConfigSetpointConditionConfigSubOpSetLowerThreshold::mergeKey() const
-{
-    return QStringLiteral("sp_lower_thresh");
-}
-
-QString HLConfigSetpointConditionConfigSubOpSetLowerThreshold::description(const QString &parentName) const
-{
-    return numberText(tr("Change %1 lower threshold from %2 to %3"), parentName);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetLowerThreshold::exec(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setLowerThreshold(m_new);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetLowerThreshold::undo(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setLowerThreshold(m_old);
-}
-
-const HLSetpointConditionConfigWidgetOpFinishUpdater &
-HLConfigSetpointConditionConfigSubOpSetLowerThreshold::wgtUpdater() const
-{
-    static const HLSetpointConditionConfigWidgetOpFinishUpdaterLowerThreshold updater;
-    return updater;
-}
 
 HLConfigSetpointConditionConfigSubOpSetHyst::HLConfigSetpointConditionConfigSubOpSetHyst(
     const HLConfigSetpointCondition &config, double value)
-    : HLSetpointConditionConfigSubOpNumber(config.hyst(), value)
+    : HLSetpointConditionConfigSubOpNumber(
+          QStringLiteral("sp_hyst"),
+          QT_TRANSLATE_NOOP("HLSetpointConditionConfigWidget", "Change %1 hysteresis from %2 to %3"), config.hyst(),
+          value, &HLConfigSetpointCondition::setHyst, &HLSetpointConditionConfigWidget::hystBox)
 {}
-
-QString HLConfigSetpointConditionConfigSubOpSetHyst::mergeKey() const
-{
-    return QStringLiteral("sp_hyst");
-}
-
-QString HLConfigSetpointConditionConfigSubOpSetHyst::description(const QString &parentName) const
-{
-    return numberText(tr("Change %1 hysteresis from %2 to %3"), parentName);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetHyst::exec(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setHyst(m_new);
-}
-
-void HLConfigSetpointConditionConfigSubOpSetHyst::undo(HLConfigSetpointCondition &config, AcqError &)
-{
-    config.setHyst(m_old);
-}
-
-const HLSetpointConditionConfigWidgetOpFinishUpdater &HLConfigSetpointConditionConfigSubOpSetHyst::wgtUpdater() const
-{
-    static const HLSetpointConditionConfigWidgetOpFinishUpdaterHyst updater;
-    return updater;
-}
-
-HLSetpointConditionOpDelayTime::HLSetpointConditionOpDelayTime(HLTimeOptionalLenConfigSubOp *child, bool activation)
-    : HLConfigModificationSubOpProxy(child)
-    , m_activation(activation)
-{}
-
-QString HLSetpointConditionOpDelayTime::childName(const QString &parentName) const
-{
-    return tr("%1 %2 delay").arg(m_activation ? tr("activation") : tr("deactivation"), parentName);
-}
-
-HLConfigTimeOptionalLen &HLSetpointConditionOpDelayTime::childConfig(HLConfigSetpointCondition &config) const
-{
-    return m_activation ? *config.activateDelay() : *config.deactivateDelay();
-}
-
-HLTimeOptionalLenConfigWidget *
-HLSetpointConditionOpDelayTime::childWidget(HLSetpointConditionConfigWidget &widget) const
-{
-    HLTimeOptionalLenConfigWidget *editor =
-        m_activation ? widget.activationDelayEditor() : widget.deactivationDelayEditor();
-    editor->setFocus(Qt::OtherFocusReason);
-    return editor;
-}
-
-void HLSetpointConditionConfigOpExecDelay::bindChild(bool editEnabled)
-{
-    HLConfigSetpointCondition *condition = m_owner->conditionConfig();
-    if (!condition)
-        return;
-    HLTimeOptionalLenConfigWidget *editor =
-        m_activation ? m_owner->activationDelayEditor() : m_owner->deactivationDelayEditor();
-    editor->setConfig(m_activation ? condition->activateDelay() : condition->deactivateDelay(), editEnabled);
-    editor->setSubOpExecutor(this);
-}
-
-bool HLSetpointConditionConfigOpExecDelay::exec(HLConfigTimeOptionalLen &, HLTimeOptionalLenConfigSubOp *subOp)
-{
-    return m_owner->execSubOp(new HLSetpointConditionOpDelayTime(subOp, m_activation));
-}
 
 namespace {
+HLSetpointConditionOpDelayTime delayHost(HLSetpointConditionConfigWidget *owner, bool activation)
+{
+    return HLSetpointConditionOpDelayTime(
+        owner, QStringLiteral("sp_delaytime_"),
+        [activation](const QString &parentName) {
+            return HLSetpointConditionConfigWidget::tr("%1 %2 delay")
+                .arg(activation ? HLSetpointConditionConfigWidget::tr("activation")
+                                : HLSetpointConditionConfigWidget::tr("deactivation"),
+                     parentName);
+        },
+        [activation](HLConfigSetpointCondition &condition, AcqError &) {
+            return activation ? condition.activateDelay() : condition.deactivateDelay();
+        },
+        [activation](QWidget &w) -> QWidget * {
+            auto &condition = static_cast<HLSetpointConditionConfigWidget &>(w);
+            HLTimeOptionalLenConfigWidget *editor =
+                activation ? condition.activationDelayEditor() : condition.deactivationDelayEditor();
+            editor->setFocus(Qt::OtherFocusReason);
+            return editor;
+        });
+}
+
 HLDoubleSpinBox *numberBox(QWidget *parent, const char *name, int decimals)
 {
     auto *box = new HLDoubleSpinBox(parent);
@@ -251,6 +112,8 @@ HLDoubleSpinBox *numberBox(QWidget *parent, const char *name, int decimals)
 
 HLSetpointConditionConfigWidget::HLSetpointConditionConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
+    , m_activationExec(delayHost(this, true))
+    , m_deactivationExec(delayHost(this, false))
 {
     setObjectName(QStringLiteral("HLSetpointConditionConfigWidget"));
     resize(250, 167);
@@ -276,8 +139,6 @@ HLSetpointConditionConfigWidget::HLSetpointConditionConfigWidget(QWidget *parent
         m_form->addRow(m_labels[i], fields[i]);
     retranslateUi();
 
-    m_activationExec.reset(new HLSetpointConditionConfigOpExecDelay(this, true));
-    m_deactivationExec.reset(new HLSetpointConditionConfigOpExecDelay(this, false));
     connect(m_type, &HLComboBox::currentItemChanged, this, &HLSetpointConditionConfigWidget::setConditionType);
     connect(m_upper, &HLDoubleSpinBox::currentNumberChanged, this, &HLSetpointConditionConfigWidget::setUpperThreshold);
     connect(m_lower, &HLDoubleSpinBox::currentNumberChanged, this, &HLSetpointConditionConfigWidget::setLowerThreshold);
@@ -290,8 +151,12 @@ HLSetpointConditionConfigWidget::~HLSetpointConditionConfigWidget() = default;
 void HLSetpointConditionConfigWidget::setConfig(HLConfigSetpointCondition *config, bool editEnabled)
 {
     HLBaseConfigWidget::setConfig(config, editEnabled, false);
-    m_activationExec->bindChild(editEnabled);
-    m_deactivationExec->bindChild(editEnabled);
+    if (config) {
+        m_activationDelay->setConfig(config->activateDelay(), editEnabled);
+        m_activationDelay->setEditHost(&m_activationExec);
+        m_deactivationDelay->setConfig(config->deactivateDelay(), editEnabled);
+        m_deactivationDelay->setEditHost(&m_deactivationExec);
+    }
     uiUpdate();
 }
 
@@ -377,7 +242,7 @@ void HLSetpointConditionConfigWidget::setConditionType()
     if (!modifyAllowed())
         return;
     if (const HLConfigSetpointConditionType *type = m_type->value())
-        execSubOp(new HLConfigSetpointConditionConfigSubOpSetType(*conditionConfig(), *type));
+        submitEdit(HLConfigSetpointConditionConfigSubOpSetType(*conditionConfig(), *type));
     updateCondUiState();
 }
 
@@ -385,19 +250,19 @@ void HLSetpointConditionConfigWidget::setUpperThreshold()
 {
     if (!modifyAllowed() || m_applyingDescr)
         return;
-    execSubOp(new HLConfigSetpointConditionConfigSubOpSetUpperThreshold(*conditionConfig(), m_upper->value()));
+    submitEdit(HLConfigSetpointConditionConfigSubOpSetUpperThreshold(*conditionConfig(), m_upper->value()));
 }
 
 void HLSetpointConditionConfigWidget::setLowerThreshold()
 {
     if (!modifyAllowed() || m_applyingDescr)
         return;
-    execSubOp(new HLConfigSetpointConditionConfigSubOpSetLowerThreshold(*conditionConfig(), m_lower->value()));
+    submitEdit(HLConfigSetpointConditionConfigSubOpSetLowerThreshold(*conditionConfig(), m_lower->value()));
 }
 
 void HLSetpointConditionConfigWidget::setHyst()
 {
     if (!modifyAllowed() || m_applyingDescr)
         return;
-    execSubOp(new HLConfigSetpointConditionConfigSubOpSetHyst(*conditionConfig(), m_hyst->value()));
+    submitEdit(HLConfigSetpointConditionConfigSubOpSetHyst(*conditionConfig(), m_hyst->value()));
 }

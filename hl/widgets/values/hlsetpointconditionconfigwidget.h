@@ -12,8 +12,6 @@
 class HLConfigChannelDataDescr;
 class HLDoubleSpinBox;
 class HLSetpointConditionConfigWidget;
-class HLSetpointConditionConfigSubOp;
-class HLSetpointConditionOpDelayTime;
 class QFormLayout;
 class QLabel;
 
@@ -27,143 +25,49 @@ public:
     explicit HLSetpointConditionTypeConfigBox(QWidget *parent = nullptr);
 };
 
-using HLSetpointConditionConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLSetpointConditionConfigSubOp, HLSetpointConditionConfigWidget>;
+using HLSetpointConditionConfigSubOp = HLEmbeddedEdit<HLConfigSetpointCondition>;
+using HLSetpointConditionConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigSetpointCondition>;
+using HLSetpointConditionConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigSetpointCondition>;
+using HLSetpointConditionConfigWidgetOpFinishUpdater = HLSetpointConditionConfigSubOp::Show;
 
-class HLSetpointConditionConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigSetpointCondition, HLSetpointConditionConfigWidgetOpFinishUpdater,
-                                       HLSetpointConditionConfigSubOp>
-{};
-
-using HLSetpointConditionConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLSetpointConditionConfigSubOp, HLConfigSetpointCondition>;
-using HLSetpointConditionConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLSetpointConditionConfigSubOp, HLConfigSetpointCondition>;
-
-class HLConfigSetpointConditionConfigSubOpSetType final : public HLSetpointConditionConfigSubOp
+struct HLConfigSetpointConditionConfigSubOpSetType : HLSetpointConditionConfigSubOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointConditionConfigWidget)
-public:
     HLConfigSetpointConditionConfigSubOpSetType(const HLConfigSetpointCondition &config,
                                                 const HLConfigSetpointConditionType &type);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigSetpointCondition &config, AcqError &err) override;
-    void undo(HLConfigSetpointCondition &config, AcqError &err) override;
-    const HLSetpointConditionConfigWidgetOpFinishUpdater &wgtUpdater() const override;
-
-private:
-    const HLConfigSetpointConditionType *m_old;
-    const HLConfigSetpointConditionType *m_new;
 };
 
-// One of the three numbers of a condition; the subclasses name the field.
-class HLSetpointConditionConfigSubOpNumber : public HLSetpointConditionConfigSubOp
+// One of the three numbers of a condition (numbers in the user-interface language's locale): its key, the text with
+// %1 to %3, its setter and its field.
+struct HLSetpointConditionConfigSubOpNumber : HLSetpointConditionConfigSubOp
 {
-public:
-    HLSetpointConditionConfigSubOpNumber(double oldValue, double newValue);
-
-    bool hasEffect() const override;
-
-protected:
-    // The description's text with %1 to %3 filled in (numbers in the user-interface language's locale).
-    QString numberText(const QString &text, const QString &parentName) const;
-
-    double m_old;
-    double m_new;
+    using Setter = void (HLConfigSetpointCondition::*)(double);
+    using Field = HLDoubleSpinBox *(HLSetpointConditionConfigWidget::*)() const;
+    HLSetpointConditionConfigSubOpNumber(const QString &key, const char *text, double oldValue, double newValue,
+                                         Setter set, Field field);
 };
-
-class HLConfigSetpointConditionConfigSubOpSetUpperThreshold final : public HLSetpointConditionConfigSubOpNumber
+struct HLConfigSetpointConditionConfigSubOpSetUpperThreshold : HLSetpointConditionConfigSubOpNumber
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointConditionConfigWidget)
-public:
     HLConfigSetpointConditionConfigSubOpSetUpperThreshold(const HLConfigSetpointCondition &config, double value);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    void exec(HLConfigSetpointCondition &config, AcqError &err) override;
-    void undo(HLConfigSetpointCondition &config, AcqError &err) override;
-    const HLSetpointConditionConfigWidgetOpFinishUpdater &wgtUpdater() const override;
 };
-
-class HLConfigSetpointConditionConfigSubOpSetLowerThreshold final : public HLSetpointConditionConfigSubOpNumber
+struct HLConfigSetpointConditionConfigSubOpSetLowerThreshold : HLSetpointConditionConfigSubOpNumber
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointConditionConfigWidget)
-public:
     HLConfigSetpointConditionConfigSubOpSetLowerThreshold(const HLConfigSetpointCondition &config, double value);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    void exec(HLConfigSetpointCondition &config, AcqError &err) override;
-    void undo(HLConfigSetpointCondition &config, AcqError &err) override;
-    const HLSetpointConditionConfigWidgetOpFinishUpdater &wgtUpdater() const override;
 };
-
-class HLConfigSetpointConditionConfigSubOpSetHyst final : public HLSetpointConditionConfigSubOpNumber
+struct HLConfigSetpointConditionConfigSubOpSetHyst : HLSetpointConditionConfigSubOpNumber
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointConditionConfigWidget)
-public:
     HLConfigSetpointConditionConfigSubOpSetHyst(const HLConfigSetpointCondition &config, double value);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    void exec(HLConfigSetpointCondition &config, AcqError &err) override;
-    void undo(HLConfigSetpointCondition &config, AcqError &err) override;
-    const HLSetpointConditionConfigWidgetOpFinishUpdater &wgtUpdater() const override;
 };
 
-using HLSetpointConditionWidgetOpFinishUpdaterDelayTime = HLConfigModificationSubOpProxyWidgetUpdater<
-    HLSetpointConditionConfigWidgetOpFinishUpdater, HLSetpointConditionConfigWidget, HLTimeOptionalLenConfigWidget,
-    HLTimeOptionalLenConfigSubOp, HLSetpointConditionConfigSubOp, HLSetpointConditionOpDelayTime>;
-
-// A change of the activation or deactivation delay, seen from the condition editor.
-class HLSetpointConditionOpDelayTime final
-    : public HLConfigModificationSubOpProxy<
-          HLConfigSetpointCondition, HLConfigTimeOptionalLen, HLSetpointConditionWidgetOpFinishUpdaterDelayTime,
-          HLSetpointConditionConfigWidgetOpFinishUpdater, HLSetpointConditionConfigWidget,
-          HLTimeOptionalLenConfigWidget, HLTimeOptionalLenConfigSubOp, HLSetpointConditionConfigSubOp,
-          HLSetpointConditionOpDelayTime>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointConditionConfigWidget)
-public:
-    // Takes ownership of child.
-    HLSetpointConditionOpDelayTime(HLTimeOptionalLenConfigSubOp *child, bool activation);
-
-    QString keyPrefix() const override { return QStringLiteral("sp_delaytime_"); }
-    QString childName(const QString &parentName) const override;
-    HLConfigTimeOptionalLen &childConfig(HLConfigSetpointCondition &config) const override;
-    // Gives the delay's editor the keyboard focus.
-    HLTimeOptionalLenConfigWidget *childWidget(HLSetpointConditionConfigWidget &widget) const override;
-
-private:
-    bool m_activation;
-};
-
-// Wraps one delay editor's sub-operations for the condition editor.
-class HLSetpointConditionConfigOpExecDelay final : public HLTimeOptionalLenConfigSubOpExecutor
-{
-public:
-    HLSetpointConditionConfigOpExecDelay(HLSetpointConditionConfigWidget *owner, bool activation)
-        : m_owner(owner)
-        , m_activation(activation)
-    {}
-
-    // Binds the matching delay editor to the matching delay of the owner's condition and installs this executor.
-    void bindChild(bool editEnabled);
-    bool exec(HLConfigTimeOptionalLen &config, HLTimeOptionalLenConfigSubOp *subOp) override;
-
-private:
-    HLSetpointConditionConfigWidget *m_owner;
-    bool m_activation;
-};
+// The host of the activation or deactivation delay's editor: its changes seen from the condition editor, key prefix
+// "sp_delaytime_"; after undo and redo the delay's editor gets the keyboard focus.
+using HLSetpointConditionOpDelayTime = HLEmbeddedSubHost<HLConfigSetpointCondition, HLConfigTimeOptionalLen>;
+using HLSetpointConditionConfigOpExecDelay = HLSetpointConditionOpDelayTime;
 
 // Edits a setpoint condition: its kind, thresholds, hysteresis and the two delays. With the watched channel's data
 // descriptor the thresholds take the channel's range and unit.
 class HLSetpointConditionConfigWidget
     : public HLBaseConfigWidget,
-      public HLConfigSubOpWidget<HLSetpointConditionConfigSubOp, HLConfigSetpointCondition>
+      public HLEmbeddedEditor<HLConfigSetpointCondition>
 {
     Q_OBJECT
 public:
@@ -196,7 +100,7 @@ public slots:
     void setHyst();
 
 protected:
-    HLConfigSetpointCondition *subOpConfig() const override { return conditionConfig(); }
+    HLConfigSetpointCondition *editedValue() const override { return conditionConfig(); }
 
 private:
     QFormLayout *m_form;
@@ -207,8 +111,8 @@ private:
     HLDoubleSpinBox *m_hyst;
     HLTimeOptionalLenConfigWidget *m_activationDelay;
     HLTimeOptionalLenConfigWidget *m_deactivationDelay;
-    std::unique_ptr<HLSetpointConditionConfigOpExecDelay> m_activationExec;
-    std::unique_ptr<HLSetpointConditionConfigOpExecDelay> m_deactivationExec;
+    HLSetpointConditionOpDelayTime m_activationExec;
+    HLSetpointConditionOpDelayTime m_deactivationExec;
     QPointer<const HLConfigChannelDataDescr> m_descr;
     QList<QMetaObject::Connection> m_descrConnections;
     // Set while the descriptor's range is applied: the fields' clamping makes no edit.

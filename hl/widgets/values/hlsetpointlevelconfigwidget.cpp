@@ -12,135 +12,59 @@ HLSetpointLevelTypeConfigBox::HLSetpointLevelTypeConfigBox(QWidget *parent)
     : HLEnumValueBox(HLConfigSetpointLevelTypes::all(), nullptr, parent)
 {}
 
+namespace {
+template <class Box> HLSetpointLevelConfigSubOp::Show focus(Box *(HLSetpointLevelConfigWidget::*box)() const)
+{
+    return [box](QWidget &widget, const HLConfigModificationOpAction &) {
+        (static_cast<HLSetpointLevelConfigWidget &>(widget).*box)()->setFocus(Qt::OtherFocusReason);
+    };
+}
+} // namespace
+
 HLSetpointLevelConfigSubOpSetType::HLSetpointLevelConfigSubOpSetType(const HLConfigSetpointLevel &config,
                                                                      const HLConfigSetpointLevelType &type)
-    : m_old(&config.type())
-    , m_new(&type)
-{}
-
-QString HLSetpointLevelConfigSubOpSetType::mergeKey() const
 {
-    return QStringLiteral("sp_lvl_type");
-}
-
-QString HLSetpointLevelConfigSubOpSetType::description(const QString &parentName) const
-{
-    return tr("Change %1 level type from '%2' to '%3'").arg(parentName, m_old->displayName(), m_new->displayName());
-}
-
-void HLSetpointLevelConfigSubOpSetType::exec(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setType(*m_new);
-}
-
-void HLSetpointLevelConfigSubOpSetType::undo(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setType(*m_old);
-}
-
-const HLSetpointLevelConfigWidgetOpFinishUpdater &HLSetpointLevelConfigSubOpSetType::wgtUpdater() const
-{
-    class HLSetpointLevelConfigWidgetOpFinishUpdaterType final : public HLSetpointLevelConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(HLSetpointLevelConfigWidget &widget, const HLSetpointLevelConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.typeBox()->setFocus(Qt::OtherFocusReason);
-        }
+    const HLConfigSetpointLevelType *oldType = &config.type();
+    const HLConfigSetpointLevelType *newType = &type;
+    key = QStringLiteral("sp_lvl_type");
+    describe = [oldType, newType](const QString &name, const std::any &) {
+        return HLSetpointLevelConfigWidget::tr("Change %1 level type from '%2' to '%3'")
+            .arg(name, oldType->displayName(), newType->displayName());
     };
-    static const HLSetpointLevelConfigWidgetOpFinishUpdaterType updater;
-    return updater;
+    apply = [newType](HLConfigSetpointLevel &level, AcqError &) { level.setType(*newType); };
+    show = focus(&HLSetpointLevelConfigWidget::typeBox);
+    changes = oldType != newType;
 }
 
 HLSetpointLevelConfigSubOpSetCustomSeverity::HLSetpointLevelConfigSubOpSetCustomSeverity(
     const HLConfigSetpointLevel &config, int severity)
-    : m_old(config.customSeverity())
-    , m_new(severity)
-{}
-
-QString HLSetpointLevelConfigSubOpSetCustomSeverity::mergeKey() const
 {
-    return QStringLiteral("sp_custom_severity");
-}
-
-QString HLSetpointLevelConfigSubOpSetCustomSeverity::description(const QString &parentName) const
-{
-    return tr("Change %1 custom severity level from '%2' to '%3'")
-        .arg(parentName, QString::number(m_old), QString::number(m_new));
-}
-
-void HLSetpointLevelConfigSubOpSetCustomSeverity::exec(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setCustomSeverity(m_new);
-}
-
-void HLSetpointLevelConfigSubOpSetCustomSeverity::undo(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setCustomSeverity(m_old);
-}
-
-const HLSetpointLevelConfigWidgetOpFinishUpdater &HLSetpointLevelConfigSubOpSetCustomSeverity::wgtUpdater() const
-{
-    class HLSetpointLevelConfigWidgetOpFinishUpdaterSeverity final : public HLSetpointLevelConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(HLSetpointLevelConfigWidget &widget, const HLSetpointLevelConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.severityBox()->setFocus(Qt::OtherFocusReason);
-        }
+    const int oldSeverity = config.customSeverity();
+    key = QStringLiteral("sp_custom_severity");
+    describe = [oldSeverity, severity](const QString &name, const std::any &) {
+        return HLSetpointLevelConfigWidget::tr("Change %1 custom severity level from '%2' to '%3'")
+            .arg(name, QString::number(oldSeverity), QString::number(severity));
     };
-    static const HLSetpointLevelConfigWidgetOpFinishUpdaterSeverity updater;
-    return updater;
+    apply = [severity](HLConfigSetpointLevel &level, AcqError &) { level.setCustomSeverity(severity); };
+    show = focus(&HLSetpointLevelConfigWidget::severityBox);
+    changes = oldSeverity != severity;
 }
 
 HLSetpointLevelConfigSubOpSetCustomName::HLSetpointLevelConfigSubOpSetCustomName(const HLTextChangeInfo &change)
-    : m_change(change)
-{}
-
-QString HLSetpointLevelConfigSubOpSetCustomName::mergeKey() const
 {
-    return QStringLiteral("sp_custom_name");
-}
-
-QString HLSetpointLevelConfigSubOpSetCustomName::description(const QString &parentName) const
-{
-    return HLConfigModificationOpsTextHelpers::changeText(tr("%1 level").arg(parentName), tr("custom name"),
-                                                          m_change.prevText, m_change.text);
-}
-
-bool HLSetpointLevelConfigSubOpSetCustomName::hasEffect() const
-{
-    return m_change.prevText != m_change.text || m_change.posBefore != m_change.posAfter;
-}
-
-void HLSetpointLevelConfigSubOpSetCustomName::exec(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setCustomName(m_change.text);
-}
-
-void HLSetpointLevelConfigSubOpSetCustomName::undo(HLConfigSetpointLevel &config, AcqError &)
-{
-    config.setCustomName(m_change.prevText);
-}
-
-const HLSetpointLevelConfigWidgetOpFinishUpdater &HLSetpointLevelConfigSubOpSetCustomName::wgtUpdater() const
-{
-    class HLSetpointLevelConfigWidgetOpFinishUpdaterName final : public HLSetpointLevelConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(HLSetpointLevelConfigWidget &widget, const HLSetpointLevelConfigSubOp &subOp,
-                    const HLConfigModificationOpAction &action) const override
-        {
-            HLLineEdit *edit = widget.nameEdit();
-            edit->setFocus(Qt::OtherFocusReason);
-            if (const auto *op = dynamic_cast<const HLSetpointLevelConfigSubOpSetCustomName *>(&subOp))
-                edit->setCursorPosition(action.isUndo() ? op->change().posBefore : op->change().posAfter);
-        }
+    key = QStringLiteral("sp_custom_name");
+    describe = [change](const QString &name, const std::any &) {
+        return HLConfigModificationOpsTextHelpers::changeText(HLSetpointLevelConfigWidget::tr("%1 level").arg(name),
+                                                              HLSetpointLevelConfigWidget::tr("custom name"),
+                                                              change.prevText, change.text);
     };
-    static const HLSetpointLevelConfigWidgetOpFinishUpdaterName updater;
-    return updater;
+    apply = [text = change.text](HLConfigSetpointLevel &level, AcqError &) { level.setCustomName(text); };
+    show = [change](QWidget &widget, const HLConfigModificationOpAction &action) {
+        HLLineEdit *edit = static_cast<HLSetpointLevelConfigWidget &>(widget).nameEdit();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setCursorPosition(action.isUndo() ? change.posBefore : change.posAfter);
+    };
+    changes = change.prevText != change.text || change.posBefore != change.posAfter;
 }
 
 HLSetpointLevelConfigWidget::HLSetpointLevelConfigWidget(QWidget *parent)
@@ -223,23 +147,22 @@ void HLSetpointLevelConfigWidget::setLevelType()
     if (!modifyAllowed())
         return;
     if (const HLConfigSetpointLevelType *type = m_type->value())
-        execSubOp(new HLSetpointLevelConfigSubOpSetType(*levelConfig(), *type));
+        submitEdit(HLSetpointLevelConfigSubOpSetType(*levelConfig(), *type));
 }
 
 void HLSetpointLevelConfigWidget::setCustomSeverity()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLSetpointLevelConfigSubOpSetCustomSeverity(*levelConfig(), m_severity->value()));
+    submitEdit(HLSetpointLevelConfigSubOpSetCustomSeverity(*levelConfig(), m_severity->value()));
 }
 
 void HLSetpointLevelConfigWidget::setCustomName(const HLTextChangeInfo &change)
 {
     if (!modifyAllowed())
         return;
-    auto *op = new HLSetpointLevelConfigSubOpSetCustomName(HLTextChangeInfo(levelConfig()->customName(), change));
     const bool wasOwnEdit = m_ownNameEdit;
     m_ownNameEdit = true;
-    execSubOp(op);
+    submitEdit(HLSetpointLevelConfigSubOpSetCustomName(HLTextChangeInfo(levelConfig()->customName(), change)));
     m_ownNameEdit = wasOwnEdit;
 }

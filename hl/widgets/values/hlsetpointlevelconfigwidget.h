@@ -3,15 +3,13 @@
 
 #include "hl/config/setpoints/hlconfigsetpointlevel.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 
-#include <QCoreApplication>
 
 class HLLineEdit;
 class HLSetpointLevelConfigWidget;
-class HLSetpointLevelConfigSubOp;
 class HLSpinBox;
 class QLabel;
 
@@ -25,78 +23,28 @@ public:
     explicit HLSetpointLevelTypeConfigBox(QWidget *parent = nullptr);
 };
 
-using HLSetpointLevelConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLSetpointLevelConfigSubOp, HLSetpointLevelConfigWidget>;
+using HLSetpointLevelConfigSubOp = HLEmbeddedEdit<HLConfigSetpointLevel>;
+using HLSetpointLevelConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigSetpointLevel>;
+using HLSetpointLevelConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigSetpointLevel>;
+using HLSetpointLevelConfigWidgetOpFinishUpdater = HLSetpointLevelConfigSubOp::Show;
 
-class HLSetpointLevelConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigSetpointLevel, HLSetpointLevelConfigWidgetOpFinishUpdater,
-                                       HLSetpointLevelConfigSubOp>
-{};
-
-using HLSetpointLevelConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLSetpointLevelConfigSubOp, HLConfigSetpointLevel>;
-using HLSetpointLevelConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLSetpointLevelConfigSubOp, HLConfigSetpointLevel>;
-
-class HLSetpointLevelConfigSubOpSetType final : public HLSetpointLevelConfigSubOp
+struct HLSetpointLevelConfigSubOpSetType : HLSetpointLevelConfigSubOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointLevelConfigWidget)
-public:
     HLSetpointLevelConfigSubOpSetType(const HLConfigSetpointLevel &config, const HLConfigSetpointLevelType &type);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigSetpointLevel &config, AcqError &err) override;
-    void undo(HLConfigSetpointLevel &config, AcqError &err) override;
-    const HLSetpointLevelConfigWidgetOpFinishUpdater &wgtUpdater() const override;
-
-private:
-    const HLConfigSetpointLevelType *m_old;
-    const HLConfigSetpointLevelType *m_new;
 };
-
-class HLSetpointLevelConfigSubOpSetCustomSeverity final : public HLSetpointLevelConfigSubOp
+struct HLSetpointLevelConfigSubOpSetCustomSeverity : HLSetpointLevelConfigSubOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointLevelConfigWidget)
-public:
     HLSetpointLevelConfigSubOpSetCustomSeverity(const HLConfigSetpointLevel &config, int severity);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigSetpointLevel &config, AcqError &err) override;
-    void undo(HLConfigSetpointLevel &config, AcqError &err) override;
-    const HLSetpointLevelConfigWidgetOpFinishUpdater &wgtUpdater() const override;
-
-private:
-    int m_old;
-    int m_new;
 };
-
-class HLSetpointLevelConfigSubOpSetCustomName final : public HLSetpointLevelConfigSubOp
+// change.prevText is the level's name before the change; undo puts the cursor where it was before, redo after.
+struct HLSetpointLevelConfigSubOpSetCustomName : HLSetpointLevelConfigSubOp
 {
-    Q_DECLARE_TR_FUNCTIONS(HLSetpointLevelConfigWidget)
-public:
-    // change.prevText is the level's name before the change.
     explicit HLSetpointLevelConfigSubOpSetCustomName(const HLTextChangeInfo &change);
-
-    QString mergeKey() const override;
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigSetpointLevel &config, AcqError &err) override;
-    void undo(HLConfigSetpointLevel &config, AcqError &err) override;
-    const HLSetpointLevelConfigWidgetOpFinishUpdater &wgtUpdater() const override;
-
-    const HLTextChangeInfo &change() const { return m_change; }
-
-private:
-    HLTextChangeInfo m_change;
 };
 
 // Edits a setpoint level: its kind, and the severity and name of a custom level.
 class HLSetpointLevelConfigWidget : public HLBaseConfigWidget,
-                                    public HLConfigSubOpWidget<HLSetpointLevelConfigSubOp, HLConfigSetpointLevel>
+                                    public HLEmbeddedEditor<HLConfigSetpointLevel>
 {
     Q_OBJECT
 public:
@@ -121,7 +69,7 @@ public slots:
     void setCustomName(const HLTextChangeInfo &change);
 
 protected:
-    HLConfigSetpointLevel *subOpConfig() const override { return levelConfig(); }
+    HLConfigSetpointLevel *editedValue() const override { return levelConfig(); }
 
 private:
     QLabel *m_typeLabel;

@@ -3,63 +3,28 @@
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextchangetracker.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 
 HLTextLineValueConfigSubOpSetText::HLTextLineValueConfigSubOpSetText(const HLConfigTextValue &config,
                                                                      const HLTextChangeInfo &change)
-    : m_oldText(config.text())
-    , m_newText(change.text)
-    , m_cursorBefore(change.posBefore)
-    , m_cursorAfter(change.posAfter)
-{}
-
-QString HLTextLineValueConfigSubOpSetText::mergeKey() const
 {
-    return QStringLiteral("text_value");
-}
-
-QString HLTextLineValueConfigSubOpSetText::description(const QString &parentName) const
-{
-    return tr("%1 text change from '%2' to '%3'").arg(parentName, m_oldText, m_newText);
-}
-
-void HLTextLineValueConfigSubOpSetText::exec(HLConfigTextValue &config, AcqError &)
-{
-    config.setText(m_newText);
-}
-
-void HLTextLineValueConfigSubOpSetText::undo(HLConfigTextValue &config, AcqError &)
-{
-    config.setText(m_oldText);
-}
-
-bool HLTextLineValueConfigSubOpSetText::mergeWith(HLTextLineValueConfigSubOp &previous)
-{
-    auto *prev = dynamic_cast<HLTextLineValueConfigSubOpSetText *>(&previous);
-    if (!prev)
-        return false;
-    m_oldText = prev->m_oldText;
-    m_cursorBefore = prev->m_cursorBefore;
-    return true;
-}
-
-const HLTextLineValueConfigWidgetOpFinishUpdater &HLTextLineValueConfigSubOpSetText::wgtUpdater() const
-{
-    class HLTextLineValueConfigWidgetOpFinishUpdaterText final : public HLTextLineValueConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(HLTextLineValueConfigWidget &widget, const HLTextLineValueConfigSubOp &subOp,
-                    const HLConfigModificationOpAction &action) const override
-        {
-            const auto *op = dynamic_cast<const HLTextLineValueConfigSubOpSetText *>(&subOp);
-            HLLineEdit *edit = widget.textEdit();
-            edit->setFocus(Qt::OtherFocusReason);
-            if (op)
-                edit->setCursorPosition(action.isUndo() ? op->cursorBefore() : op->cursorAfter());
-        }
+    const QString text = change.text;
+    key = QStringLiteral("text_value");
+    from = config.text();
+    describe = [text](const QString &name, const std::any &old) {
+        return QCoreApplication::translate("HLTextLineValueConfigSubOpSetText", "%1 text change from '%2' to '%3'")
+            .arg(name, std::any_cast<QString>(old), text);
     };
-    static const HLTextLineValueConfigWidgetOpFinishUpdaterText updater;
-    return updater;
+    apply = [text](HLConfigTextValue &value, AcqError &) { value.setText(text); };
+    show = [before = change.posBefore, after = change.posAfter](QWidget &widget,
+                                                                const HLConfigModificationOpAction &action) {
+        HLLineEdit *edit = static_cast<HLTextLineValueConfigWidget &>(widget).textEdit();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->setCursorPosition(action.isUndo() ? before : after);
+    };
+    mergeable = true;
+    changes = text != config.text();
 }
 
 HLTextLineValueConfigWidget::HLTextLineValueConfigWidget(QWidget *parent)
@@ -104,9 +69,8 @@ void HLTextLineValueConfigWidget::setText(const HLTextChangeInfo &change)
 {
     if (!modifyAllowed())
         return;
-    auto *op = new HLTextLineValueConfigSubOpSetText(*textConfig(), change);
     const bool wasOwnEdit = m_ownEdit;
     m_ownEdit = true;
-    execSubOp(op);
+    submitEdit(HLTextLineValueConfigSubOpSetText(*textConfig(), change));
     m_ownEdit = wasOwnEdit;
 }

@@ -7,147 +7,79 @@
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QSpacerItem>
 
+#include <memory>
+
+namespace {
+template <void (HLMultiUnitValueEdit::*Focus)()> HLTimeOptionalLenConfigSubOp::Show focusLen()
+{
+    return [](QWidget &widget, const HLConfigModificationOpAction &) {
+        (static_cast<HLTimeOptionalLenConfigWidget &>(widget).lenEdit()->*Focus)();
+    };
+}
+} // namespace
+
 HLTimeOptionalLenConfigSubOpSetEnabled::HLTimeOptionalLenConfigSubOpSetEnabled(const HLConfigTimeOptionalLen &config,
                                                                                bool enabled)
-    : m_old(config.isEnabled())
-    , m_new(enabled)
-{}
-
-QString HLTimeOptionalLenConfigSubOpSetEnabled::mergeKey() const
 {
-    return QStringLiteral("time_optlen_en");
-}
-
-QString HLTimeOptionalLenConfigSubOpSetEnabled::description(const QString &parentName) const
-{
-    return QStringLiteral("%2 %1").arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
-
-void HLTimeOptionalLenConfigSubOpSetEnabled::exec(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setEnabled(m_new);
-}
-
-void HLTimeOptionalLenConfigSubOpSetEnabled::undo(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setEnabled(m_old);
-}
-
-const HLTimeOptionalLenConfigWidgetFinishUpdater &HLTimeOptionalLenConfigSubOpSetEnabled::wgtUpdater() const
-{
-    class HLTimeOptionalLenConfigWidgetOpFinishUpdaterEn final : public HLTimeOptionalLenConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLTimeOptionalLenConfigWidget &widget, const HLTimeOptionalLenConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.enabledBox()->setFocus(Qt::OtherFocusReason);
-        }
+    key = QStringLiteral("time_optlen_en");
+    describe = [enabled](const QString &name, const std::any &) {
+        return QStringLiteral("%2 %1").arg(name, HLConfigModificationOpsTextHelpers::enableText(enabled));
     };
-    static const HLTimeOptionalLenConfigWidgetOpFinishUpdaterEn updater;
-    return updater;
+    apply = [enabled](HLConfigTimeOptionalLen &len, AcqError &) { len.setEnabled(enabled); };
+    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        static_cast<HLTimeOptionalLenConfigWidget &>(widget).enabledBox()->setFocus(Qt::OtherFocusReason);
+    };
+    changes = config.isEnabled() != enabled;
 }
 
 HLTimeOptionalLenConfigSubOpSetLenValue::HLTimeOptionalLenConfigSubOpSetLenValue(const HLConfigTimeOptionalLen &config,
                                                                                  HLRelTime len)
-    : m_old(config.lenValue())
-    , m_new(len)
-    , m_unit(&config.lenTimeUnit())
 {
+    const HLRelTime oldLen = config.lenValue();
+    const Acq::Unit *unit = &config.lenTimeUnit();
+    // The run-time format of the length's format configuration; none when no folder attached one.
+    std::shared_ptr<HLTimeFormat> format;
     const HLConfigTimeFormatParams *params = config.format()->params();
     if (const auto make =
             HLPluginFamily<HLTimeFormatPlugin>::instance().hook<HLTimeFormatRunTimeHook>(params->plugin()))
-        m_format.reset(make(params));
-}
-
-HLTimeOptionalLenConfigSubOpSetLenValue::~HLTimeOptionalLenConfigSubOpSetLenValue() = default;
-
-QString HLTimeOptionalLenConfigSubOpSetLenValue::mergeKey() const
-{
-    return QStringLiteral("time_optlen_val");
-}
-
-QString HLTimeOptionalLenConfigSubOpSetLenValue::lenText(HLRelTime len) const
-{
-    if (m_format)
-        return m_format->timeText(len);
-    // A count of the display unit, as the length's format shows it.
-    return QLocale().toString(double(len.fractCnt()) / (m_unit->multiplier() * double(HLRelTime::fractInSec)), 'f', 3);
-}
-
-QString HLTimeOptionalLenConfigSubOpSetLenValue::description(const QString &parentName) const
-{
-    return tr("Change %1 length from %2 to %3 %4").arg(parentName, lenText(m_old), lenText(m_new), m_unit->symbol());
-}
-
-void HLTimeOptionalLenConfigSubOpSetLenValue::exec(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setLenValue(m_new.fractCnt());
-}
-
-void HLTimeOptionalLenConfigSubOpSetLenValue::undo(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setLenValue(m_old.fractCnt());
-}
-
-const HLTimeOptionalLenConfigWidgetFinishUpdater &HLTimeOptionalLenConfigSubOpSetLenValue::wgtUpdater() const
-{
-    class HLTimeOptionalLenConfigWidgetOpFinishUpdaterLen final : public HLTimeOptionalLenConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLTimeOptionalLenConfigWidget &widget, const HLTimeOptionalLenConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.lenEdit()->setFocusToValue();
-        }
+        format.reset(make(params));
+    key = QStringLiteral("time_optlen_val");
+    describe = [oldLen, len, unit, format](const QString &name, const std::any &) {
+        const auto text = [&](HLRelTime l) {
+            if (format)
+                return format->timeText(l);
+            // A count of the display unit, as the length's format shows it.
+            return QLocale().toString(double(l.fractCnt()) / (unit->multiplier() * double(HLRelTime::fractInSec)),
+                                      'f', 3);
+        };
+        return QCoreApplication::translate("HLTimeOptionalLenConfigSubOpSetLenValue",
+                                           "Change %1 length from %2 to %3 %4")
+            .arg(name, text(oldLen), text(len), unit->symbol());
     };
-    static const HLTimeOptionalLenConfigWidgetOpFinishUpdaterLen updater;
-    return updater;
+    apply = [len](HLConfigTimeOptionalLen &value, AcqError &) { value.setLenValue(len.fractCnt()); };
+    show = focusLen<&HLMultiUnitValueEdit::setFocusToValue>();
+    changes = oldLen != len;
 }
 
 HLTimeOptionalLenConfigSubOpSetLenTimeUnit::HLTimeOptionalLenConfigSubOpSetLenTimeUnit(
     const HLConfigTimeOptionalLen &config, const Acq::Unit &unit)
-    : m_old(&config.lenTimeUnit())
-    , m_new(&unit)
-{}
-
-QString HLTimeOptionalLenConfigSubOpSetLenTimeUnit::mergeKey() const
 {
-    return QStringLiteral("time_optlen_time_unit");
-}
-
-QString HLTimeOptionalLenConfigSubOpSetLenTimeUnit::description(const QString &parentName) const
-{
-    return tr("Change %1 time units from '%2' to '%3'").arg(parentName, m_old->pluralName(), m_new->pluralName());
-}
-
-void HLTimeOptionalLenConfigSubOpSetLenTimeUnit::exec(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setLenTimeUnit(*m_new);
-}
-
-void HLTimeOptionalLenConfigSubOpSetLenTimeUnit::undo(HLConfigTimeOptionalLen &config, AcqError &)
-{
-    config.setLenTimeUnit(*m_old);
-}
-
-const HLTimeOptionalLenConfigWidgetFinishUpdater &HLTimeOptionalLenConfigSubOpSetLenTimeUnit::wgtUpdater() const
-{
-    class HLTimeOptionalLenConfigWidgetOpFinishUpdaterUnit final : public HLTimeOptionalLenConfigWidgetFinishUpdater
-    {
-    public:
-        void update(HLTimeOptionalLenConfigWidget &widget, const HLTimeOptionalLenConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.lenEdit()->setFocusToUnit();
-        }
+    const Acq::Unit *oldUnit = &config.lenTimeUnit();
+    const Acq::Unit *newUnit = &unit;
+    key = QStringLiteral("time_optlen_time_unit");
+    describe = [oldUnit, newUnit](const QString &name, const std::any &) {
+        return QCoreApplication::translate("HLTimeOptionalLenConfigSubOpSetLenTimeUnit",
+                                           "Change %1 time units from '%2' to '%3'")
+            .arg(name, oldUnit->pluralName(), newUnit->pluralName());
     };
-    static const HLTimeOptionalLenConfigWidgetOpFinishUpdaterUnit updater;
-    return updater;
+    apply = [newUnit](HLConfigTimeOptionalLen &len, AcqError &) { len.setLenTimeUnit(*newUnit); };
+    show = focusLen<&HLMultiUnitValueEdit::setFocusToUnit>();
+    changes = oldUnit != newUnit;
 }
 
 HLTimeOptionalLenConfigWidget::HLTimeOptionalLenConfigWidget(QWidget *parent)
@@ -216,7 +148,7 @@ void HLTimeOptionalLenConfigWidget::setLenEnabled()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLTimeOptionalLenConfigSubOpSetEnabled(*lenConfig(), m_en->isChecked()));
+    submitEdit(HLTimeOptionalLenConfigSubOpSetEnabled(*lenConfig(), m_en->isChecked()));
 }
 
 void HLTimeOptionalLenConfigWidget::setTimeLen()
@@ -225,7 +157,7 @@ void HLTimeOptionalLenConfigWidget::setTimeLen()
         return;
     // Saturates instead of overflowing; a NaN gives 0.
     const HLRelTime len = HLRelTime::fromScaledSecs(m_len->value(), 1.0);
-    execSubOp(new HLTimeOptionalLenConfigSubOpSetLenValue(*lenConfig(), len));
+    submitEdit(HLTimeOptionalLenConfigSubOpSetLenValue(*lenConfig(), len));
 }
 
 void HLTimeOptionalLenConfigWidget::setTimeUnit()
@@ -233,5 +165,5 @@ void HLTimeOptionalLenConfigWidget::setTimeUnit()
     if (!modifyAllowed() || m_settingUnits)
         return;
     if (const Acq::Unit *unit = m_len->unit())
-        execSubOp(new HLTimeOptionalLenConfigSubOpSetLenTimeUnit(*lenConfig(), *unit));
+        submitEdit(HLTimeOptionalLenConfigSubOpSetLenTimeUnit(*lenConfig(), *unit));
 }

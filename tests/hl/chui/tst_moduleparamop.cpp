@@ -21,44 +21,16 @@ namespace {
 using ErrorPtr = QSharedPointer<const HLErrorDescription>;
 
 // A value edit of a limit that merges with the previous one of its kind, as a continuous editor's would.
-class MergingValueOp final : public HLOptionalValueConfigSubOp
+HLOptionalValueConfigSubOp mergingValueEdit(double oldValue, double newValue)
 {
-public:
-    MergingValueOp(double oldValue, double newValue)
-        : m_old(oldValue)
-        , m_new(newValue)
-    {}
-    QString mergeKey() const override { return QStringLiteral("tst_value"); }
-    QString description(const QString &parentName) const override { return parentName + QStringLiteral(" value"); }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigOptionalValue &config, AcqError &) override { config.setValue(m_new); }
-    void undo(HLConfigOptionalValue &config, AcqError &) override { config.setValue(m_old); }
-    const HLOptionalValueConfigWidgetFinishUpdater &wgtUpdater() const override
-    {
-        class Updater final : public HLOptionalValueConfigWidgetFinishUpdater
-        {
-        public:
-            void update(HLOptionalValueConfigWidget &, const HLOptionalValueConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {}
-        };
-        static const Updater updater;
-        return updater;
-    }
-    bool isMergeable() const override { return true; }
-    bool mergeWith(HLOptionalValueConfigSubOp &previous) override
-    {
-        auto *prev = dynamic_cast<MergingValueOp *>(&previous);
-        if (!prev)
-            return false;
-        m_old = prev->m_old;
-        return true;
-    }
-
-private:
-    double m_old;
-    double m_new;
-};
+    HLOptionalValueConfigSubOp e;
+    e.key = QStringLiteral("tst_value");
+    e.describe = [](const QString &name, const std::any &) { return name + QStringLiteral(" value"); };
+    e.apply = [newValue](HLConfigOptionalValue &config, AcqError &) { config.setValue(newValue); };
+    e.mergeable = true;
+    e.changes = oldValue != newValue;
+    return e;
+}
 
 // One edit through the general section's own paths: "high" / "low" a merging value edit of that limit, "set"
 // the limit editor's own value edit of the high limit, "count" a harmonic count.
@@ -66,15 +38,14 @@ void edit(HLProcChModuleSpectralFreqGenConfigWidget *gen, const QString &kind, d
 {
     HLProcChModuleSpectralFreqConfig *m = gen->moduleConfig();
     if (kind == "high")
-        gen->highFreqWidget()->subOpExecutor()->exec(*m->highLimit(),
-                                                     new MergingValueOp(m->highLimit()->value(), value));
+        gen->highFreqWidget()->editHost()->submit(mergingValueEdit(m->highLimit()->value(), value));
     else if (kind == "low")
-        gen->lowFreqWidget()->subOpExecutor()->exec(*m->lowLimit(), new MergingValueOp(m->lowLimit()->value(), value));
+        gen->lowFreqWidget()->editHost()->submit(mergingValueEdit(m->lowLimit()->value(), value));
     else if (kind == "set")
-        gen->highFreqWidget()->subOpExecutor()->exec(
-            *m->highLimit(), new HLOptionalValueConfigSubOpSetValue(m->highLimit()->value(), value, nullptr, nullptr));
+        gen->highFreqWidget()->editHost()->submit(
+            HLOptionalValueConfigSubOpSetValue(m->highLimit()->value(), value, nullptr, nullptr));
     else
-        gen->execSubOp(new HLProcChModuleSpectralFreqHarmCntChangeOp(*m, int(value)));
+        gen->submitEdit(HLProcChModuleSpectralFreqHarmCntChangeOp(*m, int(value)));
 }
 
 AcqError shownError(const QSignalSpy &shown)
@@ -124,6 +95,26 @@ private slots:
         for (int i = 0; i < entries; ++i)
             QVERIFY(tracker()->undo());
         QCOMPARE(AxwTest::saved(*m), before);
+    }
+
+    // Quick merging edits of the same limit of two modules stay two entries: each undo restores its own module.
+    void editsOfTwoModulesDoNotMerge()
+    {
+        Fixture f;
+        HLProcChModuleSpectralFreqConfig *a = addSpectral(f);
+        HLProcChModuleSpectralFreqConfig *b = addSpectral(f, QStringLiteral("Second"));
+        a->highLimit()->setValue(1000);
+        b->highLimit()->setValue(2000);
+        HLProcChModuleSpectralFreqConfigWidget editorA(nullptr, a, true);
+        HLProcChModuleSpectralFreqConfigWidget editorB(nullptr, b, true);
+        edit(editorA.gen(), "high", 20);
+        edit(editorB.gen(), "high", 30);
+        QCOMPARE(tracker()->historySize(), 2);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(b->highLimit()->value(), 2000.0);
+        QCOMPARE(a->highLimit()->value(), 20.0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(a->highLimit()->value(), 1000.0);
     }
 
     // The limit edits name the module and the limit; the count edit its old and new count.

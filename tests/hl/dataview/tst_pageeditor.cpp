@@ -43,27 +43,14 @@ QString undoText()
 }
 
 // A page change whose merge key is "key".
-class KeyedSubOp final : public HLOptionalBackgroundConfigSubOp
+HLOptionalBackgroundConfigSubOp keyedEdit()
 {
-public:
-    QString mergeKey() const override { return QStringLiteral("key"); }
-    QString description(const QString &parentName) const override { return parentName; }
-    bool hasEffect() const override { return true; }
-    void exec(HLConfigOptionalBackground &, AcqError &) override {}
-    void undo(HLConfigOptionalBackground &, AcqError &) override {}
-    const HLOptionalBackgroundConfigWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        class Updater final : public HLOptionalBackgroundConfigWidgetOpFinishUpdater
-        {
-        public:
-            void update(HLOptionalBackgroundConfigWidget &, const HLOptionalBackgroundConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {}
-        };
-        static const Updater updater;
-        return updater;
-    }
-};
+    HLOptionalBackgroundConfigSubOp edit;
+    edit.key = QStringLiteral("key");
+    edit.describe = [](const QString &name, const std::any &) { return name; };
+    edit.apply = [](HLConfigOptionalBackground &, AcqError &) {};
+    return edit;
+}
 } // namespace
 
 class TestPageEditor : public QObject
@@ -131,9 +118,10 @@ private slots:
         QCOMPARE(undoText(), QString("Undo: Enable custom page \"Other\" background"));
 
         // The page operation's key leads with "dv_page", so it never merges with edits of other objects.
-        HLDataviewPageConfigOpBg op{HLDataviewOpPageBgFinishTrackerBg(main)};
-        op.setSubOp(new KeyedSubOp);
-        QCOMPARE(op.mergeKey(), QString("dv_pagekey"));
+        f.panel.showPage(main);
+        auto *host = static_cast<HLDataviewPageConfigOpExecBg *>(bg->editHost());
+        const std::unique_ptr<HLDataviewPageConfigOpBg> op(host->makeOp(keyedEdit()));
+        QCOMPARE(op->mergeKey(), QString("dv_pagekey"));
     }
 
     // Undo from another page shows the window, the page and its "Appearance" with the colour restored.
@@ -207,10 +195,8 @@ private slots:
 class TestBackgroundEditors : public QObject
 {
     Q_OBJECT
-    using OptionalEditor = AxwTestSubOpEditor<HLOptionalBackgroundConfigSubOp, HLConfigOptionalBackground,
-                                              HLOptionalBackgroundConfigWidget>;
-    using GradientEditor =
-        AxwTestSubOpEditor<HLColorGradientConfigSubOp, HLConfigColorGradient, HLColorGradientConfigWidget>;
+    using OptionalEditor = AxwTestEmbeddedEditor<HLConfigOptionalBackground, HLOptionalBackgroundConfigWidget>;
+    using GradientEditor = AxwTestEmbeddedEditor<HLConfigColorGradient, HLColorGradientConfigWidget>;
 
     static HLConfigOptionalBackground *makeBackground(HLConfig *root)
     {
@@ -261,7 +247,7 @@ private slots:
         QCOMPARE(t.page->received(), 0);
 
         t.editor->init(t.value, true);
-        t.editor->bgExecutor()->detach();
+        t.editor->backgroundEditor()->resetConfig();
         t.editor->resetConfig();
         t.editor->enabledBox()->click();
         pickBackground(t.editor.get(), Qt::red);

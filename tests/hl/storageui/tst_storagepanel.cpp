@@ -21,6 +21,8 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
+#include <memory>
+
 using namespace StoragePagesTest;
 
 namespace {
@@ -32,41 +34,17 @@ QWidget *focused(QWidget *w)
 enum Column { ColEnable, ColName, ColGroup, ColFreq, ColFormat, ColSubdir };
 
 // A length change that merges with the one before it on the same length, as quick typing would.
-class TstMergingLenSubOp final : public HLTimeOptionalLenConfigSubOp
+HLTimeOptionalLenConfigSubOp tstMergingLen(const HLConfigTimeOptionalLen &len, qint64 secs)
 {
-public:
-    TstMergingLenSubOp(const HLConfigTimeOptionalLen &len, qint64 secs)
-        : m_old(len.lenValue().fractCnt())
-        , m_new(HLRelTime::fromScaledSecs(double(secs), 1.0).fractCnt())
-    {}
-    QString mergeKey() const override { return QStringLiteral("tst_len"); }
-    QString description(const QString &parentName) const override { return QStringLiteral("len of ") + parentName; }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigTimeOptionalLen &config, AcqError &) override { config.setLenValue(m_new); }
-    void undo(HLConfigTimeOptionalLen &config, AcqError &) override { config.setLenValue(m_old); }
-    const HLTimeOptionalLenConfigWidgetFinishUpdater &wgtUpdater() const override
-    {
-        class Updater final : public HLTimeOptionalLenConfigWidgetFinishUpdater
-        {
-        public:
-            void update(HLTimeOptionalLenConfigWidget &, const HLTimeOptionalLenConfigSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {}
-        };
-        static const Updater updater;
-        return updater;
-    }
-    bool isMergeable() const override { return true; }
-    bool mergeWith(HLTimeOptionalLenConfigSubOp &previous) override
-    {
-        m_old = static_cast<TstMergingLenSubOp &>(previous).m_old;
-        return true;
-    }
-
-private:
-    qint64 m_old;
-    qint64 m_new;
-};
+    const qint64 newLen = HLRelTime::fromScaledSecs(double(secs), 1.0).fractCnt();
+    HLTimeOptionalLenConfigSubOp edit;
+    edit.key = QStringLiteral("tst_len");
+    edit.describe = [](const QString &name, const std::any &) { return QStringLiteral("len of ") + name; };
+    edit.apply = [newLen](HLConfigTimeOptionalLen &config, AcqError &) { config.setLenValue(newLen); };
+    edit.mergeable = true;
+    edit.changes = len.lenValue().fractCnt() != newLen;
+    return edit;
+}
 } // namespace
 
 class TestStoragePanel : public QObject
@@ -393,11 +371,11 @@ private slots:
         HLConfigStorageWriteCtrl *ctrl = p.f.storage->writeCtrl();
         const double blockBefore = ctrl->maxBlockLen()->lenValue().toSecs();
         QVERIFY(blockBefore != 40.0 && blockBefore != 50.0);
-        QVERIFY(page->maxBlockLenEditor()->execSubOp(new TstMergingLenSubOp(*ctrl->maxBlockLen(), 40)));
-        QVERIFY(page->maxBlockLenEditor()->execSubOp(new TstMergingLenSubOp(*ctrl->maxBlockLen(), 50)));
+        QVERIFY(page->maxBlockLenEditor()->submitEdit(tstMergingLen(*ctrl->maxBlockLen(), 40)));
+        QVERIFY(page->maxBlockLenEditor()->submitEdit(tstMergingLen(*ctrl->maxBlockLen(), 50)));
         QCOMPARE(tracker()->historySize(), 1);
         QCOMPARE(undoText(), QString("len of maximum storage block interval"));
-        QVERIFY(page->maxSessionLenEditor()->execSubOp(new TstMergingLenSubOp(*ctrl->maxSessionLen(), 30)));
+        QVERIFY(page->maxSessionLenEditor()->submitEdit(tstMergingLen(*ctrl->maxSessionLen(), 30)));
         QCOMPARE(tracker()->historySize(), 2);
         QCOMPARE(ctrl->maxSessionLen()->lenValue().toSecs(), 30.0);
         QCOMPARE(ctrl->maxBlockLen()->lenValue().toSecs(), 50.0);
@@ -405,13 +383,16 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(ctrl->maxBlockLen()->lenValue().toSecs(), blockBefore);
 
-        HLStorageWriteCtrlBlockLenConfigOp block(new TstMergingLenSubOp(*ctrl->maxBlockLen(), 1));
-        HLStorageWriteCtrlSessionLenConfigOp session(new TstMergingLenSubOp(*ctrl->maxSessionLen(), 1));
-        HLStorageWriteCtrlStartDelayConfigOp delay(new TstMergingLenSubOp(*ctrl->startDelay(), 1));
-        QCOMPARE(block.mergeKey(), QString("storage_wrctl_blocklen_tst_len"));
-        QCOMPARE(session.mergeKey(), QString("storage_wrctl_sessionlen_tst_len"));
-        QCOMPARE(delay.mergeKey(), QString("storage_wrctl_startdelay_tst_len"));
-        QVERIFY(!session.canMergeWith(&block));
+        const std::unique_ptr<HLSnapshotOp> block(
+            HLStorageWriteCtrlBlockLenConfigOp().makeOp(tstMergingLen(*ctrl->maxBlockLen(), 1)));
+        const std::unique_ptr<HLSnapshotOp> session(
+            HLStorageWriteCtrlSessionLenConfigOp().makeOp(tstMergingLen(*ctrl->maxSessionLen(), 1)));
+        const std::unique_ptr<HLSnapshotOp> delay(
+            HLStorageWriteCtrlStartDelayConfigOp().makeOp(tstMergingLen(*ctrl->startDelay(), 1)));
+        QCOMPARE(block->mergeKey(), QString("storage_wrctl_blocklen_tst_len"));
+        QCOMPARE(session->mergeKey(), QString("storage_wrctl_sessionlen_tst_len"));
+        QCOMPARE(delay->mergeKey(), QString("storage_wrctl_startdelay_tst_len"));
+        QVERIFY(!session->canMergeWith(block.get()));
     }
 
     // The editor's own edit, undone: the page and the edited editor come back.

@@ -31,8 +31,7 @@ QString shownMessage(const QSignalSpy &shown, int index = 0)
     return shown.at(index).at(0).value<QSharedPointer<const HLErrorDescription>>()->message();
 }
 
-using TextEditor = AxwTestSubOpEditor<HLEventTextSelectorConfigSubOp, HLConfigEventText,
-                                      HLEventTextSelectorConfigWidget>;
+using TextEditor = AxwTestEmbeddedEditor<HLConfigEventText, HLEventTextSelectorConfigWidget>;
 
 // State events L1, L2, L3 and a momentary event of one source, an event text of the label "Label 'L1'" and its
 // editor with a page as executor, shown, not yet bound; the variant list is watched by the model tester.

@@ -42,11 +42,9 @@ QWidget *focusIn(QWidget *w)
 
 constexpr qint64 ticksPerSec = HLRelTime::fractInSec;
 
-using LenEditor =
-    AxwTestSubOpEditor<HLTimeOptionalLenConfigSubOp, HLConfigTimeOptionalLen, HLTimeOptionalLenConfigWidget>;
-using ConditionEditor =
-    AxwTestSubOpEditor<HLSetpointConditionConfigSubOp, HLConfigSetpointCondition, HLSetpointConditionConfigWidget>;
-using LevelEditor = AxwTestSubOpEditor<HLSetpointLevelConfigSubOp, HLConfigSetpointLevel, HLSetpointLevelConfigWidget>;
+using LenEditor = AxwTestEmbeddedEditor<HLConfigTimeOptionalLen, HLTimeOptionalLenConfigWidget>;
+using ConditionEditor = AxwTestEmbeddedEditor<HLConfigSetpointCondition, HLSetpointConditionConfigWidget>;
+using LevelEditor = AxwTestEmbeddedEditor<HLConfigSetpointLevel, HLSetpointLevelConfigWidget>;
 
 enum class LenEdit { Untick, MinutesValue, UnitSwitch, Huge, AboveLimit };
 } // namespace

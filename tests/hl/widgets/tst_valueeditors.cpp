@@ -225,7 +225,7 @@ private slots:
 
 AXW_TEST_CLASS(TestFileSelectionWidget)
 
-using TextEditor = AxwTestSubOpEditor<HLTextLineValueConfigSubOp, HLConfigTextValue, HLTextLineValueConfigWidget>;
+using TextEditor = AxwTestEmbeddedEditor<HLConfigTextValue, HLTextLineValueConfigWidget>;
 
 class TestTextLineValueConfigWidget : public QObject
 {
@@ -339,8 +339,7 @@ private slots:
 
 AXW_TEST_CLASS(TestTextLineValueConfigWidget)
 
-using OptionalEditor =
-    AxwTestSubOpEditor<HLOptionalValueConfigSubOp, HLConfigOptionalValue, HLOptionalValueConfigWidget>;
+using OptionalEditor = AxwTestEmbeddedEditor<HLConfigOptionalValue, HLOptionalValueConfigWidget>;
 
 class TestOptionalValueConfigWidget : public QObject
 {

@@ -2,7 +2,7 @@
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/config/hlconfig.h"
 #include "hl/edit/hlconfigmodificationop.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/core/hlerrorindication.h"
@@ -36,8 +36,11 @@ public:
     }
 
 protected:
-    void protLoad(const QJsonObject &, AcqError &) override {}
-    void protSave(QJsonObject &) override {}
+    void protLoad(const QJsonObject &obj, AcqError &) override
+    {
+        m_text = obj.value(QStringLiteral("text")).toString();
+    }
+    void protSave(QJsonObject &obj) override { obj.insert(QStringLiteral("text"), m_text); }
 
 private:
     QString m_text;
@@ -60,21 +63,22 @@ public:
     TextConfig unit;
 
 protected:
-    void protLoad(const QJsonObject &, AcqError &) override {}
-    void protSave(QJsonObject &) override {}
+    void protLoad(const QJsonObject &obj, AcqError &err) override
+    {
+        loadChild(obj, name, QStringLiteral("name"), err);
+        loadChild(obj, unit, QStringLiteral("unit"), err);
+    }
+    void protSave(QJsonObject &obj) override
+    {
+        saveChild(obj, name, QStringLiteral("name"));
+        saveChild(obj, unit, QStringLiteral("unit"));
+    }
 };
 
-class TextLineWidget;
-class TextLineSubOp;
-using TextLineWidgetOpFinishUpdater = HLConfigModificationSubOpWgtUpdater<TextLineSubOp, TextLineWidget>;
-
-class TextLineSubOp : public HLConfigModificationSubOp<TextConfig, TextLineWidgetOpFinishUpdater, TextLineSubOp>
-{};
-
-// Widgets that an updater was run for, in order.
+// Widgets that an edit's show was run for, in order.
 QList<QWidget *> updatedWidgets;
 
-class TextLineWidget : public HLBaseConfigWidget, public HLConfigSubOpWidget<TextLineSubOp, TextConfig>
+class TextLineWidget : public HLBaseConfigWidget, public HLEmbeddedEditor<TextConfig>
 {
     Q_OBJECT
 public:
@@ -101,100 +105,35 @@ protected:
         ++refreshes;
         edit->setText(textConfig() ? textConfig()->text() : QString());
     }
-    TextConfig *subOpConfig() const override { return textConfig(); }
+    TextConfig *editedValue() const override { return textConfig(); }
 
 private:
     TextConfig *textConfig() const { return static_cast<TextConfig *>(config()); }
     void onTextChanged(const QString &text);
 };
 
-class TextLineSubOpSetText : public TextLineSubOp
-{
-public:
-    TextLineSubOpSetText(const TextConfig &config, const QString &text)
-        : m_old(config.text())
-        , m_new(text)
-    {}
-    QString mergeKey() const override { return QStringLiteral("text_value"); }
-    QString description(const QString &parentName) const override
-    {
-        return QStringLiteral("%1 text change from '%2' to '%3'").arg(parentName, m_old, m_new);
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(TextConfig &config, AcqError &err) override { config.setText(m_new, err); }
-    void undo(TextConfig &config, AcqError &err) override { config.setText(m_old, err); }
-    bool isMergeable() const override { return true; }
-    bool mergeWith(TextLineSubOp &previous) override
-    {
-        auto *prev = dynamic_cast<TextLineSubOpSetText *>(&previous);
-        if (!prev)
-            return false;
-        m_old = prev->m_old;
-        return true;
-    }
-    const TextLineWidgetOpFinishUpdater &wgtUpdater() const override
-    {
-        class TextLineWidgetOpFinishUpdaterText : public TextLineWidgetOpFinishUpdater
-        {
-        public:
-            void update(TextLineWidget &widget, const TextLineSubOp &,
-                        const HLConfigModificationOpAction &) const override
-            {
-                updatedWidgets << &widget;
-                widget.edit->setFocus(Qt::OtherFocusReason);
-            }
-        };
-        static const TextLineWidgetOpFinishUpdaterText updater;
-        return updater;
-    }
-
-private:
-    QString m_old;
-    QString m_new;
-};
-
 void TextLineWidget::onTextChanged(const QString &text)
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new TextLineSubOpSetText(*textConfig(), text));
+    HLEmbeddedEdit<TextConfig> e;
+    e.key = QStringLiteral("text_value");
+    e.from = textConfig()->text();
+    e.describe = [text](const QString &name, const std::any &from) {
+        return QStringLiteral("%1 text change from '%2' to '%3'").arg(name, std::any_cast<QString>(from), text);
+    };
+    e.apply = [text](TextConfig &config, AcqError &err) { config.setText(text, err); };
+    e.show = [](QWidget &widget, const HLConfigModificationOpAction &) {
+        updatedWidgets << &widget;
+        static_cast<TextLineWidget &>(widget).edit->setFocus(Qt::OtherFocusReason);
+    };
+    e.mergeable = true;
+    e.changes = text != textConfig()->text();
+    submitEdit(std::move(e));
 }
 
 // The parent editor: two embedded text lines.
-class PairWidget;
-class PairSubOp;
-using PairWidgetOpFinishUpdater = HLConfigModificationSubOpWgtUpdater<PairSubOp, PairWidget>;
-
-class PairSubOp : public HLConfigModificationSubOp<PairConfig, PairWidgetOpFinishUpdater, PairSubOp>
-{};
-
-class PairProxyText;
-using PairProxyTextUpdater =
-    HLConfigModificationSubOpProxyWidgetUpdater<PairWidgetOpFinishUpdater, PairWidget, TextLineWidget, TextLineSubOp,
-                                                PairSubOp, PairProxyText>;
-
-class PairProxyText
-    : public HLConfigModificationSubOpProxy<PairConfig, TextConfig, PairProxyTextUpdater, PairWidgetOpFinishUpdater,
-                                            PairWidget, TextLineWidget, TextLineSubOp, PairSubOp, PairProxyText>
-{
-public:
-    PairProxyText(TextLineSubOp *child, bool unit)
-        : HLConfigModificationSubOpProxy(child)
-        , m_unit(unit)
-    {}
-    QString keyPrefix() const override { return m_unit ? QStringLiteral("unit_") : QStringLiteral("name_"); }
-    QString childName(const QString &parentName) const override
-    {
-        return parentName + (m_unit ? QStringLiteral(" unit") : QStringLiteral(" name"));
-    }
-    TextConfig &childConfig(PairConfig &config) const override { return m_unit ? config.unit : config.name; }
-    TextLineWidget *childWidget(PairWidget &widget) const override;
-
-private:
-    bool m_unit;
-};
-
-class PairWidget : public HLBaseConfigWidget, public HLConfigSubOpWidget<PairSubOp, PairConfig>
+class PairWidget : public HLBaseConfigWidget, public HLEmbeddedEditor<PairConfig>
 {
     Q_OBJECT
 public:
@@ -202,8 +141,8 @@ public:
         : HLBaseConfigWidget(parent, true)
         , name(new TextLineWidget(this))
         , unit(new TextLineWidget(this))
-        , m_nameExecutor(this, false)
-        , m_unitExecutor(this, true)
+        , m_nameHost(host(false))
+        , m_unitHost(host(true))
     {
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(name);
@@ -213,45 +152,37 @@ public:
     {
         setConfig(config, editEnabled, false);
         name->setTextConfig(&config->name, editEnabled);
-        name->setSubOpExecutor(&m_nameExecutor);
+        name->setEditHost(&m_nameHost);
         unit->setTextConfig(&config->unit, editEnabled);
-        unit->setSubOpExecutor(&m_unitExecutor);
+        unit->setEditHost(&m_unitHost);
         uiUpdate();
     }
     TextLineWidget *name;
     TextLineWidget *unit;
 
 protected:
-    PairConfig *subOpConfig() const override { return static_cast<PairConfig *>(config()); }
+    PairConfig *editedValue() const override { return static_cast<PairConfig *>(config()); }
 
 private:
-    // Wraps a text line's sub-operation for this editor.
-    class TextExecutor : public HLConfigModificationSubOpExecutor<TextLineSubOp, TextConfig>
+    using TextHost = HLEmbeddedSubHost<PairConfig, TextConfig>;
+    TextHost host(bool isUnit)
     {
-    public:
-        TextExecutor(PairWidget *owner, bool unit)
-            : m_owner(owner)
-            , m_unit(unit)
-        {}
-        bool exec(TextConfig &, TextLineSubOp *subOp) override
-        {
-            return m_owner->execSubOp(new PairProxyText(subOp, m_unit));
-        }
-
-    private:
-        PairWidget *m_owner;
-        bool m_unit;
-    };
-    TextExecutor m_nameExecutor;
-    TextExecutor m_unitExecutor;
+        return TextHost(
+            this, isUnit ? QStringLiteral("unit_") : QStringLiteral("name_"),
+            [isUnit](const QString &parentName) {
+                return parentName + (isUnit ? QStringLiteral(" unit") : QStringLiteral(" name"));
+            },
+            [isUnit](PairConfig &config, AcqError &) { return isUnit ? &config.unit : &config.name; },
+            [isUnit](QWidget &w) -> QWidget * {
+                auto &pair = static_cast<PairWidget &>(w);
+                return isUnit ? pair.unit : pair.name;
+            });
+    }
+    TextHost m_nameHost;
+    TextHost m_unitHost;
 };
 
-TextLineWidget *PairProxyText::childWidget(PairWidget &widget) const
-{
-    return m_unit ? widget.unit : widget.name;
-}
-
-// The page: wraps the pair editor's sub-operations into tracker operations.
+// The page: runs the pair editor's edits as snapshot edits of the pair, named "sensor 'S1'".
 PairWidget *pageEditor = nullptr;
 int pagesShown = 0;
 
@@ -261,76 +192,50 @@ public:
     void showPage(QWidget *) override { ++pagesShown; }
 };
 
-class PairFinishTracker : public HLModificationOpBgFinishTracker
+class PageHost : public HLEmbeddedEditPage<PairConfig>
 {
 public:
-    HLModificationOpBgFinishTracker *clone() const override { return new PairFinishTracker; }
-    void opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
-};
+    PairConfig *config = nullptr;
+    // The keys of the edits received.
+    QStringList keys;
 
-class PairOp : public HLConfigModificationOp
-{
-public:
-    PairOp(PairConfig *config, PairSubOp *subOp)
-        : m_config(config)
-        , m_subOp(subOp)
+    bool submit(HLEmbeddedEdit<PairConfig> edit) override
     {
-        addFinishTracker(PairFinishTracker());
+        keys << edit.key;
+        return HLEmbeddedEditPage::submit(std::move(edit));
     }
-    ~PairOp() override { delete m_subOp; }
-    QString mergeKey() const override { return QStringLiteral("pair_") + m_subOp->mergeKey(); }
-    QString description() const override { return m_subOp->description(QStringLiteral("sensor 'S1'")); }
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
+
+protected:
+    FindValue valueFinder() const override
+    {
+        PairConfig *c = config;
+        return [c](HLConfig *, AcqError &) { return c; };
+    }
+    FindEditor editorFinder() const override
+    {
+        return [](HLConfig *, const HLConfigModificationOpAction &) -> QWidget * {
+            HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
+            if (!pages || !pageEditor)
+                return nullptr;
+            pages->showPage(pageEditor);
+            return pageEditor;
+        };
+    }
+    QString valueName() const override { return QStringLiteral("sensor 'S1'"); }
+    HLEditFocusKey focusKey() const override { return HLEditFocusKey{QStringLiteral("pair"), QString(), QString()}; }
     // The window itself is covered by the tracker's tests.
     int mergeWindowMs() const override { return INT_MAX; }
-    bool isMergeable() const override { return m_subOp->isMergeable(); }
-    bool canMergeWith(const HLConfigModificationOp *previous) const override
-    {
-        auto *prev = dynamic_cast<const PairOp *>(previous);
-        return prev && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
-    }
-    bool mergeWith(HLConfigModificationOp *previous) override
-    {
-        auto *prev = dynamic_cast<PairOp *>(previous);
-        return prev && m_subOp->mergeWith(*prev->m_subOp);
-    }
-    void exec(HLConfig *, AcqError &err) override { m_subOp->exec(*m_config, err); }
-    void undo(HLConfig *, AcqError &err) override { m_subOp->undo(*m_config, err); }
-    PairSubOp *subOp() const { return m_subOp; }
-
-private:
-    PairConfig *m_config;
-    PairSubOp *m_subOp;
-};
-
-void PairFinishTracker::opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action)
-{
-    HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
-    if (!pages || !pageEditor)
-        return;
-    pages->showPage(pageEditor);
-    PairSubOp *subOp = static_cast<PairOp *>(op)->subOp();
-    subOp->wgtUpdater().update(*pageEditor, *subOp, action);
-}
-
-class PageExecutor : public HLConfigModificationSubOpExecutor<PairSubOp, PairConfig>
-{
-public:
-    bool exec(PairConfig &config, PairSubOp *subOp) override
-    {
-        return HLConfigModificationTracker::instance()->execute(new PairOp(&config, subOp));
-    }
 };
 } // namespace
 
-class TestHLConfigSubOps : public QObject
+class TestHLEmbeddedEdit : public QObject
 {
     Q_OBJECT
 private:
     HLConfig *m_root = nullptr;
     PairConfig *m_config = nullptr;
     PairWidget *m_editor = nullptr;
-    PageExecutor m_pageExecutor;
+    PageHost m_pageHost;
     TestPagesControl m_pages;
 
     HLConfigModificationTracker *tracker() const { return HLConfigModificationTracker::instance(); }
@@ -343,7 +248,9 @@ private slots:
         m_config = new PairConfig;
         m_editor = new PairWidget;
         m_editor->setPairConfig(m_config, true);
-        m_editor->setSubOpExecutor(&m_pageExecutor);
+        m_pageHost.config = m_config;
+        m_pageHost.keys.clear();
+        m_editor->setEditHost(&m_pageHost);
         pageEditor = m_editor;
         HLConfiguratorPagesControl::setInstance(&m_pages);
         updatedWidgets.clear();
@@ -388,6 +295,7 @@ private slots:
         QCOMPARE(updatedWidgets.size(), 2);
     }
 
+    // Each host puts its prefix before the inner editor's key; only edits of one key merge.
     void mergeKeyIsPrefixed()
     {
         QTest::keyClicks(m_editor->name->edit, QStringLiteral("ab"));
@@ -395,16 +303,8 @@ private slots:
         QTest::keyClicks(m_editor->name->edit, QStringLiteral("c"));
         // The name edits around the unit edit are not adjacent, so three entries.
         QCOMPARE(tracker()->historySize(), 3);
-
-        auto *nameOp = new TextLineSubOpSetText(m_config->name, QStringLiteral("x"));
-        PairProxyText proxy(nameOp, false);
-        QCOMPARE(proxy.mergeKey(), QStringLiteral("name_text_value"));
-        QCOMPARE(PairOp(m_config, new PairProxyText(new TextLineSubOpSetText(m_config->unit, "x"), true)).mergeKey(),
-                 QStringLiteral("pair_unit_text_value"));
-        PairProxyText other(new TextLineSubOpSetText(m_config->unit, QStringLiteral("y")), true);
-        QVERIFY(!proxy.canMergeWith(other));
-        PairProxyText same(new TextLineSubOpSetText(m_config->name, QStringLiteral("y")), false);
-        QVERIFY(proxy.canMergeWith(same));
+        QCOMPARE(m_pageHost.keys, (QStringList{"name_text_value", "name_text_value", "unit_text_value",
+                                               "name_text_value"}));
 
         QVERIFY(tracker()->undo());
         QCOMPARE(m_config->name.text(), QStringLiteral("ab"));
@@ -424,7 +324,7 @@ private slots:
 
         PairWidget readOnly;
         readOnly.setPairConfig(m_config, false);
-        readOnly.setSubOpExecutor(&m_pageExecutor);
+        readOnly.setEditHost(&m_pageHost);
         readOnly.name->edit->setText(QStringLiteral("typed"));
         QCOMPARE(m_config->name.text(), QStringLiteral("from elsewhere"));
         QCOMPARE(tracker()->historySize(), 0);
@@ -445,8 +345,8 @@ private slots:
         QCOMPARE(second.edit->text(), QString());
     }
 
-    // Without an executor a change is applied at once, not recorded, and a failure is shown.
-    void withoutExecutor()
+    // Without a host a change is applied at once, not recorded, and a failure is shown.
+    void withoutHost()
     {
         TextConfig text;
         TextLineWidget editor;
@@ -465,8 +365,8 @@ private slots:
         QCOMPARE(descr->error().code(), -3);
     }
 
-    // A failing inner setter is reported with the wrapping operation's description and nothing is recorded.
-    void failingSubOpThroughChain()
+    // A failing inner setter is reported with the page's description and nothing is recorded.
+    void failingEditThroughHosts()
     {
         QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
         m_editor->unit->edit->setText(QStringLiteral("!x"));
@@ -477,6 +377,6 @@ private slots:
     }
 };
 
-AXW_TEST_CLASS(TestHLConfigSubOps)
+AXW_TEST_CLASS(TestHLEmbeddedEdit)
 
-#include "tst_subop.moc"
+#include "tst_embeddededit.moc"
