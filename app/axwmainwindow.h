@@ -1,7 +1,7 @@
 #ifndef AXWMAINWINDOW_H
 #define AXWMAINWINDOW_H
 
-#include "hl/dataview/hldataviewwindowwidget.h"
+#include "hl/dataview/plot/hldataviewwindowwidget.h"
 
 #include <QString>
 

@@ -5,10 +5,10 @@
 #include "bench/benchmain.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
-#include "hl/dataview/hltimeformats.h"
-#include "hl/dataview/hltimegraphconfig.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
 #include "tests/common/axwtestchannels.h"
 
 #include "acq/core/acqunits.h"

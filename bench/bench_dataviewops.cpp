@@ -5,8 +5,8 @@
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/editors/hldataviewpageops.h"
 #include "hl/dataview/editors/hldataviewwindowops.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 

@@ -6,8 +6,8 @@
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewvisualelementconfigwidget.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
-#include "hl/dataview/hlgraphplot.h"
-#include "hl/dataview/hlplottimekeyproducer.h"
-#include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/plot/hlgraphplot.h"
+#include "hl/dataview/plot/hlplottimekeyproducer.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 #include "hl/exec/views/hltimeresolver.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +82,7 @@ void BM_AbsTimeTickLabels(benchmark::State &state)
     HLTimeFormatAbsDateTime format(HLConfigStdAbsDateTimeFormats::fullDateTime());
     format.setTimeResolver(&resolver);
     HLPlotTimeKeyProducer keys;
-    const QSharedPointer<QCPAxisTicker> ticker = format.createAxisTicker(&keys);
+    const QSharedPointer<QCPAxisTicker> ticker = hlTimeFormatAxisTicker(&format, &keys);
     const QLocale locale = QLocale::c();
     QVector<double> ticks, subTicks;
     QVector<QString> labels;

@@ -14,7 +14,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrorindication.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/edit/hlbgerrorrecordstracker.h"

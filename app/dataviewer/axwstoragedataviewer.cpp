@@ -8,7 +8,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"

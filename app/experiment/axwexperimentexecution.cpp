@@ -14,7 +14,7 @@
 #include "hl/core/hlerrorindication.h"
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlopinfo.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hlmessagebox.h"

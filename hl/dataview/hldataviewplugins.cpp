@@ -1,10 +1,10 @@
 #include "hl/dataview/hldataviewplugins.h"
 
 #include "hl/config/hlconfigkeys.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlspectrumgraphconfig.h"
-#include "hl/dataview/hltimegraphconfig.h"
-#include "hl/dataview/hlvistimepanelconfig.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlspectrumgraphconfig.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/model/hlvistimepanelconfig.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
 #include "hl/dataview/timegraph/hltimegraph.h"
 

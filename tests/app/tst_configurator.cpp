@@ -33,7 +33,7 @@
 #include "hl/core/hlerrorindication.h"
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/devui/hldevicesconfigpanel.h"
 #include "hl/devui/hlseqadcfreqconfigops.h"
 #include "hl/edit/hlconfigmodificationtracker.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line (includes
-# against the layer order, QtWidgets headers and Qt Widgets links in the engine below hl/edit, a mode folder of app/
-# including another).
+# against the layer order, QtWidgets headers, Qt Widgets links and widget or plot classes declared forward in the
+# engine below hl/edit, a mode folder of app/ including another).
 # Usage: test-check-layering.sh <path of check-layering>
 set -euo pipefail
 check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -54,6 +54,8 @@ put tests/hl/exec/CMakeLists.txt 'axw_add_test(hl_exec) # no Qt5::Widgets'
 put tests/hl/edit/CMakeLists.txt 'axw_add_test(hl_edit DEPS Qt5::Widgets)'
 put tests/hl/edit/tst_undo.cpp '#include "hl/edit/hlundostack.h"' '#include <QLineEdit>'
 put bench/bench_config.cpp '#include "app/axwregistration.h"' '#include <QWidget>'
+put hl/edit/hlplotview.h '#pragma once' 'class QWidget;' 'class QCPAxis;'
+put hl/exec/hlexecformat.h '#pragma once' '// class QWidget; is only a comment' 'class QWidgetFactory;'
 
 out=$("$check" "$clean" 2>&1) || fail "clean tree refused: $out"
 [ -z "$out" ] || fail "clean tree printed: $out"
@@ -73,6 +75,8 @@ put tests/acq/core/tst_units.cpp '#include "acq/core/acqerror.h"' '#include "hl/
 put hl/exec/hlexecview.cpp '#include "hl/config/hlconfig.h"' '#include <QWidget>' '#include <QtWidgets/QAction>' \
     '#  include "qmenu.h"' '#include <QtWidgets>'
 put tests/hl/exec/tst_view.cpp '#include "hl/exec/hlexecscheme.h"' '#include <QApplication>'
+put hl/exec/hlexecformat.h '#pragma once' 'class HLPlotKeys;' 'class QWidget;' '  class QCPAxisTicker ;'
+put tests/hl/exec/tst_format.cpp 'class QCPRange;'
 put acq/core/CMakeLists.txt 'axw_add_library(acq_core' '    DEPS Qt5::Core Qt5::Gui Qt5::Widgets)'
 put hl/exec/CMakeLists.txt 'axw_add_library(hl_exec DEPS hl_config Qt5::Core)' \
     'target_link_libraries(hl_exec PRIVATE ${Qt5Widgets_LIBRARIES}) # comment'
@@ -88,7 +92,8 @@ want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 
     hl/edit/hlundo.cpp:2 hl/edit/hlundo.cpp:3 hl/edit/hlundo.cpp:4 tests/acq/core/tst_units.cpp:2 \
     tests/acq/core/tst_units.cpp:3 hl/exec/hlexecview.cpp:2 hl/exec/hlexecview.cpp:3 hl/exec/hlexecview.cpp:4 \
     hl/exec/hlexecview.cpp:5 tests/hl/exec/tst_view.cpp:2 acq/core/CMakeLists.txt:2 hl/exec/CMakeLists.txt:2 \
-    app/configurator/axwconfiguratormode.cpp:3 tests/hl/exec/CMakeLists.txt:1 | sort)
+    app/configurator/axwconfiguratormode.cpp:3 tests/hl/exec/CMakeLists.txt:1 \
+    hl/exec/hlexecformat.h:3 hl/exec/hlexecformat.h:4 tests/hl/exec/tst_format.cpp:1 | sort)
 [ "$got" = "$want" ] || fail "violating tree reported
 $out
 expected the lines
@@ -101,6 +106,8 @@ line='acq/core/CMakeLists.txt:2: DEPS Qt5::Core Qt5::Gui Qt5::Widgets) (the engi
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the Qt Widgets link: $out"
 line='app/configurator/axwconfiguratormode.cpp:3: #include "app/experiment/axwexperimentexecution.h" (a mode folder'
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the mode folder include: $out"
+line='hl/exec/hlexecformat.h:3: class QWidget; (the engine before hl/edit runs headless: no widget or plot class)'
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the widget class: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist

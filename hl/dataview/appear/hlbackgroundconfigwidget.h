@@ -1,7 +1,7 @@
 #ifndef HLBACKGROUNDCONFIGWIDGET_H
 #define HLBACKGROUNDCONFIGWIDGET_H
 
-#include "hl/dataview/hlconfigappearobjects.h"
+#include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlembeddededit.h"
 

@@ -6,8 +6,8 @@
 #include "hl/dataview/editors/hldataviewpageslistconfigwidget.h"
 #include "hl/dataview/editors/hldataviewwindowpositionconfigwidget.h"
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
 

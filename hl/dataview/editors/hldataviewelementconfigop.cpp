@@ -1,37 +1,17 @@
 #include "hl/dataview/editors/hldataviewelementconfigop.h"
 
 #include "hl/core/hlerrors.h"
-#include "hl/dataview/hlconfigdataview.h"
-
-// HLDataviewOpElementCfgBgFinishTracker
-
-HLDataviewOpElementCfgBgFinishTracker::HLDataviewOpElementCfgBgFinishTracker(
-    const HLConfigDataviewVisualElement *config)
-    : HLDataviewOpLayoutElemBgFinishTracker(config)
-{}
-
-HLModificationOpBgFinishTracker *HLDataviewOpElementCfgBgFinishTracker::clone() const
-{
-    return new HLDataviewOpElementCfgBgFinishTracker(*this);
-}
-
-// HLDataviewElementConfigOp
+#include "hl/dataview/model/hlconfigdataview.h"
 
 HLDataviewElementConfigOp::HLDataviewElementConfigOp(const HLConfigDataviewVisualElement *config)
-    : HLDataviewElementConfigOp(HLDataviewOpElementCfgBgFinishTracker(config))
+    : HLDataviewElementConfigOp(HLDataviewOpBgFinishTracker(config))
 {}
 
-HLDataviewElementConfigOp::HLDataviewElementConfigOp(const HLDataviewOpElementCfgBgFinishTracker &tracker)
-    : HLDataviewOpLayoutElementSpec(tracker)
+HLDataviewElementConfigOp::HLDataviewElementConfigOp(const HLDataviewOpBgFinishTracker &tracker)
+    : HLDataviewTargetOp(tracker)
 {}
 
-const HLDataviewOpElementCfgBgFinishTracker &HLDataviewElementConfigOp::finishTracker() const
-{
-    // Both constructors take an element configuration tracker or a deeper one.
-    return static_cast<const HLDataviewOpElementCfgBgFinishTracker &>(HLDataviewOpLayoutElementSpec::finishTracker());
-}
-
-void HLDataviewElementConfigOp::execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err)
+void HLDataviewElementConfigOp::execOn(HLConfigDataviewLayoutElement *element, AcqError &err)
 {
     if (HLConfigDataviewVisualElement *config = element->elementConfig())
         execElementConfig(config, err);
@@ -39,7 +19,7 @@ void HLDataviewElementConfigOp::execLayoutElement(HLConfigDataviewLayoutElement 
         err.keepFirst(HLErrors::visualElementNotFound());
 }
 
-void HLDataviewElementConfigOp::undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err)
+void HLDataviewElementConfigOp::undoOn(HLConfigDataviewLayoutElement *element, AcqError &err)
 {
     if (HLConfigDataviewVisualElement *config = element->elementConfig())
         undoElementConfig(config, err);

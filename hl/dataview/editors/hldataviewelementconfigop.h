@@ -1,38 +1,25 @@
 #ifndef HLDATAVIEWELEMENTCONFIGOP_H
 #define HLDATAVIEWELEMENTCONFIGOP_H
 
-#include "hl/dataview/editors/hldataviewlayoutops.h"
+#include "hl/dataview/editors/hldataviewconfigop.h"
 
-// The element-configuration level of the data-view operation chain: every edit of a visual element's
-// configuration derives HLDataviewElementConfigOp and implements execElementConfig / undoElementConfig. GUI thread
-// only.
+// The element-configuration level of the data-view edits: every typed edit of a visual element's configuration
+// derives HLDataviewElementConfigOp and implements execElementConfig / undoElementConfig. Element editors that
+// re-show a part of themselves after an undo derive the address and override showIn. GUI thread only.
+using HLDataviewOpElementCfgBgFinishTracker = HLDataviewOpBgFinishTracker;
 
-// Address of an element configuration (page, layout, layout element, kind and configuration ids). Element editors
-// that re-show a part of themselves after an undo derive it and override showIn.
-class HLDataviewOpElementCfgBgFinishTracker : public HLDataviewOpLayoutElemBgFinishTracker
-{
-public:
-    explicit HLDataviewOpElementCfgBgFinishTracker(const HLConfigDataviewVisualElement *config);
-    HLDataviewOpElementCfgBgFinishTracker(const HLDataviewOpElementCfgBgFinishTracker &other) = default;
-
-    HLModificationOpBgFinishTracker *clone() const override;
-};
-
-class HLDataviewElementConfigOp : public HLDataviewOpLayoutElementSpec
+class HLDataviewElementConfigOp : public HLDataviewTargetOp<HLConfigDataviewLayoutElement>
 {
 public:
     explicit HLDataviewElementConfigOp(const HLConfigDataviewVisualElement *config);
-    // For editors whose tracker subclass carries the part to re-show.
-    explicit HLDataviewElementConfigOp(const HLDataviewOpElementCfgBgFinishTracker &tracker);
-
-    // The address; descriptions read the element's name from it.
-    const HLDataviewOpElementCfgBgFinishTracker &finishTracker() const;
+    // For editors whose address subclass carries the part to re-show.
+    explicit HLDataviewElementConfigOp(const HLDataviewOpBgFinishTracker &tracker);
 
 protected:
     // An element without configuration fails with "Specified visual element not found in configuration".
-    void execLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-    void undoLayoutElement(HLConfigDataviewLayoutElement *element, AcqError &err) override;
-    // The contract of execDataview, with the element's configuration found.
+    void execOn(HLConfigDataviewLayoutElement *element, AcqError &err) final;
+    void undoOn(HLConfigDataviewLayoutElement *element, AcqError &err) final;
+    // The contract of HLDataviewTargetOp::execOn, with the element's configuration found.
     virtual void execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) = 0;
     virtual void undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) = 0;
 };

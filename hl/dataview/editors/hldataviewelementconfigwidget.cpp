@@ -1,6 +1,6 @@
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/hldataviewplugins.h"
 
 #include <QGroupBox>

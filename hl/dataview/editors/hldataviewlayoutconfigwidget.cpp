@@ -3,7 +3,7 @@
 #include "hl/dataview/editors/hldataviewaddvisualelementdialog.h"
 #include "hl/dataview/editors/hldataviewlayoutelementsmodel.h"
 #include "hl/dataview/editors/hldataviewlayoutops.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hlactions.h"

@@ -2,7 +2,7 @@
 
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
 #include "hl/dataview/editors/hldataviewlayoutops.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/delegates/spinboxdelegate.h"

@@ -2,7 +2,7 @@
 
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlsidetoolbarctl.h"
 #include "hl/edit/hluistatekeys.h"

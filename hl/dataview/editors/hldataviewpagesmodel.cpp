@@ -1,7 +1,7 @@
 #include "hl/dataview/editors/hldataviewpagesmodel.h"
 
 #include "hl/dataview/editors/hldataviewpageops.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QCoreApplication>

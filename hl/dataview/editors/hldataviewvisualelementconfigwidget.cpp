@@ -1,6 +1,6 @@
 #include "hl/dataview/editors/hldataviewvisualelementconfigwidget.h"
 
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 
 HLDataviewVisualElementConfigWidget::HLDataviewVisualElementConfigWidget(QWidget *parent,
                                                                          HLConfigDataviewVisualElement *config,

@@ -2,102 +2,41 @@
 #define HLDATAVIEWWINDOWOPS_H
 
 #include "hl/dataview/editors/hldataviewconfigop.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 
-#include <QJsonObject>
+// The window edits of the windows list and the position editor. None merges.
 
-// The window operations of the windows list and the position editor. None merges.
-
-// A new window at a list position (negative: the end), titled by the data view's next free window title, with
-// its "Main Page". Undo keeps the window's form, so a redo brings back the same window, page and layout ids.
-class HLDataviewOpWindowAdd : public HLDataviewConfigOp
+// A new window with its "Main Page".
+class HLDataviewOpWindowAdd : public HLDataviewListEditOp<HLConfigDataview, HLConfigDataviewWindow>
 {
 public:
-    HLDataviewOpWindowAdd(HLConfigDataview *dataview, int position);
-
-    QString description() const override;
-    // 0 until the first execution.
-    HLObjectInstanceId windowId() const { return m_id; }
-
-protected:
-    void execDataview(HLConfigDataview *dataview, AcqError &err) override;
-    void undoDataview(HLConfigDataview *dataview, AcqError &err) override;
-
-private:
-    int m_position;
-    QString m_title;
-    HLObjectInstanceId m_id;
-    QJsonObject m_snapshot;
+    HLDataviewOpWindowAdd(HLConfigDataview *dataview, int position)
+        : HLDataviewListEditOp(dataview, position)
+    {}
+    HLObjectInstanceId windowId() const { return itemId(); }
 };
 
-// Removes a window with its pages and elements; undo puts it back from its snapshot at its index, ids included.
-class HLDataviewOpWindowRemove : public HLDataviewConfigOp
-{
-public:
-    explicit HLDataviewOpWindowRemove(HLConfigDataviewWindow *window);
-
-    QString description() const override;
-
-protected:
-    void execDataview(HLConfigDataview *dataview, AcqError &err) override;
-    void undoDataview(HLConfigDataview *dataview, AcqError &err) override;
-
-private:
-    int m_index;
-    HLObjectInstanceId m_id;
-    QString m_title;
-    QJsonObject m_snapshot;
-};
-
-class HLDataviewOpWindowMove : public HLDataviewOpWindowSpec
-{
-public:
-    HLDataviewOpWindowMove(HLConfigDataviewWindow *window, int newIndex);
-
-    QString description() const override;
-
-protected:
-    void execWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-    void undoWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-
-private:
-    int m_oldIndex;
-    int m_newIndex;
-};
+using HLDataviewOpWindowRemove = HLDataviewListEditOp<HLConfigDataview, HLConfigDataviewWindow>;
+using HLDataviewOpWindowMove = HLDataviewMoveOp<HLConfigDataviewWindow>;
 
 // An unchanged or empty title is recorded as well.
-class HLDataviewOpWindowChangeTitle : public HLDataviewOpWindowSpec
+class HLDataviewOpWindowChangeTitle : public HLDataviewPropertyOp<HLConfigDataviewWindow, QString>
 {
 public:
-    HLDataviewOpWindowChangeTitle(HLConfigDataviewWindow *window, const QString &title);
+    HLDataviewOpWindowChangeTitle(HLConfigDataviewWindow *window, const QString &title)
+        : HLDataviewPropertyOp(window, HLDataviewOpWindowChangeTitle::title(), title, QString(), true)
+    {}
 
-    QString description() const override;
-
-protected:
-    void execWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-    void undoWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-
-private:
-    QString m_oldTitle;
-    QString m_newTitle;
+    static const HLEditProperty<HLConfigDataviewWindow, QString> &title();
 };
 
-// All six values of a window's position at once; undo restores the six values it had.
-class HLDataviewOpWindowSetPosition : public HLDataviewOpWindowSpec
+// All six values of the position at once (its stored form); always recorded.
+class HLDataviewOpWindowSetPosition : public HLDataviewPropertyOp<HLConfigDataviewWindow, QJsonObject>
 {
 public:
     HLDataviewOpWindowSetPosition(HLConfigDataviewWindow *window, const HLConfigDataviewWindowPosition &position);
 
-    QString description() const override;
-
-protected:
-    void execWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-    void undoWindow(HLConfigDataviewWindow *window, AcqError &err) override;
-
-private:
-    // Detached copies, outside any configuration.
-    HLConfigDataviewWindowPosition m_old;
-    HLConfigDataviewWindowPosition m_new;
+    static const HLEditProperty<HLConfigDataviewWindow, QJsonObject> &position();
 };
 
 #endif // HLDATAVIEWWINDOWOPS_H

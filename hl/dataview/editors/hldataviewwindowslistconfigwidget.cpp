@@ -1,6 +1,6 @@
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
 
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
 #include <QAction>

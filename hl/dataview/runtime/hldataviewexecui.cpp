@@ -2,7 +2,7 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/hldataviewplugins.h"
-#include "hl/dataview/hldataviewwindowwidget.h"
+#include "hl/dataview/plot/hldataviewwindowwidget.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"

@@ -2,7 +2,7 @@
 #define HLDATAVIEWEXECUI_H
 
 #include "hl/core/hlreltime.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 
 #include <QGridLayout>
 #include <QList>

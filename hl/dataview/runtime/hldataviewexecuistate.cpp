@@ -2,7 +2,7 @@
 
 #include "acq/core/acqlog.h"
 #include "hl/config/hlconfigkeys.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/hldataviewlog.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/exec/views/hlexecsessioninfo.h"

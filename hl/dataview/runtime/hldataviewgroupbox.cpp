@@ -1,7 +1,7 @@
 #include "hl/dataview/runtime/hldataviewgroupbox.h"
 
 #include "hl/config/values/hlconfigtextvalue.h"
-#include "hl/dataview/hlconfigindicatorappear.h"
+#include "hl/dataview/model/hlconfigindicatorappear.h"
 
 HLDataviewGroupBox::HLDataviewGroupBox(QWidget *parent)
     : QGroupBox(parent)

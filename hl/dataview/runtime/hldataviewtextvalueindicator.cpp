@@ -1,7 +1,7 @@
 #include "hl/dataview/runtime/hldataviewtextvalueindicator.h"
 
 #include "hl/config/values/hlconfigtimeoptionallen.h"
-#include "hl/dataview/hlconfigindicatorappear.h"
+#include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 #include "hl/exec/views/hlexecmode.h"
 

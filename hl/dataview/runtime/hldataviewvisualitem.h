@@ -3,7 +3,7 @@
 
 #include "hl/config/values/hlreltimeinterval.h"
 #include "hl/core/hlreltime.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 
 #include <QList>
 #include <QSharedPointer>

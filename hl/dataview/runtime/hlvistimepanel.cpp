@@ -1,8 +1,8 @@
 #include "hl/dataview/runtime/hlvistimepanel.h"
 
 #include "hl/config/timeformats/hlconfigtimeformat.h"
-#include "hl/dataview/hlvistimepanelconfig.h"
-#include "hl/dataview/values/hltimeeditwidget.h"
+#include "hl/dataview/model/hlvistimepanelconfig.h"
+#include "hl/dataview/timeformats/hltimeeditwidget.h"
 #include "hl/exec/views/hltimeresolver.h"
 
 #include <QAction>

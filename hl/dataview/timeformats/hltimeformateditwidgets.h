@@ -1,8 +1,8 @@
 #ifndef HLTIMEFORMATEDITWIDGETS_H
 #define HLTIMEFORMATEDITWIDGETS_H
 
-#include "hl/dataview/hltimeformats.h"
-#include "hl/dataview/values/hltimeformatspeceditwidget.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
+#include "hl/dataview/timeformats/hltimeformatspeceditwidget.h"
 
 #include <QMetaObject>
 
@@ -11,8 +11,8 @@ class QAction;
 class QDateTimeEdit;
 class QLineEdit;
 
-// The time editors of the three time formats, made by their createEditWidget(). GUI thread only; each format must
-// outlive its editors.
+// The time editors of the three time formats, attached to their kinds by hlRegisterRunTimeFormats(). GUI thread
+// only; each format must outlive its editors.
 
 // A date and time through the format's time resolver; read-only without one.
 class HLTimeFormatAbsDateTimeEditWidget : public HLTimeFormatSpecEditWidget

@@ -1,8 +1,8 @@
 #ifndef HLTIMEFORMATPLOTAXISTICKERS_H
 #define HLTIMEFORMATPLOTAXISTICKERS_H
 
-#include "hl/dataview/hlplottimekeyproducer.h"
-#include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/plot/hlplottimekeyproducer.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -2,7 +2,7 @@
 #define HLTIMEFORMATRELATIVETIMECHANGEVALUEDIALOG_H
 
 #include "hl/core/hlreltime.h"
-#include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 #include "hl/widgets/hlbasewidget.h"
 #include "hl/widgets/hldialog.h"
 

@@ -1,6 +1,6 @@
 #include "hl/dataview/timegraph/hltimegraph.h"
 
-#include "hl/dataview/hltimegraphconfig.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 

@@ -1,6 +1,6 @@
 #include "hl/dataview/timegraph/hltimegraphexecconfig.h"
 
-#include "hl/dataview/hltimegraphconfig.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
 
 HLTimeGraphValueAxisExecConfig::HLTimeGraphValueAxisExecConfig(const HLConfigGraphValueAxis &axis)
     : axisId(axis.id())

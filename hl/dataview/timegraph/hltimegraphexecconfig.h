@@ -1,7 +1,7 @@
 #ifndef HLTIMEGRAPHEXECCONFIG_H
 #define HLTIMEGRAPHEXECCONFIG_H
 
-#include "hl/dataview/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 
 #include <QList>
 #include <QObject>

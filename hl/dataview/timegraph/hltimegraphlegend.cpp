@@ -4,9 +4,9 @@
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/core/hlpluginfamily.h"
-#include "hl/dataview/hlconfigappearobjects.h"
-#include "hl/dataview/hlconfiggraph.h"
-#include "hl/dataview/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfigappearobjects.h"
+#include "hl/dataview/model/hlconfiggraph.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 

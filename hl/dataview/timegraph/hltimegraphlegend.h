@@ -1,7 +1,7 @@
 #ifndef HLTIMEGRAPHLEGEND_H
 #define HLTIMEGRAPHLEGEND_H
 
-#include "hl/dataview/hlgraphlayout.h"
+#include "hl/dataview/plot/hlgraphlayout.h"
 #include "hl/exec/views/hltimedataprovider.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
-#include "hl/dataview/hlconfiggraphappear.h"
-#include "hl/dataview/hlconfiggraphvalueaxes.h"
-#include "hl/dataview/hltimegraphconfig.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/timegraph/hltimegraphexecconfig.h"
 #include "hl/dataview/timegraph/hltimegraphlegend.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"

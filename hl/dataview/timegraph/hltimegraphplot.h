@@ -3,8 +3,8 @@
 
 #include "hl/config/values/hlreltimeinterval.h"
 #include "hl/core/hlreltime.h"
-#include "hl/dataview/hlgraphlayout.h"
-#include "hl/dataview/hlgraphplot.h"
+#include "hl/dataview/plot/hlgraphlayout.h"
+#include "hl/dataview/plot/hlgraphplot.h"
 #include "hl/exec/views/hlchannelsdataloadoptions.h"
 #include "hl/exec/views/hlchannelsdatalocalprovider.h"
 

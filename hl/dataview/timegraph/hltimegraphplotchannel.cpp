@@ -4,7 +4,7 @@
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
-#include "hl/dataview/hlgraphcurve.h"
+#include "hl/dataview/plot/hlgraphcurve.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 

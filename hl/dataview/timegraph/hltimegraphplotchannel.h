@@ -2,8 +2,8 @@
 #define HLTIMEGRAPHPLOTCHANNEL_H
 
 #include "hl/core/hlreltime.h"
-#include "hl/dataview/hlgraphplot.h"
-#include "hl/dataview/hlplottimekeyproducer.h"
+#include "hl/dataview/plot/hlgraphplot.h"
+#include "hl/dataview/plot/hlplottimekeyproducer.h"
 
 #include <QList>
 #include <QMutex>

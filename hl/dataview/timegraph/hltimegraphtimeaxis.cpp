@@ -1,6 +1,6 @@
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 
-#include "hl/exec/views/hltimeformat.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 
 HLTimeGraphTimeAxisTicker::HLTimeGraphTimeAxisTicker(const HLPlotTimeKeyProducer *keys)
     : m_keys(keys)
@@ -28,7 +28,7 @@ void HLTimeGraphTimeAxis::reset()
 void HLTimeGraphTimeAxis::setTimeFormat(HLTimeFormat *format)
 {
     m_format = format;
-    QSharedPointer<QCPAxisTicker> ticker = format ? format->createAxisTicker(&m_keyProducer) : nullptr;
+    QSharedPointer<QCPAxisTicker> ticker = hlTimeFormatAxisTicker(format, &m_keyProducer);
     if (!ticker)
         ticker.reset(new HLTimeGraphTimeAxisTicker(&m_keyProducer));
     axis()->setTicker(ticker);

@@ -1,8 +1,8 @@
 #ifndef HLTIMEGRAPHTIMEAXIS_H
 #define HLTIMEGRAPHTIMEAXIS_H
 
-#include "hl/dataview/hlgraphaxis.h"
-#include "hl/dataview/hlplottimekeyproducer.h"
+#include "hl/dataview/plot/hlgraphaxis.h"
+#include "hl/dataview/plot/hlplottimekeyproducer.h"
 #include "hl/exec/views/hltimeformat.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "hl/dataview/timegraph/hltimegraphvalueaxes.h"
 
-#include "hl/dataview/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/timegraph/hltimegraphexecconfig.h"
 
 #include <qcustomplot.h>

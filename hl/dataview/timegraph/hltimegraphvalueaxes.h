@@ -1,7 +1,7 @@
 #ifndef HLTIMEGRAPHVALUEAXES_H
 #define HLTIMEGRAPHVALUEAXES_H
 
-#include "hl/dataview/hlgraphaxis.h"
+#include "hl/dataview/plot/hlgraphaxis.h"
 
 #include <QHash>
 #include <QObject>

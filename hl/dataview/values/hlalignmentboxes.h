@@ -1,7 +1,7 @@
 #ifndef HLALIGNMENTBOXES_H
 #define HLALIGNMENTBOXES_H
 
-#include "hl/dataview/hlconfigappearenums.h"
+#include "hl/dataview/model/hlconfigappearenums.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 
 Q_DECLARE_METATYPE(const HLConfigHorizontalAlignment *)

@@ -1,6 +1,6 @@
 #include "hl/dataview/values/hlcolorconfigwidget.h"
 
-#include "hl/dataview/hlconfigappearvalues.h"
+#include "hl/dataview/model/hlconfigappearvalues.h"
 #include "hl/widgets/edits/hllineedit.h"
 
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #ifndef HLPENPARAMSVIEWWIDGET_H
 #define HLPENPARAMSVIEWWIDGET_H
 
-#include "hl/dataview/hlconfigappearvalues.h"
+#include "hl/dataview/model/hlconfigappearvalues.h"
 
 #include <QLineEdit>
 

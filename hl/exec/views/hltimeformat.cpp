@@ -10,6 +10,11 @@ HLTimeFormat::HLTimeFormat(QObject *parent)
 
 HLTimeFormat::~HLTimeFormat() = default;
 
+QString HLTimeFormat::typeId() const
+{
+    return QString();
+}
+
 void HLTimeFormat::resetTimeResolver()
 {
     m_resolver = nullptr;

@@ -6,20 +6,16 @@
 
 #include <QList>
 #include <QObject>
-#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
 
 class HLConfigTimeFormat;
 class HLConfigTimeFormatParams;
-class HLPlotTimeKeyProducer;
 class HLTimeResolver;
-class QCPAxisTicker;
-class QWidget;
 
-// The run-time side of a time format: shows exec times, edits them, ticks graph axes. A display format too:
-// a value shows as the time it holds, or as seconds.
+// The run-time side of a time format: shows exec times. A display format too: a value shows as the time it holds,
+// or as seconds. Its time editor and graph axis ticker are attached to its kind by the UI folders.
 class HLTimeFormat : public QObject, public HLDataDisplayFormat
 {
     Q_OBJECT
@@ -30,11 +26,8 @@ public:
     // Contract of the virtuals below: called in the GUI thread, no lock held; they must not replace or
     // reset the resolver.
     virtual QString timeText(HLRelTime time) const = 0;
-    // A new editor of a time in this format (caller owns; an HLTimeFormatSpecEditWidget of hl/dataview), or null.
-    virtual QWidget *createEditWidget() const = 0;
-    // A new ticker for a graph's time axis in this format, or null; keys turns the axis's keys into times (not
-    // owned; it must outlive the ticker).
-    virtual QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *keys) const = 0;
+    // The type id of its kind (HLPluginFamily<HLTimeFormatPlugin>); empty by default.
+    virtual QString typeId() const;
     // Drops the resolver and emits timeResolverUpdated; an override calls the base.
     virtual void resetTimeResolver();
 

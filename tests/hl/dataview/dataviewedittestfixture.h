@@ -7,8 +7,8 @@
 
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "tests/common/axwtestjson.h"

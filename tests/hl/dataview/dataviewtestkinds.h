@@ -6,10 +6,10 @@
 // test adds them (DvTest::Kinds).
 
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/hlconfigdataview.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
-#include "hl/dataview/hldataviewwindowwidget.h"
+#include "hl/dataview/plot/hldataviewwindowwidget.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hldataviewgroupbox.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"

@@ -10,7 +10,7 @@
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
 #include "hl/dataview/editors/hldataviewvisualelementconfigwidget.h"
-#include "hl/dataview/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/hldataviewplugins.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 #define GRAPHCONFIGFIXTURE_H
 
 #include "hl/config/channels/hlconfiginput.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"

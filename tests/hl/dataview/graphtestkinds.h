@@ -5,12 +5,12 @@
 // channels to show, and a plot that draws one line per channel and notes the calls it gets.
 
 #include "hl/config/channels/hlconfiginput.h"
-#include "hl/dataview/hlconfigdataviewctl.h"
-#include "hl/dataview/hlconfiggraph.h"
-#include "hl/dataview/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
+#include "hl/dataview/model/hlconfiggraph.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/hldataviewplugins.h"
-#include "hl/dataview/hlgraphlayout.h"
-#include "hl/dataview/hlgraphplot.h"
+#include "hl/dataview/plot/hlgraphlayout.h"
+#include "hl/dataview/plot/hlgraphplot.h"
 #include "tests/common/axwtestchannels.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/hlconfigappearobjects.h"
+#include "hl/dataview/model/hlconfigappearobjects.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QSignalSpy>

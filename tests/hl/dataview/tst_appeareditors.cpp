@@ -1,4 +1,4 @@
-#include "hl/dataview/hlconfigappearvalues.h"
+#include "hl/dataview/model/hlconfigappearvalues.h"
 #include "hl/dataview/values/hlalignmentboxes.h"
 #include "hl/dataview/values/hlcolorconfigwidget.h"
 #include "hl/dataview/values/hlfontconfigwidget.h"

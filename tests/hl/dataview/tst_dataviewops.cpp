@@ -31,8 +31,8 @@ public:
     bool mergeWith(HLConfigModificationOp *) override { return true; }
 
 protected:
-    void execPage(HLConfigDataviewPage *, AcqError &) override {}
-    void undoPage(HLConfigDataviewPage *, AcqError &) override {}
+    void execOn(HLConfigDataviewPage *, AcqError &) override {}
+    void undoOn(HLConfigDataviewPage *, AcqError &) override {}
 };
 
 // Window 42 "Gone" with pages 43 and 44, loaded with their stored ids.

@@ -1,6 +1,6 @@
 #include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "hl/dataview/hlgraphcurve.h"
+#include "hl/dataview/plot/hlgraphcurve.h"
 #include "tests/common/axwtest.h"
 
 #include <QImage>

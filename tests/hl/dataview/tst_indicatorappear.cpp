@@ -4,7 +4,7 @@
 #include "hl/config/timeformats/hlconfigtimedataprovider.h"
 #include "hl/config/timeformats/hltimedataproviderplugin.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
-#include "hl/dataview/hlconfigindicatorappear.h"
+#include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "tests/common/axwtestjson.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,7 @@
-#include "hl/dataview/values/hltimeeditwidget.h"
-#include "hl/dataview/values/hltimeformatspeceditwidget.h"
+#include "hl/config/timeformats/hltimeformatplugin.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
+#include "hl/dataview/timeformats/hltimeeditwidget.h"
+#include "hl/dataview/timeformats/hltimeformatspeceditwidget.h"
 #include "hl/exec/views/hltimeformat.h"
 #include "hl/exec/views/hltimeresolver.h"
 #include "tests/common/axwtest.h"
@@ -29,7 +31,7 @@ protected:
     void onTimeResolverChanged(HLTimeResolver *resolver) override { resolverChanges << resolver; }
 };
 
-// Makes a TestSpecEdit, or no editor at all.
+// Its kind's editor (attached by the test) is a TestSpecEdit, or no editor at all.
 class TestTimeFormat : public HLTimeFormat
 {
     Q_OBJECT
@@ -38,12 +40,18 @@ public:
         : m_withEditor(withEditor)
     {}
     QString timeText(HLRelTime time) const override { return QString::number(time.fractCnt()); }
-    QWidget *createEditWidget() const override { return m_withEditor ? new TestSpecEdit(nullptr, this) : nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *) const override { return {}; }
+    QString typeId() const override { return QStringLiteral("tst_timeedit"); }
+    bool withEditor() const { return m_withEditor; }
 
 private:
     bool m_withEditor;
 };
+
+QWidget *makeTestEditor(const HLTimeFormat &format)
+{
+    const auto &test = static_cast<const TestTimeFormat &>(format);
+    return test.withEditor() ? new TestSpecEdit(nullptr, &test) : nullptr;
+}
 
 const QDateTime start(QDate(2024, 3, 1), QTime(10, 0));
 } // namespace
@@ -52,7 +60,17 @@ class TestTimeEdit : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { HLRelTime::registerMetaType(); }
+    void initTestCase()
+    {
+        HLRelTime::registerMetaType();
+        HLPluginFamily<HLTimeFormatPlugin>::instance().attach<HLTimeFormatEditWidgetHook>(
+            QStringLiteral("tst_timeedit"), makeTestEditor);
+    }
+    void cleanupTestCase()
+    {
+        HLPluginFamily<HLTimeFormatPlugin>::instance().attach<HLTimeFormatEditWidgetHook>(
+            QStringLiteral("tst_timeedit"), {});
+    }
 
     void specEditorEmitsChangesOnly()
     {

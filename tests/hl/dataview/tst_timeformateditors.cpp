@@ -3,13 +3,13 @@
 #include "hl/config/timeformats/hlconfigtimeformat.h"
 #include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
-#include "hl/dataview/hlplottimekeyproducer.h"
-#include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/plot/hlplottimekeyproducer.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 #include "hl/dataview/timeformats/hltimeformatconfigwidgets.h"
 #include "hl/dataview/timeformats/hltimeformateditwidgets.h"
 #include "hl/dataview/timeformats/hltimeformatplotaxistickers.h"
 #include "hl/dataview/timeformats/hltimeformatrelativetimechangevaluedialog.h"
-#include "hl/dataview/values/hltimeeditwidget.h"
+#include "hl/dataview/timeformats/hltimeeditwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/exec/views/hltimeresolver.h"
 #include "hl/widgets/edits/hlcombobox.h"
@@ -308,7 +308,7 @@ private slots:
     void intervalsCountEditor()
     {
         HLTimeFormatIntervalsCount format(Acq::Units::Time::minute());
-        std::unique_ptr<QWidget> made(format.createEditWidget());
+        std::unique_ptr<QWidget> made(hlTimeFormatEditWidget(&format));
         auto *editor = qobject_cast<HLTimeFormatIntervalsCountEditWidget *>(made.get());
         QVERIFY(editor);
         HLUnitValueEdit *edit = editor->timeEdit();
@@ -343,7 +343,7 @@ private slots:
     {
         Session session;
         HLTimeFormatAbsDateTime format(HLConfigStdAbsDateTimeFormats::fullDateTime());
-        std::unique_ptr<QWidget> made(format.createEditWidget());
+        std::unique_ptr<QWidget> made(hlTimeFormatEditWidget(&format));
         auto *editor = qobject_cast<HLTimeFormatAbsDateTimeEditWidget *>(made.get());
         QVERIFY(editor);
         QDateTimeEdit *edit = editor->dateTimeEdit();
@@ -397,7 +397,7 @@ private slots:
         HLTimeFormatAbsDateTime format(HLConfigStdAbsDateTimeFormats::fullDateTime());
         format.setTimeResolver(&session.resolver);
         HLPlotTimeKeyProducer keys;
-        const QSharedPointer<QCPAxisTicker> made = format.createAxisTicker(&keys);
+        const QSharedPointer<QCPAxisTicker> made = hlTimeFormatAxisTicker(&format, &keys);
         auto *ticker = dynamic_cast<HLTimeFormatAbsDateTimePlotAxisTicker *>(made.data());
         QVERIFY(ticker);
         QCOMPARE(ticker->tickCount(), 5);
@@ -424,8 +424,8 @@ private slots:
         HLTimeFormatAbsDateTime time(HLConfigStdAbsDateTimeFormats::fullTime());
         HLPlotTimeKeyProducer keys;
         keys.setBaseTime(secs(60));
-        const auto fullTicker = full.createAxisTicker(&keys);
-        const auto timeTicker = time.createAxisTicker(&keys);
+        const auto fullTicker = hlTimeFormatAxisTicker(&full, &keys);
+        const auto timeTicker = hlTimeFormatAxisTicker(&time, &keys);
         QCOMPARE(Ticks(*fullTicker, QCPRange(0, 600)).labelOf(0), QString());
 
         full.setTimeResolver(&session.resolver);
@@ -457,7 +457,7 @@ private slots:
         QFETCH(double, size);
         QFETCH(double, minStep);
         HLTimeFormatRelativeTime format(pattern);
-        const auto ticker = format.createAxisTicker(nullptr);
+        const auto ticker = hlTimeFormatAxisTicker(&format, nullptr);
         QCOMPARE(ticker->tickCount(), 4);
         const double step = StepProbe::step(*ticker, QCPRange(lower, lower + size));
         QVERIFY2(step >= minStep * (1 - 1e-9), qPrintable(QString::number(step)));
@@ -480,7 +480,7 @@ private slots:
         QFETCH(double, size);
         QFETCH(double, step);
         HLTimeFormatRelativeTime format(pattern);
-        const auto ticker = format.createAxisTicker(nullptr);
+        const auto ticker = hlTimeFormatAxisTicker(&format, nullptr);
         QCOMPARE(Ticks(*ticker, QCPRange(0, size)).minStep, step);
     }
 
@@ -488,7 +488,7 @@ private slots:
     {
         HLTimeFormatRelativeTime format("%h:%m:%s");
         HLPlotTimeKeyProducer keys;
-        const auto ticker = format.createAxisTicker(&keys);
+        const auto ticker = hlTimeFormatAxisTicker(&format, &keys);
         QCOMPARE(Ticks(*ticker, QCPRange(3600, 3610)).labelOf(3606), QString("01:00:06"));
         keys.setBaseTime(secs(7200));
         QCOMPARE(Ticks(*ticker, QCPRange(0, 10)).labelOf(6), QString("02:00:06"));
@@ -521,7 +521,7 @@ private slots:
         HLTimeFormatIntervalsCount counts(*unit);
         HLPlotTimeKeyProducer keys;
         keys.setBaseTime(secs(base));
-        const auto ticker = counts.createAxisTicker(&keys);
+        const auto ticker = hlTimeFormatAxisTicker(&counts, &keys);
         QCOMPARE(Ticks(*ticker, QCPRange(89, 91), format.at(0), precision).labelOf(90), label);
     }
 };

@@ -3,7 +3,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/config/timeformats/hlconfigtimeformat.h"
 #include "hl/config/timeformats/hltimeformatplugin.h"
-#include "hl/dataview/hltimeformats.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 #include "hl/exec/views/hltimeresolver.h"
 #include "tests/common/axwtestjson.h"
 

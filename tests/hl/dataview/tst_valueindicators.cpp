@@ -1,7 +1,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
-#include "hl/dataview/hlconfigindicatorappear.h"
+#include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/dataview/runtime/hldataviewgroupbox.h"
 #include "hl/dataview/runtime/hldataviewtextvalueindicator.h"
 #include "hl/exec/views/hldatadisplayformat.h"

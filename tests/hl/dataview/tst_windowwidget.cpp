@@ -1,5 +1,5 @@
 #include "tests/common/axwtest.h"
-#include "hl/dataview/hldataviewwindowwidget.h"
+#include "hl/dataview/plot/hldataviewwindowwidget.h"
 
 #include <QAction>
 #include <QLabel>

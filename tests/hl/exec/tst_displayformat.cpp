@@ -26,8 +26,6 @@ public:
     {
         return time.isValid() ? QString::number(time.toSecs()) + " s" : QString("-");
     }
-    QWidget *createEditWidget() const override { return nullptr; }
-    QSharedPointer<QCPAxisTicker> createAxisTicker(HLPlotTimeKeyProducer *) const override { return {}; }
 };
 
 class TstElement : public HLTimeFormatDepElement

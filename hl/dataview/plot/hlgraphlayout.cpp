@@ -1,0 +1,170 @@
+#include "hl/dataview/plot/hlgraphlayout.h"
+
+#include "hl/dataview/model/hlconfiggraph.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/plot/hlgraphplot.h"
+
+HLGraphLegendItem::HLGraphLegendItem(QCPLegend *parent, QCPAbstractPlottable *plottable)
+    : QCPPlottableLegendItem(parent, plottable)
+{}
+
+HLGraphLegendItem::~HLGraphLegendItem() = default;
+
+QSize HLGraphLegendItem::minimumOuterSizeHint() const
+{
+    if (!mPlottable || !mParentLegend)
+        return QCPPlottableLegendItem::minimumOuterSizeHint();
+    Measured now{mPlottable->name(), getFont(), mParentLegend->iconSize(), mParentLegend->iconTextPadding(),
+                 mMargins};
+    if (!m_hasHint || !(now == m_measured)) {
+        m_hint = QCPPlottableLegendItem::minimumOuterSizeHint();
+        m_measured = std::move(now);
+        m_hasHint = true;
+    }
+    return m_hint;
+}
+
+HLGraphChannelLegend::HLGraphChannelLegend(const HLConfigGraphLegendAppear &appear, HLGraphLegend *legend,
+                                           const HLConfigGraphChannel &, HLGraphPlotChannel *plotChannel)
+    : m_legend(legend)
+    , m_plotChannel(plotChannel)
+    , m_item(nullptr)
+{
+    QCPAbstractPlottable *plottable = plotChannel ? plotChannel->plottable() : nullptr;
+    if (!plottable)
+        return;
+    m_item = new HLGraphLegendItem(legend, plottable);
+    m_item->setFont(appear.textStyle()->font().qtFont());
+    m_item->setTextColor(appear.textStyle()->color().color());
+}
+
+HLGraphChannelLegend::~HLGraphChannelLegend()
+{
+    // An item never placed in the legend is not the legend's to delete.
+    if (m_item && !m_legend->removeItem(m_item))
+        delete m_item;
+}
+
+HLGraphLegend::HLGraphLegend(const HLConfigGraphLegendAppear &appear, const HLConfigGraphCapInfo &)
+    : m_appear(appear)
+{
+    insertRow(0);
+    setRowSpacing(0);
+}
+
+HLGraphLegend::~HLGraphLegend()
+{
+    qDeleteAll(m_channels);
+    m_channels.clear();
+}
+
+void HLGraphLegend::appendChannelLegend(HLGraphChannelLegend *entry)
+{
+    m_channels.append(entry);
+}
+
+void HLGraphLegend::connectToScheme(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &) {}
+
+void HLGraphLegend::reset(const HLExecSessionInfo *) {}
+
+void HLGraphLegend::refresh()
+{
+    const QList<HLGraphChannelLegend *> entries = m_channels;
+    m_channels.clear();
+    qDeleteAll(entries);
+}
+
+HLGraphChannelLegend *HLGraphLegend::createChannelLegend(HLGraphPlotChannel *plotChannel,
+                                                         const HLConfigGraphChannel &config)
+{
+    return new HLGraphChannelLegend(m_appear, this, config, plotChannel);
+}
+
+void HLGraphLegend::setupChannelLegend(int, int, HLGraphChannelLegend *, const HLConfigGraphChannel &) {}
+
+HLGraphLayout::HLGraphLayout() = default;
+
+HLGraphLayout::~HLGraphLayout()
+{
+    delete m_legend.data();
+    if (!m_plot)
+        return;
+    QCPLayoutGrid *top = m_plot->plotLayout();
+    if (m_legendGrid)
+        top->remove(m_legendGrid.data());
+    if (m_title)
+        top->remove(m_title.data());
+    // The rows they took.
+    top->simplify();
+}
+
+void HLGraphLayout::applyConfig(HLGraphPlot *plot, const HLConfigGraph &graph)
+{
+    m_plot = plot;
+    QCPLayoutGrid *top = plot->plotLayout();
+    top->setRowSpacing(0);
+    if (QCPAxisRect *rect = plot->axisRect(0)) {
+        QMargins margins = rect->margins();
+        margins.setTop(2);
+        rect->setMargins(margins);
+        rect->setAutoMargins(rect->autoMargins() & ~QCP::MarginSides(QCP::msTop));
+    }
+    const HLConfigGraphAppear *appear = graph.appear();
+    if (!appear)
+        return;
+
+    int legendRow = 0;
+    const HLConfigGraphTitleAppear *titleAppear = appear->title();
+    if (titleAppear->isVisible()) {
+        const QString text = graph.title()->text()->text();
+        if (!text.isEmpty()) {
+            auto *title = new QCPTextElement(plot, text, titleAppear->textStyle()->font().qtFont());
+            title->setTextColor(titleAppear->textStyle()->color().color());
+            top->insertRow(0);
+            top->addElement(0, 0, title);
+            m_title = title;
+            legendRow = 1;
+        }
+    }
+
+    const HLConfigGraphLegendAppear *legendAppear = appear->legend();
+    if (legendAppear->isVisible()) {
+        HLGraphLegend *legend = createLegend(*legendAppear, graph.capInfo());
+        if (!legend)
+            return;
+        auto *grid = new QCPLayoutGrid;
+        top->insertRow(legendRow);
+        top->addElement(legendRow, 0, grid);
+        grid->setMargins(QMargins());
+        for (int i = 0; i < 3; ++i)
+            grid->insertColumn(0);
+        // In the middle column, at the grid's own row index: with a title the grid's first row stays empty.
+        grid->addElement(legendRow, 1, legend);
+        legend->setLayer(QStringLiteral("legend"));
+        grid->setColumnStretchFactor(1, 0.001);
+        top->setRowStretchFactor(legendRow, 0.001);
+        legend->setVisible(true);
+        m_legendGrid = grid;
+        m_legend = legend;
+    }
+}
+
+void HLGraphLayout::addChannelLegend(HLGraphPlotChannel *plotChannel, const HLConfigGraphChannel &config)
+{
+    if (!m_legend)
+        return;
+    HLGraphChannelLegend *entry = m_legend->createChannelLegend(plotChannel, config);
+    if (!entry)
+        return;
+    const int column = 2 * int(m_legend->channelLegends().size());
+    if (entry->item())
+        m_legend->addElement(0, column, entry->item());
+    m_legend->setupChannelLegend(0, column + 1, entry, config);
+    m_legend->appendChannelLegend(entry);
+}
+
+HLGraphLegend *HLGraphLayout::createLegend(const HLConfigGraphLegendAppear &appear, const HLConfigGraphCapInfo &caps)
+{
+    return new HLGraphLegend(appear, caps);
+}

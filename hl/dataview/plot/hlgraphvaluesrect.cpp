@@ -1,0 +1,206 @@
+#include "hl/dataview/plot/hlgraphvaluesrect.h"
+
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/plot/hlgraphitemrect.h"
+#include "hl/dataview/plot/hlgraphplot.h"
+#include "hl/exec/views/hldatadisplayformat.h"
+
+#include <algorithm>
+
+namespace {
+QString noValueText()
+{
+    return QStringLiteral("---");
+}
+
+// The offset along one direction: t is the point, extent the box's size there, limit the far edge of the axis
+// rectangle; the near edge is the widget's.
+double placed(int placement, double offset, double t, double extent, double limit)
+{
+    switch (placement) {
+    case HLGraphValuesRect::Flip:
+        if (t + offset + extent + 8 > limit && t > offset + extent + 8)
+            return -(offset + extent);
+        return offset;
+    case HLGraphValuesRect::ShiftWhileInside:
+        if (t < 0 || t > limit)
+            return offset;
+        return placed(HLGraphValuesRect::Shift, offset, t, extent, limit);
+    case HLGraphValuesRect::Shift: {
+        if (t + offset - 8 < 0)
+            return 8 - t;
+        const double over = t + offset + extent + 8 - limit;
+        return over > 0 ? offset - over : offset;
+    }
+    default:
+        return offset;
+    }
+}
+} // namespace
+
+HLGraphValueText::HLGraphValueText(QCustomPlot *plot, const HLDataDisplayFormat *format)
+    : QCPItemText(plot)
+    , m_format(format)
+{
+    setText(noValueText());
+}
+
+void HLGraphValueText::setTimeText(const HLChannelDataValue &value)
+{
+    m_value = value;
+    setText(value.kind() != HLChannelDataValue::None && m_format ? m_format->text(value) : noValueText());
+}
+
+void HLGraphValueText::clearTimeText()
+{
+    setTimeText(HLChannelDataValue());
+}
+
+HLGraphValuesRect::HLGraphValuesRect(HLGraphPlot *plot, const HLConfigGraphValuesRectAppear &appear)
+    : m_plot(plot)
+    , m_xOffset(std::max(6.0, appear.tracePoint()->size() * 0.5 + appear.tracePoint()->pen()->params().lineWidth()
+                                   + 3.0))
+    , m_tracer(new QCPItemTracer(plot))
+    , m_rect(new HLGraphItemRect(plot))
+    , m_valuesFont(appear.textStyle()->font().qtFont())
+    , m_valuesColor(appear.textStyle()->color().color())
+{
+    appear.tracePoint()->applyToTracer(m_tracer);
+
+    m_rect->topLeft->setType(QCPItemPosition::ptAbsolute);
+    m_rect->bottomRight->setType(QCPItemPosition::ptAbsolute);
+    m_rect->topLeft->setParentAnchor(m_tracer->position);
+    m_rect->topLeft->setCoords(m_xOffset, m_yOffset);
+    if (appear.background()->isEnabled())
+        m_rect->setBrush(appear.background()->brush().qtBrush());
+    else
+        m_rect->setBrush(Qt::NoBrush);
+    m_rect->setPen(appear.border()->pen()->qtPen());
+    m_rect->setRadius(appear.border()->radius());
+
+    const HLConfigOptionalTextAppear *titleAppear = appear.title();
+    if (titleAppear && titleAppear->isVisible()) {
+        m_title = new QCPItemText(plot);
+        m_title->setText(QString());
+        m_title->position->setType(QCPItemPosition::ptAbsolute);
+        m_title->position->setParentAnchor(m_rect->topLeft);
+        m_title->position->setCoords(4, 0);
+        m_title->setVisible(false);
+        addTextItem(m_title, titleAppear->textStyle()->font().qtFont(), titleAppear->textStyle()->color().color());
+    }
+
+    m_rect->bottomRight->setParentAnchorX(m_rect->topLeft);
+    m_rect->bottomRight->setParentAnchorY(m_textItems.isEmpty() ? m_rect->topLeft : m_textItems.last()->bottomLeft);
+    plot->registerSizeDepItem(this);
+}
+
+HLGraphValuesRect::~HLGraphValuesRect()
+{
+    if (!m_plot)
+        return;
+    m_plot->unregisterSizeDepItem(this);
+    for (QCPItemText *item : qAsConst(m_textItems))
+        m_plot->removeItem(item);
+    m_plot->removeItem(m_rect);
+    m_plot->removeItem(m_tracer);
+}
+
+void HLGraphValuesRect::addTextItem(QCPItemText *item, const QFont &font, const QColor &color)
+{
+    item->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    item->setPadding(QMargins());
+    item->setFont(font);
+    item->setColor(color);
+    m_textItems.append(item);
+}
+
+bool HLGraphValuesRect::titleShown() const
+{
+    return m_title && !m_title->text().isEmpty();
+}
+
+HLGraphValueText *HLGraphValuesRect::addValueText(const HLDataDisplayFormat *format, const QColor *color)
+{
+    auto *line = new HLGraphValueText(m_plot, format);
+    line->position->setType(QCPItemPosition::ptAbsolute);
+    if (!m_valueLines.isEmpty())
+        line->position->setParentAnchor(m_valueLines.last()->bottomLeft);
+    addTextItem(line, m_valuesFont, color ? *color : m_valuesColor);
+    line->setVisible(m_visible);
+    m_valueLines.append(line);
+    return line;
+}
+
+void HLGraphValuesRect::updateTextAnchors()
+{
+    if (m_valueLines.isEmpty())
+        return;
+    QCPItemPosition *first = m_valueLines.first()->position;
+    if (titleShown()) {
+        first->setParentAnchor(m_title->bottomLeft);
+        first->setCoords(0, 0);
+    } else {
+        first->setParentAnchor(m_rect->topLeft);
+        first->setCoords(4, 0);
+    }
+    m_rect->bottomRight->setParentAnchorY(m_textItems.last()->bottomLeft);
+}
+
+void HLGraphValuesRect::setTitle(const QString &text)
+{
+    if (!m_title)
+        return;
+    m_title->setText(text);
+    m_title->setVisible(m_visible && !text.isEmpty());
+    updateTextAnchors();
+}
+
+void HLGraphValuesRect::setTracerVisible(bool visible)
+{
+    m_tracer->setVisible(visible);
+}
+
+QCPItemPosition *HLGraphValuesRect::tracerPosition() const
+{
+    return m_tracer->position;
+}
+
+void HLGraphValuesRect::setLayer(QCPLayer *layer)
+{
+    m_tracer->setLayer(layer);
+    m_rect->setLayer(layer);
+    for (QCPItemText *item : qAsConst(m_textItems))
+        item->setLayer(layer);
+}
+
+void HLGraphValuesRect::sizeChanged()
+{
+    updatePos();
+}
+
+void HLGraphValuesRect::updatePos()
+{
+    QCPAxisRect *axisRect = m_plot ? m_plot->axisRect(0) : nullptr;
+    if (!axisRect)
+        return;
+    const QPointF point = m_tracer->position->pixelPosition();
+    const double right = axisRect->left() + axisRect->width();
+    const double bottom = axisRect->top() + axisRect->height();
+    double width = 0;
+    for (const QCPItemText *item : qAsConst(m_textItems))
+        width = std::max(width, item->right->pixelPosition().x() - item->left->pixelPosition().x());
+    width += 8;
+    const double height = m_rect->bottomRight->pixelPosition().y() - m_rect->topLeft->pixelPosition().y();
+    m_rect->topLeft->setCoords(placed(m_hPlacement, m_xOffset, point.x(), width, right),
+                               placed(m_vPlacement, m_yOffset, point.y(), height, bottom));
+    m_rect->bottomRight->setCoords(width, 4);
+}
+
+void HLGraphValuesRect::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_tracer->setVisible(visible);
+    m_rect->setVisible(visible);
+    for (QCPItemText *item : qAsConst(m_textItems))
+        item->setVisible(item == m_title ? visible && titleShown() : visible);
+}
