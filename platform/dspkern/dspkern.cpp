@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <fftw3.h>
+#include <pthread.h>
 
 namespace {
 // The forms of a size's transform: FFTW's real-to-complex plan, or (even sizes from halfFrom on) FFTW's complex
@@ -501,8 +502,9 @@ void refine(int n, std::unique_lock<std::mutex> &planner)
     std::free(out);
 }
 
-// Refines the sizes queued, one at a time on a thread of its own. Never freed nor joined: at the process's end
-// the thread stops wherever it is.
+// Refines the sizes queued, one at a time on a thread of its own, "axw-fftplan" (named before it takes its first
+// size: it waits for m_mutex, held while it is made). Never freed nor joined: at the process's end the thread
+// stops wherever it is.
 class Refiner
 {
 public:
@@ -515,8 +517,10 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_queue.push_back(n);
-            if (!m_thread.joinable())
+            if (!m_thread.joinable()) {
                 m_thread = std::thread([this] { run(); });
+                pthread_setname_np(m_thread.native_handle(), "axw-fftplan");
+            }
         }
         m_wake.notify_all();
     }

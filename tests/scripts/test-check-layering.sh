@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layering on small trees: a clean one passes, a violating one fails naming each file:line (includes
 # against the layer order, QtWidgets headers, Qt Widgets links and widget or plot classes declared forward in the
-# engine below hl/edit, a mode folder of app/ including another).
+# engine below hl/edit, a mode folder of app/ including another, a UI folder's header outside its face, a UI folder
+# without a face or listing a missing header).
 # Usage: test-check-layering.sh <path of check-layering>
 set -euo pipefail
 check=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -19,7 +20,7 @@ put() {
 clean=$tmp/clean
 mkdir -p "$clean" && cd "$clean"
 put CMakeLists.txt 'project(X)' 'set(AXW_FOLDERS' '    platform/singleapp acq/core # the base' \
-    '    hl/config hl/exec hl/edit' '    app)' 'foreach(folder IN LISTS AXW_FOLDERS)' 'endforeach()'
+    '    hl/config hl/exec hl/edit hl/chui' '    app)' 'foreach(folder IN LISTS AXW_FOLDERS)' 'endforeach()'
 put platform/singleapp/CMakeLists.txt 'axw_add_library(singleapp DEPS Qt5::Widgets Qt5::Network)'
 put platform/singleapp/singleapp.h '#pragma once' '#include <QApplication>'
 put acq/core/CMakeLists.txt 'axw_add_library(acq_core DEPS Qt5::Core Qt5::Gui) # no Qt5::Widgets here'
@@ -53,6 +54,17 @@ put tests/common/axwtest.h '#pragma once' '#include <QApplication>'
 put tests/hl/exec/CMakeLists.txt 'axw_add_test(hl_exec) # no Qt5::Widgets'
 put tests/hl/edit/CMakeLists.txt 'axw_add_test(hl_edit DEPS Qt5::Widgets)'
 put tests/hl/edit/tst_undo.cpp '#include "hl/edit/hlundostack.h"' '#include <QLineEdit>'
+# The UI folders' faces: hl/edit is open, hl/chui names two headers; the folder itself and tests include any.
+put hl/edit/README.md '# hl/edit' '' 'Face: every header (`hleditor.h` and the rest). Tests: `tests/hl/edit`.'
+put hl/chui/README.md '# hl/chui' '' 'Content: the panels.' '' 'Face: `hlchuipanel.h`,' \
+    '`framesel/hlframeselpanel.h`. Tests: `tests/hl/chui`.' \
+    '' 'Tests: `hlchuiinternal.h` in a later paragraph is no face.'
+put hl/chui/hlchuipanel.h '#pragma once' '#include "hl/chui/hlchuiinternal.h"' '#include "hl/edit/hleditor.h"'
+put hl/chui/framesel/hlframeselpanel.h '#pragma once' '#include "hl/chui/hlchuiinternal.h"'
+put hl/chui/hlchuiinternal.h '#pragma once'
+put app/axwconfigurator.cpp '#include "hl/chui/hlchuipanel.h"' '#include "hl/chui/framesel/hlframeselpanel.h"'
+put tests/app/tst_chui.cpp '#include "hl/chui/hlchuiinternal.h"'
+put bench/bench_chui.cpp '#include "hl/chui/hlchuiinternal.h"'
 put bench/bench_config.cpp '#include "app/axwregistration.h"' '#include <QWidget>'
 put hl/edit/hlplotview.h '#pragma once' 'class QWidget;' 'class QCPAxis;'
 put hl/exec/hlexecformat.h '#pragma once' '// class QWidget; is only a comment' 'class QWidgetFactory;'
@@ -81,6 +93,10 @@ put acq/core/CMakeLists.txt 'axw_add_library(acq_core' '    DEPS Qt5::Core Qt5::
 put hl/exec/CMakeLists.txt 'axw_add_library(hl_exec DEPS hl_config Qt5::Core)' \
     'target_link_libraries(hl_exec PRIVATE ${Qt5Widgets_LIBRARIES}) # comment'
 put tests/hl/exec/CMakeLists.txt 'axw_add_test(hl_exec DEPS Qt5::Widgets)'
+# Faces: a header outside hl/chui's face, hl/edit's face gone, a face entry naming no header.
+put app/axwconfigurator.cpp '#include "hl/chui/hlchuipanel.h"' '#include "hl/chui/hlchuiinternal.h"'
+put hl/edit/README.md '# hl/edit' 'Only a title.'
+put hl/chui/README.md '# hl/chui' '' 'Face: `hlchuipanel.h`, `framesel/hlframeselpanel.h`,' '`hlgone.h`.'
 
 set +e
 out=$("$check" "$bad" 2>/dev/null)
@@ -93,7 +109,8 @@ want=$(printf '%s\n' acq/core/acqunits.cpp:3 hl/config/timeformats/hlformat.h:2 
     tests/acq/core/tst_units.cpp:3 hl/exec/hlexecview.cpp:2 hl/exec/hlexecview.cpp:3 hl/exec/hlexecview.cpp:4 \
     hl/exec/hlexecview.cpp:5 tests/hl/exec/tst_view.cpp:2 acq/core/CMakeLists.txt:2 hl/exec/CMakeLists.txt:2 \
     app/configurator/axwconfiguratormode.cpp:3 tests/hl/exec/CMakeLists.txt:1 \
-    hl/exec/hlexecformat.h:3 hl/exec/hlexecformat.h:4 tests/hl/exec/tst_format.cpp:1 | sort)
+    hl/exec/hlexecformat.h:3 hl/exec/hlexecformat.h:4 tests/hl/exec/tst_format.cpp:1 app/axwconfigurator.cpp:2 \
+    hl/edit/README.md:1 hl/chui/README.md:3 | sort)
 [ "$got" = "$want" ] || fail "violating tree reported
 $out
 expected the lines
@@ -108,6 +125,10 @@ line='app/configurator/axwconfiguratormode.cpp:3: #include "app/experiment/axwex
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the mode folder include: $out"
 line='hl/exec/hlexecformat.h:3: class QWidget; (the engine before hl/edit runs headless: no widget or plot class)'
 grep -qF -- "$line" <<<"$out" || fail "the report does not name the widget class: $out"
+line='app/axwconfigurator.cpp:2: #include "hl/chui/hlchuiinternal.h" (not in the face of hl/chui'
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the include outside the face: $out"
+line='hl/chui/README.md:3: Face: `hlgone.h` (no such header in hl/chui)'
+grep -qF -- "$line" <<<"$out" || fail "the report does not name the missing face header: $out"
 
 # A tree without the folder list is an error of its own, not a pass.
 nolist=$tmp/nolist

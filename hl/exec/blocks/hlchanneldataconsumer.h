@@ -31,9 +31,11 @@ private:
 
 // Receiver of channel data blocks, registered per channel with a key.
 //
-// Contract: called by HLChannelDataConnector on the thread that owns the connector (the scheme's thread),
-// synchronously and one block at a time; no lock is held. A consumer must not register further consumers
-// from these calls; it keeps the shared pointer when it needs the block later and never modifies it.
+// Contract: called by HLChannelDataConnector on the thread that delivers (the scheme's thread), synchronously
+// and one block at a time, with the connector's recursive mutex held. From these calls a consumer may add
+// consumers (they get the next delivery) and remove any (at once); it never waits for another thread, which may
+// be waiting for that mutex in removeConsumer. It keeps the shared pointer when it needs the block later and
+// never modifies it.
 class HLChannelDataConsumer
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/dspkern/dspkern.h"
 #include "platform/dspkern/dspkernhalf.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestthreads.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -384,6 +385,19 @@ private slots:
             QVERIFY(std::abs(dspkern_fft_output(f.get())[0] - size) < 1e-9);
         }
         QVERIFY(thread->wait(60000));
+    }
+
+    // The background planning thread carries its name from its start, as the system shows it: one "axw-fftplan".
+    void planningThreadNamed()
+    {
+        dspkern_wait_refined();
+        dspkern_test_hold_refinement(1);
+        const KernelPtr f = make(7168);
+        QVERIFY(f);
+        QTRY_COMPARE_WITH_TIMEOUT(dspkern_test_held_refinement(), 7168, 60000);
+        QCOMPARE(AxwTest::osThreadNames().count(QStringLiteral("axw-fftplan")), 1);
+        dspkern_test_hold_refinement(0);
+        dspkern_wait_refined();
     }
 
     // A process ends while a size is being measured in the background: it does not wait for the measurement (held
