@@ -6,33 +6,6 @@
 
 #include <memory>
 
-namespace {
-const QString nameKey = QStringLiteral("name");
-} // namespace
-
-QJsonObject HLConfigListOps::nameState(const QString &name)
-{
-    return QJsonObject{{nameKey, name}};
-}
-
-QString HLConfigListOps::stateName(const QJsonObject &state)
-{
-    return state.value(nameKey).toString();
-}
-
-void HLConfigListOps::loadName(HLConfigInstanceIDNamedObjectList *list, HLConfigInstanceIDNamedObject *item,
-                               const QJsonObject &state, AcqError &err)
-{
-    const QString name = stateName(state);
-    if (item->customName() == name)
-        return;
-    if (!list) {
-        err.keepFirst(HLErrors::objectNotFound(item->customName()));
-        return;
-    }
-    list->renameObject(item, name, err);
-}
-
 void HLConfigListOps::applyInputRef(HLConfigInput *input, const HLChannelsRefChangeJson *change, bool after,
                                     const QString &name, AcqError &err)
 {

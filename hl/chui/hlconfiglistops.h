@@ -6,6 +6,7 @@
 #include "hl/core/hlobjectinstanceref.h"
 #include "hl/edit/hlconfigmodificationop.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/edit/hllistitemop.h"
 #include "hl/edit/hlsnapshotop.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ class HLConfigInput;
 //       selection of an item on it;
 //   itemName(item), newName(list, item): an item's name in the texts of its operations, the name of a new item;
 //   context and texts: the descriptions of add, remove (%1 the name) and rename (%1 from, %2 to).
+// Add, remove and rename are hl/edit's list item edits (hllistitemop.h) with the list's tracker and texts.
 // GUI thread only.
 namespace HLConfigListOps {
 
@@ -41,14 +43,6 @@ Item *itemByRef(const HLConfigInstanceIDNamedObjectList *list, const HLObjectIns
         err.keepFirst(HLErrors::objectNotFound(name));
     return item;
 }
-
-// The stored form of a rename's snapshot edit: the custom name alone.
-QJsonObject nameState(const QString &name);
-QString stateName(const QJsonObject &state);
-// Gives item the name of state through list, which refuses an empty name and another item's name (the list's error
-// in err); nothing for the name it has.
-void loadName(HLConfigInstanceIDNamedObjectList *list, HLConfigInstanceIDNamedObject *item, const QJsonObject &state,
-              AcqError &err);
 
 // The stored form of a value of an item (a window, a length), saved from a copy so the value stays as it is.
 template <class Value> QJsonObject storedForm(const Value &value)
@@ -82,13 +76,15 @@ void applyInputRef(HLConfigInput *input, const HLChannelsRefChangeJson *change, 
 } // namespace HLConfigListOps
 
 // The names of a script list's classes, for a Kind (above).
-template <class ItemT, class ListT, class PluginT, class PanelT, class ItemTrackerT> struct HLConfigListKind
+template <class ItemT, class ListT, class PluginT, class PanelT, class ItemTrackerT>
+struct HLConfigListKind : HLListItemKind<ListT, ItemT>
 {
-    using Item = ItemT;
-    using List = ListT;
     using Plugin = PluginT;
     using Panel = PanelT;
     using ItemTracker = ItemTrackerT;
+
+    // The name of an item in its add and remove texts: its custom name.
+    static QString name(const ItemT &item) { return item.customName(); }
 };
 
 // After an undo or a redo: brings the list's page to the front and, when it is the list's panel, hands it to
@@ -267,156 +263,72 @@ private:
     QJsonObject m_target;
 };
 
-// Base of add and remove: an item that leaves the list keeps its stored form and place, and comes back from them.
-template <class Kind> class HLConfigListItemsOp : public HLConfigListOp<Kind>
-{
-public:
-    QString description() const override
-    {
-        return QCoreApplication::translate(Kind::context, Kind::texts[m_text]).arg(m_name);
-    }
-
-protected:
-    using Item = typename Kind::Item;
-    // text: Kind::texts' index of the description.
-    explicit HLConfigListItemsOp(int text)
-        : m_text(text)
-    {}
-    // Takes the item with the reference out of the list, keeping its stored form and its place. Nothing else while
-    // err holds an error.
-    void takeOut(HLConfig *target, AcqError &err)
-    {
-        typename Kind::List *list = Kind::List::fromRoot(target);
-        Item *item = HLConfigListOps::itemByRef<Item>(list, m_ref, m_name, err);
-        if (!item || !err.isSuccess())
-            return;
-        m_index = list->indexOfObject(item);
-        m_snapshot = QJsonObject();
-        item->save(m_snapshot);
-        list->removeObject(item);
-    }
-    // The stored item, rebuilt by its kind with its stored instance id and inserted at its place; false when it
-    // could not be (the reason in err).
-    bool putBack(HLConfig *target, AcqError &err)
-    {
-        typename Kind::List *list = Kind::List::fromRoot(target);
-        if (!list)
-            err.keepFirst(HLErrors::objectNotFound(m_name));
-        if (!err.isSuccess())
-            return false;
-        AcqError loadErr;
-        auto *item = qobject_cast<Item *>(list->createObject(m_snapshot, loadErr));
-        if (!item) {
-            err.keepFirst(loadErr.isSuccess() ? HLErrors::invalidConfigFormat() : loadErr);
-            return false;
-        }
-        // An error refuses the item: the list deletes it.
-        err.keepFirst(loadErr);
-        list->insertObject(item, err, m_index);
-        return err.isSuccess();
-    }
-
-    int m_text;
-    HLObjectInstanceRef m_ref;
-    QString m_name;
-    // The item as it left the list, and where it stood; empty while it is in the list.
-    QJsonObject m_snapshot;
-    int m_index = -1;
-};
-
-// Adds a new item of a kind at a position of the list (-1 or past the end appends), named by the list. Undo keeps
-// the item's stored form, so that a redo puts back the same item, with its instance id and name, at the same place:
-// operations recorded for it later find it again.
-template <class Kind> class HLConfigListAddOp : public HLConfigListItemsOp<Kind>
+// Adds a new item of a kind at a position of the list (-1 or past the end appends), named by the list; a redo puts
+// back the same item, with its instance id and name, at the same place: operations recorded for it later find it
+// again.
+template <class Kind> class HLConfigListAddOp : public HLListItemAddOp<Kind, HLConfigListOp<Kind>>
 {
 public:
     HLConfigListAddOp(const typename Kind::Plugin *plugin, int position)
-        : HLConfigListItemsOp<Kind>(0)
+        : HLListItemAddOp<Kind, HLConfigListOp<Kind>>(QString(), position)
         , m_plugin(plugin)
-        , m_position(position)
     {}
 
-    void exec(HLConfig *target, AcqError &err) override
+    QString description() const override
     {
-        if (!this->m_snapshot.isEmpty()) {
-            if (!this->putBack(target, err))
-                this->m_ref = HLObjectInstanceRef();
-            return;
-        }
-        typename Kind::List *list = Kind::List::fromRoot(target);
-        if (!list || !m_plugin)
-            err.keepFirst(HLErrors::objectNotFound(this->m_name));
-        if (!err.isSuccess())
-            return;
-        typename Kind::Item *item = m_plugin->createConfig(target);
-        if (!item) {
-            err.keepFirst(HLErrors::invalidConfigFormat());
-            return;
-        }
-        item->setCustomName(Kind::newName(list, item));
-        this->m_name = item->customName();
-        this->m_ref = HLObjectInstanceRef();
-        // The list gives the item its instance id; on a failure it deletes the item.
-        list->insertObject(item, err, m_position);
-        if (err.isSuccess())
-            this->m_ref = item->instanceRef();
+        return QCoreApplication::translate(Kind::context, Kind::texts[0]).arg(this->itemName());
     }
-    void undo(HLConfig *target, AcqError &err) override { this->takeOut(target, err); }
-
     // The item's name, empty before the first run.
-    const QString &name() const { return this->m_name; }
-    // The item made by the first run; invalid when the insertion failed.
-    const HLObjectInstanceRef &itemRef() const { return this->m_ref; }
+    const QString &name() const { return this->itemName(); }
+
+protected:
+    typename Kind::Item *make(HLConfig *target, typename Kind::List &list, AcqError &err) override
+    {
+        if (!m_plugin) {
+            err.keepFirst(HLErrors::objectNotFound(this->itemName()));
+            return nullptr;
+        }
+        typename Kind::Item *item = m_plugin->createConfig(target);
+        if (item)
+            item->setCustomName(Kind::newName(&list, item));
+        return item;
+    }
 
 private:
     const typename Kind::Plugin *m_plugin;
-    int m_position;
 };
 
 // Removes an item; undo rebuilds it from its stored form (instance id included) at its former index.
-template <class Kind> class HLConfigListRemoveOp : public HLConfigListItemsOp<Kind>
+template <class Kind> class HLConfigListRemoveOp : public HLListItemRemoveOp<Kind, HLConfigListOp<Kind>>
 {
 public:
     explicit HLConfigListRemoveOp(typename Kind::Item *item)
-        : HLConfigListItemsOp<Kind>(1)
-    {
-        this->m_ref = item->instanceRef();
-        this->m_name = item->customName();
-        item->save(this->m_snapshot);
-        if (typename Kind::List *list = Kind::List::fromRoot(item->root()))
-            this->m_index = list->indexOfObject(item);
-    }
+        : HLListItemRemoveOp<Kind, HLConfigListOp<Kind>>(item, Kind::List::fromRoot(item->root()))
+    {}
 
-    void exec(HLConfig *target, AcqError &err) override { this->takeOut(target, err); }
-    void undo(HLConfig *target, AcqError &err) override { this->putBack(target, err); }
+    QString description() const override
+    {
+        return QCoreApplication::translate(Kind::context, Kind::texts[1]).arg(this->itemName());
+    }
 };
 
-// Renames an item through the list, which refuses an empty name and another item's name: a snapshot edit of the
-// item's custom name. No effect for the current name; never merges.
-template <class Kind> class HLConfigListRenameOp : public HLConfigListSnapshotOp<Kind>
+// Renames an item through the list; after an undo or a redo the item is selected on the page.
+template <class Kind> class HLConfigListRenameOp : public HLListItemRenameOp<Kind>
 {
 public:
     HLConfigListRenameOp(typename Kind::Item *item, const QString &newName)
-        : HLConfigListSnapshotOp<Kind>(item)
-    {
-        this->setUnchanged(item->customName() == newName);
-        this->setTarget(HLConfigListOps::nameState(newName));
-        this->setDescribe([from = item->customName(), newName] {
+        : HLListItemRenameOp<Kind>(*item, newName, Kind::itemName(item), [from = item->customName(), newName] {
             return QCoreApplication::translate(Kind::context, Kind::texts[2]).arg(from, newName);
-        });
+        })
+    {
+        this->addFinishTracker(typename Kind::ItemTracker(item));
+        m_tracker = static_cast<const typename Kind::ItemTracker *>(this->finishTrackers().constLast());
     }
 
-protected:
-    void saveState(HLConfig *target, QJsonObject &state, AcqError &err) const override
-    {
-        if (typename Kind::Item *item = this->findItem(target, err))
-            state = HLConfigListOps::nameState(item->customName());
-    }
-    void loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const override
-    {
-        if (typename Kind::Item *item = this->findItem(target, err))
-            HLConfigListOps::loadName(Kind::List::fromRoot(target), item, state, err);
-    }
+    const typename Kind::ItemTracker &specTracker() const { return *m_tracker; }
+
+private:
+    const typename Kind::ItemTracker *m_tracker;
 };
 
 #endif // HLCONFIGLISTOPS_H

@@ -30,7 +30,7 @@ HLProcChModuleOutputChannelOpRename::HLProcChModuleOutputChannelOpRename(HLConfi
     : HLProcChModuleOutputChannelOp(HLProcChModuleOutputChannelOpBgFinishTracker(channel))
 {
     setUnchanged(channel->customName() == newName);
-    setTarget(HLConfigListOps::nameState(newName));
+    setTarget(HLListItemName::state(newName));
     setDescribe([this, defaultName = channel->defaultName(), oldName = channel->customName(), newName] {
         const QString &module = specTracker().moduleName();
         if (oldName.isEmpty())
@@ -50,13 +50,13 @@ HLProcChModuleOutputChannelOpRename::HLProcChModuleOutputChannelOpRename(HLConfi
 void HLProcChModuleOutputChannelOpRename::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
     if (HLConfigProcChannel *channel = findPart(target, err))
-        state = HLConfigListOps::nameState(channel->customName());
+        state = HLListItemName::state(channel->customName());
 }
 
 void HLProcChModuleOutputChannelOpRename::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
     HLConfigProcChannel *channel = findPart(target, err);
-    const QString name = HLConfigListOps::stateName(state);
+    const QString name = HLListItemName::ofState(state);
     if (!channel || name == channel->customName())
         return;
     if (!name.isEmpty()) {

@@ -21,7 +21,7 @@ class HLFrameSelectorRenameOp final : public HLConfigListRenameOp<HLFrameSelecto
 {
 public:
     using HLConfigListRenameOp::HLConfigListRenameOp;
-    const HLObjectInstanceRef &selectorRef() const { return specTracker().ref(); }
+    const HLObjectInstanceRef &selectorRef() const { return itemRef(); }
 };
 
 // Sets the input reference of a selector to one side of a change record made by the input reference editor (after

@@ -4,6 +4,8 @@
 #include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/config/hlconfiginstanceidnamedobject.h"
 #include "hl/conv/dicts/hldictionaryitemrecord.h"
+#include "hl/core/hlerrors.h"
+#include "hl/edit/hllistitemop.h"
 #include "hl/edit/hlpropertysnapshotop.h"
 #include "hl/edit/hlpropertysubop.h"
 #include "hl/widgets/panels/hldictionariesconfigop.h"
@@ -20,15 +22,24 @@
 // The operations on the items of one dictionary, shown on the dictionaries panel's Page (an HLDictionaryListPageOf):
 // the dictionary is list of the dictionaries, the page comes up with showPage and is pageOf of the panel, select
 // selects an item by reference on it, notFound is the error of an item that is gone. GUI thread only.
-template <class PageT, auto list, auto showPage, auto pageOf, auto select, AcqError (*notFoundItem)(const QString &)>
-struct HLDictionaryKind
+// The dictionary is also the owned list of hl/edit's list item edits (hllistitemop.h).
+template <class PageT, auto items_, auto showPage, auto pageOf, auto select, AcqError (*notFoundItem)(const QString &)>
+struct HLDictionaryKind : HLListItemKind<typename PageT::ItemsType, typename PageT::ItemType>
 {
     using Page = PageT;
     using Items = typename Page::ItemsType;
     using Item = typename Page::ItemType;
     using Params = typename Page::ParamsWidgetType;
 
-    static Items *items(HLConfigDictionariesCtl *dicts) { return (dicts->*list)(); }
+    static Items *items(HLConfigDictionariesCtl *dicts) { return (dicts->*items_)(); }
+    // The configuration's dictionary; null with "Specified object not found in configuration" without dictionaries.
+    static Items *list(HLConfig *root, AcqError &err)
+    {
+        HLConfigDictionariesCtl *dicts = HLConfigDictionariesCtl::fromRoot(root);
+        if (!dicts)
+            err.keepFirst(HLErrors::objectNotFound());
+        return dicts ? items(dicts) : nullptr;
+    }
     static AcqError notFound(const QString &name) { return notFoundItem(name); }
     // The focus key's page of the item's edits: the page's class name.
     static QString page() { return QString::fromLatin1(Page::staticMetaObject.className()); }
@@ -94,80 +105,46 @@ protected:
     virtual void undoItems(Items &items, AcqError &err) = 0;
 };
 
-// Adding an item (made by make, with name, right after a position or at the end: -1) or removing the item at an
-// index. Its redo adds the item again with the instance id it got the first time, so that later operations on it
-// replay; a removal's undo brings the item back with its instance id and settings at its index, then
-// restoreDependents. What goes with a removed item goes before it (removeDependents).
-template <class Kind> class HLDictionaryListOp : public HLDictionaryOp<Kind>
+// Base of the dictionary's list edits: the page comes up after an undo or a redo.
+class HLDictionaryListEditBase : public HLConfigModificationOp
+{
+public:
+    explicit HLDictionaryListEditBase(const HLDictionariesBgFinishTracker::FocusFunction &show)
+    {
+        addFinishTracker(HLDictionariesBgFinishTracker(show));
+    }
+};
+
+// Adds an item made by makeItem (with name until it is made) at a position or at the end (-1). Its redo makes the
+// item again with the instance id it got the first time, so that later operations on it replay.
+template <class Kind> class HLDictionaryAddOp : public HLListItemAddOp<Kind, HLDictionaryListEditBase>
 {
 public:
     using Items = typename Kind::Items;
     using Item = typename Kind::Item;
 
-    HLDictionaryListOp(QString name, int position)
-        : m_name(std::move(name))
-        , m_position(position)
-        , m_adds(true)
-    {}
-    HLDictionaryListOp(const Items *items, int index)
-        : m_position(index)
-        , m_adds(false)
-    {
-        if (const auto *item = static_cast<const Item *>(items->objects().value(index))) {
-            m_ref = item->instanceRef();
-            m_name = item->displayName();
-        }
-    }
-
-    // The item's display name (for a new one: the name given until it is made).
-    const QString &itemName() const { return m_name; }
-
 protected:
+    HLDictionaryAddOp(QString name, int position)
+        : HLListItemAddOp<Kind, HLDictionaryListEditBase>(std::move(name), position,
+                                                          HLDictionaryOpWgtUpdater<Kind>::show())
+    {}
     // A new item with that id (invalid: the next free one), not yet listed; null fails with the reason in err.
-    virtual Item *make(Items &, HLObjectInstanceId, AcqError &) { return nullptr; }
-    virtual void removeDependents(Items &, Item &) {}
-    virtual void restoreDependents(Items &, AcqError &) {}
+    virtual Item *makeItem(Items &items, HLObjectInstanceId id, AcqError &err) = 0;
 
-    void execItems(Items &items, AcqError &err) override { m_adds ? putIn(items, err) : takeOut(items, err); }
-    void undoItems(Items &items, AcqError &err) override { m_adds ? takeOut(items, err) : putIn(items, err); }
+    Item *make(HLConfig *, Items &items, AcqError &err) final { return makeItem(items, HLObjectInstanceId(), err); }
+    Item *restore(Items &items, AcqError &err) final { return makeItem(items, this->itemRef().id(), err); }
+};
 
-private:
-    void takeOut(Items &items, AcqError &err)
-    {
-        auto *item = m_ref.isValid() ? static_cast<Item *>(items.findByInstanceRef(m_ref)) : nullptr;
-        if (!item) {
-            err.keepFirst(Kind::notFound(m_name));
-            return;
-        }
-        m_json = QJsonObject();
-        if (!m_adds)
-            item->save(m_json);
-        removeDependents(items, *item);
-        items.removeObject(item);
-    }
-    void putIn(Items &items, AcqError &err)
-    {
-        std::unique_ptr<Item> loaded(m_json.isEmpty() ? nullptr : new Item(&items));
-        if (loaded)
-            loaded->load(m_json, err);
-        Item *item = loaded ? loaded.release() : make(items, m_ref.id(), err);
-        if (!item || !err.isSuccess()) {
-            delete item;
-            return;
-        }
-        items.insertObject(item, err, m_position);
-        if (!err.isSuccess())
-            return;
-        m_ref = item->instanceRef();
-        m_name = item->displayName();
-        restoreDependents(items, err);
-    }
-
-    HLObjectInstanceRef m_ref;
-    QString m_name;
-    int m_position;
-    bool m_adds;
-    QJsonObject m_json;
+// Removes the item at an index; undo brings it back with its instance id and settings at its index. What goes with
+// it goes before it (leaving) and comes back after it (returned).
+template <class Kind> class HLDictionaryRemoveOp : public HLListItemRemoveOp<Kind, HLDictionaryListEditBase>
+{
+protected:
+    HLDictionaryRemoveOp(const typename Kind::Items *items, int index)
+        : HLListItemRemoveOp<Kind, HLDictionaryListEditBase>(
+              static_cast<const typename Kind::Item *>(items->objects().value(index)), items,
+              HLDictionaryOpWgtUpdater<Kind>::show())
+    {}
 };
 
 // Base of the typed operations on one item, addressed by its instance reference so that they replay after the
@@ -215,39 +192,24 @@ private:
 };
 
 // A new custom name given through the dictionary (a refused one fails); undo gives the old one back. text, translated
-// in context, has %1 the old name and %2 the new one.
-template <class Kind> class HLDictionaryItemRename : public HLDictionaryItemOp<Kind>
+// in context, has %1 the old name and %2 the new one. After undo and redo the item is selected.
+template <class Kind> class HLDictionaryItemRename : public HLListItemRenameOp<Kind>
 {
 public:
-    using typename HLDictionaryOp<Kind>::Items;
-    using typename HLDictionaryOp<Kind>::Item;
-
-    HLDictionaryItemRename(const Item &item, const QString &newName, const char *context, const char *text,
-                           QString mergeKey)
-        : HLDictionaryItemOp<Kind>(item)
-        , m_oldName(item.customName())
-        , m_newName(newName)
-        , m_context(context)
-        , m_text(text)
+    HLDictionaryItemRename(const typename Kind::Item &item, const QString &newName, const char *context,
+                           const char *text, QString mergeKey)
+        : HLListItemRenameOp<Kind>(item, newName, item.displayName(),
+                                   [context, text, from = item.customName(), newName] {
+                                       return QCoreApplication::translate(context, text).arg(from, newName);
+                                   })
         , m_key(std::move(mergeKey))
-    {}
+    {
+        this->addFinishTracker(HLDictionariesBgFinishTracker(HLDictionaryOpWgtUpdater<Kind>::show(item.instanceRef())));
+    }
 
     QString mergeKey() const override { return m_key; }
-    QString description() const override
-    {
-        return QCoreApplication::translate(m_context, m_text).arg(m_oldName, m_newName);
-    }
-    bool hasEffect() const override { return m_oldName != m_newName; }
-
-protected:
-    void execItem(Items &items, Item &item, AcqError &err) override { items.renameObject(&item, m_newName, err); }
-    void undoItem(Items &items, Item &item, AcqError &err) override { items.renameObject(&item, m_oldName, err); }
 
 private:
-    QString m_oldName;
-    QString m_newName;
-    const char *m_context;
-    const char *m_text;
     QString m_key;
 };
 

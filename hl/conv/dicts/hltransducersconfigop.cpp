@@ -11,13 +11,13 @@ AcqError hlTransducerNotFound(const QString &name)
 }
 
 HLTransducersConfigOpAdd::HLTransducersConfigOpAdd(const HLConfigTransducerType &type, int position)
-    : HLDictionaryListOp(QString(), position)
+    : HLDictionaryAddOp(QString(), position)
     , m_typeRef(type.instanceRef())
     , m_typeName(type.displayName())
 {}
 
-HLConfigTransducer *HLTransducersConfigOpAdd::make(HLConfigTransducers &transducers, HLObjectInstanceId id,
-                                                   AcqError &err)
+HLConfigTransducer *HLTransducersConfigOpAdd::makeItem(HLConfigTransducers &transducers, HLObjectInstanceId id,
+                                                       AcqError &err)
 {
     HLConfigTransducerTypes *types = transducers.dictionaries()->transducerTypes();
     auto *type = static_cast<HLConfigTransducerType *>(types->findByInstanceRef(m_typeRef));

@@ -17,7 +17,7 @@ using HLTransducersOpWgtUpdater = HLDictionaryOpWgtUpdater<HLTransducersKind>;
 using HLTransducersConfigOp = HLDictionaryOp<HLTransducersKind>;
 
 // A new transducer of a type, right after a position or at the end (-1).
-class HLTransducersConfigOpAdd final : public HLDictionaryListOp<HLTransducersKind>
+class HLTransducersConfigOpAdd final : public HLDictionaryAddOp<HLTransducersKind>
 {
     Q_DECLARE_TR_FUNCTIONS(HLTransducersConfigPage)
 public:
@@ -27,7 +27,7 @@ public:
     QString description() const override { return tr("New transducer of type '%1' addition").arg(m_typeName); }
 
 protected:
-    HLConfigTransducer *make(HLConfigTransducers &transducers, HLObjectInstanceId id, AcqError &err) override;
+    HLConfigTransducer *makeItem(HLConfigTransducers &transducers, HLObjectInstanceId id, AcqError &err) override;
 
 private:
     HLObjectInstanceRef m_typeRef;
@@ -35,12 +35,12 @@ private:
 };
 
 // A transducer removed; undo brings it back with its instance id and settings at its index.
-class HLTransducersConfigOpRemove final : public HLDictionaryListOp<HLTransducersKind>
+class HLTransducersConfigOpRemove final : public HLDictionaryRemoveOp<HLTransducersKind>
 {
     Q_DECLARE_TR_FUNCTIONS(HLTransducersConfigPage)
 public:
     HLTransducersConfigOpRemove(const HLConfigTransducers *transducers, int index)
-        : HLDictionaryListOp(transducers, index)
+        : HLDictionaryRemoveOp(transducers, index)
     {}
 
     QString mergeKey() const override { return QStringLiteral("dics_trans_remove"); }

@@ -11,16 +11,16 @@ AcqError hlTransducerTypeNotFound(const QString &name)
 }
 
 HLTransducerTypesConfigOpAdd::HLTransducerTypesConfigOpAdd(const HLConfigTransducerTypes *types, int position)
-    : HLDictionaryListOp(types->newTypeName(), position)
+    : HLDictionaryAddOp(types->newTypeName(), position)
 {}
 
-HLConfigTransducerType *HLTransducerTypesConfigOpAdd::make(HLConfigTransducerTypes &types, HLObjectInstanceId id,
-                                                           AcqError &)
+HLConfigTransducerType *HLTransducerTypesConfigOpAdd::makeItem(HLConfigTransducerTypes &types, HLObjectInstanceId id,
+                                                               AcqError &)
 {
     return new HLConfigTransducerType(&types, itemName(), id);
 }
 
-void HLTransducerTypesConfigOpRemove::removeDependents(HLConfigTransducerTypes &types, HLConfigTransducerType &type)
+void HLTransducerTypesConfigOpRemove::leaving(HLConfigTransducerTypes &types, HLConfigTransducerType &type)
 {
     HLConfigTransducers *transducers = types.dictionaries()->transducers();
     m_transducers.clear();
@@ -34,7 +34,7 @@ void HLTransducerTypesConfigOpRemove::removeDependents(HLConfigTransducerTypes &
         transducers->removeObject(transducer);
 }
 
-void HLTransducerTypesConfigOpRemove::restoreDependents(HLConfigTransducerTypes &types, AcqError &err)
+void HLTransducerTypesConfigOpRemove::returned(HLConfigTransducerTypes &types, HLConfigTransducerType &, AcqError &err)
 {
     HLConfigTransducers *transducers = types.dictionaries()->transducers();
     for (const SavedTransducer &saved : qAsConst(m_transducers)) {

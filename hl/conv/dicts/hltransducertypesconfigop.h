@@ -20,7 +20,7 @@ using HLTransducerTypesOpWgtUpdater = HLDictionaryOpWgtUpdater<HLTransducerTypes
 using HLTransducerTypesConfigOp = HLDictionaryOp<HLTransducerTypesKind>;
 
 // A new type with the dictionary's next free name, right after a position or at the end (-1).
-class HLTransducerTypesConfigOpAdd final : public HLDictionaryListOp<HLTransducerTypesKind>
+class HLTransducerTypesConfigOpAdd final : public HLDictionaryAddOp<HLTransducerTypesKind>
 {
     Q_DECLARE_TR_FUNCTIONS(HLTransducerTypesConfigPage)
 public:
@@ -30,25 +30,25 @@ public:
     QString description() const override { return tr("Transducer type '%1' addition").arg(itemName()); }
 
 protected:
-    HLConfigTransducerType *make(HLConfigTransducerTypes &types, HLObjectInstanceId id, AcqError &err) override;
+    HLConfigTransducerType *makeItem(HLConfigTransducerTypes &types, HLObjectInstanceId id, AcqError &err) override;
 };
 
 // A type removed with every transducer of it; undo brings back the type and its transducers, each with its
 // instance id, at its index.
-class HLTransducerTypesConfigOpRemove final : public HLDictionaryListOp<HLTransducerTypesKind>
+class HLTransducerTypesConfigOpRemove final : public HLDictionaryRemoveOp<HLTransducerTypesKind>
 {
     Q_DECLARE_TR_FUNCTIONS(HLTransducerTypesConfigPage)
 public:
     HLTransducerTypesConfigOpRemove(const HLConfigTransducerTypes *types, int index)
-        : HLDictionaryListOp(types, index)
+        : HLDictionaryRemoveOp(types, index)
     {}
 
     QString mergeKey() const override { return QStringLiteral("dics_transtypes_remove"); }
     QString description() const override { return tr("Transducer type '%1' removal").arg(itemName()); }
 
 protected:
-    void removeDependents(HLConfigTransducerTypes &types, HLConfigTransducerType &type) override;
-    void restoreDependents(HLConfigTransducerTypes &types, AcqError &err) override;
+    void leaving(HLConfigTransducerTypes &types, HLConfigTransducerType &type) override;
+    void returned(HLConfigTransducerTypes &types, HLConfigTransducerType &type, AcqError &err) override;
 
 private:
     struct SavedTransducer

@@ -32,69 +32,40 @@ QString formatName(const HLChannelDataType &type, const QString &id)
 
 // ---- the list
 
-HLStorageGroupsConfigOp::HLStorageGroupsConfigOp(bool add, const QString &name, int index,
-                                                 const HLObjectInstanceRef &ref)
-    : HLStorageConfigOp([](HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *,
-                           const HLConfigModificationOpAction &) { showGroups(panel); })
-    , m_add(add)
-    , m_ref(ref)
-    , m_name(name)
-    , m_index(index)
-{}
-
-QString HLStorageGroupsConfigOp::mergeKey() const
+HLConfigStorageGroups *HLStorageGroupsKind::list(HLConfig *root, AcqError &err)
 {
-    return m_add ? QStringLiteral("storage_groups_add_group") : QStringLiteral("storage_groups_remove_group");
+    HLConfigStorage *storage = HLStorageConfigOp::storageOf(root, err);
+    return storage ? storage->groups() : nullptr;
 }
 
-QString HLStorageGroupsConfigOp::description() const
+template <class Edit>
+void HLStorageGroupsConfigOp<Edit>::showGroupsTab(HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *,
+                                                  const HLConfigModificationOpAction &)
 {
-    return (m_add ? HLStorageGroupsConfigPage::tr("Storage group '%1' addition")
-                  : HLStorageGroupsConfigPage::tr("Storage group '%1' removal"))
-        .arg(m_name);
+    showGroups(panel);
 }
 
-void HLStorageGroupsConfigOp::exec(HLConfig *target, AcqError &err)
+template class HLStorageGroupsConfigOp<HLListItemAddOp<HLStorageGroupsKind, HLStorageConfigOp>>;
+template class HLStorageGroupsConfigOp<HLListItemRemoveOp<HLStorageGroupsKind, HLStorageConfigOp>>;
+
+QString HLStorageGroupsOpAddGroup::mergeKey() const
 {
-    run(target, m_add, err);
+    return QStringLiteral("storage_groups_add_group");
 }
 
-void HLStorageGroupsConfigOp::undo(HLConfig *target, AcqError &err)
+QString HLStorageGroupsOpAddGroup::description() const
 {
-    run(target, !m_add, err);
+    return HLStorageGroupsConfigPage::tr("Storage group '%1' addition").arg(itemName());
 }
 
-void HLStorageGroupsConfigOp::run(HLConfig *target, bool insert, AcqError &err)
+QString HLStorageGroupsOpRemoveGroup::mergeKey() const
 {
-    HLConfigStorageGroups *groups = storageOf(target, err) ? HLConfigStorage::fromRoot(target)->groups() : nullptr;
-    if (!groups)
-        return;
-    if (!insert) {
-        HLConfigStorageGroup *group = m_ref.isValid() ? groups->group(m_ref) : nullptr;
-        if (!group) {
-            err.keepFirst(HLErrors::objectNotFound(m_name));
-            return;
-        }
-        m_index = groups->indexOfObject(group);
-        m_wasDefault = groups->defaultGroup() == group;
-        m_json = QJsonObject();
-        group->save(m_json);
-        groups->removeGroup(group);
-        return;
-    }
-    // The first addition takes the next free id; later the group comes back from its stored form.
-    std::unique_ptr<HLConfigStorageGroup> group(new HLConfigStorageGroup(groups->root(), m_name, groups));
-    if (!m_json.isEmpty())
-        group->load(m_json, err);
-    if (!err.isSuccess())
-        return;
-    QPointer<HLConfigStorageGroup> back = group.get();
-    groups->insertObject(group.release(), err, m_index);
-    if (err.isSuccess() && back) {
-        m_ref = back->instanceRef();
-        if (m_wasDefault)
-            groups->setDefaultGroup(back);
-    }
+    return QStringLiteral("storage_groups_remove_group");
+}
+
+QString HLStorageGroupsOpRemoveGroup::description() const
+{
+    return HLStorageGroupsConfigPage::tr("Storage group '%1' removal").arg(itemName());
 }
 
 // ---- default group

@@ -2,57 +2,94 @@
 #define HLSTORAGEGROUPSCONFIGOP_H
 
 #include "hl/core/hlobjectinstanceref.h"
+#include "hl/edit/hllistitemop.h"
 #include "hl/storage/hlconfigstoragegroups.h"
 #include "hl/storageui/pages/hlstorageconfigop.h"
 
 #include <QJsonObject>
 
+#include <utility>
+
 class HLChannelDataType;
 class HLStorageDataAccessPlugin;
 
-// An addition (add) or a removal of a storage group; the other direction takes the group out again or puts it back
-// at its index with its settings and instance id, and as the default when it was. Undo and redo show the
-// "Storage groups" tab.
-class HLStorageGroupsConfigOp : public HLStorageConfigOp
+// The storage groups as the owned list of the list item edits (-16 without a storage module). The default group is
+// never removed (HLConfigStorageGroups::removeGroup).
+struct HLStorageGroupsKind : HLListItemKind<HLConfigStorageGroups, HLConfigStorageGroup>
 {
-public:
-    QString mergeKey() const override;
-    QString description() const override;
-    void exec(HLConfig *target, AcqError &err) override;
-    void undo(HLConfig *target, AcqError &err) override;
+    static HLConfigStorageGroups *list(HLConfig *root, AcqError &err);
+    static void remove(HLConfigStorageGroups &groups, HLConfigStorageGroup &group) { groups.removeGroup(&group); }
+};
 
-    const HLObjectInstanceRef &groupRef() const { return m_ref; }
-
+// An addition or a removal of a storage group; the other direction takes the group out again or puts it back at
+// its index with its settings and instance id, and as the default when it was. Undo and redo show the
+// "Storage groups" tab.
+template <class Edit> class HLStorageGroupsConfigOp : public Edit
+{
 protected:
-    HLStorageGroupsConfigOp(bool add, const QString &name, int index, const HLObjectInstanceRef &ref = {});
+    template <class... Args>
+    explicit HLStorageGroupsConfigOp(Args &&...args)
+        : Edit(std::forward<Args>(args)..., &showGroupsTab)
+    {}
+
+    // A new group of groups, not yet listed.
+    static HLConfigStorageGroup *newGroup(HLConfigStorageGroups &groups, const QString &name)
+    {
+        return new HLConfigStorageGroup(groups.root(), name, &groups);
+    }
+    HLConfigStorageGroup *restore(HLConfigStorageGroups &groups, AcqError &err) override
+    {
+        HLConfigStorageGroup *group = newGroup(groups, this->itemName());
+        group->load(this->m_stored, err);
+        return group;
+    }
+    void leaving(HLConfigStorageGroups &groups, HLConfigStorageGroup &group) override
+    {
+        m_wasDefault = groups.defaultGroup() == &group;
+    }
+    void returned(HLConfigStorageGroups &groups, HLConfigStorageGroup &group, AcqError &) override
+    {
+        if (m_wasDefault)
+            groups.setDefaultGroup(&group);
+    }
 
 private:
-    void run(HLConfig *target, bool insert, AcqError &err);
+    static void showGroupsTab(HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *,
+                              const HLConfigModificationOpAction &);
 
-    bool m_add;
-    HLObjectInstanceRef m_ref;
-    QString m_name;
-    int m_index;
-    QJsonObject m_json;
     bool m_wasDefault = false;
 };
 
 // A new group with the list's next free name at position (-1: at the end); a redo brings back the same instance.
-class HLStorageGroupsOpAddGroup : public HLStorageGroupsConfigOp
+class HLStorageGroupsOpAddGroup final
+    : public HLStorageGroupsConfigOp<HLListItemAddOp<HLStorageGroupsKind, HLStorageConfigOp>>
 {
 public:
     HLStorageGroupsOpAddGroup(const HLConfigStorageGroups *groups, int position)
-        : HLStorageGroupsConfigOp(true, groups->defaultObjectName(nullptr), position)
+        : HLStorageGroupsConfigOp(groups->defaultObjectName(nullptr), position)
     {}
+
+    QString mergeKey() const override;
+    QString description() const override;
+
+protected:
+    HLConfigStorageGroup *make(HLConfig *, HLConfigStorageGroups &groups, AcqError &) override
+    {
+        return newGroup(groups, itemName());
+    }
 };
 
 // Removes a group.
-class HLStorageGroupsOpRemoveGroup : public HLStorageGroupsConfigOp
+class HLStorageGroupsOpRemoveGroup final
+    : public HLStorageGroupsConfigOp<HLListItemRemoveOp<HLStorageGroupsKind, HLStorageConfigOp>>
 {
 public:
     explicit HLStorageGroupsOpRemoveGroup(HLConfigStorageGroup *group)
-        : HLStorageGroupsConfigOp(false, group->displayName(), -1, group->instanceRef())
+        : HLStorageGroupsConfigOp(group, qobject_cast<const HLConfigStorageGroups *>(group->parent()))
     {}
+
+    QString mergeKey() const override;
+    QString description() const override;
 };
 
 // The key of a group in an edit's focus key: its instance id's text.

@@ -31,14 +31,6 @@ void HLRemoteUdpRecvConfigOpBgFinishTracker::showInPage(HLRemoteUdpCtlConfigPage
     showInWidget(page->recvWidget());
 }
 
-void HLRemoteUdpCtlConfigOp::run(HLConfig *target, bool undo, AcqError &err)
-{
-    if (HLConfigRemoteUdp *module = HLConfigRemoteUdp::fromRoot(target))
-        runRemoteUdp(module, undo, err);
-    else
-        err.keepFirst(HLErrors::objectNotFound());
-}
-
 // ---- switches
 
 HLConfigRemoteUdpSend *HLRemoteUdpSwitches::sendOf(HLConfig *root)

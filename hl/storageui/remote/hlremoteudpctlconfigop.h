@@ -49,46 +49,6 @@ protected:
     virtual void showInWidget(HLRemoteUdpRecvConfigWidget *) {}
 };
 
-// Base of the remote-control list operations: each edit is an entry of its own (never merged). Exec and undo find
-// the configuration's remote-control module (-16 without one); redo is exec.
-class HLRemoteUdpCtlConfigOp : public HLConfigModificationOp
-{
-public:
-    void exec(HLConfig *target, AcqError &err) override { run(target, false, err); }
-    void undo(HLConfig *target, AcqError &err) override { run(target, true, err); }
-
-protected:
-    // Called in the GUI thread; module is never null.
-    virtual void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) = 0;
-
-private:
-    void run(HLConfig *target, bool undo, AcqError &err);
-};
-
-// An operation on the sending side.
-class HLRemoteUdpSendConfigOp : public HLRemoteUdpCtlConfigOp
-{
-protected:
-    void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) override
-    {
-        undo ? undoSend(module->send(), err) : execSend(module->send(), err);
-    }
-    virtual void execSend(HLConfigRemoteUdpSend *send, AcqError &err) = 0;
-    virtual void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) = 0;
-};
-
-// An operation on the receiving side.
-class HLRemoteUdpRecvConfigOp : public HLRemoteUdpCtlConfigOp
-{
-protected:
-    void runRemoteUdp(HLConfigRemoteUdp *module, bool undo, AcqError &err) override
-    {
-        undo ? undoRecv(module->recv(), err) : execRecv(module->recv(), err);
-    }
-    virtual void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) = 0;
-    virtual void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) = 0;
-};
-
 // The switches: declared properties of the sending or the receiving side.
 class HLRemoteUdpSwitches
 {

@@ -19,10 +19,7 @@ class HLRemoteUdpDestPointsConfigModelParam : public TableParameter<Point *>
 {
 public:
     bool isReadOnly(Point *) const override { return true; }
-    QVariant value(Point *item, int role) const override
-    {
-        return role == Qt::DisplayRole ? shown(item) : QVariant();
-    }
+    QVariant value(Point *item, int role) const override { return role == Qt::DisplayRole ? shown(item) : QVariant(); }
 
 protected:
     virtual QVariant shown(const Point *item) const = 0;
@@ -206,7 +203,8 @@ void HLRemoteUdpDestPointsConfigWidget::cfgDestPoint()
     HLRemoteUdpDestPointConfigDialog dialog(this, send->root(), point);
     if (dialog.exec() != QDialog::Accepted || *dialog.point() == *point)
         return;
-    HLConfigModificationTracker::instance()->execute(new HLRemoteUdpDestPointsConfigOpChange(send, row, *dialog.point()));
+    HLConfigModificationTracker::instance()->execute(
+        new HLRemoteUdpDestPointsConfigOpChange(send, row, *dialog.point()));
 }
 
 void HLRemoteUdpDestPointsConfigWidget::remDestPoint()
@@ -228,110 +226,4 @@ HLModificationOpBgFinishTracker *HLRemoteUdpDestPointConfigOpBgFinishTracker::cl
 void HLRemoteUdpDestPointConfigOpBgFinishTracker::showInWidget(HLRemoteUdpSendConfigWidget *widget)
 {
     widget->destPointsWidget()->selectRow(m_row);
-}
-
-HLRemoteUdpDestPointsConfigOp::HLRemoteUdpDestPointsConfigOp(int index)
-    : m_index(index)
-{
-    addFinishTracker(HLRemoteUdpDestPointConfigOpBgFinishTracker(index));
-}
-
-Point *HLRemoteUdpDestPointsConfigOp::keep(const Point *point)
-{
-    return point ? new Point(*point, &m_copies) : nullptr;
-}
-
-Point *HLRemoteUdpDestPointsConfigOp::pointAt(HLConfigRemoteUdpSend *send, AcqError &err) const
-{
-    Point *point = send->destPoints().value(m_index);
-    if (!point)
-        err.keepFirst(HLErrors::objectNotFound());
-    return point;
-}
-
-void HLRemoteUdpDestPointsConfigOp::insertCopy(HLConfigRemoteUdpSend *send, const Point *point, AcqError &err) const
-{
-    if (!point || m_index < 0 || m_index > send->destPoints().size()) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    send->insertDestPoint(new Point(*point, send), m_index);
-}
-
-void HLRemoteUdpDestPointsConfigOp::removeAt(HLConfigRemoteUdpSend *send, AcqError &err) const
-{
-    if (pointAt(send, err))
-        send->removeDestPoint(m_index);
-}
-
-HLRemoteUdpDestPointsConfigOpAdd::HLRemoteUdpDestPointsConfigOpAdd(const Point &point, int index)
-    : HLRemoteUdpDestPointsConfigOp(index)
-    , m_point(keep(&point))
-{}
-
-QString HLRemoteUdpDestPointsConfigOpAdd::description() const
-{
-    return tr("Add new UDP commands destination point");
-}
-
-void HLRemoteUdpDestPointsConfigOpAdd::execSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    insertCopy(send, m_point, err);
-}
-
-void HLRemoteUdpDestPointsConfigOpAdd::undoSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    removeAt(send, err);
-}
-
-HLRemoteUdpDestPointsConfigOpRemove::HLRemoteUdpDestPointsConfigOpRemove(const HLConfigRemoteUdpSend *send,
-                                                                         int index)
-    : HLRemoteUdpDestPointsConfigOp(index)
-    , m_point(keep(send->destPoints().value(index)))
-{}
-
-QString HLRemoteUdpDestPointsConfigOpRemove::description() const
-{
-    return tr("Remove UDP commands destination point");
-}
-
-void HLRemoteUdpDestPointsConfigOpRemove::execSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    if (!m_point)
-        err.keepFirst(HLErrors::objectNotFound());
-    else
-        removeAt(send, err);
-}
-
-void HLRemoteUdpDestPointsConfigOpRemove::undoSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    insertCopy(send, m_point, err);
-}
-
-HLRemoteUdpDestPointsConfigOpChange::HLRemoteUdpDestPointsConfigOpChange(const HLConfigRemoteUdpSend *send, int index,
-                                                                         const Point &after)
-    : HLRemoteUdpDestPointsConfigOp(index)
-    , m_before(keep(send->destPoints().value(index)))
-    , m_after(keep(&after))
-{}
-
-QString HLRemoteUdpDestPointsConfigOpChange::description() const
-{
-    return tr("Change UDP commands destination point parameters");
-}
-
-void HLRemoteUdpDestPointsConfigOpChange::execSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    if (!m_before) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    if (Point *point = pointAt(send, err))
-        *point = *m_after;
-}
-
-void HLRemoteUdpDestPointsConfigOpChange::undoSend(HLConfigRemoteUdpSend *send, AcqError &err)
-{
-    if (Point *point = pointAt(send, err))
-        *point = *m_before;
 }

@@ -1,6 +1,7 @@
 #ifndef HLREMOTEUDPDESTPOINTSCONFIGWIDGET_H
 #define HLREMOTEUDPDESTPOINTSCONFIGWIDGET_H
 
+#include "hl/edit/hllistitemop.h"
 #include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
@@ -84,72 +85,22 @@ private:
     int m_row;
 };
 
-// The copies an operation keeps of points; they belong to the operation, what it inserts is a fresh copy.
-class HLRemoteUdpDestPointsConfigOp : public HLRemoteUdpSendConfigOp
+// The sending side's destinations as a value list of the list edits (hl/edit/hllistitemop.h).
+struct HLRemoteUdpDestPointsKind
+    : HLListValueKindOf<HLConfigRemoteUdpSend, HLConfigUdpDestinationPoint, &HLRemoteUdpSwitches::sendOf,
+                        &HLConfigRemoteUdpSend::destPoints, &HLConfigRemoteUdpSend::insertDestPoint,
+                        &HLConfigRemoteUdpSend::removeDestPoint, HLRemoteUdpDestPointConfigOpBgFinishTracker>
 {
-public:
-    explicit HLRemoteUdpDestPointsConfigOp(int index);
-    int index() const { return m_index; }
-
-protected:
-    // A copy owned by the operation; null stays null.
-    HLConfigUdpDestinationPoint *keep(const HLConfigUdpDestinationPoint *point);
-    // The configured point at the index, or null after recording the object-not-found error.
-    HLConfigUdpDestinationPoint *pointAt(HLConfigRemoteUdpSend *send, AcqError &err) const;
-    void insertCopy(HLConfigRemoteUdpSend *send, const HLConfigUdpDestinationPoint *point, AcqError &err) const;
-    void removeAt(HLConfigRemoteUdpSend *send, AcqError &err) const;
-
-    int m_index;
-
-private:
-    QObject m_copies;
+    static constexpr const char *context = "HLRemoteUdpDestPointsConfigWidget";
+    static constexpr const char *texts[] = {
+        QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigWidget", "Add new UDP commands destination point"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigWidget", "Remove UDP commands destination point"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigWidget", "Change UDP commands destination point parameters")};
 };
 
-class HLRemoteUdpDestPointsConfigOpAdd : public HLRemoteUdpDestPointsConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigWidget)
-public:
-    HLRemoteUdpDestPointsConfigOpAdd(const HLConfigUdpDestinationPoint &point, int index);
-    QString description() const override;
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    HLConfigUdpDestinationPoint *m_point;
-};
-
-class HLRemoteUdpDestPointsConfigOpRemove : public HLRemoteUdpDestPointsConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigWidget)
-public:
-    HLRemoteUdpDestPointsConfigOpRemove(const HLConfigRemoteUdpSend *send, int index);
-    QString description() const override;
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    HLConfigUdpDestinationPoint *m_point;
-};
-
-class HLRemoteUdpDestPointsConfigOpChange : public HLRemoteUdpDestPointsConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigWidget)
-public:
-    HLRemoteUdpDestPointsConfigOpChange(const HLConfigRemoteUdpSend *send, int index,
-                                        const HLConfigUdpDestinationPoint &after);
-    QString description() const override;
-
-protected:
-    void execSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-    void undoSend(HLConfigRemoteUdpSend *send, AcqError &err) override;
-
-private:
-    HLConfigUdpDestinationPoint *m_before;
-    HLConfigUdpDestinationPoint *m_after;
-};
+using HLRemoteUdpDestPointsConfigOp = HLListValueOp<HLRemoteUdpDestPointsKind>;
+using HLRemoteUdpDestPointsConfigOpAdd = HLListValueAddOp<HLRemoteUdpDestPointsKind>;
+using HLRemoteUdpDestPointsConfigOpRemove = HLListValueRemoveOp<HLRemoteUdpDestPointsKind>;
+using HLRemoteUdpDestPointsConfigOpChange = HLListValueChangeOp<HLRemoteUdpDestPointsKind>;
 
 #endif // HLREMOTEUDPDESTPOINTSCONFIGWIDGET_H

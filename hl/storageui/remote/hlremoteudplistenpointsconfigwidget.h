@@ -1,6 +1,7 @@
 #ifndef HLREMOTEUDPLISTENPOINTSCONFIGWIDGET_H
 #define HLREMOTEUDPLISTENPOINTSCONFIGWIDGET_H
 
+#include "hl/edit/hllistitemop.h"
 #include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
@@ -90,71 +91,23 @@ private:
     int m_row;
 };
 
-// The copies an operation keeps of listen points (with their groups); what it inserts is a fresh copy.
-class HLRemoteUdpListenPointConfigOp : public HLRemoteUdpRecvConfigOp
+// The receiving side's listen ports (each with its groups) as a value list of the list edits
+// (hl/edit/hllistitemop.h).
+struct HLRemoteUdpListenPointsKind
+    : HLListValueKindOf<HLConfigRemoteUdpRecv, HLConfigUdpListenPoint, &HLRemoteUdpSwitches::recvOf,
+                        &HLConfigRemoteUdpRecv::listenPoints, &HLConfigRemoteUdpRecv::insertListenPoint,
+                        &HLConfigRemoteUdpRecv::removeListenPoint, HLRemoteUdpListenPointConfigOpBgFinishTracker>
 {
-public:
-    explicit HLRemoteUdpListenPointConfigOp(int index);
-    int index() const { return m_index; }
-
-protected:
-    HLConfigUdpListenPoint *keep(const HLConfigUdpListenPoint *point);
-    // The configured point at the index, or null after recording the object-not-found error.
-    HLConfigUdpListenPoint *pointAt(HLConfigRemoteUdpRecv *recv, AcqError &err) const;
-    void insertCopy(HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point, AcqError &err) const;
-    void removeAt(HLConfigRemoteUdpRecv *recv, AcqError &err) const;
-
-    int m_index;
-
-private:
-    QObject m_copies;
+    static constexpr const char *context = "HLRemoteUdpListenPointsConfigWidget";
+    static constexpr const char *texts[] = {
+        QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigWidget", "Add new listen port"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigWidget", "Remove listen port"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigWidget", "Change listen port parameters")};
 };
 
-class HLRemoteUdpListenPointConfigOpAdd : public HLRemoteUdpListenPointConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpListenPointsConfigWidget)
-public:
-    HLRemoteUdpListenPointConfigOpAdd(const HLConfigUdpListenPoint &point, int index);
-    QString description() const override;
-
-protected:
-    void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-
-private:
-    HLConfigUdpListenPoint *m_point;
-};
-
-class HLRemoteUdpListenPointConfigOpRemove : public HLRemoteUdpListenPointConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpListenPointsConfigWidget)
-public:
-    HLRemoteUdpListenPointConfigOpRemove(const HLConfigRemoteUdpRecv *recv, int index);
-    QString description() const override;
-
-protected:
-    void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-
-private:
-    HLConfigUdpListenPoint *m_point;
-};
-
-class HLRemoteUdpListenPointConfigOpChange : public HLRemoteUdpListenPointConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpListenPointsConfigWidget)
-public:
-    HLRemoteUdpListenPointConfigOpChange(const HLConfigRemoteUdpRecv *recv, int index,
-                                         const HLConfigUdpListenPoint &after);
-    QString description() const override;
-
-protected:
-    void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-
-private:
-    HLConfigUdpListenPoint *m_before;
-    HLConfigUdpListenPoint *m_after;
-};
+using HLRemoteUdpListenPointConfigOp = HLListValueOp<HLRemoteUdpListenPointsKind>;
+using HLRemoteUdpListenPointConfigOpAdd = HLListValueAddOp<HLRemoteUdpListenPointsKind>;
+using HLRemoteUdpListenPointConfigOpRemove = HLListValueRemoveOp<HLRemoteUdpListenPointsKind>;
+using HLRemoteUdpListenPointConfigOpChange = HLListValueChangeOp<HLRemoteUdpListenPointsKind>;
 
 #endif // HLREMOTEUDPLISTENPOINTSCONFIGWIDGET_H

@@ -19,10 +19,7 @@ class HLRemoteUdpMcastGroupsConfigModelParam : public TableParameter<Group *>
 {
 public:
     bool isReadOnly(Group *) const override { return true; }
-    QVariant value(Group *item, int role) const override
-    {
-        return role == Qt::DisplayRole ? shown(item) : QVariant();
-    }
+    QVariant value(Group *item, int role) const override { return role == Qt::DisplayRole ? shown(item) : QVariant(); }
 
 protected:
     virtual QVariant shown(const Group *item) const = 0;
@@ -74,8 +71,7 @@ void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
     m_point = pt;
     if (pt) {
         connect(pt, &HLConfigUdpListenPoint::mcastGroupAppend, this, &HLRemoteUdpMcastGroupsConfigModel::addGroup);
-        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this,
-                &HLRemoteUdpMcastGroupsConfigModel::removeGroup);
+        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this, &HLRemoteUdpMcastGroupsConfigModel::removeGroup);
         connect(pt, &HLConfigUdpListenPoint::mcastGroupListCleared, this,
                 &HLRemoteUdpMcastGroupsConfigModel::clearGroups);
         // Never a row of a destroyed point, whoever destroys it.
@@ -239,133 +235,4 @@ void HLRemoteUdpMcastGroupConfigOpBgFinishTracker::showInWidget(HLRemoteUdpRecvC
 {
     widget->listenPointsWidget()->selectRow(m_pointRow);
     widget->mcastGroupsWidget()->selectRow(m_groupRow);
-}
-
-HLRemoteUdpMcastGroupsConfigOp::HLRemoteUdpMcastGroupsConfigOp(const HLConfigRemoteUdpRecv *recv,
-                                                               const HLConfigUdpListenPoint *point, int groupIndex)
-    : m_pointIndex(recv->listenPoints().indexOf(const_cast<HLConfigUdpListenPoint *>(point)))
-    , m_groupIndex(groupIndex)
-{
-    addFinishTracker(HLRemoteUdpMcastGroupConfigOpBgFinishTracker(m_pointIndex, groupIndex));
-}
-
-void HLRemoteUdpMcastGroupsConfigOp::execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err)
-{
-    if (HLConfigUdpListenPoint *point = recv->listenPoints().value(m_pointIndex))
-        execGroup(point, m_groupIndex, err);
-    else
-        err.keepFirst(HLErrors::objectNotFound());
-}
-
-void HLRemoteUdpMcastGroupsConfigOp::undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err)
-{
-    if (HLConfigUdpListenPoint *point = recv->listenPoints().value(m_pointIndex))
-        undoGroup(point, m_groupIndex, err);
-    else
-        err.keepFirst(HLErrors::objectNotFound());
-}
-
-Group *HLRemoteUdpMcastGroupsConfigOp::keep(const Group *group)
-{
-    return group ? new Group(*group, &m_copies) : nullptr;
-}
-
-Group *HLRemoteUdpMcastGroupsConfigOp::groupAt(HLConfigUdpListenPoint *point, int index, AcqError &err)
-{
-    Group *group = point->mcastGroups().value(index);
-    if (!group)
-        err.keepFirst(HLErrors::objectNotFound());
-    return group;
-}
-
-void HLRemoteUdpMcastGroupsConfigOp::insertCopy(HLConfigUdpListenPoint *point, int index, const Group *group,
-                                                AcqError &err)
-{
-    if (!group || index < 0 || index > point->mcastGroups().size()) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    point->insertMcastGroup(new Group(*group, point), index);
-}
-
-void HLRemoteUdpMcastGroupsConfigOp::removeAt(HLConfigUdpListenPoint *point, int index, AcqError &err)
-{
-    if (groupAt(point, index, err))
-        point->removeMcastGroup(index);
-}
-
-HLRemoteUdpMcastGroupsConfigOpAdd::HLRemoteUdpMcastGroupsConfigOpAdd(const HLConfigRemoteUdpRecv *recv,
-                                                                     const HLConfigUdpListenPoint *point,
-                                                                     const Group &group, int groupIndex)
-    : HLRemoteUdpMcastGroupsConfigOp(recv, point, groupIndex)
-    , m_group(keep(&group))
-{}
-
-QString HLRemoteUdpMcastGroupsConfigOpAdd::description() const
-{
-    return tr("Add new multicast group");
-}
-
-void HLRemoteUdpMcastGroupsConfigOpAdd::execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    insertCopy(point, groupIndex, m_group, err);
-}
-
-void HLRemoteUdpMcastGroupsConfigOpAdd::undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    removeAt(point, groupIndex, err);
-}
-
-HLRemoteUdpMcastGroupsConfigOpRemove::HLRemoteUdpMcastGroupsConfigOpRemove(const HLConfigRemoteUdpRecv *recv,
-                                                                           const HLConfigUdpListenPoint *point,
-                                                                           int groupIndex)
-    : HLRemoteUdpMcastGroupsConfigOp(recv, point, groupIndex)
-    , m_group(keep(point ? point->mcastGroups().value(groupIndex) : nullptr))
-{}
-
-QString HLRemoteUdpMcastGroupsConfigOpRemove::description() const
-{
-    return tr("Remove multicast group");
-}
-
-void HLRemoteUdpMcastGroupsConfigOpRemove::execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    if (!m_group)
-        err.keepFirst(HLErrors::objectNotFound());
-    else
-        removeAt(point, groupIndex, err);
-}
-
-void HLRemoteUdpMcastGroupsConfigOpRemove::undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    insertCopy(point, groupIndex, m_group, err);
-}
-
-HLRemoteUdpMcastGroupsConfigOpChange::HLRemoteUdpMcastGroupsConfigOpChange(const HLConfigRemoteUdpRecv *recv,
-                                                                           const HLConfigUdpListenPoint *point,
-                                                                           int groupIndex, const Group &after)
-    : HLRemoteUdpMcastGroupsConfigOp(recv, point, groupIndex)
-    , m_before(keep(point ? point->mcastGroups().value(groupIndex) : nullptr))
-    , m_after(keep(&after))
-{}
-
-QString HLRemoteUdpMcastGroupsConfigOpChange::description() const
-{
-    return tr("Change multicast group parameters");
-}
-
-void HLRemoteUdpMcastGroupsConfigOpChange::execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    if (!m_before) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    if (Group *group = groupAt(point, groupIndex, err))
-        *group = *m_after;
-}
-
-void HLRemoteUdpMcastGroupsConfigOpChange::undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err)
-{
-    if (Group *group = groupAt(point, groupIndex, err))
-        *group = *m_before;
 }

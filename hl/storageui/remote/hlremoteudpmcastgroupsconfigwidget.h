@@ -1,6 +1,7 @@
 #ifndef HLREMOTEUDPMCASTGROUPSCONFIGWIDGET_H
 #define HLREMOTEUDPMCASTGROUPSCONFIGWIDGET_H
 
+#include "hl/edit/hllistitemop.h"
 #include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
@@ -88,83 +89,62 @@ private:
     int m_groupRow;
 };
 
-// An operation on the groups of one listen point, found again by its position in the receiving list at the time
-// the operation was built.
-class HLRemoteUdpMcastGroupsConfigOp : public HLRemoteUdpRecvConfigOp
+// The multicast groups of one listen port as a value list of the list edits (hl/edit/hllistitemop.h): the port is
+// found again by its position in the receiving list when the edit was made (the Address).
+struct HLRemoteUdpMcastGroupsKind
+    : HLListValueKindOf<HLConfigUdpListenPoint, HLConfigUdpMcastGroup, nullptr, &HLConfigUdpListenPoint::mcastGroups,
+                        &HLConfigUdpListenPoint::insertMcastGroup, &HLConfigUdpListenPoint::removeMcastGroup,
+                        HLRemoteUdpMcastGroupConfigOpBgFinishTracker>
 {
-public:
-    HLRemoteUdpMcastGroupsConfigOp(const HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point,
-                                   int groupIndex);
-    int pointIndex() const { return m_pointIndex; }
-    int groupIndex() const { return m_groupIndex; }
-
-protected:
-    void execRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    void undoRecv(HLConfigRemoteUdpRecv *recv, AcqError &err) override;
-    // Called with the listen point at the stored position; never null.
-    virtual void execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) = 0;
-    virtual void undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) = 0;
-
-    HLConfigUdpMcastGroup *keep(const HLConfigUdpMcastGroup *group);
-    // The point's group at the index, or null after recording the object-not-found error.
-    static HLConfigUdpMcastGroup *groupAt(HLConfigUdpListenPoint *point, int index, AcqError &err);
-    static void insertCopy(HLConfigUdpListenPoint *point, int index, const HLConfigUdpMcastGroup *group,
-                           AcqError &err);
-    static void removeAt(HLConfigUdpListenPoint *point, int index, AcqError &err);
-
-private:
-    int m_pointIndex;
-    int m_groupIndex;
-    QObject m_copies;
+    using Address = int;
+    static constexpr const char *context = "HLRemoteUdpMcastGroupsConfigWidget";
+    static constexpr const char *texts[] = {
+        QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigWidget", "Add new multicast group"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigWidget", "Remove multicast group"),
+        QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigWidget", "Change multicast group parameters")};
+    static Owner *owner(HLConfig *root, int pointIndex)
+    {
+        HLConfigRemoteUdpRecv *recv = HLRemoteUdpSwitches::recvOf(root);
+        return recv ? recv->listenPoints().value(pointIndex) : nullptr;
+    }
+    static HLRemoteUdpMcastGroupConfigOpBgFinishTracker tracker(int pointIndex, int index)
+    {
+        return HLRemoteUdpMcastGroupConfigOpBgFinishTracker(pointIndex, index);
+    }
+    // The position of point in recv's list.
+    static int pointIndex(const HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point)
+    {
+        return recv->listenPoints().indexOf(const_cast<HLConfigUdpListenPoint *>(point));
+    }
 };
 
-class HLRemoteUdpMcastGroupsConfigOpAdd : public HLRemoteUdpMcastGroupsConfigOp
+using HLRemoteUdpMcastGroupsConfigOp = HLListValueOp<HLRemoteUdpMcastGroupsKind>;
+
+class HLRemoteUdpMcastGroupsConfigOpAdd : public HLListValueAddOp<HLRemoteUdpMcastGroupsKind>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpMcastGroupsConfigWidget)
 public:
     HLRemoteUdpMcastGroupsConfigOpAdd(const HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point,
-                                      const HLConfigUdpMcastGroup &group, int groupIndex);
-    QString description() const override;
-
-protected:
-    void execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-    void undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-
-private:
-    HLConfigUdpMcastGroup *m_group;
+                                      const HLConfigUdpMcastGroup &group, int groupIndex)
+        : HLListValueAddOp(group, groupIndex, HLRemoteUdpMcastGroupsKind::pointIndex(recv, point))
+    {}
 };
 
-class HLRemoteUdpMcastGroupsConfigOpRemove : public HLRemoteUdpMcastGroupsConfigOp
+class HLRemoteUdpMcastGroupsConfigOpRemove : public HLListValueRemoveOp<HLRemoteUdpMcastGroupsKind>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpMcastGroupsConfigWidget)
 public:
     HLRemoteUdpMcastGroupsConfigOpRemove(const HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point,
-                                         int groupIndex);
-    QString description() const override;
-
-protected:
-    void execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-    void undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-
-private:
-    HLConfigUdpMcastGroup *m_group;
+                                         int groupIndex)
+        : HLListValueRemoveOp(point, groupIndex, HLRemoteUdpMcastGroupsKind::pointIndex(recv, point))
+    {}
 };
 
-class HLRemoteUdpMcastGroupsConfigOpChange : public HLRemoteUdpMcastGroupsConfigOp
+class HLRemoteUdpMcastGroupsConfigOpChange : public HLListValueChangeOp<HLRemoteUdpMcastGroupsKind>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpMcastGroupsConfigWidget)
 public:
     HLRemoteUdpMcastGroupsConfigOpChange(const HLConfigRemoteUdpRecv *recv, const HLConfigUdpListenPoint *point,
-                                         int groupIndex, const HLConfigUdpMcastGroup &after);
-    QString description() const override;
-
-protected:
-    void execGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-    void undoGroup(HLConfigUdpListenPoint *point, int groupIndex, AcqError &err) override;
-
-private:
-    HLConfigUdpMcastGroup *m_before;
-    HLConfigUdpMcastGroup *m_after;
+                                         int groupIndex, const HLConfigUdpMcastGroup &after)
+        : HLListValueChangeOp(point, groupIndex, after, HLRemoteUdpMcastGroupsKind::pointIndex(recv, point))
+    {}
 };
 
 #endif // HLREMOTEUDPMCASTGROUPSCONFIGWIDGET_H
