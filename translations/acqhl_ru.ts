@@ -6384,4 +6384,346 @@
         <translation>Нет</translation>
     </message>
 </context>
+<context>
+    <name>Z780AdcChannelUI</name>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; ADC channel &apos;%2&apos; average from %3 to %4</source>
+        <translation>Изменение усреднения канала АЦП &apos;%2&apos; устройства &apos;%1&apos; с %3 на %4</translation>
+    </message>
+</context>
+<context>
+    <name>Z780AdcChannelsModel</name>
+    <message>
+        <source>HW Avg</source>
+        <translation>Аппар. усредн.</translation>
+    </message>
+</context>
+<context>
+    <name>Z780AdcConfigWidget</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>Z780BfConfigWidget</name>
+    <message>
+        <source>Firmware file</source>
+        <translation>Файл прошивки</translation>
+    </message>
+    <message>
+        <source>Blackfin DSP</source>
+        <translation>Сигнальный процессор Blackfin</translation>
+    </message>
+    <message>
+        <source>%1  device &apos;%2&apos; signal processor usage</source>
+        <translation>%1  использование сигнального процессора устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; signal processor firmware filename from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение файла прошивки сигнального процессора устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Z780BfFirmwareFileConfigWidget</name>
+    <message>
+        <source>%1 (*%2)</source>
+        <translation>%1 (*%2)</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Файл прошивки</translation>
+    </message>
+    <message>
+        <source>Select blackfin firmware file</source>
+        <translation>Выбор файла прошивки Blackfin</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DinConfigPullResistors</name>
+    <message>
+        <source>DI9-16 (Up)</source>
+        <translation>DI9-16 (к питанию)</translation>
+    </message>
+    <message>
+        <source>DI1-8 (Up)</source>
+        <translation>DI1-8 (к питанию)</translation>
+    </message>
+    <message>
+        <source>DI SYN1 (Up)</source>
+        <translation>DI SYN1 (к питанию)</translation>
+    </message>
+    <message>
+        <source>DI SYN2 (Up)</source>
+        <translation>DI SYN2 (к питанию)</translation>
+    </message>
+    <message>
+        <source>CONV_IN (Down)</source>
+        <translation>CONV_IN (к земле)</translation>
+    </message>
+    <message>
+        <source>START_IN (Down)</source>
+        <translation>START_IN (к земле)</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DinConfigWidget</name>
+    <message>
+        <source>Discrete Input</source>
+        <translation>Цифровые входы</translation>
+    </message>
+    <message>
+        <source>Discrete Input Frequency</source>
+        <translation>Частота цифровых входов</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DinPullResistorsConfigWidget</name>
+    <message>
+        <source>pull resistors</source>
+        <translation>подтягивающих резисторов</translation>
+    </message>
+    <message>
+        <source>pull resistor</source>
+        <translation>подтягивающего резистора</translation>
+    </message>
+    <message>
+        <source>%1 digital input %3 &apos;%2&apos;</source>
+        <translation>%1 цифрового входа: %3 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Pull Resistors</source>
+        <translation>Подтягивающие резисторы</translation>
+    </message>
+</context>
+<context>
+    <name>Z780InfoWidget</name>
+    <message>
+        <source>PLDA Version</source>
+        <translation>Версия PLDA</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия микроконтроллера</translation>
+    </message>
+    <message>
+        <source>DAC</source>
+        <translation>ЦАП</translation>
+    </message>
+    <message>
+        <source>Galvanic decoupling</source>
+        <translation>Гальваническая развязка</translation>
+    </message>
+    <message>
+        <source>BlackFin</source>
+        <translation>BlackFin</translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation>Ethernet</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Индустриальное исполнение</translation>
+    </message>
+</context>
+<context>
+    <name>Z780MiscConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; external devices power source range from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение диапазона источника питания внешних устройств устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>External devices supply source</source>
+        <translation>Источник питания внешних устройств</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Разное</translation>
+    </message>
+</context>
+<context>
+    <name>Z780OutConfigWidget</name>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+</context>
+<context>
+    <name>Z780SyncConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; reference frequency mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима опорной частоты устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; start mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима запуска устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; internal reference frequency</source>
+        <translation>Изменение внутренней опорной частоты устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; external reference frequency from %2 to %3 Hz</source>
+        <translation>Изменение внешней опорной частоты устройства &apos;%1&apos; с %2 на %3 Гц</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; analog synchronization channel number from %2 to %3</source>
+        <translation>Изменение номера канала аналоговой синхронизации устройства &apos;%1&apos; с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; analog synchronization channel mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима канала аналоговой синхронизации устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; analog synchronization threshold from %2 to %3 %4</source>
+        <translation>Изменение порога аналоговой синхронизации устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; TRIG synchronization line io mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима линии синхронизации TRIG устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; INT synchronization line io mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима линии синхронизации INT устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; analog synchronization channel range from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение диапазона канала аналоговой синхронизации устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Sync Mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Reference frequency</source>
+        <translation>Опорная частота</translation>
+    </message>
+    <message>
+        <source>Sync frequency mode</source>
+        <translation>Источник опорной частоты</translation>
+    </message>
+    <message>
+        <source>Sync start mode</source>
+        <translation>Режим запуска</translation>
+    </message>
+    <message>
+        <source>Analog Sync</source>
+        <translation>Аналоговая синхронизация</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Sync IO modes</source>
+        <translation>Режимы линий синхронизации</translation>
+    </message>
+    <message>
+        <source>TRIG</source>
+        <translation>TRIG</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>INT</translation>
+    </message>
+</context>
+<context>
+    <name>Z780SyncIoModes</name>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Output reference frequency</source>
+        <translation>Выход опорной частоты</translation>
+    </message>
+    <message>
+        <source>Output start signal</source>
+        <translation>Выход сигнала запуска</translation>
+    </message>
+</context>
+<context>
+    <name>Z780SyncModes</name>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>From External Master</source>
+        <translation>От внешнего ведущего</translation>
+    </message>
+    <message>
+        <source>SYN1 Rise</source>
+        <translation>SYN1 фронт</translation>
+    </message>
+    <message>
+        <source>SYN1 Fall</source>
+        <translation>SYN1 спад</translation>
+    </message>
+    <message>
+        <source>SYN2 Rise</source>
+        <translation>SYN2 фронт</translation>
+    </message>
+    <message>
+        <source>SYN2 Fall</source>
+        <translation>SYN2 спад</translation>
+    </message>
+    <message>
+        <source>TRIG Rise</source>
+        <translation>TRIG фронт</translation>
+    </message>
+    <message>
+        <source>TRIG Fall</source>
+        <translation>TRIG спад</translation>
+    </message>
+    <message>
+        <source>INT Rise</source>
+        <translation>INT фронт</translation>
+    </message>
+    <message>
+        <source>INT Fall</source>
+        <translation>INT спад</translation>
+    </message>
+    <message>
+        <source>ADC Channel Rise</source>
+        <translation>Канал АЦП: фронт</translation>
+    </message>
+    <message>
+        <source>ADC Channel Fall</source>
+        <translation>Канал АЦП: спад</translation>
+    </message>
+    <message>
+        <source>ADC Channel Above</source>
+        <translation>Канал АЦП: выше порога</translation>
+    </message>
+    <message>
+        <source>ADC Channel Under</source>
+        <translation>Канал АЦП: ниже порога</translation>
+    </message>
+</context>
 </TS>

@@ -2,10 +2,10 @@
 
 #include "acq/z780/acqz780models.h"
 #include "hl/config/devices/hldeviceplugin.h"
-#include "hl/devui/hldeviceconfigtabswidget.h"
 #include "hl/devui/hldeviceifacesettingshook.h"
 #include "hl/devui/hldevicemanualaddstdwidget.h"
-#include "hl/devui/hldevicestdinfowidget.h"
+#include "hl/devui/z780/z780configwidget.h"
+#include "hl/devui/z780/z780infowidget.h"
 
 #include <QCoreApplication>
 
@@ -19,10 +19,10 @@ void attachZ780(const Acq::DeviceTypeInfo &type, const Acq::DeviceInterface &ifa
     if (!plugin)
         return;
     family.attach<HLDeviceConfigWidgetHook>(id, [](HLConfigDevice *device, bool editEnabled) -> HLDeviceConfigWidget * {
-        return new HLDeviceConfigTabsWidget(nullptr, device, editEnabled);
+        return new Z780ConfigWidget(nullptr, device, editEnabled);
     });
     family.attach<HLDeviceInfoWidgetHook>(id, [](const Acq::DeviceInfo *info) -> HLDeviceInfoWidget * {
-        return new HLDeviceStdInfoWidget(nullptr, info);
+        return new Z780InfoWidget(nullptr, info);
     });
     family.attach<HLDeviceManualAddWidgetHook>(
         id, [plugin, &iface](HLConfig *, HLConfigDevice *changeDev) -> HLDeviceManualAddWidget * {

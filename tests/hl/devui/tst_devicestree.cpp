@@ -365,7 +365,11 @@ private slots:
                               "MBXConfigAdcPage", "MBXCrateInfoWidget", "MBXCrateManualAddWidget", "MBXCrateServiceRefCfgWidget",
                               "MBXCrateSyncConfigPage", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
                               "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",
-                              "P780DevicePlugin"}));
+                              "P780DevicePlugin", "Z780AdcChannelUI", "Z780AdcChannelsModel", "Z780AdcConfigWidget",
+                              "Z780BfConfigWidget", "Z780BfFirmwareFileConfigWidget", "Z780DinConfigPullResistors",
+                              "Z780DinConfigWidget", "Z780DinPullResistorsConfigWidget", "Z780InfoWidget",
+                              "Z780MiscConfigWidget", "Z780OutConfigWidget", "Z780SyncConfigWidget",
+                              "Z780SyncIoModes", "Z780SyncModes"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));

@@ -14,6 +14,7 @@
 #include "hl/devui/hldevicemanualadddialog.h"
 #include "hl/devui/hldevicemanualaddstdwidget.h"
 #include "hl/devui/hldevicestdinfowidget.h"
+#include "hl/devui/z780/z780configwidget.h"
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatesettings.h"
@@ -528,8 +529,7 @@ private slots:
         HLConfigDevice *device = HLConfigDevicesCtl::fromRoot(&root)->addDevice(plugin, ref->clone(), err);
         QVERIFY(device);
         const std::unique_ptr<HLDeviceConfigWidget> widget(HLDeviceConfigWidget::create(device, true));
-        QVERIFY(qobject_cast<HLDeviceConfigTabsWidget *>(widget.get()));
-        QVERIFY(widget->pages().isEmpty());
+        QVERIFY(qobject_cast<Z780ConfigWidget *>(widget.get()));
 
         const Acq::DeviceInfo info(type, QStringLiteral("S1"));
         const std::unique_ptr<HLDeviceInfoWidget> infoWidget(HLDeviceInfoWidget::create(plugin, &info));
