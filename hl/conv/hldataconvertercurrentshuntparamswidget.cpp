@@ -40,7 +40,7 @@ const HLEditProperty<Shunt, bool> &method()
 
 HLDataConverterCurrentShuntConfigOpSetMethod::HLDataConverterCurrentShuntConfigOpSetMethod(bool oldMethod,
                                                                                            bool newMethod)
-    : HLPropertySubOp(QStringLiteral("cur_shunt_method"), method(), oldMethod, newMethod)
+    : HLPropertyEmbeddedEdit(QStringLiteral("cur_shunt_method"), method(), oldMethod, newMethod)
 {}
 
 QString HLDataConverterCurrentShuntConfigOpSetMethod::methodText(bool method)
@@ -50,56 +50,18 @@ QString HLDataConverterCurrentShuntConfigOpSetMethod::methodText(bool method)
                   : QCoreApplication::translate("HLDataConverterCurrentShuntParamsWidget", "Resistance value");
 }
 
-QString HLDataConverterCurrentShuntConfigOpRParams::childName(const QString &parentName) const
-{
-    return pageTr(QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 resistance")).arg(parentName);
-}
+namespace {
+using ShuntValue = HLConfigUnitDispValue *(*)(Shunt &shunt);
 
-HLConfigUnitDispValue &
-HLDataConverterCurrentShuntConfigOpRParams::childConfig(HLConfigChannelDataConverter &config) const
+std::unique_ptr<HLDataConverterCurrentShuntValueOp> valueHost(HLDataConverterParamsWidget *page, const char *prefix,
+                                                              const char *name, ShuntValue value, const char *editor)
 {
-    return *static_cast<HLDataConverterCurrentShuntConfig &>(config).r();
+    return std::make_unique<HLDataConverterCurrentShuntValueOp>(
+        page, QLatin1String(prefix), [name](const QString &parentName) { return pageTr(name).arg(parentName); },
+        [value](HLConfigChannelDataConverter &conv, AcqError &) { return value(static_cast<Shunt &>(conv)); },
+        [editor](QWidget &w) -> QWidget * { return valueEditor(w, editor); });
 }
-
-HLUnitDisplayValueConfigWidget *
-HLDataConverterCurrentShuntConfigOpRParams::childWidget(HLDataConverterParamsWidget &widget) const
-{
-    return valueEditor(widget, "rohm");
-}
-
-QString HLDataConverterCurrentShuntConfigOpUNomParams::childName(const QString &parentName) const
-{
-    return pageTr(QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 nominal voltage")).arg(parentName);
-}
-
-HLConfigUnitDispValue &
-HLDataConverterCurrentShuntConfigOpUNomParams::childConfig(HLConfigChannelDataConverter &config) const
-{
-    return *static_cast<HLDataConverterCurrentShuntConfig &>(config).uNom();
-}
-
-HLUnitDisplayValueConfigWidget *
-HLDataConverterCurrentShuntConfigOpUNomParams::childWidget(HLDataConverterParamsWidget &widget) const
-{
-    return valueEditor(widget, "u_nom");
-}
-
-QString HLDataConverterCurrentShuntConfigOpINomParams::childName(const QString &parentName) const
-{
-    return pageTr(QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 nominal current")).arg(parentName);
-}
-
-HLConfigUnitDispValue &
-HLDataConverterCurrentShuntConfigOpINomParams::childConfig(HLConfigChannelDataConverter &config) const
-{
-    return *static_cast<HLDataConverterCurrentShuntConfig &>(config).iNom();
-}
-
-HLUnitDisplayValueConfigWidget *
-HLDataConverterCurrentShuntConfigOpINomParams::childWidget(HLDataConverterParamsWidget &widget) const
-{
-    return valueEditor(widget, "i_nom");
-}
+} // namespace
 
 HLDataConverterCurrentShuntParamsWidget::HLDataConverterCurrentShuntParamsWidget(
     QWidget *parent, HLDataConverterCurrentShuntConfig *config, bool editEnabled)
@@ -116,9 +78,15 @@ HLDataConverterCurrentShuntParamsWidget::HLDataConverterCurrentShuntParamsWidget
     , m_r(new HLUnitDisplayValueConfigWidget(m_rValPage))
     , m_u(new HLUnitDisplayValueConfigWidget(m_uiNomPage))
     , m_i(new HLUnitDisplayValueConfigWidget(m_uiNomPage))
-    , m_rExec(new HLDataConverterCurrentShuntROpExec(this))
-    , m_uExec(new HLDataConverterCurrentShuntUnomOpExec(this))
-    , m_iExec(new HLDataConverterCurrentShuntInomOpExec(this))
+    , m_rExec(valueHost(
+          this, "cur_shunt_r_", QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 resistance"),
+          [](Shunt &shunt) -> HLConfigUnitDispValue * { return shunt.r(); }, "rohm"))
+    , m_uExec(valueHost(
+          this, "cur_shunt_unom_", QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 nominal voltage"),
+          [](Shunt &shunt) -> HLConfigUnitDispValue * { return shunt.uNom(); }, "u_nom"))
+    , m_iExec(valueHost(
+          this, "cur_shunt_inom_", QT_TRANSLATE_NOOP("HLDataConverterCurrentShuntParamsWidget", "%1 nominal current"),
+          [](Shunt &shunt) -> HLConfigUnitDispValue * { return shunt.iNom(); }, "i_nom"))
 {
     resize(420, 282);
     auto *outer = new QVBoxLayout(this);
@@ -152,9 +120,9 @@ HLDataConverterCurrentShuntParamsWidget::HLDataConverterCurrentShuntParamsWidget
         m_u->setConfig(m_conv->uNom(), editEnabled);
         m_i->setConfig(m_conv->iNom(), editEnabled);
     }
-    m_r->setSubOpExecutor(m_rExec.get());
-    m_u->setSubOpExecutor(m_uExec.get());
-    m_i->setSubOpExecutor(m_iExec.get());
+    m_r->setEditHost(m_rExec.get());
+    m_u->setEditHost(m_uExec.get());
+    m_i->setEditHost(m_iExec.get());
 
     m_method->addItem(QString(), false);
     m_method->addItem(QString(), true);
@@ -168,9 +136,9 @@ HLDataConverterCurrentShuntParamsWidget::HLDataConverterCurrentShuntParamsWidget
 HLDataConverterCurrentShuntParamsWidget::~HLDataConverterCurrentShuntParamsWidget()
 {
     // The editors die with the children, after the executors: they must not reach them meanwhile.
-    m_r->setSubOpExecutor(nullptr);
-    m_u->setSubOpExecutor(nullptr);
-    m_i->setSubOpExecutor(nullptr);
+    m_r->setEditHost(nullptr);
+    m_u->setEditHost(nullptr);
+    m_i->setEditHost(nullptr);
 }
 
 void HLDataConverterCurrentShuntParamsWidget::updateFromConfig()
@@ -198,7 +166,7 @@ void HLDataConverterCurrentShuntParamsWidget::setMethod()
     if (!m_conv)
         return;
     if (modifyAllowed())
-        execSubOp(new HLDataConverterCurrentShuntConfigOpSetMethod(m_conv->method(), m_method->currentData().toBool()));
+        execSubOp(HLDataConverterCurrentShuntConfigOpSetMethod(m_conv->method(), m_method->currentData().toBool()));
     uiStateUpdate();
 }
 

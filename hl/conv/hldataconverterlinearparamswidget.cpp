@@ -22,27 +22,12 @@
 namespace {
 const char context[] = "HLDataConverterLinearParamsWidget";
 
-// A finish updater that focuses one control of the linear page inside the shown page.
-class HLDataConverterLinearBgWgtUpdater final : public HLDataConverterParamsBgWgtUpdater
+// The linear page: the page itself or the one it wraps.
+HLDataConverterLinearParamsWidget *linearPage(QWidget &widget)
 {
-public:
-    using Pick = std::function<QWidget *(HLDataConverterLinearParamsWidget &, const HLDataConverterConfigSubOp &)>;
-    explicit HLDataConverterLinearBgWgtUpdater(Pick pick)
-        : m_pick(std::move(pick))
-    {}
-    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &subOp,
-                const HLConfigModificationOpAction &) const override
-    {
-        auto *page = qobject_cast<HLDataConverterLinearParamsWidget *>(&widget);
-        if (!page)
-            page = widget.findChild<HLDataConverterLinearParamsWidget *>();
-        if (QWidget *control = page ? m_pick(*page, subOp) : nullptr)
-            control->setFocus(Qt::OtherFocusReason);
-    }
-
-private:
-    Pick m_pick;
-};
+    auto *page = qobject_cast<HLDataConverterLinearParamsWidget *>(&widget);
+    return page ? page : widget.findChild<HLDataConverterLinearParamsWidget *>();
+}
 
 void setupValueEdit(HLDoubleSpinBox *box, const QString &name, int decimals, double min, double max)
 {
@@ -60,16 +45,6 @@ void selectByData(HLComboBox *box, bool value)
         box->setCurrentIndex(idx);
 }
 } // namespace
-
-HLDataConverterLinearConfig &HLDataConverterLinearConfigOp::linear(HLConfigChannelDataConverter &config)
-{
-    return static_cast<HLDataConverterLinearConfig &>(config);
-}
-
-QString HLDataConverterLinearConfigOp::tr(const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 namespace {
 using Linear = HLDataConverterLinearConfig;
@@ -140,7 +115,7 @@ QString flagKey(Flag flag)
 
 HLDataConverterLinearConfigOpFlag::HLDataConverterLinearConfigOpFlag(const HLDataConverterLinearConfig &config,
                                                                      Flag flag, bool newValue)
-    : HLPropertySubOp(flagKey(flag), flagProperty(flag), config, newValue)
+    : HLPropertyEmbeddedEdit(flagKey(flag), flagProperty(flag), config, newValue)
 {}
 
 QString HLDataConverterLinearConfigOpFlag::valueText(Flag flag, bool value)
@@ -165,52 +140,33 @@ QString HLDataConverterLinearConfigOpFlag::valueText(Flag flag, bool value)
 
 HLDataConverterLinearConfigOpCoef::HLDataConverterLinearConfigOpCoef(const HLDataConverterLinearConfig &config,
                                                                      bool isK, double newValue)
-    : HLPropertySubOp(isK ? QStringLiteral("linconv_manual_k") : QStringLiteral("linconv_manual_b"), coefProperty(isK),
-                      config, newValue)
+    : HLPropertyEmbeddedEdit(isK ? QStringLiteral("linconv_manual_k") : QStringLiteral("linconv_manual_b"),
+                             coefProperty(isK), config, newValue)
 {}
 
 HLDataConverterLinearConfigOpSetPoint::HLDataConverterLinearConfigOpSetPoint(const HLDataConverterLinearConfig &config,
                                                                              bool isResult, int index, double newValue)
-    : m_isResult(isResult)
-    , m_index(index)
-    , m_unit(isResult ? &config.outDataDescr()->valueUnit() : &config.input()->valueUnit())
-    , m_old(isResult ? config.point(index).result : config.point(index).original)
-    , m_new(newValue)
-{}
-
-QString HLDataConverterLinearConfigOpSetPoint::description(const QString &parentName) const
 {
-    return tr("Change %1 linear conversion %2 point %3 value from %4 to %5 %6")
-        .arg(parentName, m_isResult ? tr("result") : tr("original"))
-        .arg(m_index + 1)
-        .arg(m_old)
-        .arg(m_new)
-        .arg(m_unit->symbol());
-}
-
-bool HLDataConverterLinearConfigOpSetPoint::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_old, m_new);
-}
-
-void HLDataConverterLinearConfigOpSetPoint::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    linear(config).setPointValue(m_isResult, m_index, m_new);
-}
-
-void HLDataConverterLinearConfigOpSetPoint::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    linear(config).setPointValue(m_isResult, m_index, m_old);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterLinearConfigOpSetPoint::wgtUpdater() const
-{
-    static const HLDataConverterLinearBgWgtUpdater point(
-        [](HLDataConverterLinearParamsWidget &page, const HLDataConverterConfigSubOp &subOp) -> QWidget * {
-            const auto &op = static_cast<const HLDataConverterLinearConfigOpSetPoint &>(subOp);
-            return page.pointEdit(op.isResult(), op.index());
-        });
-    return point;
+    const Acq::Unit *unit = isResult ? &config.outDataDescr()->valueUnit() : &config.input()->valueUnit();
+    const double old = isResult ? config.point(index).result : config.point(index).original;
+    key = QStringLiteral("linconv_manual_point_val");
+    describe = [isResult, index, old, newValue, unit](const QString &name, const std::any &) {
+        return tr("Change %1 linear conversion %2 point %3 value from %4 to %5 %6")
+            .arg(name, isResult ? tr("result") : tr("original"))
+            .arg(index + 1)
+            .arg(old)
+            .arg(newValue)
+            .arg(unit->symbol());
+    };
+    apply = [isResult, index, newValue](HLConfigChannelDataConverter &conv, AcqError &) {
+        static_cast<HLDataConverterLinearConfig &>(conv).setPointValue(isResult, index, newValue);
+    };
+    show = [isResult, index](QWidget &editor, const HLConfigModificationOpAction &) {
+        HLDataConverterLinearParamsWidget *page = linearPage(editor);
+        if (QWidget *control = page ? page->pointEdit(isResult, index) : nullptr)
+            control->setFocus(Qt::OtherFocusReason);
+    };
+    changes = !Acq::fuzzyEqual(old, newValue);
 }
 
 HLDataConverterLinearParamsWidget::HLDataConverterLinearParamsWidget(QWidget *parent,
@@ -328,7 +284,7 @@ void HLDataConverterLinearParamsWidget::setMethod()
 {
     if (!modifyAllowed() || !m_conv)
         return;
-    execSubOp(new HLDataConverterLinearConfigOpSetMethod(*m_conv, m_method->currentData().toBool()));
+    execSubOp(HLDataConverterLinearConfigOpSetMethod(*m_conv, m_method->currentData().toBool()));
     uiStateUpdate();
 }
 
@@ -336,7 +292,7 @@ void HLDataConverterLinearParamsWidget::setBPlace()
 {
     if (!modifyAllowed() || !m_conv)
         return;
-    execSubOp(new HLDataConverterLinearConfigOpSetManualBPlace(*m_conv, m_bPlace->currentData().toBool()));
+    execSubOp(HLDataConverterLinearConfigOpSetManualBPlace(*m_conv, m_bPlace->currentData().toBool()));
     uiStateUpdate();
 }
 
@@ -344,27 +300,26 @@ void HLDataConverterLinearParamsWidget::setKMode()
 {
     if (!modifyAllowed() || !m_conv)
         return;
-    execSubOp(new HLDataConverterLinearConfigOpSetManualKMode(*m_conv, m_kOp->currentData().toBool()));
+    execSubOp(HLDataConverterLinearConfigOpSetManualKMode(*m_conv, m_kOp->currentData().toBool()));
     uiStateUpdate();
 }
 
 void HLDataConverterLinearParamsWidget::setManualK()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterLinearConfigOpSetManualK(*m_conv, m_k->value()));
+        execSubOp(HLDataConverterLinearConfigOpSetManualK(*m_conv, m_k->value()));
 }
 
 void HLDataConverterLinearParamsWidget::setManualB()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterLinearConfigOpSetManualB(*m_conv, m_b->value()));
+        execSubOp(HLDataConverterLinearConfigOpSetManualB(*m_conv, m_b->value()));
 }
 
 void HLDataConverterLinearParamsWidget::setPoint(bool isResult, int index)
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(
-            new HLDataConverterLinearConfigOpSetPoint(*m_conv, isResult, index, pointEdit(isResult, index)->value()));
+        execSubOp(HLDataConverterLinearConfigOpSetPoint(*m_conv, isResult, index, pointEdit(isResult, index)->value()));
 }
 
 void HLDataConverterLinearParamsWidget::uiStateUpdate()

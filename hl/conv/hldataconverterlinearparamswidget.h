@@ -3,7 +3,7 @@
 
 #include "hl/config/converters/hldataconverterlinearconfig.h"
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 #include <QCoreApplication>
 
@@ -18,17 +18,9 @@ namespace Acq {
 class Unit;
 }
 
-// The sub-operations of the linear page. Descriptions use the page's translation context.
-class HLDataConverterLinearConfigOp : public HLDataConverterConfigSubOp
-{
-protected:
-    static HLDataConverterLinearConfig &linear(HLConfigChannelDataConverter &config);
-    static QString tr(const char *text);
-};
-
 // A bool setting of the linear converter: the method, the place of B or the mode of K.
 class HLDataConverterLinearConfigOpFlag
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterLinearConfig, bool>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterLinearConfig, bool>
 {
 public:
     enum class Flag { Method, BPlace, KMode };
@@ -64,7 +56,7 @@ public:
 
 // A coefficient of the linear converter: K or B.
 class HLDataConverterLinearConfigOpCoef
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterLinearConfig, double>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterLinearConfig, double>
 {
 public:
     HLDataConverterLinearConfigOpCoef(const HLDataConverterLinearConfig &config, bool isK, double newValue);
@@ -86,28 +78,13 @@ public:
     {}
 };
 
-class HLDataConverterLinearConfigOpSetPoint final : public HLDataConverterLinearConfigOp
+// A value of a calibration point (original or result); focuses the point's edit after undo and redo.
+struct HLDataConverterLinearConfigOpSetPoint : HLDataConverterConfigSubOp
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataConverterLinearParamsWidget)
 public:
     HLDataConverterLinearConfigOpSetPoint(const HLDataConverterLinearConfig &config, bool isResult, int index,
                                           double newValue);
-    QString mergeKey() const override { return QStringLiteral("linconv_manual_point_val"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-    bool isResult() const { return m_isResult; }
-    int index() const { return m_index; }
-
-private:
-    bool m_isResult;
-    int m_index;
-    const Acq::Unit *m_unit;
-    double m_old;
-    double m_new;
 };
 
 // The page of "linear": the method, then the coefficients or the two calibration points.

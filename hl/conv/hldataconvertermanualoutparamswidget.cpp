@@ -18,25 +18,15 @@
 #include <functional>
 
 namespace {
-// A finish updater that focuses one control of the output range page.
-class HLDataConverterManualOutFocus final : public HLDataConverterParamsBgWgtUpdater
+// Focuses one control of the output range page after undo and redo.
+HLDataConverterParamsBgWgtUpdater focus(QWidget *(*pick)(HLDataConverterManualOutParamsWidget &page))
 {
-public:
-    using Pick = std::function<QWidget *(HLDataConverterManualOutParamsWidget &)>;
-    explicit HLDataConverterManualOutFocus(Pick pick)
-        : m_pick(std::move(pick))
-    {}
-    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &,
-                const HLConfigModificationOpAction &) const override
-    {
+    return [pick](QWidget &widget, const HLConfigModificationOpAction &) {
         auto *page = qobject_cast<HLDataConverterManualOutParamsWidget *>(&widget);
-        if (QWidget *control = page ? m_pick(*page) : nullptr)
+        if (QWidget *control = page ? pick(*page) : nullptr)
             control->setFocus(Qt::OtherFocusReason);
-    }
-
-private:
-    Pick m_pick;
-};
+    };
+}
 
 using Out = HLConfigChannelDataConverterManualOut;
 
@@ -103,9 +93,7 @@ HLDataConverterManualOutConfigOpMaxVal::HLDataConverterManualOutConfigOpMaxVal(
     const HLConfigChannelDataConverterManualOut &config, double newValue)
     : HLDataConverterManualOutConfigOp(QStringLiteral("mout_max_value"), maxValue(), config, newValue)
 {
-    static const HLDataConverterManualOutFocus updater(
-        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->maxBox(); });
-    setWgtUpdater(updater);
+    show = focus([](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->maxBox(); });
     setTextArg(config.outUnit().symbol());
 }
 
@@ -113,28 +101,22 @@ HLDataConverterManualOutConfigOpMinVal::HLDataConverterManualOutConfigOpMinVal(
     const HLConfigChannelDataConverterManualOut &config, double newValue)
     : HLDataConverterManualOutConfigOp(QStringLiteral("mout_min_value"), minValue(), config, newValue)
 {
-    static const HLDataConverterManualOutFocus updater(
-        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->minBox(); });
-    setWgtUpdater(updater);
+    show = focus([](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->minBox(); });
     setTextArg(config.outUnit().symbol());
 }
 
 HLDataConverterManualOutConfigOpUnit::HLDataConverterManualOutConfigOpUnit(
     const HLConfigChannelDataConverterManualOut &config, const Acq::Unit &newUnit)
-    : HLPropertySubOp(QStringLiteral("mout_unit"), unitProperty(), config, &newUnit)
+    : HLPropertyEmbeddedEdit(QStringLiteral("mout_unit"), unitProperty(), config, &newUnit)
 {
-    static const HLDataConverterManualOutFocus updater(
-        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->unitBox(); });
-    setWgtUpdater(updater);
+    show = focus([](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.outRange()->unitBox(); });
 }
 
 HLDataConverterManualOutConfigOpAutoRangeEn::HLDataConverterManualOutConfigOpAutoRangeEn(
     const HLConfigChannelDataConverterManualOut &config, bool enable)
-    : HLPropertySubOp(QStringLiteral("mout_autorange_en"), autoRange(), config, enable)
+    : HLPropertyEmbeddedEdit(QStringLiteral("mout_autorange_en"), autoRange(), config, enable)
 {
-    static const HLDataConverterManualOutFocus updater(
-        [](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.autoRangeBox(); });
-    setWgtUpdater(updater);
+    show = focus([](HLDataConverterManualOutParamsWidget &page) -> QWidget * { return page.autoRangeBox(); });
 }
 
 HLDataConverterManualOutParamsWidget::HLDataConverterManualOutParamsWidget(HLDataConverterParamsWidget *inner)
@@ -243,27 +225,27 @@ void HLDataConverterManualOutParamsWidget::retranslateUi()
 void HLDataConverterManualOutParamsWidget::setManualOutMaxValue()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterManualOutConfigOpMaxVal(*m_conv, m_outRange->maxBox()->value()));
+        execSubOp(HLDataConverterManualOutConfigOpMaxVal(*m_conv, m_outRange->maxBox()->value()));
 }
 
 void HLDataConverterManualOutParamsWidget::setManualOutMinValue()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterManualOutConfigOpMinVal(*m_conv, m_outRange->minBox()->value()));
+        execSubOp(HLDataConverterManualOutConfigOpMinVal(*m_conv, m_outRange->minBox()->value()));
 }
 
 void HLDataConverterManualOutParamsWidget::setManualOutUnit()
 {
     const Acq::Unit *unit = m_outRange->unitBox()->unit();
     if (modifyAllowed() && m_conv && unit)
-        execSubOp(new HLDataConverterManualOutConfigOpUnit(*m_conv, *unit));
+        execSubOp(HLDataConverterManualOutConfigOpUnit(*m_conv, *unit));
 }
 
 void HLDataConverterManualOutParamsWidget::setAutoRange()
 {
     if (!modifyAllowed() || !m_conv || !m_autoRange)
         return;
-    execSubOp(new HLDataConverterManualOutConfigOpAutoRangeEn(*m_conv, m_autoRange->isChecked()));
+    execSubOp(HLDataConverterManualOutConfigOpAutoRangeEn(*m_conv, m_autoRange->isChecked()));
     m_outRange->setValuesEnabled(!m_conv->isAutoOutRange());
 }
 

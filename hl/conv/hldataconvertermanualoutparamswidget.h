@@ -3,7 +3,7 @@
 
 #include "hl/config/converters/hlconfigchanneldataconvertermanualout.h"
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +20,7 @@ class Unit;
 // The sub-operations of the output range page: declared properties of the converter as
 // HLConfigChannelDataConverterManualOut.
 using HLDataConverterManualOutConfigOp =
-    HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, double>;
+    HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLConfigChannelDataConverterManualOut, double>;
 
 class HLDataConverterManualOutConfigOpMaxVal final : public HLDataConverterManualOutConfigOp
 {
@@ -35,14 +35,15 @@ public:
 };
 
 class HLDataConverterManualOutConfigOpUnit final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, const Acq::Unit *>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLConfigChannelDataConverterManualOut,
+                                    const Acq::Unit *>
 {
 public:
     HLDataConverterManualOutConfigOpUnit(const HLConfigChannelDataConverterManualOut &config, const Acq::Unit &newUnit);
 };
 
 class HLDataConverterManualOutConfigOpAutoRangeEn final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLConfigChannelDataConverterManualOut, bool>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLConfigChannelDataConverterManualOut, bool>
 {
 public:
     HLDataConverterManualOutConfigOpAutoRangeEn(const HLConfigChannelDataConverterManualOut &config, bool enable);

@@ -8,11 +8,12 @@ HLDataConverterParamsWidget::HLDataConverterParamsWidget(QWidget *parent, HLConf
                                                          bool editEnabled)
     : HLBaseConfigWidget(parent, editEnabled)
     , m_converter(config)
+    , m_toExecutor(this)
 {
+    setEditHost(&m_toExecutor);
     setConfig(config, editEnabled, false);
     if (editEnabled && config) {
-        connect(config->input(), &HLConfigChannelDataDescr::valueParamsChanged, this,
-                &HLBaseConfigWidget::uiUpdate);
+        connect(config->input(), &HLConfigChannelDataDescr::valueParamsChanged, this, &HLBaseConfigWidget::uiUpdate);
         connect(config->input(), &HLConfigChannelDataDescr::specModesParamsChanged, this,
                 &HLBaseConfigWidget::uiUpdate);
     }
@@ -20,24 +21,23 @@ HLDataConverterParamsWidget::HLDataConverterParamsWidget(QWidget *parent, HLConf
 
 void HLDataConverterParamsWidget::setExecutor(HLDataConverterConfigSubOpExecutor *executor)
 {
-    m_executor.setExecutor(executor);
+    m_executor = executor;
 }
 
-bool HLDataConverterParamsWidget::execSubOp(HLDataConverterConfigSubOp *subOp)
+bool HLDataConverterParamsWidget::ToExecutor::submit(HLDataConverterConfigSubOp edit)
 {
-    if (!modifyAllowed() || !m_converter) {
-        delete subOp;
+    HLConfigChannelDataConverter *conv = m_page->m_converter;
+    if (!m_page->modifyAllowed() || !conv)
         return false;
-    }
-    return m_executor.exec(*m_converter, subOp);
+    if (m_page->m_executor)
+        return m_page->m_executor->exec(*conv, std::move(edit));
+    return hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*conv, err); });
 }
 
-HLDataConverterParamsWidget *HLDataConverterParamsWidget::create(HLConfigChannelDataConverter *config,
-                                                                 bool editEnabled)
+HLDataConverterParamsWidget *HLDataConverterParamsWidget::create(HLConfigChannelDataConverter *config, bool editEnabled)
 {
     if (!config)
         return nullptr;
-    const auto make =
-        HLDataConverterPlugin::Family::instance().hook<HLDataConverterParamsWidgetHook>(config->plugin());
+    const auto make = HLDataConverterPlugin::Family::instance().hook<HLDataConverterParamsWidgetHook>(config->plugin());
     return make ? make(config, editEnabled) : nullptr;
 }

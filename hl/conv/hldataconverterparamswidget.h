@@ -3,37 +3,32 @@
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 #include <functional>
 
-class HLDataConverterConfigSubOp;
 class HLDataConverterParamsWidget;
 
-// Puts the focus back on the control of a converter page that edits the changed value.
-using HLDataConverterParamsBgWgtUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataConverterConfigSubOp, HLDataConverterParamsWidget>;
+// An edit of one converter configuration, handed up by the converter's parameter page; after undo and redo its show
+// runs on the page.
+using HLDataConverterConfigSubOp = HLEmbeddedEdit<HLConfigChannelDataConverter>;
+using HLDataConverterParamsBgWgtUpdater = HLDataConverterConfigSubOp::Show;
 
-// An undoable edit of one converter configuration, handed up by the converter's parameter page.
-class HLDataConverterConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigChannelDataConverter, HLDataConverterParamsBgWgtUpdater,
-                                       HLDataConverterConfigSubOp>
-{};
-
-using HLDataConverterConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLDataConverterConfigSubOp, HLConfigChannelDataConverter>;
-using HLDataConverterConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLDataConverterConfigSubOp, HLConfigChannelDataConverter>;
+// Where a converter page's edits go, with the converter they edit.
+using HLDataConverterConfigSubOpExecutor = HLEmbeddedValueExecutor<HLConfigChannelDataConverter>;
 
 // Parameter page of a converter kind, attached by type id to HLPluginFamily<HLDataConverterPlugin> from
 // hlConvRegister(): a new page for config without parent (the caller owns it). GUI thread.
 struct HLDataConverterParamsWidgetHook
 {
-    using Factory = std::function<HLDataConverterParamsWidget *(HLConfigChannelDataConverter *config, bool editEnabled)>;
+    using Factory =
+        std::function<HLDataConverterParamsWidget *(HLConfigChannelDataConverter *config, bool editEnabled)>;
 };
 
-// Base of every converter parameter page: the edited converter and the executor its sub-operations go to.
-class HLDataConverterParamsWidget : public HLBaseConfigWidget
+// Base of every converter parameter page: the edited converter and the executor its edits go to (embedded editors of
+// the page hand theirs to the page through an HLEmbeddedSubHost).
+class HLDataConverterParamsWidget : public HLBaseConfigWidget, public HLEmbeddedEditor<HLConfigChannelDataConverter>
 {
     Q_OBJECT
 public:
@@ -44,17 +39,34 @@ public:
 
     // Called by the chain editor in the GUI thread; a page that wraps another passes it on. Not owned.
     virtual void setExecutor(HLDataConverterConfigSubOpExecutor *executor);
-    HLDataConverterConfigSubOpExecutor *executor() const { return m_executor.executor(); }
+    HLDataConverterConfigSubOpExecutor *executor() const { return m_executor; }
 
-    // Takes ownership of subOp: runs it through the executor when modification is allowed, else drops it.
-    bool execSubOp(HLDataConverterConfigSubOp *subOp);
+    // Hands edit to the executor when modification is allowed, else drops it; without an executor it is applied at
+    // once, unrecorded.
+    bool execSubOp(HLDataConverterConfigSubOp edit) { return submitEdit(std::move(edit)); }
 
     // The page of config's kind (null when the kind has none).
     static HLDataConverterParamsWidget *create(HLConfigChannelDataConverter *config, bool editEnabled);
 
+protected:
+    HLConfigChannelDataConverter *editedValue() const override { return m_converter; }
+
 private:
+    class ToExecutor final : public HLEmbeddedEditHost<HLConfigChannelDataConverter>
+    {
+    public:
+        explicit ToExecutor(HLDataConverterParamsWidget *page)
+            : m_page(page)
+        {}
+        bool submit(HLDataConverterConfigSubOp edit) override;
+
+    private:
+        HLDataConverterParamsWidget *m_page;
+    };
+
     HLConfigChannelDataConverter *m_converter;
-    HLDataConverterConfigSubOpExecutorPtr m_executor;
+    HLDataConverterConfigSubOpExecutor *m_executor = nullptr;
+    ToExecutor m_toExecutor;
 };
 
 #endif // HLDATACONVERTERPARAMSWIDGET_H

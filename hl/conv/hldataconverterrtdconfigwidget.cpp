@@ -45,12 +45,12 @@ const HLEditProperty<RTD, double> &nominalR()
 
 HLDataConverterRTDConfigOpSetType::HLDataConverterRTDConfigOpSetType(const HLDataConverterRTDConfig &config,
                                                                      const HLDataConverterRTDType *newType)
-    : HLPropertySubOp(QStringLiteral("rtd_type"), rtdType(), config, newType)
+    : HLPropertyEmbeddedEdit(QStringLiteral("rtd_type"), rtdType(), config, newType)
 {}
 
 HLDataConverterRTDConfigOpSetRNomValue::HLDataConverterRTDConfigOpSetRNomValue(const HLDataConverterRTDConfig &config,
                                                                                double newValue)
-    : HLPropertySubOp(QStringLiteral("rtd_rnom_val"), nominalR(), config, newValue)
+    : HLPropertyEmbeddedEdit(QStringLiteral("rtd_rnom_val"), nominalR(), config, newValue)
 {}
 
 HLDataConverterRTDConfigWidget::HLDataConverterRTDConfigWidget(QWidget *parent, HLDataConverterRTDConfig *config,
@@ -84,11 +84,11 @@ void HLDataConverterRTDConfigWidget::setRTDType()
 {
     const auto *type = typeBox()->currentData().value<const HLDataConverterRTDType *>();
     if (modifyAllowed() && m_conv && type)
-        execSubOp(new HLDataConverterRTDConfigOpSetType(*m_conv, type));
+        execSubOp(HLDataConverterRTDConfigOpSetType(*m_conv, type));
 }
 
 void HLDataConverterRTDConfigWidget::setNominalR()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterRTDConfigOpSetRNomValue(*m_conv, valueEdit()->value()));
+        execSubOp(HLDataConverterRTDConfigOpSetRNomValue(*m_conv, valueEdit()->value()));
 }

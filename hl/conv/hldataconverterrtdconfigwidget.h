@@ -6,7 +6,8 @@
 
 // The thermometer type's edit.
 class HLDataConverterRTDConfigOpSetType final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterRTDConfig, const HLDataConverterRTDType *>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterRTDConfig,
+                                    const HLDataConverterRTDType *>
 {
 public:
     HLDataConverterRTDConfigOpSetType(const HLDataConverterRTDConfig &config, const HLDataConverterRTDType *newType);
@@ -14,7 +15,7 @@ public:
 
 // The nominal resistance's edit.
 class HLDataConverterRTDConfigOpSetRNomValue final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterRTDConfig, double>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterRTDConfig, double>
 {
 public:
     HLDataConverterRTDConfigOpSetRNomValue(const HLDataConverterRTDConfig &config, double newValue);

@@ -142,20 +142,20 @@ const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpRemoveC
 
 HLDataConvertersChainConfigSubOpConverterParamsOp::HLDataConvertersChainConfigSubOpConverterParamsOp(
     const HLConfigChannelDataConvertersChain &chain, const HLConfigChannelDataConverter &conv,
-    HLDataConverterConfigSubOp *subOp)
-    : m_subOp(subOp)
+    HLDataConverterConfigSubOp edit)
+    : m_run(std::move(edit))
     , m_position(chain.indexOf(&conv))
     , m_name(conv.displayName())
 {}
 
 QString HLDataConvertersChainConfigSubOpConverterParamsOp::mergeKey() const
 {
-    return QStringLiteral("conv_params_") + m_subOp->mergeKey();
+    return QStringLiteral("conv_params_") + m_run.edit().key;
 }
 
 QString HLDataConvertersChainConfigSubOpConverterParamsOp::description(const QString &parentName) const
 {
-    return m_subOp->description(
+    return m_run.description(
         QCoreApplication::translate("HLDataConvertersChainConfigWidget", "%1 data conversion function '%2'")
             .arg(parentName, m_name));
 }
@@ -174,35 +174,37 @@ HLDataConvertersChainConfigSubOpConverterParamsOp::converterAt(HLConfigChannelDa
 void HLDataConvertersChainConfigSubOpConverterParamsOp::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
 {
     if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
-        m_subOp->exec(*conv, err);
+        m_run.exec(*conv, err);
 }
 
 void HLDataConvertersChainConfigSubOpConverterParamsOp::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
 {
     if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
-        m_subOp->undo(*conv, err);
+        m_run.undo(*conv, err);
 }
 
 bool HLDataConvertersChainConfigSubOpConverterParamsOp::canMergeWith(
     const HLDataConvertersChainConfigSubOp &previous) const
 {
     const auto *prev = dynamic_cast<const HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
-    if (!prev || !isMergeable())
+    if (!prev || !isMergeable() || !prev->isMergeable())
         return false;
-    const QString key = mergeKey();
-    return !key.isEmpty() && key == prev->mergeKey() && m_subOp->canMergeWith(*prev->m_subOp);
+    return !m_run.edit().key.isEmpty() && mergeKey() == prev->mergeKey() && m_position == prev->m_position;
 }
 
 bool HLDataConvertersChainConfigSubOpConverterParamsOp::mergeWith(HLDataConvertersChainConfigSubOp &previous)
 {
     auto *prev = dynamic_cast<HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
-    return prev && m_subOp->mergeWith(*prev->m_subOp);
+    if (!prev)
+        return false;
+    m_run.mergeFrom(prev->m_run);
+    return true;
 }
 
 const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpConverterParamsOp::wgtUpdater() const
 {
-    // Selects the edited converter, which shows its page, and lets the page focus the edited control.
-    class HLDataConvertersChainBgWgtUpdaterRemove final : public HLDataConvertersChainBgWgtUpdater
+    // Selects the edited converter, which shows its page, and runs the edit's show on the page.
+    class HLDataConvertersChainBgWgtUpdaterParams final : public HLDataConvertersChainBgWgtUpdater
     {
     public:
         void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &subOp,
@@ -213,10 +215,10 @@ const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpConvert
                 return;
             widget.convertersList()->selectRow(op->position());
             if (HLDataConverterParamsWidget *page = widget.shownParamsWidget())
-                op->subOp()->wgtUpdater().update(*page, *op->subOp(), action);
+                op->run().show(*page, action);
         }
     };
-    static const HLDataConvertersChainBgWgtUpdaterRemove updater;
+    static const HLDataConvertersChainBgWgtUpdaterParams updater;
     return updater;
 }
 
@@ -228,11 +230,10 @@ bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConvertersChai
     return execChainSubOp(chain, subOp);
 }
 
-bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp *subOp)
+bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit)
 {
-    if (!m_chain) {
-        delete subOp;
+    if (!m_chain)
         return false;
-    }
-    return execChainSubOp(*m_chain, new HLDataConvertersChainConfigSubOpConverterParamsOp(*m_chain, conv, subOp));
+    return execChainSubOp(*m_chain,
+                          new HLDataConvertersChainConfigSubOpConverterParamsOp(*m_chain, conv, std::move(edit)));
 }

@@ -4,6 +4,7 @@
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/conv/hldataconverterparamswidget.h"
 #include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -67,33 +68,33 @@ private:
     QString m_name;
 };
 
-// An edit made in a converter's parameter page, addressed to the converter by its position in the chain.
+// An edit made in a converter's parameter page, addressed to the converter by its position in the chain: its setter
+// calls run inside the owner's operation (HLEmbeddedEditRun).
 class HLDataConvertersChainConfigSubOpConverterParamsOp final : public HLDataConvertersChainConfigSubOp
 {
 public:
-    // Takes ownership of subOp.
     HLDataConvertersChainConfigSubOpConverterParamsOp(const HLConfigChannelDataConvertersChain &chain,
                                                       const HLConfigChannelDataConverter &conv,
-                                                      HLDataConverterConfigSubOp *subOp);
+                                                      HLDataConverterConfigSubOp edit);
 
     QString mergeKey() const override;
     QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
+    bool hasEffect() const override { return m_run.edit().changes; }
     void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
     void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
     const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
     bool mergeWith(HLDataConvertersChainConfigSubOp &previous) override;
-    bool isMergeable() const override { return m_subOp->isMergeable(); }
+    bool isMergeable() const override { return m_run.edit().mergeable; }
     bool canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const override;
 
     // -1 when the converter was not in the chain.
     int position() const { return m_position; }
-    HLDataConverterConfigSubOp *subOp() const { return m_subOp.get(); }
+    const HLEmbeddedEditRun<HLConfigChannelDataConverter> &run() const { return m_run; }
 
 private:
     HLConfigChannelDataConverter *converterAt(HLConfigChannelDataConvertersChain &chain, AcqError &err) const;
 
-    std::unique_ptr<HLDataConverterConfigSubOp> m_subOp;
+    HLEmbeddedEditRun<HLConfigChannelDataConverter> m_run;
     int m_position;
     QString m_name;
 };
@@ -112,7 +113,7 @@ public:
 
     bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) final;
     // Without a chain the edit is dropped.
-    bool exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp *subOp) final;
+    bool exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit) final;
 
 protected:
     // The owner's part: takes ownership of subOp and makes it undoable in the owner's terms; true unless it failed.

@@ -37,30 +37,6 @@
 
 namespace {
 
-// Puts the focus on the page's control named name.
-template <class W> class FocusUpdater final : public HLDataConverterParamsBgWgtUpdater
-{
-public:
-    explicit FocusUpdater(const char *name)
-        : m_name(name)
-    {}
-    void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &subOp,
-                const HLConfigModificationOpAction &action) const override
-    {
-        W *w = widget.findChild<W *>(QLatin1String(m_name));
-        if (!w)
-            return;
-        w->setFocus(Qt::OtherFocusReason);
-        if constexpr (std::is_same_v<W, HLLineEdit>) {
-            if (const auto *op = dynamic_cast<const HLDataConverterSP40ConfigOpSetSerial *>(&subOp))
-                w->setCursorPosition(action.isUndo() ? op->change().posBefore : op->change().posAfter);
-        }
-    }
-
-private:
-    const char *m_name;
-};
-
 // "TEDS data reading": shown by the progress dialog, no notice of its own at the end.
 class TedsReadOpType final : public HLOpTypeDescription
 {
@@ -73,79 +49,64 @@ public:
 
 } // namespace
 
-HLDataConverterSP40Config &HLDataConverterSP40ConfigOp::sp40(HLConfigChannelDataConverter &config)
-{
-    return static_cast<HLDataConverterSP40Config &>(config);
-}
-
 // ---- sensor type
 
 HLDataConverterSP40ConfigOpSetSensorType::HLDataConverterSP40ConfigOpSetSensorType(HLDataConverterSP40Config *config,
                                                                                    const Acq::SP40TypeInfo *type)
-    : m_old(config->sensorType())
-    , m_new(type)
-    , m_oldSens(config->sensitivity())
-{}
-
-QString HLDataConverterSP40ConfigOpSetSensorType::description(const QString &parentName) const
 {
-    return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
-                                       "Change %1 SP40 sensor type from '%2' to '%3'")
-        .arg(parentName, m_old ? m_old->displayName() : QString(), m_new ? m_new->displayName() : QString());
-}
-
-void HLDataConverterSP40ConfigOpSetSensorType::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensorType(m_new);
-    if (m_new)
-        sp40(config).setSensitivity(m_new->nominalSensitivity());
-}
-
-void HLDataConverterSP40ConfigOpSetSensorType::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensorType(m_old);
-    sp40(config).setSensitivity(m_oldSens);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSensorType::wgtUpdater() const
-{
-    static const FocusUpdater<HLComboBox> updater("type");
-    return updater;
+    const Acq::SP40TypeInfo *old = config->sensorType();
+    key = QStringLiteral("sp40_sensor_type");
+    describe = [old, type](const QString &name, const std::any &) {
+        return QCoreApplication::translate("HLDataConverterSP40ConfigWidget",
+                                           "Change %1 SP40 sensor type from '%2' to '%3'")
+            .arg(name, old ? old->displayName() : QString(), type ? type->displayName() : QString());
+    };
+    apply = [type](HLConfigChannelDataConverter &conv, AcqError &) {
+        auto &sp40 = static_cast<HLDataConverterSP40Config &>(conv);
+        sp40.setSensorType(type);
+        if (type)
+            sp40.setSensitivity(type->nominalSensitivity());
+    };
+    // The type and the sensitivity alone.
+    record = [](HLConfigChannelDataConverter &conv, AcqError &) {
+        auto *sp40 = &static_cast<HLDataConverterSP40Config &>(conv);
+        return HLEmbeddedPart(
+            [sp40](QJsonObject &state) {
+                state[QStringLiteral("type")] = hlEmbeddedStateValue(sp40->sensorType());
+                state[QStringLiteral("sens")] = sp40->sensitivity();
+            },
+            [sp40](const QJsonObject &state, AcqError &) {
+                sp40->setSensorType(
+                    hlEmbeddedStateValue<const Acq::SP40TypeInfo *>(state.value(QStringLiteral("type"))));
+                sp40->setSensitivity(state.value(QStringLiteral("sens")).toDouble());
+            });
+    };
+    show = hlEmbeddedFocus(QStringLiteral("type"));
+    changes = old != type;
 }
 
 // ---- serial
 
 HLDataConverterSP40ConfigOpSetSerial::HLDataConverterSP40ConfigOpSetSerial(HLDataConverterSP40Config *config,
                                                                            const HLTextChangeInfo &change)
-    : m_change(config->sensorSerial(), change)
-{}
-
-QString HLDataConverterSP40ConfigOpSetSerial::description(const QString &parentName) const
 {
-    return HLConfigModificationOpsTextHelpers::changeText(
-        parentName, QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "SP40 sensor serial"),
-        m_change.prevText, m_change.text);
-}
-
-bool HLDataConverterSP40ConfigOpSetSerial::hasEffect() const
-{
-    return m_change.prevText != m_change.text || m_change.posBefore != m_change.posAfter;
-}
-
-void HLDataConverterSP40ConfigOpSetSerial::exec(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensorSerial(m_change.text);
-}
-
-void HLDataConverterSP40ConfigOpSetSerial::undo(HLConfigChannelDataConverter &config, AcqError &)
-{
-    sp40(config).setSensorSerial(m_change.prevText);
-}
-
-const HLDataConverterParamsBgWgtUpdater &HLDataConverterSP40ConfigOpSetSerial::wgtUpdater() const
-{
-    static const FocusUpdater<HLLineEdit> updater("serial");
-    return updater;
+    const HLTextChangeInfo text(config->sensorSerial(), change);
+    key = QStringLiteral("sp40_sensor_serial");
+    describe = [text](const QString &name, const std::any &) {
+        return HLConfigModificationOpsTextHelpers::changeText(
+            name, QCoreApplication::translate("HLDataConverterSP40ConfigWidget", "SP40 sensor serial"), text.prevText,
+            text.text);
+    };
+    apply = [serial = text.text](HLConfigChannelDataConverter &conv, AcqError &) {
+        static_cast<HLDataConverterSP40Config &>(conv).setSensorSerial(serial);
+    };
+    show = [text](QWidget &editor, const HLConfigModificationOpAction &action) {
+        if (auto *edit = editor.findChild<HLLineEdit *>(QStringLiteral("serial"))) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setCursorPosition(action.isUndo() ? text.posBefore : text.posAfter);
+        }
+    };
+    changes = text.prevText != text.text || text.posBefore != text.posAfter;
 }
 
 // ---- sensitivity
@@ -185,7 +146,7 @@ const HLEditProperty<SP40, bool> &readTedsOnStart()
 
 HLDataConverterSP40ConfigOpSetSensitivity::HLDataConverterSP40ConfigOpSetSensitivity(HLDataConverterSP40Config *config,
                                                                                      double sens)
-    : HLPropertySubOp(QStringLiteral("sp40_sensor_sens"), sensitivity(), *config, sens)
+    : HLPropertyEmbeddedEdit(QStringLiteral("sp40_sensor_sens"), sensitivity(), *config, sens)
 {
     setTextArg(config->sensorType()->inputUnit().symbol());
 }
@@ -194,7 +155,7 @@ HLDataConverterSP40ConfigOpSetSensitivity::HLDataConverterSP40ConfigOpSetSensiti
 
 HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn::HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(
     HLDataConverterSP40Config *config, bool en)
-    : HLPropertySubOp(QStringLiteral("sp40_read_teds_on_start"), readTedsOnStart(), *config, en)
+    : HLPropertyEmbeddedEdit(QStringLiteral("sp40_read_teds_on_start"), readTedsOnStart(), *config, en)
 {}
 
 // ---- the page
@@ -333,26 +294,26 @@ void HLDataConverterSP40ConfigWidget::setSensorType()
         return;
     const auto *type = m_type->currentData().value<const Acq::SP40TypeInfo *>();
     if (type)
-        execSubOp(new HLDataConverterSP40ConfigOpSetSensorType(m_conv, type));
+        execSubOp(HLDataConverterSP40ConfigOpSetSensorType(m_conv, type));
     uiUpdate();
 }
 
 void HLDataConverterSP40ConfigWidget::setSerial(const HLTextChangeInfo &change)
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterSP40ConfigOpSetSerial(m_conv, change));
+        execSubOp(HLDataConverterSP40ConfigOpSetSerial(m_conv, change));
 }
 
 void HLDataConverterSP40ConfigWidget::setSensitivity()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterSP40ConfigOpSetSensitivity(m_conv, m_sens->value()));
+        execSubOp(HLDataConverterSP40ConfigOpSetSensitivity(m_conv, m_sens->value()));
 }
 
 void HLDataConverterSP40ConfigWidget::setReadTedsOnStart()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(m_conv, m_readOnStart->isChecked()));
+        execSubOp(HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(m_conv, m_readOnStart->isChecked()));
 }
 
 void HLDataConverterSP40ConfigWidget::unitsUpdate()

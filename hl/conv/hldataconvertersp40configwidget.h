@@ -4,7 +4,7 @@
 #include "acq/sp40/acqsp40typeinfo.h"
 #include "hl/config/converters/hldataconvertersp40config.h"
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <QMetaType>
@@ -21,57 +21,28 @@ class QToolButton;
 
 Q_DECLARE_METATYPE(const Acq::SP40TypeInfo *)
 
-class HLDataConverterSP40ConfigOp : public HLDataConverterConfigSubOp
-{
-protected:
-    static HLDataConverterSP40Config &sp40(HLConfigChannelDataConverter &config);
-};
-
 // A type change also sets the new type's nominal sensitivity; its undo restores type and sensitivity.
-class HLDataConverterSP40ConfigOpSetSensorType final : public HLDataConverterSP40ConfigOp
+struct HLDataConverterSP40ConfigOpSetSensorType : HLDataConverterConfigSubOp
 {
-public:
     HLDataConverterSP40ConfigOpSetSensorType(HLDataConverterSP40Config *config, const Acq::SP40TypeInfo *type);
-    QString mergeKey() const override { return QStringLiteral("sp40_sensor_type"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-private:
-    const Acq::SP40TypeInfo *m_old;
-    const Acq::SP40TypeInfo *m_new;
-    double m_oldSens;
 };
 
-class HLDataConverterSP40ConfigOpSetSerial final : public HLDataConverterSP40ConfigOp
+// After undo and redo the serial's edit gets the focus and the cursor of before or after the change.
+struct HLDataConverterSP40ConfigOpSetSerial : HLDataConverterConfigSubOp
 {
-public:
     HLDataConverterSP40ConfigOpSetSerial(HLDataConverterSP40Config *config, const HLTextChangeInfo &change);
-    QString mergeKey() const override { return QStringLiteral("sp40_sensor_serial"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override;
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override;
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override;
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override;
-
-    const HLTextChangeInfo &change() const { return m_change; }
-
-private:
-    HLTextChangeInfo m_change;
 };
 
 // The sensitivity, in V per the sensor type's input unit at construction.
 class HLDataConverterSP40ConfigOpSetSensitivity final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterSP40Config, double>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterSP40Config, double>
 {
 public:
     HLDataConverterSP40ConfigOpSetSensitivity(HLDataConverterSP40Config *config, double sens);
 };
 
 class HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterSP40Config, bool>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterSP40Config, bool>
 {
 public:
     HLDataConverterSP40ConfigOpSetReadTEDSOnStartEn(HLDataConverterSP40Config *config, bool en);

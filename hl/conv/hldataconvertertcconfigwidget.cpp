@@ -46,12 +46,12 @@ const HLEditProperty<TC, double> &coldJunctionTemp()
 
 HLDataConverterTCConfigOpSetType::HLDataConverterTCConfigOpSetType(const HLDataConverterTCConfig &config,
                                                                    const HLDataConverterTCType *newType)
-    : HLPropertySubOp(QStringLiteral("tc_type"), tcType(), config, newType)
+    : HLPropertyEmbeddedEdit(QStringLiteral("tc_type"), tcType(), config, newType)
 {}
 
 HLDataConverterTCConfigOpSetColdJunctionTempValue::HLDataConverterTCConfigOpSetColdJunctionTempValue(
     const HLDataConverterTCConfig &config, double newValue)
-    : HLPropertySubOp(QStringLiteral("tc_coldjunc_tmp_val"), coldJunctionTemp(), config, newValue)
+    : HLPropertyEmbeddedEdit(QStringLiteral("tc_coldjunc_tmp_val"), coldJunctionTemp(), config, newValue)
 {}
 
 HLDataConverterTCConfigWidget::HLDataConverterTCConfigWidget(QWidget *parent, HLDataConverterTCConfig *config,
@@ -86,11 +86,11 @@ void HLDataConverterTCConfigWidget::setTCType()
 {
     const auto *type = typeBox()->currentData().value<const HLDataConverterTCType *>();
     if (modifyAllowed() && m_conv && type)
-        execSubOp(new HLDataConverterTCConfigOpSetType(*m_conv, type));
+        execSubOp(HLDataConverterTCConfigOpSetType(*m_conv, type));
 }
 
 void HLDataConverterTCConfigWidget::setColdJunctionTempValue()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConverterTCConfigOpSetColdJunctionTempValue(*m_conv, valueEdit()->value()));
+        execSubOp(HLDataConverterTCConfigOpSetColdJunctionTempValue(*m_conv, valueEdit()->value()));
 }

@@ -6,7 +6,8 @@
 
 // The thermocouple type's edit.
 class HLDataConverterTCConfigOpSetType final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterTCConfig, const HLDataConverterTCType *>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterTCConfig,
+                                    const HLDataConverterTCType *>
 {
 public:
     HLDataConverterTCConfigOpSetType(const HLDataConverterTCConfig &config, const HLDataConverterTCType *newType);
@@ -14,7 +15,7 @@ public:
 
 // The cold junction temperature's edit.
 class HLDataConverterTCConfigOpSetColdJunctionTempValue final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConverterTCConfig, double>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConverterTCConfig, double>
 {
 public:
     HLDataConverterTCConfigOpSetColdJunctionTempValue(const HLDataConverterTCConfig &config, double newValue);

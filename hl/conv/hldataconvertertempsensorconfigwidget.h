@@ -2,7 +2,7 @@
 #define HLDATACONVERTERTEMPSENSORCONFIGWIDGET_H
 
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 #include <QList>
 #include <QSize>

@@ -29,7 +29,7 @@ const HLEditProperty<Exp, double> &baseValue()
 
 HLDataConvExponentialConfigConfigOpSetBaseVal::HLDataConvExponentialConfigConfigOpSetBaseVal(double oldBase,
                                                                                              double newBase)
-    : HLPropertySubOp(QStringLiteral("exp_base_val"), baseValue(), oldBase, newBase)
+    : HLPropertyEmbeddedEdit(QStringLiteral("exp_base_val"), baseValue(), oldBase, newBase)
 {}
 
 HLDataConvExponentialParamsWidget::HLDataConvExponentialParamsWidget(QWidget *parent,
@@ -71,5 +71,5 @@ void HLDataConvExponentialParamsWidget::retranslateUi()
 void HLDataConvExponentialParamsWidget::setBaseValue()
 {
     if (modifyAllowed() && m_conv)
-        execSubOp(new HLDataConvExponentialConfigConfigOpSetBaseVal(m_conv->base(), m_base->value()));
+        execSubOp(HLDataConvExponentialConfigConfigOpSetBaseVal(m_conv->base(), m_base->value()));
 }

@@ -2,7 +2,7 @@
 #define HLDATACONVEXPONENTIALPARAMSWIDGET_H
 
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 class HLDataConvExponentialConfig;
 class HLDoubleSpinBox;
@@ -10,7 +10,7 @@ class QLabel;
 
 // The base's edit.
 class HLDataConvExponentialConfigConfigOpSetBaseVal final
-    : public HLPropertySubOp<HLDataConverterConfigSubOp, HLDataConvExponentialConfig, double>
+    : public HLPropertyEmbeddedEdit<HLConfigChannelDataConverter, HLDataConvExponentialConfig, double>
 {
 public:
     HLDataConvExponentialConfigConfigOpSetBaseVal(double oldBase, double newBase);

@@ -11,80 +11,24 @@
 #include <QVBoxLayout>
 
 namespace {
-// A reference editor's sub-operation applied to the reference of a dictionary converter; it owns the wrapped one.
-template <class Config, class RefSubOp, class Page, class Traits>
-class HLDataConvDictionaryConfigOpRef final : public HLDataConverterConfigSubOp
+// The host of the reference editor of a dictionary converter's page (Page, converting Config).
+template <class Ref, class Config, class Page>
+std::unique_ptr<HLEmbeddedSubHost<HLConfigChannelDataConverter, Ref>>
+refHost(Page *page, const char *keyPrefix, Ref *(Config::*ref)() const, QWidget *(*editor)(Page &page))
 {
-public:
-    explicit HLDataConvDictionaryConfigOpRef(RefSubOp *subOp)
-        : m_subOp(subOp)
-    {}
-
-    QString mergeKey() const override { return Traits::keyPrefix() + m_subOp->mergeKey(); }
-    QString description(const QString &parentName) const override { return m_subOp->description(parentName); }
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
-    void exec(HLConfigChannelDataConverter &config, AcqError &err) override
-    {
-        if (auto *conv = converter(config, err))
-            m_subOp->exec(*conv->ref(), err);
-    }
-    void undo(HLConfigChannelDataConverter &config, AcqError &err) override
-    {
-        if (auto *conv = converter(config, err))
-            m_subOp->undo(*conv->ref(), err);
-    }
-    const HLDataConverterParamsBgWgtUpdater &wgtUpdater() const override
-    {
-        // The wrapped sub-operation's own updater, on the page's reference editor.
-        class Updater final : public HLDataConverterParamsBgWgtUpdater
-        {
-        public:
-            void update(HLDataConverterParamsWidget &widget, const HLDataConverterConfigSubOp &subOp,
-                        const HLConfigModificationOpAction &action) const override
-            {
-                auto *page = qobject_cast<Page *>(&widget);
-                const auto *op = dynamic_cast<const HLDataConvDictionaryConfigOpRef *>(&subOp);
-                if (page && op)
-                    op->m_subOp->wgtUpdater().update(*Traits::editor(*page), *op->m_subOp, action);
-            }
-        };
-        static const Updater updater;
-        return updater;
-    }
-
-private:
-    static Config *converter(HLConfigChannelDataConverter &config, AcqError &err)
-    {
-        auto *conv = qobject_cast<Config *>(&config);
-        if (!conv)
-            err.keepFirst(HLErrors::objectNotFound(config.displayName()));
-        return conv;
-    }
-
-    std::unique_ptr<RefSubOp> m_subOp;
-};
-
-struct HLDataConvTransducerRefTraits
-{
-    static QString keyPrefix() { return QStringLiteral("trans_ref_"); }
-    static HLTransducerRefConfigWidget *editor(HLDataConvTransducerParamsWidget &page) { return page.transducer(); }
-};
-
-struct HLDataConvTransducerTypeRefTraits
-{
-    static QString keyPrefix() { return QStringLiteral("transtype_ref_"); }
-    static HLTransducerTypeRefConfigWidget *editor(HLDataConvTransducerTypeParamsWidget &page)
-    {
-        return page.transducerType();
-    }
-};
-
-using HLDataConvTransducerConfigOpRef =
-    HLDataConvDictionaryConfigOpRef<HLDataConvTransducerConfig, HLTransducerRefConfigSubOp,
-                                    HLDataConvTransducerParamsWidget, HLDataConvTransducerRefTraits>;
-using HLDataConvTransducerTypeConfigOpRef =
-    HLDataConvDictionaryConfigOpRef<HLDataConvTransducerTypeConfig, HLTransducerTypeRefConfigSubOp,
-                                    HLDataConvTransducerTypeParamsWidget, HLDataConvTransducerTypeRefTraits>;
+    return std::make_unique<HLEmbeddedSubHost<HLConfigChannelDataConverter, Ref>>(
+        page, QLatin1String(keyPrefix), [](const QString &parentName) { return parentName; },
+        [ref](HLConfigChannelDataConverter &conv, AcqError &err) -> Ref * {
+            auto *typed = qobject_cast<Config *>(&conv);
+            if (!typed)
+                err.keepFirst(HLErrors::objectNotFound(conv.displayName()));
+            return typed ? (typed->*ref)() : nullptr;
+        },
+        [editor](QWidget &w) -> QWidget * {
+            auto *shown = qobject_cast<Page *>(&w);
+            return shown ? editor(*shown) : nullptr;
+        });
+}
 } // namespace
 
 // ---- common form
@@ -129,38 +73,19 @@ void HLDataConvDictionaryParamsWidget::retranslateUi()
     m_outRangeBox->setTitle(tr("Result Range"));
 }
 
-// ---- executors
-
-bool HLDataConverterTransducerRefOpExec::exec(HLConfigTransducerRef &, HLTransducerRefConfigSubOp *subOp)
-{
-    if (!m_page->modifyAllowed()) {
-        delete subOp;
-        return false;
-    }
-    return m_page->execSubOp(new HLDataConvTransducerConfigOpRef(subOp));
-}
-
-bool HLDataConverterTransducerTypeRefOpExec::exec(HLConfigTransducerTypeRef &, HLTransducerTypeRefConfigSubOp *subOp)
-{
-    if (!m_page->modifyAllowed()) {
-        delete subOp;
-        return false;
-    }
-    return m_page->execSubOp(new HLDataConvTransducerTypeConfigOpRef(subOp));
-}
-
 // ---- transducer
 
-HLDataConvTransducerParamsWidget::HLDataConvTransducerParamsWidget(HLDataConvTransducerConfig *config,
-                                                                   bool editEnabled)
+HLDataConvTransducerParamsWidget::HLDataConvTransducerParamsWidget(HLDataConvTransducerConfig *config, bool editEnabled)
     : HLDataConvDictionaryParamsWidget(config, editEnabled, new HLTransducerRefConfigWidget)
-    , m_exec(new HLDataConverterTransducerRefOpExec(this))
+    , m_exec(refHost(
+          this, "trans_ref_", &HLDataConvTransducerConfig::ref,
+          +[](HLDataConvTransducerParamsWidget &page) -> QWidget * { return page.transducer(); }))
 {
     setObjectName(QStringLiteral("HLDataConvTransducerParamsWidget"));
     m_transducer = findChild<HLTransducerRefConfigWidget *>();
     m_transducer->setObjectName(QStringLiteral("transducer"));
     m_transducer->setRef(config ? config->ref() : nullptr);
-    m_transducer->setSubOpExecutor(m_exec.get());
+    m_transducer->setEditHost(m_exec.get());
     m_transducer->setReadOnly(!editEnabled);
     retranslateUi();
 }
@@ -168,7 +93,7 @@ HLDataConvTransducerParamsWidget::HLDataConvTransducerParamsWidget(HLDataConvTra
 HLDataConvTransducerParamsWidget::~HLDataConvTransducerParamsWidget()
 {
     // The editor dies with the children, after the executor.
-    m_transducer->setSubOpExecutor(nullptr);
+    m_transducer->setEditHost(nullptr);
 }
 
 void HLDataConvTransducerParamsWidget::retranslateUi()
@@ -182,20 +107,22 @@ void HLDataConvTransducerParamsWidget::retranslateUi()
 HLDataConvTransducerTypeParamsWidget::HLDataConvTransducerTypeParamsWidget(HLDataConvTransducerTypeConfig *config,
                                                                            bool editEnabled)
     : HLDataConvDictionaryParamsWidget(config, editEnabled, new HLTransducerTypeRefConfigWidget)
-    , m_exec(new HLDataConverterTransducerTypeRefOpExec(this))
+    , m_exec(refHost(
+          this, "transtype_ref_", &HLDataConvTransducerTypeConfig::ref,
+          +[](HLDataConvTransducerTypeParamsWidget &page) -> QWidget * { return page.transducerType(); }))
 {
     setObjectName(QStringLiteral("HLDataConvTransducerTypeParamsWidget"));
     m_transducerType = findChild<HLTransducerTypeRefConfigWidget *>();
     m_transducerType->setObjectName(QStringLiteral("transducerType"));
     m_transducerType->setRef(config ? config->ref() : nullptr);
-    m_transducerType->setSubOpExecutor(m_exec.get());
+    m_transducerType->setEditHost(m_exec.get());
     m_transducerType->setReadOnly(!editEnabled);
     retranslateUi();
 }
 
 HLDataConvTransducerTypeParamsWidget::~HLDataConvTransducerTypeParamsWidget()
 {
-    m_transducerType->setSubOpExecutor(nullptr);
+    m_transducerType->setEditHost(nullptr);
 }
 
 void HLDataConvTransducerTypeParamsWidget::retranslateUi()

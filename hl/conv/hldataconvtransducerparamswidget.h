@@ -36,30 +36,11 @@ private:
     HLDataRangeConfigWidget *m_outRange;
 };
 
-// Wraps the reference editor's choices into converter sub-operations of its page.
-class HLDataConverterTransducerRefOpExec : public HLTransducerRefConfigSubOpExecutor
-{
-public:
-    explicit HLDataConverterTransducerRefOpExec(HLDataConverterParamsWidget *page)
-        : m_page(page)
-    {}
-    bool exec(HLConfigTransducerRef &ref, HLTransducerRefConfigSubOp *subOp) override;
-
-private:
-    HLDataConverterParamsWidget *m_page;
-};
-
-class HLDataConverterTransducerTypeRefOpExec : public HLTransducerTypeRefConfigSubOpExecutor
-{
-public:
-    explicit HLDataConverterTransducerTypeRefOpExec(HLDataConverterParamsWidget *page)
-        : m_page(page)
-    {}
-    bool exec(HLConfigTransducerTypeRef &ref, HLTransducerTypeRefConfigSubOp *subOp) override;
-
-private:
-    HLDataConverterParamsWidget *m_page;
-};
+// The hosts of the reference editors: an edit of the reference of a dictionary converter, key prefix "trans_ref_" or
+// "transtype_ref_", named as the converter; after undo and redo the reference editor's own show runs on it.
+using HLDataConverterTransducerRefOpExec = HLEmbeddedSubHost<HLConfigChannelDataConverter, HLConfigTransducerRef>;
+using HLDataConverterTransducerTypeRefOpExec =
+    HLEmbeddedSubHost<HLConfigChannelDataConverter, HLConfigTransducerTypeRef>;
 
 // The page of "dc_transducer": the transducer of the dictionary the converter stands for.
 class HLDataConvTransducerParamsWidget : public HLDataConvDictionaryParamsWidget

@@ -1,7 +1,5 @@
 #include "hl/conv/hldatameasmodeconfigwidget.h"
 
-#include <memory>
-
 HLDataSpecMeasModeConfigWidget::HLDataSpecMeasModeConfigWidget(QWidget *parent, HLConfigDataSpecMeasMode *config,
                                                                bool editEnabled)
     : HLBaseConfigWidget(parent, true)
@@ -10,21 +8,14 @@ HLDataSpecMeasModeConfigWidget::HLDataSpecMeasModeConfigWidget(QWidget *parent, 
     setConfig(config, editEnabled, true);
 }
 
-void HLDataSpecMeasModeConfigWidget::execOp(HLDataSpecMeasModeConfigSubOp *subOp)
+void HLDataSpecMeasModeConfigWidget::execOp(HLDataSpecMeasModeConfigSubOp edit)
 {
-    if (!subOp)
+    if (!m_mode)
         return;
-    if (!m_mode) {
-        delete subOp;
-        return;
-    }
-    if (m_executor) {
-        m_executor->exec(*m_mode, subOp);
-        return;
-    }
-    std::unique_ptr<HLDataSpecMeasModeConfigSubOp> owned(subOp);
-    AcqError err = AcqError::success();
-    owned->exec(*m_mode, err);
+    if (m_executor)
+        m_executor->exec(*m_mode, std::move(edit));
+    else
+        hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*m_mode, err); });
 }
 
 HLDataSpecMeasModeConfigWidget *HLDataSpecMeasModeConfigWidget::create(HLConfigDataSpecMeasMode *config,
@@ -32,7 +23,7 @@ HLDataSpecMeasModeConfigWidget *HLDataSpecMeasModeConfigWidget::create(HLConfigD
 {
     if (!config)
         return nullptr;
-    const auto make =
-        HLPluginFamily<HLDataSpecMeasModePlugin>::instance().hook<HLDataSpecMeasModeConfigWidgetHook>(&config->plugin());
+    const auto make = HLPluginFamily<HLDataSpecMeasModePlugin>::instance().hook<HLDataSpecMeasModeConfigWidgetHook>(
+        &config->plugin());
     return make ? make(config, editEnabled) : nullptr;
 }

@@ -3,29 +3,23 @@
 
 #include "hl/config/channels/hlconfigdatameasmode.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 
 #include <QMetaType>
 
 #include <functional>
 
-class HLDataSpecMeasModeConfigSubOp;
 class HLDataSpecMeasModeConfigWidget;
 
 // A mode kind as item data of a choice.
 Q_DECLARE_METATYPE(const HLDataSpecMeasModePlugin *)
 
-using HLDataSpecMeasModeConfigOpBgWgtUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataSpecMeasModeConfigSubOp, HLDataSpecMeasModeConfigWidget>;
+// An edit of one special measurement mode; after undo and redo its show runs on the mode's editor.
+using HLDataSpecMeasModeConfigSubOp = HLEmbeddedEdit<HLConfigDataSpecMeasMode>;
+using HLDataSpecMeasModeConfigOpBgWgtUpdater = HLDataSpecMeasModeConfigSubOp::Show;
 
-// An undoable edit of one special measurement mode.
-class HLDataSpecMeasModeConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigDataSpecMeasMode, HLDataSpecMeasModeConfigOpBgWgtUpdater,
-                                       HLDataSpecMeasModeConfigSubOp>
-{};
-
-using HLDataSpecMeasModeConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLDataSpecMeasModeConfigSubOp, HLConfigDataSpecMeasMode>;
+// Where a mode editor's edits go, with the mode they edit.
+using HLDataSpecMeasModeConfigSubOpExecutor = HLEmbeddedValueExecutor<HLConfigDataSpecMeasMode>;
 
 // Parameter editor of a measurement mode kind, attached by type id to HLPluginFamily<HLDataSpecMeasModePlugin>
 // from hlConvRegister(): a new editor without parent (the caller owns it). GUI thread.
@@ -34,7 +28,7 @@ struct HLDataSpecMeasModeConfigWidgetHook
     using Factory = std::function<HLDataSpecMeasModeConfigWidget *(HLConfigDataSpecMeasMode *config, bool editEnabled)>;
 };
 
-// Base of a measurement mode's editor: runs its sub-operations through the owner's executor.
+// Base of a measurement mode's editor: hands its edits to the owner's executor.
 class HLDataSpecMeasModeConfigWidget : public HLBaseConfigWidget
 {
     Q_OBJECT
@@ -46,8 +40,8 @@ public:
     void setExecutor(HLDataSpecMeasModeConfigSubOpExecutor *executor) { m_executor = executor; }
     HLDataSpecMeasModeConfigSubOpExecutor *executor() const { return m_executor; }
 
-    // Takes ownership of subOp: to the executor, or without one applied at once and not recorded.
-    void execOp(HLDataSpecMeasModeConfigSubOp *subOp);
+    // To the executor, or without one applied at once and not recorded.
+    void execOp(HLDataSpecMeasModeConfigSubOp edit);
 
     // The editor of config's kind (null when the kind has none).
     static HLDataSpecMeasModeConfigWidget *create(HLConfigDataSpecMeasMode *config, bool editEnabled);

@@ -42,11 +42,11 @@ const HLEditProperty<ICP, bool> &tedsSupport()
 } // namespace
 
 HLDataMeasModeICPConfigOpSetMaxAmp::HLDataMeasModeICPConfigOpSetMaxAmp(double oldValue, double newValue)
-    : HLPropertySubOp(QStringLiteral("icp_max_amp"), maxAmplitude(), oldValue, newValue)
+    : HLPropertyEmbeddedEdit(QStringLiteral("icp_max_amp"), maxAmplitude(), oldValue, newValue)
 {}
 
 HLDataMeasModeICPConfigOpSetTedsSupport::HLDataMeasModeICPConfigOpSetTedsSupport(bool oldValue, bool newValue)
-    : HLPropertySubOp(QStringLiteral("icp_teds_support"), tedsSupport(), oldValue, newValue)
+    : HLPropertyEmbeddedEdit(QStringLiteral("icp_teds_support"), tedsSupport(), oldValue, newValue)
 {}
 
 HLDataMeasModeICPConfigWidget::HLDataMeasModeICPConfigWidget(QWidget *parent, HLDataMeasModeICPConfig *config,
@@ -93,11 +93,11 @@ void HLDataMeasModeICPConfigWidget::retranslateUi()
 void HLDataMeasModeICPConfigWidget::setMaxAmplitude()
 {
     if (modifyAllowed() && m_icp)
-        execOp(new HLDataMeasModeICPConfigOpSetMaxAmp(m_icp->maxAmplitude(), m_maxAmp->value()));
+        execOp(HLDataMeasModeICPConfigOpSetMaxAmp(m_icp->maxAmplitude(), m_maxAmp->value()));
 }
 
 void HLDataMeasModeICPConfigWidget::setTedsSupport()
 {
     if (modifyAllowed() && m_icp)
-        execOp(new HLDataMeasModeICPConfigOpSetTedsSupport(m_icp->tedsSupported(), m_teds->isChecked()));
+        execOp(HLDataMeasModeICPConfigOpSetTedsSupport(m_icp->tedsSupported(), m_teds->isChecked()));
 }

@@ -2,7 +2,7 @@
 #define HLDATAMEASMODEICPCONFIGWIDGET_H
 
 #include "hl/conv/hldatameasmodeconfigwidget.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 class HLDoubleSpinBox;
 class QCheckBox;
@@ -10,7 +10,7 @@ class QLabel;
 
 // The maximum amplitude's edit.
 class HLDataMeasModeICPConfigOpSetMaxAmp final
-    : public HLPropertySubOp<HLDataSpecMeasModeConfigSubOp, HLDataMeasModeICPConfig, double>
+    : public HLPropertyEmbeddedEdit<HLConfigDataSpecMeasMode, HLDataMeasModeICPConfig, double>
 {
 public:
     HLDataMeasModeICPConfigOpSetMaxAmp(double oldValue, double newValue);
@@ -18,7 +18,7 @@ public:
 
 // The TEDS support switch's edit.
 class HLDataMeasModeICPConfigOpSetTedsSupport final
-    : public HLPropertySubOp<HLDataSpecMeasModeConfigSubOp, HLDataMeasModeICPConfig, bool>
+    : public HLPropertyEmbeddedEdit<HLConfigDataSpecMeasMode, HLDataMeasModeICPConfig, bool>
 {
 public:
     HLDataMeasModeICPConfigOpSetTedsSupport(bool oldValue, bool newValue);

@@ -73,21 +73,21 @@ QString symbol(const Acq::Unit *unit)
 
 HLDataRangeConfigSubOpSetMaxValue::HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range,
                                                                      double value, const Acq::Unit *unit)
-    : HLPropertySubOp(QStringLiteral("mrange_max_val"), maxValue(), range, value)
+    : HLPropertyEmbeddedEdit(QStringLiteral("mrange_max_val"), maxValue(), range, value)
 {
     setTextArg(symbol(unit));
 }
 
 HLDataRangeConfigSubOpSetMinValue::HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range,
                                                                      double value, const Acq::Unit *unit)
-    : HLPropertySubOp(QStringLiteral("mrange_min_val"), minValue(), range, value)
+    : HLPropertyEmbeddedEdit(QStringLiteral("mrange_min_val"), minValue(), range, value)
 {
     setTextArg(symbol(unit));
 }
 
 HLDataRangeConfigSubOpSetUnit::HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range,
                                                              const Acq::Unit *newUnit)
-    : HLPropertySubOp(QStringLiteral("mrange_unit"), unitProperty(), range, newUnit)
+    : HLPropertyEmbeddedEdit(QStringLiteral("mrange_unit"), unitProperty(), range, newUnit)
 {}
 
 HLDataRangeConfigWidget::HLDataRangeConfigWidget(QWidget *parent)
@@ -219,7 +219,7 @@ void HLDataRangeConfigWidget::onUiMaxValueChanged()
     if (m_guard || m_readOnly)
         return;
     if (HLConfigDataManualValueRange *bound = range())
-        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetMaxValue(*bound, m_max->value(), m_unit->unit()));
+        submitEdit(HLDataRangeConfigSubOpSetMaxValue(*bound, m_max->value(), m_unit->unit()));
     emit maxValueChanged(m_max->value());
 }
 
@@ -228,7 +228,7 @@ void HLDataRangeConfigWidget::onUiMinValueChanged()
     if (m_guard || m_readOnly)
         return;
     if (HLConfigDataManualValueRange *bound = range())
-        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetMinValue(*bound, m_min->value(), m_unit->unit()));
+        submitEdit(HLDataRangeConfigSubOpSetMinValue(*bound, m_min->value(), m_unit->unit()));
     emit minValueChanged(m_min->value());
 }
 
@@ -237,6 +237,6 @@ void HLDataRangeConfigWidget::onUiUnitChanged()
     if (m_guard || m_readOnly || !m_unit->unit())
         return;
     if (HLConfigDataManualValueRange *bound = range())
-        m_executor.exec(*bound, new HLDataRangeConfigSubOpSetUnit(*bound, m_unit->unit()));
+        submitEdit(HLDataRangeConfigSubOpSetUnit(*bound, m_unit->unit()));
     emit unitChanged(m_unit->unit());
 }

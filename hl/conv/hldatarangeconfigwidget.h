@@ -3,8 +3,7 @@
 
 #include "hl/config/values/hlconfigdatamanualvaluerange.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
-#include "hl/edit/hlpropertysubop.h"
+#include "hl/edit/hlembeddedpropertyedit.h"
 
 #include <QList>
 #include <QPointer>
@@ -20,50 +19,35 @@ namespace Acq {
 class Unit;
 }
 
-class HLDataRangeConfigSubOp;
-class HLDataRangeConfigWidget;
-
-using HLDataRangeConfigWidgetFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataRangeConfigSubOp, HLDataRangeConfigWidget>;
-
-// An undoable edit of a manual value range.
-class HLDataRangeConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigDataManualValueRange, HLDataRangeConfigWidgetFinishUpdater,
-                                       HLDataRangeConfigSubOp>
-{};
-
-using HLDataRangeConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLDataRangeConfigSubOp, HLConfigDataManualValueRange>;
-using HLDataRangeConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLDataRangeConfigSubOp, HLConfigDataManualValueRange>;
+// The range editor's edits, handed to its host.
+using HLDataRangeConfigSubOp = HLEmbeddedEdit<HLConfigDataManualValueRange>;
+using HLDataRangeConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigDataManualValueRange>;
+using HLDataRangeConfigWidgetFinishUpdater = HLDataRangeConfigSubOp::Show;
 
 // The maximum or the minimum of a range; numbers in the chosen language's locale, 6 significant digits, with the
 // unit shown (none: no symbol).
-class HLDataRangeConfigSubOpSetMaxValue final
-    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, double>
+struct HLDataRangeConfigSubOpSetMaxValue
+    : HLPropertyEmbeddedEdit<HLConfigDataManualValueRange, HLConfigDataManualValueRange, double>
 {
-public:
     HLDataRangeConfigSubOpSetMaxValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit);
 };
 
-class HLDataRangeConfigSubOpSetMinValue final
-    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, double>
+struct HLDataRangeConfigSubOpSetMinValue
+    : HLPropertyEmbeddedEdit<HLConfigDataManualValueRange, HLConfigDataManualValueRange, double>
 {
-public:
     HLDataRangeConfigSubOpSetMinValue(const HLConfigDataManualValueRange &range, double value, const Acq::Unit *unit);
 };
 
-class HLDataRangeConfigSubOpSetUnit final
-    : public HLPropertySubOp<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, const Acq::Unit *>
+struct HLDataRangeConfigSubOpSetUnit
+    : HLPropertyEmbeddedEdit<HLConfigDataManualValueRange, HLConfigDataManualValueRange, const Acq::Unit *>
 {
-public:
     HLDataRangeConfigSubOpSetUnit(const HLConfigDataManualValueRange &range, const Acq::Unit *newUnit);
 };
 
 // A value range as unit, maximum and minimum. Either edits a bound HLConfigDataManualValueRange through
-// sub-operations, or shows a data descriptor and follows it; in both cases it reports the user's edits by
+// edits handed to its host, or shows a data descriptor and follows it; in both cases it reports the user's edits by
 // signals (never while it fills its own controls).
-class HLDataRangeConfigWidget : public HLBaseConfigWidget
+class HLDataRangeConfigWidget : public HLBaseConfigWidget, public HLEmbeddedEditor<HLConfigDataManualValueRange>
 {
     Q_OBJECT
 public:
@@ -72,7 +56,6 @@ public:
     // Binds range (its own unit list) and shows it.
     void setRange(HLConfigDataManualValueRange *range);
     HLConfigDataManualValueRange *range() const;
-    void setExecutor(HLDataRangeConfigSubOpExecutor *executor) { m_executor.setExecutor(executor); }
 
     // Shows descr's range and unit and follows it; a previously shown descriptor is no longer followed.
     void showDataDescr(HLConfigChannelDataDescr *descr);
@@ -105,6 +88,9 @@ public slots:
     // Shows the bound range's values and unit.
     void updateManualRange();
 
+protected:
+    HLConfigDataManualValueRange *editedValue() const override { return range(); }
+
 private:
     QFormLayout *m_form;
     QLabel *m_unitLabel;
@@ -117,7 +103,6 @@ private:
     bool m_guard = false;
     QPointer<HLConfigChannelDataDescr> m_descr;
     QList<QMetaObject::Connection> m_descrConnections;
-    HLDataRangeConfigSubOpExecutorPtr m_executor;
 };
 
 #endif // HLDATARANGECONFIGWIDGET_H

@@ -4,6 +4,22 @@
 #include "hl/core/hlstoreditem.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
+void HLEmbeddedPart::saveState(QJsonObject &state) const
+{
+    if (item)
+        item->save(state);
+    else if (save)
+        save(state);
+}
+
+void HLEmbeddedPart::loadState(const QJsonObject &state, AcqError &err) const
+{
+    if (item)
+        item->load(state, err);
+    else if (load)
+        load(state, err);
+}
+
 bool hlEmbeddedApplyNow(const std::function<void(AcqError &err)> &apply)
 {
     AcqError err = AcqError::success();
@@ -70,20 +86,12 @@ HLEmbeddedPart HLEmbeddedSnapshotOp::find(HLConfig *target, AcqError &err) const
 
 void HLEmbeddedSnapshotOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const
 {
-    const HLEmbeddedPart part = find(target, err);
-    if (part.item)
-        part.item->save(state);
-    else if (part.save)
-        part.save(state);
+    find(target, err).saveState(state);
 }
 
 void HLEmbeddedSnapshotOp::loadState(HLConfig *target, const QJsonObject &state, AcqError &err) const
 {
-    const HLEmbeddedPart part = find(target, err);
-    if (part.item)
-        part.item->load(state, err);
-    else if (part.load)
-        part.load(state, err);
+    find(target, err).loadState(state, err);
 }
 
 void HLEmbeddedSnapshotOp::apply(HLConfig *target, AcqError &err)

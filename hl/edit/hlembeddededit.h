@@ -38,6 +38,8 @@ struct HLEmbeddedPart
         , load(std::move(loadState))
     {}
     bool isNull() const { return !item && !save; }
+    void saveState(QJsonObject &state) const;
+    void loadState(const QJsonObject &state, AcqError &err) const;
 
     HLStoredItem *item = nullptr;
     std::function<void(QJsonObject &state)> save;
@@ -76,6 +78,16 @@ public:
     virtual ~HLEmbeddedEditHost() = default;
     // Runs edit on the editor's value inside the host's edit; true unless it failed.
     virtual bool submit(HLEmbeddedEdit<Value> edit) = 0;
+};
+
+// Where the edits of an editor of several Values in turn go (a converter's page, a mode's editor), with the value
+// they edit.
+template <class Value> class HLEmbeddedValueExecutor
+{
+public:
+    virtual ~HLEmbeddedValueExecutor() = default;
+    // True unless the edit failed.
+    virtual bool exec(Value &value, HLEmbeddedEdit<Value> edit) = 0;
 };
 
 // locate(parent), or null with err (objectNotFound unless locate said why).
@@ -223,6 +235,77 @@ private:
 
 // Runs op with the global tracker; true unless it failed.
 bool hlEmbeddedExecute(HLSnapshotOp *op);
+
+// The part of value edit restores (its record, else value itself); null with err set (objectNotFound unless the
+// record said why).
+template <class Value> HLEmbeddedPart hlEmbeddedPartOf(const HLEmbeddedEdit<Value> &edit, Value &value, AcqError &err)
+{
+    AcqError found = AcqError::success();
+    HLEmbeddedPart part = edit.record ? edit.record(value, found) : HLEmbeddedPart(&value);
+    if (!found.isSuccess())
+        err.keepFirst(found);
+    else if (part.isNull())
+        err.keepFirst(HLErrors::objectNotFound());
+    return found.isSuccess() ? part : HLEmbeddedPart();
+}
+
+// An embedded edit run inside a host's own typed operation (a host whose other edits add or remove list items): the
+// first run keeps the state of the part the edit restores before and after its setter calls, undo and redo load
+// them. A merged run keeps the first one's state before and "from".
+template <class Value> class HLEmbeddedEditRun
+{
+public:
+    explicit HLEmbeddedEditRun(HLEmbeddedEdit<Value> edit)
+        : m_edit(std::move(edit))
+    {}
+
+    const HLEmbeddedEdit<Value> &edit() const { return m_edit; }
+    // name: the value's name in the host's terms.
+    QString description(const QString &name) const
+    {
+        return m_edit.describe ? m_edit.describe(name, m_edit.from) : QString();
+    }
+    void exec(Value &value, AcqError &err)
+    {
+        const HLEmbeddedPart part = hlEmbeddedPartOf(m_edit, value, err);
+        if (part.isNull() || !err.isSuccess())
+            return;
+        if (m_done) {
+            part.loadState(m_after, err);
+            return;
+        }
+        m_before = QJsonObject();
+        part.saveState(m_before);
+        m_edit.apply(value, err);
+        if (!err.isSuccess())
+            return;
+        m_after = QJsonObject();
+        part.saveState(m_after);
+        m_done = true;
+    }
+    void undo(Value &value, AcqError &err)
+    {
+        const HLEmbeddedPart part = hlEmbeddedPartOf(m_edit, value, err);
+        if (!part.isNull() && err.isSuccess())
+            part.loadState(m_before, err);
+    }
+    void mergeFrom(const HLEmbeddedEditRun &previous)
+    {
+        m_before = previous.m_before;
+        m_edit.from = previous.m_edit.from;
+    }
+    void show(QWidget &editor, const HLConfigModificationOpAction &action) const
+    {
+        if (m_edit.show)
+            m_edit.show(editor, action);
+    }
+
+private:
+    HLEmbeddedEdit<Value> m_edit;
+    bool m_done = false;
+    QJsonObject m_before;
+    QJsonObject m_after;
+};
 
 // The page at the top of embedded editors of a Value: each edit becomes an HLEmbeddedSnapshotOp of the value found
 // again from the root, run by the tracker. The undo text names the value by valueName(); the focus key is the page's

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The owner of an embedded editor in tests: installed as the editor's executor, it records every sub-operation
 // it receives and wraps it into a tracker operation as the page editors do (merge key "page_" + the sub-operation's,
@@ -213,6 +214,66 @@ public:
             return page;
         })
     {}
+};
+
+// The owner of an editor that hands its edits to an HLEmbeddedValueExecutor (a converter page, a mode's editor):
+// records and runs them as AxwTestEmbeddedPage does.
+template <class Value, class Widget>
+class AxwTestExecutorPage final : public AxwTestEmbeddedPage<Value, Widget>, public HLEmbeddedValueExecutor<Value>
+{
+public:
+    using AxwTestEmbeddedPage<Value, Widget>::AxwTestEmbeddedPage;
+    bool exec(Value &, HLEmbeddedEdit<Value> edit) override { return this->submit(std::move(edit)); }
+};
+
+// Keeps the edits an editor hands up, unrun: installed as its host while it lives.
+template <class Value> class AxwTestEditCapture final : public HLEmbeddedEditHost<Value>
+{
+public:
+    explicit AxwTestEditCapture(HLEmbeddedEditor<Value> *editor)
+        : m_editor(editor)
+    {
+        editor->setEditHost(this);
+    }
+    ~AxwTestEditCapture() override { m_editor->setEditHost(nullptr); }
+    bool submit(HLEmbeddedEdit<Value> edit) override
+    {
+        edits.push_back(std::move(edit));
+        return true;
+    }
+
+    std::vector<HLEmbeddedEdit<Value>> edits;
+
+private:
+    HLEmbeddedEditor<Value> *m_editor;
+};
+
+// Makes the edits that reach the top editor of a host chain into the page's operations without running them:
+// installed as the top editor's host while it lives.
+template <class Value> class AxwTestEditMaker final : public HLEmbeddedEditHost<Value>
+{
+public:
+    AxwTestEditMaker(HLEmbeddedEditor<Value> *editor, HLEmbeddedEditPage<Value> *page)
+        : m_editor(editor)
+        , m_page(page)
+        , m_host(editor->editHost())
+    {
+        editor->setEditHost(this);
+    }
+    ~AxwTestEditMaker() override { m_editor->setEditHost(m_host); }
+
+    bool submit(HLEmbeddedEdit<Value> edit) override
+    {
+        made.emplace_back(m_page->makeOp(std::move(edit)));
+        return true;
+    }
+
+    std::vector<std::unique_ptr<HLConfigModificationOp>> made;
+
+private:
+    HLEmbeddedEditor<Value> *m_editor;
+    HLEmbeddedEditPage<Value> *m_page;
+    HLEmbeddedEditHost<Value> *m_host;
 };
 
 #endif // AXWTESTSUBOP_H

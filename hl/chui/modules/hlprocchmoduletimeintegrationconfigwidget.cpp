@@ -47,45 +47,19 @@ void HLProcChModuleTimeIntegrationChannelsConfigWidget::retranslateUi()
     m_label->setText(tr("Connected channels"));
 }
 
-void HLProcChModuleTimeIntegrationParamConfigWidgetUpdaterDuration::update(
-    HLProcChModuleTimeIntegrationParamConfigWidget &widget, const HLProcChModuleTimeIntegrationParamConfigSubOp &subOp,
-    const HLConfigModificationOpAction &action) const
-{
-    widget.manualRange()->updateManualRange();
-    const auto *proxy = dynamic_cast<const HLProcChModuleTimeIntegrationParamConfigOpRange *>(&subOp);
-    if (!proxy)
-        return;
-    HLDataRangeConfigSubOp *child = proxy->childSubOp();
-    child->wgtUpdater().update(*widget.manualRange(), *child, action);
-}
-
-QString HLProcChModuleTimeIntegrationParamConfigOpRange::childName(const QString &parentName) const
-{
-    return tr("%1 output channels range").arg(parentName);
-}
-
-HLConfigDataManualValueRange &
-HLProcChModuleTimeIntegrationParamConfigOpRange::childConfig(HLProcChModuleTimeIntegrationParamConfig &config) const
-{
-    return *config.manualRange();
-}
-
-HLDataRangeConfigWidget *HLProcChModuleTimeIntegrationParamConfigOpRange::childWidget(
-    HLProcChModuleTimeIntegrationParamConfigWidget &widget) const
-{
-    return widget.manualRange();
-}
-
-bool HLProcChModuleTimeIntegrationParamConfigOpExecRange::exec(HLConfigDataManualValueRange &,
-                                                               HLDataRangeConfigSubOp *subOp)
-{
-    return m_owner->execSubOp(new HLProcChModuleTimeIntegrationParamConfigOpRange(subOp));
-}
-
 HLProcChModuleTimeIntegrationParamConfigWidget::HLProcChModuleTimeIntegrationParamConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent)
     , m_range(new HLDataRangeConfigWidget)
-    , m_execRange(this)
+    , m_execRange(
+          this, QStringLiteral("outch_range_"),
+          [](const QString &parentName) { return tr("%1 output channels range").arg(parentName); },
+          [](HLProcChModuleTimeIntegrationParamConfig &param, AcqError &) { return param.manualRange(); },
+          [](QWidget &editor) -> QWidget * {
+              HLDataRangeConfigWidget *range =
+                  static_cast<HLProcChModuleTimeIntegrationParamConfigWidget &>(editor).manualRange();
+              range->updateManualRange();
+              return range;
+          })
 {
     setObjectName(QStringLiteral("HLProcChModuleTimeIntegrationParamConfigWidget"));
     resize(640, 407);
@@ -112,37 +86,47 @@ void HLProcChModuleTimeIntegrationParamConfigWidget::setConfig(HLProcChModuleTim
     HLBaseConfigWidget::setConfig(param, editEnabled, false);
     if (param) {
         m_range->setRange(param->manualRange());
-        m_range->setExecutor(&m_execRange);
+        m_range->setEditHost(&m_execRange);
     }
     m_range->setReadOnly(!editEnabled);
     m_range->updateManualRange();
 }
 
-HLProcChModuleTimeIntegrationParamConfig *HLProcChModuleTimeIntegrationParamConfigWidget::subOpConfig() const
+HLProcChModuleTimeIntegrationParamConfig *HLProcChModuleTimeIntegrationParamConfigWidget::editedValue() const
 {
     return m_param;
 }
 
-HLProcChModuleTimeIntegrationParamConfigWidget *HLProcChModuleTimeIntegrationConfigOpTrackerParams::childWidget(
-    HLProcChModuleTimeIntegrationParamsConfigWidget &widget) const
-{
-    HLProcChModuleTimeIntegrationParamConfigWidget *child = widget.calcParams();
-    child->setFocus(Qt::OtherFocusReason);
-    return child;
-}
-
-HLProcChModuleTimeIntegrationParamConfig *
-HLProcChModuleTimeIntegrationParamsConfigOpParam::childConfig(HLProcChModuleTimeIntegrationConfig &module) const
+namespace {
+HLProcChModuleTimeIntegrationParamConfig *integral(HLProcChModuleTimeIntegrationConfig &module)
 {
     return module.calcParams().isEmpty()
                ? nullptr
                : qobject_cast<HLProcChModuleTimeIntegrationParamConfig *>(module.calcParams().first());
 }
+} // namespace
 
 HLProcChModuleTimeIntegrationParamsConfigWidget::HLProcChModuleTimeIntegrationParamsConfigWidget(
     QWidget *parent, HLConfigProcChModule *module, bool editEnabled)
     : HLProcessChannelModuleParamWidget(parent, module, editEnabled)
-    , m_execParam(new HLProcChModuleTimeIntegrationParamsConfigOpParamExec(this))
+    , m_execParam(new HLProcChModuleTimeIntegrationParamsConfigOpParamExec(
+          this, QStringLiteral("proc_evtcntr_params_"),
+          [](HLProcessChannelModuleParamWidget &editor) -> QWidget * {
+              return dynamic_cast<HLProcChModuleTimeIntegrationParamsConfigWidget *>(&editor);
+          }))
+    , m_paramHost(new HLProcChModuleTimeIntegrationParamsConfigOpParam(
+          this, QString(),
+          [](const QString &moduleName) {
+              return QCoreApplication::translate("HLProcessChannelModuleParamWidget", "process module '%1'")
+                  .arg(moduleName);
+          },
+          [](HLProcChModuleTimeIntegrationConfig &config, AcqError &) { return integral(config); },
+          [](QWidget &editor) -> QWidget * {
+              HLProcChModuleTimeIntegrationParamConfigWidget *child =
+                  static_cast<HLProcChModuleTimeIntegrationParamsConfigWidget &>(editor).calcParams();
+              child->setFocus(Qt::OtherFocusReason);
+              return child;
+          }))
 {
     setObjectName(QStringLiteral("HLProcChModuleTimeIntegrationParamsConfigWidget"));
     resize(400, 300);
@@ -179,11 +163,9 @@ HLProcChModuleTimeIntegrationParamsConfigWidget::HLProcChModuleTimeIntegrationPa
 
     auto *typed = qobject_cast<HLProcChModuleTimeIntegrationConfig *>(module);
     m_input->setModuleConfig(typed, editEnabled);
-    m_calcParams->setSubOpExecutor(m_execParam.get());
-    m_calcParams->setConfig(typed && !typed->calcParams().isEmpty()
-                                ? qobject_cast<HLProcChModuleTimeIntegrationParamConfig *>(typed->calcParams().first())
-                                : nullptr,
-                            editEnabled);
+    setEditHost(m_execParam.get());
+    m_calcParams->setEditHost(m_paramHost.get());
+    m_calcParams->setConfig(typed ? integral(*typed) : nullptr, editEnabled);
     m_outputs->setModuleConfig(module, editEnabled);
     HLProcModuleConfigWidgetStateSettings settings;
     settings.restoreInChSplitter(m_inChSplitter);
@@ -195,6 +177,11 @@ HLProcChModuleTimeIntegrationParamsConfigWidget::~HLProcChModuleTimeIntegrationP
     HLProcModuleConfigWidgetStateSettings settings;
     settings.saveInChSplitter(m_inChSplitter);
     settings.saveOutChSplitter(m_outChSplitter);
+}
+
+HLProcChModuleTimeIntegrationConfig *HLProcChModuleTimeIntegrationParamsConfigWidget::editedValue() const
+{
+    return qobject_cast<HLProcChModuleTimeIntegrationConfig *>(module());
 }
 
 void HLProcChModuleTimeIntegrationParamsConfigWidget::selectOutputChannel(HLConfigChannel *channel)

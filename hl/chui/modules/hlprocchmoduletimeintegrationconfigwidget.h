@@ -5,7 +5,6 @@
 #include "hl/chui/modules/hlprocchmodulemappedchannelsconfigwidget.h"
 #include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
 #include "hl/widgets/channels/hlchannelsmappedconfigmodel.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <memory>
 
 class HLProcChModuleOutputChsWidget;
-class HLProcChModuleTimeIntegrationParamConfigSubOp;
 class HLProcChModuleTimeIntegrationParamConfigWidget;
 class HLProcChModuleTimeIntegrationParamsConfigWidget;
 class QSplitter;
@@ -39,67 +37,20 @@ protected:
     void retranslateUi() override;
 };
 
-using HLProcChModuleTimeIntegrationParamConfigWidgetFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLProcChModuleTimeIntegrationParamConfigSubOp,
-                                        HLProcChModuleTimeIntegrationParamConfigWidget>;
-
 // An edit of the "Integral" parameter.
-class HLProcChModuleTimeIntegrationParamConfigSubOp
-    : public HLConfigModificationSubOp<HLProcChModuleTimeIntegrationParamConfig,
-                                       HLProcChModuleTimeIntegrationParamConfigWidgetFinishUpdater,
-                                       HLProcChModuleTimeIntegrationParamConfigSubOp>
-{};
+using HLProcChModuleTimeIntegrationParamConfigSubOp = HLEmbeddedEdit<HLProcChModuleTimeIntegrationParamConfig>;
 
-class HLProcChModuleTimeIntegrationParamConfigOpRange;
-
-// After an undo or a redo of a range edit: refreshes the range editor, then focuses the edited control.
-class HLProcChModuleTimeIntegrationParamConfigWidgetUpdaterDuration final
-    : public HLProcChModuleTimeIntegrationParamConfigWidgetFinishUpdater
-{
-public:
-    void update(HLProcChModuleTimeIntegrationParamConfigWidget &widget,
-                const HLProcChModuleTimeIntegrationParamConfigSubOp &subOp,
-                const HLConfigModificationOpAction &action) const override;
-};
-
-// A range edit of the parameter's output range: key prefix "outch_range_", subject "<parent> output channels
-// range".
-class HLProcChModuleTimeIntegrationParamConfigOpRange final
-    : public HLConfigModificationSubOpProxy<HLProcChModuleTimeIntegrationParamConfig, HLConfigDataManualValueRange,
-                                            HLProcChModuleTimeIntegrationParamConfigWidgetUpdaterDuration,
-                                            HLProcChModuleTimeIntegrationParamConfigWidgetFinishUpdater,
-                                            HLProcChModuleTimeIntegrationParamConfigWidget, HLDataRangeConfigWidget,
-                                            HLDataRangeConfigSubOp, HLProcChModuleTimeIntegrationParamConfigSubOp,
-                                            HLProcChModuleTimeIntegrationParamConfigOpRange>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleTimeIntegrationParamConfigWidget)
-public:
-    using HLConfigModificationSubOpProxy::HLConfigModificationSubOpProxy;
-    QString keyPrefix() const override { return QStringLiteral("outch_range_"); }
-    QString childName(const QString &parentName) const override;
-    HLConfigDataManualValueRange &childConfig(HLProcChModuleTimeIntegrationParamConfig &config) const override;
-    HLDataRangeConfigWidget *childWidget(HLProcChModuleTimeIntegrationParamConfigWidget &widget) const override;
-};
-
-// Wraps the range editor's sub-operations for the parameter editor's owner.
-class HLProcChModuleTimeIntegrationParamConfigOpExecRange final : public HLDataRangeConfigSubOpExecutor
-{
-public:
-    explicit HLProcChModuleTimeIntegrationParamConfigOpExecRange(HLProcChModuleTimeIntegrationParamConfigWidget *owner)
-        : m_owner(owner)
-    {}
-    bool exec(HLConfigDataManualValueRange &range, HLDataRangeConfigSubOp *subOp) override;
-
-private:
-    HLProcChModuleTimeIntegrationParamConfigWidget *m_owner;
-};
+// The host of the range editor of the parameter's output range: key prefix "outch_range_", subject "<parent> output
+// channels range"; after undo and redo the range editor refreshes, then the edited control takes the focus.
+using HLProcChModuleTimeIntegrationParamConfigOpRange =
+    HLEmbeddedSubHost<HLProcChModuleTimeIntegrationParamConfig, HLConfigDataManualValueRange>;
+using HLProcChModuleTimeIntegrationParamConfigOpExecRange = HLProcChModuleTimeIntegrationParamConfigOpRange;
 
 // The settings of the "Integral" parameter: its output range ("manualRange"). Each edit is a sub-operation handed
-// to the executor the module editor installs; without one it is applied at once. GUI thread only.
+// to the host the module editor sets; without one it is applied at once. GUI thread only.
 class HLProcChModuleTimeIntegrationParamConfigWidget final
     : public HLBaseConfigWidget,
-      public HLConfigSubOpWidget<HLProcChModuleTimeIntegrationParamConfigSubOp,
-                                 HLProcChModuleTimeIntegrationParamConfig>
+      public HLEmbeddedEditor<HLProcChModuleTimeIntegrationParamConfig>
 {
     Q_OBJECT
 public:
@@ -110,7 +61,7 @@ public:
     HLDataRangeConfigWidget *manualRange() const { return m_range; }
 
 protected:
-    HLProcChModuleTimeIntegrationParamConfig *subOpConfig() const override;
+    HLProcChModuleTimeIntegrationParamConfig *editedValue() const override;
 
 private:
     QPointer<HLProcChModuleTimeIntegrationParamConfig> m_param;
@@ -118,41 +69,19 @@ private:
     HLProcChModuleTimeIntegrationParamConfigOpExecRange m_execRange;
 };
 
-class HLProcChModuleTimeIntegrationParamsConfigOpParam;
-
-// After an undo or a redo of a parameter edit: focuses the parameter editor and refreshes the edited control.
-class HLProcChModuleTimeIntegrationConfigOpTrackerParams final
-    : public HLProcChModuleConfigOpSubExecBgFinishTracker<
-          HLProcChModuleTimeIntegrationConfig, HLProcChModuleTimeIntegrationParamConfigWidgetFinishUpdater,
-          HLProcChModuleTimeIntegrationParamsConfigWidget, HLProcChModuleTimeIntegrationParamConfigWidget,
-          HLProcChModuleTimeIntegrationParamsConfigOpParam, HLProcChModuleTimeIntegrationConfigOpTrackerParams>
-{
-public:
-    using HLProcChModuleConfigOpSubExecBgFinishTracker::HLProcChModuleConfigOpSubExecBgFinishTracker;
-    HLProcChModuleTimeIntegrationParamConfigWidget *
-    childWidget(HLProcChModuleTimeIntegrationParamsConfigWidget &widget) const override;
-};
-
-// An edit of the "Integral" parameter as an operation on the module.
-class HLProcChModuleTimeIntegrationParamsConfigOpParam final
-    : public HLProcChModuleConfigOpSubExec<
-          HLProcChModuleTimeIntegrationConfig, HLProcChModuleTimeIntegrationParamConfig,
-          HLProcChModuleTimeIntegrationConfigOpTrackerParams, HLProcChModuleTimeIntegrationParamConfigSubOp,
-          HLProcChModuleTimeIntegrationParamsConfigOpParam>
-{
-public:
-    using HLProcChModuleConfigOpSubExec::HLProcChModuleConfigOpSubExec;
-    QString keyPrefix() const override { return QStringLiteral("proc_evtcntr_params_"); }
-    HLProcChModuleTimeIntegrationParamConfig *childConfig(HLProcChModuleTimeIntegrationConfig &module) const override;
-};
-
-using HLProcChModuleTimeIntegrationParamsConfigOpParamExec = HLProcChModuleConfigOpSubExecutor<
-    HLProcChModuleTimeIntegrationParamsConfigWidget, HLProcChModuleTimeIntegrationConfig,
-    HLProcChModuleTimeIntegrationParamConfig, HLProcChModuleTimeIntegrationParamConfigSubOp,
-    HLProcChModuleTimeIntegrationParamsConfigOpParam, HLProcChModuleTimeIntegrationConfigOpTrackerParams>;
+// The parameter editor's hosts: its edits become the module's ("proc_evtcntr_params_" first, named "process module
+// '<name>'"), a snapshot edit of the module; after undo and redo the parameter editor takes the focus.
+using HLProcChModuleTimeIntegrationParamsConfigOpParam =
+    HLEmbeddedSubHost<HLProcChModuleTimeIntegrationConfig, HLProcChModuleTimeIntegrationParamConfig>;
+using HLProcChModuleTimeIntegrationParamsConfigOpParamExec =
+    HLProcChModuleEditPage<HLProcChModuleTimeIntegrationConfig>;
+using HLProcChModuleTimeIntegrationConfigOpTrackerParams =
+    HLProcChModuleTimeIntegrationParamsConfigOpParamExec::ChildEditor;
 
 // "proc_time_integr": the input channels over the output range of the integral and the result channels.
-class HLProcChModuleTimeIntegrationParamsConfigWidget final : public HLProcessChannelModuleParamWidget
+class HLProcChModuleTimeIntegrationParamsConfigWidget final
+    : public HLProcessChannelModuleParamWidget,
+      public HLEmbeddedEditor<HLProcChModuleTimeIntegrationConfig>
 {
     Q_OBJECT
 public:
@@ -167,6 +96,10 @@ public:
     HLProcChModuleTimeIntegrationChannelsConfigWidget *input() const { return m_input; }
     HLProcChModuleTimeIntegrationParamConfigWidget *calcParams() const { return m_calcParams; }
     HLProcChModuleOutputChsWidget *outputs() const { return m_outputs; }
+    HLProcChModuleTimeIntegrationParamsConfigOpParamExec *editPage() const { return m_execParam.get(); }
+
+protected:
+    HLProcChModuleTimeIntegrationConfig *editedValue() const override;
 
 private:
     QSplitter *m_inChSplitter;
@@ -175,6 +108,7 @@ private:
     HLProcChModuleTimeIntegrationParamConfigWidget *m_calcParams;
     HLProcChModuleOutputChsWidget *m_outputs;
     std::unique_ptr<HLProcChModuleTimeIntegrationParamsConfigOpParamExec> m_execParam;
+    std::unique_ptr<HLProcChModuleTimeIntegrationParamsConfigOpParam> m_paramHost;
 };
 
 #endif // HLPROCCHMODULETIMEINTEGRATIONCONFIGWIDGET_H

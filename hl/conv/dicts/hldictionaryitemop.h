@@ -5,9 +5,9 @@
 #include "hl/config/hlconfiginstanceidnamedobject.h"
 #include "hl/conv/dicts/hldictionaryitemrecord.h"
 #include "hl/core/hlerrors.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/edit/hllistitemop.h"
 #include "hl/edit/hlpropertysnapshotop.h"
-#include "hl/edit/hlpropertysubop.h"
 #include "hl/widgets/panels/hldictionariesconfigop.h"
 #include "hl/widgets/panels/hldictionariesconfigpanel.h"
 
@@ -280,6 +280,73 @@ protected:
 
 private:
     std::unique_ptr<SubOp> m_subOp;
+    Part m_part;
+};
+
+// An item's edit made in an embedded editor of a Value (an HLEmbeddedEdit run inside the item's operation,
+// HLEmbeddedEditRun), on the part of the item that value finds (null: gone, with the reason in err). Its text is the
+// edit's with name() for the part, its merge key keyPrefix and the edit's; it merges (when mergeable) with the same
+// kind of edit of the same item. After undo and redo the edit's show runs on the embedded editor (editor; null while
+// not shown).
+template <class Kind, class Value> class HLDictionaryItemEmbeddedEdit : public HLDictionaryItemOp<Kind>
+{
+public:
+    using typename HLDictionaryOp<Kind>::Items;
+    using typename HLDictionaryOp<Kind>::Item;
+    using EditorOf = QWidget *(*)(typename Kind::Params &widget);
+
+    struct Part
+    {
+        QString keyPrefix;
+        std::function<QString()> name;
+        std::function<Value *(Item &item, AcqError &err)> value;
+        EditorOf editor;
+        bool mergeable;
+    };
+
+    HLDictionaryItemEmbeddedEdit(const Item &item, HLEmbeddedEdit<Value> edit, Part part)
+        : HLDictionaryItemOp<Kind>(item,
+                                   [editor = part.editor](typename Kind::Params &widget, HLConfigModificationOp *op,
+                                                          const HLConfigModificationOpAction &action) {
+                                       auto *self = dynamic_cast<HLDictionaryItemEmbeddedEdit *>(op);
+                                       if (QWidget *e = self ? editor(widget) : nullptr)
+                                           self->m_run.show(*e, action);
+                                   })
+        , m_run(std::move(edit))
+        , m_part(std::move(part))
+    {}
+
+    QString mergeKey() const override { return m_part.keyPrefix + m_run.edit().key; }
+    QString description() const override { return m_run.description(m_part.name()); }
+    bool hasEffect() const override { return m_run.edit().changes; }
+    bool isMergeable() const override { return m_part.mergeable && m_run.edit().mergeable; }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override
+    {
+        const auto *prev = dynamic_cast<const HLDictionaryItemEmbeddedEdit *>(previous);
+        return prev && typeid(*prev) == typeid(*this) && HLDictionaryItemOp<Kind>::canMergeWith(previous);
+    }
+    bool mergeWith(HLConfigModificationOp *previous) override
+    {
+        auto *prev = dynamic_cast<HLDictionaryItemEmbeddedEdit *>(previous);
+        if (prev)
+            m_run.mergeFrom(prev->m_run);
+        return prev;
+    }
+
+protected:
+    void execItem(Items &, Item &item, AcqError &err) override
+    {
+        if (Value *value = m_part.value(item, err))
+            m_run.exec(*value, err);
+    }
+    void undoItem(Items &, Item &item, AcqError &err) override
+    {
+        if (Value *value = m_part.value(item, err))
+            m_run.undo(*value, err);
+    }
+
+private:
+    HLEmbeddedEditRun<Value> m_run;
     Part m_part;
 };
 

@@ -34,6 +34,16 @@ HLConfigInstanceIDNamedObject *HLDictionaryRefTargetChange::find(const HLConfigI
     return item;
 }
 
+HLEmbeddedPart hlDictionaryRefPart(HLConfigDictionaryRef &ref, const HLConfigInstanceIDNamedObjectList *list)
+{
+    return HLEmbeddedPart([&ref](QJsonObject &state) { ref.save(state); },
+                          [&ref, list](const QJsonObject &state, AcqError &err) {
+                              ref.load(state, err);
+                              if (err.isSuccess() && ref.instanceRef().isValid())
+                                  HLDictionaryRefTargetChange::find(list, ref.instanceRef(), err);
+                          });
+}
+
 HLDictionaryRefConfigWidget::HLDictionaryRefConfigWidget(QWidget *parent, const QString &objectName)
     : HLConfigurableLineEdit(parent, false)
     , m_ctl(new HLConfigObjectUiCtl(this, this))

@@ -3,6 +3,7 @@
 
 #include "hl/core/hlobjectinstanceref.h"
 #include "hl/edit/hlconfigobjectuictl.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/edits/hlconfigurablelineedit.h"
 
 #include <QPointer>
@@ -37,6 +38,32 @@ private:
     HLObjectInstanceRef m_newRef;
     QString m_newName;
 };
+
+// The part of a reference that its edits' undo and redo restore: its stored target, found again in list (a target
+// gone fails with "object not found").
+HLEmbeddedPart hlDictionaryRefPart(HLConfigDictionaryRef &ref, const HLConfigInstanceIDNamedObjectList *list);
+
+// The edit of a reference editor pointing its Ref to change's new target (set takes the item found in list; none
+// clears it); the undo text is change's for what; after undo and redo the editor takes the focus.
+template <class Ref>
+HLEmbeddedEdit<Ref> hlDictionaryRefEdit(QString key, const HLDictionaryRefTargetChange &change, QString what,
+                                        const HLConfigInstanceIDNamedObjectList *(*list)(const Ref &ref),
+                                        void (*set)(Ref &ref, HLConfigInstanceIDNamedObject *target))
+{
+    HLEmbeddedEdit<Ref> edit;
+    edit.key = std::move(key);
+    edit.describe = [change, what](const QString &name, const std::any &) { return change.description(name, what); };
+    edit.apply = [target = change.target(false), list, set](Ref &ref, AcqError &err) {
+        if (!target.isValid())
+            ref.clear();
+        else if (HLConfigInstanceIDNamedObject *found = HLDictionaryRefTargetChange::find(list(ref), target, err))
+            set(ref, found);
+    };
+    edit.record = [list](Ref &ref, AcqError &) { return hlDictionaryRefPart(ref, list(ref)); };
+    edit.show = [](QWidget &editor, const HLConfigModificationOpAction &) { editor.setFocus(Qt::OtherFocusReason); };
+    edit.changes = change.hasEffect();
+    return edit;
+}
 
 // A dictionary reference shown as its target's name, chosen with configure() in the dictionary's selection
 // dialog. The reference's kind derives it: it follows the kind's target signals and runs its dialog. GUI thread.

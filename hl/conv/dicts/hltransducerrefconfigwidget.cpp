@@ -5,6 +5,8 @@
 #include "hl/config/hlconfig.h"
 #include "hl/conv/dicts/hltransducerselectiondialog.h"
 
+#include <QCoreApplication>
+
 namespace {
 HLConfigTransducers *transducersOf(const HLConfigTransducerRef &ref)
 {
@@ -15,50 +17,14 @@ HLConfigTransducers *transducersOf(const HLConfigTransducerRef &ref)
 
 HLTransducerRefConfigOpSetTransducer::HLTransducerRefConfigOpSetTransducer(const HLConfigTransducerRef &ref,
                                                                            const HLConfigTransducer *transducer)
-    : m_change(ref, ref.transducer(), transducer)
+    : HLTransducerRefConfigSubOp(hlDictionaryRefEdit<HLConfigTransducerRef>(
+          QStringLiteral("transref_trans"), HLDictionaryRefTargetChange(ref, ref.transducer(), transducer),
+          QCoreApplication::translate("HLTransducerRefConfigWidget", "transducer"),
+          [](const HLConfigTransducerRef &r) -> const HLConfigInstanceIDNamedObjectList * { return transducersOf(r); },
+          [](HLConfigTransducerRef &r, HLConfigInstanceIDNamedObject *target) {
+              r.setTransducer(static_cast<HLConfigTransducer *>(target));
+          }))
 {}
-
-QString HLTransducerRefConfigOpSetTransducer::description(const QString &parentName) const
-{
-    return m_change.description(parentName, tr("transducer"));
-}
-
-void HLTransducerRefConfigOpSetTransducer::apply(HLConfigTransducerRef &ref, bool undo, AcqError &err) const
-{
-    const HLObjectInstanceRef &target = m_change.target(undo);
-    if (!target.isValid()) {
-        ref.clear();
-        return;
-    }
-    if (auto *transducer =
-            static_cast<HLConfigTransducer *>(HLDictionaryRefTargetChange::find(transducersOf(ref), target, err)))
-        ref.setTransducer(transducer);
-}
-
-void HLTransducerRefConfigOpSetTransducer::exec(HLConfigTransducerRef &ref, AcqError &err)
-{
-    apply(ref, false, err);
-}
-
-void HLTransducerRefConfigOpSetTransducer::undo(HLConfigTransducerRef &ref, AcqError &err)
-{
-    apply(ref, true, err);
-}
-
-const HLTransducerRefConfigBgWgtUpdater &HLTransducerRefConfigOpSetTransducer::wgtUpdater() const
-{
-    class HLTransducerRefConfigBgWgtUpdaterTrans final : public HLTransducerRefConfigBgWgtUpdater
-    {
-    public:
-        void update(HLTransducerRefConfigWidget &widget, const HLTransducerRefConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLTransducerRefConfigBgWgtUpdaterTrans updater;
-    return updater;
-}
 
 HLTransducerRefConfigWidget::HLTransducerRefConfigWidget(QWidget *parent)
     : HLDictionaryRefConfigWidget(parent, QStringLiteral("HLTransducerRefConfigWidget"))
@@ -104,5 +70,5 @@ void HLTransducerRefConfigWidget::configure()
     // The reference may be gone or replaced while the dialog was open.
     if (!ref || ref != this->ref())
         return;
-    m_executor.exec(*ref, new HLTransducerRefConfigOpSetTransducer(*ref, chosen));
+    submitEdit(HLTransducerRefConfigOpSetTransducer(*ref, chosen));
 }

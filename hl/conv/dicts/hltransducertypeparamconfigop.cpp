@@ -208,20 +208,20 @@ HLTransducerTypeParamConfigOpSpecModeType::HLTransducerTypeParamConfigOpSpecMode
 {}
 
 HLTransducerTypeParamConfigOpSigFreqParams::HLTransducerTypeParamConfigOpSigFreqParams(
-    const HLConfigTransducerType &type, HLUnitDisplayValueConfigSubOp *subOp)
-    : HLDictionaryItemSubOpEdit(
-          type, subOp,
+    const HLConfigTransducerType &type, HLUnitDisplayValueConfigSubOp edit)
+    : HLDictionaryItemEmbeddedEdit(
+          type, std::move(edit),
           {QStringLiteral("dict_transtype_sigfreq_"),
            partName(type,
                     QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' maximum signal frequency")),
            [](Type &t, AcqError &) -> HLConfigUnitDispValue * { return t.electricalIface()->maxSigFreq(); },
-           [](Params &w) { return w.maxSignalFreq(); }, false})
+           [](Params &w) -> QWidget * { return w.maxSignalFreq(); }, false})
 {}
 
 HLTransducerTypeParamConfigOpSpecModeParams::HLTransducerTypeParamConfigOpSpecModeParams(
-    const HLConfigTransducerType &type, const HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp *subOp)
-    : HLDictionaryItemSubOpEdit(
-          type, subOp,
+    const HLConfigTransducerType &type, const HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp edit)
+    : HLDictionaryItemEmbeddedEdit(
+          type, std::move(edit),
           {QStringLiteral("dict_transtype_spec_mode_param_"),
            [direction = &type.direction(), name = type.displayName()] { return subject(direction, name); },
            [key = mode.plugin().id(), direction = &type.direction(), name = type.displayName()](Type &t,
@@ -233,7 +233,7 @@ HLTransducerTypeParamConfigOpSpecModeParams::HLTransducerTypeParamConfigOpSpecMo
                            .arg(subject(direction, name), key)));
                return found;
            },
-           [](Params &w) { return w.specModes()->modeParamsWidget(); }, false})
+           [](Params &w) -> QWidget * { return w.specModes()->modeParamsWidget(); }, false})
 {}
 
 HLTransducerTypeParamConfigOpDataConvChain::HLTransducerTypeParamConfigOpDataConvChain(

@@ -57,23 +57,22 @@ public:
     static const HLEditProperty<HLConfigTransducerType, QJsonObject> &property();
 };
 
-// An edit of the maximum signal frequency made in its value editor (takes ownership of subOp).
+// An edit of the maximum signal frequency made in its value editor.
 class HLTransducerTypeParamConfigOpSigFreqParams final
-    : public HLDictionaryItemSubOpEdit<HLTransducerTypesKind, HLUnitDisplayValueConfigSubOp>
+    : public HLDictionaryItemEmbeddedEdit<HLTransducerTypesKind, HLConfigUnitDispValue>
 {
 public:
-    HLTransducerTypeParamConfigOpSigFreqParams(const HLConfigTransducerType &type,
-                                               HLUnitDisplayValueConfigSubOp *subOp);
+    HLTransducerTypeParamConfigOpSigFreqParams(const HLConfigTransducerType &type, HLUnitDisplayValueConfigSubOp edit);
 };
 
 // An edit made in the special mode's own parameter editor, addressed to the mode by its key.
 class HLTransducerTypeParamConfigOpSpecModeParams final
-    : public HLDictionaryItemSubOpEdit<HLTransducerTypesKind, HLDataSpecMeasModeConfigSubOp>
+    : public HLDictionaryItemEmbeddedEdit<HLTransducerTypesKind, HLConfigDataSpecMeasMode>
 {
 public:
     HLTransducerTypeParamConfigOpSpecModeParams(const HLConfigTransducerType &type,
                                                 const HLConfigDataSpecMeasMode &mode,
-                                                HLDataSpecMeasModeConfigSubOp *subOp);
+                                                HLDataSpecMeasModeConfigSubOp edit);
 };
 
 // A change of the type's converter chain made in the chain editor; quick mergeable edits of the same type merge.

@@ -28,9 +28,10 @@ QGroupBox *makeBox(QWidget *parent, const char *name)
 }
 } // namespace
 
-bool HLTransducerTypeMaxFreqSubOpExec::exec(HLConfigUnitDispValue &, HLUnitDisplayValueConfigSubOp *subOp)
+bool HLTransducerTypeMaxFreqSubOpExec::submit(HLUnitDisplayValueConfigSubOp edit)
 {
-    return m_widget->execSubOp<HLTransducerTypeParamConfigOpSigFreqParams>(m_widget->type(), subOp);
+    HLConfigTransducerType *type = m_widget->editAllowed() ? m_widget->type() : nullptr;
+    return type && m_widget->execOp(new HLTransducerTypeParamConfigOpSigFreqParams(*type, std::move(edit)));
 }
 
 bool HLTransducerTypeDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
@@ -118,7 +119,7 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     outer->addWidget(m_scrollArea);
     retranslateUi();
 
-    m_maxSignalFreq->setSubOpExecutor(m_maxFreqExec.get());
+    m_maxSignalFreq->setEditHost(m_maxFreqExec.get());
     m_dataConversion->setExecutor(m_chainExec.get());
     m_outRange->setReadOnly(true);
 }
@@ -126,7 +127,7 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
 HLTransducerTypeParamsWidget::~HLTransducerTypeParamsWidget()
 {
     // The editors die with the children, after the executors: they must not reach them meanwhile.
-    m_maxSignalFreq->setSubOpExecutor(nullptr);
+    m_maxSignalFreq->setEditHost(nullptr);
     m_dataConversion->setChain(nullptr);
 }
 

@@ -24,7 +24,7 @@ public:
     explicit HLTransducerTypeMaxFreqSubOpExec(HLTransducerTypeParamsWidget *widget)
         : m_widget(widget)
     {}
-    bool exec(HLConfigUnitDispValue &value, HLUnitDisplayValueConfigSubOp *subOp) override;
+    bool submit(HLUnitDisplayValueConfigSubOp edit) override;
 
 private:
     HLTransducerTypeParamsWidget *m_widget;

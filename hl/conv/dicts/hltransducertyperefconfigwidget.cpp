@@ -3,51 +3,18 @@
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hltransducertypeselectiondialog.h"
 
+#include <QCoreApplication>
+
 HLTransducerTypeRefConfigOpSetType::HLTransducerTypeRefConfigOpSetType(const HLConfigTransducerTypeRef &ref,
                                                                        const HLConfigTransducerType *type)
-    : m_change(ref, ref.type(), type)
+    : HLTransducerTypeRefConfigSubOp(hlDictionaryRefEdit<HLConfigTransducerTypeRef>(
+          QStringLiteral("transtyperef_type"), HLDictionaryRefTargetChange(ref, ref.type(), type),
+          QCoreApplication::translate("HLTransducerTypeRefConfigWidget", "transducer type"),
+          [](const HLConfigTransducerTypeRef &r) -> const HLConfigInstanceIDNamedObjectList * { return r.types(); },
+          [](HLConfigTransducerTypeRef &r, HLConfigInstanceIDNamedObject *target) {
+              r.setType(static_cast<HLConfigTransducerType *>(target));
+          }))
 {}
-
-QString HLTransducerTypeRefConfigOpSetType::description(const QString &parentName) const
-{
-    return m_change.description(parentName, tr("transducer type"));
-}
-
-void HLTransducerTypeRefConfigOpSetType::apply(HLConfigTransducerTypeRef &ref, bool undo, AcqError &err) const
-{
-    const HLObjectInstanceRef &target = m_change.target(undo);
-    if (!target.isValid()) {
-        ref.clear();
-        return;
-    }
-    if (auto *type = static_cast<HLConfigTransducerType *>(HLDictionaryRefTargetChange::find(ref.types(), target, err)))
-        ref.setType(type);
-}
-
-void HLTransducerTypeRefConfigOpSetType::exec(HLConfigTransducerTypeRef &ref, AcqError &err)
-{
-    apply(ref, false, err);
-}
-
-void HLTransducerTypeRefConfigOpSetType::undo(HLConfigTransducerTypeRef &ref, AcqError &err)
-{
-    apply(ref, true, err);
-}
-
-const HLTransducerTypeRefConfigBgWgtUpdater &HLTransducerTypeRefConfigOpSetType::wgtUpdater() const
-{
-    class HLTransducerTypeRefConfigBgWgtUpdaterTransType final : public HLTransducerTypeRefConfigBgWgtUpdater
-    {
-    public:
-        void update(HLTransducerTypeRefConfigWidget &widget, const HLTransducerTypeRefConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLTransducerTypeRefConfigBgWgtUpdaterTransType updater;
-    return updater;
-}
 
 HLTransducerTypeRefConfigWidget::HLTransducerTypeRefConfigWidget(QWidget *parent)
     : HLDictionaryRefConfigWidget(parent, QStringLiteral("HLTransducerTypeRefConfigWidget"))
@@ -93,5 +60,5 @@ void HLTransducerTypeRefConfigWidget::configure()
     // The reference may be gone or replaced while the dialog was open.
     if (!ref || ref != this->ref())
         return;
-    m_executor.exec(*ref, new HLTransducerTypeRefConfigOpSetType(*ref, chosen));
+    submitEdit(HLTransducerTypeRefConfigOpSetType(*ref, chosen));
 }

@@ -144,14 +144,12 @@ void HLTransducerTypeSpecialModeConfigWidget::setSpecModeType()
         uiUpdate();
 }
 
-bool HLTransducerTypeSpecialModeConfigWidget::exec(HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp *subOp)
+bool HLTransducerTypeSpecialModeConfigWidget::exec(HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp edit)
 {
     HLConfigTransducerType *t = type();
-    if (!modifyAllowed() || m_editing || !t) {
-        delete subOp;
+    if (!modifyAllowed() || m_editing || !t)
         return false;
-    }
     HLConfigWidgetUpdateGuard guard(m_editing);
     return HLConfigModificationTracker::instance()->execute(
-        new HLTransducerTypeParamConfigOpSpecModeParams(*t, mode, subOp));
+        new HLTransducerTypeParamConfigOpSpecModeParams(*t, mode, std::move(edit)));
 }

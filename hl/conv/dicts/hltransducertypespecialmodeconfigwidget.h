@@ -29,7 +29,7 @@ public:
     HLDataSpecMeasModeConfigWidget *modeParamsWidget() const { return m_paramsWidget; }
 
     // Takes ownership of subOp; false when it was refused or failed.
-    bool exec(HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp *subOp) override;
+    bool exec(HLConfigDataSpecMeasMode &mode, HLDataSpecMeasModeConfigSubOp edit) override;
 
     void updateFromConfig() override;
     void retranslateUi() override;

@@ -3,26 +3,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-QString HLChannelValueDisplayFormatConfigOpAnalog::childName(const QString &parentName) const
-{
-    return tr("%1 real value display format").arg(parentName);
-}
-
-HLDataDisplayFormatRealMeasConfigWidget *
-HLChannelValueDisplayFormatConfigOpAnalog::childWidget(HLChannelValueDisplayFormatConfigWidget &widget) const
-{
-    return widget.showAnalogEditor();
-}
-
-bool HLChannelValueDisplayFormatConfigOpExecAnalog::exec(HLConfigDataDisplayFormatRealMeas &,
-                                                         HLDataDisplayFormatRealMeasConfigSubOp *subOp)
-{
-    return m_owner->execSubOp(new HLChannelValueDisplayFormatConfigOpAnalog(subOp));
-}
-
 HLChannelValueDisplayFormatConfigWidget::HLChannelValueDisplayFormatConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
-    , m_execAnalog(this)
+    , m_execAnalog(
+          this, QStringLiteral("chfmt_analog_"),
+          [](const QString &parentName) { return tr("%1 real value display format").arg(parentName); },
+          [](HLConfigChannelValueDisplayFormat &format, AcqError &) { return format.analogFormat(); },
+          [](QWidget &editor) -> QWidget * {
+              return static_cast<HLChannelValueDisplayFormatConfigWidget &>(editor).showAnalogEditor();
+          })
 {
     setObjectName(QStringLiteral("HLChannelValueDisplayFormatConfigWidget"));
     resize(400, 300);
@@ -50,7 +39,7 @@ void HLChannelValueDisplayFormatConfigWidget::setConfig(HLConfigChannelValueDisp
     }
     HLBaseConfigWidget::setConfig(format, editEnabled, false);
     m_analog->setConfig(format->analogFormat(), editEnabled);
-    m_analog->setSubOpExecutor(&m_execAnalog);
+    m_analog->setEditHost(&m_execAnalog);
     uiUpdate();
 }
 

@@ -3,72 +3,22 @@
 
 #include "hl/widgets/values/hldatadisplayformatrealmeasconfigwidget.h"
 
-class HLChannelValueDisplayFormatConfigWidget;
-class HLChannelValueDisplayFormatConfigSubOp;
-class HLChannelValueDisplayFormatConfigOpAnalog;
 class QTabWidget;
 
-using HLChannelValueDisplayFormatConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLChannelValueDisplayFormatConfigSubOp,
-                                        HLChannelValueDisplayFormatConfigWidget>;
+// The channel format editor's edits, handed to its host.
+using HLChannelValueDisplayFormatConfigSubOp = HLEmbeddedEdit<HLConfigChannelValueDisplayFormat>;
+using HLChannelValueDisplayFormatConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigChannelValueDisplayFormat>;
+using HLChannelValueDisplayFormatConfigWidgetOpFinishUpdater = HLChannelValueDisplayFormatConfigSubOp::Show;
 
-class HLChannelValueDisplayFormatConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigChannelValueDisplayFormat,
-                                       HLChannelValueDisplayFormatConfigWidgetOpFinishUpdater,
-                                       HLChannelValueDisplayFormatConfigSubOp>
-{};
-
-using HLChannelValueDisplayFormatConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLChannelValueDisplayFormatConfigSubOp, HLConfigChannelValueDisplayFormat>;
-using HLChannelValueDisplayFormatConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLChannelValueDisplayFormatConfigSubOp, HLConfigChannelValueDisplayFormat>;
-
-using HLChannelValueDisplayFormatConfigWidgetOpFinishUpdaterAnalog = HLConfigModificationSubOpProxyWidgetUpdater<
-    HLChannelValueDisplayFormatConfigWidgetOpFinishUpdater, HLChannelValueDisplayFormatConfigWidget,
-    HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatRealMeasConfigSubOp,
-    HLChannelValueDisplayFormatConfigSubOp, HLChannelValueDisplayFormatConfigOpAnalog>;
-
-// A change of the real-value format, seen from the channel format editor.
-class HLChannelValueDisplayFormatConfigOpAnalog final
-    : public HLConfigModificationSubOpProxy<
-          HLConfigChannelValueDisplayFormat, HLConfigDataDisplayFormatRealMeas,
-          HLChannelValueDisplayFormatConfigWidgetOpFinishUpdaterAnalog,
-          HLChannelValueDisplayFormatConfigWidgetOpFinishUpdater, HLChannelValueDisplayFormatConfigWidget,
-          HLDataDisplayFormatRealMeasConfigWidget, HLDataDisplayFormatRealMeasConfigSubOp,
-          HLChannelValueDisplayFormatConfigSubOp, HLChannelValueDisplayFormatConfigOpAnalog>
-{
-    Q_DECLARE_TR_FUNCTIONS(HLChannelValueDisplayFormatConfigWidget)
-public:
-    using HLConfigModificationSubOpProxy::HLConfigModificationSubOpProxy;
-
-    QString keyPrefix() const override { return QStringLiteral("chfmt_analog_"); }
-    QString childName(const QString &parentName) const override;
-    HLConfigDataDisplayFormatRealMeas &childConfig(HLConfigChannelValueDisplayFormat &config) const override
-    {
-        return *config.analogFormat();
-    }
-    // Brings the "Real value" tab forward.
-    HLDataDisplayFormatRealMeasConfigWidget *
-    childWidget(HLChannelValueDisplayFormatConfigWidget &widget) const override;
-};
-
-// Wraps the real-value editor's sub-operations for the channel format editor.
-class HLChannelValueDisplayFormatConfigOpExecAnalog final : public HLDataDisplayFormatRealMeasConfigSubOpExecutor
-{
-public:
-    explicit HLChannelValueDisplayFormatConfigOpExecAnalog(HLChannelValueDisplayFormatConfigWidget *owner)
-        : m_owner(owner)
-    {}
-    bool exec(HLConfigDataDisplayFormatRealMeas &config, HLDataDisplayFormatRealMeasConfigSubOp *subOp) override;
-
-private:
-    HLChannelValueDisplayFormatConfigWidget *m_owner;
-};
+// The real-value format editor's host: its edits seen from the channel format editor, key prefix "chfmt_analog_",
+// named "<parent> real value display format"; after undo and redo the "Real value" tab comes forward.
+using HLChannelValueDisplayFormatConfigOpAnalog =
+    HLEmbeddedSubHost<HLConfigChannelValueDisplayFormat, HLConfigDataDisplayFormatRealMeas>;
+using HLChannelValueDisplayFormatConfigOpExecAnalog = HLChannelValueDisplayFormatConfigOpAnalog;
 
 // Edits the display format of a channel's values; the real-value format sits in the "Real value" tab.
-class HLChannelValueDisplayFormatConfigWidget
-    : public HLBaseConfigWidget,
-      public HLConfigSubOpWidget<HLChannelValueDisplayFormatConfigSubOp, HLConfigChannelValueDisplayFormat>
+class HLChannelValueDisplayFormatConfigWidget : public HLBaseConfigWidget,
+                                                public HLEmbeddedEditor<HLConfigChannelValueDisplayFormat>
 {
     Q_OBJECT
 public:
@@ -89,7 +39,7 @@ public:
     void retranslateUi() override;
 
 protected:
-    HLConfigChannelValueDisplayFormat *subOpConfig() const override { return formatConfig(); }
+    HLConfigChannelValueDisplayFormat *editedValue() const override { return formatConfig(); }
 
 private:
     QTabWidget *m_tabs;

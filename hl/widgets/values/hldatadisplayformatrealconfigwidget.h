@@ -4,11 +4,13 @@
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 class QCheckBox;
 class QFormLayout;
@@ -41,109 +43,78 @@ public:
     HLDecimalPointSymbolBox *decPointSym;
 };
 
-// Gives keyboard focus to one control of a format editor after an undo or a redo.
-template <class Base, class Widget, HLDataDisplayFormatField field>
-class HLDataDisplayFormatFocusUpdater final : public Base
+// The edits of one field of a format editor (Widget, giving the merge key prefix keyPrefix()) on its Config: the key,
+// the text with the host's name of the format, the setter call; after undo and redo the field's control takes the
+// focus.
+template <class Config, class Widget> struct HLDataDisplayFormatFieldSubOp : HLEmbeddedEdit<Config>
 {
-public:
-    void update(Widget &widget, const typename Base::SubOpType &, const HLConfigModificationOpAction &) const override
+    HLDataDisplayFormatFieldSubOp(const char *key, HLDataDisplayFormatField field, bool changed,
+                                  std::function<QString(const QString &name)> text,
+                                  std::function<void(Config &config)> set)
     {
-        if (QWidget *control = widget.fieldControl(field))
-            control->setFocus(Qt::OtherFocusReason);
+        this->key = Widget::keyPrefix() + QLatin1String(key);
+        this->describe = [text = std::move(text)](const QString &name, const std::any &) { return text(name); };
+        this->apply = [set = std::move(set)](Config &config, AcqError &) { set(config); };
+        this->show = [field](QWidget &editor, const HLConfigModificationOpAction &) {
+            if (QWidget *control = static_cast<Widget &>(editor).fieldControl(field))
+                control->setFocus(Qt::OtherFocusReason);
+        };
+        this->changes = changed;
     }
 };
 
-// The value sub-operations of the format editors. SubOp is the editor's sub-operation base, which gives the
-// editor's merge key prefix (keyPrefix()); Widget is the editor.
-template <class SubOp, class Widget, HLDataDisplayFormatField field> class HLDataDisplayFormatFieldSubOp : public SubOp
-{
-public:
-    const typename SubOp::WgtUpdaterType &wgtUpdater() const override
-    {
-        static const HLDataDisplayFormatFocusUpdater<typename SubOp::WgtUpdaterType, Widget, field> updater;
-        return updater;
-    }
-};
-
-template <typename SubOp, typename Widget>
-class HLDataDisplayFormatSubOpSetFmtType final
-    : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::FmtType>
+template <class Config, class Widget>
+struct HLDataDisplayFormatSubOpSetFmtType : HLDataDisplayFormatFieldSubOp<Config, Widget>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
 public:
     HLDataDisplayFormatSubOpSetFmtType(const HLConfigDataDisplayFormatReal &config,
                                        const HLConfigRealValueFormatType &newType)
-        : m_old(&config.fmtType())
-        , m_new(&newType)
+        : HLDataDisplayFormatFieldSubOp<Config, Widget>(
+              "fmttype", HLDataDisplayFormatField::FmtType, &config.fmtType() != &newType,
+              [from = &config.fmtType(), to = &newType](const QString &name) {
+                  return tr("Change %1 type from '%2' to '%3'").arg(name, from->displayName(), to->displayName());
+              },
+              [to = &newType](Config &format) { format.setFmtType(*to); })
     {}
-    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("fmttype"); }
-    QString description(const QString &parentName) const override
-    {
-        return tr("Change %1 type from '%2' to '%3'").arg(parentName, m_old->displayName(), m_new->displayName());
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(typename SubOp::ConfigType &config, AcqError &) override { config.setFmtType(*m_new); }
-    void undo(typename SubOp::ConfigType &config, AcqError &) override { config.setFmtType(*m_old); }
-
-private:
-    const HLConfigRealValueFormatType *m_old;
-    const HLConfigRealValueFormatType *m_new;
 };
 
-template <typename SubOp, typename Widget>
-class HLDataDisplayFormatSubOpSetPrecision final
-    : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::Precision>
+template <class Config, class Widget>
+struct HLDataDisplayFormatSubOpSetPrecision : HLDataDisplayFormatFieldSubOp<Config, Widget>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
 public:
     HLDataDisplayFormatSubOpSetPrecision(const HLConfigDataDisplayFormatReal &config, int newPrecision)
-        : m_old(config.precision())
-        , m_new(newPrecision)
+        : HLDataDisplayFormatFieldSubOp<Config, Widget>(
+              "prec", HLDataDisplayFormatField::Precision, config.precision() != newPrecision,
+              [from = config.precision(), newPrecision](const QString &name) {
+                  return tr("Change %1 decimals count from %2 to %3").arg(name).arg(from).arg(newPrecision);
+              },
+              [newPrecision](Config &format) { format.setPrecision(newPrecision); })
     {}
-    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("prec"); }
-    QString description(const QString &parentName) const override
-    {
-        return tr("Change %1 decimals count from %2 to %3").arg(parentName).arg(m_old).arg(m_new);
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(typename SubOp::ConfigType &config, AcqError &) override { config.setPrecision(m_new); }
-    void undo(typename SubOp::ConfigType &config, AcqError &) override { config.setPrecision(m_old); }
-
-private:
-    int m_old;
-    int m_new;
 };
 
-template <typename SubOp, typename Widget>
-class HLDataDisplayFormatSubOpSetDecPointSym final
-    : public HLDataDisplayFormatFieldSubOp<SubOp, Widget, HLDataDisplayFormatField::DecPointSym>
+template <class Config, class Widget>
+struct HLDataDisplayFormatSubOpSetDecPointSym : HLDataDisplayFormatFieldSubOp<Config, Widget>
 {
     Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealConfigWidget)
 public:
     HLDataDisplayFormatSubOpSetDecPointSym(const HLConfigDataDisplayFormatReal &config,
                                            const HLConfigDecimalPointSymbol &newSym)
-        : m_old(&config.decPointSym())
-        , m_new(&newSym)
+        : HLDataDisplayFormatFieldSubOp<Config, Widget>(
+              "decpt_sym", HLDataDisplayFormatField::DecPointSym, &config.decPointSym() != &newSym,
+              [from = &config.decPointSym(), to = &newSym](const QString &name) {
+                  return tr("Change %1 decimal point symbol from '%2' to '%3'")
+                      .arg(name, from->displayName(), to->displayName());
+              },
+              [to = &newSym](Config &format) { format.setDecPointSym(*to); })
     {}
-    QString mergeKey() const override { return SubOp::keyPrefix() + QStringLiteral("decpt_sym"); }
-    QString description(const QString &parentName) const override
-    {
-        return tr("Change %1 decimal point symbol from '%2' to '%3'")
-            .arg(parentName, m_old->displayName(), m_new->displayName());
-    }
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(typename SubOp::ConfigType &config, AcqError &) override { config.setDecPointSym(*m_new); }
-    void undo(typename SubOp::ConfigType &config, AcqError &) override { config.setDecPointSym(*m_old); }
-
-private:
-    const HLConfigDecimalPointSymbol *m_old;
-    const HLConfigDecimalPointSymbol *m_new;
 };
 
 // What both real-number format editors share: the rows and their edit path. The derived editor connects the
 // controls to its slots, which call the edit functions.
-template <class Config, class SubOp, class Widget>
-class HLDataDisplayFormatRealEditorBase : public HLBaseConfigWidget, public HLConfigSubOpWidget<SubOp, Config>
+template <class Config, class Widget>
+class HLDataDisplayFormatRealEditorBase : public HLBaseConfigWidget, public HLEmbeddedEditor<Config>
 {
 public:
     Config *formatConfig() const { return static_cast<Config *>(config()); }
@@ -155,63 +126,48 @@ protected:
         , m_form(this)
     {}
 
-    Config *subOpConfig() const override { return formatConfig(); }
+    Config *editedValue() const override { return formatConfig(); }
 
-    // Each builds the sub-operation of its row from the configuration and the control, unless modifyAllowed is
-    // false.
+    // Each hands the edit of its row made from the configuration and the control, unless modifyAllowed is false.
     void editFmtType()
     {
         const HLConfigRealValueFormatType *type = m_form.fmtType->value();
         if (modifyAllowed() && type)
-            this->execSubOp(new HLDataDisplayFormatSubOpSetFmtType<SubOp, Widget>(*formatConfig(), *type));
+            this->submitEdit(HLDataDisplayFormatSubOpSetFmtType<Config, Widget>(*formatConfig(), *type));
     }
     void editPrecision()
     {
         if (modifyAllowed())
-            this->execSubOp(
-                new HLDataDisplayFormatSubOpSetPrecision<SubOp, Widget>(*formatConfig(), m_form.precision->value()));
+            this->submitEdit(
+                HLDataDisplayFormatSubOpSetPrecision<Config, Widget>(*formatConfig(), m_form.precision->value()));
     }
     void editDecPointSym()
     {
         const HLConfigDecimalPointSymbol *sym = m_form.decPointSym->value();
         if (modifyAllowed() && sym)
-            this->execSubOp(new HLDataDisplayFormatSubOpSetDecPointSym<SubOp, Widget>(*formatConfig(), *sym));
+            this->submitEdit(HLDataDisplayFormatSubOpSetDecPointSym<Config, Widget>(*formatConfig(), *sym));
     }
 
     HLDataDisplayFormatRealForm m_form;
 };
 
 class HLDataDisplayFormatRealConfigWidget;
-class HLDataDisplayFormatRealConfigSubOp;
 
-using HLDataDisplayFormatRealConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
-
-class HLDataDisplayFormatRealConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigDataDisplayFormatReal,
-                                       HLDataDisplayFormatRealConfigWidgetOpFinishUpdater,
-                                       HLDataDisplayFormatRealConfigSubOp>
-{
-public:
-    static QString keyPrefix() { return QStringLiteral("fmt_real_"); }
-};
-
-using HLDataDisplayFormatRealConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal>;
-using HLDataDisplayFormatRealConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal>;
+// The real-number format editor's edits, handed to its host.
+using HLDataDisplayFormatRealConfigSubOp = HLEmbeddedEdit<HLConfigDataDisplayFormatReal>;
+using HLDataDisplayFormatRealConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigDataDisplayFormatReal>;
+using HLDataDisplayFormatRealConfigWidgetOpFinishUpdater = HLDataDisplayFormatRealConfigSubOp::Show;
 
 using HLDataDisplayFormatRealConfigSubOpSetFmtType =
-    HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
+    HLDataDisplayFormatSubOpSetFmtType<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigWidget>;
 using HLDataDisplayFormatRealConfigSubOpSetPrecision =
-    HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
+    HLDataDisplayFormatSubOpSetPrecision<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigWidget>;
 using HLDataDisplayFormatRealConfigSubOpSetDecPointSym =
-    HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealConfigSubOp, HLDataDisplayFormatRealConfigWidget>;
+    HLDataDisplayFormatSubOpSetDecPointSym<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigWidget>;
 
 // Edits how a real number is shown: format type, decimals and, when the format uses one, the decimal point.
 class HLDataDisplayFormatRealConfigWidget
-    : public HLDataDisplayFormatRealEditorBase<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigSubOp,
-                                               HLDataDisplayFormatRealConfigWidget>
+    : public HLDataDisplayFormatRealEditorBase<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigWidget>
 {
     Q_OBJECT
 public:
@@ -220,6 +176,8 @@ public:
     // Refreshes at once; the decimal point row shows only when the format uses a decimal point.
     void setConfig(HLConfigDataDisplayFormatReal *format, bool editEnabled);
     QWidget *fieldControl(HLDataDisplayFormatField field) const { return m_form.control(field); }
+    // Its edits' key prefix.
+    static QString keyPrefix() { return QStringLiteral("fmt_real_"); }
 
     void updateFromConfig() override;
     void editEnabledChanged(bool enabled) override;

@@ -4,10 +4,16 @@
 #include <QFormLayout>
 #include <QLabel>
 
-QString HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn::description(const QString &parentName) const
-{
-    return tr("%2 %1 unit display").arg(parentName, HLConfigModificationOpsTextHelpers::enableText(m_new));
-}
+HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn::HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(
+    const HLConfigDataDisplayFormatRealMeas &config, bool newEn)
+    : HLDataDisplayFormatFieldSubOp(
+          "unit_disp_en", HLDataDisplayFormatField::UnitDispEn, config.isUnitDispEn() != newEn,
+          [newEn](const QString &name) {
+              return QCoreApplication::translate("HLDataDisplayFormatRealMeasConfigWidget", "%2 %1 unit display")
+                  .arg(name, HLConfigModificationOpsTextHelpers::enableText(newEn));
+          },
+          [newEn](HLConfigDataDisplayFormatRealMeas &format) { format.setUnitDispEn(newEn); })
+{}
 
 HLDataDisplayFormatRealMeasConfigWidget::HLDataDisplayFormatRealMeasConfigWidget(QWidget *parent)
     : HLDataDisplayFormatRealEditorBase(parent)
@@ -63,5 +69,5 @@ void HLDataDisplayFormatRealMeasConfigWidget::setUnitsVisible()
 {
     if (!modifyAllowed())
         return;
-    execSubOp(new HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(*formatConfig(), m_enDispUnits->isChecked()));
+    submitEdit(HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(*formatConfig(), m_enDispUnits->isChecked()));
 }

@@ -4,62 +4,29 @@
 #include "hl/widgets/values/hldatadisplayformatrealconfigwidget.h"
 
 class HLDataDisplayFormatRealMeasConfigWidget;
-class HLDataDisplayFormatRealMeasConfigSubOp;
 
-using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataDisplayFormatRealMeasConfigSubOp,
-                                        HLDataDisplayFormatRealMeasConfigWidget>;
-
-class HLDataDisplayFormatRealMeasConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigDataDisplayFormatRealMeas,
-                                       HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater,
-                                       HLDataDisplayFormatRealMeasConfigSubOp>
-{
-public:
-    static QString keyPrefix() { return QStringLiteral("fmt_meas_"); }
-};
-
-using HLDataDisplayFormatRealMeasConfigSubOpExecutor =
-    HLConfigModificationSubOpExecutor<HLDataDisplayFormatRealMeasConfigSubOp, HLConfigDataDisplayFormatRealMeas>;
-using HLDataDisplayFormatRealMeasConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLDataDisplayFormatRealMeasConfigSubOp, HLConfigDataDisplayFormatRealMeas>;
+// The measured-value format editor's edits, handed to its host.
+using HLDataDisplayFormatRealMeasConfigSubOp = HLEmbeddedEdit<HLConfigDataDisplayFormatRealMeas>;
+using HLDataDisplayFormatRealMeasConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigDataDisplayFormatRealMeas>;
+using HLDataDisplayFormatRealMeasConfigWidgetOpFinishUpdater = HLDataDisplayFormatRealMeasConfigSubOp::Show;
 
 using HLDataDisplayFormatRealMeasConfigSubOpSetFmtType =
-    HLDataDisplayFormatSubOpSetFmtType<HLDataDisplayFormatRealMeasConfigSubOp, HLDataDisplayFormatRealMeasConfigWidget>;
+    HLDataDisplayFormatSubOpSetFmtType<HLConfigDataDisplayFormatRealMeas, HLDataDisplayFormatRealMeasConfigWidget>;
 using HLDataDisplayFormatRealMeasConfigSubOpSetPrecision =
-    HLDataDisplayFormatSubOpSetPrecision<HLDataDisplayFormatRealMeasConfigSubOp,
-                                         HLDataDisplayFormatRealMeasConfigWidget>;
+    HLDataDisplayFormatSubOpSetPrecision<HLConfigDataDisplayFormatRealMeas, HLDataDisplayFormatRealMeasConfigWidget>;
 using HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym =
-    HLDataDisplayFormatSubOpSetDecPointSym<HLDataDisplayFormatRealMeasConfigSubOp,
-                                           HLDataDisplayFormatRealMeasConfigWidget>;
+    HLDataDisplayFormatSubOpSetDecPointSym<HLConfigDataDisplayFormatRealMeas, HLDataDisplayFormatRealMeasConfigWidget>;
 
-class HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn final
-    : public HLDataDisplayFormatFieldSubOp<HLDataDisplayFormatRealMeasConfigSubOp,
-                                           HLDataDisplayFormatRealMeasConfigWidget,
-                                           HLDataDisplayFormatField::UnitDispEn>
+struct HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn
+    : HLDataDisplayFormatFieldSubOp<HLConfigDataDisplayFormatRealMeas, HLDataDisplayFormatRealMeasConfigWidget>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLDataDisplayFormatRealMeasConfigWidget)
-public:
-    HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(const HLConfigDataDisplayFormatRealMeas &config, bool newEn)
-        : m_old(config.isUnitDispEn())
-        , m_new(newEn)
-    {}
-    QString mergeKey() const override { return keyPrefix() + QStringLiteral("unit_disp_en"); }
-    QString description(const QString &parentName) const override;
-    bool hasEffect() const override { return m_old != m_new; }
-    void exec(HLConfigDataDisplayFormatRealMeas &config, AcqError &) override { config.setUnitDispEn(m_new); }
-    void undo(HLConfigDataDisplayFormatRealMeas &config, AcqError &) override { config.setUnitDispEn(m_old); }
-
-private:
-    bool m_old;
-    bool m_new;
+    HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(const HLConfigDataDisplayFormatRealMeas &config, bool newEn);
 };
 
 // The real-number format editor of measured values: the rows of HLDataDisplayFormatRealConfigWidget, the decimal
 // point always shown, plus whether the unit follows the value.
 class HLDataDisplayFormatRealMeasConfigWidget
     : public HLDataDisplayFormatRealEditorBase<HLConfigDataDisplayFormatRealMeas,
-                                               HLDataDisplayFormatRealMeasConfigSubOp,
                                                HLDataDisplayFormatRealMeasConfigWidget>
 {
     Q_OBJECT
@@ -70,6 +37,8 @@ public:
     void setConfig(HLConfigDataDisplayFormatRealMeas *format, bool editEnabled);
     QCheckBox *unitDisplayBox() const { return m_enDispUnits; }
     QWidget *fieldControl(HLDataDisplayFormatField field) const;
+    // Its edits' key prefix.
+    static QString keyPrefix() { return QStringLiteral("fmt_meas_"); }
 
     void updateFromConfig() override;
     void editEnabledChanged(bool enabled) override;

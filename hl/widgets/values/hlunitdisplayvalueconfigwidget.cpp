@@ -4,95 +4,41 @@
 #include "acq/core/acqunit.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 
+#include <QCoreApplication>
+
 HLUnitDisplayValueConfigSubOpSetBaseValue::HLUnitDisplayValueConfigSubOpSetBaseValue(
     const HLConfigUnitDispValue &config, double newBaseValue)
-    : m_oldBase(config.baseValue())
-    , m_newBase(newBaseValue)
-    , m_dispUnit(&config.dispUnit())
-    , m_oldDisp(Acq::Unit::convert(m_oldBase, config.baseUnit(), config.dispUnit()))
-    , m_newDisp(Acq::Unit::convert(m_newBase, config.baseUnit(), config.dispUnit()))
-{}
-
-QString HLUnitDisplayValueConfigSubOpSetBaseValue::mergeKey() const
 {
-    return QStringLiteral("unitval_baseval");
-}
-
-QString HLUnitDisplayValueConfigSubOpSetBaseValue::description(const QString &parentName) const
-{
-    return tr("Change %1 value from %2 to %3 %4")
-        .arg(parentName, QString::number(m_oldDisp, 'g'), QString::number(m_newDisp, 'g'), m_dispUnit->symbol());
-}
-
-bool HLUnitDisplayValueConfigSubOpSetBaseValue::hasEffect() const
-{
-    return !Acq::fuzzyEqual(m_oldBase, m_newBase);
-}
-
-void HLUnitDisplayValueConfigSubOpSetBaseValue::exec(HLConfigUnitDispValue &config, AcqError &)
-{
-    config.setBaseValue(m_newBase);
-}
-
-void HLUnitDisplayValueConfigSubOpSetBaseValue::undo(HLConfigUnitDispValue &config, AcqError &)
-{
-    config.setBaseValue(m_oldBase);
-}
-
-const HLUnitDisplayValueConfigBgWgtUpdater &HLUnitDisplayValueConfigSubOpSetBaseValue::wgtUpdater() const
-{
-    class HLUnitDisplayValueConfigBgWgtUpdaterBaseVal final : public HLUnitDisplayValueConfigBgWgtUpdater
-    {
-    public:
-        void update(HLUnitDisplayValueConfigWidget &widget, const HLUnitDisplayValueConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocusToValue();
-        }
+    const Acq::Unit *dispUnit = &config.dispUnit();
+    const double oldDisp = Acq::Unit::convert(config.baseValue(), config.baseUnit(), *dispUnit);
+    const double newDisp = Acq::Unit::convert(newBaseValue, config.baseUnit(), *dispUnit);
+    key = QStringLiteral("unitval_baseval");
+    describe = [dispUnit, oldDisp, newDisp](const QString &name, const std::any &) {
+        return QCoreApplication::translate("HLUnitDisplayValueConfigSubOpSetBaseValue",
+                                           "Change %1 value from %2 to %3 %4")
+            .arg(name, QString::number(oldDisp, 'g'), QString::number(newDisp, 'g'), dispUnit->symbol());
     };
-    static const HLUnitDisplayValueConfigBgWgtUpdaterBaseVal updater;
-    return updater;
+    apply = [newBaseValue](HLConfigUnitDispValue &value, AcqError &) { value.setBaseValue(newBaseValue); };
+    show = [](QWidget &editor, const HLConfigModificationOpAction &) {
+        static_cast<HLUnitDisplayValueConfigWidget &>(editor).setFocusToValue();
+    };
+    changes = !Acq::fuzzyEqual(config.baseValue(), newBaseValue);
 }
 
 HLUnitDisplayValueConfigSubOpSetDispUnit::HLUnitDisplayValueConfigSubOpSetDispUnit(const Acq::Unit &oldUnit,
                                                                                    const Acq::Unit &newUnit)
-    : m_old(&oldUnit)
-    , m_new(&newUnit)
-{}
-
-QString HLUnitDisplayValueConfigSubOpSetDispUnit::mergeKey() const
 {
-    return QStringLiteral("unitval_dispunit");
-}
-
-QString HLUnitDisplayValueConfigSubOpSetDispUnit::description(const QString &parentName) const
-{
-    return tr("Change %1 display unit from '%2' to '%3'").arg(parentName, m_old->pluralName(), m_new->pluralName());
-}
-
-void HLUnitDisplayValueConfigSubOpSetDispUnit::exec(HLConfigUnitDispValue &config, AcqError &)
-{
-    config.setDispUnit(*m_new);
-}
-
-void HLUnitDisplayValueConfigSubOpSetDispUnit::undo(HLConfigUnitDispValue &config, AcqError &)
-{
-    config.setDispUnit(*m_old);
-}
-
-const HLUnitDisplayValueConfigBgWgtUpdater &HLUnitDisplayValueConfigSubOpSetDispUnit::wgtUpdater() const
-{
-    class HLUnitDisplayValueConfigBgWgtUpdaterDispUnit final : public HLUnitDisplayValueConfigBgWgtUpdater
-    {
-    public:
-        void update(HLUnitDisplayValueConfigWidget &widget, const HLUnitDisplayValueConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocusToUnit();
-        }
+    key = QStringLiteral("unitval_dispunit");
+    describe = [from = &oldUnit, to = &newUnit](const QString &name, const std::any &) {
+        return QCoreApplication::translate("HLUnitDisplayValueConfigSubOpSetDispUnit",
+                                           "Change %1 display unit from '%2' to '%3'")
+            .arg(name, from->pluralName(), to->pluralName());
     };
-    static const HLUnitDisplayValueConfigBgWgtUpdaterDispUnit updater;
-    return updater;
+    apply = [to = &newUnit](HLConfigUnitDispValue &value, AcqError &) { value.setDispUnit(*to); };
+    show = [](QWidget &editor, const HLConfigModificationOpAction &) {
+        static_cast<HLUnitDisplayValueConfigWidget &>(editor).setFocusToUnit();
+    };
+    changes = &oldUnit != &newUnit;
 }
 
 HLUnitDisplayValueConfigWidget::HLUnitDisplayValueConfigWidget(QWidget *parent)
@@ -143,7 +89,7 @@ void HLUnitDisplayValueConfigWidget::setCfgValue()
     if (m_updating || !m_config || !m_editEnabled)
         return;
     HLConfigWidgetUpdateGuard guard(m_updating);
-    execSubOp(new HLUnitDisplayValueConfigSubOpSetBaseValue(*m_config, value()));
+    submitEdit(HLUnitDisplayValueConfigSubOpSetBaseValue(*m_config, value()));
 }
 
 void HLUnitDisplayValueConfigWidget::setCfgUnit()
@@ -152,5 +98,5 @@ void HLUnitDisplayValueConfigWidget::setCfgUnit()
     if (m_updating || !m_config || !m_editEnabled || !selected)
         return;
     HLConfigWidgetUpdateGuard guard(m_updating);
-    execSubOp(new HLUnitDisplayValueConfigSubOpSetDispUnit(m_config->dispUnit(), *selected));
+    submitEdit(HLUnitDisplayValueConfigSubOpSetDispUnit(m_config->dispUnit(), *selected));
 }

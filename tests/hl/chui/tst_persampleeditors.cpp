@@ -22,6 +22,7 @@
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "hl/widgets/units/hlunitvalueedit.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestsubop.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>
@@ -405,13 +406,12 @@ private slots:
         QVERIFY(tracker()->redo());
         QCOMPARE(range->maxBox()->value(), 500.0);
 
-        const HLProcChModuleTimeIntegrationConfigOpTrackerParams opTracker(m, nullptr);
-        HLProcChModuleTimeIntegrationParamsConfigOpParam maxOp(
-            opTracker, new HLProcChModuleTimeIntegrationParamConfigOpRange(
-                           new HLDataRangeConfigSubOpSetMaxValue(*integral(m)->manualRange(), 10.0, nullptr)));
-        HLProcChModuleTimeIntegrationParamsConfigOpParam minOp(
-            opTracker, new HLProcChModuleTimeIntegrationParamConfigOpRange(
-                           new HLDataRangeConfigSubOpSetMinValue(*integral(m)->manualRange(), 1.0, nullptr)));
+        auto *ti = static_cast<HLProcChModuleTimeIntegrationParamsConfigWidget *>(editor.get());
+        AxwTestEditMaker<HLProcChModuleTimeIntegrationConfig> ops(ti, ti->editPage());
+        range->submitEdit(HLDataRangeConfigSubOpSetMaxValue(*integral(m)->manualRange(), 10.0, nullptr));
+        range->submitEdit(HLDataRangeConfigSubOpSetMinValue(*integral(m)->manualRange(), 1.0, nullptr));
+        HLConfigModificationOp &maxOp = *ops.made.at(0);
+        HLConfigModificationOp &minOp = *ops.made.at(1);
         QCOMPARE(maxOp.mergeKey(), QStringLiteral("proc_evtcntr_params_outch_range_mrange_max_val"));
         QCOMPARE(minOp.mergeKey(), QStringLiteral("proc_evtcntr_params_outch_range_mrange_min_val"));
         QVERIFY(!minOp.canMergeWith(&maxOp));

@@ -580,14 +580,30 @@ private slots:
     {
         EditorFixture f({"units", "linear"});
         HLDataConverterParamsWidget *page = f.editor->shownParamsWidget();
-        QVERIFY(page->execSubOp(new TstRenameOp(*f.conv(1), "G")));
-        QVERIFY(page->execSubOp(new TstRenameOp(*f.conv(1), "Gain")));
+        QVERIFY(page->execSubOp(TstRenameOp(*f.conv(1), "G")));
+        QVERIFY(page->execSubOp(TstRenameOp(*f.conv(1), "Gain")));
         QCOMPARE(f.owner->page.received(), 2);
         QCOMPARE(tracker()->historySize(), 1);
         QCOMPARE(f.editor->convertersList()->model()->index(1, 0).data().toString(), QString("Gain"));
         QVERIFY(tracker()->undo());
         QCOMPARE(f.conv(1)->customName(), QString());
         QCOMPARE(tracker()->position(), 0);
+    }
+
+    // Quick edits of one kind on two converters stay two steps: each undo gives its own converter back.
+    void pageEditsOfTwoConvertersDoNotMerge()
+    {
+        EditorFixture f({"units", "linear"});
+        f.select(0);
+        QVERIFY(f.editor->shownParamsWidget()->execSubOp(TstRenameOp(*f.conv(0), "A")));
+        f.select(1);
+        QVERIFY(f.editor->shownParamsWidget()->execSubOp(TstRenameOp(*f.conv(1), "B")));
+        QCOMPARE(tracker()->historySize(), 2);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(f.conv(1)->customName(), QString());
+        QCOMPARE(f.conv(0)->customName(), QString("A"));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(f.conv(0)->customName(), QString());
     }
 
     // A converter no longer at its place: the edit fails, nothing is recorded.
@@ -597,7 +613,7 @@ private slots:
         QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
         ChainFixture other({"units"});
         auto *op = new HLDataConvertersChainConfigSubOpConverterParamsOp(*f.chain, *other.conv(0),
-                                                                         new TstRenameOp(*other.conv(0), "X"));
+                                                                         TstRenameOp(*other.conv(0), "X"));
         QCOMPARE(op->position(), -1);
         QVERIFY(!f.owner->page.exec(*f.chain, op));
         QCOMPARE(tracker()->historySize(), 0);
@@ -668,7 +684,7 @@ private slots:
         QTest::keyClick(f.view(), Qt::Key_A, Qt::ControlModifier);
         f.editor->removeConverter();
         f.editor->addNewConverter();
-        QVERIFY(!f.editor->shownParamsWidget()->execSubOp(new TstRenameOp(*f.conv(1), "X")));
+        QVERIFY(!f.editor->shownParamsWidget()->execSubOp(TstRenameOp(*f.conv(1), "X")));
         QCOMPARE(answerer.shown, 0);
         QCOMPARE(f.ids(), (QStringList{"units", "linear"}));
         QCOMPARE(f.conv(1)->customName(), QString());

@@ -21,6 +21,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestconvsubop.h"
 #include "tests/common/axwtestsubop.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@
 #include <memory>
 
 namespace {
-using Page = AxwTestSubOpPage<HLDataConverterConfigSubOp, HLConfigChannelDataConverter, HLDataConverterParamsWidget>;
+using Page = AxwTestConvPage;
 
 // A converter of one kind over a volt input, its page as the chain editor shows it, and the page's owner.
 struct PageFixture
@@ -42,7 +43,7 @@ struct PageFixture
         input->unit = &inUnit;
         conv.reset(HLDataConverterPlugin::findPlugin(type)->createConverterConfig(input.get(), &ctx));
         page.reset(HLDataConverterParamsWidget::create(conv.get(), editEnabled));
-        owner.reset(new Page(page.get(), QStringLiteral("conv")));
+        owner.reset(new Page(page.get(), conv.get(), QStringLiteral("conv")));
         page->setExecutor(owner.get());
         page->show();
     }

@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-using Owner = AxwTestSubOpPage<HLDataSpecMeasModeConfigSubOp, HLConfigDataSpecMeasMode, HLDataSpecMeasModeConfigWidget>;
+using Owner = AxwTestExecutorPage<HLConfigDataSpecMeasMode, HLDataSpecMeasModeConfigWidget>;
 
 // A stored ICP mode, its editor and the editor's owner.
 struct IcpFixture
@@ -24,7 +24,7 @@ struct IcpFixture
         AcqError err;
         mode.reset(HLDataSpecMeasModePlugin::createConfig(AxwTest::parseJson(R"({"TypeKey": "icp"})"), root.get(), err));
         editor.reset(HLDataSpecMeasModeConfigWidget::create(mode.get(), editEnabled));
-        owner.reset(new Owner(editor.get(), QStringLiteral("sensor")));
+        owner.reset(new Owner(editor.get(), mode.get(), QStringLiteral("sensor")));
         if (withOwner)
             editor->setExecutor(owner.get());
         editor->show();

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-using RangeOwner = AxwTestSubOpPage<HLDataRangeConfigSubOp, HLConfigDataManualValueRange, HLDataRangeConfigWidget>;
+using RangeOwner = AxwTestEmbeddedPage<HLConfigDataManualValueRange, HLDataRangeConfigWidget>;
 
 class TestDataRangeWidget : public QObject
 {
@@ -30,8 +30,8 @@ private slots:
         const QList<const Acq::Unit *> units{&Acq::Units::Voltage::V(), &Acq::Units::Voltage::mV()};
         HLConfigDataManualValueRange range(&root, units, -10, 10);
         HLDataRangeConfigWidget widget;
-        RangeOwner owner(&widget, QStringLiteral("r"));
-        widget.setExecutor(&owner);
+        RangeOwner owner(&widget, &range, QStringLiteral("r"));
+        widget.setEditHost(&owner);
         widget.setRange(&range);
         widget.show();
         QCOMPARE(widget.maxBox()->value(), 10.0);
@@ -86,8 +86,8 @@ private slots:
         HLConfigModificationTracker::instance()->setConfig(&root);
         HLConfigDataManualValueRange range(&root, {&Acq::Units::Voltage::V()}, -10, 10);
         HLDataRangeConfigWidget widget;
-        RangeOwner owner(&widget, name);
-        widget.setExecutor(&owner);
+        RangeOwner owner(&widget, &range, name);
+        widget.setEditHost(&owner);
         widget.setRange(&range);
         (isMax ? widget.maxBox() : widget.minBox())->setValue(value);
         language->setLanguage(before);

@@ -22,6 +22,7 @@
 #include "tests/common/axwtestdevicesmonitor.h"
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/common/axwtestpipelinedevice.h"
+#include "tests/common/axwtestconvsubop.h"
 #include "tests/common/axwtestsubop.h"
 #include "tests/hl/conv/convtest.h"
 
@@ -33,7 +34,7 @@
 #include <memory>
 
 namespace {
-using Page = AxwTestSubOpPage<HLDataConverterConfigSubOp, HLConfigChannelDataConverter, HLDataConverterParamsWidget>;
+using Page = AxwTestConvPage;
 
 const Acq::SP40TypeInfo &defType()
 {
@@ -66,7 +67,7 @@ class TestSp40Page : public QObject
         if (owned)
             m_conv->setOwnerChannel(m_device->channelsOf<HLConfigChannelAdc>().at(0));
         m_page.reset(HLDataConverterParamsWidget::create(m_conv.get(), editEnabled));
-        m_owner.reset(new Page(m_page.get(), QStringLiteral("conv")));
+        m_owner.reset(new Page(m_page.get(), m_conv.get(), QStringLiteral("conv")));
         m_page->setExecutor(m_owner.get());
         m_page->show();
     }

@@ -24,6 +24,7 @@
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdicts.h"
 #include "tests/common/axwtestpagescontrol.h"
+#include "tests/common/axwtestconvsubop.h"
 #include "tests/common/axwtestsubop.h"
 #include "tests/hl/conv/convtest.h"
 
@@ -443,8 +444,7 @@ private slots:
 };
 
 namespace {
-using ConvPageOwner =
-    AxwTestSubOpPage<HLDataConverterConfigSubOp, HLConfigChannelDataConverter, HLDataConverterParamsWidget>;
+using ConvPageOwner = AxwTestConvPage;
 
 // A dictionary converter of a channel over a volt input, its page and the page's owner.
 struct DictConvFixture
@@ -460,7 +460,7 @@ struct DictConvFixture
         conv.reset(HLDataConverterPlugin::findPlugin(kind)->createConverterConfig(&input, &ctx));
         conv->setOwnerChannel(channel);
         page.reset(HLDataConverterParamsWidget::create(conv.get(), editEnabled));
-        owner.reset(new ConvPageOwner(page.get(), "converter 'T'"));
+        owner.reset(new ConvPageOwner(page.get(), conv.get(), "converter 'T'"));
         page->setExecutor(owner.get());
         page->show();
     }

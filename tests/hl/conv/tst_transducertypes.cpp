@@ -562,13 +562,13 @@ private slots:
         f.select(0);
         HLDataConverterParamsWidget *pageA = f.params()->dataConversion()->shownParamsWidget();
         QVERIFY(pageA);
-        QVERIFY(pageA->execSubOp(new TstRenameOp(*convA, "G")));
-        QVERIFY(pageA->execSubOp(new TstRenameOp(*convA, "Gain")));
+        QVERIFY(pageA->execSubOp(TstRenameOp(*convA, "G")));
+        QVERIFY(pageA->execSubOp(TstRenameOp(*convA, "Gain")));
         QCOMPARE(tracker()->historySize(), 1);
         f.select(1);
         HLDataConverterParamsWidget *pageB = f.params()->dataConversion()->shownParamsWidget();
         QVERIFY(pageB);
-        QVERIFY(pageB->execSubOp(new TstRenameOp(*convB, "Other")));
+        QVERIFY(pageB->execSubOp(TstRenameOp(*convB, "Other")));
         QCOMPARE(tracker()->historySize(), 2);
 
         QVERIFY(tracker()->undo());
@@ -668,9 +668,9 @@ private slots:
         HLConfigTransducerTypeRef ref(f.root.get());
         ref.setContext(&input, &context);
         HLTransducerTypeRefConfigWidget editor;
-        AxwTestSubOpPage<HLTransducerTypeRefConfigSubOp, HLConfigTransducerTypeRef, HLTransducerTypeRefConfigWidget>
-            owner(&editor, "converter 'T'");
-        editor.setSubOpExecutor(&owner);
+        AxwTestEmbeddedPage<HLConfigTransducerTypeRef, HLTransducerTypeRefConfigWidget> owner(&editor, &ref,
+                                                                                              "converter 'T'");
+        editor.setEditHost(&owner);
         editor.setRef(&ref);
         editor.show();
         QCOMPARE(editor.text(), QStringLiteral("<Not specified!>"));

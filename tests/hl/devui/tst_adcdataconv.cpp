@@ -91,7 +91,7 @@ struct Mbx310
         HLConfigChannelDataConvertersChain *chain = channel->converterChain();
         const HLConfigChannelDataConverter &conv = *chain->converters().at(pos);
         return new HLAdcChConfigOpDataConvChain(
-            *channel, new HLDataConvertersChainConfigSubOpConverterParamsOp(*chain, conv, new TstRenameOp(conv, to)));
+            *channel, new HLDataConvertersChainConfigSubOpConverterParamsOp(*chain, conv, TstRenameOp(conv, to)));
     }
 
     Fixture f;
@@ -194,7 +194,7 @@ private slots:
 
         QVERIFY(!dialog->executor()->exec(*t.chain(0), new HLDataConvertersChainConfigSubOpAddConv(kind("units"), 0)));
         QVERIFY(!dialog->executor()->exec(*t.chain(0)->converters().at(0),
-                                          new TstRenameOp(*t.chain(0)->converters().at(0), "x")));
+                                          TstRenameOp(*t.chain(0)->converters().at(0), "x")));
         QCOMPARE(t.f.tracker()->historySize(), 0);
         QCOMPARE(ChannelsTest::storedBytes(t.device), before);
     }

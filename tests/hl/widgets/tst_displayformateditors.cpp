@@ -153,10 +153,8 @@ enum class FormatOp {
 
 Q_DECLARE_METATYPE(FormatOp)
 
-using RealPage = AxwTestSubOpPage<HLDataDisplayFormatRealConfigSubOp, HLConfigDataDisplayFormatReal,
-                                  HLDataDisplayFormatRealConfigWidget>;
-using ChannelPage = AxwTestSubOpPage<HLChannelValueDisplayFormatConfigSubOp, HLConfigChannelValueDisplayFormat,
-                                     HLChannelValueDisplayFormatConfigWidget>;
+using RealPage = AxwTestEmbeddedPage<HLConfigDataDisplayFormatReal, HLDataDisplayFormatRealConfigWidget>;
+using ChannelPage = AxwTestEmbeddedPage<HLConfigChannelValueDisplayFormat, HLChannelValueDisplayFormatConfigWidget>;
 
 class TestDisplayFormatEditors : public QObject
 {
@@ -210,45 +208,52 @@ private slots:
         const auto both = [&] { return QJsonArray{AxwTest::saved(real), AxwTest::saved(channel)}; };
         const QJsonArray before = both();
 
-        std::unique_ptr<HLDataDisplayFormatRealConfigSubOp> realOp;
-        std::unique_ptr<HLDataDisplayFormatRealMeasConfigSubOp> measOp;
-        std::unique_ptr<HLChannelValueDisplayFormatConfigSubOp> channelOp;
+        std::unique_ptr<HLEmbeddedEditRun<HLConfigDataDisplayFormatReal>> realOp;
+        std::unique_ptr<HLEmbeddedEditRun<HLConfigDataDisplayFormatRealMeas>> measOp;
+        std::unique_ptr<HLEmbeddedEditRun<HLConfigChannelValueDisplayFormat>> channelOp;
+        HLChannelValueDisplayFormatConfigWidget channelEditor;
+        AxwTestEditCapture<HLConfigChannelValueDisplayFormat> channelEdits(&channelEditor);
+        channelEditor.setConfig(&channel, true);
         switch (op) {
         case FormatOp::RealFmtType:
-            realOp.reset(new HLDataDisplayFormatRealConfigSubOpSetFmtType(real, HLConfigRealValueFormatTypes::e()));
+            realOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatReal>(
+                HLDataDisplayFormatRealConfigSubOpSetFmtType(real, HLConfigRealValueFormatTypes::e())));
             break;
         case FormatOp::RealPrecision:
-            realOp.reset(new HLDataDisplayFormatRealConfigSubOpSetPrecision(real, 5));
+            realOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatReal>(
+                HLDataDisplayFormatRealConfigSubOpSetPrecision(real, 5)));
             break;
         case FormatOp::RealDecPoint:
-            realOp.reset(
-                new HLDataDisplayFormatRealConfigSubOpSetDecPointSym(real, HLConfigDecimalPointSymbols::comma()));
+            realOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatReal>(
+                HLDataDisplayFormatRealConfigSubOpSetDecPointSym(real, HLConfigDecimalPointSymbols::comma())));
             break;
         case FormatOp::MeasFmtType:
-            measOp.reset(new HLDataDisplayFormatRealMeasConfigSubOpSetFmtType(meas, HLConfigRealValueFormatTypes::e()));
+            measOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatRealMeas>(
+                HLDataDisplayFormatRealMeasConfigSubOpSetFmtType(meas, HLConfigRealValueFormatTypes::e())));
             break;
         case FormatOp::MeasPrecision:
-            measOp.reset(new HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(meas, 5));
+            measOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatRealMeas>(
+                HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(meas, 5)));
             break;
         case FormatOp::MeasDecPoint:
-            measOp.reset(
-                new HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym(meas, HLConfigDecimalPointSymbols::comma()));
+            measOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatRealMeas>(
+                HLDataDisplayFormatRealMeasConfigSubOpSetDecPointSym(meas, HLConfigDecimalPointSymbols::comma())));
             break;
         case FormatOp::MeasUnitDisplay:
-            measOp.reset(new HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(meas, true));
+            measOp.reset(new HLEmbeddedEditRun<HLConfigDataDisplayFormatRealMeas>(
+                HLDataDisplayFormatRealMeasConfigSubOpSetUnitDispEn(meas, true)));
             break;
         case FormatOp::ChannelPrecision:
-            channelOp.reset(new HLChannelValueDisplayFormatConfigOpAnalog(
-                new HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(meas, 5)));
+            channelEditor.analogEditor()->submitEdit(HLDataDisplayFormatRealMeasConfigSubOpSetPrecision(meas, 5));
+            channelOp.reset(new HLEmbeddedEditRun<HLConfigChannelValueDisplayFormat>(channelEdits.edits.at(0)));
             break;
         }
         AcqError err = AcqError::success();
         const auto check = [&](auto &subOp, auto &config) {
-            QCOMPARE(subOp->mergeKey(), key);
+            QCOMPARE(subOp->edit().key, key);
             QCOMPARE(subOp->description(QStringLiteral("fmt")), description);
-            QVERIFY(subOp->hasEffect());
-            QVERIFY(!subOp->isMergeable());
-            QVERIFY(!subOp->canMergeWith(*subOp));
+            QVERIFY(subOp->edit().changes);
+            QVERIFY(!subOp->edit().mergeable);
             subOp->exec(config, err);
             QVERIFY(both() != before);
             subOp->undo(config, err);
@@ -267,8 +272,8 @@ private slots:
     {
         HLConfigDataDisplayFormatReal format(m_root);
         HLDataDisplayFormatRealConfigWidget editor;
-        RealPage page(&editor, QStringLiteral("axis"));
-        editor.setSubOpExecutor(&page);
+        RealPage page(&editor, &format, QStringLiteral("axis"));
+        editor.setEditHost(&page);
         editor.setConfig(&format, true);
         editor.show();
         const HLDataDisplayFormatRealForm &form = editor.form();
@@ -303,8 +308,8 @@ private slots:
     {
         HLConfigDataDisplayFormatReal axisValues(m_root, HLConfigRealValueFormatTypes::g(), 6, false);
         HLDataDisplayFormatRealConfigWidget editor;
-        RealPage page(&editor, QStringLiteral("axis"));
-        editor.setSubOpExecutor(&page);
+        RealPage page(&editor, &axisValues, QStringLiteral("axis"));
+        editor.setEditHost(&page);
         const HLDataDisplayFormatRealForm &form = editor.form();
         form.decPointSym->setValue(&HLConfigDecimalPointSymbols::comma());
         editor.setConfig(&axisValues, true);
@@ -330,8 +335,8 @@ private slots:
         HLConfigChannelValueDisplayFormat format(m_root);
         format.analogFormat()->setPrecision(7);
         HLChannelValueDisplayFormatConfigWidget editor;
-        ChannelPage page(&editor, QStringLiteral("column 'U1'"));
-        editor.setSubOpExecutor(&page);
+        ChannelPage page(&editor, &format, QStringLiteral("column 'U1'"));
+        editor.setEditHost(&page);
         editor.setConfig(&format, false);
         const HLDataDisplayFormatRealMeasConfigWidget *analog = editor.analogEditor();
         QCOMPARE(analog->form().precision->value(), 7);
@@ -352,8 +357,8 @@ private slots:
     {
         HLConfigChannelValueDisplayFormat format(m_root);
         HLChannelValueDisplayFormatConfigWidget editor;
-        ChannelPage page(&editor, QStringLiteral("column 'U1'"));
-        editor.setSubOpExecutor(&page);
+        ChannelPage page(&editor, &format, QStringLiteral("column 'U1'"));
+        editor.setEditHost(&page);
         editor.setConfig(&format, true);
         editor.tabs()->addTab(new QLabel(QStringLiteral("other")), QStringLiteral("Other"));
         editor.show();
@@ -393,8 +398,8 @@ private slots:
     {
         HLConfigChannelValueDisplayFormat format(m_root);
         HLChannelValueDisplayFormatConfigWidget editor;
-        ChannelPage page(&editor, QStringLiteral("column 'U1'"));
-        editor.setSubOpExecutor(&page);
+        ChannelPage page(&editor, &format, QStringLiteral("column 'U1'"));
+        editor.setEditHost(&page);
         editor.setConfig(&format, true);
         HLDataDisplayFormatRealMeasConfigWidget *analog = editor.analogEditor();
         analog->form().fmtType->setValue(&HLConfigRealValueFormatTypes::g());

@@ -433,8 +433,8 @@ private slots:
 
 AXW_TEST_CLASS(TestOptionalValueConfigWidget)
 
-using UnitValueEditor = AxwTestSubOpEditor<HLUnitDisplayValueConfigSubOp, HLConfigUnitDispValue,
-                                           HLUnitDisplayValueConfigWidget, HLConfigFreqUnitValue>;
+using UnitValueEditor =
+    AxwTestEmbeddedEditor<HLConfigUnitDispValue, HLUnitDisplayValueConfigWidget, HLConfigFreqUnitValue>;
 
 class TestUnitDisplayValueConfigWidget : public QObject
 {
@@ -511,9 +511,9 @@ private slots:
     {
         HLUnitDisplayValueConfigSubOpSetBaseValue op(*m_value, 2500);
         m_value->setDispUnit(Acq::Units::Frequency::Hz());
-        QCOMPARE(op.description(QStringLiteral("f")), QStringLiteral("Change f value from 1 to 2.5 kHz"));
-        QVERIFY(op.hasEffect());
-        QVERIFY(!HLUnitDisplayValueConfigSubOpSetBaseValue(*m_value, 1000 * (1 + 1e-14)).hasEffect());
+        QCOMPARE(op.describe(QStringLiteral("f"), op.from), QStringLiteral("Change f value from 1 to 2.5 kHz"));
+        QVERIFY(op.changes);
+        QVERIFY(!HLUnitDisplayValueConfigSubOpSetBaseValue(*m_value, 1000 * (1 + 1e-14)).changes);
     }
 
     void readOnlyBuildsNothing()
