@@ -14,7 +14,6 @@ Z780PasswordDialog::Z780PasswordDialog(QWidget *parent, const QString &device)
     , m_deviceText(device)
 {
     setObjectName(QStringLiteral("Z780PasswordDialog"));
-    resize(400, 135);
     auto *layout = new QVBoxLayout(this);
     for (QLabel *label : {m_device, m_prompt, m_hint}) {
         label->setAlignment(Qt::AlignCenter);
@@ -31,6 +30,8 @@ Z780PasswordDialog::Z780PasswordDialog(QWidget *parent, const QString &device)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslateUi();
+    // The device line may wrap: the height follows the text at this width.
+    resize(400, qMax(135, heightForWidth(400)));
 }
 
 QString Z780PasswordDialog::password() const

@@ -376,6 +376,17 @@ class TestZ780IfaceSettings : public QObject
 {
     Q_OBJECT
 private slots:
+    // The prompt names the device on as many lines as it takes; none is cut off by the dialog's size.
+    void promptShowsTheWholeDevice()
+    {
+        Z780PasswordDialog prompt(nullptr, QStringLiteral("U-780-P-EU-D, serial number 4T123456, address 192.168.0.50"));
+        prompt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+        QLabel *device = prompt.deviceLabel();
+        QVERIFY(device->heightForWidth(device->width()) > device->fontMetrics().height());
+        QVERIFY2(device->height() >= device->heightForWidth(device->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(device->height()).arg(device->heightForWidth(device->width()))));
+    }
     void init()
     {
         HwSimTest::freshRig();
