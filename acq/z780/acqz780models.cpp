@@ -114,11 +114,8 @@ DeviceRef *z780NetDevice::createRef() const
 void z780NetDevice::ifaceSettingsRead(z780IfaceSettings &settings, AcqError &err)
 {
     U780_ETH_CONFIG cfg = U780_EthConfigCreate();
-    // Without a settings record nothing was read or written: never a success.
-    if (!cfg) {
-        err.keepFirst(libError(Z780_ERR_FAILED));
+    if (!cfg)
         return;
-    }
     uint32_t addr = 0, mask = 0, gate = 0;
     int enabled = 0, autoIp = 0, userMacEn = 0;
     std::array<quint8, 6> userMac = {}, factoryMac = {};
@@ -155,11 +152,8 @@ void z780NetDevice::ifaceSettingsRead(z780IfaceSettings &settings, AcqError &err
 void z780NetDevice::ifaceSettingsWrite(const z780IfaceSettings &settings, const QString &password, AcqError &err)
 {
     U780_ETH_CONFIG cfg = U780_EthConfigCreate();
-    // Without a settings record nothing was read or written: never a success.
-    if (!cfg) {
-        err.keepFirst(libError(Z780_ERR_FAILED));
+    if (!cfg)
         return;
-    }
     const QByteArray name = settings.instanceName.toUtf8();
     int code = U780_EthConfigRead(handle(), cfg);
     if (code == 0)

@@ -62,7 +62,7 @@ QStringList itemTexts(const QComboBox *box)
 
 void clearUiState()
 {
-    for (const char *group : {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "Z780ManualAddWidget"}) {
+    for (const char *group : {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget"}) {
         HLUiStateWidgetSettings settings(QString::fromLatin1(group));
         settings.settings()->remove(QString());
     }
@@ -485,7 +485,7 @@ private slots:
 
 AXW_TEST_CLASS(TestManualAddRig)
 
-// The Z780 family's widgets: the forms and the interface settings offered.
+// The Z780 family's widgets until the family's own pages come.
 class TestZ780DeviceUi : public QObject
 {
     Q_OBJECT
@@ -522,8 +522,8 @@ private slots:
         QCOMPARE(ref->iface().id(), iface);
         QCOMPARE(ref->serial(), QStringLiteral("S1"));
         QCOMPARE(HLDeviceIfaceSettingsHook::hasDialog(plugin, ref.get()), ifaceSettings);
-        if (!ifaceSettings)
-            QVERIFY(!HLDeviceIfaceSettingsHook::execDialog(plugin, nullptr, ref.get(), nullptr));
+        // The stand-in writes nothing.
+        QVERIFY(!HLDeviceIfaceSettingsHook::execDialog(plugin, nullptr, ref.get(), nullptr));
 
         AcqError err;
         HLConfigDevice *device = HLConfigDevicesCtl::fromRoot(&root)->addDevice(plugin, ref->clone(), err);
