@@ -4,12 +4,12 @@
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "app/axwregistration.h"
+#include "bench/benchdevicepanel.h"
 #include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/hlconfig.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
-#include "hl/devui/hldevicesconfigpanelbase.h"
 #include "hl/devui/mbxadc/mbx310configwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "tests/common/axwtestmbxrefs.h"
@@ -21,23 +21,6 @@
 
 namespace {
 
-// The devices page: shows the one device's widget, as the configurator's does.
-class Panel : public HLDevicesConfigPanelBase
-{
-public:
-    void setup(HLConfigDevicesCtl *devices, bool editEnabled) override { setConfig(devices, editEnabled, false); }
-    void setHWAccess(HLDeviceConfigHWAccess *) override {}
-    void selectDevice(HLConfigDevice *device) override
-    {
-        if (device && !m_widget)
-            m_widget.reset(HLDeviceConfigWidget::create(device, true));
-    }
-    HLDeviceConfigWidget *currentDeviceWidget() const override { return m_widget.get(); }
-
-private:
-    std::unique_ptr<HLDeviceConfigWidget> m_widget;
-};
-
 void BM_Mbx310ChannelModeOp(benchmark::State &state)
 {
     HLConfig root;
@@ -45,7 +28,7 @@ void BM_Mbx310ChannelModeOp(benchmark::State &state)
     tracker->setConfig(&root);
     HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
     AxwTest::PagesControl pages;
-    Panel panel;
+    BenchDevicePanel panel;
     pages.devices = &panel;
     panel.setup(devices, true);
     AcqError err;

@@ -9,12 +9,12 @@
 #include "acq/z780/acqz780config.h"
 #include "acq/z780/acqz780typeinfo.h"
 #include "app/axwregistration.h"
+#include "bench/benchdevicepanel.h"
 #include "bench/benchmain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/hlconfig.h"
-#include "hl/devui/hldevicesconfigpanelbase.h"
 #include "hl/devui/z780/z780adcconfigwidget.h"
 #include "hl/devui/z780/z780configwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -25,23 +25,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The devices page: shows the one device's widget, as the configurator's does.
-class Panel : public HLDevicesConfigPanelBase
-{
-public:
-    void setup(HLConfigDevicesCtl *devices, bool editEnabled) override { setConfig(devices, editEnabled, false); }
-    void setHWAccess(HLDeviceConfigHWAccess *) override {}
-    void selectDevice(HLConfigDevice *device) override
-    {
-        if (device && !m_widget)
-            m_widget.reset(HLDeviceConfigWidget::create(device, true));
-    }
-    HLDeviceConfigWidget *currentDeviceWidget() const override { return m_widget.get(); }
-
-private:
-    std::unique_ptr<HLDeviceConfigWidget> m_widget;
-};
 
 // A configuration under the tracker with the demo rig's U780, all 32 channels enabled.
 struct Rig
@@ -71,7 +54,7 @@ struct Rig
     HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
     HLConfig root;
     AxwTest::PagesControl pages;
-    Panel panel;
+    BenchDevicePanel panel;
     HLConfigDevice *device = nullptr;
     Acq::z780Config *config = nullptr;
 };
