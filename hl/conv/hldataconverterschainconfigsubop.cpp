@@ -17,6 +17,22 @@ int requirement(const HLConfigChannelDataConverter *conv)
 }
 } // namespace
 
+// ---- base
+
+void HLDataConvertersChainConfigSubOp::show(HLDataConvertersChainConfigWidget &editor,
+                                            const HLConfigModificationOpAction &) const
+{
+    editor.convertersList()->setFocus(Qt::OtherFocusReason);
+}
+
+bool HLDataConvertersChainConfigSubOp::canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const
+{
+    if (!isMergeable())
+        return false;
+    const QString key = mergeKey();
+    return !key.isEmpty() && key == previous.mergeKey();
+}
+
 // ---- add
 
 HLDataConvertersChainConfigSubOpAddConv::HLDataConvertersChainConfigSubOpAddConv(const HLDataConverterPlugin *plugin,
@@ -71,21 +87,6 @@ void HLDataConvertersChainConfigSubOpAddConv::undo(HLConfigChannelDataConverters
     chain.removeConverter(m_position, err);
 }
 
-const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpAddConv::wgtUpdater() const
-{
-    class HLDataConvertersChainBgWgtUpdaterAdd final : public HLDataConvertersChainBgWgtUpdater
-    {
-    public:
-        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.convertersList()->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataConvertersChainBgWgtUpdaterAdd updater;
-    return updater;
-}
-
 // ---- remove
 
 HLDataConvertersChainConfigSubOpRemoveConv::HLDataConvertersChainConfigSubOpRemoveConv(
@@ -121,21 +122,6 @@ void HLDataConvertersChainConfigSubOpRemoveConv::undo(HLConfigChannelDataConvert
     // Rebuilt from the stored form, so that a converter of a kind this program does not offer comes back too.
     if (!chain.insertStoredConverter(m_params, m_position, err) && err.isSuccess())
         err.keepFirst(HLErrors::objectNotFound(m_name));
-}
-
-const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpRemoveConv::wgtUpdater() const
-{
-    class HLDataConvertersChainBgWgtUpdaterRemove final : public HLDataConvertersChainBgWgtUpdater
-    {
-    public:
-        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &,
-                    const HLConfigModificationOpAction &) const override
-        {
-            widget.convertersList()->setFocus(Qt::OtherFocusReason);
-        }
-    };
-    static const HLDataConvertersChainBgWgtUpdaterRemove updater;
-    return updater;
 }
 
 // ---- converter parameters
@@ -201,34 +187,15 @@ bool HLDataConvertersChainConfigSubOpConverterParamsOp::mergeWith(HLDataConverte
     return true;
 }
 
-const HLDataConvertersChainBgWgtUpdater &HLDataConvertersChainConfigSubOpConverterParamsOp::wgtUpdater() const
+void HLDataConvertersChainConfigSubOpConverterParamsOp::show(HLDataConvertersChainConfigWidget &editor,
+                                                             const HLConfigModificationOpAction &action) const
 {
-    // Selects the edited converter, which shows its page, and runs the edit's show on the page.
-    class HLDataConvertersChainBgWgtUpdaterParams final : public HLDataConvertersChainBgWgtUpdater
-    {
-    public:
-        void update(HLDataConvertersChainConfigWidget &widget, const HLDataConvertersChainConfigSubOp &subOp,
-                    const HLConfigModificationOpAction &action) const override
-        {
-            const auto *op = dynamic_cast<const HLDataConvertersChainConfigSubOpConverterParamsOp *>(&subOp);
-            if (!op)
-                return;
-            widget.convertersList()->selectRow(op->position());
-            if (HLDataConverterParamsWidget *page = widget.shownParamsWidget())
-                op->run().show(*page, action);
-        }
-    };
-    static const HLDataConvertersChainBgWgtUpdaterParams updater;
-    return updater;
+    editor.convertersList()->selectRow(m_position);
+    if (HLDataConverterParamsWidget *page = editor.shownParamsWidget())
+        m_run.show(*page, action);
 }
 
 // ---- executor
-
-bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConvertersChain &chain,
-                                               HLDataConvertersChainConfigSubOp *subOp)
-{
-    return execChainSubOp(chain, subOp);
-}
 
 bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit)
 {

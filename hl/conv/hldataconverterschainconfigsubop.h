@@ -3,7 +3,7 @@
 
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
+#include "hl/edit/hlconfigmodificationop.h"
 #include "hl/edit/hlembeddededit.h"
 
 #include <QJsonObject>
@@ -12,19 +12,36 @@
 #include <memory>
 
 class HLDataConverterPlugin;
-class HLDataConvertersChainConfigSubOp;
 class HLDataConvertersChainConfigWidget;
 
-// Brings the chain editor up to date after an undo or a redo of one of its sub-operations.
-using HLDataConvertersChainBgWgtUpdater =
-    HLConfigModificationSubOpWgtUpdater<HLDataConvertersChainConfigSubOp, HLDataConvertersChainConfigWidget>;
-
-// An undoable change of a converter chain made in the chain editor; the owner of the editor wraps it into its own
-// operation. Descriptions are in the translation context HLDataConvertersChainConfigWidget.
+// An undoable change of a converter chain made in the chain editor; the owner of the editor runs it inside its own
+// operation. Adding and removing converters are list edits, so the family stays typed; a converter page's edits run
+// inside it as embedded edits. Descriptions are in the translation context HLDataConvertersChainConfigWidget.
 class HLDataConvertersChainConfigSubOp
-    : public HLConfigModificationSubOp<HLConfigChannelDataConvertersChain, HLDataConvertersChainBgWgtUpdater,
-                                       HLDataConvertersChainConfigSubOp>
-{};
+{
+public:
+    using ConfigType = HLConfigChannelDataConvertersChain;
+    using EditorType = HLDataConvertersChainConfigWidget;
+
+    HLDataConvertersChainConfigSubOp() = default;
+    HLDataConvertersChainConfigSubOp(const HLDataConvertersChainConfigSubOp &) = delete;
+    HLDataConvertersChainConfigSubOp &operator=(const HLDataConvertersChainConfigSubOp &) = delete;
+    virtual ~HLDataConvertersChainConfigSubOp() = default;
+
+    virtual QString mergeKey() const = 0;
+    // parentName: the chain as the owner calls it.
+    virtual QString description(const QString &parentName) const = 0;
+    virtual bool hasEffect() const = 0;
+    virtual void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) = 0;
+    virtual void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) = 0;
+    // Brings the change into view in the chain editor after an undo or a redo: the list gets the focus.
+    virtual void show(HLDataConvertersChainConfigWidget &editor, const HLConfigModificationOpAction &action) const;
+    // Takes over previous's state before; true when merged.
+    virtual bool mergeWith(HLDataConvertersChainConfigSubOp &) { return false; }
+    virtual bool isMergeable() const { return false; }
+    // Both mergeable with the same key.
+    virtual bool canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const;
+};
 
 // A converter of a kind added at a requested position; the kind's place rule may move it (first or last).
 class HLDataConvertersChainConfigSubOpAddConv final : public HLDataConvertersChainConfigSubOp
@@ -37,7 +54,6 @@ public:
     bool hasEffect() const override { return true; }
     void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
     void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
-    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
 
     // Requested before exec, the one used after.
     int position() const { return m_position; }
@@ -58,7 +74,6 @@ public:
     bool hasEffect() const override { return true; }
     void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
     void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
-    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
 
 private:
     int m_position;
@@ -82,7 +97,8 @@ public:
     bool hasEffect() const override { return m_run.edit().changes; }
     void exec(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
     void undo(HLConfigChannelDataConvertersChain &chain, AcqError &err) override;
-    const HLDataConvertersChainBgWgtUpdater &wgtUpdater() const override;
+    // Selects the edited converter, which shows its page, and runs the edit's show on the page.
+    void show(HLDataConvertersChainConfigWidget &editor, const HLConfigModificationOpAction &action) const override;
     bool mergeWith(HLDataConvertersChainConfigSubOp &previous) override;
     bool isMergeable() const override { return m_run.edit().mergeable; }
     bool canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const override;
@@ -102,16 +118,18 @@ private:
 // The executor an owner of a chain editor installs: chain sub-operations go to the owner's execChainSubOp, edits of
 // a converter's page are wrapped into a converter-parameters sub-op of the chain the editor shows and go the same
 // way. GUI thread only.
-class HLDataConvertersChainConfigExecutor
-    : public HLConfigModificationSubOpExecutor<HLDataConvertersChainConfigSubOp, HLConfigChannelDataConvertersChain>,
-      public HLDataConverterConfigSubOpExecutor
+class HLDataConvertersChainConfigExecutor : public HLDataConverterConfigSubOpExecutor
 {
 public:
     // Set by the chain editor; not owned, null when it shows none.
     void setChain(HLConfigChannelDataConvertersChain *chain) { m_chain = chain; }
     HLConfigChannelDataConvertersChain *chain() const { return m_chain; }
 
-    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) final;
+    // Takes ownership of subOp; true unless it failed.
+    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp)
+    {
+        return execChainSubOp(chain, subOp);
+    }
     // Without a chain the edit is dropped.
     bool exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit) final;
 
@@ -122,9 +140,5 @@ protected:
 private:
     HLConfigChannelDataConvertersChain *m_chain = nullptr;
 };
-
-using HLDataConvertersChainConfigSubOpExecutorPtr =
-    HLConfigModificationSubOpExecutorPtr<HLDataConvertersChainConfigSubOp, HLConfigChannelDataConvertersChain,
-                                         HLDataConvertersChainConfigExecutor>;
 
 #endif // HLDATACONVERTERSCHAINCONFIGSUBOP_H

@@ -124,7 +124,7 @@ void HLDataConvertersChainConfigWidget::retranslateUi()
 
 void HLDataConvertersChainConfigWidget::setChain(HLConfigChannelDataConvertersChain *chain)
 {
-    HLDataConvertersChainConfigExecutor *executor = m_executor.executor();
+    HLDataConvertersChainConfigExecutor *executor = m_executor;
     if (m_chain) {
         disconnect(m_chain, nullptr, this, nullptr);
         m_stack->setCurrentObject(nullptr);
@@ -168,7 +168,7 @@ void HLDataConvertersChainConfigWidget::setEditEnabled(bool enabled)
 
 void HLDataConvertersChainConfigWidget::setExecutor(HLDataConvertersChainConfigExecutor *executor)
 {
-    m_executor.setExecutor(executor);
+    m_executor = executor;
     if (executor)
         executor->setChain(m_chain);
     m_stack->setConverterExecutor(executor);
@@ -234,5 +234,10 @@ void HLDataConvertersChainConfigWidget::onConverterListRecreated()
 
 void HLDataConvertersChainConfigWidget::execSubOp(HLDataConvertersChainConfigSubOp *subOp)
 {
-    m_executor.exec(*m_chain, subOp);
+    if (m_executor) {
+        m_executor->exec(*m_chain, subOp);
+        return;
+    }
+    const std::unique_ptr<HLDataConvertersChainConfigSubOp> owned(subOp);
+    hlEmbeddedApplyNow([&](AcqError &err) { owned->exec(*m_chain, err); });
 }

@@ -74,7 +74,8 @@ private:
     void execSubOp(HLDataConvertersChainConfigSubOp *subOp);
 
     HLConfigChannelDataConvertersChain *m_chain = nullptr;
-    HLDataConvertersChainConfigSubOpExecutorPtr m_executor;
+    // Not owned; none: changes are applied at once, unrecorded.
+    HLDataConvertersChainConfigExecutor *m_executor = nullptr;
     HLSideToolBarCtl *m_toolBar = nullptr;
 
     QAction *m_actionAdd;

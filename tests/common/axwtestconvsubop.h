@@ -5,7 +5,7 @@
 
 #include "hl/config/converters/hlconfigchanneldataconverter.h"
 #include "hl/conv/hldataconverterparamswidget.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 
 #include <QString>
 

@@ -216,15 +216,15 @@ private:
 // An item's edit made in an embedded editor: the editor's sub-operation (owned), run on the part of the item that
 // config finds (null: gone, with the reason in err). Its text is the sub-operation's with name() for the part, its
 // merge key keyPrefix and the sub-operation's; it merges as the sub-operation does (when mergeable), with the same
-// kind of edit of the same item. After undo and redo the embedded editor (editor; null while not shown) gets the
-// sub-operation's updater.
+// kind of edit of the same item. After undo and redo the sub-operation shows itself in the embedded editor (editor;
+// null while not shown).
 template <class Kind, class SubOp> class HLDictionaryItemSubOpEdit : public HLDictionaryItemOp<Kind>
 {
 public:
     using typename HLDictionaryOp<Kind>::Items;
     using typename HLDictionaryOp<Kind>::Item;
     using Config = typename SubOp::ConfigType;
-    using Editor = typename SubOp::WgtUpdaterType::WidgetType;
+    using Editor = typename SubOp::EditorType;
     using Find = std::function<Config *(Item &item, AcqError &err)>;
     using EditorOf = Editor *(*)(typename Kind::Params &widget);
 
@@ -243,7 +243,7 @@ public:
                                                           const HLConfigModificationOpAction &action) {
                                        auto *self = dynamic_cast<HLDictionaryItemSubOpEdit *>(op);
                                        if (Editor *e = self ? editor(widget) : nullptr)
-                                           self->m_subOp->wgtUpdater().update(*e, *self->m_subOp, action);
+                                           self->m_subOp->show(*e, action);
                                    })
         , m_subOp(subOp)
         , m_part(std::move(part))

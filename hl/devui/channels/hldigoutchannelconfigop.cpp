@@ -1,9 +1,12 @@
 #include "hl/devui/channels/hldigoutchannelconfigop.h"
 
+#include "acq/devices/acqdeviceref.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/core/hlerrors.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/devui/hldevicesnapshotop.h"
+
+#include <QCoreApplication>
 
 HLDigOutChannelConfigOpSetInitAsyncVal::HLDigOutChannelConfigOpSetInitAsyncVal(const HLConfigDeviceChannel &channel,
                                                                                bool level)
@@ -22,75 +25,42 @@ const HLDigOutChannelConfigOpSetInitAsyncVal::Property &HLDigOutChannelConfigOpS
 
 // --- asynchronous output source
 
-HLDigOutChannelConfigOpChAsyncInRef::HLDigOutChannelConfigOpChAsyncInRef(const HLConfigChannelDigOut &channel,
-                                                                         HLInputSingleChConfigSubOp *subOp)
-    : HLDevChannelSpecConfigOp(channel)
-    , m_subOp(subOp)
-{}
-
-HLDigOutChannelConfigOpChAsyncInRef::~HLDigOutChannelConfigOpChAsyncInRef() = default;
-
-QString HLDigOutChannelConfigOpChAsyncInRef::mergeKey() const
-{
-    return QStringLiteral("dev_ch_dout_asyncsrc") + m_subOp->mergeKey();
-}
-
-QString HLDigOutChannelConfigOpChAsyncInRef::description() const
-{
-    return m_subOp->description(
-        tr("device '%1' channel '%2' asyncronous output source").arg(target().name(), channelName()));
-}
-
-bool HLDigOutChannelConfigOpChAsyncInRef::hasEffect() const
-{
-    return m_subOp->hasEffect();
-}
-
-bool HLDigOutChannelConfigOpChAsyncInRef::isMergeable() const
-{
-    return m_subOp->isMergeable();
-}
-
-// Only with an edit of the same channel: merging two channels' edits would lose the first one's undo.
-bool HLDigOutChannelConfigOpChAsyncInRef::canMergeWith(const HLConfigModificationOp *previous) const
-{
-    auto *other = dynamic_cast<const HLDigOutChannelConfigOpChAsyncInRef *>(previous);
-    return other && other->channelKey() == channelKey() && HLDevChannelSpecConfigOp::canMergeWith(previous) &&
-           m_subOp->canMergeWith(*other->m_subOp);
-}
-
-bool HLDigOutChannelConfigOpChAsyncInRef::mergeWith(HLConfigModificationOp *previous)
-{
-    auto *other = dynamic_cast<HLDigOutChannelConfigOpChAsyncInRef *>(previous);
-    return other && m_subOp->mergeWith(*other->m_subOp);
-}
-
-HLConfigInput *HLDigOutChannelConfigOpChAsyncInRef::source(HLConfigChannel *channel, AcqError &err) const
-{
-    auto *dout = qobject_cast<HLConfigChannelDigOut *>(channel);
-    HLConfigInput *input = dout ? dout->asyncInput() : nullptr;
-    if (!input)
-        err.keepFirst(HLErrors::channelNotFound());
-    return input;
-}
-
-void HLDigOutChannelConfigOpChAsyncInRef::execCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (HLConfigInput *input = source(channel, err))
-        m_subOp->exec(*input, err);
-}
-
-void HLDigOutChannelConfigOpChAsyncInRef::undoCh(HLConfigChannel *channel, AcqError &err)
-{
-    if (HLConfigInput *input = source(channel, err))
-        m_subOp->undo(*input, err);
-}
-
 HLDigOutChannelConfigOpExecChAsyncInRef::HLDigOutChannelConfigOpExecChAsyncInRef(HLConfigChannelDigOut *channel)
     : m_channel(channel)
 {}
 
-bool HLDigOutChannelConfigOpExecChAsyncInRef::exec(HLConfigInput &, HLInputSingleChConfigSubOp *subOp)
+HLDigOutChannelConfigOpExecChAsyncInRef::FindValue HLDigOutChannelConfigOpExecChAsyncInRef::valueFinder() const
 {
-    return HLConfigModificationTracker::instance()->execute(new HLDigOutChannelConfigOpChAsyncInRef(*m_channel, subOp));
+    return [device = HLDeviceOpTarget(*m_channel->device()),
+            key = m_channel->configKey()](HLConfig *root, AcqError &err) -> HLConfigInput * {
+        HLConfigDevice *found = device.findConfigDevice(root, err);
+        auto *dout = found ? hlDevChannelOf<HLConfigChannelDigOut>(*found, key, err) : nullptr;
+        HLConfigInput *input = dout ? dout->asyncInput() : nullptr;
+        if (dout && !input)
+            err.keepFirst(HLErrors::channelNotFound());
+        return input;
+    };
+}
+
+HLDigOutChannelConfigOpExecChAsyncInRef::FindEditor HLDigOutChannelConfigOpExecChAsyncInRef::editorFinder() const
+{
+    return [device = HLDeviceOpTarget(*m_channel->device()),
+            key = m_channel->configKey()](HLConfig *root, const HLConfigModificationOpAction &) -> QWidget * {
+        if (HLDeviceConfigWidget *widget = HLDeviceSnapshotOp::showDevice(root, device))
+            widget->showChannel(key);
+        return nullptr;
+    };
+}
+
+QString HLDigOutChannelConfigOpExecChAsyncInRef::valueName() const
+{
+    return QCoreApplication::translate("HLDigOutChannelConfigOpChAsyncInRef",
+                                       "device '%1' channel '%2' asyncronous output source")
+        .arg(HLDeviceOpTarget(*m_channel->device()).name(), m_channel->displayName());
+}
+
+HLEditFocusKey HLDigOutChannelConfigOpExecChAsyncInRef::focusKey() const
+{
+    return HLEditFocusKey{HLDeviceOpTarget(*m_channel->device()).ref().key(), m_channel->configKey(),
+                          QStringLiteral("dev_ch_dout_asyncsrc")};
 }

@@ -2,9 +2,8 @@
 #define HLDIGOUTCHANNELCONFIGOP_H
 
 #include "hl/devui/channels/hldacchannelconfigop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
-
-#include <memory>
 
 // The initial asynchronous level of a digital output.
 class HLDigOutChannelConfigOpSetInitAsyncVal : public HLDevChannelPropertyOp<HLConfigChannelDigOut, bool>
@@ -23,49 +22,29 @@ public:
     using HLOutChannelConfigOpSetSignal::HLOutChannelConfigOpSetSignal;
 };
 
-// A change of a digital output's asynchronous output source made by a channel picker: owns the picker's
-// sub-operation and runs it on the source of the channel found by key. It merges (within the tracker's window) with
-// the previous one of the same channel when the sub-operations can merge.
-class HLDigOutChannelConfigOpChAsyncInRef : public HLDevChannelSpecConfigOp
-{
-    Q_DECLARE_TR_FUNCTIONS(HLDigOutChannelConfigOpChAsyncInRef)
-public:
-    // Takes subOp.
-    HLDigOutChannelConfigOpChAsyncInRef(const HLConfigChannelDigOut &channel, HLInputSingleChConfigSubOp *subOp);
-    ~HLDigOutChannelConfigOpChAsyncInRef() override;
-
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override;
-    bool isMergeable() const override;
-    bool canMergeWith(const HLConfigModificationOp *previous) const override;
-    bool mergeWith(HLConfigModificationOp *previous) override;
-
-    HLInputSingleChConfigSubOp *subOp() const { return m_subOp.get(); }
-
-protected:
-    void execCh(HLConfigChannel *channel, AcqError &err) override;
-    void undoCh(HLConfigChannel *channel, AcqError &err) override;
-
-private:
-    HLConfigInput *source(HLConfigChannel *channel, AcqError &err) const;
-
-    std::unique_ptr<HLInputSingleChConfigSubOp> m_subOp;
-};
-
-// Where a digital output row's source picker hands its sub-operations: each becomes an
-// HLDigOutChannelConfigOpChAsyncInRef of the row's channel, run through the modification tracker.
-class HLDigOutChannelConfigOpExecChAsyncInRef : public HLInputSingleChConfigSubOpExecutor
+// Where a digital output row's source picker hands its edits: each becomes a snapshot edit of the source of the
+// channel found again by key in the device found by reference (HLDigOutChannelConfigOpChAsyncInRef; a key the
+// device no longer has fails with HLErrors::channelNotFound), merge key "dev_ch_dout_asyncsrc" followed by the
+// edit's, named "device '%1' channel '%2' asyncronous output source". Edits merge (within the tracker's window) only
+// with the previous one of the same channel when both say so. After undo and redo the device and the channel are
+// shown.
+class HLDigOutChannelConfigOpExecChAsyncInRef final : public HLEmbeddedEditPage<HLConfigInput>
 {
 public:
-    // The channel outlives the executor (the row's).
+    // The channel outlives the host (the row's).
     explicit HLDigOutChannelConfigOpExecChAsyncInRef(HLConfigChannelDigOut *channel);
 
-    // The target is the channel's source; the operation finds it again by itself.
-    bool exec(HLConfigInput &input, HLInputSingleChConfigSubOp *subOp) override;
+protected:
+    FindValue valueFinder() const override;
+    FindEditor editorFinder() const override;
+    QString valueName() const override;
+    HLEditFocusKey focusKey() const override;
 
 private:
     HLConfigChannelDigOut *m_channel;
 };
+
+// A change of a digital output's asynchronous output source: the snapshot edit its row's host makes of an edit.
+using HLDigOutChannelConfigOpChAsyncInRef = HLEmbeddedSnapshotOp;
 
 #endif // HLDIGOUTCHANNELCONFIGOP_H

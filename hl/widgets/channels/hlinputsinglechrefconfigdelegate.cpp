@@ -48,7 +48,5 @@ void HLInputSingleChRefConfigDelegate::applyDialog(QDialog *dialog, QAbstractIte
     Params params;
     if (!copy || !refDialog || refDialog->ref() != copy || !cellParams(index, params))
         return;
-    HLInputSingleChConfigSubOpExecutorPtr executor;
-    executor.setExecutor(params.executor);
-    executor.exec(*params.input, new HLInputSingleChRefConfigSubOpSetRef(params.input, copy));
+    hlInputSingleChSubmit(params.executor, *params.input, HLInputSingleChRefConfigSubOpSetRef(params.input, copy));
 }

@@ -10,9 +10,9 @@
 class HLConfigChannelsRef;
 
 // The single channel picker in a table cell: a double click or a key press opens the reference dialog on a copy
-// of the input's reference; accepting it hands one HLInputSingleChRefConfigSubOpSetRef to the executor that the
-// cell names (without one the change is applied at once). The change reaches the configuration through the
-// executor, never through setData. GUI thread only.
+// of the input's reference; accepting it hands one HLInputSingleChRefConfigSubOpSetRef to the host that the cell
+// names (without one the change is applied at once). The change reaches the configuration through the host, never
+// through setData. GUI thread only.
 class HLInputSingleChRefConfigDelegate : public DialogDelegate
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     struct Params
     {
         HLConfigInput *input = nullptr;
-        // Receives the sub-operation (not owned); null: applied at once.
+        // Receives the edit (not owned); null: applied at once.
         HLInputSingleChConfigSubOpExecutor *executor = nullptr;
     };
 

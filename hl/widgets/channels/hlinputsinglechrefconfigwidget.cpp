@@ -8,91 +8,74 @@
 #include "hl/widgets/channels/hlchannelsrefconfigdialog.h"
 #include "hl/widgets/edits/hllineedit.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QJsonObject>
 #include <QToolButton>
 
 #include <memory>
 
 namespace {
+
 // Every input of a derived channel on a line of its own.
 QString splitInputs(QString text)
 {
     return text.replace(HLConfigChannel::nameSeparator(), QStringLiteral("\n  ") + HLConfigChannel::nameSeparator());
 }
-} // namespace
 
-bool HLInputSingleChConfigSubOpExecutorPtr::exec(HLConfigInput &input, HLInputSingleChConfigSubOp *subOp)
-{
-    if (!subOp || executor())
-        return HLConfigModificationSubOpExecutorPtr::exec(input, subOp);
-    if (!subOp->hasEffect()) {
-        delete subOp;
-        return true;
-    }
-    const bool done = HLConfigModificationSubOpExecutorPtr::exec(input, subOp);
-    if (done)
-        HLConfigModificationTracker::instance()->markUnsaved();
-    return done;
-}
-
-// ---- sub-operation
-
-HLInputSingleChRefConfigSubOpSetRef::HLInputSingleChRefConfigSubOpSetRef(HLConfigInput *input,
-                                                                         HLConfigChannelsRef *newRef)
-{
-    if (HLConfigChannelsRef *ref = input ? input->channelsRef() : nullptr)
-        ref->save(m_before);
-    if (newRef)
-        newRef->save(m_after);
-}
-
-QString HLInputSingleChRefConfigSubOpSetRef::mergeKey() const
-{
-    return QStringLiteral("input_single_ch_change");
-}
-
-QString HLInputSingleChRefConfigSubOpSetRef::description(const QString &parentName) const
-{
-    return tr("%1 channel change").arg(parentName);
-}
-
-void HLInputSingleChRefConfigSubOpSetRef::load(HLConfigInput &input, const QJsonObject &json, AcqError &err)
+// Loads json into input's reference; one of another kind would read only part of it.
+void loadRef(HLConfigInput &input, const QJsonObject &json, AcqError &err)
 {
     HLConfigChannelsRef *ref = input.channelsRef();
     if (!ref) {
         err.keepFirst(HLErrors::objectNotFound());
         return;
     }
-    // The side was saved from a reference of one kind; another kind would read only part of it.
     if (HLConfigChannelsRef::typeKeyFromJson(json) != ref->typeKey()) {
         err.keepFirst(HLErrors::invalidConfigFormat());
         return;
     }
     ref->load(json, err);
 }
+} // namespace
 
-void HLInputSingleChRefConfigSubOpSetRef::exec(HLConfigInput &input, AcqError &err)
+bool hlInputSingleChSubmit(HLInputSingleChConfigSubOpExecutor *host, HLConfigInput &input,
+                           HLInputSingleChConfigSubOp edit)
 {
-    load(input, m_after, err);
+    if (host)
+        return host->submit(std::move(edit));
+    if (!edit.changes)
+        return true;
+    const bool done = hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(input, err); });
+    if (done)
+        HLConfigModificationTracker::instance()->markUnsaved();
+    return done;
 }
 
-void HLInputSingleChRefConfigSubOpSetRef::undo(HLConfigInput &input, AcqError &err)
-{
-    load(input, m_before, err);
-}
+// ---- edit
 
-const HLInputSingleChConfigWidgetOpFinishUpdater &HLInputSingleChRefConfigSubOpSetRef::wgtUpdater() const
+HLInputSingleChRefConfigSubOpSetRef::HLInputSingleChRefConfigSubOpSetRef(HLConfigInput *input,
+                                                                         HLConfigChannelsRef *newRef)
 {
-    class HLInputSingleChRefConfigWidgetOpFinishUpdaterRef final : public HLInputSingleChConfigWidgetOpFinishUpdater
-    {
-    public:
-        void update(QWidget &widget, const HLInputSingleChConfigSubOp &, const HLConfigModificationOpAction &) const override
-        {
-            widget.setFocus(Qt::OtherFocusReason);
-        }
+    QJsonObject before;
+    QJsonObject after;
+    if (HLConfigChannelsRef *ref = input ? input->channelsRef() : nullptr)
+        ref->save(before);
+    if (newRef)
+        newRef->save(after);
+    key = QStringLiteral("input_single_ch_change");
+    describe = [](const QString &parentName, const std::any &) {
+        return QCoreApplication::translate("HLInputSingleChRefConfigWidget", "%1 channel change").arg(parentName);
     };
-    static const HLInputSingleChRefConfigWidgetOpFinishUpdaterRef updater;
-    return updater;
+    apply = [after](HLConfigInput &in, AcqError &err) { loadRef(in, after, err); };
+    record = [](HLConfigInput &in, AcqError &) -> HLEmbeddedPart {
+        if (!in.channelsRef())
+            return HLEmbeddedPart();
+        return HLEmbeddedPart([&in](QJsonObject &state) { in.channelsRef()->save(state); },
+                              [&in](const QJsonObject &state, AcqError &err) { loadRef(in, state, err); });
+    };
+    show = [](QWidget &picker, const HLConfigModificationOpAction &) { picker.setFocus(Qt::OtherFocusReason); };
+    changes = before != after;
 }
 
 // ---- picker
@@ -173,13 +156,9 @@ void HLInputSingleChRefConfigWidget::setInputConfig(HLConfigInput *input, bool e
         uiStateUpdate();
 }
 
-bool HLInputSingleChRefConfigWidget::execSubOp(HLInputSingleChConfigSubOp *subOp)
+bool HLInputSingleChRefConfigWidget::execSubOp(HLInputSingleChConfigSubOp edit)
 {
-    if (!m_input) {
-        delete subOp;
-        return false;
-    }
-    return m_executorPtr.exec(*m_input, subOp);
+    return m_input && hlInputSingleChSubmit(editHost(), *m_input, std::move(edit));
 }
 
 void HLInputSingleChRefConfigWidget::textUpdate()
@@ -239,7 +218,7 @@ void HLInputSingleChRefConfigWidget::clearChannel()
         return;
     const std::unique_ptr<HLConfigChannelsRef> empty(single->createConfig(m_input->candidatesRef()));
     if (empty)
-        execSubOp(new HLInputSingleChRefConfigSubOpSetRef(m_input, empty.get()));
+        execSubOp(HLInputSingleChRefConfigSubOpSetRef(m_input, empty.get()));
 }
 
 void HLInputSingleChRefConfigWidget::configure()
@@ -253,5 +232,5 @@ void HLInputSingleChRefConfigWidget::configure()
     HLChannelsRefConfigDialog dialog(this, copy.get(), true);
     // The input may have gone while the dialog was open.
     if (dialog.exec() == QDialog::Accepted && m_input)
-        execSubOp(new HLInputSingleChRefConfigSubOpSetRef(m_input, copy.get()));
+        execSubOp(HLInputSingleChRefConfigSubOpSetRef(m_input, copy.get()));
 }

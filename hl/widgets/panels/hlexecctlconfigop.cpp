@@ -1,10 +1,12 @@
 #include "hl/widgets/panels/hlexecctlconfigop.h"
 
 #include "hl/config/exec/hlconfigexecctl.h"
-#include "hl/core/hlerrors.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlconfiguratorpagescontrol.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
+#include "hl/widgets/panels/hlexecctlconfigpanel.h"
+
+#include <QCoreApplication>
 
 HLExecCtlBgFinishTracker::HLExecCtlBgFinishTracker(FocusFunction focus)
     : m_focus(std::move(focus))
@@ -15,31 +17,24 @@ HLModificationOpBgFinishTracker *HLExecCtlBgFinishTracker::clone() const
     return new HLExecCtlBgFinishTracker(m_focus);
 }
 
-void HLExecCtlBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,
-                                          const HLConfigModificationOpAction &action)
+namespace {
+// Brings the configurator's execution control page forward; null when there is none.
+QWidget *showExecCtlPage()
 {
     HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
     QWidget *page = pages ? pages->execCtlPage() : nullptr;
-    if (!page)
-        return;
-    pages->showPage(page);
-    if (m_focus)
+    if (page)
+        pages->showPage(page);
+    return page;
+}
+} // namespace
+
+void HLExecCtlBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,
+                                          const HLConfigModificationOpAction &action)
+{
+    QWidget *page = showExecCtlPage();
+    if (page && m_focus)
         m_focus(HLConfigExecCtl::fromRoot(target), page, op, action);
-}
-
-HLExecCtlConfigOp::HLExecCtlConfigOp(const HLExecCtlBgFinishTracker::FocusFunction &focus)
-{
-    addFinishTracker(HLExecCtlBgFinishTracker(focus));
-}
-
-void HLExecCtlConfigOp::processAction(HLConfig *target, const HLConfigModificationOpAction &action, AcqError &err)
-{
-    HLConfigExecCtl *execCtl = HLConfigExecCtl::fromRoot(target);
-    if (!execCtl) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    processExecCtlAction(execCtl, action, err);
 }
 
 HLExecCtlConfigOpSysEvtRunEnable::HLExecCtlConfigOpSysEvtRunEnable(const HLConfigExecCtl *execCtl, bool enable,
@@ -67,49 +62,28 @@ const HLEditProperty<HLConfigSysEvents, bool> &HLExecCtlConfigOpSysEvtRunEnable:
     return p;
 }
 
-HLExecCtlConfigOpStopReqEvent::HLExecCtlConfigOpStopReqEvent(HLInputSingleChConfigSubOp *subOp,
-                                                             const HLExecCtlBgFinishTracker::FocusFunction &focus)
-    : HLExecCtlConfigOp(focus)
-    , m_subOp(subOp)
-{}
-
-HLExecCtlConfigOpStopReqEvent::~HLExecCtlConfigOpStopReqEvent() = default;
-
-QString HLExecCtlConfigOpStopReqEvent::mergeKey() const
+HLExecCtlConfigOpExecStopReqChRef::FindValue HLExecCtlConfigOpExecStopReqChRef::valueFinder() const
 {
-    return QStringLiteral("execctl_stop_req_evt_") + m_subOp->mergeKey();
+    return [](HLConfig *root, AcqError &) -> HLConfigInput * {
+        HLConfigExecCtl *execCtl = HLConfigExecCtl::fromRoot(root);
+        return execCtl ? execCtl->stopRequestInput() : nullptr;
+    };
 }
 
-QString HLExecCtlConfigOpStopReqEvent::description() const
+HLExecCtlConfigOpExecStopReqChRef::FindEditor HLExecCtlConfigOpExecStopReqChRef::editorFinder() const
 {
-    return m_subOp->description(tr("experiment execution stop request event"));
+    return [](HLConfig *, const HLConfigModificationOpAction &) -> QWidget * {
+        HLExecCtlConfigPanel *panel = HLExecCtlConfigPanel::ofPage(showExecCtlPage());
+        return panel ? panel->stopRequestPicker() : nullptr;
+    };
 }
 
-bool HLExecCtlConfigOpStopReqEvent::hasEffect() const
+QString HLExecCtlConfigOpExecStopReqChRef::valueName() const
 {
-    return m_subOp->hasEffect();
+    return QCoreApplication::translate("HLExecCtlConfigOpStopReqEvent", "experiment execution stop request event");
 }
 
-void HLExecCtlConfigOpStopReqEvent::processExecCtlAction(HLConfigExecCtl *execCtl,
-                                                         const HLConfigModificationOpAction &action, AcqError &err)
+HLEditFocusKey HLExecCtlConfigOpExecStopReqChRef::focusKey() const
 {
-    HLConfigInput *input = execCtl->stopRequestInput();
-    if (!input) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    if (action.isUndo())
-        m_subOp->undo(*input, err);
-    else
-        m_subOp->exec(*input, err);
-}
-
-HLExecCtlConfigOpExecStopReqChRef::HLExecCtlConfigOpExecStopReqChRef(
-    const HLExecCtlBgFinishTracker::FocusFunction &focus)
-    : m_focus(focus)
-{}
-
-bool HLExecCtlConfigOpExecStopReqChRef::exec(HLConfigInput &, HLInputSingleChConfigSubOp *subOp)
-{
-    return HLConfigModificationTracker::instance()->execute(new HLExecCtlConfigOpStopReqEvent(subOp, m_focus));
+    return HLEditFocusKey{QString(), QString(), QStringLiteral("execctl_stop_req_evt_")};
 }

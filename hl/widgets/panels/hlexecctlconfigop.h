@@ -1,15 +1,13 @@
 #ifndef HLEXECCTLCONFIGOP_H
 #define HLEXECCTLCONFIGOP_H
 
+#include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/edit/hlpropertysnapshotop.h"
-#include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
-
-#include <QCoreApplication>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -32,21 +30,8 @@ private:
     FocusFunction m_focus;
 };
 
-// Base of the operations on the execution control module: never merged, always with an effect unless a kind
-// says otherwise.
-class HLExecCtlConfigOp : public HLConfigModificationOp
-{
-public:
-    explicit HLExecCtlConfigOp(const HLExecCtlBgFinishTracker::FocusFunction &focus);
-
-    // Runs processExecCtlAction on target's module; a configuration without one is an error.
-    void processAction(HLConfig *target, const HLConfigModificationOpAction &action, AcqError &err) override;
-
-protected:
-    // Called for exec, undo and redo alike, in the GUI thread; execCtl is never null.
-    virtual void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
-                                      AcqError &err) = 0;
-};
+// The panel's operations are snapshot edits of the module's settings.
+using HLExecCtlConfigOp = HLSnapshotOp;
 
 // Switches the "Experiment session is running" system event on or off: a property snapshot edit. Never merged.
 class HLExecCtlConfigOpSysEvtRunEnable : public HLPropertySnapshotOp<HLConfigSysEvents, bool>
@@ -59,40 +44,20 @@ public:
     static const HLEditProperty<HLConfigSysEvents, bool> &sessionRunEvent();
 };
 
-// A change of the stop request event made by the stop request picker; owns the picker's sub-operation.
-class HLExecCtlConfigOpStopReqEvent : public HLExecCtlConfigOp
+// The host of the stop request picker: each edit becomes a snapshot edit of the module's stop request input
+// (HLExecCtlConfigOpStopReqEvent), found again from the root, merge key "execctl_stop_req_evt_" followed by the
+// edit's, named "experiment execution stop request event"; after undo and redo the execution control page comes
+// forward and the picker gets the focus.
+class HLExecCtlConfigOpExecStopReqChRef final : public HLEmbeddedEditPage<HLConfigInput>
 {
-    Q_DECLARE_TR_FUNCTIONS(HLExecCtlConfigOpStopReqEvent)
-public:
-    HLExecCtlConfigOpStopReqEvent(HLInputSingleChConfigSubOp *subOp,
-                                  const HLExecCtlBgFinishTracker::FocusFunction &focus);
-    ~HLExecCtlConfigOpStopReqEvent() override;
-
-    QString mergeKey() const override;
-    QString description() const override;
-    bool hasEffect() const override;
-
-    HLInputSingleChConfigSubOp *subOp() const { return m_subOp.get(); }
-
 protected:
-    void processExecCtlAction(HLConfigExecCtl *execCtl, const HLConfigModificationOpAction &action,
-                              AcqError &err) override;
-
-private:
-    std::unique_ptr<HLInputSingleChConfigSubOp> m_subOp;
+    FindValue valueFinder() const override;
+    FindEditor editorFinder() const override;
+    QString valueName() const override;
+    HLEditFocusKey focusKey() const override;
 };
 
-// Receives the stop request picker's sub-operations and runs each, wrapped in an HLExecCtlConfigOpStopReqEvent
-// whose undo focuses the picker, through the modification tracker.
-class HLExecCtlConfigOpExecStopReqChRef : public HLInputSingleChConfigSubOpExecutor
-{
-public:
-    explicit HLExecCtlConfigOpExecStopReqChRef(const HLExecCtlBgFinishTracker::FocusFunction &focus);
-
-    bool exec(HLConfigInput &input, HLInputSingleChConfigSubOp *subOp) override;
-
-private:
-    HLExecCtlBgFinishTracker::FocusFunction m_focus;
-};
+// A change of the stop request event: the snapshot edit the host makes of a picker's edit.
+using HLExecCtlConfigOpStopReqEvent = HLEmbeddedSnapshotOp;
 
 #endif // HLEXECCTLCONFIGOP_H

@@ -13,30 +13,23 @@
 #include <QSpacerItem>
 
 namespace {
-// The panel on the page the configurator shows (the page itself, or the panel inside it).
-HLExecCtlConfigPanel *panelOf(QWidget *page)
+void focusSessionRun(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
+{
+    if (HLExecCtlConfigPanel *panel = HLExecCtlConfigPanel::ofPage(page))
+        panel->sessionRunCheckBox()->setFocus(Qt::OtherFocusReason);
+}
+} // namespace
+
+HLExecCtlConfigPanel *HLExecCtlConfigPanel::ofPage(QWidget *page)
 {
     if (auto *panel = qobject_cast<HLExecCtlConfigPanel *>(page))
         return panel;
     return page ? page->findChild<HLExecCtlConfigPanel *>() : nullptr;
 }
 
-void focusStopRequest(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
-{
-    if (HLExecCtlConfigPanel *panel = panelOf(page))
-        panel->stopRequestPicker()->setFocus(Qt::OtherFocusReason);
-}
-
-void focusSessionRun(HLConfigExecCtl *, QWidget *page, HLConfigModificationOp *, const HLConfigModificationOpAction &)
-{
-    if (HLExecCtlConfigPanel *panel = panelOf(page))
-        panel->sessionRunCheckBox()->setFocus(Qt::OtherFocusReason);
-}
-} // namespace
-
 HLExecCtlConfigPanel::HLExecCtlConfigPanel(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
-    , m_stopReqExecutor(new HLExecCtlConfigOpExecStopReqChRef(focusStopRequest))
+    , m_stopReqExecutor(new HLExecCtlConfigOpExecStopReqChRef)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLExecCtlConfigPanel"));
@@ -52,7 +45,7 @@ HLExecCtlConfigPanel::HLExecCtlConfigPanel(QWidget *parent)
     m_stopReqLabel->setObjectName(QStringLiteral("label"));
     m_stopReqPicker = new HLInputSingleChRefConfigWidget(m_stopGroup);
     m_stopReqPicker->setObjectName(QStringLiteral("stopReqEvent"));
-    m_stopReqPicker->setSubOpExecutor(m_stopReqExecutor.get());
+    m_stopReqPicker->setEditHost(m_stopReqExecutor.get());
     stopForm->addRow(m_stopReqLabel, m_stopReqPicker);
     grid->addWidget(m_stopGroup, 0, 0);
 

@@ -26,6 +26,9 @@ public:
     void setConfig(HLConfigExecCtl *execCtl, bool editEnabled);
     HLConfigExecCtl *execCtlConfig() const;
 
+    // The panel on a page the configurator shows (the page itself, or the panel inside it), or null.
+    static HLExecCtlConfigPanel *ofPage(QWidget *page);
+
     HLInputSingleChRefConfigWidget *stopRequestPicker() const { return m_stopReqPicker; }
     QCheckBox *sessionRunCheckBox() const { return m_sysRunEn; }
 

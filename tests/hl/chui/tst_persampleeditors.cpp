@@ -22,7 +22,7 @@
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "hl/widgets/units/hlunitvalueedit.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>

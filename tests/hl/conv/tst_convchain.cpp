@@ -17,7 +17,6 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/common/axwtestsubop.h"
 #include "tests/hl/conv/convtest.h"
 
 #include <QAbstractItemModelTester>
@@ -84,6 +83,85 @@ const HLDataConverterPlugin *TstFirstConverter::plugin() const
     return &TstFirstKind::instance();
 }
 
+// The page of a chain editor: it records every chain sub-op it receives and wraps it into a tracker operation as the
+// owners do (merge key "page_" + the sub-op's, its description under the page's name, the default merge window);
+// after an undo or a redo the sub-op shows itself in the editor.
+class TstChainPage
+{
+public:
+    TstChainPage(HLDataConvertersChainConfigWidget *editor, const QString &name)
+        : m_editor(editor)
+        , m_name(name)
+    {}
+
+    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp)
+    {
+        keys << subOp->mergeKey();
+        descriptions << subOp->description(m_name);
+        effects << subOp->hasEffect();
+        return tracker()->execute(new Op(this, &chain, subOp));
+    }
+    int received() const { return keys.size(); }
+
+    QStringList keys;
+    QStringList descriptions;
+    QList<bool> effects;
+
+private:
+    class FinishTracker final : public HLModificationOpBgFinishTracker
+    {
+    public:
+        explicit FinishTracker(TstChainPage *page)
+            : m_page(page)
+        {}
+        HLModificationOpBgFinishTracker *clone() const override { return new FinishTracker(m_page); }
+        void opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
+        {
+            static_cast<Op *>(op)->subOp()->show(*m_page->m_editor, action);
+        }
+
+    private:
+        TstChainPage *m_page;
+    };
+
+    class Op final : public HLConfigModificationOp
+    {
+    public:
+        Op(TstChainPage *page, HLConfigChannelDataConvertersChain *chain, HLDataConvertersChainConfigSubOp *subOp)
+            : m_page(page)
+            , m_chain(chain)
+            , m_subOp(subOp)
+        {
+            addFinishTracker(FinishTracker(page));
+        }
+        HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+        QString mergeKey() const override { return QStringLiteral("page_") + m_subOp->mergeKey(); }
+        QString description() const override { return m_subOp->description(m_page->m_name); }
+        bool hasEffect() const override { return m_subOp->hasEffect(); }
+        bool isMergeable() const override { return m_subOp->isMergeable(); }
+        bool canMergeWith(const HLConfigModificationOp *previous) const override
+        {
+            auto *prev = dynamic_cast<const Op *>(previous);
+            return prev && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
+        }
+        bool mergeWith(HLConfigModificationOp *previous) override
+        {
+            auto *prev = dynamic_cast<Op *>(previous);
+            return prev && m_subOp->mergeWith(*prev->m_subOp);
+        }
+        void exec(HLConfig *, AcqError &err) override { m_subOp->exec(*m_chain, err); }
+        void undo(HLConfig *, AcqError &err) override { m_subOp->undo(*m_chain, err); }
+
+    private:
+        TstChainPage *m_page;
+        HLConfigChannelDataConvertersChain *m_chain;
+        std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+    };
+
+    HLDataConvertersChainConfigWidget *m_editor;
+    QString m_name;
+};
+
 // The owner of a chain editor: each chain sub-op becomes one tracker operation, as the owners' executors do.
 class TstChainOwner final : public HLDataConvertersChainConfigExecutor
 {
@@ -91,9 +169,7 @@ public:
     explicit TstChainOwner(HLDataConvertersChainConfigWidget *editor)
         : page(editor, "channel 'ai'")
     {}
-    AxwTestSubOpPage<HLDataConvertersChainConfigSubOp, HLConfigChannelDataConvertersChain,
-                     HLDataConvertersChainConfigWidget>
-        page;
+    TstChainPage page;
 
 protected:
     bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override

@@ -20,9 +20,9 @@
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/common/axwtestjson.h"
 #include "tests/common/axwtestconvsubop.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
+#include "tests/common/axwtestjson.h"
 
 #include <QCheckBox>
 #include <QStackedWidget>

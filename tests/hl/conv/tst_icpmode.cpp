@@ -4,8 +4,8 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/common/axwtestsubop.h"
 
 #include <QCheckBox>
 

@@ -9,7 +9,7 @@
 #include "hl/widgets/units/hlunitselectionwidget.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 
 #include <QSignalSpy>
 

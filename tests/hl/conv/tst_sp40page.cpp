@@ -19,11 +19,11 @@
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
+#include "tests/common/axwtestconvsubop.h"
 #include "tests/common/axwtestdevicesmonitor.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/common/axwtestpipelinedevice.h"
-#include "tests/common/axwtestconvsubop.h"
-#include "tests/common/axwtestsubop.h"
 #include "tests/hl/conv/convtest.h"
 
 #include <QAction>

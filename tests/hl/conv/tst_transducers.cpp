@@ -22,10 +22,10 @@
 #include "hl/widgets/tables/tableparamsview.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/common/axwtestdicts.h"
-#include "tests/common/axwtestpagescontrol.h"
 #include "tests/common/axwtestconvsubop.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestdicts.h"
+#include "tests/common/axwtestembeddededit.h"
+#include "tests/common/axwtestpagescontrol.h"
 #include "tests/hl/conv/convtest.h"
 
 #include <QAbstractItemModelTester>

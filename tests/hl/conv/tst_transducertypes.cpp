@@ -25,9 +25,9 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestdicts.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/common/axwtestpagescontrol.h"
-#include "tests/common/axwtestsubop.h"
 #include "tests/hl/conv/convtest.h"
 
 #include <QAbstractItemModelTester>

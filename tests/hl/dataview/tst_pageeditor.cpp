@@ -9,7 +9,7 @@
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/hl/dataview/dataviewedittestfixture.h"
 
 #include <QAction>

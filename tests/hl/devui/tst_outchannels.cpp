@@ -21,7 +21,7 @@
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/signals/hlsignalconfigdialog.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestinputsubop.h"
+#include "tests/common/axwtestinputedit.h"
 #include "tests/hl/devui/channelstestfixture.h"
 
 #include <QAbstractItemModelTester>
@@ -127,7 +127,10 @@ public:
 class DoutModel : public HLDigOutChannelsConfigModel
 {
 public:
-    DoutModel() { addParam(new SignalColumn([](QObject *parent) { return new HLDigOutSyncSignalDelegate(parent); })); }
+    DoutModel()
+    {
+        addParam(new SignalColumn([](QObject *parent) { return new HLDigOutSyncSignalDelegate(parent); }));
+    }
     static const int signalColumn = 3;
 };
 
@@ -382,8 +385,8 @@ private slots:
         inputs.at(1)->setEnabled(true);
         const QJsonObject before = AxwTest::saved(*source);
 
-        QVERIFY(row->asyncSourceExecutor()->exec(*source, new AxwTest::SetChannelSubOp(*source, inputs.at(0))));
-        QVERIFY(row->asyncSourceExecutor()->exec(*source, new AxwTest::SetChannelSubOp(*source, inputs.at(1))));
+        QVERIFY(row->asyncSourceExecutor()->submit(AxwTest::SetChannelEdit(*source, inputs.at(0))));
+        QVERIFY(row->asyncSourceExecutor()->submit(AxwTest::SetChannelEdit(*source, inputs.at(1))));
         QCOMPARE(m.f.tracker()->historySize(), 2);
         QCOMPARE(source->channels(), (QList<HLConfigChannel *>{inputs.at(1)}));
         QCOMPARE(m.f.tracker()->undoAction()->text(),
@@ -396,10 +399,13 @@ private slots:
 
         HLConfigInput *other = m.dout(2)->asyncInput();
         auto op = [](HLConfigChannelDigOut *dout, HLConfigInput *in, const HLConfigChannel *ch, bool mergeable) {
-            return std::make_unique<HLDigOutChannelConfigOpChAsyncInRef>(
-                *dout, new AxwTest::SetChannelSubOp(*in, ch, mergeable));
+            return std::unique_ptr<HLDigOutChannelConfigOpChAsyncInRef>(
+                HLDigOutChannelConfigOpExecChAsyncInRef(dout).makeOp(AxwTest::SetChannelEdit(*in, ch, mergeable)));
         };
         const auto first = op(m.dout(1), source, inputs.at(0), true);
+        AcqError err;
+        first->exec(&m.f.root, err); // only an executed edit takes others in
+        QVERIFY(err.isSuccess());
         QVERIFY(op(m.dout(1), source, inputs.at(1), true)->canMergeWith(first.get()));
         QVERIFY(!op(m.dout(2), other, inputs.at(1), true)->canMergeWith(first.get()));
         QVERIFY(!op(m.dout(1), source, inputs.at(1), false)->canMergeWith(first.get()));
@@ -422,7 +428,7 @@ private slots:
         HLDigInChannelsConfigModel din;
         HLDigOutChannelsConfigModel dout;
         SyncMarksModel marks;
-        HLDevChannelsConfigModel *model = kind == "din" ? static_cast<HLDevChannelsConfigModel *>(&din)
+        HLDevChannelsConfigModel *model = kind == "din"    ? static_cast<HLDevChannelsConfigModel *>(&din)
                                           : kind == "dout" ? static_cast<HLDevChannelsConfigModel *>(&dout)
                                                            : &marks;
         HLConfigDevice *device = kind == "din" ? m.dinDevice : kind == "dout" ? m.doutDevice : mbx310;

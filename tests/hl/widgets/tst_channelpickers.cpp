@@ -18,7 +18,7 @@
 #include "hl/widgets/tables/tableparamsview.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/hl/widgets/widgetstesthelpers.h"
 
 #include <QAbstractItemModelTester>
@@ -201,7 +201,8 @@ private slots:
         doubleClick(delegate, model);
         QVERIFY(!delegate.openDialog());
 
-        model.edit = QVariant::fromValue(HLConfigChannelSelectionDelegate::Params{f.dev->allChannelsRef(), f.dev->ch(0)});
+        model.edit =
+            QVariant::fromValue(HLConfigChannelSelectionDelegate::Params{f.dev->allChannelsRef(), f.dev->ch(0)});
         doubleClick(delegate, model);
         auto *dialog = qobject_cast<HLConfigChannelSelectionDialog *>(delegate.openDialog());
         QVERIFY(dialog);
@@ -262,8 +263,7 @@ struct TstSingleEditorKind
     HLConfigChannelsRefConfigWidgetHook::Factory previous;
 };
 
-using PickerEditor = AxwTestSubOpEditor<HLInputSingleChConfigSubOp, HLConfigInput, HLInputSingleChRefConfigWidget,
-                                        HLConfigInputSingleChannel>;
+using PickerEditor = AxwTestEmbeddedEditor<HLConfigInput, HLInputSingleChRefConfigWidget, HLConfigInputSingleChannel>;
 
 // Event channels E1, E2 of one source, an input of one of them (none chosen) and its picker with a page as
 // executor; the picker is shown, not yet bound.
@@ -271,10 +271,12 @@ struct PickerFixture
 {
     PickerFixture()
         : ev(g.source(g.event, "ev", {"E1", "E2"}))
-        , ed("Frame generation start event", [this](HLConfig *) {
-            return new HLConfigInputSingleChannel(ev->allChannelsRef());
-        })
-    {}
+        , ed("Frame generation start event",
+             [this](HLConfig *) { return new HLConfigInputSingleChannel(ev->allChannelsRef()); })
+    {
+        HLInputSingleChRefConfigWidget *bound = picker();
+        page()->setValueFinder([bound] { return bound->input(); });
+    }
     ~PickerFixture() { settle(); }
 
     HLInputSingleChRefConfigWidget *picker() const { return ed.editor.get(); }
@@ -431,7 +433,7 @@ private slots:
     void withoutExecutor()
     {
         PickerFixture f;
-        f.picker()->setSubOpExecutor(nullptr);
+        f.picker()->setEditHost(nullptr);
         f.picker()->setInputConfig(f.input(), true);
         tracker()->saveDone();
         QVERIFY(!tracker()->isModified());

@@ -36,7 +36,7 @@ bool choose(HLInputSingleChRefConfigWidget *picker, HLConfigChannel *channel)
 {
     HLChannelsRefManualSingleConfig ref(picker->input()->candidatesRef());
     ref.setChannel(channel);
-    return picker->execSubOp(new HLInputSingleChRefConfigSubOpSetRef(picker->input(), &ref));
+    return picker->execSubOp(HLInputSingleChRefConfigSubOpSetRef(picker->input(), &ref));
 }
 
 HLConfigChannel *sessionRunChannel(HLConfig &cfg)
@@ -103,11 +103,13 @@ private slots:
         box->setChecked(true);
         QVERIFY(m_execCtl->sysEvents()->sessionRunEventEnabled());
         QVERIFY(sessionRunChannel(*m_cfg));
-        QCOMPARE(tracker()->undoAction()->text(), QStringLiteral("Undo: Enable experiment session is running system event"));
+        QCOMPARE(tracker()->undoAction()->text(),
+                 QStringLiteral("Undo: Enable experiment session is running system event"));
         box->setChecked(false);
         QVERIFY(!m_execCtl->sysEvents()->sessionRunEventEnabled());
         QCOMPARE(tracker()->historySize(), 2);
-        QCOMPARE(tracker()->undoAction()->text(), QStringLiteral("Undo: Disable experiment session is running system event"));
+        QCOMPARE(tracker()->undoAction()->text(),
+                 QStringLiteral("Undo: Disable experiment session is running system event"));
 
         m_pages->shown = {&m_otherPage};
         panel->setFocus();
@@ -365,12 +367,15 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, shown);
         if (stored.isValid())
-            HLUiStateWidgetSettings(QStringLiteral("HLDictionariesConfigPanel")).setValue(HLUiStateKeys::pageNum(), stored);
+            HLUiStateWidgetSettings(QStringLiteral("HLDictionariesConfigPanel"))
+                .setValue(HLUiStateKeys::pageNum(), stored);
         auto panel = std::make_unique<HLDictionariesConfigPanel>();
         QCOMPARE(panel->pages()->currentIndex(), shown);
         panel->showTransducersPage();
         panel.reset();
-        QCOMPARE(HLUiStateWidgetSettings(QStringLiteral("HLDictionariesConfigPanel")).value(HLUiStateKeys::pageNum()).toInt(),
+        QCOMPARE(HLUiStateWidgetSettings(QStringLiteral("HLDictionariesConfigPanel"))
+                     .value(HLUiStateKeys::pageNum())
+                     .toInt(),
                  1);
         QCOMPARE(HLDictionariesConfigPanel().pages()->currentIndex(), 1);
     }

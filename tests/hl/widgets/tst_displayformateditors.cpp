@@ -5,8 +5,8 @@
 #include "hl/widgets/values/hldatadisplayformatrealmeasconfigwidget.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestembeddededit.h"
 #include "tests/common/axwtestjson.h"
-#include "tests/common/axwtestsubop.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "hl/widgets/edits/hllineedit.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestchannels.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

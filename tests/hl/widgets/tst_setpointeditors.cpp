@@ -16,7 +16,7 @@
 #include "hl/widgets/values/hlsetpointlevelconfigwidget.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 #include "tests/common/axwtest.h"
-#include "tests/common/axwtestsubop.h"
+#include "tests/common/axwtestembeddededit.h"
 
 #include <QAction>
 #include <QCheckBox>

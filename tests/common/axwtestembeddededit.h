@@ -1,9 +1,8 @@
-#ifndef AXWTESTSUBOP_H
-#define AXWTESTSUBOP_H
+#ifndef AXWTESTEMBEDDEDEDIT_H
+#define AXWTESTEMBEDDEDEDIT_H
 
 #include "hl/config/hlconfig.h"
 #include "hl/edit/hlconfigmodificationop.h"
-#include "hl/edit/hlconfigmodificationsubop.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlembeddededit.h"
 
@@ -14,93 +13,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// The owner of an embedded editor in tests: installed as the editor's executor, it records every sub-operation
-// it receives and wraps it into a tracker operation as the page editors do (merge key "page_" + the sub-operation's,
-// its description under the page's name, the default merge window); after an undo or a redo the operation runs
-// the sub-operation's widget updater on the editor.
-template <class SubOp, class Config, class Widget>
-class AxwTestSubOpPage : public HLConfigModificationSubOpExecutor<SubOp, Config>
-{
-public:
-    AxwTestSubOpPage(Widget *widget, const QString &name)
-        : m_widget(widget)
-        , m_name(name)
-    {}
-
-    bool exec(Config &config, SubOp *subOp) override
-    {
-        keys << subOp->mergeKey();
-        descriptions << subOp->description(m_name);
-        effects << subOp->hasEffect();
-        return HLConfigModificationTracker::instance()->execute(new Op(this, &config, subOp));
-    }
-
-    int received() const { return keys.size(); }
-
-    QStringList keys;
-    QStringList descriptions;
-    QList<bool> effects;
-    // The actions the widget updaters ran for, by id.
-    QStringList updates;
-
-private:
-    class FinishTracker : public HLModificationOpBgFinishTracker
-    {
-    public:
-        explicit FinishTracker(AxwTestSubOpPage *page)
-            : m_page(page)
-        {}
-        HLModificationOpBgFinishTracker *clone() const override { return new FinishTracker(m_page); }
-        void opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
-        {
-            SubOp *subOp = static_cast<Op *>(op)->subOp();
-            m_page->updates << action.id();
-            subOp->wgtUpdater().update(*m_page->m_widget, *subOp, action);
-        }
-
-    private:
-        AxwTestSubOpPage *m_page;
-    };
-
-    class Op : public HLConfigModificationOp
-    {
-    public:
-        Op(AxwTestSubOpPage *page, Config *config, SubOp *subOp)
-            : m_page(page)
-            , m_config(config)
-            , m_subOp(subOp)
-        {
-            addFinishTracker(FinishTracker(page));
-        }
-        ~Op() override { delete m_subOp; }
-        SubOp *subOp() const { return m_subOp; }
-        QString mergeKey() const override { return QStringLiteral("page_") + m_subOp->mergeKey(); }
-        QString description() const override { return m_subOp->description(m_page->m_name); }
-        bool hasEffect() const override { return m_subOp->hasEffect(); }
-        bool isMergeable() const override { return m_subOp->isMergeable(); }
-        bool canMergeWith(const HLConfigModificationOp *previous) const override
-        {
-            auto *prev = dynamic_cast<const Op *>(previous);
-            return prev && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
-        }
-        bool mergeWith(HLConfigModificationOp *previous) override
-        {
-            auto *prev = dynamic_cast<Op *>(previous);
-            return prev && m_subOp->mergeWith(*prev->m_subOp);
-        }
-        void exec(HLConfig *, AcqError &err) override { m_subOp->exec(*m_config, err); }
-        void undo(HLConfig *, AcqError &err) override { m_subOp->undo(*m_config, err); }
-
-    private:
-        AxwTestSubOpPage *m_page;
-        Config *m_config;
-        SubOp *m_subOp;
-    };
-
-    Widget *m_widget;
-    QString m_name;
-};
 
 // One embedded editor under test: a configuration root the tracker works on, the edited value made on it (Value),
 // the editor (shown, not yet bound: binding is the test's) and its page, made and installed by makePage. The history
@@ -132,22 +44,6 @@ public:
     std::unique_ptr<Page> page;
 };
 
-// The fixture of an editor that hands sub-operations to its page.
-template <class SubOp, class Config, class Widget, class Value = Config>
-class AxwTestSubOpEditor : public AxwTestEditorFixture<AxwTestSubOpPage<SubOp, Config, Widget>, Widget, Value>
-{
-public:
-    using Page = AxwTestSubOpPage<SubOp, Config, Widget>;
-
-    AxwTestSubOpEditor(const QString &pageName, const std::function<Value *(HLConfig *root)> &makeValue)
-        : AxwTestEditorFixture<Page, Widget, Value>(makeValue, [pageName](Widget *editor, Value *) {
-            auto *page = new Page(editor, pageName);
-            editor->setSubOpExecutor(page);
-            return page;
-        })
-    {}
-};
-
 // The page of an embedded editor in tests: the editor's host, it records every edit it receives and runs it as the
 // pages do (a snapshot edit of the edited value, its description under the page's name, the default merge window);
 // after an undo or a redo the edit's show runs on the editor.
@@ -171,6 +67,8 @@ public:
     }
 
     int received() const { return keys.size(); }
+    // Later edits run on the value find gives when they come (the one the editor is bound to), not the page's.
+    void setValueFinder(std::function<Value *()> find) { m_find = std::move(find); }
 
     QStringList keys;
     QStringList descriptions;
@@ -181,7 +79,7 @@ public:
 protected:
     typename Base::FindValue valueFinder() const override
     {
-        Value *value = m_value;
+        Value *value = m_find ? m_find() : m_value;
         return [value](HLConfig *, AcqError &) { return value; };
     }
     typename Base::FindEditor editorFinder() const override
@@ -197,6 +95,7 @@ protected:
 private:
     Widget *m_widget;
     Value *m_value;
+    std::function<Value *()> m_find;
     QString m_name;
 };
 
@@ -276,4 +175,4 @@ private:
     HLEmbeddedEditHost<Value> *m_host;
 };
 
-#endif // AXWTESTSUBOP_H
+#endif // AXWTESTEMBEDDEDEDIT_H
