@@ -4776,6 +4776,13 @@
     </message>
 </context>
 <context>
+    <name>HLSpectrumGraphWidget</name>
+    <message>
+        <source>Change axes scale...</source>
+        <translation>Изменить шкалы осей...</translation>
+    </message>
+</context>
+<context>
     <name>HLStorage</name>
     <message>
         <source>Cannot initialize storage</source>

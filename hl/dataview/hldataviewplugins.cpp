@@ -6,6 +6,7 @@
 #include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/model/hlvistimepanelconfig.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
+#include "hl/dataview/spectrumgraph/hlspectrumgraph.h"
 #include "hl/dataview/timegraph/hltimegraph.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ public:
     }
 };
 
-// Until its run-time element and editor exist, the spectrum graph gives none (an empty cell, an empty editor page).
+// No editor yet: an empty editor page.
 class HLSpectrumGraphPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -139,6 +140,12 @@ public:
     HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
     {
         return new HLSpectrumGraphConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *graph = qobject_cast<HLSpectrumGraphConfig *>(config);
+        return graph ? new HLSpectrumGraph(*graph, mode) : nullptr;
     }
 };
 
