@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>HLAlignmentConfigWidget</name>
+    <message>
+        <source>Change %1 horizontal alignment from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение горизонтального выравнивания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 vertical alignment from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение вертикального выравнивания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+</context>
+<context>
     <name>HLBackgroundConfigWidget</name>
     <message>
         <source>%1 color change</source>
@@ -178,6 +197,57 @@
     <message>
         <source>Errors View</source>
         <translation>Просмотр ошибок</translation>
+    </message>
+</context>
+<context>
+    <name>HLBorderConfigWidget</name>
+    <message>
+        <source>%2 %1 border display</source>
+        <translation>%2 отображение рамки %1</translation>
+    </message>
+    <message>
+        <source>%2 %1 border custom appearance</source>
+        <translation>%2 пользовательский вид рамки %1</translation>
+    </message>
+    <message>
+        <source>Change %1 border color</source>
+        <translation>Изменение цвета рамки %1</translation>
+    </message>
+    <message>
+        <source>Change %1 border style from %2 to %3</source>
+        <translation>Изменение стиля рамки %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 border width from %2 to %3</source>
+        <translation>Изменение толщины рамки %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 border rounding radius from %2 to %3</source>
+        <translation>Изменение радиуса скругления рамки %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Видимая</translation>
+    </message>
+    <message>
+        <source>Custom apperance</source>
+        <translation>Пользовательский вид</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>Радиус скругления</translation>
     </message>
 </context>
 <context>
@@ -955,6 +1025,21 @@
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>HLCustomBorderConfigWidget</name>
+    <message>
+        <source>Change %1 radius from %2 to %3</source>
+        <translation>Изменение радиуса %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3392,20 @@
     </message>
 </context>
 <context>
+    <name>HLOptionalTextAppearConfigWidget</name>
+    <message>
+        <source>%2 display %1</source>
+        <translation>%2 отображение %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLOptionalTextLineValueConfigWidget</name>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
     <name>HLOptionalValueConfigSubOpSetValue</name>
     <message>
         <source>Change %1 value from %2 to %3 %4</source>
@@ -3318,6 +3417,40 @@
     <message>
         <source>Change device &apos;%1&apos; channel &apos;%2&apos; signal parameters</source>
         <translation>Изменение параметров сигнала канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLPenConfigDialog</name>
+    <message>
+        <source>Pen parameters configuration</source>
+        <translation>Настройка параметров пера</translation>
+    </message>
+</context>
+<context>
+    <name>HLPenConfigParamsWidget</name>
+    <message>
+        <source>%1 color change</source>
+        <translation>Изменение цвета %1</translation>
+    </message>
+    <message>
+        <source>%1 style change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение стиля %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 width change from %2 to %3</source>
+        <translation>Изменение толщины %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Толщина</translation>
     </message>
 </context>
 <context>
@@ -5158,6 +5291,71 @@
     </message>
 </context>
 <context>
+    <name>HLTextStyleConfigWidget</name>
+    <message>
+        <source>%1 font change</source>
+        <translation>Изменение шрифта %1</translation>
+    </message>
+    <message>
+        <source>%1 text color change</source>
+        <translation>Изменение цвета текста %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLTextValueIndicatorAppearConfigWidget</name>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Value Format</source>
+        <translation>Формат значения</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>значение %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeDataPointViewConfigWidget</name>
+    <message>
+        <source>Change %1 value view mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима отображения значения %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%2 %1 data linear interpolation</source>
+        <translation>%2 линейную интерполяцию данных %1</translation>
+    </message>
+    <message>
+        <source>Change %1 refresh interval units from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение единиц интервала обновления %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 data refresh interval from %2 to %3 %4</source>
+        <translation>Изменение интервала обновления данных %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Value view mode</source>
+        <translation>Режим отображения значения</translation>
+    </message>
+    <message>
+        <source>Linear interpolation</source>
+        <translation>Линейная интерполяция</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Интервал обновления</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeDataProviderPlugin</name>
     <message>
         <source>Value at interval end</source>
@@ -5290,6 +5488,13 @@
     <message>
         <source>Change %1 length from %2 to %3 %4</source>
         <translation>Изменение длительности %1 с %2 на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLTitleConfigWidget</name>
+    <message>
+        <source>%1 title</source>
+        <translation>заголовок %1</translation>
     </message>
 </context>
 <context>
@@ -5561,6 +5766,60 @@
     <message>
         <source>Change %1 display unit from &apos;%2&apos; to &apos;%3&apos;</source>
         <translation>Изменение отображаемой единицы %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisGroupAppearConfigWidget</name>
+    <message>
+        <source>%1 title</source>
+        <translation>заголовок %1</translation>
+    </message>
+    <message>
+        <source>%1 background</source>
+        <translation>фон %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisGroupTitleAppearConfigWidget</name>
+    <message>
+        <source>%2 %1 display</source>
+        <translation>%2 отображение %1</translation>
+    </message>
+    <message>
+        <source>%1 horizontal alignment change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение горизонтального выравнивания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 relative to border position change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение положения %1 относительно рамки с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Show title</source>
+        <translation>Показывать заголовок</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Relative to border</source>
+        <translation>Относительно рамки</translation>
     </message>
 </context>
 <context>

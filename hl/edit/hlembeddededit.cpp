@@ -1,5 +1,6 @@
 #include "hl/edit/hlembeddededit.h"
 
+#include "hl/config/hlconfigref.h"
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlstoreditem.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -27,6 +28,18 @@ bool hlEmbeddedApplyNow(const std::function<void(AcqError &err)> &apply)
     if (!err.isSuccess())
         HLConfigModificationTracker::showExecError(QString(), err);
     return err.isSuccess();
+}
+
+void hlEmbeddedMarkUnsaved(const QObject *value)
+{
+    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
+    for (const QObject *o = value; o && tracker->config(); o = o->parent()) {
+        if (const auto *ref = dynamic_cast<const HLConfigRef *>(o)) {
+            if (ref->root() == tracker->config())
+                tracker->markUnsaved();
+            return;
+        }
+    }
 }
 
 bool hlEmbeddedExecute(HLSnapshotOp *op)

@@ -105,9 +105,13 @@ auto hlEmbeddedLocate(const Locate &locate, Parent &parent, AcqError &err) -> de
 
 // Runs an edit on value at once, unrecorded; a failure is shown. True unless it failed.
 bool hlEmbeddedApplyNow(const std::function<void(AcqError &err)> &apply);
+// After a change applied at once to value: when value (or the nearest of its QObject parents that belongs to a
+// configuration) belongs to the tracker's configuration, that document is unsaved, as no history entry leads back.
+void hlEmbeddedMarkUnsaved(const QObject *value);
 
 // Mixin of an embedded editor of a Value: its edits go to the host its owner set (also those known to change nothing,
-// which leave no history entry); without a host they are applied at once and not recorded, without a value dropped.
+// which leave no history entry); without a host they are applied at once and not recorded (the document they change
+// becomes unsaved), without a value dropped.
 template <class Value> class HLEmbeddedEditor
 {
 public:
@@ -124,7 +128,10 @@ public:
             return false;
         if (m_host)
             return m_host->submit(std::move(edit));
-        return hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*value, err); });
+        const bool done = hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*value, err); });
+        if (done && edit.changes)
+            hlEmbeddedMarkUnsaved(value);
+        return done;
     }
 
 protected:
