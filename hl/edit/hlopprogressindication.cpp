@@ -102,6 +102,9 @@ void HLOpProgressIndication::showOpProgress(QString id, HLProgressState progr)
 {
     if (!m_dialog || id != m_currentOp.id || !m_currentOp.type)
         return;
+    // Cancelled: the dialog hid itself, and a value set now would show it again until the task stops.
+    if (m_dialog->wasCanceled())
+        return;
     if (!progr.text.isEmpty())
         m_dialog->setLabelText(progr.text);
     // Without a total the bar stays busy.

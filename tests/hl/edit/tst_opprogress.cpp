@@ -234,6 +234,12 @@ private slots:
         QCOMPARE(buttons.size(), 1);
         buttons.first()->click();
         QCOMPARE(trigger.cancels, 1);
+        QVERIFY(!dialog->isVisible());
+        // The task reports on until the cancel reaches it: the dialog stays hidden.
+        indication()->showOpProgress(QStringLiteral("c1"), HLProgressState(20, 100, QStringLiteral("later")));
+        indication()->showOpProgress(QStringLiteral("c1"), HLProgressState(90, 100, QString()));
+        QTest::qWait(kUnblockedShowMs + 100);
+        QVERIFY(!dialog->isVisible());
         indication()->showOpFinish(QStringLiteral("c1"), HLFinishState(AcqError::success(), true));
         // Closing the dialog of a finished operation does not cancel anything.
         QCOMPARE(trigger.cancels, 1);
