@@ -1,6 +1,10 @@
 #include "hl/dataview/hldataviewplugins.h"
 
 #include "hl/config/hlconfigkeys.h"
+#include "hl/dataview/elements/hlvisnumindicator.h"
+#include "hl/dataview/elements/hlvisnumindicatorconfig.h"
+#include "hl/dataview/elements/hlvisnumindicators.h"
+#include "hl/dataview/elements/hlvisnumindicatorsconfig.h"
 #include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
@@ -149,6 +153,50 @@ public:
     }
 };
 
+// No editor yet: an empty editor page.
+class HLVisNumIndicatorsPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisNumIndicatorsPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("NumericalIndicatorsGrid"); }
+    QString displayName() const override { return tr("Numerical indicators panel"); }
+    QString description() const override { return tr("Display current channels values in numerical indicators"); }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisNumIndicatorsConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *panel = qobject_cast<HLVisNumIndicatorsConfig *>(config);
+        return panel && mode ? new HLVisNumIndicators(*panel, *mode) : nullptr;
+    }
+};
+
+// No editor yet: an empty editor page.
+class HLVisNumIndicatorPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisNumIndicatorPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_num_indicator"); }
+    QString displayName() const override { return tr("Numerical indicator"); }
+    QString description() const override { return tr("Display current channel value in numerical indicator"); }
+    bool isPageElement() const override { return false; }
+    bool isGroupElement() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisNumIndicatorConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *indicator = qobject_cast<HLVisNumIndicatorConfig *>(config);
+        return indicator && mode ? new HLVisNumIndicator(*indicator, *mode) : nullptr;
+    }
+};
+
 #define HL_KEPT_ELEMENT(accessor, ...)                                                                                \
     const HLVisualElementPlugin &accessor()                                                                         \
     {                                                                                                               \
@@ -159,15 +207,8 @@ public:
 HL_KEPT_ELEMENT(groupPanelKind, "vis_GroupPanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Elements group"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Panel for visual elemts grouping with border and title"),
                 false, true, false)
-HL_KEPT_ELEMENT(numIndicatorsKind, "NumericalIndicatorsGrid",
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Numerical indicators panel"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current channels values in numerical indicators"),
-                false, true, false)
 HL_KEPT_ELEMENT(labelKind, "vis_label", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Text label"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Label with static text"), false, false, true)
-HL_KEPT_ELEMENT(numIndicatorKind, "vis_num_indicator", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Numerical indicator"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current channel value in numerical indicator"),
-                false, false, true)
 HL_KEPT_ELEMENT(ledKind, "vis_led_indicator", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "LED indicator"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current discrete channel value on led indicator"),
                 false, false, true)
@@ -197,9 +238,9 @@ void HLVisualElementPlugin::registerKinds()
     ElementFamily &family = ElementFamily::instance();
     family.add(HLVisualElementTimePanelPlugin::instance());
     family.add(groupPanelKind());
-    family.add(numIndicatorsKind());
+    family.add(HLVisNumIndicatorsPlugin::instance());
     family.add(labelKind());
-    family.add(numIndicatorKind());
+    family.add(HLVisNumIndicatorPlugin::instance());
     family.add(ledKind());
     family.add(switchKind());
     family.add(pushButtonKind());
