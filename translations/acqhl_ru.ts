@@ -6318,6 +6318,210 @@
     </message>
 </context>
 <context>
+    <name>MBX380ChannelUI</name>
+    <message>
+        <source>DC Coupled (ACDC)</source>
+        <translation>Открытый вход (ACDC)</translation>
+    </message>
+    <message>
+        <source>AC Coupled (AC only)</source>
+        <translation>Закрытый вход (только AC)</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; mode to &apos;%3&apos;</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства &apos;%1&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; analog synchronization high threshold value to %3 %4</source>
+        <translation>Изменение верхнего порога аналоговой синхронизации канала &apos;%2&apos; устройства &apos;%1&apos; на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; analog synchronization low threshold value to %3 %4</source>
+        <translation>Изменение нижнего порога аналоговой синхронизации канала &apos;%2&apos; устройства &apos;%1&apos; на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>MBX380ChannelsModel</name>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Low Sync Threshold</source>
+        <translation>Нижний порог синхронизации</translation>
+    </message>
+    <message>
+        <source>High Sync Threshold</source>
+        <translation>Верхний порог синхронизации</translation>
+    </message>
+</context>
+<context>
+    <name>MBX380ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; frame frequency</source>
+        <translation>Изменение частоты кадров устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; frame size from %2 to %3 points</source>
+        <translation>Изменение размера кадра устройства &apos;%1&apos; с %2 на %3 точек</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; history size from %2 to %3 points</source>
+        <translation>Изменение размера предыстории устройства &apos;%1&apos; с %2 на %3 точек</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; syncronization mode</source>
+        <translation>Изменение режима синхронизации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; group work mode</source>
+        <translation>Изменение режима групповой работы устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; interface transfer rate</source>
+        <translation>Изменение скорости передачи по интерфейсу устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 keep-alive status periodic sending for device &apos;%2&apos;</source>
+        <translation>%1 периодическую отправку статуса keep-alive для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 write autosuspend for device &apos;%2&apos;</source>
+        <translation>%1 автоприостановку записи для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>device &apos;%1&apos; frame generation</source>
+        <translation>генерации кадров устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Periodically</source>
+        <translation>Периодически</translation>
+    </message>
+    <message>
+        <source>Channel 1 rise</source>
+        <translation>Фронт канала 1</translation>
+    </message>
+    <message>
+        <source>Channel 1 fall</source>
+        <translation>Спад канала 1</translation>
+    </message>
+    <message>
+        <source>Channel 2 rise</source>
+        <translation>Фронт канала 2</translation>
+    </message>
+    <message>
+        <source>Channel 2 fall</source>
+        <translation>Спад канала 2</translation>
+    </message>
+    <message>
+        <source>SYNC IN rise</source>
+        <translation>Фронт SYNC IN</translation>
+    </message>
+    <message>
+        <source>SYNC IN fall</source>
+        <translation>Спад SYNC IN</translation>
+    </message>
+    <message>
+        <source>Programmatically</source>
+        <translation>Программно</translation>
+    </message>
+    <message>
+        <source>Сontinuous acquisition</source>
+        <translation>Непрерывный сбор</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Ведомый</translation>
+    </message>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Syncronization</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>Syncronization mode</source>
+        <translation>Режим синхронизации</translation>
+    </message>
+    <message>
+        <source>Group work</source>
+        <translation>Групповая работа</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>Frame size</source>
+        <translation>Размер кадра</translation>
+    </message>
+    <message>
+        <source>History size</source>
+        <translation>Размер предыстории</translation>
+    </message>
+    <message>
+        <source>Frame Frequency</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Frame transfer time</source>
+        <translation>Время передачи кадра</translation>
+    </message>
+    <message>
+        <source>Frame generation event</source>
+        <translation>Событие генерации кадра</translation>
+    </message>
+    <message>
+        <source>Miscellaneous </source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>Interface transfer rate</source>
+        <translation>Скорость передачи по интерфейсу</translation>
+    </message>
+    <message>
+        <source>Keepalive sending</source>
+        <translation>Отправка keep-alive</translation>
+    </message>
+    <message>
+        <source>Write autosuspend</source>
+        <translation>Автоприостановка записи</translation>
+    </message>
+    <message>
+        <source>Kwords/s</source>
+        <translation>Кслов/с</translation>
+    </message>
+</context>
+<context>
+    <name>MBX380InfoWidget</name>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
     <name>MBXConfigAdcPage</name>
     <message>
         <source>ADC Channels</source>
