@@ -617,6 +617,17 @@
     </message>
 </context>
 <context>
+    <name>HLConfigGraph</name>
+    <message>
+        <source>Change visual element &apos;%1&apos; channel &apos;%2&apos; color</source>
+        <translation>Изменить цвет канала &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename visual element &apos;%1&apos; channel &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Переименовать канал &apos;%2&apos; визуального элемента &apos;%1&apos; в &apos;%3&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigGraphAxisTickLabelSides</name>
     <message>
         <source>Outside</source>
@@ -2034,6 +2045,10 @@
         <source>Configuration of element &quot;%1&quot;</source>
         <translation>Настройка элемента &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>visual element &apos;%1&apos;</source>
+        <translation>визуального элемента &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>HLDataviewExecUIState</name>
@@ -3289,10 +3304,206 @@
     </message>
 </context>
 <context>
+    <name>HLGraphAxisScaleConfigWidget</name>
+    <message>
+        <source>%2 %1 autoscale</source>
+        <translation>%2 автомасштаб %1</translation>
+    </message>
+    <message>
+        <source>Change %1 scale maximum value from %2 to %3</source>
+        <translation>Изменить максимальное значение шкалы %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 scale minimum value from %2 to %3</source>
+        <translation>Изменить минимальное значение шкалы %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Autoscale</source>
+        <translation>Автомасштаб</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>Максимальное значение</translation>
+    </message>
+    <message>
+        <source>Minimum value</source>
+        <translation>Минимальное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphChannelConfigModel</name>
+    <message>
+        <source>Custom name</source>
+        <translation>Пользовательское имя</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphCursorTraceConfigWidget</name>
+    <message>
+        <source>%1 visual element &apos;%2&apos; cursor values trace mode</source>
+        <translation>%1 режим отслеживания значений курсора визуального элемента &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Cursor values trace group, id = %1</source>
+        <translation>Группа отслеживания значений курсора, id = %1</translation>
+    </message>
+    <message>
+        <source>Set visual element &apos;%1&apos; cursor values trace group to &apos;%2&apos;</source>
+        <translation>Задать группу отслеживания значений курсора визуального элемента &apos;%1&apos;: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Clear visual element &apos;%1&apos; cursor values trace group</source>
+        <translation>Сбросить группу отслеживания значений курсора визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+</context>
+<context>
     <name>HLGraphPlotLoadIndication</name>
     <message>
         <source>Load data....</source>
         <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTitleConfigWidget</name>
+    <message>
+        <source>%1 title</source>
+        <translation>заголовок %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTraceGroupConfigWidget</name>
+    <message>
+        <source>Cursor values trace group &apos;%1&apos;</source>
+        <translation>Группа отслеживания значений курсора &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Select trace group...</source>
+        <translation>Выбрать группу отслеживания...</translation>
+    </message>
+    <message>
+        <source>Reset Trace Group</source>
+        <translation>Сбросить группу отслеживания</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTraceGroupSelectionDialog</name>
+    <message>
+        <source>Cursor values trace group &apos;%1&apos; addition</source>
+        <translation>Добавление группы отслеживания значений курсора &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cursor values trace group &apos;%1&apos; removal</source>
+        <translation>Удаление группы отслеживания значений курсора &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Rename cursor values trace group from &apos;%1&apos; to &apos;%2&apos;</source>
+        <translation>Переименовать группу отслеживания значений курсора с &apos;%1&apos; на &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Trace group selection</source>
+        <translation>Выбор группы отслеживания</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Group information</source>
+        <translation>Сведения о группе</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Time graphs of group</source>
+        <translation>Временные графики группы</translation>
+    </message>
+    <message>
+        <source>Trace Grup</source>
+        <translation>Группа отслеживания</translation>
+    </message>
+    <message>
+        <source>Trace Grup 1</source>
+        <translation>Группа отслеживания 1</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTraceGroupsModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphValueAxisConfigWidget</name>
+    <message>
+        <source>Change visual element &apos;%1&apos; value axis &apos;%2&apos; position type from &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменить расположение оси значений &apos;%2&apos; визуального элемента &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%3 visual element &apos;%1&apos; value axis &apos;%2&apos; custom appearance</source>
+        <translation>%3 собственное оформление оси значений &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>visual element &apos;%1&apos; value axis &apos;%2&apos;</source>
+        <translation>оси значений &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>visual element &apos;%1&apos; axis &apos;%2&apos; values display format</source>
+        <translation>формата отображения значений оси &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>visual element &apos;%1&apos; axis &apos;%2&apos; graph values</source>
+        <translation>значений графиков оси &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Value Axis Config</source>
+        <translation>Настройка оси значений</translation>
+    </message>
+    <message>
+        <source>Value axis &apos;%1&apos; config</source>
+        <translation>Настройка оси значений &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Axis Values Format</source>
+        <translation>Формат значений оси</translation>
+    </message>
+    <message>
+        <source>Graphs Values Format</source>
+        <translation>Формат значений графиков</translation>
+    </message>
+    <message>
+        <source>Custom appearance</source>
+        <translation>Собственное оформление</translation>
     </message>
 </context>
 <context>
@@ -5467,6 +5678,101 @@
     <message>
         <source>Seconds.milliseconds</source>
         <translation>Секунды.миллисекунды</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphChannelConfigModel</name>
+    <message>
+        <source>Value Axis</source>
+        <translation>Ось значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphConfigWidget</name>
+    <message>
+        <source>Change visual element &apos;%1&apos; channels reference config</source>
+        <translation>Изменить настройку ссылки на каналы визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; channel &apos;%2&apos; value axis</source>
+        <translation>Изменить ось значений канала &apos;%2&apos; визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Value Axes</source>
+        <translation>Оси значений</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGenConfigPage</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Cursor values trace mode</source>
+        <translation>Режим отслеживания значений курсора</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphValueAxesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphValueAxisListWidget</name>
+    <message>
+        <source>Rename visual element &apos;%1&apos; value axis from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Переименовать ось значений визуального элемента &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; value axis &apos;%2&apos; list position from %3 to %4</source>
+        <translation>Изменить положение оси значений &apos;%2&apos; визуального элемента &apos;%1&apos; в списке с %3 на %4</translation>
+    </message>
+    <message>
+        <source>Add value axis to visual element &apos;%1&apos;</source>
+        <translation>Добавить ось значений к визуальному элементу &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Remove value axis &apos;%2&apos; from visual element &apos;%1&apos;</source>
+        <translation>Удалить ось значений &apos;%2&apos; из визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Value Axes List</source>
+        <translation>Список осей значений</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>Добавить ось</translation>
+    </message>
+    <message>
+        <source>Remove axis</source>
+        <translation>Удалить ось</translation>
+    </message>
+    <message>
+        <source>Move axis up</source>
+        <translation>Переместить ось вверх</translation>
+    </message>
+    <message>
+        <source>Move axis down</source>
+        <translation>Переместить ось вниз</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "hl/dataview/elements/hlvisnumindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicators.h"
 #include "hl/dataview/elements/hlvisnumindicatorsconfig.h"
+#include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
 #include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
@@ -111,7 +112,7 @@ public:
     }
 };
 
-// No editor yet: an empty editor page.
+// The time graph: its curves at run time, its editor of channels, general settings and value axes.
 class HLVisualElementTimeGraphPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -129,6 +130,12 @@ public:
     {
         auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
         return graph ? new HLTimeGraph(*graph, mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
+        return graph ? new HLTimeGraphConfigWidget(nullptr, graph, editEnabled) : nullptr;
     }
 };
 

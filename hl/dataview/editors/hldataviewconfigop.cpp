@@ -9,6 +9,7 @@
 #include "hl/edit/hlconfiguratorpagescontrol.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 // found, or null with "<what> <id>" not found in err.
@@ -108,6 +109,15 @@ bool HLDataviewOpBgFinishTracker::sameAddress(const HLDataviewOpBgFinishTracker 
     return m_level == other.m_level && m_dataviewId == other.m_dataviewId && m_windowId == other.m_windowId &&
            m_pageId == other.m_pageId && m_layoutId == other.m_layoutId &&
            m_layoutElementId == other.m_layoutElementId && m_elementConfigId == other.m_elementConfigId;
+}
+
+QString HLDataviewOpBgFinishTracker::addressKey() const
+{
+    QStringList ids{QString::number(int(m_level))};
+    for (const HLObjectInstanceId &id :
+         {m_dataviewId, m_windowId, m_pageId, m_layoutId, m_layoutElementId, m_elementConfigId})
+        ids << id.text();
+    return ids.join(QLatin1Char('/'));
 }
 
 HLConfigDataview *HLDataviewOpBgFinishTracker::findDataview(HLConfig *target, AcqError &err) const

@@ -52,6 +52,8 @@ public:
     const QString &elementTypeId() const { return m_elementTypeId; }
     // Same target.
     bool sameAddress(const HLDataviewOpBgFinishTracker &other) const;
+    // The ids of the address as one text: equal for the same target.
+    QString addressKey() const;
 
     // The objects of the address, null with the first failure in err ("Dataview <id>", "Dataview window <id>",
     // "Dataview page <id>", "Layout <id>", "Layout element <id>", "Visual element <id>" not found).

@@ -11,3 +11,7 @@ HLVerticalAlignmentBox::HLVerticalAlignmentBox(QWidget *parent)
 HLConfigAdjacentPosBox::HLConfigAdjacentPosBox(QWidget *parent)
     : HLEnumValueBox(HLConfigAdjacentPositions::all(), &HLConfigAdjacentPositions::left(), parent)
 {}
+
+HLGraphValueAxisPositionBox::HLGraphValueAxisPositionBox(QWidget *parent)
+    : HLEnumValueBox(HLConfigGraphValueAxisPositions::all(), &HLConfigGraphValueAxisPositions::left(), parent)
+{}

@@ -2,11 +2,13 @@
 #define HLALIGNMENTBOXES_H
 
 #include "hl/dataview/model/hlconfigappearenums.h"
+#include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/widgets/values/hlenumvaluebox.h"
 
 Q_DECLARE_METATYPE(const HLConfigHorizontalAlignment *)
 Q_DECLARE_METATYPE(const HLConfigVerticalAlignment *)
 Q_DECLARE_METATYPE(const HLConfigAdjacentPosition *)
+Q_DECLARE_METATYPE(const HLConfigGraphValueAxisPosition *)
 
 // The choosers of the appearance's alignments and of a title's side; a value not in the list selects item 0.
 
@@ -32,6 +34,14 @@ class HLConfigAdjacentPosBox : public HLEnumValueBox<HLConfigAdjacentPosition>
     Q_OBJECT
 public:
     explicit HLConfigAdjacentPosBox(QWidget *parent = nullptr);
+};
+
+// The side of a value axis: left, right; "Left" at construction.
+class HLGraphValueAxisPositionBox : public HLEnumValueBox<HLConfigGraphValueAxisPosition>
+{
+    Q_OBJECT
+public:
+    explicit HLGraphValueAxisPositionBox(QWidget *parent = nullptr);
 };
 
 #endif // HLALIGNMENTBOXES_H

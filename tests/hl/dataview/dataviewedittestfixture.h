@@ -55,6 +55,20 @@ inline QStringList titles(const HLConfigDataviewWindow *window)
     return list;
 }
 
+// Makes panel the configurator's data-view page of pages and binds it to root as the configurator does.
+inline void bindPanel(AxwTest::PagesControl &pages, HLDataviewConfigPanel &panel, HLConfig *root, bool editEnabled)
+{
+    pages.dataviews = &panel;
+    pages.pageConfig = [&panel](QWidget *page, HLStoredObject *object, bool edit) {
+        if (page == &panel)
+            panel.init(static_cast<HLConfig *>(object), edit);
+    };
+    if (editEnabled)
+        pages.setAccMode(root, HLConfigAccModes::full());
+    else
+        pages.setAccMode(root, ViewOnlyMode());
+}
+
 // The configuration under the tracker, without a panel.
 class Fixture
 {
@@ -97,15 +111,7 @@ public:
     {
         if (setup)
             setup(*this);
-        pages.dataviews = &panel;
-        pages.pageConfig = [this](QWidget *page, HLStoredObject *object, bool edit) {
-            if (page == &panel)
-                panel.init(static_cast<HLConfig *>(object), edit);
-        };
-        if (editEnabled)
-            pages.setAccMode(&root, HLConfigAccModes::full());
-        else
-            pages.setAccMode(&root, ViewOnlyMode());
+        bindPanel(pages, panel, &root, editEnabled);
     }
 
     AxwTest::PagesControl pages;

@@ -1,0 +1,5 @@
+#include "hl/dataview/grapheditors/hlgraphconfigwidget.h"
+
+HLGraphConfigWidget::HLGraphConfigWidget(QWidget *parent, HLConfigDataviewVisualElement *config, bool editEnabled)
+    : HLDataviewVisualElementConfigWidget(parent, config, editEnabled)
+{}

@@ -1,0 +1,173 @@
+#ifndef HLTIMEGRAPHCONFIGWIDGET_H
+#define HLTIMEGRAPHCONFIGWIDGET_H
+
+#include "hl/dataview/editors/hldataviewelementconfigop.h"
+#include "hl/dataview/grapheditors/hlgraphchannelconfigmodel.h"
+#include "hl/dataview/grapheditors/hlgraphchannelconfigop.h"
+#include "hl/dataview/grapheditors/hlgraphconfigwidget.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/widgets/channels/hlchannelsrefchangejson.h"
+
+#include <memory>
+
+class HLGraphCursorTraceConfigWidget;
+class HLGraphTitleConfigWidget;
+class HLInputChannelRefConfigWidget;
+class HLTimeGraphConfigWidget;
+class HLTimeGraphValueAxesConfigWidget;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class TableParamsView;
+
+// The channel reference of the time graph's input, from one stored form to the other; after undo and redo the
+// "Channels" page shows with no row selected.
+class HLTimeGraphConfigOpChangeInputRef final : public HLDataviewElementConfigOp
+{
+public:
+    // Takes change.
+    HLTimeGraphConfigOpChangeInputRef(const HLTimeGraphConfig *config, HLChannelsRefChangeJson *change);
+    ~HLTimeGraphConfigOpChangeInputRef() override;
+
+    QString description() const override;
+
+protected:
+    void execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
+    void undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
+
+private:
+    void apply(HLConfigDataviewVisualElement *config, bool after, AcqError &err);
+
+    std::unique_ptr<HLChannelsRefChangeJson> m_change;
+};
+
+// The value axis a plotted channel is drawn against, by axis id (-1: none); an axis that is gone fails with
+// "Specified axis not found in visual element configuration" and the channel keeps its axis.
+class HLTimeGraphConfigOpChangeChAxis final : public HLGraphChannelConfigOp
+{
+public:
+    // axis may be null (none).
+    HLTimeGraphConfigOpChangeChAxis(const HLTimeGraphChannelConfig *channel, const HLConfigGraphValueAxis *axis);
+
+    QString description() const override;
+    bool hasEffect() const override { return m_oldAxisId != m_newAxisId; }
+    int oldAxisId() const { return m_oldAxisId; }
+    int newAxisId() const { return m_newAxisId; }
+
+protected:
+    void execChannel(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, AcqError &err) override;
+    void undoChannel(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, AcqError &err) override;
+
+private:
+    void bind(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, int axisId, AcqError &err);
+
+    int m_oldAxisId;
+    int m_newAxisId;
+};
+
+// The title's edits as the time graph's: key prefix "viselem_timegraph_graph_title_", shown on the "General" page.
+using HLTimeGraphConfigOpTitle = HLDataviewElementConfigOpSubExec<HLTimeGraphConfig, HLConfigGraphTitle, HLTimeGraphConfigWidget>;
+using HLTimeGraphGenConfigOpExecTitle = HLTimeGraphConfigOpTitle;
+using HLTimeGraphConfigOpTitleBgFinishTracker = HLTimeGraphConfigOpTitle::Tracker;
+
+// The time graph's channel table: the graph channel columns and "Value Axis" (the name of the channel's axis; the
+// choices are the graph's axis names, the first axis of a name wins).
+class HLTimeGraphChannelConfigModel final : public HLGraphChannelConfigModel
+{
+    Q_OBJECT
+public:
+    explicit HLTimeGraphChannelConfigModel(HLTimeGraphConfig *config);
+    ~HLTimeGraphChannelConfigModel() override;
+
+    enum { ColValueAxis = ColColor + 1 };
+
+protected:
+    void itemAdded(int row, HLConfigChannelMapped *item) override;
+
+private:
+    void refreshAxisColumn();
+};
+
+// "Channels": the input's channel reference above the table of the plotted channels. GUI thread only.
+class HLTimeGraphChannelsConfigWidget final : public HLBaseConfigWidget, public HLInputConfigRefChangeOpExecutor
+{
+    Q_OBJECT
+public:
+    HLTimeGraphChannelsConfigWidget(QWidget *parent, HLTimeGraphConfig *config, bool editEnabled);
+    // Saves the table's state.
+    ~HLTimeGraphChannelsConfigWidget() override;
+
+    bool execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change) override;
+    // Selects the channel's row (instance 0) and focuses the table; no such row clears the selection.
+    void selectChannel(const QString &channelKey);
+
+    HLInputChannelRefConfigWidget *inputRefEditor() const { return m_inputRef; }
+    TableParamsView *channelsView() const { return m_view; }
+    HLTimeGraphChannelConfigModel *model() const { return m_model.get(); }
+
+    void editEnabledChanged(bool enabled) override;
+
+private:
+    HLTimeGraphConfig *graph() const { return static_cast<HLTimeGraphConfig *>(config()); }
+
+    std::unique_ptr<HLTimeGraphChannelConfigModel> m_model;
+    HLInputChannelRefConfigWidget *m_inputRef;
+    TableParamsView *m_view;
+};
+
+// "General": the title and the cursor values trace mode. GUI thread only.
+class HLTimeGraphGenConfigPage final : public HLBaseConfigWidget
+{
+    Q_OBJECT
+public:
+    HLTimeGraphGenConfigPage(QWidget *parent, HLTimeGraphConfig *config, bool editEnabled);
+
+    HLGraphTitleConfigWidget *titleEditor() const { return m_title; }
+    HLGraphCursorTraceConfigWidget *traceEditor() const { return m_trace; }
+
+    void retranslateUi() override;
+
+private:
+    QLabel *m_titleLabel;
+    HLGraphTitleConfigWidget *m_title;
+    QGroupBox *m_traceBox;
+    HLGraphCursorTraceConfigWidget *m_trace;
+};
+
+// The editor of a time graph: "Channels", "General" and "Value Axes" (the appearance comes with its editor). The
+// tab shown last comes back next time (group "HLTimeGraphConfigWidget"). GUI thread only.
+class HLTimeGraphConfigWidget final : public HLGraphConfigWidget
+{
+    Q_OBJECT
+public:
+    HLTimeGraphConfigWidget(QWidget *parent, HLTimeGraphConfig *config, bool editEnabled);
+    ~HLTimeGraphConfigWidget() override;
+
+    enum Page { ChannelsPage, GeneralPage, ValueAxesPage };
+
+    HLTimeGraphConfig *graphConfig() const { return static_cast<HLTimeGraphConfig *>(elementConfig()); }
+    QTabWidget *tabs() const { return m_tabs; }
+    HLTimeGraphChannelsConfigWidget *channelsPage() const { return m_channels; }
+    HLTimeGraphGenConfigPage *generalPage() const { return m_general; }
+    HLTimeGraphValueAxesConfigWidget *valueAxesPage() const { return m_axes; }
+
+    // "Channels" with the channel's row selected.
+    void showChannel(const QString &channelKey) override;
+    // "Value Axes" with the axis of this id selected.
+    void selectValueAxis(int axisId);
+    // The title editor, its page shown.
+    HLGraphTitleConfigWidget *titleEditor();
+
+    void saveUiState() override;
+    void restoreUiState() override;
+    void retranslateUi() override;
+
+private:
+    QTabWidget *m_tabs;
+    HLTimeGraphConfigOpTitle m_titleExecutor;
+    HLTimeGraphChannelsConfigWidget *m_channels;
+    HLTimeGraphGenConfigPage *m_general;
+    HLTimeGraphValueAxesConfigWidget *m_axes;
+};
+
+#endif // HLTIMEGRAPHCONFIGWIDGET_H
