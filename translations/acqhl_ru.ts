@@ -7281,6 +7281,129 @@
     </message>
 </context>
 <context>
+    <name>Z780IfaceSettingsDialog</name>
+    <message>
+        <source>Interface Settings</source>
+        <translation>Настройки интерфейса</translation>
+    </message>
+    <message>
+        <source>Read settings</source>
+        <translation>Прочитать настройки</translation>
+    </message>
+    <message>
+        <source>Read interface settings</source>
+        <translation>Прочитать настройки интерфейса</translation>
+    </message>
+    <message>
+        <source>Write settings</source>
+        <translation>Записать настройки</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2, address %3</source>
+        <translation>%1, серийный номер %2, адрес %3</translation>
+    </message>
+    <message>
+        <source>Module interface settings are written successfully!</source>
+        <translation>Настройки интерфейса модуля успешно записаны!</translation>
+    </message>
+    <message>
+        <source>The device reference of the configuration was not changed: update it by hand to reach the device with its new settings.</source>
+        <translation>Ссылка на устройство в конфигурации не изменена: обновите её вручную, чтобы обращаться к устройству с новыми настройками.</translation>
+    </message>
+    <message>
+        <source>Cannot change the device reference to %1</source>
+        <translation>Не удалось изменить ссылку на устройство на %1</translation>
+    </message>
+</context>
+<context>
+    <name>Z780IfaceSettingsReadTask</name>
+    <message>
+        <source>Read module interface settings</source>
+        <translation>Чтение настроек интерфейса модуля</translation>
+    </message>
+    <message>
+        <source>Cannot read device interface settings</source>
+        <translation>Не удалось прочитать настройки интерфейса устройства</translation>
+    </message>
+</context>
+<context>
+    <name>Z780IfaceSettingsTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удалось открыть указанное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>Z780IfaceSettingsWidget</name>
+    <message>
+        <source>Enable Ethernet Interface</source>
+        <translation>Включить интерфейс Ethernet</translation>
+    </message>
+    <message>
+        <source>Device IP Address</source>
+        <translation>IP-адрес устройства</translation>
+    </message>
+    <message>
+        <source>IP Subnet Mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>IP Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Get IP-parameters automatically</source>
+        <translation>Получать IP-параметры автоматически</translation>
+    </message>
+    <message>
+        <source>Device Instance Name</source>
+        <translation>Сетевое имя устройства</translation>
+    </message>
+    <message>
+        <source>Factory MAC-address</source>
+        <translation>Заводской MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Enable user MAC-address</source>
+        <translation>Использовать пользовательский MAC-адрес</translation>
+    </message>
+    <message>
+        <source>User MAC-address</source>
+        <translation>Пользовательский MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Set New Password</source>
+        <translation>Установить новый пароль</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>Repeat New Password</source>
+        <translation>Повторите новый пароль</translation>
+    </message>
+    <message>
+        <source>Additional Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Z780IfaceSettingsWriteTask</name>
+    <message>
+        <source>Write module interface settings</source>
+        <translation>Запись настроек интерфейса модуля</translation>
+    </message>
+    <message>
+        <source>the device found has serial number %1, not %2</source>
+        <translation>найденное устройство имеет серийный номер %1, а не %2</translation>
+    </message>
+    <message>
+        <source>Cannot write device interface settings</source>
+        <translation>Не удалось записать настройки интерфейса устройства</translation>
+    </message>
+</context>
+<context>
     <name>Z780InfoWidget</name>
     <message>
         <source>PLDA Version</source>
@@ -7316,6 +7439,71 @@
     </message>
 </context>
 <context>
+    <name>Z780ManualAddNetSvcConfigWidget</name>
+    <message>
+        <source>Network Name Connection Parameters</source>
+        <translation>Параметры подключения по сетевому имени</translation>
+    </message>
+    <message>
+        <source>Device instance name</source>
+        <translation>Сетевое имя устройства</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Таймаут подключения</translation>
+    </message>
+</context>
+<context>
+    <name>Z780ManualAddTCPIpAddrConfigWidget</name>
+    <message>
+        <source>IP Connection Parameters</source>
+        <translation>Параметры подключения по IP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Параметры подключения по IP</translation>
+    </message>
+    <message>
+        <source>Custom TCP ports</source>
+        <translation>Свои TCP-порты</translation>
+    </message>
+    <message>
+        <source>Commands TCP Port</source>
+        <translation>TCP-порт команд</translation>
+    </message>
+    <message>
+        <source>Data TCP Port</source>
+        <translation>TCP-порт данных</translation>
+    </message>
+</context>
+<context>
+    <name>Z780ManualAddWidget</name>
+    <message>
+        <source>USB by device serial</source>
+        <translation>USB по серийному номеру</translation>
+    </message>
+    <message>
+        <source>Ethernet by IP Address</source>
+        <translation>Ethernet по IP-адресу</translation>
+    </message>
+    <message>
+        <source>Ethernet by network name</source>
+        <translation>Ethernet по сетевому имени</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Модификации</translation>
+    </message>
+    <message>
+        <source>Connection Method</source>
+        <translation>Модификации</translation>
+    </message>
+</context>
+<context>
     <name>Z780MiscConfigWidget</name>
     <message>
         <source>Change device &apos;%1&apos; external devices power source range from &apos;%2&apos; to &apos;%3&apos;</source>
@@ -7335,6 +7523,25 @@
     <message>
         <source>Output</source>
         <translation>Вывод</translation>
+    </message>
+</context>
+<context>
+    <name>Z780PasswordDialog</name>
+    <message>
+        <source>Settings change password</source>
+        <translation>Пароль изменения настроек</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>Устройство: %1</translation>
+    </message>
+    <message>
+        <source>Enter password to write new device interface settings.</source>
+        <translation>Введите пароль для записи новых настроек интерфейса устройства.</translation>
+    </message>
+    <message>
+        <source>(leave empty string if password not set)</source>
+        <translation>(оставьте строку пустой, если пароль не установлен)</translation>
     </message>
 </context>
 <context>

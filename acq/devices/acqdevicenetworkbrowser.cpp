@@ -107,6 +107,12 @@ int DeviceNetworkBrowser::findInstance(const QSharedPointer<DeviceNetSvcRecord> 
 
 void DeviceNetworkBrowser::addRecord(const QSharedPointer<DeviceNetSvcRecord> &rec)
 {
+    // A new browse knows nothing of the records an earlier one left: an instance listed already is replaced, so
+    // the list never holds one instance twice (a stale twin would be found, and opened, in place of the device).
+    if (findInstance(rec) >= 0) {
+        changeRecord(rec, Changed);
+        return;
+    }
     {
         QMutexLocker lock(&m_mutex);
         m_records.append(rec);

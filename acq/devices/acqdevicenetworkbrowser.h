@@ -53,6 +53,7 @@ protected:
     // The browsing loop, run on the browse thread. Returns soon (about 100 ms) after a stop request.
     virtual void browseProcess() = 0;
 
+    // Appends rec (Added); an instance already listed is replaced instead (Changed).
     void addRecord(const QSharedPointer<DeviceNetSvcRecord> &rec);
     void updateRecord(const QSharedPointer<DeviceNetSvcRecord> &rec);
     void removeRecord(const QSharedPointer<DeviceNetSvcRecord> &rec);

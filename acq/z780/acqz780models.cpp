@@ -114,12 +114,15 @@ DeviceRef *z780NetDevice::createRef() const
 void z780NetDevice::ifaceSettingsRead(z780IfaceSettings &settings, AcqError &err)
 {
     U780_ETH_CONFIG cfg = U780_EthConfigCreate();
-    if (!cfg)
+    // Without a settings record nothing was read or written: never a success.
+    if (!cfg) {
+        err.keepFirst(libError(Z780_ERR_FAILED));
         return;
+    }
     uint32_t addr = 0, mask = 0, gate = 0;
     int enabled = 0, autoIp = 0, userMacEn = 0;
     std::array<quint8, 6> userMac = {}, factoryMac = {};
-    char name[64] = {};
+    char name[65] = {}; // 64 bytes of UTF-8 and the end
     int code = U780_EthConfigRead(handle(), cfg);
     if (code == 0 && (code = U780_EthConfigGetIPv4Addr(cfg, &addr)) == 0)
         settings.addr = hostAddr(addr);
@@ -152,8 +155,11 @@ void z780NetDevice::ifaceSettingsRead(z780IfaceSettings &settings, AcqError &err
 void z780NetDevice::ifaceSettingsWrite(const z780IfaceSettings &settings, const QString &password, AcqError &err)
 {
     U780_ETH_CONFIG cfg = U780_EthConfigCreate();
-    if (!cfg)
+    // Without a settings record nothing was read or written: never a success.
+    if (!cfg) {
+        err.keepFirst(libError(Z780_ERR_FAILED));
         return;
+    }
     const QByteArray name = settings.instanceName.toUtf8();
     int code = U780_EthConfigRead(handle(), cfg);
     if (code == 0)

@@ -36,6 +36,7 @@ public:
     void load(const QJsonObject &obj) override;
 
     const QHostAddress &address() const { return m_addr; }
+    void setAddress(const QHostAddress &addr) { m_addr = addr; }
     int conTimeout() const { return m_conTimeout; }
     bool customPorts() const { return m_customPorts; }
     quint16 cmdPort() const { return m_cmdPort; }
@@ -81,6 +82,7 @@ public:
 
     bool matchesRecord(const DeviceNetSvcRecord &record) const;
     const QString &instanceName() const { return m_instance; }
+    void setInstanceName(const QString &name) { m_instance = name; }
     int conTimeout() const { return m_conTimeout; }
 
     static QString refTypeName() { return QStringLiteral("u780ethsvc"); }

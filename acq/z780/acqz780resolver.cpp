@@ -95,12 +95,16 @@ void addBusDevice(Listing &listing, Z780_DEV_RECORD &rec)
 }
 
 // The device of a browsed service: the one listed before or a new one, with the settings of the script's
-// reference to that service when there is one.
+// reference to that service when there is one. A service announced anew (the device plugged in again, perhaps at
+// another address) has a new record: a closed device of the old one is made again from it, since its record
+// still leads to the old address; an opened one keeps its connection until it is closed.
 void addServiceDevice(Listing &listing, const QSharedPointer<DeviceNetSvcRecord> &svc, const DeviceRefList &refs)
 {
     const bool found = listing.takePrevious([&](const QSharedPointer<Device> &dev) {
         const auto *net = qobject_cast<const z780NetDevice *>(dev.data());
-        return net && net->svcRecord() && net->svcRecord()->isSameInstance(*svc);
+        if (!net || !net->svcRecord() || !net->svcRecord()->isSameInstance(*svc))
+            return false;
+        return net->svcRecord() == svc || dev->isOpened();
     });
     if (found)
         return;

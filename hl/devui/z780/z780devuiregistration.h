@@ -2,8 +2,8 @@
 #define Z780DEVUIREGISTRATION_H
 
 // Attaches the Z780 family's widgets to its device kinds, walking Acq::Z780Models: Z780ConfigWidget,
-// Z780InfoWidget, the standard form by serial number on the model's bus and, for the external modules, an
-// interface settings entry that writes nothing. Called by hlDevuiRegister().
+// Z780InfoWidget, the external modules' manual-add form (USB, IP address or network name) and interface settings
+// dialog, the board's standard form by serial number. Called by hlDevuiRegister().
 void z780DevuiRegister();
 
 #endif // Z780DEVUIREGISTRATION_H

@@ -289,9 +289,17 @@ void HLDevicesMonitor::openDevs(QSharedPointer<HLDevicesOpenContext> ctx, bool c
     for (int i = 0; i < refs.size(); ++i) {
         if (!slotStates.at(i)) {
             const Acq::DeviceRef *ref = refs.at(i);
-            auto it = tasks.begin();
-            while (it != tasks.end() && !(ref && ref->deviceMatch((*it)->device().data()) == Acq::DeviceRef::Matches))
-                ++it;
+            // Two objects of one device (announced twice, say) are opened side by side and only one gets it: the
+            // answer is the opened one, whichever thread came first.
+            const auto matches = [ref](const std::unique_ptr<BgDeviceOpenTask> &task) {
+                return ref && ref->deviceMatch(task->device().data()) == Acq::DeviceRef::Matches;
+            };
+            auto it =
+                std::find_if(tasks.begin(), tasks.end(), [&matches](const std::unique_ptr<BgDeviceOpenTask> &task) {
+                    return matches(task) && task->error().isSuccess();
+                });
+            if (it == tasks.end())
+                it = std::find_if(tasks.begin(), tasks.end(), matches);
             if (it != tasks.end()) {
                 slotStates[i] = QSharedPointer<HLDeviceState>::create((*it)->device(), (*it)->error());
                 tasks.erase(it);

@@ -287,6 +287,14 @@ int ethCall(DevCall &c, U780_ETH_CONFIG cfg)
     return 0;
 }
 
+// A getter's or setter's injected failure: its code, or 0 when the call runs as usual.
+int injectedCode(Call &call)
+{
+    call.check();
+    int code = 0;
+    return call.failed(&code) ? code : 0;
+}
+
 } // namespace
 
 U780_ETH_CONFIG U780_EthConfigCreate(void)
@@ -346,6 +354,8 @@ int U780_EthConfigWrite(Z780_HANDLE h, U780_ETH_CONFIG cfg, const char *password
 #define Z780_CFG_GET(fn, expr)                                                                                         \
     {                                                                                                                  \
         Call call(fn);                                                                                                 \
+        if (const int injected = injectedCode(call))                                                                   \
+            return call.ret(injected);                                                                                 \
         if (!validCfg(cfg) || !out)                                                                                    \
             return call.ret(Z780_ERR_PARAM);                                                                           \
         *out = expr;                                                                                                   \
@@ -354,6 +364,8 @@ int U780_EthConfigWrite(Z780_HANDLE h, U780_ETH_CONFIG cfg, const char *password
 #define Z780_CFG_SET(fn, stmt)                                                                                         \
     {                                                                                                                  \
         Call call(fn);                                                                                                 \
+        if (const int injected = injectedCode(call))                                                                   \
+            return call.ret(injected);                                                                                 \
         if (!validCfg(cfg))                                                                                            \
             return call.ret(Z780_ERR_PARAM);                                                                           \
         stmt;                                                                                                          \
@@ -393,6 +405,8 @@ int U780_EthConfigGetIPv4Addr(U780_ETH_CONFIG cfg, uint32_t *out) Z780_CFG_GET(
                                             int U780_EthConfigGetUserMac(U780_ETH_CONFIG cfg, uint8_t *mac)
 {
     Call call("U780_EthConfigGetUserMac");
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
     if (!validCfg(cfg) || !mac)
         return call.ret(Z780_ERR_PARAM);
     std::memcpy(mac, cfg->userMac.data(), 6);
@@ -402,6 +416,8 @@ int U780_EthConfigGetIPv4Addr(U780_ETH_CONFIG cfg, uint32_t *out) Z780_CFG_GET(
 int U780_EthConfigSetUserMac(U780_ETH_CONFIG cfg, const uint8_t *mac)
 {
     Call call("U780_EthConfigSetUserMac");
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
     if (!validCfg(cfg) || !mac)
         return call.ret(Z780_ERR_PARAM);
     std::memcpy(cfg->userMac.data(), mac, 6);
@@ -411,6 +427,8 @@ int U780_EthConfigSetUserMac(U780_ETH_CONFIG cfg, const uint8_t *mac)
 int U780_EthConfigGetFactoryMac(U780_ETH_CONFIG cfg, uint8_t *mac)
 {
     Call call("U780_EthConfigGetFactoryMac");
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
     if (!validCfg(cfg) || !mac)
         return call.ret(Z780_ERR_PARAM);
     std::memcpy(mac, cfg->factoryMac.data(), 6);
@@ -420,6 +438,8 @@ int U780_EthConfigGetFactoryMac(U780_ETH_CONFIG cfg, uint8_t *mac)
 int U780_EthConfigGetInstanceName(U780_ETH_CONFIG cfg, char *name, uint32_t size)
 {
     Call call("U780_EthConfigGetInstanceName");
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
     if (!validCfg(cfg))
         return call.ret(Z780_ERR_PARAM);
     return call.ret(copyText(cfg->instance.toUtf8(), name, size));
@@ -428,7 +448,9 @@ int U780_EthConfigGetInstanceName(U780_ETH_CONFIG cfg, char *name, uint32_t size
 int U780_EthConfigSetInstanceName(U780_ETH_CONFIG cfg, const char *name)
 {
     Call call("U780_EthConfigSetInstanceName");
-    if (!validCfg(cfg) || !name || std::strlen(name) > 63)
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
+    if (!validCfg(cfg) || !name || std::strlen(name) > 64)
         return call.ret(Z780_ERR_PARAM);
     cfg->instance = QString::fromUtf8(name);
     return call.ret(0);
@@ -437,6 +459,8 @@ int U780_EthConfigSetInstanceName(U780_ETH_CONFIG cfg, const char *name)
 int U780_EthConfigSetNewPassword(U780_ETH_CONFIG cfg, const char *password)
 {
     Call call("U780_EthConfigSetNewPassword"); // the password is not logged
+    if (const int injected = injectedCode(call))
+        return call.ret(injected);
     if (!validCfg(cfg) || !password || std::strlen(password) > 31)
         return call.ret(Z780_ERR_PARAM);
     cfg->newPassword = true;

@@ -168,13 +168,19 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first()->ipv4Addr(), QHostAddress(QStringLiteral("10.0.0.9")));
 
-        // A new start keeps the list and browses again.
+        // A new start keeps the list and browses again. Its loop announces afresh what is there: a listed instance
+        // is replaced and reported as changed, never listed twice.
         browser.start();
+        browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-a"), QStringLiteral("1"), QStringLiteral("10.0.0.5")));
         browser.feed(FedBrowser::Add, rec(QStringLiteral("dev-c"), QStringLiteral("3")));
-        QTRY_VERIFY_WITH_TIMEOUT(sink.events.size() == 5, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink.events.size() == 6, 60000);
         browser.stopRequest();
         QVERIFY(browser.stopWiat());
-        QCOMPARE(browser.records().size(), 2);
+        QCOMPARE(sink.events.mid(4), (QStringList{QStringLiteral("1 dev-a 1"), QStringLiteral("0 dev-c 3")}));
+        const auto again = browser.records();
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(again.first()->instanceName(), QStringLiteral("dev-a"));
+        QCOMPARE(again.first()->ipv4Addr(), QHostAddress(QStringLiteral("10.0.0.5")));
     }
 
     // A stop right after start may end the thread before the loop ever ran; the browser must still come back

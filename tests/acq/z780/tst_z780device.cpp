@@ -441,6 +441,56 @@ private slots:
         QVERIFY(!(*net)->isOpened());
     }
 
+    // A browsed device plugged in again at another address is opened there by its network name; the object of its
+    // earlier announcement is not reused for it.
+    void repluggedServiceOpensAtItsNewAddress()
+    {
+        z780Resolver &resolver = z780Resolver::instance();
+        resolver.netBrowser()->start();
+        const auto announcedAt = [&resolver](const QString &addr) {
+            for (const auto &r : resolver.netBrowser()->records())
+                if (r->instanceName() == QLatin1String("bench-u240") && r->ipv4Addr() == QHostAddress(addr))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(announcedAt(QStringLiteral("10.1.0.51")), 60000);
+        const z780DeviceRefNetSvc ref(U240Info(&U240TypeInfo::defaultTypeInfo(), QString()),
+                                      QStringLiteral("bench-u240"), 3000);
+        const auto openByName = [&resolver, &ref](QSharedPointer<Device> *opened) {
+            const DeviceList devices = resolver.getDevList({&ref}, DevicesResolver::WholeTree);
+            const auto it =
+                std::find_if(devices.begin(), devices.end(), [&](const auto &d) { return ref.deviceMatch(d.data()); });
+            AcqError err;
+            if (it == devices.end())
+                return AcqError(-1, QStringLiteral("not listed"), QStringLiteral("test"));
+            (*it)->open(err);
+            *opened = *it;
+            return err;
+        };
+        QSharedPointer<Device> before;
+        AcqError err = openByName(&before);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        before->close();
+
+        QVERIFY(HwSim::z780RemoveDevice(QStringLiteral("N1")));
+        QString error;
+        QVERIFY2(HwSim::z780AddDevice(QJsonObject{{"model", "U240"},
+                                                  {"serial", "N1"},
+                                                  {"bus", false},
+                                                  {"eth", QJsonObject{{"instance", "bench-u240"},
+                                                                      {"address", "10.1.0.71"},
+                                                                      {"password", "pw"}}}},
+                                      &error),
+                 qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(announcedAt(QStringLiteral("10.1.0.71")), 60000);
+        QSharedPointer<Device> after;
+        err = openByName(&after);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(after != before);
+        QCOMPARE(after->serial(), QStringLiteral("N1"));
+        after->close();
+    }
+
     void ipDeviceLearnsOnOpen()
     {
         z780DeviceRefIPAddr ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
@@ -562,6 +612,41 @@ private slots:
         QCOMPARE(stored.value("password").toString(), QStringLiteral("better"));
         for (const QString &line : HwSim::callLogLines())
             QVERIFY(!line.contains("better") && !line.contains("secret"));
+        dev.close();
+    }
+
+    // Instance names take up to 64 bytes in UTF-8, as the settings form allows; a longer one is refused and
+    // leaves the stored name.
+    void instanceNameLength_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("64 ASCII") << QString(64, QLatin1Char('n')) << true;
+        QTest::newRow("64 bytes of Cyrillic") << QString(32, QChar(0x0416)) << true;
+        QTest::newRow("65 ASCII") << QString(65, QLatin1Char('n')) << false;
+        QTest::newRow("66 bytes of Cyrillic") << QString(33, QChar(0x0416)) << false;
+    }
+    void instanceNameLength()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        U780 dev(usbRecord("U1"));
+        AcqError err;
+        dev.open(err);
+        z780IfaceSettings s;
+        dev.ifaceSettingsRead(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        s.instanceName = name;
+        AcqError written;
+        dev.ifaceSettingsWrite(s, "secret", written);
+        QCOMPARE(written.isSuccess(), taken);
+        const QString stored = HwSim::z780EthSettings("U1").value("instance").toString();
+        QCOMPARE(stored, taken ? name : QStringLiteral("lab-u780"));
+        z780IfaceSettings back;
+        AcqError readErr;
+        dev.ifaceSettingsRead(back, readErr);
+        QVERIFY2(readErr.isSuccess(), qPrintable(readErr.text()));
+        QCOMPARE(back.instanceName, stored);
         dev.close();
     }
 

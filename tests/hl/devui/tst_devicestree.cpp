@@ -368,9 +368,12 @@ private slots:
                               "MBXServiceInfoWidget", "MBXServiceManualAddWidget", "MBXServiceModulesBufConfigPage",
                               "P780DevicePlugin", "Z780AdcChannelUI", "Z780AdcChannelsModel", "Z780AdcConfigWidget",
                               "Z780BfConfigWidget", "Z780BfFirmwareFileConfigWidget", "Z780DinConfigPullResistors",
-                              "Z780DinConfigWidget", "Z780DinPullResistorsConfigWidget", "Z780InfoWidget",
-                              "Z780MiscConfigWidget", "Z780OutConfigWidget", "Z780SyncConfigWidget",
-                              "Z780SyncIoModes", "Z780SyncModes"}));
+                              "Z780DinConfigWidget", "Z780DinPullResistorsConfigWidget", "Z780IfaceSettingsDialog",
+                              "Z780IfaceSettingsReadTask", "Z780IfaceSettingsTask", "Z780IfaceSettingsWidget",
+                              "Z780IfaceSettingsWriteTask", "Z780InfoWidget", "Z780ManualAddNetSvcConfigWidget",
+                              "Z780ManualAddTCPIpAddrConfigWidget", "Z780ManualAddWidget", "Z780MiscConfigWidget",
+                              "Z780OutConfigWidget", "Z780PasswordDialog", "Z780SyncConfigWidget", "Z780SyncIoModes",
+                              "Z780SyncModes"}));
         QStringList model = texts.value("HLDevicesConfigModel");
         model.sort();
         QCOMPARE(model, (QStringList{"Custom name", "Devices tree"}));

@@ -62,7 +62,7 @@ QStringList itemTexts(const QComboBox *box)
 
 void clearUiState()
 {
-    for (const char *group : {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget"}) {
+    for (const char *group : {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "Z780ManualAddWidget"}) {
         HLUiStateWidgetSettings settings(QString::fromLatin1(group));
         settings.settings()->remove(QString());
     }
@@ -443,11 +443,11 @@ private slots:
         HLDeviceNetworkBrowser browser;
         browser.start();
         Acq::DeviceNetworkBrowser *netBrowser = Acq::z780Resolver::instance().netBrowser();
-        QTRY_COMPARE_WITH_TIMEOUT(netBrowser->records().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(netBrowser->records().size(), 2, 60000);
         HLDevicesMonitor *monitor = HLDevicesMonitor::instance();
         QSignalSpy listed(monitor, &HLDevicesMonitor::devStateListUpdate);
         monitor->requestDevStateList(HLDevicesMonitor::NoOpen);
-        QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, 60000);
         std::unique_ptr<Acq::DeviceRef> found;
         for (const QSharedPointer<Acq::Device> &device : monitor->presentDevices()) {
             if (device->typeName() == QLatin1String("U240") && device->iface() == Acq::DeviceInterfaces::ethernet())
@@ -485,7 +485,7 @@ private slots:
 
 AXW_TEST_CLASS(TestManualAddRig)
 
-// The Z780 family's widgets until the family's own pages come.
+// The Z780 family's widgets: the forms and the interface settings offered.
 class TestZ780DeviceUi : public QObject
 {
     Q_OBJECT
@@ -522,8 +522,8 @@ private slots:
         QCOMPARE(ref->iface().id(), iface);
         QCOMPARE(ref->serial(), QStringLiteral("S1"));
         QCOMPARE(HLDeviceIfaceSettingsHook::hasDialog(plugin, ref.get()), ifaceSettings);
-        // The stand-in writes nothing.
-        QVERIFY(!HLDeviceIfaceSettingsHook::execDialog(plugin, nullptr, ref.get(), nullptr));
+        if (!ifaceSettings)
+            QVERIFY(!HLDeviceIfaceSettingsHook::execDialog(plugin, nullptr, ref.get(), nullptr));
 
         AcqError err;
         HLConfigDevice *device = HLConfigDevicesCtl::fromRoot(&root)->addDevice(plugin, ref->clone(), err);

@@ -76,6 +76,26 @@ private slots:
         QCOMPARE(states.at(0)->reference()->serial(), QStringLiteral("A"));
     }
 
+    // Two objects of one device both match: both are opened and only one gets the device; the answer is that
+    // one, not the first listed.
+    void twinsAnswerWithTheOpenedOne()
+    {
+        auto lost = MonitoredDevice::make(QStringLiteral("T"));
+        lost->openErr = TestModel::testError(-6, QStringLiteral("Device is already opened"));
+        auto won = MonitoredDevice::make(QStringLiteral("T"));
+        TestModel::MonitorDevicesScope scope({lost, won});
+        const Ref t = ref(QStringLiteral("T"));
+
+        const HLDeviceStateList states = openThroughMonitor({t.get()});
+
+        QCOMPARE(states.size(), 1);
+        QVERIFY(states.at(0)->device() == won);
+        QVERIFY2(states.at(0)->error().isSuccess(), qPrintable(states.at(0)->error().text()));
+        QVERIFY(won->isOpened());
+        QVERIFY(!lost->isOpened());
+        QVERIFY(openThroughMonitor({}).isEmpty());
+    }
+
     // closeOthers: each request leaves only its own devices open.
     void successiveRequestsCloseOthers()
     {
