@@ -1,9 +1,12 @@
-// The graph plot base: a replot into the paint buffers alone (HLGraphPlot::replotBuffers) against QCustomPlot's
-// replot(rpImmediateRefresh) of the same plot and data, shown on screen: 8 curves of 8000 points at 640 x 400 and
-// 16 curves at 1920 x 1080; and the labels of an absolute-time axis per second.
+// The graph plot base: a replot into the paint buffers alone (HLGraphPlot::replotBuffers) of our curves
+// (HLGraphCurve, aliased as the time graph draws them) against QCustomPlot's replot(rpImmediateRefresh) of the same
+// data in stock graphs, antialiased as they come (BM_ReplotStock) and aliased without adaptive sampling, the same
+// picture as ours (BM_ReplotStockAliased), shown on screen: 8 curves of 8000 points at 640 x 400 and 16 curves at
+// 1920 x 1080; and the labels of an absolute-time axis per second.
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
 #include "hl/config/timeformats/hlconfigstdabsdatetimeformats.h"
+#include "hl/dataview/plot/hlgraphcurve.h"
 #include "hl/dataview/plot/hlgraphplot.h"
 #include "hl/dataview/plot/hlplottimekeyproducer.h"
 #include "hl/dataview/timeformats/hltimeformats.h"
@@ -22,8 +25,10 @@ protected:
     HLGraphPlotChannel *createChannel(HLConfigGraphChannel *) override { return nullptr; }
 };
 
+enum class Curves { Ours, Stock, StockAliased };
+
 // A shown plot of curves x points (sines of different frequencies with a ripple) at width x height.
-std::unique_ptr<BenchGraphPlot> shownPlot(benchmark::State &state)
+std::unique_ptr<BenchGraphPlot> shownPlot(benchmark::State &state, Curves kind)
 {
     const int curves = int(state.range(0));
     const int points = int(state.range(1));
@@ -35,7 +40,11 @@ std::unique_ptr<BenchGraphPlot> shownPlot(benchmark::State &state)
         QVector<double> values(points);
         for (int i = 0; i < points; ++i)
             values[i] = std::sin(2 * M_PI * (c + 1) * keys[i] * 10) + 0.05 * std::sin(i * 0.7 + c);
-        QCPGraph *graph = plot->addGraph();
+        QCPGraph *graph = kind == Curves::Ours ? new HLGraphCurve(plot->xAxis, plot->yAxis) : plot->addGraph();
+        if (kind != Curves::Stock) {
+            graph->setAdaptiveSampling(false);
+            graph->setAntialiased(false);
+        }
         graph->setPen(QPen(QColor::fromHsv(c * 22, 200, 200)));
         graph->setData(keys, values, true);
     }
@@ -49,7 +58,7 @@ std::unique_ptr<BenchGraphPlot> shownPlot(benchmark::State &state)
 
 void BM_ReplotBuffers(benchmark::State &state)
 {
-    auto plot = shownPlot(state);
+    auto plot = shownPlot(state, Curves::Ours);
     for (auto _ : state) {
         plot->replotBuffers();
         // The picture reaches the screen at the next paint: counted here as well, for a like comparison.
@@ -60,7 +69,7 @@ void BM_ReplotBuffers(benchmark::State &state)
 
 void BM_ReplotBuffersOnly(benchmark::State &state)
 {
-    auto plot = shownPlot(state);
+    auto plot = shownPlot(state, Curves::Ours);
     for (auto _ : state)
         plot->replotBuffers();
     state.counters["replot_ms"] = plot->replotTime(true);
@@ -68,7 +77,15 @@ void BM_ReplotBuffersOnly(benchmark::State &state)
 
 void BM_ReplotStock(benchmark::State &state)
 {
-    auto plot = shownPlot(state);
+    auto plot = shownPlot(state, Curves::Stock);
+    for (auto _ : state)
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+    state.counters["replot_ms"] = plot->replotTime(true);
+}
+
+void BM_ReplotStockAliased(benchmark::State &state)
+{
+    auto plot = shownPlot(state, Curves::StockAliased);
     for (auto _ : state)
         plot->replot(QCustomPlot::rpImmediateRefresh);
     state.counters["replot_ms"] = plot->replotTime(true);
@@ -105,6 +122,7 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_ReplotBuffers)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplotBuffersOnly)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplotStock)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplotStockAliased)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbsTimeTickLabels)->Unit(benchmark::kMicrosecond);
 
 namespace {

@@ -182,6 +182,10 @@ void liveGraphs(benchmark::State &state, int graphCount, int channels, int width
         loop.exec();
         tick.stop();
         const double rssEnd = rssMiB();
+        // AXW_BENCH_TIMEGRAPH_SHOT=<prefix>: the window as the run left it, in <prefix><graphs>x<channels>.png.
+        if (qEnvironmentVariableIsSet("AXW_BENCH_TIMEGRAPH_SHOT"))
+            window.grab().save(qEnvironmentVariable("AXW_BENCH_TIMEGRAPH_SHOT") +
+                               QStringLiteral("%1x%2.png").arg(graphCount).arg(channels));
 
         // The GUI thread blocked for 2 s while the producers go on: batches wait in the channels' queues.
         QThread::msleep(2000);

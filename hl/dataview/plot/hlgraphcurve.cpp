@@ -81,7 +81,15 @@ HLColumnRaster::HLColumnRaster(QImage &image, const QRect &clip, QRgb pixel)
     , m_stride(image.bytesPerLine())
     , m_clip(clip & image.rect())
     , m_pixel(pixel)
-{}
+    , m_rowMin(m_clip.top() - 1.0)
+    , m_rowMax(m_clip.bottom() + 1.0)
+    , m_colMin(m_clip.left() - 1.0)
+    , m_colMax(m_clip.right() + 1.0)
+{
+    // Nothing is drawn into an empty clip.
+    if (m_clip.isEmpty())
+        m_colMin = m_colMax = std::numeric_limits<double>::quiet_NaN();
+}
 
 HLColumnRaster::~HLColumnRaster()
 {
@@ -90,64 +98,78 @@ HLColumnRaster::~HLColumnRaster()
 
 void HLColumnRaster::addPolyline(const QPointF *points, int count)
 {
+    for (int i = 0; i < count; ++i)
+        addPoint(points[i].x(), points[i].y());
+    endLine();
+}
+
+void HLColumnRaster::endLine()
+{
+    closeColumn();
+    m_open = false;
+    m_column = noColumn;
+}
+
+void HLColumnRaster::closeColumn()
+{
+    // The segments between points of one column cover, as one vertical run, the rows from the lowest to the
+    // highest of them.
+    if (m_column != noColumn && m_columnPoints > 1)
+        addRun(m_column, floorToInt(std::clamp(m_low, m_rowMin, m_rowMax)),
+               floorToInt(std::clamp(m_high, m_rowMin, m_rowMax)));
+    m_columnPoints = 0;
+}
+
+void HLColumnRaster::addStep(double x1, double y1)
+{
     if (m_clip.isEmpty())
         return;
-    const double rowMin = m_clip.top() - 1.0;
-    const double rowMax = m_clip.bottom() + 1.0;
-    const double colMin = m_clip.left() - 1.0;
-    const double colMax = m_clip.right() + 1.0;
-    // Each stretch between non-finite points is a line of its own; a lone point draws nothing, as with the painter.
-    // Dense lines have most of their segments inside one column: those only widen the column's run.
-    int i = 0;
-    while (i < count) {
-        if (!isFinite(points[i])) {
-            ++i;
-            continue;
-        }
-        int end = i + 1;
-        while (end < count && isFinite(points[end]))
-            ++end;
-        double x0 = points[i].x();
-        double y0 = points[i].y();
-        for (int k = i + 1; k < end; ++k) {
-            const double x1 = points[k].x();
-            const double y1 = points[k].y();
-            if (x0 >= colMin && x0 <= colMax && x1 >= colMin && x1 <= colMax) {
-                const int c = floorToInt(x0);
-                const int d = floorToInt(x1);
-                if (c == d) {
-                    const int r0 = floorToInt(std::clamp(y0, rowMin, rowMax));
-                    const int r1 = floorToInt(std::clamp(y1, rowMin, rowMax));
-                    addRun(c, std::min(r0, r1), std::max(r0, r1));
-                    x0 = x1;
-                    y0 = y1;
-                    continue;
-                }
-                if ((d == c + 1 || d == c - 1) && y0 >= rowMin && y0 <= rowMax && y1 >= rowMin && y1 <= rowMax) {
-                    // Into the next column: each end's pixel and the rows whose middles lie between it and the
-                    // line's y on the border, as addSegment takes them.
-                    const double yb = y0 + (y1 - y0) * (double(std::max(c, d)) - x0) / (x1 - x0);
-                    const int up = -floorToInt(0.5 - yb);
-                    const int down = floorToInt(yb - 0.5);
-                    const int r0 = floorToInt(y0);
-                    const int r1 = floorToInt(y1);
-                    addRun(c, yb >= y0 ? r0 : std::min(r0, up), yb >= y0 ? std::max(r0, down) : r0);
-                    addRun(d, y1 >= yb ? std::min(r1, up) : r1, y1 >= yb ? r1 : std::max(r1, down));
-                    x0 = x1;
-                    y0 = y1;
-                    continue;
-                }
+    if (m_open) {
+        closeColumn();
+        const double x0 = m_lastX;
+        const double y0 = m_lastY;
+        bool done = false;
+        if (x0 >= m_colMin && x0 <= m_colMax && x1 >= m_colMin && x1 <= m_colMax) {
+            const int c = floorToInt(x0);
+            const int d = floorToInt(x1);
+            if (c == d) {
+                const int r0 = floorToInt(std::clamp(y0, m_rowMin, m_rowMax));
+                const int r1 = floorToInt(std::clamp(y1, m_rowMin, m_rowMax));
+                addRun(c, std::min(r0, r1), std::max(r0, r1));
+                done = true;
+            } else if ((d == c + 1 || d == c - 1) && y0 >= m_rowMin && y0 <= m_rowMax && y1 >= m_rowMin &&
+                       y1 <= m_rowMax) {
+                // Into the next column: each end's pixel and the rows whose middles lie between it and the
+                // line's y on the border, as addSegment takes them.
+                const double yb = y0 + (y1 - y0) * (double(std::max(c, d)) - x0) / (x1 - x0);
+                const int up = -floorToInt(0.5 - yb);
+                const int down = floorToInt(yb - 0.5);
+                const int r0 = floorToInt(y0);
+                const int r1 = floorToInt(y1);
+                addRun(c, yb >= y0 ? r0 : std::min(r0, up), yb >= y0 ? std::max(r0, down) : r0);
+                addRun(d, y1 >= yb ? std::min(r1, up) : r1, y1 >= yb ? r1 : std::max(r1, down));
+                done = true;
             }
-            addSegment(x0, y0, x1, y1);
-            x0 = x1;
-            y0 = y1;
         }
-        i = end;
+        if (!done)
+            addSegment(x0, y0, x1, y1);
+    }
+    // A lone point draws nothing, as with the painter; a stretch draws from its second point on.
+    m_open = true;
+    m_lastX = x1;
+    m_lastY = y1;
+    if (x1 >= m_colMin && x1 <= m_colMax) {
+        m_column = floorToInt(x1);
+        m_low = m_high = y1;
+        m_columnPoints = 1;
+    } else {
+        m_column = noColumn;
     }
 }
 
 void HLColumnRaster::finish()
 {
+    endLine();
     flush();
     m_bottom = m_top - 1;
 }
@@ -228,6 +250,100 @@ HLGraphCurve::HLGraphCurve(QCPAxis *keyAxis, QCPAxis *valueAxis)
 
 HLGraphCurve::~HLGraphCurve() = default;
 
+namespace {
+// Where a thin solid opaque aliased line goes straight into the pixels: the painter's image, the clip in its
+// pixels and the painter's whole-pixel offset.
+struct DirectTarget
+{
+    QImage *image = nullptr;
+    QRect clip;
+    QPoint offset;
+};
+
+// After the graph's antialiasing hint: whether the painter draws pen as an aliased thin solid line with a
+// whole-pixel offset (offset set), and whether it does so into a 32-bit image that the line's pixels may be
+// written to directly (target set).
+bool aliasedThinLine(const QCPPainter *painter, const QPen &pen, QPoint &offset)
+{
+    return !painter->antialiasing() && thinSolidPen(pen) && wholePixelOffset(painter, offset) &&
+           !painter->modes().testFlag(QCPPainter::pmVectorized);
+}
+
+bool directTarget(QCPPainter *painter, const QPen &pen, const QPoint &offset, DirectTarget &target)
+{
+    QPaintDevice *device = painter->device();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (!image || image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32) ||
+        pen.color().alpha() != 255 || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QRect clip = image->rect();
+    if (painter->hasClipping()) {
+        const QRegion region = painter->clipRegion();
+        if (region.rectCount() != 1)
+            return false;
+        clip = region.boundingRect().translated(offset) & clip;
+        if (clip.isNull())
+            return false;
+    }
+    target.image = image;
+    target.clip = clip;
+    target.offset = offset;
+    return true;
+}
+
+// Coordinates to pixels of a linear axis: the axis's pixel at its lower bound plus the distance from it.
+struct LinearMap
+{
+    explicit LinearMap(const QCPAxis &axis, double offset)
+        : lower(axis.range().lower)
+        , origin(axis.coordToPixel(axis.range().lower) + offset)
+        , scale((axis.coordToPixel(axis.range().upper) - axis.coordToPixel(axis.range().lower)) / axis.range().size())
+    {}
+    double operator()(double v) const { return origin + (v - lower) * scale; }
+
+    double lower;
+    double origin;
+    double scale;
+};
+} // namespace
+
+void HLGraphCurve::draw(QCPPainter *painter)
+{
+    // The stock draw, step by step, for a plain line: the points in view mapped one by one into the raster.
+    QCPAxis *keyAxis = mKeyAxis.data();
+    QCPAxis *valueAxis = mValueAxis.data();
+    const bool plain = keyAxis && valueAxis && mLineStyle == lsLine && mScatterStyle.isNone() &&
+                       selection().isEmpty() && (mBrush.style() == Qt::NoBrush || mBrush.color().alpha() == 0) &&
+                       keyAxis->orientation() == Qt::Horizontal && valueAxis->orientation() == Qt::Vertical &&
+                       keyAxis->scaleType() == QCPAxis::stLinear && valueAxis->scaleType() == QCPAxis::stLinear &&
+                       keyAxis->range().size() > 0 && valueAxis->range().size() > 0;
+    QPoint offset;
+    DirectTarget target;
+    if (!plain || mDataContainer->isEmpty() || mPen.style() == Qt::NoPen || mPen.color().alpha() == 0) {
+        QCPGraph::draw(painter);
+        return;
+    }
+    painter->setPen(mPen);
+    painter->setBrush(Qt::NoBrush);
+    applyDefaultAntialiasingHint(painter);
+    if (!aliasedThinLine(painter, mPen, offset) || !directTarget(painter, mPen, offset, target)) {
+        QCPGraph::draw(painter);
+        return;
+    }
+    QCPGraphDataContainer::const_iterator begin;
+    QCPGraphDataContainer::const_iterator end;
+    getVisibleDataBounds(begin, end, QCPDataRange(0, dataCount()));
+    const LinearMap toX(*keyAxis, offset.x());
+    const LinearMap toY(*valueAxis, offset.y());
+    HLColumnRaster raster(*target.image, target.clip, mPen.color().rgba());
+    for (auto it = begin; it != end; ++it)
+        raster.addPoint(toX(it->key), toY(it->value));
+    raster.endLine();
+}
+
 void HLGraphCurve::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
 {
     const QPen pen = painter->pen();
@@ -235,34 +351,16 @@ void HLGraphCurve::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lin
         return;
     applyDefaultAntialiasingHint(painter);
     QPoint offset;
-    if (painter->antialiasing() || !thinSolidPen(pen) || !wholePixelOffset(painter, offset) ||
-        painter->modes().testFlag(QCPPainter::pmVectorized)) {
+    if (!aliasedThinLine(painter, pen, offset)) {
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
-    QPaintDevice *device = painter->device();
-    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    const bool direct = image && image->devicePixelRatio() == 1.0 &&
-                        (image->format() == QImage::Format_ARGB32_Premultiplied ||
-                         image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
-                        pen.color().alpha() == 255 && painter->opacity() == 1.0 &&
-                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    QRect clip = image ? image->rect() : QRect();
-    if (direct && painter->hasClipping()) {
-        const QRegion region = painter->clipRegion();
-        clip = region.rectCount() == 1 ? region.boundingRect().translated(offset) & clip : QRect();
-    }
-    if (direct && (!painter->hasClipping() || !clip.isNull())) {
-        QVector<QPointF> shifted;
-        const QVector<QPointF> *points = &lines;
-        if (!offset.isNull()) {
-            shifted = lines;
-            for (QPointF &p : shifted)
-                p += offset;
-            points = &shifted;
-        }
-        HLColumnRaster raster(*image, clip, pen.color().rgba());
-        raster.addPolyline(points->constData(), points->size());
+    DirectTarget target;
+    if (directTarget(painter, pen, offset, target)) {
+        HLColumnRaster raster(*target.image, target.clip, pen.color().rgba());
+        for (const QPointF &p : lines)
+            raster.addPoint(p.x() + offset.x(), p.y() + offset.y());
+        raster.endLine();
         return;
     }
     QVector<QPointF> reduced;

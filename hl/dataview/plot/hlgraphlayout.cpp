@@ -25,6 +25,44 @@ QSize HLGraphLegendItem::minimumOuterSizeHint() const
     return m_hint;
 }
 
+void HLGraphLegendItem::draw(QCPPainter *painter)
+{
+    auto *graph = qobject_cast<QCPGraph *>(mPlottable);
+    QPaintDevice *device = painter->device();
+    if (!graph || !mParentLegend || !graph->scatterStyle().isNone() || getIconBorderPen().style() != Qt::NoPen ||
+        painter->modes().testFlag(QCPPainter::pmVectorized) ||
+        painter->deviceTransform().type() > QTransform::TxTranslate || !device ||
+        device->devicePixelRatioF() != 1.0 || mOuterRect.isEmpty()) {
+        QCPPlottableLegendItem::draw(painter);
+        return;
+    }
+    Drawn now{mPlottable->name(),
+              getFont(),
+              getTextColor(),
+              mParentLegend->iconSize(),
+              mParentLegend->iconTextPadding(),
+              mRect,
+              mOuterRect,
+              graph->pen(),
+              graph->brush(),
+              int(graph->lineStyle()),
+              graph->antialiased(),
+              graph->antialiasedFill(),
+              int(painter->renderHints())};
+    if (m_picture.isNull() || !(now == m_drawn)) {
+        // The item's clip is its outer rectangle: the picture covers just that.
+        m_picture = QImage(mOuterRect.size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(Qt::transparent);
+        QCPPainter picturePainter(&m_picture);
+        picturePainter.setRenderHints(painter->renderHints());
+        picturePainter.setModes(painter->modes());
+        picturePainter.translate(-mOuterRect.topLeft());
+        QCPPlottableLegendItem::draw(&picturePainter);
+        m_drawn = std::move(now);
+    }
+    painter->drawImage(mOuterRect.topLeft(), m_picture);
+}
+
 HLGraphChannelLegend::HLGraphChannelLegend(const HLConfigGraphLegendAppear &appear, HLGraphLegend *legend,
                                            const HLConfigGraphChannel &, HLGraphPlotChannel *plotChannel)
     : m_legend(legend)

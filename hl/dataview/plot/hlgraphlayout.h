@@ -1,6 +1,7 @@
 #ifndef HLGRAPHLAYOUT_H
 #define HLGRAPHLAYOUT_H
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,8 @@ class HLGraphPlot;
 class HLGraphPlotChannel;
 
 // A plottable's legend item that measures its text again only when its name, font, icon size, padding or margins
-// change (the layout asks for its size at every replot).
+// change (the layout asks for its size at every replot), and, for a graph, draws its picture again only when what
+// it shows or where changes: the stock item's drawing is kept in an image and copied at each replot.
 class HLGraphLegendItem : public QCPPlottableLegendItem
 {
     Q_OBJECT
@@ -32,8 +34,36 @@ public:
 
 protected:
     QSize minimumOuterSizeHint() const override;
+    void draw(QCPPainter *painter) override;
 
 private:
+    // What the kept picture was drawn from.
+    struct Drawn
+    {
+        QString name;
+        QFont font;
+        QColor textColor;
+        QSize iconSize;
+        int iconTextPadding = 0;
+        QRect rect;
+        QRect outerRect;
+        QPen pen;
+        QBrush brush;
+        int lineStyle = 0;
+        bool antialiased = false;
+        bool antialiasedFill = false;
+        int hints = 0;
+        bool operator==(const Drawn &o) const
+        {
+            return name == o.name && font == o.font && textColor == o.textColor && iconSize == o.iconSize &&
+                   iconTextPadding == o.iconTextPadding && rect == o.rect && outerRect == o.outerRect &&
+                   pen == o.pen && brush == o.brush && lineStyle == o.lineStyle && antialiased == o.antialiased &&
+                   antialiasedFill == o.antialiasedFill && hints == o.hints;
+        }
+    };
+    Drawn m_drawn;
+    QImage m_picture;
+
     struct Measured
     {
         QString name;

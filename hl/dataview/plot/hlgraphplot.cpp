@@ -47,8 +47,16 @@ QCPPainter *HLGraphPaintBuffer::startPainting()
 
 void HLGraphPaintBuffer::draw(QCPPainter *painter) const
 {
-    if (m_shown && painter && painter->isActive())
+    if (!m_shown || !painter || !painter->isActive())
+        return;
+    if (!m_opaque) {
         painter->drawImage(0, 0, m_image);
+        return;
+    }
+    // Opaque pixels are the same in RGB32: seen so, the painter copies them instead of blending each one.
+    QImage view(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), QImage::Format_RGB32);
+    view.setDevicePixelRatio(m_image.devicePixelRatio());
+    painter->drawImage(0, 0, view);
 }
 
 void HLGraphPaintBuffer::clear(const QColor &color)
@@ -76,6 +84,8 @@ void HLGraphPaintBuffer::clear(const QColor &color)
     }
     m_cleared = color;
     m_baseFilled = base;
+    // What is painted over an opaque base keeps it opaque; the covered part is filled by its layer.
+    m_opaque = base && m_base->style() == Qt::SolidPattern && m_base->color().alpha() == 255;
     m_clean = true;
 }
 
@@ -88,6 +98,7 @@ void HLGraphPaintBuffer::reallocateBuffer()
     m_image.fill(Qt::transparent);
     m_cleared = Qt::transparent;
     m_baseFilled = false;
+    m_opaque = false;
     m_clean = true;
 }
 
@@ -156,6 +167,9 @@ HLGraphPlot::HLGraphPlot(QWidget *parent)
     // and keeps 16 samples for OpenGL.
     mOpenGlMultisamples = 16;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Channels show in the graph's own legend: the stock one stays hidden and empty, so that the layout does not
+    // measure a hidden item for every curve at each replot.
+    setAutoAddPlottableToLegend(false);
     addLayer(lowerLayerName(), layer(0), QCustomPlot::limAbove);
     m_lowerLayer = layer(lowerLayerName());
     addLayer(upperLayerName(), layer(layerCount() - 1), QCustomPlot::limBelow);

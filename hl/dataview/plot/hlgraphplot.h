@@ -45,8 +45,8 @@ private:
 
 // A paint buffer of the plot: a premultiplied ARGB32 image, which the raster painter blends fastest and the
 // curves fill directly (HLGraphCurve). The plot's first buffer is cleared to the plot's background (setBase), so
-// that the paint copies it instead of filling the widget first; a buffer known to hold nothing since its last clear
-// (setClean) is not cleared again.
+// that the paint copies it instead of filling the widget first (pixel by pixel when that background is opaque,
+// without blending); a buffer known to hold nothing since its last clear (setClean) is not cleared again.
 class HLGraphPaintBuffer : public QCPAbstractPaintBuffer
 {
 public:
@@ -80,6 +80,7 @@ private:
     bool m_shown = true;
     bool m_clean = false;
     bool m_baseFilled = false;
+    bool m_opaque = false;
 };
 
 // "Load data...." in the middle of the plot while loading lasts longer than the appearance's delay.

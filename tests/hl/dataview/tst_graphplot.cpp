@@ -159,6 +159,54 @@ private slots:
         QCOMPARE(picture(&plot), hidden);
     }
 
+    // Shown on screen, the plot's picture is the stock plot's of the same aliased curves, over an opaque background
+    // (its buffer copied as it stands) and over a translucent one (blended).
+    void pictureAsStock_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("axisRect");
+        QTest::newRow("opaque") << QColor(250, 240, 200) << QColor(Qt::white);
+        QTest::newRow("opaque, no axis rectangle fill") << QColor(20, 40, 60) << QColor();
+        QTest::newRow("translucent") << QColor(200, 30, 30, 90) << QColor(30, 30, 200, 120);
+    }
+    void pictureAsStock()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, axisRect);
+        const auto make = [&](QCustomPlot &plot) {
+            plot.setBackground(QBrush(background));
+            plot.axisRect()->setBackground(axisRect.isValid() ? QBrush(axisRect) : QBrush());
+            for (int i = 0; i < 3; ++i) {
+                QCPGraph *graph = plot.addGraph();
+                graph->setPen(QPen(QColor::fromHsv(i * 90, 255, 200)));
+                // Antialiased edges blended onto a transparent buffer round otherwise than onto the background.
+                graph->setAntialiased(false);
+                fillSine(graph, i);
+            }
+            plot.xAxis->setRange(0, 10);
+            plot.yAxis->setRange(-1.2, 1.2);
+            plot.resize(400, 260);
+            plot.show();
+        };
+        QWidget window;
+        auto *ours = new TstPlot;
+        auto *stock = new QCustomPlot;
+        ours->setParent(&window);
+        stock->setParent(&window);
+        make(*ours);
+        make(*stock);
+        stock->move(0, 300);
+        window.resize(400, 560);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ours->replotBuffers();
+        ours->repaint();
+        stock->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage a = picture(ours);
+        QCOMPARE(a.size(), QSize(400, 260));
+        QCOMPARE(a, picture(stock));
+    }
+
     // The first buffer is cleared only around an axis rectangle that its opaque background fills; when the
     // rectangle shrinks, the part it left is cleared again.
     void firstBufferAroundAxisRect()
@@ -220,6 +268,60 @@ private slots:
         ours->setMargins(QMargins(9, 9, 9, 9));
         stock->setMargins(QMargins(9, 9, 9, 9));
         QCOMPARE(same().height(), 58);
+    }
+
+    // A graph's legend item keeps its picture: shown, it looks as the stock item does (text edges within a step of
+    // rounding), and after a rename, a new pen or a move as the stock item does then.
+    void legendItemPicture()
+    {
+        QWidget window;
+        const auto make = [&](bool ours) {
+            auto *plot = new QCustomPlot(&window);
+            plot->setBackground(QBrush(QColor(240, 250, 240)));
+            QCPGraph *graph = plot->addGraph();
+            graph->setName("Pressure");
+            graph->setPen(QPen(Qt::blue, 2));
+            plot->legend->clearItems();
+            plot->legend->addItem(ours ? new HLGraphLegendItem(plot->legend, graph)
+                                       : new QCPPlottableLegendItem(plot->legend, graph));
+            plot->legend->setVisible(true);
+            plot->resize(300, 200);
+            return plot;
+        };
+        QCustomPlot *ours = make(true);
+        QCustomPlot *stock = make(false);
+        stock->move(0, 220);
+        window.resize(300, 420);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto compare = [&](const char *step) {
+            ours->replot(QCustomPlot::rpImmediateRefresh);
+            stock->replot(QCustomPlot::rpImmediateRefresh);
+            const QImage a = picture(ours).convertToFormat(QImage::Format_ARGB32);
+            const QImage b = picture(stock).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(a.size(), b.size());
+            int differ = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y);
+                    const QRgb q = b.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                        std::abs(qBlue(p) - qBlue(q)) > 2)
+                        ++differ;
+                }
+            QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(step).arg(differ)));
+        };
+        compare("first");
+        compare("again");
+        for (QCustomPlot *plot : {ours, stock})
+            plot->graph(0)->setName("Pressure of the second tank");
+        compare("renamed");
+        for (QCustomPlot *plot : {ours, stock})
+            plot->graph(0)->setPen(QPen(Qt::red, 3));
+        compare("new pen");
+        for (QCustomPlot *plot : {ours, stock})
+            plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignLeft | Qt::AlignBottom);
+        compare("moved");
     }
 
     void replotBuffersTimes()
