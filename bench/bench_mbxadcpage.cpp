@@ -31,20 +31,35 @@
 
 namespace {
 
-void BM_Mbx310ChannelModeOp(benchmark::State &state)
+// A script with a crate module in slot 1, on a devices page of its own.
+struct BenchCrateModule
 {
+    BenchCrateModule(const QString &model, const QString &serial)
+    {
+        tracker->setConfig(&root);
+        devices = HLConfigDevicesCtl::fromRoot(&root);
+        pages.devices = &panel;
+        panel.setup(devices, true);
+        AcqError err;
+        devices->addDevice(TstMbx::plugin("mbxd"), TstMbx::serverRef(), err);
+        devices->addDevice(TstMbx::plugin("MBXCrate"), TstMbx::crateRef("C1"), err);
+        module = devices->addDevice(TstMbx::plugin(model), TstMbx::moduleRef("C1", 1, serial), err);
+    }
+
     HLConfig root;
     HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
-    tracker->setConfig(&root);
-    HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+    HLConfigDevicesCtl *devices = nullptr;
     AxwTest::PagesControl pages;
     BenchDevicePanel panel;
-    pages.devices = &panel;
-    panel.setup(devices, true);
-    AcqError err;
-    devices->addDevice(TstMbx::plugin("mbxd"), TstMbx::serverRef(), err);
-    devices->addDevice(TstMbx::plugin("MBXCrate"), TstMbx::crateRef("C1"), err);
-    HLConfigDevice *module = devices->addDevice(TstMbx::plugin("MBX310"), TstMbx::moduleRef("C1", 1, "310-1"), err);
+    HLConfigDevice *module = nullptr;
+};
+
+void BM_Mbx310ChannelModeOp(benchmark::State &state)
+{
+    BenchCrateModule script("MBX310", "310-1");
+    HLConfigModificationTracker *tracker = script.tracker;
+    BenchDevicePanel &panel = script.panel;
+    HLConfigDevice *module = script.module;
     if (!module) {
         state.SkipWithError("no MBX310");
         return;
@@ -98,18 +113,10 @@ namespace {
 
 void BM_Mbx380FrameDurationOp(benchmark::State &state)
 {
-    HLConfig root;
-    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
-    tracker->setConfig(&root);
-    HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
-    AxwTest::PagesControl pages;
-    BenchDevicePanel panel;
-    pages.devices = &panel;
-    panel.setup(devices, true);
-    AcqError err;
-    devices->addDevice(TstMbx::plugin("mbxd"), TstMbx::serverRef(), err);
-    devices->addDevice(TstMbx::plugin("MBXCrate"), TstMbx::crateRef("C1"), err);
-    HLConfigDevice *module = devices->addDevice(TstMbx::plugin("MBX380"), TstMbx::moduleRef("C1", 1, "380-1"), err);
+    BenchCrateModule script("MBX380", "380-1");
+    HLConfigModificationTracker *tracker = script.tracker;
+    BenchDevicePanel &panel = script.panel;
+    HLConfigDevice *module = script.module;
     if (!module) {
         state.SkipWithError("no MBX380");
         return;
