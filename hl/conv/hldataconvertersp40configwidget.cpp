@@ -330,19 +330,11 @@ void HLDataConverterSP40ConfigWidget::readTeds()
         return;
     static const TedsReadOpType opType;
     const QString opId = QStringLiteral("hl_read_teds");
-    // The task may still touch both trackers while it winds down after the finish came: they go later.
-    auto *progress = new HLOpTaskProgressTracker(&opType, opId, true);
+    // The task may still touch the error tracker while it winds down after the finish came: it goes later.
     auto *errors = new HLErrorStdTracker(nullptr, HLErrorIndication::msgBoxIndication());
     Acq::SP40 copy(*m_conv->sensor());
     HLBgTask *task = makeTask(channel->device(), channel->chNumber(), copy.tedsTransducer(), errors);
-    task->addTracker(progress);
-    QWidget *win = window();
-    win->setEnabled(false);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLFinishState state;
-    HLOpProgressIndication::instance()->waitOpStart(opId, state);
-    win->setEnabled(true);
-    progress->deleteLater();
+    const HLFinishState state = HLOpTaskProgressTracker::runAndWait(task, &opType, opId, true, window());
     errors->deleteLater();
     if (!state.error.isSuccess() || state.canceled)
         return;

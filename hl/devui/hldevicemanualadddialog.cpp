@@ -251,17 +251,11 @@ void HLDeviceManualAddDialog::checkConnection()
     const std::unique_ptr<Acq::DeviceRef> ref(m_form->createRef());
     if (!ref)
         return;
-    // The task may still touch both trackers while it winds down after the finish came: they go later.
-    auto *progress = new HLOpTaskProgressTracker(HLDevCheckConnectionTask::opType(), checkOpId(), false);
+    // The task may still touch the error tracker while it winds down after the finish came: it goes later.
     auto *errors = new HLErrorStdTracker(nullptr, HLErrorIndication::msgBoxIndication());
     auto *task = new HLDevCheckConnectionTask(ref.get(), errors);
-    task->addTracker(progress);
-    setEnabled(false);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLFinishState state;
-    HLOpProgressIndication::instance()->waitOpStart(checkOpId(), state);
-    setEnabled(true);
-    progress->deleteLater();
+    const HLFinishState state =
+        HLOpTaskProgressTracker::runAndWait(task, HLDevCheckConnectionTask::opType(), checkOpId(), false, this);
     errors->deleteLater();
     if (state.error.isSuccess() && !state.canceled)
         HLMessageBox::information(this, HLDevCheckConnectionTask::opType()->name(),

@@ -1,5 +1,9 @@
 #include "hl/edit/hloptaskprogresstracker.h"
 
+#include "hl/core/hlbgtasklauncher.h"
+
+#include <QWidget>
+
 HLOpTaskProgressTracker::HLOpTaskProgressTracker(const HLOpTypeDescription *type, const QString &id, bool cancellable,
                                                  QObject *parent)
     : QObject(parent)
@@ -49,4 +53,19 @@ void HLOpTaskProgressTracker::cancel()
     QMutexLocker locker(&m_taskMutex);
     if (m_task)
         m_task->stopRequest();
+}
+
+HLFinishState HLOpTaskProgressTracker::runAndWait(HLBgTask *task, const HLOpTypeDescription *type, const QString &id,
+                                                  bool cancellable, QWidget *blocked)
+{
+    // The task may still touch the tracker while it winds down after the finish came: it goes later.
+    auto *progress = new HLOpTaskProgressTracker(type, id, cancellable);
+    task->addTracker(progress);
+    blocked->setEnabled(false);
+    HLBgTaskLauncher::instance()->startTask(task, false);
+    HLFinishState state;
+    HLOpProgressIndication::instance()->waitOpStart(id, state);
+    blocked->setEnabled(true);
+    progress->deleteLater();
+    return state;
 }

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QObject>
 
+class QWidget;
+
 // Follows one background task and shows it through HLOpProgressIndication; cancelling it stops the task.
 // The owner adds it to the task before starting the task and keeps it alive while the task runs.
 class HLOpTaskProgressTracker : public QObject, public HLBgTaskTracker, public HLCancelTrigger
@@ -17,6 +19,11 @@ public:
                             QObject *parent = nullptr);
 
     const HLOpInfo &opInfo() const { return m_opInfo; }
+
+    // Runs task on the shared worker, shown as the operation type/id, while blocked stays disabled (events keep
+    // flowing); the task's finish state.
+    static HLFinishState runAndWait(HLBgTask *task, const HLOpTypeDescription *type, const QString &id,
+                                    bool cancellable, QWidget *blocked);
 
     // Called in the task's thread.
     void started(HLBgTask *task) override;

@@ -51,21 +51,6 @@ public:
     }
 };
 
-// Runs task on the shared worker with a progress tracker, the dialog disabled while it waits.
-HLFinishState runTask(QWidget *dialog, HLBgTask *task, const HLOpTypeDescription *type, const QString &opId)
-{
-    // The task may still touch the tracker while it winds down after the finish came: it goes later.
-    auto *progress = new HLOpTaskProgressTracker(type, opId, false);
-    task->addTracker(progress);
-    dialog->setEnabled(false);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLFinishState state;
-    HLOpProgressIndication::instance()->waitOpStart(opId, state);
-    dialog->setEnabled(true);
-    progress->deleteLater();
-    return state;
-}
-
 } // namespace
 
 HLDevAdcHwTareDialog::HLDevAdcHwTareDialog(QWidget *parent, HLConfigDevice *device)
@@ -152,7 +137,8 @@ void HLDevAdcHwTareDialog::init()
     HLErrorStdTracker errors(nullptr, HLErrorIndication::msgBoxIndication());
     QSharedPointer<Acq::Device> device;
     auto *task = new HLDevOpenTask(m_config, true, &errors, &device);
-    const HLFinishState state = runTask(this, task, &openType, QStringLiteral("hl_dev_hwtare_open"));
+    const HLFinishState state =
+        HLOpTaskProgressTracker::runAndWait(task, &openType, QStringLiteral("hl_dev_hwtare_open"), false, this);
     if (!state.error.isSuccess() || state.canceled || !device) {
         reject();
         return;
@@ -203,7 +189,8 @@ void HLDevAdcHwTareDialog::execTare()
     quint32 result = 0;
     auto *task = new HLDevAdcHWTareTask(m_device, params, &errors, &result);
     task->setResponseRequestProcessor(&confirmation);
-    const HLFinishState state = runTask(this, task, &tareType, QStringLiteral("hl_dev_hwtare_exec"));
+    const HLFinishState state =
+        HLOpTaskProgressTracker::runAndWait(task, &tareType, QStringLiteral("hl_dev_hwtare_exec"), false, this);
     m_model->refresh();
     if (state.canceled || !state.error.isSuccess())
         return;

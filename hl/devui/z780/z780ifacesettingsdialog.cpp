@@ -112,25 +112,6 @@ void Z780IfaceSettingsDialog::updateUiState()
     m_writeAction->setEnabled(m_form->isValid());
 }
 
-namespace {
-
-// Runs task on the shared worker while the dialog waits disabled (events keep flowing); the task's finish state.
-HLFinishState runTask(QWidget *dialog, HLBgTask *task, const HLOpTypeDescription *type, const QString &opId)
-{
-    // The task may still touch the tracker while it winds down after the finish came: it goes later.
-    auto *progress = new HLOpTaskProgressTracker(type, opId, true);
-    task->addTracker(progress);
-    dialog->setEnabled(false);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLFinishState state;
-    HLOpProgressIndication::instance()->waitOpStart(opId, state);
-    dialog->setEnabled(true);
-    progress->deleteLater();
-    return state;
-}
-
-} // namespace
-
 void Z780IfaceSettingsDialog::readSettigs()
 {
     // Shortcuts and the timer may come while a task runs.
@@ -140,7 +121,8 @@ void Z780IfaceSettingsDialog::readSettigs()
     auto *errors = new HLErrorStdTracker(this, HLErrorIndication::msgBoxIndication());
     auto data = QSharedPointer<Z780IfaceSettingsData>::create();
     auto *task = new Z780IfaceSettingsReadTask(*m_ref, data, false, errors);
-    const HLFinishState state = runTask(this, task, Z780IfaceSettingsReadTask::opTypeDescr(), readOpId());
+    const HLFinishState state =
+        HLOpTaskProgressTracker::runAndWait(task, Z780IfaceSettingsReadTask::opTypeDescr(), readOpId(), true, this);
     errors->deleteLater();
     m_busy = false;
     if (!state.error.isSuccess() || state.canceled)
@@ -177,7 +159,8 @@ void Z780IfaceSettingsDialog::writeSettigs()
     auto data = QSharedPointer<Z780IfaceSettingsData>::create();
     m_form->getSettings(data->settings);
     auto *task = new Z780IfaceSettingsWriteTask(*m_ref, data, password, true, errors);
-    const HLFinishState state = runTask(this, task, Z780IfaceSettingsWriteTask::opTypeDescr(), writeOpId());
+    const HLFinishState state =
+        HLOpTaskProgressTracker::runAndWait(task, Z780IfaceSettingsWriteTask::opTypeDescr(), writeOpId(), true, this);
     errors->deleteLater();
     m_busy = false;
     if (!state.error.isSuccess() || state.canceled)
