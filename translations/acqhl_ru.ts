@@ -639,6 +639,76 @@
     </message>
 </context>
 <context>
+    <name>HLConfigGraphLineEndingStyles</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Filled stright back arrow</source>
+        <translation>Закрашенная стрелка с прямым основанием</translation>
+    </message>
+    <message>
+        <source>Filled indented back arrow</source>
+        <translation>Закрашенная стрелка с вогнутым основанием</translation>
+    </message>
+    <message>
+        <source>Non-filled arrow</source>
+        <translation>Незакрашенная стрелка</translation>
+    </message>
+    <message>
+        <source>Filled circle</source>
+        <translation>Закрашенный круг</translation>
+    </message>
+    <message>
+        <source>Filled square</source>
+        <translation>Закрашенный квадрат</translation>
+    </message>
+    <message>
+        <source>Filled diamond</source>
+        <translation>Закрашенный ромб</translation>
+    </message>
+    <message>
+        <source>Perpendicular bar</source>
+        <translation>Перпендикулярная черта</translation>
+    </message>
+    <message>
+        <source>Perpendicular one side bar</source>
+        <translation>Перпендикулярная черта с одной стороны</translation>
+    </message>
+    <message>
+        <source>Skewed bar</source>
+        <translation>Наклонная черта</translation>
+    </message>
+</context>
+<context>
+    <name>HLConfigGraphTracePointStyles</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>Filled Circle</source>
+        <translation>Закрашенный круг</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Filled Square</source>
+        <translation>Закрашенный квадрат</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigGraphValueAxis</name>
     <message>
         <source>Axis %1</source>
@@ -3304,6 +3374,91 @@
     </message>
 </context>
 <context>
+    <name>HLGraphAxisAppearConfigWidget</name>
+    <message>
+        <source>Base Line</source>
+        <translation>Базовая линия</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Tick Label</source>
+        <translation>Подписи делений</translation>
+    </message>
+    <message>
+        <source>Ticks</source>
+        <translation>Деления</translation>
+    </message>
+    <message>
+        <source>Subticks</source>
+        <translation>Промежуточные деления</translation>
+    </message>
+    <message>
+        <source>%1 base line</source>
+        <translation>базовая линия %1</translation>
+    </message>
+    <message>
+        <source>%1 tick label</source>
+        <translation>подписи делений %1</translation>
+    </message>
+    <message>
+        <source>%1 ticks</source>
+        <translation>деления %1</translation>
+    </message>
+    <message>
+        <source>%1 subticks</source>
+        <translation>промежуточные деления %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphAxisBaseLineAppearConfigWidget</name>
+    <message>
+        <source>%1 baseline</source>
+        <translation>линия: %1</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Стиль линии</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphAxisGridAppearConfigWidget</name>
+    <message>
+        <source>Main grid</source>
+        <translation>Основная сетка</translation>
+    </message>
+    <message>
+        <source>Subgrid</source>
+        <translation>Вспомогательная сетка</translation>
+    </message>
+    <message>
+        <source>Zero Line</source>
+        <translation>Нулевая линия</translation>
+    </message>
+    <message>
+        <source>%2 %1 main grid display</source>
+        <translation>%2 отображения основной сетки %1</translation>
+    </message>
+    <message>
+        <source>%2 %1 subgrid display</source>
+        <translation>%2 отображения вспомогательной сетки %1</translation>
+    </message>
+    <message>
+        <source>%1 main grid</source>
+        <translation>основная сетка %1</translation>
+    </message>
+    <message>
+        <source>%1 subgrid</source>
+        <translation>вспомогательная сетка %1</translation>
+    </message>
+    <message>
+        <source>%1 zero line</source>
+        <translation>нулевая линия %1</translation>
+    </message>
+</context>
+<context>
     <name>HLGraphAxisScaleConfigWidget</name>
     <message>
         <source>%2 %1 autoscale</source>
@@ -3328,6 +3483,68 @@
     <message>
         <source>Minimum value</source>
         <translation>Минимальное значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphAxisTickLabelConfigWidget</name>
+    <message>
+        <source>Visible</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Сторона</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>%2 %1 display</source>
+        <translation>%2 отображения: %1</translation>
+    </message>
+    <message>
+        <source>Change %1 position from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение положения: %1, с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 rotation from %2%4 to %3%4</source>
+        <translation>Изменение поворота: %1, с %2%4 на %3%4</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphAxisTicksAppearConfigWidget</name>
+    <message>
+        <source>Visible</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Inner </source>
+        <translation>Внутренняя </translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation>Внешняя</translation>
+    </message>
+    <message>
+        <source>%2 %1 display</source>
+        <translation>%2 отображения: %1</translation>
+    </message>
+    <message>
+        <source>Change %1 inner length from %2 to %3</source>
+        <translation>Изменение внутренней длины: %1, с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 outer length from %2 to %3</source>
+        <translation>Изменение внешней длины: %1, с %2 на %3</translation>
     </message>
 </context>
 <context>
@@ -3366,6 +3583,63 @@
     <message>
         <source>Group</source>
         <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphLineAppearConfigWidget</name>
+    <message>
+        <source>%1 %2 ending decoration</source>
+        <translation>оформление %2 конца: %1</translation>
+    </message>
+    <message>
+        <source>upper</source>
+        <translation>верхнего</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>нижнего</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphLineEndingConfigDialog</name>
+    <message>
+        <source>Line Ending Decoration Parameters</source>
+        <translation>Параметры оформления конца линии</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphLineEndingParamsWidget</name>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>%1 style change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение стиля %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 width change from %2 to %3</source>
+        <translation>Изменение ширины %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%1 length change from %2 to %3</source>
+        <translation>Изменение длины %1 с %2 на %3</translation>
+    </message>
+    <message>
+        <source>%2 %1 inversion</source>
+        <translation>%2 инверсии: %1</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3727,36 @@
     <message>
         <source>Name</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTracePointAppearConfigDialog</name>
+    <message>
+        <source>Anchor point appearance parameters</source>
+        <translation>Параметры вида точки привязки</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTracePointAppearParamsWidget</name>
+    <message>
+        <source>Style</source>
+        <translation>Стиль</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>%1 style change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение стиля %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 size change from %2 to %3</source>
+        <translation>Изменение размера %1 с %2 на %3</translation>
     </message>
 </context>
 <context>

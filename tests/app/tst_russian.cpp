@@ -48,6 +48,8 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/dataview/model/hlconfigappearenums.h"
 #include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphcursorappear.h"
+#include "hl/dataview/model/hlconfiggraphlineappear.h"
 #include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/dataview/hldataviewplugins.h"
@@ -256,6 +258,8 @@ private slots:
         askNames(HLConfigVerticalAlignments::all());
         askNames(HLConfigAdjacentPositions::all());
         askNames(HLConfigGraphAxisTickLabelSides::all());
+        askNames(HLConfigGraphLineEndingStyles::all());
+        askNames(HLConfigGraphTracePointStyles::all());
         askNames(HLConfigGraphValueAxisPositions::all());
         askNames(HLConfigVisGroupTitleOverlayPositions::all());
         askNames(HLSpectrumGraphDbScaleZeroPointTypes::types());

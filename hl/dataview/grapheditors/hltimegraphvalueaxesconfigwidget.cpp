@@ -2,8 +2,11 @@
 
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrors.h"
+#include "hl/dataview/appear/hlgraphaxisappearconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphbackgroundappear.h"
 #include "hl/dataview/values/hlalignmentboxes.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -345,6 +348,10 @@ HLGraphValueAxisConfigWidget::HLGraphValueAxisConfigWidget(QWidget *parent, HLTi
     m_customEn = new QCheckBox(m_group);
     m_customEn->setObjectName(QStringLiteral("customAppearEn"));
     groupLayout->addWidget(m_customEn);
+    m_customAppear = new HLGraphAxisAppearConfigWidget(m_group);
+    m_customAppear->setObjectName(QStringLiteral("customAppear"));
+    m_customAppear->hide();
+    groupLayout->addWidget(m_customAppear);
     groupLayout->addItem(new QSpacerItem(20, 73, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto current = [this] { return axis(); };
@@ -367,9 +374,15 @@ HLGraphValueAxisConfigWidget::HLGraphValueAxisConfigWidget(QWidget *parent, HLTi
         [](HLTimeGraphConfigWidget &e) -> QWidget * {
             return e.valueAxesPage()->axisEditor()->graphValuesFormatEditor();
         });
+    m_execCustomAppear = std::make_unique<HLGraphValueAxisOpExecCustomAppear>(
+        editor, QStringLiteral("graph_val_axis_appear_"),
+        QT_TRANSLATE_NOOP("HLGraphValueAxisConfigWidget", "visual element '%1' value axis '%2'"), current,
+        [](HLConfigGraphValueAxis &a) { return a.appearance(); },
+        [](HLTimeGraphConfigWidget &e) -> QWidget * { return e.valueAxesPage()->axisEditor()->customAppearEditor(); });
     m_scale->setEditHost(m_execScale.get());
     m_axisFmt->setEditHost(m_execAxisFmt.get());
     m_graphFmt->setEditHost(m_execGraphFmt.get());
+    m_customAppear->setEditHost(m_execCustomAppear.get());
 
     connect(m_position, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HLGraphValueAxisConfigWidget::setPositionType);
@@ -379,7 +392,14 @@ HLGraphValueAxisConfigWidget::HLGraphValueAxisConfigWidget(QWidget *parent, HLTi
     setAxis(nullptr);
 }
 
-HLGraphValueAxisConfigWidget::~HLGraphValueAxisConfigWidget() = default;
+HLGraphValueAxisConfigWidget::~HLGraphValueAxisConfigWidget()
+{
+    // The sub-editors go with this widget's children, after the hosts they point to.
+    m_scale->setEditHost(nullptr);
+    m_axisFmt->setEditHost(nullptr);
+    m_graphFmt->setEditHost(nullptr);
+    m_customAppear->setEditHost(nullptr);
+}
 
 void HLGraphValueAxisConfigWidget::setAxis(HLConfigGraphValueAxis *cfg)
 {
@@ -388,12 +408,17 @@ void HLGraphValueAxisConfigWidget::setAxis(HLConfigGraphValueAxis *cfg)
         m_scale->init(&cfg->scale(), m_editEnabled);
         m_axisFmt->setConfig(cfg->axisValuesFormat(), m_editEnabled);
         m_graphFmt->setConfig(cfg->graphValuesFormat(), m_editEnabled);
+        m_customAppear->init(cfg->appearance(), m_editEnabled);
+        if (HLTimeGraphConfig *graph = m_editor->graphConfig())
+            m_customAppear->setPreviewBackground(graph->appear()->background()->axisRectEnabled());
     } else {
         resetConfig();
         m_scale->init(nullptr, m_editEnabled);
         m_axisFmt->resetConfig();
         m_graphFmt->resetConfig();
+        m_customAppear->init(nullptr, m_editEnabled);
         updateTitle();
+        updateCustomAppear();
     }
     setEnabled(cfg != nullptr);
 }
@@ -401,10 +426,16 @@ void HLGraphValueAxisConfigWidget::setAxis(HLConfigGraphValueAxis *cfg)
 void HLGraphValueAxisConfigWidget::updateFromConfig()
 {
     if (HLConfigGraphValueAxis *a = axis()) {
-        m_position->setValue(&a->position());
+        m_position->setCurrentPositionType(&a->position());
         m_customEn->setChecked(a->isCustomAppearEnabled());
     }
     updateTitle();
+    updateCustomAppear();
+}
+
+void HLGraphValueAxisConfigWidget::updateCustomAppear()
+{
+    m_customAppear->setVisible(axis() && m_customEn->isChecked());
 }
 
 void HLGraphValueAxisConfigWidget::editEnabledChanged(bool enabled)
@@ -422,7 +453,7 @@ void HLGraphValueAxisConfigWidget::updateTitle()
 void HLGraphValueAxisConfigWidget::setPositionType()
 {
     HLConfigGraphValueAxis *a = axis();
-    const HLConfigGraphValueAxisPosition *position = m_position->value();
+    const HLConfigGraphValueAxisPosition *position = m_position->currentPositionType();
     if (!modifyAllowed() || !position)
         return;
     HLConfigModificationTracker::instance()->execute(
@@ -438,6 +469,7 @@ void HLGraphValueAxisConfigWidget::setCustomAppearEn()
     HLConfigModificationTracker::instance()->execute(
         new HLTimeGraphConfigOpValueAxisSetCustomAppearEn(m_editor->graphConfig(), a, m_customEn->isChecked()));
     uiUpdate();
+    updateCustomAppear();
 }
 
 void HLGraphValueAxisConfigWidget::retranslateUi()

@@ -11,6 +11,7 @@
 
 class HLChannelValueDisplayFormatConfigWidget;
 class HLDataDisplayFormatRealConfigWidget;
+class HLGraphAxisAppearConfigWidget;
 class HLGraphAxisScaleConfigWidget;
 class HLGraphValueAxisPositionBox;
 class HLSideToolBarCtl;
@@ -238,8 +239,13 @@ private:
     AxisEditor m_axisEditor;
 };
 
+// The host of the axis' own appearance editor: key prefix "graph_val_axis_appear_", named "visual element '%1' value
+// axis '%2'".
+using HLGraphValueAxisOpExecCustomAppear = HLGraphValueAxisSubExec<HLConfigGraphAxisAppear>;
+
 // The settings of the selected value axis: position, scale, the axis values' and the graphs' values' formats, and
-// whether it has an appearance of its own. Disabled, its title empty, while no axis is selected. GUI thread only.
+// whether it has an appearance of its own, whose editor shows while it has (its previews on the graph's plot
+// background). Disabled, its title empty, while no axis is selected. GUI thread only.
 class HLGraphValueAxisConfigWidget final : public HLBaseConfigWidget
 {
     Q_OBJECT
@@ -254,6 +260,7 @@ public:
     HLDataDisplayFormatRealConfigWidget *axisValuesFormatEditor() const { return m_axisFmt; }
     HLChannelValueDisplayFormatConfigWidget *graphValuesFormatEditor() const { return m_graphFmt; }
     QCheckBox *customAppearBox() const { return m_customEn; }
+    HLGraphAxisAppearConfigWidget *customAppearEditor() const { return m_customAppear; }
 
     void updateFromConfig() override;
     void editEnabledChanged(bool enabled) override;
@@ -263,6 +270,8 @@ public slots:
     // Null: no axis.
     void setAxis(HLConfigGraphValueAxis *cfg);
     void updateTitle();
+    // Shows the appearance editor while "Custom appearance" is ticked.
+    void updateCustomAppear();
     void setPositionType();
     void setCustomAppearEn();
 
@@ -279,9 +288,11 @@ private:
     QGroupBox *m_graphFmtGroup;
     HLChannelValueDisplayFormatConfigWidget *m_graphFmt;
     QCheckBox *m_customEn;
+    HLGraphAxisAppearConfigWidget *m_customAppear;
     std::unique_ptr<HLGraphValueAxisSubExec<HLConfigGraphAxisScale>> m_execScale;
     std::unique_ptr<HLGraphValueAxisSubExec<HLConfigDataDisplayFormatReal>> m_execAxisFmt;
     std::unique_ptr<HLGraphValueAxisSubExec<HLConfigChannelValueDisplayFormat>> m_execGraphFmt;
+    std::unique_ptr<HLGraphValueAxisOpExecCustomAppear> m_execCustomAppear;
 };
 
 // The rows of the value axes list: its axes in order, one "Name" column (renames are undoable; the own name makes

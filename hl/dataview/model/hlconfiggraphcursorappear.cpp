@@ -12,16 +12,17 @@ HLConfigGraphTracePointStyle::HLConfigGraphTracePointStyle(const char *id, const
 {
 }
 
-#define HL_TRACEPT(accessor, id, name, style, filled)                                                                 \
-    HL_GRAPH_VALUE(HLConfigGraphTracePointStyles, HLConfigGraphTracePointStyle, accessor, id,                       \
-                   QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", name), style, filled)
+#define HL_TRACEPT(accessor, id, name, style, filled)                                                                  \
+    HL_GRAPH_VALUE(HLConfigGraphTracePointStyles, HLConfigGraphTracePointStyle, accessor, id, name, style, filled)
 
-HL_TRACEPT(none, "tracept_none", "None", 0, false)
-HL_TRACEPT(plus, "tracept_plus", "Plus", 1, false)
-HL_TRACEPT(circle, "tracept_circle", "Circle", 3, false)
-HL_TRACEPT(filledCircle, "tracept_fcircle", "Filled Circle", 3, true)
-HL_TRACEPT(square, "tracept_square", "Square", 4, false)
-HL_TRACEPT(filledSquare, "tracept_fsquare", "Filled Square", 4, true)
+HL_TRACEPT(none, "tracept_none", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "None"), 0, false)
+HL_TRACEPT(plus, "tracept_plus", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "Plus"), 1, false)
+HL_TRACEPT(circle, "tracept_circle", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "Circle"), 3, false)
+HL_TRACEPT(filledCircle, "tracept_fcircle", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "Filled Circle"), 3,
+           true)
+HL_TRACEPT(square, "tracept_square", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "Square"), 4, false)
+HL_TRACEPT(filledSquare, "tracept_fsquare", QT_TRANSLATE_NOOP("HLConfigGraphTracePointStyles", "Filled Square"), 4,
+           true)
 
 QList<const HLConfigGraphTracePointStyle *> HLConfigGraphTracePointStyles::all()
 {

@@ -14,20 +14,28 @@ HLConfigGraphLineEndingStyle::HLConfigGraphLineEndingStyle(const char *id, const
 {
 }
 
-#define HL_ENDING(accessor, id, name, style, w, l, i)                                                                 \
-    HL_GRAPH_VALUE(HLConfigGraphLineEndingStyles, HLConfigGraphLineEndingStyle, accessor, id,                       \
-                   QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", name), style, w, l, i)
+#define HL_ENDING(accessor, id, name, style, w, l, i)                                                                  \
+    HL_GRAPH_VALUE(HLConfigGraphLineEndingStyles, HLConfigGraphLineEndingStyle, accessor, id, name, style, w, l, i)
 
-HL_ENDING(none, "lineend_none", "None", 0, false, false, false)
-HL_ENDING(flatArrow, "lineend_flat_arrow", "Filled stright back arrow", 1, true, true, true)
-HL_ENDING(spikeArrow, "lineend_spike_arrow", "Filled indented back arrow", 2, true, true, true)
-HL_ENDING(lineArrow, "lineend_line_arrow", "Non-filled arrow", 3, true, true, true)
-HL_ENDING(disc, "lineend_disc", "Filled circle", 4, true, false, false)
-HL_ENDING(square, "lineend_square", "Filled square", 5, true, false, false)
-HL_ENDING(diamond, "lineend_diamond", "Filled diamond", 6, true, false, false)
-HL_ENDING(bar, "lineend_bar", "Perpendicular bar", 7, true, false, false)
-HL_ENDING(halfBar, "lineend_halfbar", "Perpendicular one side bar", 8, true, false, true)
-HL_ENDING(skewedBar, "lineend_skewedbar", "Skewed bar", 9, true, true, true)
+HL_ENDING(none, "lineend_none", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "None"), 0, false, false, false)
+HL_ENDING(flatArrow, "lineend_flat_arrow",
+          QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Filled stright back arrow"), 1, true, true, true)
+HL_ENDING(spikeArrow, "lineend_spike_arrow",
+          QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Filled indented back arrow"), 2, true, true, true)
+HL_ENDING(lineArrow, "lineend_line_arrow", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Non-filled arrow"), 3,
+          true, true, true)
+HL_ENDING(disc, "lineend_disc", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Filled circle"), 4, true, false,
+          false)
+HL_ENDING(square, "lineend_square", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Filled square"), 5, true, false,
+          false)
+HL_ENDING(diamond, "lineend_diamond", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Filled diamond"), 6, true,
+          false, false)
+HL_ENDING(bar, "lineend_bar", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Perpendicular bar"), 7, true, false,
+          false)
+HL_ENDING(halfBar, "lineend_halfbar", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Perpendicular one side bar"),
+          8, true, false, true)
+HL_ENDING(skewedBar, "lineend_skewedbar", QT_TRANSLATE_NOOP("HLConfigGraphLineEndingStyles", "Skewed bar"), 9, true,
+          true, true)
 
 QList<const HLConfigGraphLineEndingStyle *> HLConfigGraphLineEndingStyles::all()
 {

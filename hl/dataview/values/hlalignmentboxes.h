@@ -42,6 +42,11 @@ class HLGraphValueAxisPositionBox : public HLEnumValueBox<HLConfigGraphValueAxis
     Q_OBJECT
 public:
     explicit HLGraphValueAxisPositionBox(QWidget *parent = nullptr);
+
+    // Null when the current item holds none.
+    const HLConfigGraphValueAxisPosition *currentPositionType() const { return value(); }
+    // Null or a value not in the list selects "Left".
+    void setCurrentPositionType(const HLConfigGraphValueAxisPosition *position) { setValue(position); }
 };
 
 #endif // HLALIGNMENTBOXES_H

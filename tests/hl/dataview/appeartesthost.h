@@ -10,6 +10,8 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/dataview/model/hlconfiggraphaxisappear.h"
+#include "hl/dataview/model/hlconfiggraphcursorappear.h"
 #include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/edit/hlembeddededit.h"
 #include "tests/common/axwtestembeddededit.h"
@@ -40,6 +42,14 @@ public:
         , pointView(HLConfigAppear::forwarded(new HLConfigTimeDataPointView(root(), true, 1000, this), this))
         , plainPointView(HLConfigAppear::forwarded(new HLConfigTimeDataPointView(root(), false, 200, this), this))
         , indicator(HLConfigAppear::forwarded(new HLConfigTextValueIndicatorAppear(root(), this), this))
+        , line(HLConfigAppear::forwarded(
+              new HLConfigGraphLineAppear(root(), true, HLConfigGraphLineEndingStyles::lineArrow(), this), this))
+        , oneEndedLine(HLConfigAppear::forwarded(
+              new HLConfigGraphLineAppear(root(), false, HLConfigGraphLineEndingStyles::lineArrow(), this), this))
+        , axis(HLConfigAppear::forwarded(new HLConfigGraphAxisAppear(root(), this), this))
+        , tracePoint(HLConfigAppear::forwarded(new HLConfigGraphTracePointAppear(root(), this), this))
+        , plotBackground(HLConfigAppear::forwarded(
+              new HLConfigBackground(root(), HLConfigBrush(HLConfigColor(QColor(Qt::yellow))), this), this))
     {}
     void loadElementConfig(const QJsonObject &json, AcqError &err) override
     {
@@ -64,6 +74,13 @@ public:
     HLConfigTimeDataPointView *pointView;
     HLConfigTimeDataPointView *plainPointView;
     HLConfigTextValueIndicatorAppear *indicator;
+    // Two-ended and one-ended, both with non-filled arrows.
+    HLConfigGraphLineAppear *line;
+    HLConfigGraphLineAppear *oneEndedLine;
+    HLConfigGraphAxisAppear *axis;
+    HLConfigGraphTracePointAppear *tracePoint;
+    // Yellow.
+    HLConfigBackground *plotBackground;
 
 private:
     QList<QPair<HLStoredItem *, QString>> members() const
@@ -78,7 +95,12 @@ private:
                 {group, "Group"},
                 {pointView, "PointView"},
                 {plainPointView, "PlainPointView"},
-                {indicator, "Indicator"}};
+                {indicator, "Indicator"},
+                {line, "Line"},
+                {oneEndedLine, "OneEndedLine"},
+                {axis, "Axis"},
+                {tracePoint, "TracePoint"},
+                {plotBackground, "PlotBackground"}};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/appear/hlgraphaxisappearconfigwidget.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
@@ -12,9 +13,12 @@
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphvalueaxesconfigwidget.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/model/hlconfiggraphbackgroundappear.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/dataview/values/hlalignmentboxes.h"
+#include "hl/dataview/values/hlpenparamsviewwidget.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
@@ -405,6 +409,50 @@ private slots:
         QCOMPARE(AxwTest::saved(*first->graphValuesFormat()), graphFormat);
     }
 
+    // "Custom appearance" shows the axis' own appearance editor, on the plot's background; its edits are the
+    // axis' (found again by id while another axis is selected), undo brings the axis and the changed control back.
+    void customAppearance()
+    {
+        TimeGraphFixture t;
+        HLConfigGraphValueAxis *first = t.graph->valueAxes()->axis(0);
+        HLConfigGraphValueAxis *second = t.graph->valueAxes()->insertNewAxis();
+        t.axesList()->selectAxis(first->id());
+        HLGraphValueAxisConfigWidget *cfg = t.axisEditor();
+        HLGraphAxisAppearConfigWidget *appear = cfg->customAppearEditor();
+        QVERIFY(appear->isHidden());
+        cfg->customAppearBox()->setChecked(true);
+        QVERIFY(!appear->isHidden());
+        QCOMPARE(t.undoText(), QStringLiteral("Undo: Enable visual element 'G' value axis 'Axis 1' custom appearance"));
+        QCOMPARE(appear->axisConfig(), first->appearance());
+        QCOMPARE(appear->gridEditor()->penEditor()->penEdit()->preview()->styleSheet(),
+                 t.graph->appear()->background()->axisRectEnabled()->styleSheet());
+
+        appear->gridEditor()->visibleBox()->setChecked(false);
+        QVERIFY(!first->appearance()->grid()->isVisible());
+        QCOMPARE(t.undoText(), QStringLiteral("Undo: Disable visual element 'G' value axis 'Axis 1' main grid display"));
+        appear->ticksEditor()->innerLenBox()->setValue(8);
+        QCOMPARE(first->appearance()->ticks()->innerLength(), 8);
+        QCOMPARE(t.undoText(),
+                 QStringLiteral("Undo: Change visual element 'G' value axis 'Axis 1' ticks inner length from 5 to 8"));
+
+        t.axesList()->selectAxis(second->id());
+        QCOMPARE(appear->axisConfig(), second->appearance());
+        QVERIFY(appear->isHidden());
+        QVERIFY(tracker()->undo());
+        QCOMPARE(first->appearance()->ticks()->innerLength(), 5);
+        QCOMPARE(second->appearance()->ticks()->innerLength(), 5);
+        QCOMPARE(cfg->axis(), first);
+        QVERIFY(!appear->isHidden());
+        QCOMPARE(cfg->window()->focusWidget(), appear->ticksEditor()->innerLenBox());
+        QVERIFY(tracker()->undo());
+        QVERIFY(first->appearance()->grid()->isVisible());
+        QVERIFY(appear->gridEditor()->visibleBox()->isChecked());
+        QVERIFY(tracker()->undo());
+        QVERIFY(!first->isCustomAppearEnabled());
+        QVERIFY(appear->isHidden());
+        QVERIFY(second->appearance()->grid()->isVisible());
+    }
+
     // Read-only: the list's actions are disabled, names are not editable, the settings make no step.
     void readOnly()
     {
@@ -419,6 +467,11 @@ private slots:
         list->removeAxis();
         t.axisEditor()->positionBox()->setValue(&HLConfigGraphValueAxisPositions::right());
         t.axisEditor()->customAppearBox()->setChecked(true);
+        HLGraphAxisAppearConfigWidget *appear = t.axisEditor()->customAppearEditor();
+        QVERIFY(!appear->gridEditor()->visibleBox()->isEnabled());
+        QVERIFY(appear->ticksEditor()->innerLenBox()->isReadOnly());
+        appear->gridEditor()->visibleBox()->setChecked(false);
+        appear->ticksEditor()->innerLenBox()->setValue(9);
         QVERIFY(!t.channels()->setData(t.cell(0, HLGraphChannelConfigModel::ColColor), "#123456", Qt::EditRole));
         QTest::keyClicks(t.editor()->generalPage()->titleEditor()->textEditor()->textEdit(), "x");
         QCOMPARE(tracker()->historySize(), 0);
