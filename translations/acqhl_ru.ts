@@ -5409,6 +5409,58 @@
     </message>
 </context>
 <context>
+    <name>HLSpectrumGraphAxesConfigWidget</name>
+    <message>
+        <source>%1 value axis</source>
+        <translation>оси значений %1</translation>
+    </message>
+    <message>
+        <source>%1 frequency axis</source>
+        <translation>оси частот %1</translation>
+    </message>
+    <message>
+        <source>Value Axis</source>
+        <translation>Ось значений</translation>
+    </message>
+    <message>
+        <source>Frequency Axis</source>
+        <translation>Ось частот</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphChannelsConfigModel</name>
+    <message>
+        <source>Decibel Scale Zero Value</source>
+        <translation>Нулевой уровень шкалы дБ</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphChannelsConfigWidget</name>
+    <message>
+        <source>Change visual element &apos;%1&apos; channels reference config</source>
+        <translation>Изменение настройки ссылки на каналы визуального элемента &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change visual element &apos;%1&apos; channel &apos;%2&apos; decibel zero level from %3 to %4</source>
+        <translation>Изменение нулевого уровня дБ канала &apos;%2&apos; визуального элемента &apos;%1&apos; с %3 на %4</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphConfigWidget</name>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+</context>
+<context>
     <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
     <message>
         <source>Maximum signal harmonic</source>
@@ -5421,6 +5473,80 @@
     <message>
         <source>Custom level</source>
         <translation>Заданный уровень</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphExecConfigDialog</name>
+    <message>
+        <source>Spectrum Graph Configuration</source>
+        <translation>Настройка графика спектра</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphExecConfigWidget</name>
+    <message>
+        <source>Frequency Axis</source>
+        <translation>Ось частот</translation>
+    </message>
+    <message>
+        <source>Value Axis</source>
+        <translation>Ось значений</translation>
+    </message>
+    <message>
+        <source>Decibel Scale</source>
+        <translation>Шкала дБ</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphFreqAxisConfigWidget</name>
+    <message>
+        <source>Scale</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Axis Values Format</source>
+        <translation>Формат значений оси</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphGenConfigWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphValueAxisConfigWidget</name>
+    <message>
+        <source>Decibel Scale</source>
+        <translation>Шкала дБ</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Axis Values Format</source>
+        <translation>Формат значений оси</translation>
+    </message>
+</context>
+<context>
+    <name>HLSpectrumGraphValueDbScaleConfigWidget</name>
+    <message>
+        <source>%1 %2 decibel scale</source>
+        <translation>%1 шкалы дБ %2</translation>
+    </message>
+    <message>
+        <source>Change %1 decibel zero type from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение типа нулевого уровня дБ %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включена</translation>
+    </message>
+    <message>
+        <source>Zero Level Type</source>
+        <translation>Тип нулевого уровня</translation>
     </message>
 </context>
 <context>
@@ -6015,6 +6141,13 @@
     </message>
 </context>
 <context>
+    <name>HLTimeGraphExecConfigDialog</name>
+    <message>
+        <source>Time Graph Configuration</source>
+        <translation>Настройка графика по времени</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeGraphGenConfigPage</name>
     <message>
         <source>Title</source>
@@ -6026,10 +6159,28 @@
     </message>
 </context>
 <context>
+    <name>HLTimeGraphValueAxesExecConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeGraphValueAxesModel</name>
     <message>
         <source>Name</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphValueAxisExecConfigWidget</name>
+    <message>
+        <source>Value Axes List</source>
+        <translation>Список осей значений</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Шкала</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "hl/dataview/elements/hlvisnumindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicators.h"
 #include "hl/dataview/elements/hlvisnumindicatorsconfig.h"
+#include "hl/dataview/grapheditors/hlspectrumgraphconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
 #include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
@@ -139,7 +140,6 @@ public:
     }
 };
 
-// No editor yet: an empty editor page.
 class HLSpectrumGraphPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -157,6 +157,12 @@ public:
     {
         auto *graph = qobject_cast<HLSpectrumGraphConfig *>(config);
         return graph ? new HLSpectrumGraph(*graph, mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *graph = qobject_cast<HLSpectrumGraphConfig *>(config);
+        return graph ? new HLSpectrumGraphConfigWidget(nullptr, graph, editEnabled) : nullptr;
     }
 };
 

@@ -8,21 +8,35 @@
 #include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/config/proc/hlconfigprocchmodulewindowed.h"
 #include "hl/core/hlbgtasklauncher.h"
+#include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
+#include "hl/dataview/grapheditors/hlspectrumgraphvaluedbscaleconfigwidget.h"
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraph.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraphchannel.h"
+#include "hl/dataview/spectrumgraph/hlspectrumgraphexecconfig.h"
+#include "hl/dataview/spectrumgraph/hlspectrumgraphexecconfigdialog.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraphloaderset.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraphplot.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/timegraph/hltimegraph.h"
+#include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
+#include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/dataview/timegraph/hltimegraphvalueaxes.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/app/apprecording.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestframes.h"
+#include "tests/common/axwtestmodal.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -36,6 +50,32 @@ HLSpectrumGraph *spectrumGraph(HLDataviewExecStdUI *ui)
         if (auto *graph = dynamic_cast<HLSpectrumGraph *>(element))
             return graph;
     return nullptr;
+}
+
+// The time graph of a mode's data view that plots channels (the script's own one has none), or null.
+HLTimeGraph *timeGraph(HLDataviewExecStdUI *ui)
+{
+    for (HLDataviewVisualElement *element : ui->allElements())
+        if (auto *graph = dynamic_cast<HLTimeGraph *>(element))
+            if (graph->plot() && !graph->plot()->channels().isEmpty())
+                return graph;
+    return nullptr;
+}
+
+// The range of the time graph's first value axis as "lo..hi".
+QString firstAxisRange(HLTimeGraph *graph)
+{
+    HLTimeGraphValueAxis *axis = graph->plot()->valueAxes()->axisById(0);
+    return axis ? QString("%1..%2").arg(axis->axis()->range().lower).arg(axis->axis()->range().upper) : QString();
+}
+
+void setScale(HLGraphAxisScaleConfigWidget *scale, double min, double max)
+{
+    scale->autoscaleBox()->setChecked(false);
+    scale->minEdit()->setValue(min);
+    scale->setMinValue();
+    scale->maxEdit()->setValue(max);
+    scale->setMaxValue();
 }
 
 // The largest point of the first trace as "key:value" rounded to 3 decimals, with its point count; "" without one.
@@ -70,7 +110,7 @@ class SpectrumGraphRun : public QObject
 
     // The demo script with a periodic selector of 200 points, a Spectrum module and a spectrum graph on the main
     // page over every spectrum channel.
-    AXWDbExperimentScript *spectrumScript()
+    AXWDbExperimentScript *spectrumScript(bool withTimeGraph = false)
     {
         AXWDbControl *db = m_window->dbControl();
         AcqError err;
@@ -100,6 +140,16 @@ class SpectrumGraphRun : public QObject
             return nullptr;
         auto *graph = qobject_cast<HLSpectrumGraphConfig *>(element->elementConfig());
         graph->input()->load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
+        if (withTimeGraph) {
+            HLConfigDataviewLayoutElement *timeElement =
+                ctl->defaultDataview()->windows().first()->pages().first()->layout()->addNewElement(
+                    HLPluginFamily<HLVisualElementPlugin>::instance().find(HLDataviewPlugins::timeGraphId()), err);
+            if (!timeElement)
+                return nullptr;
+            qobject_cast<HLTimeGraphConfig *>(timeElement->elementConfig())
+                ->input()
+                ->load(QJsonObject{{"Ref", QJsonObject{{"TypeKey", "All"}}}}, err);
+        }
         doc.info()->setGuid(script->guid());
         doc.info()->setName(QStringLiteral("Spectrum"));
         doc.saveToScript(script);
@@ -149,6 +199,60 @@ private slots:
         QCOMPARE(int(viewed->plot()->loaders()->loaders().size()), 2);
         QTRY_COMPARE_WITH_TIMEOUT(peak(viewed), line, 60000);
         QVERIFY(viewed->widget()->grab().save(QDir::current().filePath(QStringLiteral("spectrumgraph-viewer.png"))));
+    }
+
+    // During a live run the plots' context actions open the run-time settings: "Change y scale..." sets the time
+    // graph to -2..2, "Change axes scale..." turns the decibel scale off; both redraw at once, and the next data view
+    // (the data viewer after the run) starts from the configured scales again.
+    void runTimeSettingsLive()
+    {
+        AXWDbExperimentScript *script = spectrumScript(true);
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QTRY_VERIFY_WITH_TIMEOUT(AppTest::executionReady(m_window.get()), 60000);
+        AXWExperimentExecution *mode = AppTest::executionMode(m_window.get());
+        HLSpectrumGraph *spectrum = spectrumGraph(mode->dataviewUi());
+        HLTimeGraph *time = timeGraph(mode->dataviewUi());
+        QVERIFY(spectrum && time);
+        mode->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 5, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(peak(spectrum), QStringLiteral("101 points, 50.000 Hz at 0.000 dB"), 60000);
+
+        QVERIFY(time->plot()->actions().contains(time->graphWidget()->configAction()));
+        whenModal([](QDialog *d) {
+            auto *dialog = qobject_cast<HLTimeGraphExecConfigDialog *>(d);
+            QVERIFY(dialog);
+            setScale(dialog->configWidget()->axesWidget()->scaleEditor(), -2, 2);
+            dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        time->graphWidget()->configAction()->trigger();
+        QCOMPARE(firstAxisRange(time), QStringLiteral("-2..2"));
+
+        QVERIFY(spectrum->plot()->actions().contains(spectrum->graphWidget()->configAction()));
+        whenModal([](QDialog *d) {
+            auto *dialog = qobject_cast<HLSpectrumGraphExecConfigDialog *>(d);
+            QVERIFY(dialog);
+            dialog->configWidget()->valueAxisDbScale()->enabledBox()->setChecked(false);
+            setScale(dialog->configWidget()->valueAxisScale(), 0, 2);
+            dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        spectrum->graphWidget()->configAction()->trigger();
+        // Linear amplitudes: the line stays at 50 Hz, no longer at 0 dB.
+        QTRY_VERIFY_WITH_TIMEOUT(peak(spectrum).startsWith("101 points, 50.000 Hz at ") &&
+                                     !peak(spectrum).endsWith(" at 0.000 dB"),
+                                 60000);
+        QVERIFY(!spectrum->plot()->execConfig()->valueAxis.dbScale->isEnabled());
+        QVERIFY(m_window->grab().save(
+            QDir::current().filePath(QStringLiteral("graphs-runtime-settings.png"))));
+        mode->stopAction()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(AppTest::dataViewer(m_window.get()), 60000);
+        HLDataviewExecStdUI *viewer = AppTest::dataViewer(m_window.get())->dataviewUi();
+        HLSpectrumGraph *viewedSpectrum = spectrumGraph(viewer);
+        HLTimeGraph *viewedTime = timeGraph(viewer);
+        QVERIFY(viewedSpectrum && viewedTime);
+        QVERIFY(viewedSpectrum->plot()->execConfig()->valueAxis.dbScale->isEnabled());
+        QVERIFY(firstAxisRange(viewedTime) != QStringLiteral("-2..2"));
     }
 };
 

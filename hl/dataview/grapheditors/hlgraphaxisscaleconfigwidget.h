@@ -5,6 +5,9 @@
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlembeddededit.h"
 
+#include <functional>
+#include <utility>
+
 class HLUnitValueEdit;
 class QCheckBox;
 class QLabel;
@@ -12,6 +15,26 @@ class QLabel;
 using HLGraphAxisScaleConfigSubOp = HLEmbeddedEdit<HLConfigGraphAxisScale>;
 using HLGraphAxisScaleConfigSubOpExecutor = HLEmbeddedEditHost<HLConfigGraphAxisScale>;
 using HLGraphAxisScaleConfigSubOpExecutorPtr = HLEmbeddedEditor<HLConfigGraphAxisScale>;
+
+// The host of an editor of run-time settings (a graph's copy of its configured scales, which no document holds,
+// though it names the script as its root): each edit runs on the value at once, unrecorded, a failure shown; the
+// script stays as saved. GUI thread only.
+template <class Value> class HLGraphExecConfigEditHost final : public HLEmbeddedEditHost<Value>
+{
+public:
+    // value gives the edited copy now (null drops the edit).
+    explicit HLGraphExecConfigEditHost(std::function<Value *()> value)
+        : m_value(std::move(value))
+    {}
+    bool submit(HLEmbeddedEdit<Value> edit) override
+    {
+        Value *value = m_value ? m_value() : nullptr;
+        return value && hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*value, err); });
+    }
+
+private:
+    std::function<Value *()> m_value;
+};
 
 // "autoscale"; none of the scale's edits merges.
 struct HLGraphAxisScaleConfigSubOpSetAutoscale : HLGraphAxisScaleConfigSubOp

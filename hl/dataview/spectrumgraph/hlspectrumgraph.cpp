@@ -2,6 +2,7 @@
 
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
+#include "hl/dataview/spectrumgraph/hlspectrumgraphexecconfigdialog.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraphplot.h"
 
 #include <QAction>
@@ -26,14 +27,22 @@ HLSpectrumGraphWidget::HLSpectrumGraphWidget(const HLSpectrumGraphConfig &config
     m_plot->setObjectName(QStringLiteral("plot"));
     layout->addWidget(m_plot);
     m_actionConfig->setObjectName(QStringLiteral("actionConfig"));
-    // The run-time settings dialog comes with its own change; until then the action stays hidden.
-    m_actionConfig->setVisible(false);
+    connect(m_actionConfig, &QAction::triggered, this, &HLSpectrumGraphWidget::changeConfig);
     m_plot->addAction(m_actionConfig);
     retranslateUi();
     m_plot->setConfig(config, mode);
 }
 
 HLSpectrumGraphWidget::~HLSpectrumGraphWidget() = default;
+
+void HLSpectrumGraphWidget::changeConfig()
+{
+    if (!m_plot->execConfig())
+        return;
+    HLSpectrumGraphExecConfigDialog dialog(this, *m_plot->execConfig());
+    if (dialog.exec() == QDialog::Accepted)
+        m_plot->applyExecConfig(dialog.settings());
+}
 
 void HLSpectrumGraphWidget::retranslateUi()
 {

@@ -23,6 +23,10 @@ public:
     QAction *configAction() const { return m_actionConfig; }
     void retranslateUi() override;
 
+public slots:
+    // "Change axes scale...": the run-time settings dialog on a copy of the plot's, applied when accepted.
+    void changeConfig();
+
 private:
     HLSpectrumGraphPlot *m_plot;
     QAction *m_actionConfig;

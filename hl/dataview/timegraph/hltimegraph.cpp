@@ -2,6 +2,7 @@
 
 #include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
+#include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 
 #include <QAction>
@@ -25,14 +26,22 @@ HLTimeGraphWidget::HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLEx
     m_plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_plot);
     m_actionConfig->setObjectName(QStringLiteral("actionConfig"));
-    // The run-time scale dialog comes with its own change; until then the action stays hidden.
-    m_actionConfig->setVisible(false);
+    connect(m_actionConfig, &QAction::triggered, this, &HLTimeGraphWidget::changeConfig);
     m_plot->addAction(m_actionConfig);
     retranslateUi();
     m_plot->setup(config, mode);
 }
 
 HLTimeGraphWidget::~HLTimeGraphWidget() = default;
+
+void HLTimeGraphWidget::changeConfig()
+{
+    if (!m_plot->execConfig())
+        return;
+    HLTimeGraphExecConfigDialog dialog(this, *m_plot->execConfig());
+    if (dialog.exec() == QDialog::Accepted)
+        m_plot->setExecConfig(dialog.config());
+}
 
 void HLTimeGraphWidget::retranslateUi()
 {

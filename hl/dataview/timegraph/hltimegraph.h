@@ -24,6 +24,10 @@ public:
     QAction *configAction() const { return m_actionConfig; }
     void retranslateUi() override;
 
+public slots:
+    // "Change y scale...": the run-time settings dialog on a copy of the plot's, applied when accepted.
+    void changeConfig();
+
 private:
     HLTimeGraphPlot *m_plot;
     QAction *m_actionConfig;

@@ -9,6 +9,7 @@
 #include "hl/dataview/editors/hldataviewwindowpositionconfigwidget.h"
 #include "hl/dataview/editors/hldataviewwindowslistconfigwidget.h"
 #include "hl/dataview/editors/hldataviewwindowsmodel.h"
+#include "hl/dataview/grapheditors/hlspectrumgraphconfigwidget.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
@@ -344,7 +345,7 @@ private slots:
         HLConfigDataviewLayoutElement *element = page->layout()->addNewElement(kind("SpectrumGraph"), err);
         QCOMPARE(elementRows(f.panel.pageConfig()), (QStringList{"Time control panel", "Time graph"}));
 
-        QCOMPARE(f.panel.showElement(element), nullptr);
+        QVERIFY(dynamic_cast<HLSpectrumGraphConfigWidget *>(f.panel.showElement(element)));
         QCOMPARE(f.panel.pagesList()->currentPage(), page);
         QCOMPARE(elementRows(f.panel.pageConfig()), (QStringList{"Time graph", "Spectrum graph"}));
         QCOMPARE(f.panel.pageConfig()->currentElement(), element);

@@ -393,7 +393,7 @@ private slots:
         QVERIFY(graph && graph->plot());
         QCOMPARE(graph->widget()->objectName(), QString("HLSpectrumGraphWidget"));
         QCOMPARE(graph->graphWidget()->configAction()->text(), QString("Change axes scale..."));
-        QVERIFY(!graph->graphWidget()->configAction()->isVisible());
+        QVERIFY(graph->graphWidget()->configAction()->isVisible());
         QVERIFY(!graph->plot()->loaders());
 
         HLChannelsDataSource device(1);

@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(graph->widget()->objectName(), QString("HLTimeGraphWidget"));
         QCOMPARE(graph->plot()->channels().size(), 3);
         QCOMPARE(graph->graphWidget()->configAction()->text(), QString("Change y scale..."));
-        QVERIFY(!graph->graphWidget()->configAction()->isVisible());
+        QVERIFY(graph->graphWidget()->configAction()->isVisible());
         graph->uiBuilt();
         QCOMPARE(graph->plot()->mode(), int(HLTimeGraphPlot::Live));
         graph->cleanup();
