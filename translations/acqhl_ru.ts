@@ -6584,6 +6584,183 @@
     </message>
 </context>
 <context>
+    <name>HLVisNumIndicatorsAppearConfigWidget</name>
+    <message>
+        <source>%1 panel</source>
+        <translation>панель %1</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>подписи %1</translation>
+    </message>
+    <message>
+        <source>%1 indicators</source>
+        <translation>индикаторы %1</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Панель</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Подписи</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Индикаторы</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsChannelsConfigModel</name>
+    <message>
+        <source>Linear</source>
+        <translation>Линейная</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Custom name</source>
+        <translation>Своё имя</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Value view mode</source>
+        <translation>Режим отображения значения</translation>
+    </message>
+    <message>
+        <source>Interpolation</source>
+        <translation>Интерполяция</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>Интервал обновления</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsChannelsConfigWidget</name>
+    <message>
+        <source>Change %1 channels reference config</source>
+        <translation>Изменение ссылки на каналы: %1</translation>
+    </message>
+    <message>
+        <source>New channel &apos;%2&apos; parameter addition for %1</source>
+        <translation>Добавление нового параметра канала &apos;%2&apos; для %1</translation>
+    </message>
+    <message>
+        <source>Channel &apos;%2&apos; parameter removal for %1</source>
+        <translation>Удаление параметра канала &apos;%2&apos; для %1</translation>
+    </message>
+    <message>
+        <source>%1 channel &apos;%2&apos;</source>
+        <translation>%1, канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename %1 to &apos;%2&apos;</source>
+        <translation>Переименование: %1 в &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change %1 indicator row from %2 to %3</source>
+        <translation>Изменение строки индикатора (%1) с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 indicator column from %2 to %3</source>
+        <translation>Изменение столбца индикатора (%1) с %2 на %3</translation>
+    </message>
+    <message>
+        <source>Change %1 indicator value view mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима отображения значения индикатора (%1) с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включение</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключение</translation>
+    </message>
+    <message>
+        <source>%2 %1 indicator value linear interpolation</source>
+        <translation>%2 линейной интерполяции значения индикатора (%1)</translation>
+    </message>
+    <message>
+        <source>Change %1 refresh interval from %2 %3 to %4 %5</source>
+        <translation>Изменение интервала обновления (%1) с %2 %3 на %4 %5</translation>
+    </message>
+    <message>
+        <source>Display parameters</source>
+        <translation>Параметры отображения</translation>
+    </message>
+    <message>
+        <source>Add additional channel parameter</source>
+        <translation>Добавить дополнительный параметр канала</translation>
+    </message>
+    <message>
+        <source>Remove additional channel parameter</source>
+        <translation>Удалить дополнительный параметр канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsConfigWidget</name>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsGenConfigWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsLabelAppearConfigWidget</name>
+    <message>
+        <source>%1 position change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение положения (%1) с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 horizontal alignment change from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение горизонтального выравнивания %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Horizontal Alignment</source>
+        <translation>Горизонтальное выравнивание</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorsPanelAppearConfigWidget</name>
+    <message>
+        <source>Panel alignment</source>
+        <translation>Выравнивание панели</translation>
+    </message>
+</context>
+<context>
     <name>HLVisPushButtonConfigEventTypes</name>
     <message>
         <source>Push button click event</source>

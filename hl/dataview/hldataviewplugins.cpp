@@ -5,6 +5,7 @@
 #include "hl/dataview/elements/hlvisnumindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicators.h"
 #include "hl/dataview/elements/hlvisnumindicatorsconfig.h"
+#include "hl/dataview/elementeditors/hlvisnumindicatorsconfigwidget.h"
 #include "hl/dataview/grapheditors/hlspectrumgraphconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
 #include "hl/dataview/model/hlconfigdataview.h"
@@ -166,7 +167,6 @@ public:
     }
 };
 
-// No editor yet: an empty editor page.
 class HLVisNumIndicatorsPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -184,6 +184,12 @@ public:
     {
         auto *panel = qobject_cast<HLVisNumIndicatorsConfig *>(config);
         return panel && mode ? new HLVisNumIndicators(*panel, *mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *panel = qobject_cast<HLVisNumIndicatorsConfig *>(config);
+        return panel ? new HLVisNumIndicatorsConfigWidget(nullptr, panel, editEnabled) : nullptr;
     }
 };
 
