@@ -5362,6 +5362,110 @@
     </message>
 </context>
 <context>
+    <name>HLSignalConstConfigWidget</name>
+    <message>
+        <source>Amplitude</source>
+        <translation>Амплитуда</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalDigConstConfigWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalDigMultiPointAddPointDialog</name>
+    <message>
+        <source>Point Addition</source>
+        <translation>Добавление точки</translation>
+    </message>
+    <message>
+        <source>Point Parameters</source>
+        <translation>Параметры точки</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalDigMultiPointConfigWidget</name>
+    <message>
+        <source>Add point</source>
+        <translation>Добавить точку</translation>
+    </message>
+    <message>
+        <source>Remove points</source>
+        <translation>Удалить точки</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalDigPulseConfigWidget</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <translation>Скважность</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalListConfigWidget</name>
+    <message>
+        <source>Periodic</source>
+        <translation>Периодический</translation>
+    </message>
+    <message>
+        <source>Show time in</source>
+        <translation>Время в</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalMultiPointAddPointDialog</name>
+    <message>
+        <source>Point Parameters</source>
+        <translation>Параметры точки</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Connection Type</source>
+        <translation>Тип соединения</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalMultiPointConfigWidget</name>
+    <message>
+        <source>Add point</source>
+        <translation>Добавить точку</translation>
+    </message>
+    <message>
+        <source>Remove points</source>
+        <translation>Удалить точки</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+</context>
+<context>
     <name>HLSignalPlugin</name>
     <message>
         <source>periodic</source>
@@ -5380,8 +5484,8 @@
         <translation>F = %1 %2, Амп. %3, Смещ. %4, Фаза %5%6</translation>
     </message>
     <message>
-        <source>F = %1 %2, D = %3%%, Amp pulse %4, Amp pause %5, Phase %6%7</source>
-        <translation>F = %1 %2, D = %3%%, Амп. импульса %4, Амп. паузы %5, Фаза %6%7</translation>
+        <source>F = %1 %2, D = %3%, Amp pulse %4, Amp pause %5, Phase %6%7</source>
+        <translation>F = %1 %2, D = %3%, Амп. импульса %4, Амп. паузы %5, Фаза %6%7</translation>
     </message>
     <message>
         <source>F = %1 %2, Amp from %3 to %4, Phase %5%6</source>
@@ -5406,6 +5510,124 @@
     <message>
         <source>F = %1 %2, D = %3%</source>
         <translation>F = %1 %2, D = %3%</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalPointsModel</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Connection Type</source>
+        <translation>Тип соединения</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalPulseConfigWidget</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Duty Cycle</source>
+        <translation>Скважность</translation>
+    </message>
+    <message>
+        <source>Pulse Amplitude</source>
+        <translation>Амплитуда импульса</translation>
+    </message>
+    <message>
+        <source>Pause Amplitude</source>
+        <translation>Амплитуда паузы</translation>
+    </message>
+    <message>
+        <source>Initial Phase</source>
+        <translation>Начальная фаза</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalRampConfigWidget</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Initial Amplitude</source>
+        <translation>Начальная амплитуда</translation>
+    </message>
+    <message>
+        <source>Final Amplitude</source>
+        <translation>Конечная амплитуда</translation>
+    </message>
+    <message>
+        <source>Initial Phase</source>
+        <translation>Начальная фаза</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalSinConfigWidget</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Амплитуда</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Initial Phase</source>
+        <translation>Начальная фаза</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalSinModulatedConfigWidget</name>
+    <message>
+        <source>Initial Phase</source>
+        <translation>Начальная фаза</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Амплитуда</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+</context>
+<context>
+    <name>HLSignalTimeSeqConfigWidget</name>
+    <message>
+        <source>Add step</source>
+        <translation>Добавить шаг</translation>
+    </message>
+    <message>
+        <source>Remove steps</source>
+        <translation>Удалить шаги</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Шаги</translation>
     </message>
 </context>
 <context>

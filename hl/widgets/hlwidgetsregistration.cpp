@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfigchannelsfreq.h"
 #include "hl/widgets/channels/hlchannelsfreqmanualparamswidget.h"
 #include "hl/widgets/channels/hlchannelsfreqparamswidget.h"
+#include "hl/widgets/signals/hlsignaleditors.h"
 
 #include <QtGlobal>
 
@@ -21,4 +22,5 @@ void hlWidgetsRegister()
             auto *manual = qobject_cast<HLChannelsFreqManualConfig *>(config);
             return manual ? new HLChannelsFreqManualParamsWidget(nullptr, manual, editEnabled) : nullptr;
         });
+    HLSignalEditors::attachAll();
 }

@@ -10,15 +10,14 @@
 
 namespace Acq {
 
-// Where a point of that time goes: before the points of equal or later time (except is not counted).
+// Where a point of that time goes: before the points of equal or later time (except, a point of the list, is not
+// counted). The list is sorted by time, so the place is found by bisection.
 template <class Point> int signalPointInsertIndex(const QList<Point *> &points, double time, const Point *except)
 {
-    int n = 0;
-    for (const Point *p : points) {
-        if (p != except && p->time < time)
-            ++n;
-    }
-    return n;
+    const auto at = std::lower_bound(points.begin(), points.end(), time,
+                                     [](const Point *p, double t) { return p->time < t; });
+    const int n = int(at - points.begin());
+    return except && except->time < time ? n - 1 : n;
 }
 
 // Inserts p before the points of equal or later time; returns its index.

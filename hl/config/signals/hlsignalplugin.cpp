@@ -12,8 +12,6 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 HLSignalPlugin::~HLSignalPlugin() = default;
 
 QString HLSignalPlugin::displayName() const
@@ -166,11 +164,12 @@ protected:
         p.setDuty(0.5);
         p.setAmpPause(min);
         p.setAmpPulse(max);
-        p.setFreq(std::abs(dx) <= 1e-12 ? 0 : 1 / dx / 100);
+        // No frequency without a positive point interval (a negative one would give a negative frequency).
+        p.setFreq(dx <= 1e-12 ? 0 : 1 / dx / 100);
     }
     QString summary(const Acq::AnalogSignalPulseConfig &p, const HLConfigSignal *) const override
     {
-        return tr("F = %1 %2, D = %3%%, Amp pulse %4, Amp pause %5, Phase %6%7")
+        return tr("F = %1 %2, D = %3%, Amp pulse %4, Amp pause %5, Phase %6%7")
             .arg(num(p.signalFreq()), hz(), num(p.duty() * 100), num(p.ampPulse()), num(p.ampPause()),
                  num(p.phase()), deg());
     }

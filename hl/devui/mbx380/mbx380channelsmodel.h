@@ -4,7 +4,7 @@
 #include "acq/mbx/mbx380/acqmbx380config.h"
 #include "hl/devui/channels/hladcchannelconfigui.h"
 #include "hl/devui/channels/hladcchannelsconfigmodel.h"
-#include "hl/devui/mbxadc/tableparameterdouble.h"
+#include "hl/widgets/tables/tableparameterdouble.h"
 #include "hl/widgets/tables/hltableparamenum.h"
 
 // An input mode of an MBX380 channel.

@@ -1,6 +1,7 @@
 #include "hl/widgets/signals/hlsignalbaseconfigwidget.h"
 
 #include "acq/core/acqunit.h"
+#include "acq/core/acqunits.h"
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/output/acqdevoutconfig.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
@@ -62,6 +63,24 @@ HLFreqConfigWidget *HLSignalBaseConfigWidget::createFreqEdit(const HLConfigChann
     auto *edit = new HLFreqConfigWidget(this);
     edit->setMinimum(0);
     edit->setMaximum(maxFreq(channel));
+    edit->setEnabled(isEditEnabled());
+    return edit;
+}
+
+HLDoubleSpinBox *HLSignalBaseConfigWidget::createDutyEdit()
+{
+    auto *edit = new HLDoubleSpinBox(this);
+    edit->setRange(0, 100);
+    edit->setSuffix(QStringLiteral(" %"));
+    edit->setEnabled(isEditEnabled());
+    return edit;
+}
+
+HLDoubleSpinBox *HLSignalBaseConfigWidget::createPhaseEdit()
+{
+    auto *edit = new HLDoubleSpinBox(this);
+    edit->setRange(0, 360);
+    edit->setSuffix(QLatin1Char(' ') + Acq::Units::Angle::degree().symbol());
     edit->setEnabled(isEditEnabled());
     return edit;
 }

@@ -29,6 +29,10 @@ protected:
     HLDoubleSpinBox *createValueEdit(const HLConfigChannelDataDescr *valueDescr);
     // A frequency edit from 0 to maxFreq(channel); enabled only when editing is.
     HLFreqConfigWidget *createFreqEdit(const HLConfigChannel *channel);
+    // A duty cycle in percent: 0 to 100 with " %"; enabled only when editing is.
+    HLDoubleSpinBox *createDutyEdit();
+    // A phase: 0 to 360 with " " and the degree symbol; enabled only when editing is.
+    HLDoubleSpinBox *createPhaseEdit();
 
 private:
     QFormLayout *m_paramsLayout;

@@ -8,6 +8,11 @@ HLSignalConfigWidget::HLSignalConfigWidget(QWidget *parent, HLConfigSignal *sign
     , m_signal(signal)
 {}
 
+Acq::SignalConfig *HLSignalConfigWidget::editedValue() const
+{
+    return m_signal ? m_signal->params() : nullptr;
+}
+
 HLSignalConfigWidget *HLSignalConfigWidget::create(HLConfigSignal *signal, const HLConfigChannel *channel,
                                                    const HLConfigChannelDataDescr *valueDescr, bool editEnabled,
                                                    QWidget *parent)

@@ -187,7 +187,7 @@ private slots:
                               << QString("Sinus: F = 1.23457e+06 Hz, Amp 1.5, Offs -0.25, Phase 90°");
         QTest::newRow("pulse") << QByteArray(R"({"TypeKey": "Analog_Pulse", "BaseSignal": {"Class": "Analog",
             "SignalType": "Pulse", "AmpPulse": 5, "AmpPause": -1, "Freq": 10, "DutyPerc": 0.25, "Pha": 0}})")
-                               << QString("Pulse: F = 10 Hz, D = 25%%, Amp pulse 5, Amp pause -1, Phase 0°");
+                               << QString("Pulse: F = 10 Hz, D = 25%, Amp pulse 5, Amp pause -1, Phase 0°");
         QTest::newRow("ramp") << QByteArray(R"({"TypeKey": "Analog_Ramp", "BaseSignal": {"Class": "Analog",
             "SignalType": "Ramp", "AmpInit": -2, "AmpEnd": 2, "Freq": 5, "Pha": 45}})")
                               << QString("Ramp: F = 5 Hz, Amp from -2 to 2, Phase 45°");
@@ -207,7 +207,7 @@ private slots:
                      "DutyPerc": 0.5, "Pha": 0},
             "Freq": {"Class": "Analog", "SignalType": "Const", "Amp": 20}}})")
             << QString("Modulated Sinus: F = 'Constant: Amp 20', Amp 'Constant: Amp 3', "
-                       "Offs 'Pulse: F = 2 Hz, D = 50%%, Amp pulse 1, Amp pause 0, Phase 0°', Phase 30°");
+                       "Offs 'Pulse: F = 2 Hz, D = 50%, Amp pulse 1, Amp pause 0, Phase 0°', Phase 30°");
         QTest::newRow("discrete const") << QByteArray(R"({"TypeKey": "Discrete_Const", "BaseSignal": {
             "Class": "Discrete", "SignalType": "Const", "Value": false}})") << QString("Constant: Value 0");
         QTest::newRow("discrete pulse") << QByteArray(R"({"TypeKey": "Discrete_Pulse", "BaseSignal": {
@@ -240,6 +240,7 @@ private slots:
         QTest::newRow("pulse") << 2 << 1e-4 << QByteArray(R"({"AmpPulse": 10, "AmpPause": -10, "Freq": 100,
             "DutyPerc": 0.5})");
         QTest::newRow("pulse without step") << 2 << 0.0 << QByteArray(R"({"Freq": 0})");
+        QTest::newRow("pulse with negative step") << 2 << -1e-4 << QByteArray(R"({"Freq": 0})");
         QTest::newRow("ramp") << 3 << 1e-4 << QByteArray(R"({"AmpInit": -10, "AmpEnd": 10, "Freq": 100})");
         QTest::newRow("ramp without step") << 3 << 0.0 << QByteArray(R"({"Freq": 0})");
         QTest::newRow("modulated sine") << 6 << 1e-4 << QByteArray(R"({

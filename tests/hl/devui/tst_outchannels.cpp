@@ -11,7 +11,7 @@
 #include "hl/config/signals/hlconfigsignal.h"
 #include "hl/devui/channels/hldacchannelconfigop.h"
 #include "hl/devui/channels/hldacchannelconfigui.h"
-#include "hl/devui/channels/hldacsyncsignaldelegate.h"
+#include "hl/widgets/signals/hldacsyncsignaldelegate.h"
 #include "hl/devui/channels/hldevchannelconfigparam.h"
 #include "hl/devui/channels/hldiginchannelconfigui.h"
 #include "hl/devui/channels/hldigoutchannelconfigop.h"

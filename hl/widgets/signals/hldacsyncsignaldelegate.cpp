@@ -1,4 +1,4 @@
-#include "hl/devui/channels/hldacsyncsignaldelegate.h"
+#include "hl/widgets/signals/hldacsyncsignaldelegate.h"
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/signals/hlconfigsignal.h"
