@@ -6775,6 +6775,39 @@
     </message>
 </context>
 <context>
+    <name>HLVisGroupPanelAppearConfigWidget</name>
+    <message>
+        <source>%1 panel</source>
+        <translation>панели %1</translation>
+    </message>
+    <message>
+        <source>Panel alignment</source>
+        <translation>Выравнивание панели</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisGroupPanelConfigWidget</name>
+    <message>
+        <source>Visual Elements</source>
+        <translation>Визуальные элементы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisGroupPanelGenConfigWidget</name>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
     <name>HLVisGroupTitleAppearConfigWidget</name>
     <message>
         <source>%2 %1 display</source>
@@ -6803,6 +6836,97 @@
     <message>
         <source>Relative to border</source>
         <translation>Относительно рамки</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisLabelAppearConfigWidget</name>
+    <message>
+        <source>Change %1 appearance variants event reference config</source>
+        <translation>Изменение настройки событий вариантов внешнего вида %1</translation>
+    </message>
+    <message>
+        <source>%1 default appearance</source>
+        <translation>%1, внешний вид по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos; appearance</source>
+        <translation>%1, внешний вид события &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Appearance variant configuration</source>
+        <translation>Настройка варианта внешнего вида</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisLabelAppearVariantConfigWidget</name>
+    <message>
+        <source>%1 text</source>
+        <translation>текста %1</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Text alignment</source>
+        <translation>Выравнивание текста</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisLabelConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisLabelGenConfigWidget</name>
+    <message>
+        <source>Text variant configuration</source>
+        <translation>Настройка вариантов текста</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisLedIndicatorConfigWidget</name>
+    <message>
+        <source>visual element &apos;%1&apos; %2 state indicator</source>
+        <translation>визуального элемента &apos;%1&apos;, индикатора состояния «%2»</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Data View Mode</source>
+        <translation>Режим отображения данных</translation>
+    </message>
+    <message>
+        <source>On Color</source>
+        <translation>Цвет включённого</translation>
+    </message>
+    <message>
+        <source>Off Color</source>
+        <translation>Цвет выключенного</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,15 @@
 #include "hl/dataview/hldataviewplugins.h"
 
 #include "hl/config/hlconfigkeys.h"
+#include "hl/dataview/elementeditors/hlvisgrouppanelconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvislabelconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisledindicatorconfigwidget.h"
+#include "hl/dataview/elements/hlvisgrouppanel.h"
+#include "hl/dataview/elements/hlvisgrouppanelconfig.h"
+#include "hl/dataview/elements/hlvislabel.h"
+#include "hl/dataview/elements/hlvislabelconfig.h"
+#include "hl/dataview/elements/hlvisledindicator.h"
+#include "hl/dataview/elements/hlvisledindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicator.h"
 #include "hl/dataview/elements/hlvisnumindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicators.h"
@@ -216,6 +225,91 @@ public:
     }
 };
 
+// The titled box with a grid of its own for the group element kinds.
+class HLVisGroupPanelPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisGroupPanelPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_GroupPanel"); }
+    QString displayName() const override { return tr("Elements group"); }
+    QString description() const override { return tr("Panel for visual elemts grouping with border and title"); }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisGroupPanelConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *ui,
+                                           const HLExecMode *mode) const override
+    {
+        auto *group = qobject_cast<HLVisGroupPanelConfig *>(config);
+        return group && mode ? new HLVisGroupPanel(*group, ui, *mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *group = qobject_cast<HLVisGroupPanelConfig *>(config);
+        return group ? new HLVisGroupPanelConfigWidget(nullptr, group, editEnabled) : nullptr;
+    }
+};
+
+// A text inside an elements group whose text and look follow active events.
+class HLVisLabelPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisLabelPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_label"); }
+    QString displayName() const override { return tr("Text label"); }
+    QString description() const override { return tr("Label with static text"); }
+    bool isPageElement() const override { return false; }
+    bool isGroupElement() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisLabelConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *) const override
+    {
+        auto *label = qobject_cast<HLVisLabelConfig *>(config);
+        return label ? new HLVisLabel(*label) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *label = qobject_cast<HLVisLabelConfig *>(config);
+        return label ? new HLVisLabelConfigWidget(nullptr, label, editEnabled) : nullptr;
+    }
+};
+
+// A lamp of one channel's current value inside an elements group.
+class HLVisLedIndicatorPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisLedIndicatorPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_led_indicator"); }
+    QString displayName() const override { return tr("LED indicator"); }
+    QString description() const override { return tr("Display current discrete channel value on led indicator"); }
+    bool isPageElement() const override { return false; }
+    bool isGroupElement() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
+    {
+        return new HLVisLedIndicatorConfig(this, element);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *led = qobject_cast<HLVisLedIndicatorConfig *>(config);
+        return led && mode ? new HLVisLedIndicator(*led, *mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *led = qobject_cast<HLVisLedIndicatorConfig *>(config);
+        return led ? new HLVisLedIndicatorConfigWidget(nullptr, led, editEnabled) : nullptr;
+    }
+};
+
 #define HL_KEPT_ELEMENT(accessor, ...)                                                                                \
     const HLVisualElementPlugin &accessor()                                                                         \
     {                                                                                                               \
@@ -223,14 +317,6 @@ public:
         return kind;                                                                                                \
     }
 
-HL_KEPT_ELEMENT(groupPanelKind, "vis_GroupPanel", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Elements group"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Panel for visual elemts grouping with border and title"),
-                false, true, false)
-HL_KEPT_ELEMENT(labelKind, "vis_label", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Text label"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Label with static text"), false, false, true)
-HL_KEPT_ELEMENT(ledKind, "vis_led_indicator", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "LED indicator"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Display current discrete channel value on led indicator"),
-                false, false, true)
 HL_KEPT_ELEMENT(switchKind, "vis_switch_btn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch"),
                 QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch control for generate user event"), false, false, true)
 HL_KEPT_ELEMENT(pushButtonKind, "vis_pushbtn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button"),
@@ -256,11 +342,11 @@ void HLVisualElementPlugin::registerKinds()
 {
     ElementFamily &family = ElementFamily::instance();
     family.add(HLVisualElementTimePanelPlugin::instance());
-    family.add(groupPanelKind());
+    family.add(HLVisGroupPanelPlugin::instance());
     family.add(HLVisNumIndicatorsPlugin::instance());
-    family.add(labelKind());
+    family.add(HLVisLabelPlugin::instance());
     family.add(HLVisNumIndicatorPlugin::instance());
-    family.add(ledKind());
+    family.add(HLVisLedIndicatorPlugin::instance());
     family.add(switchKind());
     family.add(pushButtonKind());
     family.add(HLVisualElementTimeGraphPlugin::instance());

@@ -62,7 +62,7 @@ const char *storedViews = "{\"Views\": [{\n"
 "                                                                      \"InstanceID\": \"1\", \"Scope\": \"dataview_cfg\"},\n"
 "                                                      \"TypeKey\": \"vis_GroupPanel\", \"Title\": {\"Text\": \"G\"},\n"
 "                                                      \"Layout\": {\"Elements\": [{\"Name\": \"L\", \"Widget\":\n"
-"                                                          {\"TypeKey\": \"vis_label\", \"Text\": \"x\"}}]}}}]}}]},\n"
+"                                                          {\"TypeKey\": \"vis_label\", \"Text\": {\"Text\": \"x\"}}}]}}}]}}]},\n"
 "      {\"InstanceRef\": {\"ObjType\": \"window\", \"InstanceID\": \"2\", \"Scope\": \"dataview_cfg\"}, \"Title\": \"Empty\",\n"
 "       \"Pages\": [],\n"
 "       \"Pos\": {\"ScreenNum\": 0, \"WinState\": \"max\", \"X\": 0, \"Y\": 0, \"Width\": 100, \"Height\": 100}}\n"
@@ -155,11 +155,49 @@ private slots:
         QCOMPARE(dv->windowList().byId(7)->position()->width(), 50.0);
         QVERIFY(dv->windowList().byId(7)->pages().first()->appearance()->background()->isEnabled());
         QCOMPARE(dv->visualElements().size(), 1);
-        QCOMPARE(moduleJson(cfg), module);
+        // Everything but the group's own object comes back as stored; the group writes its whole form (its
+        // defaults and the ids of its nested layout), keeping the title and the nested label's text.
+        const auto groupWidget = [](const QJsonObject &json) {
+            return json.value("Views").toArray().at(0).toObject().value("Windows").toArray().at(0).toObject()
+                .value("Pages").toArray().at(0).toObject().value("Layout").toObject().value("Elements").toArray()
+                .at(0).toObject().value("Widget").toObject();
+        };
+        const auto withoutGroup = [&](QJsonObject json) {
+            QJsonArray views = json.value("Views").toArray();
+            QJsonObject view = views.at(0).toObject();
+            QJsonArray windows = view.value("Windows").toArray();
+            QJsonObject window = windows.at(0).toObject();
+            QJsonArray pages = window.value("Pages").toArray();
+            QJsonObject page = pages.at(0).toObject();
+            QJsonObject layout = page.value("Layout").toObject();
+            QJsonArray elements = layout.value("Elements").toArray();
+            QJsonObject element = elements.at(0).toObject();
+            element.remove("Widget");
+            elements.replace(0, element);
+            layout.insert("Elements", elements);
+            page.insert("Layout", layout);
+            pages.replace(0, page);
+            window.insert("Pages", pages);
+            windows.replace(0, window);
+            view.insert("Windows", windows);
+            // The nested layout's ids join the register.
+            view.remove("ObjectsIDRegister");
+            views.replace(0, view);
+            json.insert("Views", views);
+            return json;
+        };
+        const QJsonObject first = moduleJson(cfg);
+        QCOMPARE(withoutGroup(first), withoutGroup(module));
+        const QJsonObject group = groupWidget(first);
+        QCOMPARE(group.value("TypeKey").toString(), QString("vis_GroupPanel"));
+        QCOMPARE(group.value("Title").toObject().value("Text").toString(), QString("G"));
+        const QJsonObject label =
+            group.value("Layout").toObject().value("Elements").toArray().at(0).toObject().value("Widget").toObject();
+        QCOMPARE(label.value("Text").toObject().value("Text").toString(), QString("x"));
 
         HLConfig again;
         again.load(saved(cfg), err);
-        QCOMPARE(moduleJson(again), module);
+        QCOMPARE(moduleJson(again), first);
     }
 
     void badWindowIsDroppedAlone()

@@ -248,6 +248,37 @@ private slots:
         QCOMPARE(f.textEdit()->text(), QStringLiteral("on"));
     }
 
+    // Without a host an edit changes the text at once and leaves the document unsaved (no history entry leads
+    // back to the stored state).
+    void withoutHostMarksUnsaved_data()
+    {
+        QTest::addColumn<bool>("refChange");
+        QTest::newRow("default text typed") << false;
+        QTest::newRow("event reference changed") << true;
+    }
+    void withoutHostMarksUnsaved()
+    {
+        QFETCH(bool, refChange);
+        EventTextFixture f;
+        tracker()->setConfig(&f.g.cfg);
+        HLEventTextSelectorConfigWidget editor;
+        editor.show();
+        editor.setTextSelectorConfig(f.text(), true);
+        QVERIFY(!tracker()->isModified());
+        HLConfigInput *input = f.text()->selector()->selectorInput();
+        if (refChange) {
+            auto *change = new HLChannelsRefChangeJson(input->channelsRef(), nullptr);
+            change->after = QJsonObject();
+            QVERIFY(editor.execRefChange(input, change));
+        } else {
+            QTest::keyClicks(editor.textEditor()->textEdit(), QStringLiteral("on"));
+            QCOMPARE(f.text()->defaultText()->text(), QStringLiteral("on"));
+        }
+        QCOMPARE(tracker()->historySize(), 0);
+        QVERIFY(tracker()->isModified());
+        tracker()->setConfig(nullptr);
+    }
+
     // A side that names no known kind, or a variant whose event has gone, fails through the operation and
     // changes nothing.
     void failuresChangeNothing()
