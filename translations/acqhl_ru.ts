@@ -6381,6 +6381,17 @@
     </message>
 </context>
 <context>
+    <name>HLTimeGraphTraceAction</name>
+    <message>
+        <source>Ctrl+Shift+T</source>
+        <translation>Ctrl+Shift+T</translation>
+    </message>
+    <message>
+        <source>Trace cursor graph values</source>
+        <translation>Отслеживать значения графиков под курсором</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeGraphValueAxesExecConfigModel</name>
     <message>
         <source>Name</source>

@@ -21,9 +21,11 @@
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/model/hlvistimepanelconfig.h"
+#include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
 #include "hl/dataview/spectrumgraph/hlspectrumgraph.h"
 #include "hl/dataview/timegraph/hltimegraph.h"
+#include "hl/dataview/timegraph/hltimegraphtracegroup.h"
 
 #include <QCoreApplication>
 
@@ -96,6 +98,11 @@ public:
     {
         return new HLTimeGraphTraceGroupConfig(this, dataview);
     }
+    HLDataviewSharedObject *createObject(HLConfigDataviewSharedObject *config, HLDataviewExecStdUI *) const override
+    {
+        auto *group = qobject_cast<HLTimeGraphTraceGroupConfig *>(config);
+        return group ? new HLTimeGraphTraceGroup(*group) : nullptr;
+    }
 };
 
 // The one fixed element: it owns the view interval of the data view.
@@ -136,11 +143,11 @@ public:
     {
         return new HLTimeGraphConfig(this, element);
     }
-    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *ui,
                                            const HLExecMode *mode) const override
     {
         auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
-        return graph ? new HLTimeGraph(*graph, mode) : nullptr;
+        return graph ? new HLTimeGraph(*graph, mode, ui) : nullptr;
     }
     HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
                                                             bool editEnabled) const override

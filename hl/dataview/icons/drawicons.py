@@ -40,3 +40,7 @@ glass = lambda x, y: 6.2 <= ((x - 13) ** 2 + (y - 13) ** 2) ** 0.5 <= 9.5
 handle = capsule(19.5, 19.5, 27, 27, 3.2)
 png('zoomIn.png', compose([([glass, handle], (60, 60, 66)), ([rect(9, 12, 17, 14), rect(12, 9, 14, 17)], NAV)]))
 png('zoomOut.png', compose([([glass, handle], (60, 60, 66)), ([rect(9, 12, 17, 14)], NAV)]))
+
+# Cursor tracing: a vertical cursor line through a ring on a curve (the mouse cursor is made from its alpha).
+ring = lambda x, y: 4.5 <= ((x - 16) ** 2 + (y - 16) ** 2) ** 0.5 <= 7.5
+png('trace.png', compose([([rect(15, 2, 17, 8.5), rect(15, 23.5, 17, 30), ring], (60, 60, 66))]))

@@ -4,11 +4,13 @@
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/dataview/timegraph/hltimegraphwritetimeindication.h"
 
 #include <QAction>
 #include <QVBoxLayout>
 
-HLTimeGraphWidget::HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLExecMode *mode, QWidget *parent)
+HLTimeGraphWidget::HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui,
+                                     QWidget *parent)
     : HLBaseWidget(parent)
     , m_plot(new HLTimeGraphPlot(this))
     , m_actionConfig(new QAction(this))
@@ -29,7 +31,7 @@ HLTimeGraphWidget::HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLEx
     connect(m_actionConfig, &QAction::triggered, this, &HLTimeGraphWidget::changeConfig);
     m_plot->addAction(m_actionConfig);
     retranslateUi();
-    m_plot->setup(config, mode);
+    m_plot->setup(config, mode, ui);
 }
 
 HLTimeGraphWidget::~HLTimeGraphWidget() = default;
@@ -48,8 +50,8 @@ void HLTimeGraphWidget::retranslateUi()
     m_actionConfig->setText(tr("Change y scale..."));
 }
 
-HLTimeGraph::HLTimeGraph(const HLTimeGraphConfig &config, const HLExecMode *mode)
-    : m_widget(new HLTimeGraphWidget(config, mode))
+HLTimeGraph::HLTimeGraph(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui)
+    : m_widget(new HLTimeGraphWidget(config, mode, ui))
 {}
 
 HLTimeGraph::~HLTimeGraph()
@@ -79,6 +81,30 @@ void HLTimeGraph::setSession(const HLExecSessionInfo *session)
 {
     if (HLTimeGraphPlot *p = plot())
         p->resetLegend(session);
+}
+
+void HLTimeGraph::setTimeResolver(HLTimeResolver *resolver)
+{
+    if (HLTimeGraphPlot *p = plot(); p && resolver)
+        p->addTimeBreakIndicator(resolver);
+}
+
+void HLTimeGraph::storageWriteStarted(HLRelTime time)
+{
+    if (HLTimeGraphWriteTimeIndication *w = plot() ? plot()->writeTimeIndication() : nullptr)
+        w->writeStarted(time);
+}
+
+void HLTimeGraph::storageWriteStopped(HLRelTime time)
+{
+    if (HLTimeGraphWriteTimeIndication *w = plot() ? plot()->writeTimeIndication() : nullptr)
+        w->writeStopped(time);
+}
+
+void HLTimeGraph::storageWriteRestarted(HLRelTime time)
+{
+    if (HLTimeGraphWriteTimeIndication *w = plot() ? plot()->writeTimeIndication() : nullptr)
+        w->writeRestarted(time);
 }
 
 void HLTimeGraph::uiBuilt()

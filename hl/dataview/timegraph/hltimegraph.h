@@ -17,7 +17,8 @@ class HLTimeGraphWidget : public HLBaseWidget
 {
     Q_OBJECT
 public:
-    HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLExecMode *mode, QWidget *parent = nullptr);
+    HLTimeGraphWidget(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui = nullptr,
+                      QWidget *parent = nullptr);
     ~HLTimeGraphWidget() override;
 
     HLTimeGraphPlot *plot() const { return m_plot; }
@@ -37,7 +38,8 @@ private:
 class HLTimeGraph : public HLDataviewVisualElement, public HLDataviewTimeElement, public HLTimeFormatDepElement
 {
 public:
-    HLTimeGraph(const HLTimeGraphConfig &config, const HLExecMode *mode);
+    // ui (may be null) holds the trace groups.
+    HLTimeGraph(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui = nullptr);
     ~HLTimeGraph() override;
 
     HLTimeGraphWidget *graphWidget() const { return m_widget.data(); }
@@ -46,6 +48,10 @@ public:
 
     void init(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLDataviewExecUI *ui) override;
     void setSession(const HLExecSessionInfo *session) override;
+    void setTimeResolver(HLTimeResolver *resolver) override;
+    void storageWriteStarted(HLRelTime time) override;
+    void storageWriteStopped(HLRelTime time) override;
+    void storageWriteRestarted(HLRelTime time) override;
     void uiBuilt() override;
     void refreshData() override;
     void refreshView() override;

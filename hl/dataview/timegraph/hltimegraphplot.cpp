@@ -4,11 +4,14 @@
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/timegraph/hltimegraphcursortracer.h"
 #include "hl/dataview/timegraph/hltimegraphexecconfig.h"
 #include "hl/dataview/timegraph/hltimegraphlegend.h"
+#include "hl/dataview/timegraph/hltimegraphmousectl.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 #include "hl/dataview/timegraph/hltimegraphvalueaxes.h"
+#include "hl/dataview/timegraph/hltimegraphwritetimeindication.h"
 #include "hl/edit/hlmousectl.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hltimeformat.h"
@@ -75,6 +78,7 @@ HLTimeGraphPlot::HLTimeGraphPlot(QWidget *parent)
     , m_timeAxis(std::make_unique<HLTimeGraphTimeAxis>(xAxis))
     , m_valueAxes(new HLTimeGraphValueAxes(this))
     , m_provider(new HLChannelsDataLocalProvider(this))
+    , m_mouseCtl(new HLTimeGraphMouseCtl(this))
 {
     HLRelTime::registerMetaType();
     registerGraphDataVector();
@@ -86,18 +90,32 @@ HLTimeGraphPlot::HLTimeGraphPlot(QWidget *parent)
 
 HLTimeGraphPlot::~HLTimeGraphPlot()
 {
+    delete m_cursorTracer;
     m_provider->disconnectFromScheme();
     qDeleteAll(m_timeDepObjects);
     qDeleteAll(m_timeBreakIndicators);
 }
 
-void HLTimeGraphPlot::setup(const HLTimeGraphConfig &config, const HLExecMode *mode)
+void HLTimeGraphPlot::setup(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui)
 {
-    Q_UNUSED(mode) // the write-time indication of acquisition comes with its own change
     m_config = &config;
     setupLayout(config);
     delete m_execConfig;
     m_execConfig = new HLTimeGraphExecConfig(config, this);
+    if (m_writeTimeIndication) {
+        QMutexLocker lock(&m_mutex);
+        m_timeDepObjects.removeOne(m_writeTimeIndication);
+        delete m_writeTimeIndication;
+        m_writeTimeIndication = nullptr;
+    }
+    delete m_cursorTracer;
+    m_cursorTracer = nullptr;
+    if (config.tracer() && config.tracer()->isEnabled())
+        m_cursorTracer = new HLTimeGraphCursorTracer(this, config, ui);
+    if (mode && mode->isAcquisition()) {
+        m_writeTimeIndication = new HLTimeGraphWriteTimeIndication(config, this, m_timeAxis->keyProducer());
+        addTimeDepObject(m_writeTimeIndication);
+    }
     const HLConfigGraphAppear *appear = config.appear();
     applyBackground(appear);
     if (appear && appear->baseAxis()) {
@@ -139,8 +157,16 @@ int HLTimeGraphPlot::mode() const
 
 void HLTimeGraphPlot::setMode(int mode)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mode = mode;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_mode == mode)
+            return;
+        m_mode = mode;
+    }
+    if (m_cursorTracer && m_cursorTracer->hasActions())
+        for (QAction *action : m_cursorTracer->actions())
+            if (!actions().contains(action))
+                addAction(action);
 }
 
 HLRelTimeInterval HLTimeGraphPlot::loaded() const
@@ -231,6 +257,13 @@ void HLTimeGraphPlot::addTimeBreakIndicator(HLTimeGraphTimeDepObject *indicator)
 {
     QMutexLocker lock(&m_mutex);
     m_timeBreakIndicators.append(indicator);
+}
+
+void HLTimeGraphPlot::addTimeBreakIndicator(HLTimeResolver *resolver)
+{
+    const HLConfigGraphAppear *appear = m_config ? m_config->appear() : nullptr;
+    const QPen pen = appear ? appear->dataBreak()->pen()->qtPen() : QPen();
+    addTimeBreakIndicator(new HLTimeGraphTimeBreakIndicator(this, m_timeAxis->keyProducer(), resolver, pen));
 }
 
 HLTimeGraphPlotChannel *HLTimeGraphPlot::channelAt(const HLMapIndex &key) const
@@ -476,6 +509,8 @@ void HLTimeGraphPlot::connectLegendToScheme(HLExecScheme *scheme, const QSharedP
 void HLTimeGraphPlot::resetLegend(const HLExecSessionInfo *session)
 {
     HLGraphPlot::resetLegend(session);
+    if (m_writeTimeIndication)
+        m_writeTimeIndication->prepareSession(session);
 }
 
 HLGraphLayout *HLTimeGraphPlot::createLayout()

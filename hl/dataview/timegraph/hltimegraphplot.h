@@ -13,14 +13,19 @@
 
 #include <memory>
 
+class HLDataviewExecUI;
 class HLExecMode;
 class HLTimeFormat;
 class HLTimeGraphConfig;
+class HLTimeGraphCursorTracer;
+class HLTimeGraphMouseCtl;
 class HLTimeGraphExecConfig;
 class HLTimeGraphPlot;
 class HLTimeGraphPlotChannel;
 class HLTimeGraphTimeAxis;
 class HLTimeGraphValueAxes;
+class HLTimeGraphWriteTimeIndication;
+class HLTimeResolver;
 
 // Something drawn along the time of a time graph (write-time areas, time breaks); the plot owns it.
 class HLTimeGraphTimeDepObject
@@ -75,9 +80,12 @@ public:
     explicit HLTimeGraphPlot(QWidget *parent = nullptr);
     ~HLTimeGraphPlot() override;
 
-    // Layout, axes, channels and an empty view of the configuration; mode (may be null) tells acquisition.
-    void setup(const HLTimeGraphConfig &config, const HLExecMode *mode);
+    // Layout, axes, channels and an empty view of the configuration; mode (may be null) tells acquisition; the
+    // cursor tracer finds its trace group at ui (may be null).
+    void setup(const HLTimeGraphConfig &config, const HLExecMode *mode, HLDataviewExecUI *ui = nullptr);
 
+    // The configuration of the last setup; null before.
+    const HLTimeGraphConfig *config() const { return m_config; }
     const QList<HLTimeGraphPlotChannel *> &channels() const { return m_channels; }
     HLTimeGraphTimeAxis *timeAxis() const { return m_timeAxis.get(); }
     HLTimeGraphValueAxes *valueAxes() const { return m_valueAxes; }
@@ -107,6 +115,14 @@ public:
     // Owned from now on.
     void addTimeDepObject(HLTimeGraphTimeDepObject *object);
     void addTimeBreakIndicator(HLTimeGraphTimeDepObject *indicator);
+    // A time-break indicator for resolver (not owned), in the data-break pen.
+    void addTimeBreakIndicator(HLTimeResolver *resolver);
+    const QList<HLTimeGraphTimeDepObject *> &timeBreakIndicators() const { return m_timeBreakIndicators; }
+    // Acquisition only: the marks of storage writing and the periods not written; null otherwise.
+    HLTimeGraphWriteTimeIndication *writeTimeIndication() const { return m_writeTimeIndication; }
+    // Null when the graph's tracer is off.
+    HLTimeGraphCursorTracer *cursorTracer() const { return m_cursorTracer; }
+    HLTimeGraphMouseCtl *mouseCtl() const { return m_mouseCtl; }
 
     // Producer threads.
     void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override;
@@ -166,6 +182,9 @@ private:
     HLChannelsDataLocalProvider *m_provider;
     bool m_loading = false;
     HLChannelsDataLoadOptions m_requestOptions;
+    HLTimeGraphWriteTimeIndication *m_writeTimeIndication = nullptr;
+    HLTimeGraphCursorTracer *m_cursorTracer = nullptr;
+    HLTimeGraphMouseCtl *m_mouseCtl;
 };
 
 #endif // HLTIMEGRAPHPLOT_H

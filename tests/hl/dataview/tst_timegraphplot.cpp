@@ -6,20 +6,35 @@
 #include "hl/dataview/timegraph/hltimegraphlegend.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
+#include "hl/dataview/timegraph/hltimegraphcursor.h"
+#include "hl/dataview/timegraph/hltimegraphcursortracer.h"
+#include "hl/dataview/timegraph/hltimegraphmousectl.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
+#include "hl/dataview/timegraph/hltimegraphtracegroup.h"
+#include "hl/edit/hlmousectl.h"
 #include "hl/dataview/timegraph/hltimegraphvalueaxes.h"
+#include "hl/dataview/timegraph/hltimegraphwritetimeindication.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/exec/views/hltimeresolver.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlconfigstoragewritectrl.h"
+#include "hl/storage/hlstoragewritectrl.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestxvfb.h"
+#include "tests/hl/dataview/dataviewtestkinds.h"
 #include "tests/hl/dataview/graphconfigfixture.h"
 #include "tests/hl/dataview/graphtestkinds.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -443,5 +458,584 @@ private slots:
 };
 
 AXW_TEST_CLASS(TestTimeGraphScreen)
+
+
+namespace {
+QList<double> markTimes(const HLTimeGraphTimeMarks &marks)
+{
+    QList<double> times;
+    for (const auto &m : marks)
+        times << m->time().toSecs();
+    return times;
+}
+
+// "3-5" for a closed area, "3-" for an open one.
+QStringList areaTexts(const HLTimeGraphWriteTimeIndication &w)
+{
+    QStringList texts;
+    for (const auto &a : w.areas())
+        texts << (a->isOpen() ? QString("%1-").arg(a->start().toSecs())
+                              : QString("%1-%2").arg(a->start().toSecs()).arg(a->end().toSecs()));
+    return texts;
+}
+
+// A live data view of one time graph in the main window, run by a test scheme with storage that records into a
+// temporary directory.
+struct WriteRun
+{
+    explicit WriteRun(bool writeOnStart)
+        : ui(nullptr, &host)
+        , scheme(&ui, true)
+    {
+        HLConfigStorage::fromRoot(&fx.f.g.cfg)->writeCtrl()->setWriteOnStart(writeOnStart);
+        ui.buildUi(fx.f.dataview, HLExecModes::devAcq());
+        scheme.create(&fx.f.g.cfg, HLExecModes::devAcq());
+        session.setStorageDir(dir.path());
+    }
+    ~WriteRun()
+    {
+        if (started) {
+            scheme.finishRequestAt(HLRelTime::fromMs(100000));
+            QTRY_VERIFY_WITH_TIMEOUT(scheme.storage->isFinished(), 60000);
+            scheme.stopRequest();
+            scheme.stopWait();
+        }
+        ui.clearUi();
+    }
+    void start(bool storageEnabled)
+    {
+        session.setStorageEnable(storageEnabled);
+        scheme.start(&session);
+        started = true;
+    }
+    HLTimeGraph *graph() const
+    {
+        for (HLDataviewVisualElement *e : ui.allElements())
+            if (auto *g = dynamic_cast<HLTimeGraph *>(e))
+                return g;
+        return nullptr;
+    }
+    HLTimeGraphWriteTimeIndication *indication() const
+    {
+        return graph() && graph()->plot() ? graph()->plot()->writeTimeIndication() : nullptr;
+    }
+
+    PlotFixture fx;
+    QTemporaryDir dir;
+    DvTest::Host host;
+    HLDataviewExecStdUI ui;
+    DvTest::UiScheme scheme;
+    HLExecSessionInfo session;
+    bool started = false;
+};
+} // namespace
+
+// Where recorded intervals end, and in a live run where storage writing started, stopped or restarted.
+class TestTimeGraphMarks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+    void init()
+    {
+        m_previous = HLChannelsDataLocalProvider::setStoredReaderFactory(
+            [] { return std::unique_ptr<HLChannelsDataStoredReader>(new RecordingReader); });
+    }
+    void cleanup() { HLChannelsDataLocalProvider::setStoredReaderFactory(m_previous); }
+
+    // Intervals of 2, 3 and 1 s: marks at their ends inside each loaded part of the view, dropped when the view
+    // leaves them, placed again when the key base moves.
+    void timeBreaks()
+    {
+        PlotFixture fx;
+        const QDateTime t0 = QDateTime::currentDateTime();
+        HLIntervalTimeResolver resolver;
+        for (double len : {2.0, 3.0, 1.0}) {
+            resolver.startInterval(t0);
+            resolver.stopInterval(secs(len));
+        }
+        HLTimeGraph element(*fx.graph, &HLExecModes::dataView());
+        HLTimeGraphPlot *plot = element.plot();
+        fx.scheme.create(&fx.cfg, HLExecModes::dataView());
+        plot->connectLegendToScheme(&fx.scheme, QSharedPointer<HLExecSchemeCreateCtx>::create());
+        element.setTimeResolver(&resolver);
+        QCOMPARE(plot->timeBreakIndicators().size(), 1);
+        QPointer<HLTimeGraphTimeBreakIndicator> breaks =
+            dynamic_cast<HLTimeGraphTimeBreakIndicator *>(plot->timeBreakIndicators().first());
+        QVERIFY(breaks);
+        plot->setMode(HLTimeGraphPlot::View);
+        plot->setTimeParams(HLRelTimeInterval(secs(0), secs(6)));
+        QTRY_COMPARE_WITH_TIMEOUT(markTimes(breaks->marks()), QList<double>({2, 5}), 60000);
+        const int items = plot->itemCount();
+
+        plot->taskFinished({1, secs(0), secs(6)});
+
+        // The view moves to [3 s, 9 s): the mark at 2 s goes, the missing tail brings the end of the last interval.
+        plot->viewPrepare(secs(3));
+        QCOMPARE(markTimes(breaks->marks()), QList<double>({5, 6}));
+        QCOMPARE(plot->itemCount(), items);
+        QCOMPARE(breaks->marks().front()->line()->point1->key(), 5.0);
+        plot->timeAxis()->setBaseTime(secs(1));
+        QCOMPARE(breaks->marks().front()->line()->point1->key(), 4.0);
+        QCOMPARE(breaks->marks().front()->line()->point2->key(), 4.0);
+
+        // A new session: the indicators go, the next resolver brings its own.
+        element.clearSession();
+        QVERIFY(plot->timeBreakIndicators().isEmpty());
+        QCOMPARE(plot->itemCount(), items - 2);
+        QCOMPARE(breaks.isNull(), true);
+    }
+
+    // Storage notices of the scheme's write control, sent from another thread, reach the graph of a live run
+    // through the data view.
+    void writeTime_data()
+    {
+        QTest::addColumn<bool>("writeOnStart");
+        QTest::addColumn<bool>("storage");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QList<double>>("marks");
+        QTest::addColumn<QStringList>("areas");
+        QTest::newRow("written from the start") << true << true << QStringList() << QList<double>() << QStringList();
+        QTest::newRow("stopped and started again")
+            << true << true << QStringList{"stop 3", "start 5"} << QList<double>{3, 5} << QStringList{"3-5"};
+        QTest::newRow("stopped for good") << true << true << QStringList{"stop 3"} << QList<double>{3}
+                                          << QStringList{"3-"};
+        QTest::newRow("two events at one time")
+            << true << true << QStringList{"restart 4", "stop 4"} << QList<double>{4} << QStringList{"4-"};
+        QTest::newRow("started at the start of the gap")
+            << true << true << QStringList{"stop 3", "start 3"} << QList<double>{3} << QStringList();
+        QTest::newRow("restarted while writing")
+            << true << true << QStringList{"restart 2"} << QList<double>{2} << QStringList();
+        QTest::newRow("restarted while not writing")
+            << true << true << QStringList{"stop 1", "restart 2"} << QList<double>{1} << QStringList{"1-"};
+        QTest::newRow("storage off") << true << false << QStringList() << QList<double>() << QStringList{"0-"};
+        QTest::newRow("storage off, restart") << true << false << QStringList{"restart 2"} << QList<double>()
+                                              << QStringList{"0-"};
+        QTest::newRow("writing starts later")
+            << false << true << QStringList{"start 2"} << QList<double>{2} << QStringList{"0-2"};
+    }
+    void writeTime()
+    {
+        QFETCH(bool, writeOnStart);
+        QFETCH(bool, storage);
+        QFETCH(QStringList, events);
+        QFETCH(QList<double>, marks);
+        QFETCH(QStringList, areas);
+        WriteRun run(writeOnStart);
+        HLTimeGraphWriteTimeIndication *w = run.indication();
+        QVERIFY(w);
+        QCOMPARE(w->initiallyWriting(), writeOnStart);
+        run.start(storage);
+        QCOMPARE(w->isWriting(), storage && writeOnStart);
+
+        HLStorageWriteCtrl *ctrl = run.scheme.storage->writeCtrl();
+        QVERIFY(ctrl);
+        std::unique_ptr<QThread> sender(QThread::create([ctrl, events] {
+            for (const QString &e : events) {
+                const HLRelTime t = secs(e.section(' ', 1).toDouble());
+                if (e.startsWith("stop"))
+                    emit ctrl->writeStopped(t);
+                else if (e.startsWith("start"))
+                    emit ctrl->writeStarted(t);
+                else
+                    emit ctrl->writeRestarted(t);
+            }
+        }));
+        sender->start();
+        QVERIFY(sender->wait(30000));
+        // Queued after the relayed notices: once it ran, they have all been handled.
+        bool done = false;
+        QMetaObject::invokeMethod(&run.ui, [&done] { done = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(markTimes(w->marks()), marks);
+        QCOMPARE(areaTexts(*w), areas);
+    }
+
+    // Trimming the start drops the closed areas that end before it and keeps an open one; trimming the end drops
+    // what starts after it; clearing forgets everything.
+    void writeTimeTrim()
+    {
+        PlotFixture fx;
+        HLTimeGraphPlot *plot = fx.make(HLExecModes::devAcq());
+        HLTimeGraphWriteTimeIndication *w = plot->writeTimeIndication();
+        QVERIFY(w);
+        const int items = plot->itemCount();
+        w->writeStopped(secs(1));
+        w->writeStarted(secs(2));
+        w->writeStopped(secs(4));
+        QCOMPARE(areaTexts(*w), QStringList({"1-2", "4-"}));
+        QCOMPARE(plot->itemCount(), items + 5);
+        plot->setMode(HLTimeGraphPlot::Live);
+        plot->setTimeParams(HLRelTimeInterval(secs(3), secs(13)));
+        QCOMPARE(markTimes(w->marks()), QList<double>({4}));
+        QCOMPARE(areaTexts(*w), QStringList({"4-"}));
+        plot->setTimeParams(HLRelTimeInterval(secs(5), secs(15)));
+        QCOMPARE(markTimes(w->marks()), QList<double>());
+        QCOMPARE(areaTexts(*w), QStringList({"4-"}));
+        w->trimAfter(secs(3));
+        QVERIFY(w->areas().empty());
+        w->writeStarted(secs(6));
+        w->writeStopped(secs(7));
+        plot->clearData();
+        QVERIFY(w->marks().empty() && w->areas().empty());
+        QCOMPARE(plot->itemCount(), items);
+        // The mark time starts over: an event at an earlier time marks again.
+        w->writeStopped(secs(2));
+        QCOMPARE(markTimes(w->marks()), QList<double>({2}));
+    }
+
+    // A graph without curves: the "Disabled" brush covers the axis rect only between the keys of 3 s and 5 s,
+    // under the grid and apart from the mark lines.
+    void writeGapPicture()
+    {
+        PlotFixture fx;
+        const QColor disabled(200, 30, 160);
+        fx.graph->appear()->background()->axisRectDisabled()->setBgColor(HLConfigBrush(HLConfigColor(disabled)));
+        HLTimeGraphPlot *plot = fx.make(HLExecModes::devAcq());
+        plot->setMode(HLTimeGraphPlot::Live);
+        plot->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
+        plot->replot();
+        const QImage before = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        HLTimeGraphWriteTimeIndication *w = plot->writeTimeIndication();
+        w->writeStopped(secs(3));
+        w->writeStarted(secs(5));
+        plot->replot();
+        const QImage after = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect rect = plot->axisRect()->rect();
+        const double x3 = plot->xAxis->coordToPixel(3);
+        const double x5 = plot->xAxis->coordToPixel(5);
+        QVERIFY(x5 - x3 > 20);
+        // The empty axis rect's own colour: the most frequent one in it.
+        QHash<QRgb, int> counts;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                ++counts[before.pixel(x, y)];
+        const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+        int shaded = 0;
+        for (int x = rect.left() + 1; x < rect.right(); ++x) {
+            if (std::abs(x - x3) < 2 || std::abs(x - x5) < 2)
+                continue;
+            for (int y = rect.top() + 1; y < rect.bottom(); y += 7) {
+                const QRgb was = before.pixel(x, y);
+                const QRgb is = after.pixel(x, y);
+                const bool inside = x > x3 && x < x5;
+                const bool ok = inside ? QColor(is) == disabled || (is == was && was != background) : is == was;
+                QVERIFY2(ok, qPrintable(QString("pixel %1, %2: %3").arg(x).arg(y).arg(QColor(is).name())));
+                shaded += QColor(is) == disabled;
+            }
+        }
+        QVERIFY(shaded > 100);
+    }
+
+private:
+    HLChannelsDataStoredReader::Factory m_previous;
+};
+
+AXW_TEST_CLASS(TestTimeGraphMarks)
+
+namespace {
+// Counts what a plot's mouse control reports.
+class MouseLog final : public HLTimeGraphMouseTracker
+{
+public:
+    void mouseEnter(HLTimeGraphPlot *, const HLTimeGraphTracePos &) override { ++enters; }
+    void mouseMove(HLTimeGraphPlot *, const HLTimeGraphTracePos &) override { ++moves; }
+    void mouseLeave(HLTimeGraphPlot *) override { ++leaves; }
+    void mouseEvent(HLTimeGraphPlot *, QMouseEvent *, const HLTimeGraphTracePos &) override {}
+    int enters = 0;
+    int moves = 0;
+    int leaves = 0;
+};
+
+// Times in whole milliseconds.
+class MsFormat final : public HLTimeFormat
+{
+public:
+    QString timeText(HLRelTime time) const override
+    {
+        return QString("%1 ms").arg(time.fractCnt() / HLRelTime::fractInMs);
+    }
+};
+
+// A live data view in the main window with two time graphs, one above the other, in one trace group ("Both").
+struct TraceRun
+{
+    TraceRun()
+        : ui(nullptr, &host)
+    {
+        first = fx.graph;
+        second = fx.f.add<HLTimeGraphConfig>(HLDataviewPlugins::timeGraphId());
+        GraphConfigFixture::selectAll(second->input());
+        second->layoutElement()->cellPosition().setRow(1);
+        first->layoutElement()->setName("Upper");
+        second->layoutElement()->setName("Lower");
+        AcqError err;
+        const auto *kind =
+            HLPluginFamily<HLDataviewSharedObjectPlugin>::instance().find(HLDataviewPlugins::timeGraphTraceGroupId());
+        group = qobject_cast<HLTimeGraphTraceGroupConfig *>(fx.f.dataview->sharedObjectList().insert(
+            std::unique_ptr<HLConfigDataviewSharedObject>(kind->createConfig(fx.f.dataview)), err));
+        group->setCustomName("Both");
+    }
+    void build()
+    {
+        ui.buildUi(fx.f.dataview, HLExecModes::devAcq());
+        host.resize(800, 700);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        ui.notifyUiBuilt();
+        for (const HLTimeGraphConfig *config : {first, second})
+            for (HLDataviewVisualElement *e : ui.allElements())
+                if (auto *g = dynamic_cast<HLTimeGraph *>(e); g && g->plot()->config() == config)
+                    plots << g->plot();
+        QCOMPARE(plots.size(), 2);
+        // The layout settles first, so that the axis rects keep their places.
+        QTest::qWait(50);
+        for (HLTimeGraphPlot *p : qAsConst(plots)) {
+            p->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
+            p->replot();
+        }
+    }
+    ~TraceRun() { ui.clearUi(); }
+    HLTimeGraphTraceGroup *traceGroup() const
+    {
+        return plots.isEmpty() || !plots.first()->cursorTracer() ? nullptr : plots.first()->cursorTracer()->group();
+    }
+    // The mouse at (x s, y ratio) over the axis rect of plot i.
+    QPoint at(int i, double time, double ratio) const
+    {
+        HLTimeGraphPlot *p = plots.at(i);
+        const QRect r = p->axisRect()->rect();
+        return p->mapToGlobal(QPoint(int(std::lround(p->xAxis->coordToPixel(time))),
+                                     r.top() + int(std::lround(ratio * r.height()))));
+    }
+    static void moveMouse(const QPoint &global)
+    {
+        QCursor::setPos(global);
+        QCoreApplication::processEvents();
+    }
+    HLTimeGraphCursor *cursor(int i) const { return plots.at(i)->cursorTracer()->cursor(); }
+
+    PlotFixture fx;
+    DvTest::Host host;
+    HLDataviewExecStdUI ui;
+    HLTimeGraphConfig *first;
+    HLTimeGraphConfig *second;
+    HLTimeGraphTraceGroupConfig *group;
+    QList<HLTimeGraphPlot *> plots;
+};
+} // namespace
+
+// Cursor tracing over the time graphs of one trace group, with the mouse moved over the run time's windows.
+class TestTimeGraphTrace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
+    // The mouse over the lower graph shows cursors on both; entering the upper one shows them again with it current;
+    // leaving hides them with one notice; the action toggled to its state changes nothing.
+    void groupSharesCursor()
+    {
+        TraceRun run;
+        run.first->tracer()->setTraceGroup(run.group);
+        run.second->tracer()->setTraceGroup(run.group);
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphTraceGroup *group = run.traceGroup();
+        QVERIFY(group);
+        QCOMPARE(run.plots.at(1)->cursorTracer()->group(), group);
+        QCOMPARE(group->objectName(), QString("Both"));
+        QCOMPARE(group->plots(), run.plots);
+        QAction *trace = group->traceAction();
+        QCOMPARE(trace->text(), QString("Trace cursor graph values"));
+        QCOMPARE(trace->shortcut(), QKeySequence("Ctrl+Shift+T"));
+        QCOMPARE(trace->shortcutContext(), Qt::ApplicationShortcut);
+        QVERIFY(trace->isCheckable() && !trace->icon().isNull());
+        QVERIFY(run.plots.at(0)->actions().contains(trace));
+
+        MouseLog log;
+        run.plots.at(1)->mouseCtl()->addTracker(&log);
+        // Tracing on with the mouse over no graph shows nothing.
+        TraceRun::moveMouse(run.host.mapToGlobal(QPoint(2, 2)));
+        trace->setChecked(true);
+        QVERIFY(group->isTraceOn() && !group->cursorsShown());
+
+        TraceRun::moveMouse(run.at(1, 2.5, 0.5));
+        QTRY_VERIFY_WITH_TIMEOUT(run.cursor(0) && run.cursor(1), 60000);
+        QCOMPARE(group->currentPlot(), run.plots.at(1));
+        QVERIFY(!run.cursor(1)->valuesRect()->tracer()->visible());
+        QVERIFY(run.cursor(0)->valuesRect()->tracer()->visible());
+        QCOMPARE(run.cursor(0)->position(), run.cursor(1)->position());
+        QVERIFY(std::abs(run.cursor(0)->position().time.toSecs() - 2.5) < 0.05);
+        QVERIFY(std::abs(run.cursor(0)->line()->point1->key() - 2.5) < 0.05);
+
+        // Into the upper graph: shown again, the upper one current.
+        HLTimeGraphCursor *old = run.cursor(0);
+        QPointer<HLTimeGraphCursor> oldGuard(old);
+        TraceRun::moveMouse(run.at(0, 6, 0.25));
+        QTRY_COMPARE_WITH_TIMEOUT(group->currentPlot(), run.plots.at(0), 60000);
+        QVERIFY(oldGuard.isNull());
+        QVERIFY(run.cursor(0) && run.cursor(1));
+        QVERIFY(!run.cursor(0)->valuesRect()->tracer()->visible());
+        QVERIFY(std::abs(run.cursor(1)->position().time.toSecs() - 6) < 0.05);
+        QVERIFY(std::abs(run.cursor(1)->position().yRatio - 0.25) < 0.01);
+        // The lower graph's poll sees the mouse gone.
+        QTRY_COMPARE_WITH_TIMEOUT(log.leaves, 1, 60000);
+        QVERIFY(run.cursor(0) && run.cursor(1));
+
+        // A move within the graph replots the cursor layer alone.
+        QTest::qWait(50);
+        QSignalSpy fullReplots(run.plots.at(0), &QCustomPlot::beforeReplot);
+        QSignalSpy otherReplots(run.plots.at(1), &QCustomPlot::beforeReplot);
+        TraceRun::moveMouse(run.at(0, 7, 0.5));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(run.cursor(1)->position().time.toSecs() - 7) < 0.05, 60000);
+        QVERIFY(std::abs(run.cursor(1)->line()->point1->key() - 7) < 0.05);
+        QTest::qWait(150);
+        QCOMPARE(fullReplots.size(), 0);
+        QCOMPARE(otherReplots.size(), 0);
+
+        // Out of both: hidden, the upper graph stays current.
+        TraceRun::moveMouse(run.host.mapToGlobal(QPoint(2, 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(!group->cursorsShown(), 60000);
+        QVERIFY(!run.cursor(0) && !run.cursor(1));
+        QCOMPARE(group->currentPlot(), run.plots.at(0));
+        QTest::qWait(300);
+        QCOMPARE(log.leaves, 1);
+
+        // The action told its own state changes nothing.
+        TraceRun::moveMouse(run.at(0, 6, 0.25));
+        QTRY_VERIFY_WITH_TIMEOUT(group->cursorsShown(), 60000);
+        HLTimeGraphCursor *shown = run.cursor(0);
+        group->onTraceAction();
+        QCOMPARE(run.cursor(0), shown);
+        trace->setChecked(false);
+        QVERIFY(!group->cursorsShown() && !run.cursor(0));
+        run.plots.at(1)->mouseCtl()->removeTracker(&log);
+    }
+
+    // A point on the axis rect's border is inside; one step out is a single leave.
+    void borderIsInside()
+    {
+        PlotFixture fx;
+        HLTimeGraphPlot *plot = fx.make();
+        plot->replot();
+        MouseLog log;
+        plot->mouseCtl()->addTracker(&log);
+        HLMouseCtl::instance()->traceLock(); // the poll stays out of this
+        const QRect r = plot->axisRect()->rect();
+        plot->mouseCtl()->update(r.bottomRight());
+        QCOMPARE(log.enters, 1);
+        QCOMPARE(plot->mouseCtl()->position().yRatio, double(r.height() - 1) / r.height());
+        plot->mouseCtl()->update(r.topLeft());
+        QCOMPARE(log.moves, 1);
+        QCOMPARE(plot->mouseCtl()->position().yRatio, 0.0);
+        plot->mouseCtl()->update(r.topLeft() - QPoint(1, 0));
+        plot->mouseCtl()->update(r.topLeft() - QPoint(2, 0));
+        QCOMPARE(log.leaves, 1);
+        HLMouseCtl::instance()->traceUnlock();
+        plot->mouseCtl()->removeTracker(&log);
+    }
+
+    // A graph without a group of the view traces in a private one named after it, which the run time holds.
+    void privateGroup_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("no group named") << false;
+        QTest::newRow("group the view lacks") << true;
+    }
+    void privateGroup()
+    {
+        QFETCH(bool, missing);
+        TraceRun run;
+        run.first->tracer()->setTraceGroup(run.group);
+        if (missing)
+            run.second->tracer()->setTraceGroupRef(HLDataviewSharedObjectRef(
+                HLPluginFamily<HLDataviewSharedObjectPlugin>::instance().find(HLDataviewPlugins::timeGraphTraceGroupId()),
+                QStringLiteral("dataview_cfg"), HLObjectInstanceId(9999)));
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphTraceGroup *own = run.plots.at(1)->cursorTracer()->group();
+        QVERIFY(own && own != run.traceGroup());
+        QCOMPARE(own->objectName(), QString("Lower"));
+        QVERIFY(run.ui.sharedObjects().contains(own));
+        QCOMPARE(own->plots(), QList<HLTimeGraphPlot *>({run.plots.at(1)}));
+    }
+
+    // While a dialog holds the trace lock the cursor stays; at unlock it jumps to the mouse; with a still mouse a view
+    // move changes the time under it.
+    void lockAndPoll()
+    {
+        TraceRun run;
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphTraceGroup *group = run.traceGroup();
+        group->traceAction()->setChecked(true);
+        TraceRun::moveMouse(run.at(0, 3, 0.5));
+        QTRY_VERIFY_WITH_TIMEOUT(run.cursor(0), 60000);
+        QVERIFY(std::abs(run.cursor(0)->position().time.toSecs() - 3) < 0.05);
+
+        HLMouseCtl::instance()->traceLock();
+        TraceRun::moveMouse(run.at(0, 7, 0.5));
+        QTest::qWait(300);
+        QVERIFY(std::abs(run.cursor(0)->position().time.toSecs() - 3) < 0.05);
+        HLMouseCtl::instance()->traceUnlock();
+        QVERIFY(std::abs(run.cursor(0)->position().time.toSecs() - 7) < 0.05);
+
+        run.plots.at(0)->setTimeParams(HLRelTimeInterval(secs(1), secs(11)));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(run.cursor(0)->position().time.toSecs() - 8) < 0.05, 60000);
+    }
+
+    // A ramp v = t fed from a thread into the first channel, none into the others: the box shows the cursor time in
+    // the plot's format, the value there, the placeholder for the empty curves; new data around the cursor time
+    // refreshes it, data elsewhere not.
+    void valuesBox()
+    {
+        MsFormat format;
+        TraceRun run;
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphPlot *plot = run.plots.at(0);
+        plot->setTimeFormat(&format);
+        std::unique_ptr<QThread> producer(QThread::create([plot] {
+            for (int b = 0; b < 10; ++b) {
+                QVector<double> v(100);
+                for (int i = 0; i < 100; ++i)
+                    v[i] = 0.5 * b + 0.005 * i;
+                plot->processData(HLMapIndex(0), HLChannelDataConstPtr(new HLChannelAnalogData(
+                                                     secs(0.5 * b), secs(0.005), v, 0)));
+            }
+        }));
+        producer->start();
+        QVERIFY(producer->wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT((plot->refreshData(), plot->channels().at(0)->graph()->dataCount() > 0), 60000);
+
+        run.traceGroup()->traceAction()->setChecked(true);
+        TraceRun::moveMouse(run.at(0, 2.5, 0.5));
+        QTRY_VERIFY_WITH_TIMEOUT(run.cursor(0), 60000);
+        HLTimeGraphValuesRect *box = run.cursor(0)->valuesRect();
+        const double t = run.cursor(0)->position().time.toSecs();
+        QCOMPARE(box->valueCount(), 3);
+        QVERIFY(box->hasValue(0));
+        QVERIFY2(std::abs(box->valueAt(0) - t) < 0.006, qPrintable(QString("%1 at %2").arg(box->valueAt(0)).arg(t)));
+        QVERIFY(!box->hasValue(1) && !box->hasValue(2));
+        QCOMPARE(box->texts().at(0), format.timeText(run.cursor(0)->position().time));
+        QVERIFY(box->texts().at(0).endsWith(" ms"));
+        QCOMPARE(box->texts().at(2), QString("---"));
+        QCOMPARE(box->shownTime(), run.cursor(0)->position().time);
+
+        QSignalSpy updated(run.cursor(0), &HLTimeGraphCursor::valuesUpdated);
+        emit plot->dataUpdated(secs(6), secs(8));
+        emit plot->dataUpdated(secs(0), secs(1));
+        QCOMPARE(updated.size(), 0);
+        emit plot->dataUpdated(secs(2), secs(3));
+        QCOMPARE(updated.size(), 1);
+    }
+};
+
+AXW_TEST_CLASS(TestTimeGraphTrace)
 
 #include "tst_timegraphplot.moc"

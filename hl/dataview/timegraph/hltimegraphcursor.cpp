@@ -1,0 +1,165 @@
+#include "hl/dataview/timegraph/hltimegraphcursor.h"
+
+#include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/plot/hlgraphitemrect.h"
+#include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/dataview/timegraph/hltimegraphplotchannel.h"
+#include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
+#include "hl/exec/views/hltimeformat.h"
+
+HLTimeGraphValuesRect::HLTimeGraphValuesRect(HLTimeGraphPlot *plot, const HLConfigGraphValuesRectAppear &appear)
+    : HLGraphValuesRect(plot, appear)
+    , m_plot(plot)
+    , m_timeLine(addValueText(nullptr))
+{
+    for (HLTimeGraphPlotChannel *channel : plot->channels()) {
+        const QColor color = channel->graph()->pen().color();
+        m_values << addValueText(channel->formatter(), &color);
+    }
+    updateTextAnchors();
+    connect(plot, &HLTimeGraphPlot::timeChanged, this, &HLTimeGraphValuesRect::updatePos);
+}
+
+HLTimeGraphValuesRect::~HLTimeGraphValuesRect() = default;
+
+void HLTimeGraphValuesRect::setTimeText(HLRelTime time)
+{
+    m_shownTime = time;
+    const HLTimeFormat *format = m_plot ? m_plot->timeAxis()->timeFormat() : nullptr;
+    m_timeLine->setText(format ? format->text(HLChannelDataValue(time)) : QString::number(time.toSecs()));
+}
+
+void HLTimeGraphValuesRect::setValue(int i, double v)
+{
+    if (i >= 0 && i < m_values.size())
+        m_values.at(i)->setTimeText(HLChannelDataValue(v));
+}
+
+void HLTimeGraphValuesRect::clearValue(int i)
+{
+    if (i >= 0 && i < m_values.size())
+        m_values.at(i)->clearTimeText();
+}
+
+int HLTimeGraphValuesRect::valueCount() const
+{
+    return m_values.size();
+}
+
+double HLTimeGraphValuesRect::valueAt(int i) const
+{
+    return hasValue(i) ? m_values.at(i)->value().toDouble() : 0.0;
+}
+
+bool HLTimeGraphValuesRect::hasValue(int i) const
+{
+    return i >= 0 && i < m_values.size() && m_values.at(i)->value().kind() != HLChannelDataValue::None;
+}
+
+QStringList HLTimeGraphValuesRect::texts() const
+{
+    QStringList list{m_timeLine->text()};
+    for (HLGraphValueText *line : m_values)
+        list << line->text();
+    return list;
+}
+
+HLTimeGraphCursor::HLTimeGraphCursor(HLTimeGraphPlot *plot, const HLConfigGraphCursorAppear &appear,
+                                     bool isCurrentPlot)
+    : QObject(plot)
+    , m_plot(plot)
+    , m_valuesRect(new HLTimeGraphValuesRect(plot, *appear.valuesRect()))
+    , m_line(new QCPItemStraightLine(plot))
+{
+    m_line->setSelectable(false);
+    m_line->setPen(appear.linePen()->qtPen());
+    for (QCPItemPosition *p : {m_line->point1, m_line->point2}) {
+        p->setAxisRect(plot->axisRect());
+        p->setTypeX(QCPItemPosition::ptPlotCoords);
+        p->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    }
+    QCPItemPosition *anchor = m_valuesRect->tracerPosition();
+    anchor->setAxisRect(plot->axisRect());
+    anchor->setParentAnchorX(m_line->point1);
+    anchor->setTypeX(QCPItemPosition::ptAbsolute);
+    anchor->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    m_valuesRect->setTracerVisible(!isCurrentPlot);
+    if (isCurrentPlot)
+        m_valuesRect->setXOffset(14.0);
+    for (HLTimeGraphPlotChannel *channel : plot->channels()) {
+        auto *tracer = new QCPItemTracer(plot);
+        tracer->setSelectable(false);
+        tracer->setStyle(QCPItemTracer::tsCircle);
+        tracer->setGraph(channel->graph());
+        tracer->setPen(channel->graph()->pen());
+        tracer->setInterpolating(true);
+        m_tracers << tracer;
+    }
+    connect(plot->timeAxis()->keyProducer(), &HLPlotTimeKeyProducer::keysChanged, this, &HLTimeGraphCursor::updateKey);
+    connect(plot, &HLTimeGraphPlot::dataUpdated, this, &HLTimeGraphCursor::onDataUpdated);
+}
+
+HLTimeGraphCursor::~HLTimeGraphCursor()
+{
+    delete m_valuesRect;
+    if (!m_plot)
+        return;
+    m_plot->removeItem(m_line);
+    for (QCPItemTracer *tracer : qAsConst(m_tracers))
+        m_plot->removeItem(tracer);
+}
+
+void HLTimeGraphCursor::setPosition(const HLTimeGraphTracePos &position)
+{
+    m_position = position;
+    updateKey();
+}
+
+void HLTimeGraphCursor::setLayer(QCPLayer *layer)
+{
+    m_line->setLayer(layer);
+    m_valuesRect->setLayer(layer);
+    for (QCPItemTracer *tracer : qAsConst(m_tracers))
+        tracer->setLayer(layer);
+}
+
+void HLTimeGraphCursor::setTitle(const QString &text)
+{
+    m_valuesRect->setTitle(text);
+}
+
+QCPItemPosition *HLTimeGraphCursor::anchorPosition() const
+{
+    return m_valuesRect->tracerPosition();
+}
+
+void HLTimeGraphCursor::updateKey()
+{
+    if (!m_plot)
+        return;
+    const double key = m_plot->timeAxis()->timeToKey(m_position.time);
+    m_line->point1->setCoords(key, 0);
+    m_line->point2->setCoords(key, 1);
+    m_valuesRect->tracerPosition()->setCoords(0, m_position.yRatio);
+    m_valuesRect->setTimeText(m_position.time);
+    for (int i = 0; i < m_tracers.size(); ++i) {
+        QCPItemTracer *tracer = m_tracers.at(i);
+        tracer->setGraphKey(key);
+        const bool empty = !tracer->graph() || tracer->graph()->dataCount() == 0;
+        tracer->setVisible(!empty);
+        if (empty) {
+            m_valuesRect->clearValue(i);
+            continue;
+        }
+        tracer->updatePosition();
+        m_valuesRect->setValue(i, tracer->position->value());
+    }
+    m_valuesRect->updatePos();
+    emit valuesUpdated();
+}
+
+void HLTimeGraphCursor::onDataUpdated(HLRelTime from, HLRelTime to)
+{
+    if (m_position.time >= from && m_position.time <= to)
+        updateKey();
+}

@@ -1,0 +1,76 @@
+#ifndef HLTIMEGRAPHTRACEGROUP_H
+#define HLTIMEGRAPHTRACEGROUP_H
+
+#include "hl/dataview/runtime/hldataviewvisualitem.h"
+#include "hl/dataview/timegraph/hltimegraphmousectl.h"
+#include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/widgets/hlsharedaction.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+
+class HLTimeGraphTraceGroupConfig;
+class QAction;
+
+// "Trace cursor graph values" (Ctrl+Shift+T, application-wide), checkable; one action for every trace group.
+class HLTimeGraphTraceAction : public HLSharedAction
+{
+    Q_OBJECT
+public:
+    static HLTimeGraphTraceAction &instance();
+
+protected:
+    void initAction(QAction *action) override;
+    QString actionText() const override;
+
+private:
+    HLTimeGraphTraceAction() = default;
+};
+
+// Time graphs whose cursors move together: tracing on, the mouse over one member plot shows a cursor at that time
+// on every member. Owned by the run time (a shared object; a graph without a configured group makes a private one).
+// GUI thread only.
+class HLTimeGraphTraceGroup : public QObject, public HLDataviewSharedObject, public HLTimeGraphMouseTracker
+{
+    Q_OBJECT
+public:
+    // ref: invalid for a private group, which no other graph finds.
+    HLTimeGraphTraceGroup(const HLDataviewSharedObjectRef &ref, const QString &name);
+    explicit HLTimeGraphTraceGroup(const HLTimeGraphTraceGroupConfig &config);
+    ~HLTimeGraphTraceGroup() override;
+
+    void addPlot(HLTimeGraphPlot *plot);
+    QList<HLTimeGraphPlot *> plots() const;
+    QList<QAction *> actionsFor(HLTimeGraphPlot *plot) const;
+    QAction *traceAction() const { return m_traceAction.data(); }
+    bool isTraceOn() const { return m_traceOn; }
+    bool cursorsShown() const { return m_cursorsShown; }
+    HLTimeGraphPlot *currentPlot() const { return m_currentPlot.data(); }
+
+    void mouseEnter(HLTimeGraphPlot *plot, const HLTimeGraphTracePos &pos) override;
+    void mouseMove(HLTimeGraphPlot *plot, const HLTimeGraphTracePos &pos) override;
+    void mouseLeave(HLTimeGraphPlot *plot) override;
+    void mouseEvent(HLTimeGraphPlot *plot, QMouseEvent *event, const HLTimeGraphTracePos &pos) override;
+    void retranslate() override;
+
+public slots:
+    void onTraceAction();
+
+private:
+    void showCursors(const HLTimeGraphTracePos &pos);
+    void hideCursors();
+    void moveCursors(const HLTimeGraphTracePos &pos);
+
+    QList<QPointer<HLTimeGraphPlot>> m_plots;
+    QSharedPointer<QAction> m_traceAction;
+    bool m_traceAvailable = true;
+    bool m_traceOn = false;
+    bool m_cursorsShown = false;
+    QPointer<HLTimeGraphPlot> m_currentPlot;
+    HLTimeGraphTracePos m_position;
+};
+
+#endif // HLTIMEGRAPHTRACEGROUP_H
