@@ -2,7 +2,7 @@
 // views, refreshed every 20 ms as the data view does (time, then refreshData on every graph, then refreshView):
 // the refresh's duration, the GUI thread's CPU time per period (merges included), overruns, resident size, and a
 // stock QCustomPlot replot of the same points beside it, and of the same plots without their curves. Also the
-// decimation's cost per sample beside a plain min/max loop.
+// decimation's cost per sample beside a plain min/max loop, and a trace cursor's move beside a full replot.
 #include "app/axwregistration.h"
 #include "bench/benchmain.h"
 #include "hl/config/channels/hlconfiginput.h"
@@ -10,8 +10,10 @@
 #include "hl/dataview/hldataviewplugins.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/dataview/timegraph/hltimegraphcursortracer.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
+#include "hl/dataview/timegraph/hltimegraphtracegroup.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtestchannels.h"
@@ -292,6 +294,96 @@ void BM_LiveTimeGraph32(benchmark::State &state)
     liveGraphs(state, 1, 32, 1920, 1080);
 }
 
+// A trace cursor moved over 4 graphs x 8 channels x 4000 points (each graph in a group of its own, all moved):
+// the cursor layer's replot and the widgets' paint against a full replot of the same graphs.
+void BM_CursorMove(benchmark::State &state)
+{
+    constexpr int graphCount = 4;
+    constexpr int channels = 8;
+    constexpr int points = 4000;
+    const HLRelTime shown(qint64(points) * HLRelTime::fractInSec / rate);
+    for (auto _ : state) {
+        Graphs graphs(graphCount, channels);
+        QWidget window;
+        auto *grid = new QGridLayout(&window);
+        grid->setContentsMargins(0, 0, 0, 0);
+        QList<HLTimeGraphPlot *> plots;
+        for (int i = 0; i < graphCount; ++i) {
+            graphs.configs.at(i)->tracer()->setEnabled(true);
+            auto *plot = new HLTimeGraphPlot;
+            plot->setup(*graphs.configs.at(i), &HLExecModes::devAcq());
+            plot->setMode(HLTimeGraphPlot::Live);
+            plot->setTimeParams(HLRelTimeInterval(HLRelTime(), shown));
+            plot->setNotAntialiasedElements(QCP::aeAll);
+            grid->addWidget(plot, i / 2, i % 2);
+            plots << plot;
+        }
+        window.resize(1280, 800);
+        window.show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < graphCount; ++i)
+            for (int c = 0; c < channels; ++c)
+                plots.at(i)->processData(HLMapIndex(c), sineBlock(0, points, i * channels + c));
+        for (HLTimeGraphPlot *plot : qAsConst(plots)) {
+            plot->refreshData();
+            plot->refreshView();
+        }
+        QCoreApplication::processEvents();
+
+        QList<HLTimeGraphTraceGroup *> groups;
+        for (HLTimeGraphPlot *plot : qAsConst(plots)) {
+            HLTimeGraphTraceGroup *group = plot->cursorTracer() ? plot->cursorTracer()->group() : nullptr;
+            if (!group) {
+                state.SkipWithError("a graph without its trace group");
+                return;
+            }
+            group->traceAction()->setChecked(true);
+            group->mouseEnter(plot, HLTimeGraphTracePos{HLRelTime(), 0.5});
+            groups << group;
+        }
+        QCoreApplication::processEvents();
+
+        std::vector<double> move;
+        std::vector<double> full;
+        std::vector<double> posOnly;
+        // A move replots the cursor layer alone: a full replot in a move is counted.
+        int fullInMoves = 0;
+        bool moving = false;
+        for (HLTimeGraphPlot *plot : qAsConst(plots))
+            QObject::connect(plot, &QCustomPlot::beforeReplot, [&] { fullInMoves += moving ? 1 : 0; });
+        constexpr int steps = 200;
+        for (int k = 1; k <= steps; ++k) {
+            const HLTimeGraphTracePos pos{HLRelTime(shown.fractCnt() * k / (steps + 1)), 0.3 + 0.4 * k / steps};
+            QElapsedTimer t;
+            moving = true;
+            t.start();
+            for (int i = 0; i < graphCount; ++i)
+                groups.at(i)->mouseMove(plots.at(i), pos);
+            posOnly.push_back(double(t.nsecsElapsed()) / 1e6);
+            for (int i = 0; i < graphCount; ++i)
+                plots.at(i)->repaint();
+            move.push_back(double(t.nsecsElapsed()) / 1e6);
+            moving = false;
+            t.restart();
+            for (HLTimeGraphPlot *plot : qAsConst(plots))
+                plot->replot(QCustomPlot::rpImmediateRefresh);
+            full.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        state.counters["points_per_curve"] =
+            plots.first()->channels().isEmpty() ? 0 : double(plots.first()->channels().first()->graph()->dataCount());
+        state.counters["cursor_move_med_ms"] = at(move, 0.5);
+        state.counters["cursor_move_p99_ms"] = at(move, 0.99);
+        state.counters["layer_replot_med_ms"] = at(posOnly, 0.5);
+        state.counters["full_replots_in_moves"] = fullInMoves;
+        state.counters["full_replot_med_ms"] = at(full, 0.5);
+        state.counters["ratio_med"] = at(move, 0.5) / std::max(at(full, 0.5), 1e-9);
+        for (HLTimeGraphTraceGroup *group : qAsConst(groups))
+            group->traceAction()->setChecked(false);
+        for (HLTimeGraphPlot *plot : qAsConst(plots))
+            plot->refreshLegend();
+    }
+}
+
 // Decimation of n samples in blocks of 1000 on one core: analog at m = state.range(1), discrete at m = 250 when
 // range(1) is 0.
 void BM_Decimate(benchmark::State &state)
@@ -363,6 +455,7 @@ BENCHMARK(BM_Decimate)->ArgsProduct({{100000, 1000000, 10000000}, {1, 250, 0}})-
 BENCHMARK(BM_PlainMinMax)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveTimeGraphs)->Arg(45)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_LiveTimeGraph32)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CursorMove)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

@@ -38,8 +38,54 @@ double placed(int placement, double offset, double t, double extent, double limi
 }
 } // namespace
 
-HLGraphValueText::HLGraphValueText(QCustomPlot *plot, const HLDataDisplayFormat *format)
+HLGraphText::HLGraphText(QCustomPlot *plot)
     : QCPItemText(plot)
+{
+}
+
+QPointF HLGraphText::anchorPixelPosition(int anchorId) const
+{
+    // QCPItemText's geometry, with the text's bounding rectangle kept while text, font and alignment stay.
+    const QFont font = mainFont();
+    if (!m_laidOut || m_laidText != mText || m_laidFont != font || m_laidAlignment != mTextAlignment) {
+        m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
+        m_laidText = mText;
+        m_laidFont = font;
+        m_laidAlignment = mTextAlignment;
+        m_laidOut = true;
+    }
+    const QPointF pos(position->pixelPosition());
+    QTransform transform;
+    transform.translate(pos.x(), pos.y());
+    if (!qFuzzyIsNull(mRotation))
+        transform.rotate(mRotation);
+    QRectF box = m_textRect.adjusted(-mPadding.left(), -mPadding.top(), mPadding.right(), mPadding.bottom());
+    box.moveTopLeft(getTextDrawPoint(QPointF(0, 0), box, mPositionAlignment).toPoint());
+    const QPolygonF poly = transform.map(QPolygonF(box));
+    switch (anchorId) {
+    case aiTopLeft:
+        return poly.at(0);
+    case aiTop:
+        return (poly.at(0) + poly.at(1)) * 0.5;
+    case aiTopRight:
+        return poly.at(1);
+    case aiRight:
+        return (poly.at(1) + poly.at(2)) * 0.5;
+    case aiBottomRight:
+        return poly.at(2);
+    case aiBottom:
+        return (poly.at(2) + poly.at(3)) * 0.5;
+    case aiBottomLeft:
+        return poly.at(3);
+    case aiLeft:
+        return (poly.at(3) + poly.at(0)) * 0.5;
+    default:
+        return QCPItemText::anchorPixelPosition(anchorId);
+    }
+}
+
+HLGraphValueText::HLGraphValueText(QCustomPlot *plot, const HLDataDisplayFormat *format)
+    : HLGraphText(plot)
     , m_format(format)
 {
     setText(noValueText());
@@ -80,7 +126,7 @@ HLGraphValuesRect::HLGraphValuesRect(HLGraphPlot *plot, const HLConfigGraphValue
 
     const HLConfigOptionalTextAppear *titleAppear = appear.title();
     if (titleAppear && titleAppear->isVisible()) {
-        m_title = new QCPItemText(plot);
+        m_title = new HLGraphText(plot);
         m_title->setText(QString());
         m_title->position->setType(QCPItemPosition::ptAbsolute);
         m_title->position->setParentAnchor(m_rect->topLeft);

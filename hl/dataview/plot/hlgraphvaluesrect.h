@@ -17,8 +17,27 @@ class HLDataDisplayFormat;
 class HLGraphItemRect;
 class HLGraphPlot;
 
+// A text item that lays its text out once per text and font: the boxes chain their lines by anchors, and every
+// anchor asked for would lay out the text of each line above it again.
+class HLGraphText : public QCPItemText
+{
+    Q_OBJECT
+public:
+    explicit HLGraphText(QCustomPlot *plot);
+
+protected:
+    QPointF anchorPixelPosition(int anchorId) const override;
+
+private:
+    mutable QString m_laidText;
+    mutable QFont m_laidFont;
+    mutable Qt::Alignment m_laidAlignment;
+    mutable QRectF m_textRect;
+    mutable bool m_laidOut = false;
+};
+
 // One line of a values box: a value shown through a display format, "---" while there is none.
-class HLGraphValueText : public QCPItemText
+class HLGraphValueText : public HLGraphText
 {
     Q_OBJECT
 public:

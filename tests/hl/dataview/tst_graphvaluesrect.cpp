@@ -235,6 +235,58 @@ private slots:
         fx.plot.resize(400, 300);
         QTRY_COMPARE_WITH_TIMEOUT(box->rect()->topLeft->coords(), flipped, 60000);
     }
+
+    // The lines keep the stock text item's geometry at every anchor, and follow a new text, font, alignment,
+    // padding and rotation at once.
+    void textAnchorsAsStock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<double>("rotation");
+        QTest::newRow("one line") << "12.345 V" << 9 << int(Qt::AlignLeft | Qt::AlignTop) << 0 << 0.0;
+        QTest::newRow("two lines, centred") << "t = 2.500 s\n---" << 14 << int(Qt::AlignCenter) << 3 << 0.0;
+        QTest::newRow("rotated") << "-0.001 mV" << 10 << int(Qt::AlignRight | Qt::AlignBottom) << 1 << 30.0;
+    }
+    void textAnchorsAsStock()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        QFETCH(int, align);
+        QFETCH(int, padding);
+        QFETCH(double, rotation);
+        BoxFixture fx;
+        auto *ours = new HLGraphText(&fx.plot);
+        auto *stock = new QCPItemText(&fx.plot);
+        for (QCPItemText *item : {static_cast<QCPItemText *>(ours), stock}) {
+            item->position->setType(QCPItemPosition::ptAbsolute);
+            item->position->setCoords(120, 80);
+            item->setText("first");
+        }
+        auto sameAnchors = [&] {
+            const QList<QCPItemAnchor *> a = ours->anchors();
+            const QList<QCPItemAnchor *> b = stock->anchors();
+            QCOMPARE(a.size(), b.size());
+            for (int i = 0; i < a.size(); ++i)
+                QCOMPARE(a.at(i)->pixelPosition(), b.at(i)->pixelPosition());
+        };
+        sameAnchors();
+        for (QCPItemText *item : {static_cast<QCPItemText *>(ours), stock}) {
+            item->setText(text);
+            QFont font = item->font();
+            font.setPointSize(pointSize);
+            item->setFont(font);
+            item->setPositionAlignment(Qt::Alignment(align));
+            item->setTextAlignment(Qt::Alignment(align));
+            item->setPadding(QMargins(padding, padding, padding, padding));
+            item->setRotation(rotation);
+        }
+        sameAnchors();
+        ours->position->setCoords(10, 200);
+        stock->position->setCoords(10, 200);
+        sameAnchors();
+    }
 };
 AXW_TEST_CLASS(TestGraphValuesRect)
 
