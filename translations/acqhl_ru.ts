@@ -2547,6 +2547,13 @@
     </message>
 </context>
 <context>
+    <name>HLDevChannelsConfigModel</name>
+    <message>
+        <source>Counter channel name</source>
+        <translation>Имя счётного канала</translation>
+    </message>
+</context>
+<context>
     <name>HLDevCheckConnectionTask</name>
     <message>
         <source>Check device connection</source>
@@ -7533,6 +7540,89 @@
     </message>
 </context>
 <context>
+    <name>MBX360ConfigAdcPage</name>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX360ConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX360InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия МК</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Mezzanines:</source>
+        <translation>Мезонины:</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>Mezzanine</source>
+        <translation>Мезонин</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+</context>
+<context>
+    <name>MBX360ManualAddWidget</name>
+    <message>
+        <source>Mezzanines:</source>
+        <translation>Мезонины:</translation>
+    </message>
+</context>
+<context>
+    <name>MBX360MezzaninesTypeModel</name>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>Mezzanine Type</source>
+        <translation>Тип мезонина</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
+<context>
     <name>MBX370ChannelUI</name>
     <message>
         <source>Diff. voltage</source>
@@ -7814,6 +7904,160 @@
     <message>
         <source>PLD Version</source>
         <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610ChannelUI</name>
+    <message>
+        <source>Rise</source>
+        <translation>Нарастание</translation>
+    </message>
+    <message>
+        <source>Fall</source>
+        <translation>Спад</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; edge mode to &apos;%3&apos;</source>
+        <translation>Изменение фронта счёта канала &apos;%2&apos; устройства &apos;%1&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; threshold range to %3</source>
+        <translation>Изменение диапазона порогов канала &apos;%2&apos; устройства &apos;%1&apos; на %3</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; high threshold value to %3 %4</source>
+        <translation>Изменение верхнего порога канала &apos;%2&apos; устройства &apos;%1&apos; на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; channel &apos;%2&apos; low threshold value to %3 %4</source>
+        <translation>Изменение нижнего порога канала &apos;%2&apos; устройства &apos;%1&apos; на %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610ChannelsModel</name>
+    <message>
+        <source>Counting edge</source>
+        <translation>Фронт счёта</translation>
+    </message>
+    <message>
+        <source>Threshold Range</source>
+        <translation>Диапазон порогов</translation>
+    </message>
+    <message>
+        <source>Low Threshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610ConfigAdcPage</name>
+    <message>
+        <source>%1 counter input channels for device &apos;%2&apos;</source>
+        <translation>%1 счётные входные каналы устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 custom sampling frequency parametrs for device &apos;%2&apos;</source>
+        <translation>%1 пользовательские параметры частоты дискретизации устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; sampling frequency to %2 %3</source>
+        <translation>Изменение частоты дискретизации устройства &apos;%1&apos; на %2 %3</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; counters measurement period to %2 %3</source>
+        <translation>Изменение периода измерения счётчиков устройства &apos;%1&apos; на %2 %3</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; frequency calculation period  to %2 %3</source>
+        <translation>Изменение периода расчёта частоты устройства &apos;%1&apos; на %2 %3</translation>
+    </message>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+    <message>
+        <source>Input counter channels enable</source>
+        <translation>Разрешение счётных входных каналов</translation>
+    </message>
+    <message>
+        <source>Custom sampling frequency</source>
+        <translation>Пользовательская частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Sampling frequency</source>
+        <translation>Частота дискретизации</translation>
+    </message>
+    <message>
+        <source>Counters measurement period</source>
+        <translation>Период измерения счётчиков</translation>
+    </message>
+    <message>
+        <source>Frequency calculation period</source>
+        <translation>Период расчёта частоты</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия МК</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Mezzanines:</source>
+        <translation>Мезонины:</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>Mezzanine</source>
+        <translation>Мезонин</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610ManualAddWidget</name>
+    <message>
+        <source>Mezzanines:</source>
+        <translation>Мезонины:</translation>
+    </message>
+</context>
+<context>
+    <name>MBX610MezzaninesTypeModel</name>
+    <message>
+        <source>Slot</source>
+        <translation>Слот</translation>
+    </message>
+    <message>
+        <source>Mezzanine Type</source>
+        <translation>Тип мезонина</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "hl/devui/mbx/mbxdevuiregistration.h"
 #include "hl/devui/mbx380/mbx380devuiregistration.h"
 #include "hl/devui/mbxadc/mbxadcdevuiregistration.h"
+#include "hl/devui/mbxmezz/mbxmezzdevuiregistration.h"
 #include "hl/devui/z780/z780devuiregistration.h"
 
 void hlDevuiRegister()
@@ -12,6 +13,7 @@ void hlDevuiRegister()
     // module model's own widgets attach here too, before or after the crate system's defaults.
     mbxAdcDevuiRegister();
     mbx380DevuiRegister();
+    mbxMezzDevuiRegister();
     mbxDevuiRegister();
     z780DevuiRegister();
 }
