@@ -1131,6 +1131,17 @@
     </message>
 </context>
 <context>
+    <name>HLDacChannelsConfigModel</name>
+    <message>
+        <source>Init value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Сигнал</translation>
+    </message>
+</context>
+<context>
     <name>HLDataConvDictionaryParamsWidget</name>
     <message>
         <source>Parameters</source>
@@ -2920,6 +2931,17 @@
     <message>
         <source>Change device &apos;%1&apos; channel &apos;%2&apos; initial asynchronous value</source>
         <translation>Изменение начального асинхронного значения канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLDigOutChannelsConfigModel</name>
+    <message>
+        <source>Init value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Сигнал</translation>
     </message>
 </context>
 <context>
@@ -7907,6 +7929,163 @@
     </message>
 </context>
 <context>
+    <name>MBX410InfoWidget</name>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+</context>
+<context>
+    <name>MBX410OutConfigPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; generation mode</source>
+        <translation>Изменение режима генерации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; dac generation frequency</source>
+        <translation>Изменение частоты генерации ЦАП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 device &apos;%2&apos; external start</source>
+        <translation>%1 внешнего запуска устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 device &apos;%2&apos; echo signal</source>
+        <translation>%1 эхо-сигнала устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>DAC Channels</source>
+        <translation>Каналы ЦАП</translation>
+    </message>
+    <message>
+        <source>Generation Mode</source>
+        <translation>Режим генерации</translation>
+    </message>
+    <message>
+        <source>Generation Frequency</source>
+        <translation>Частота генерации</translation>
+    </message>
+    <message>
+        <source>External start synchronization</source>
+        <translation>Синхронизация внешнего запуска</translation>
+    </message>
+    <message>
+        <source>Echo signal</source>
+        <translation>Эхо-сигнал</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>MBX420DacConfigWidget</name>
+    <message>
+        <source>DAC Channels</source>
+        <translation>Каналы ЦАП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX420DinConfigWidget</name>
+    <message>
+        <source>Discrete Inputs</source>
+        <translation>Цифровые входы</translation>
+    </message>
+    <message>
+        <source>Discrete Input Frequency</source>
+        <translation>Частота цифровых входов</translation>
+    </message>
+</context>
+<context>
+    <name>MBX420DoutConfigWidget</name>
+    <message>
+        <source>Discrete outputs</source>
+        <translation>Цифровые выходы</translation>
+    </message>
+</context>
+<context>
+    <name>MBX420InOutConfigPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; generation mode</source>
+        <translation>Изменение режима генерации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; standard generation frequency to %2 %3</source>
+        <translation>Изменение стандартной частоты генерации устройства &apos;%1&apos; на %2 %3</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; manual generation frequency to %2 %3</source>
+        <translation>Изменение частоты генерации устройства &apos;%1&apos;, заданной вручную, на %2 %3</translation>
+    </message>
+    <message>
+        <source>%2 device &apos;%1&apos; manual generation frequency setup</source>
+        <translation>%2 ручной установки частоты генерации устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; synchronous start mode</source>
+        <translation>Изменение режима синхронного запуска устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; slave synchronous start source</source>
+        <translation>Изменение источника синхронного запуска ведомого устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Manual setup</source>
+        <translation>Ручная установка</translation>
+    </message>
+    <message>
+        <source>Generation Frequency</source>
+        <translation>Частота генерации</translation>
+    </message>
+    <message>
+        <source>Generation Mode</source>
+        <translation>Режим генерации</translation>
+    </message>
+    <message>
+        <source>Start Synchronization Mode</source>
+        <translation>Режим синхронизации запуска</translation>
+    </message>
+    <message>
+        <source>Slave Start Source</source>
+        <translation>Источник запуска ведомого</translation>
+    </message>
+    <message>
+        <source>Output and Input</source>
+        <translation>Выход и вход</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Внутренний</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Ведомый</translation>
+    </message>
+    <message>
+        <source>DI2 rise</source>
+        <translation>Фронт DI2</translation>
+    </message>
+    <message>
+        <source>DI2 fall</source>
+        <translation>Спад DI2</translation>
+    </message>
+</context>
+<context>
+    <name>MBX420InfoWidget</name>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
     <name>MBX610ChannelUI</name>
     <message>
         <source>Rise</source>
@@ -8267,6 +8446,21 @@
     <message>
         <source>Start receive data on START mark</source>
         <translation>Начинать приём данных по метке START</translation>
+    </message>
+</context>
+<context>
+    <name>MBXOutPageForm</name>
+    <message>
+        <source>Asyncronous</source>
+        <translation>Асинхронный</translation>
+    </message>
+    <message>
+        <source>Syncronous Cycle</source>
+        <translation>Синхронный циклический</translation>
+    </message>
+    <message>
+        <source>Syncronous Stream</source>
+        <translation>Синхронный потоковый</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "hl/devui/mbx380/mbx380devuiregistration.h"
 #include "hl/devui/mbxadc/mbxadcdevuiregistration.h"
 #include "hl/devui/mbxmezz/mbxmezzdevuiregistration.h"
+#include "hl/devui/mbxout/mbxoutdevuiregistration.h"
 #include "hl/devui/z780/z780devuiregistration.h"
 
 void hlDevuiRegister()
@@ -14,6 +15,7 @@ void hlDevuiRegister()
     mbxAdcDevuiRegister();
     mbx380DevuiRegister();
     mbxMezzDevuiRegister();
+    mbxOutDevuiRegister();
     mbxDevuiRegister();
     z780DevuiRegister();
 }

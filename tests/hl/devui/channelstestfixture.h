@@ -2,7 +2,7 @@
 #define CHANNELSTESTFIXTURE_H
 
 // Crate modules of real models in the devui fixture's configuration, a device page holding one channel table (as
-// the per-model pages hold theirs) and the stored form of a device as bytes.
+// the per-model pages hold theirs), the stored form of a device as bytes and a signal cell's dialog opened.
 
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
@@ -10,11 +10,15 @@
 #include "hl/devui/channels/hldevchannelsconfigview.h"
 #include "hl/devui/hldeviceconfigpage.h"
 #include "hl/devui/hldeviceconfigwidget.h"
+#include "hl/widgets/delegates/dialogdelegate.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/signals/hlsignalconfigdialog.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/common/axwtestmbxrefs.h"
 #include "tests/hl/devui/devuitestfixture.h"
 
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -109,6 +113,29 @@ private:
     QString m_typeId;
     HLDeviceConfigWidgetHook::Factory m_previous;
 };
+
+// Opens the cell's signal dialog as a double click in the view does.
+inline HLSignalConfigDialog *openSignalDialog(HLDevChannelsConfigView &view, const QModelIndex &index)
+{
+    auto *delegate = qobject_cast<DialogDelegate *>(view.itemDelegateForColumn(index.column()));
+    if (!delegate)
+        return nullptr;
+    QStyleOptionViewItem option;
+    option.rect = view.visualRect(index);
+    QMouseEvent click(QEvent::MouseButtonDblClick, option.rect.center(), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    delegate->editorEvent(&click, view.model(), option, index);
+    return qobject_cast<HLSignalConfigDialog *>(delegate->openDialog());
+}
+
+// The signal kinds the dialog offers, in order.
+inline QStringList boxItems(HLSignalConfigDialog *dialog)
+{
+    QStringList items;
+    for (int i = 0; i < dialog->typeBox()->count(); ++i)
+        items << dialog->typeBox()->itemText(i);
+    return items;
+}
 
 } // namespace ChannelsTest
 

@@ -32,6 +32,8 @@
 #include <functional>
 
 using namespace DevuiTest;
+using ChannelsTest::boxItems;
+using ChannelsTest::openSignalDialog;
 
 namespace {
 
@@ -171,34 +173,12 @@ struct Modules
     HLConfigDevice *doutDevice;
 };
 
-// Opens the cell's signal dialog as a double click in the view does.
-HLSignalConfigDialog *openSignalDialog(HLDevChannelsConfigView &view, const QModelIndex &index)
-{
-    auto *delegate = qobject_cast<DialogDelegate *>(view.itemDelegateForColumn(index.column()));
-    if (!delegate)
-        return nullptr;
-    QStyleOptionViewItem option;
-    option.rect = view.visualRect(index);
-    QMouseEvent click(QEvent::MouseButtonDblClick, option.rect.center(), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    delegate->editorEvent(&click, view.model(), option, index);
-    return qobject_cast<HLSignalConfigDialog *>(delegate->openDialog());
-}
-
 QStringList kindNames(const HLSignalPlugin::Family::List &plugins)
 {
     QStringList names;
     for (const HLSignalPlugin *plugin : plugins)
         names << plugin->displayName();
     return names;
-}
-
-QStringList boxItems(HLSignalConfigDialog *dialog)
-{
-    QStringList items;
-    for (int i = 0; i < dialog->typeBox()->count(); ++i)
-        items << dialog->typeBox()->itemText(i);
-    return items;
 }
 
 QJsonObject storedSignal(HLConfigDeviceOutChannel *channel)

@@ -1,0 +1,73 @@
+#include "hl/devui/channels/hldigoutchannelconfigmodelparam.h"
+
+#include "hl/config/devices/hlconfigdevicechannels.h"
+#include "hl/devui/channels/hldevchannelconfigui.h"
+#include "hl/devui/channels/hldigoutchannelconfigop.h"
+#include "hl/edit/hlconfigmodificationtracker.h"
+
+namespace {
+HLConfigChannelDigOut *digOut(HLDevChannelConfigUI *row)
+{
+    return row ? qobject_cast<HLConfigChannelDigOut *>(row->channel()) : nullptr;
+}
+} // namespace
+
+QString HLDigOutChannelConfigModelParamAsyncInitValue::name() const
+{
+    return QCoreApplication::translate("HLDigOutChannelsConfigModel", "Init value");
+}
+
+bool HLDigOutChannelConfigModelParamAsyncInitValue::isReadOnly(HLDevChannelConfigUI *row) const
+{
+    return !digOut(row) || !row->canEnable();
+}
+
+bool HLDigOutChannelConfigModelParamAsyncInitValue::boolValue(HLDevChannelConfigUI *row) const
+{
+    const HLConfigChannelDigOut *line = digOut(row);
+    return line && line->initValue();
+}
+
+bool HLDigOutChannelConfigModelParamAsyncInitValue::setBoolValue(HLDevChannelConfigUI *row, bool level)
+{
+    HLConfigChannelDigOut *line = digOut(row);
+    if (!line || line->initValue() == level)
+        return false;
+    return HLConfigModificationTracker::instance()->execute(new HLDigOutChannelConfigOpSetInitAsyncVal(*line, level));
+}
+
+QString HLDigOutChannelConfigModelParamSyncSignal::name() const
+{
+    return QCoreApplication::translate("HLDigOutChannelsConfigModel", "Signal");
+}
+
+QAbstractItemDelegate *HLDigOutChannelConfigModelParamSyncSignal::createDelegate(QObject *parent) const
+{
+    return new HLDigOutSyncSignalDelegate(parent);
+}
+
+HLConfigDeviceOutChannel *HLDigOutChannelConfigModelParamSyncSignal::outChannel(HLDevChannelConfigUI *row) const
+{
+    return digOut(row);
+}
+
+bool HLDigOutChannelConfigModelParamSyncSignal::isSyncMode(HLConfigDeviceOutChannel *channel) const
+{
+    return static_cast<HLConfigChannelDigOut *>(channel)->isSyncMode();
+}
+
+QVariant HLDigOutChannelConfigModelParamSyncSignal::wrap(const HLSyncSignalDelegateParams &params) const
+{
+    return QVariant::fromValue(HLDigOutSyncSignalDelegate::Params{params});
+}
+
+QSharedPointer<HLConfigSignal> HLDigOutChannelConfigModelParamSyncSignal::unwrap(const QVariant &val) const
+{
+    return val.value<HLDigOutSyncSignalDelegate::Params>().signal;
+}
+
+HLConfigModificationOp *HLDigOutChannelConfigModelParamSyncSignal::makeOp(HLConfigDeviceOutChannel &channel,
+                                                                         HLConfigSignal *signal) const
+{
+    return new HLDigOutChannelConfigOpSetSignal(channel, signal);
+}

@@ -1,0 +1,39 @@
+#ifndef HLDIGOUTCHANNELCONFIGMODELPARAM_H
+#define HLDIGOUTCHANNELCONFIGMODELPARAM_H
+
+#include "hl/devui/channels/hldacchannelconfigmodelparam.h"
+#include "hl/widgets/tables/tableparameterbool.h"
+
+// Texts translated in the context "HLDigOutChannelsConfigModel".
+
+// "Init value" of a digital output table: the level an asynchronous line starts with, a check box, editable in
+// every mode (tables that offer both modes hide it in synchronous output). A new level makes an
+// HLDigOutChannelConfigOpSetInitAsyncVal; the line's own level makes none.
+class HLDigOutChannelConfigModelParamAsyncInitValue : public TableParameterBool<HLDevChannelConfigUI *>
+{
+public:
+    QString name() const override;
+    int defaultWidth() const override { return 120; }
+    bool updateCellOnSet() const override { return true; }
+    bool isReadOnly(HLDevChannelConfigUI *row) const override;
+    bool boolValue(HLDevChannelConfigUI *row) const override;
+    bool setBoolValue(HLDevChannelConfigUI *row, bool level) override;
+};
+
+// "Signal" of a digital output table: HLDigOutSyncSignalDelegate, HLDigOutChannelConfigOpSetSignal; the discrete
+// signal kinds.
+class HLDigOutChannelConfigModelParamSyncSignal : public HLOutChannelConfigParamSyncSignal
+{
+public:
+    QString name() const override;
+    QAbstractItemDelegate *createDelegate(QObject *parent) const override;
+
+protected:
+    HLConfigDeviceOutChannel *outChannel(HLDevChannelConfigUI *row) const override;
+    bool isSyncMode(HLConfigDeviceOutChannel *channel) const override;
+    QVariant wrap(const HLSyncSignalDelegateParams &params) const override;
+    QSharedPointer<HLConfigSignal> unwrap(const QVariant &val) const override;
+    HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const override;
+};
+
+#endif // HLDIGOUTCHANNELCONFIGMODELPARAM_H
