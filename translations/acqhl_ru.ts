@@ -3403,6 +3403,41 @@
     </message>
 </context>
 <context>
+    <name>HLGraphAppearConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>Tracer</source>
+        <translation>Трассер</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Маркеры</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>%1 tracer</source>
+        <translation>трассер %1</translation>
+    </message>
+    <message>
+        <source>%1 markers</source>
+        <translation>маркеры %1</translation>
+    </message>
+    <message>
+        <source>%1 measurements</source>
+        <translation>измерения %1</translation>
+    </message>
+</context>
+<context>
     <name>HLGraphAxisAppearConfigWidget</name>
     <message>
         <source>Base Line</source>
@@ -3577,6 +3612,41 @@
     </message>
 </context>
 <context>
+    <name>HLGraphBackgroundConfigWidget</name>
+    <message>
+        <source>Base Background</source>
+        <translation>Основной фон</translation>
+    </message>
+    <message>
+        <source>Axis Rect Background</source>
+        <translation>Фон области осей</translation>
+    </message>
+    <message>
+        <source>Storage enabled</source>
+        <translation>Запись включена</translation>
+    </message>
+    <message>
+        <source>Storage disabled</source>
+        <translation>Запись отключена</translation>
+    </message>
+    <message>
+        <source>%1 axis rect background on storage %2</source>
+        <translation>фон области осей %1 при %2 записи</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>включённой</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>отключённой</translation>
+    </message>
+    <message>
+        <source>%1 base background</source>
+        <translation>основной фон %1</translation>
+    </message>
+</context>
+<context>
     <name>HLGraphChannelConfigModel</name>
     <message>
         <source>Custom name</source>
@@ -3585,6 +3655,25 @@
     <message>
         <source>Color</source>
         <translation>Цвет</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphCursorAppearConfigWidget</name>
+    <message>
+        <source>Vertical line</source>
+        <translation>Вертикальная линия</translation>
+    </message>
+    <message>
+        <source>Values rect</source>
+        <translation>Прямоугольник значений</translation>
+    </message>
+    <message>
+        <source>%1 vertical line</source>
+        <translation>вертикальная линия %1</translation>
+    </message>
+    <message>
+        <source>%1 values rect</source>
+        <translation>прямоугольник значений %1</translation>
     </message>
 </context>
 <context>
@@ -3612,6 +3701,67 @@
     <message>
         <source>Group</source>
         <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphDataBreakConfigWidget</name>
+    <message>
+        <source>Line Style</source>
+        <translation>Стиль линии</translation>
+    </message>
+    <message>
+        <source>%1 data break indication line</source>
+        <translation>линия индикации разрыва данных %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphGeneralAppearConfigWidget</name>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Data Break</source>
+        <translation>Разрыв данных</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Легенда</translation>
+    </message>
+    <message>
+        <source>Data load indication</source>
+        <translation>Индикация загрузки данных</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphLegendAppearConfigWidget</name>
+    <message>
+        <source>Visible</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Show last graph values</source>
+        <translation>Последние значения</translation>
+    </message>
+    <message>
+        <source>%2 %1 legend display</source>
+        <translation>%2 отображения легенды %1</translation>
+    </message>
+    <message>
+        <source>%2 %1 graph values display on legend</source>
+        <translation>%2 отображения значений графика на легенде %1</translation>
+    </message>
+    <message>
+        <source>%1 legend</source>
+        <translation>легенда %1</translation>
     </message>
 </context>
 <context>
@@ -3672,10 +3822,75 @@
     </message>
 </context>
 <context>
+    <name>HLGraphLoadIndicationAppearConfigWidget</name>
+    <message>
+        <source>Visible</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Display delay</source>
+        <translation>Задержка отображения</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>%2 %1 load indication display</source>
+        <translation>%2 отображения индикации загрузки %1</translation>
+    </message>
+    <message>
+        <source>Change %1 load indication display delay from %2 to %3 %4</source>
+        <translation>Изменение задержки отображения индикации загрузки %1 с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 load indication</source>
+        <translation>индикация загрузки %1</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphMeasAppearConfigWidget</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Values rect</source>
+        <translation>Прямоугольник значений</translation>
+    </message>
+    <message>
+        <source>%1 connection line</source>
+        <translation>соединительная линия %1</translation>
+    </message>
+    <message>
+        <source>%1 values rect</source>
+        <translation>прямоугольник значений %1</translation>
+    </message>
+</context>
+<context>
     <name>HLGraphPlotLoadIndication</name>
     <message>
         <source>Load data....</source>
         <translation>Загрузка данных....</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphTitleAppearConfigWidget</name>
+    <message>
+        <source>Visible</source>
+        <translation>Видимость</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>%2 %1 title display</source>
+        <translation>%2 отображения заголовка %1</translation>
+    </message>
+    <message>
+        <source>%1 title</source>
+        <translation>заголовок %1</translation>
     </message>
 </context>
 <context>
@@ -3837,6 +4052,45 @@
     <message>
         <source>Custom appearance</source>
         <translation>Собственное оформление</translation>
+    </message>
+</context>
+<context>
+    <name>HLGraphValuesRectAppearConfigWidget</name>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Anchor Point</source>
+        <translation>Точка привязки</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>%1 background</source>
+        <translation>фон %1</translation>
+    </message>
+    <message>
+        <source>%1 border</source>
+        <translation>рамка %1</translation>
+    </message>
+    <message>
+        <source>%1 anchor point</source>
+        <translation>точка привязки %1</translation>
+    </message>
+    <message>
+        <source>%1 title</source>
+        <translation>заголовок %1</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5964,10 @@
         <source>Axes</source>
         <translation>Оси</translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
 </context>
 <context>
     <name>HLSpectrumGraphDbScaleZeroPointTypes</name>
@@ -6389,6 +6647,10 @@
     <message>
         <source>Value Axes</source>
         <translation>Оси значений</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
+#include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
 #include "hl/dataview/grapheditors/hlspectrumgraphvaluedbscaleconfigwidget.h"
@@ -589,6 +590,10 @@ HLSpectrumGraphConfigWidget::HLSpectrumGraphConfigWidget(QWidget *parent, HLSpec
           this, QStringLiteral("viselem_spgraph_axes_"),
           [](HLSpectrumGraphConfig &c, AcqError &) { return c.axes(); },
           [](HLSpectrumGraphConfigWidget &editor) { return editor.showPage(AxesPage); })
+    , m_appearExecutor(
+          this, QStringLiteral("viselem_spgraph_appear_"),
+          [](HLSpectrumGraphConfig &c, AcqError &) { return c.appear(); },
+          [](HLSpectrumGraphConfigWidget &editor) { return editor.showPage(AppearancePage); })
 {
     setObjectName(QStringLiteral("HLSpectrumGraphConfigWidget"));
     resize(400, 300);
@@ -603,12 +608,19 @@ HLSpectrumGraphConfigWidget::HLSpectrumGraphConfigWidget(QWidget *parent, HLSpec
     m_tabs->addTab(m_general, QString());
     m_axes = new HLSpectrumGraphAxesConfigWidget(m_tabs);
     m_tabs->addTab(m_axes, QString());
+    m_appear = new HLGraphAppearConfigWidget(m_tabs);
+    m_tabs->addTab(m_appear, QString());
     m_genExecutor.init(m_general, editEnabled);
     m_axesExecutor.init(m_axes, editEnabled);
+    m_appearExecutor.init(m_appear, editEnabled);
     retranslateUi();
 }
 
-HLSpectrumGraphConfigWidget::~HLSpectrumGraphConfigWidget() = default;
+HLSpectrumGraphConfigWidget::~HLSpectrumGraphConfigWidget()
+{
+    // The appearance editor goes with the tabs, after the host it points to.
+    m_appear->setEditHost(nullptr);
+}
 
 void HLSpectrumGraphConfigWidget::showChannel(const QString &channelKey)
 {
@@ -627,6 +639,7 @@ void HLSpectrumGraphConfigWidget::saveUiState()
     HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphConfigWidget"));
     HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
     m_axes->saveUiState();
+    m_appear->saveUiState();
 }
 
 void HLSpectrumGraphConfigWidget::restoreUiState()
@@ -634,6 +647,7 @@ void HLSpectrumGraphConfigWidget::restoreUiState()
     HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphConfigWidget"));
     HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
     m_axes->restoreUiState();
+    m_appear->restoreUiState();
 }
 
 void HLSpectrumGraphConfigWidget::retranslateUi()
@@ -641,4 +655,5 @@ void HLSpectrumGraphConfigWidget::retranslateUi()
     m_tabs->setTabText(ChannelsPage, tr("Channels"));
     m_tabs->setTabText(GeneralPage, tr("General"));
     m_tabs->setTabText(AxesPage, tr("Axes"));
+    m_tabs->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -22,6 +22,7 @@ class HLSpectrumGraphChannelsConfigWidget;
 class HLSpectrumGraphConfigWidget;
 class HLSpectrumGraphFreqAxisConfigWidget;
 class HLSpectrumGraphGenConfigWidget;
+class HLGraphAppearConfigWidget;
 class HLSpectrumGraphValueAxisConfigWidget;
 class HLSpectrumGraphValueDbScaleConfigWidget;
 class QGroupBox;
@@ -38,6 +39,10 @@ using HLSpectrumGraphConfigOpExecGen = HLSpectrumGraphConfigOpGen;
 using HLSpectrumGraphAxesConfigOp =
     HLDataviewElementConfigOpSubExec<HLSpectrumGraphConfig, HLSpectrumGraphAxesConfig, HLSpectrumGraphConfigWidget>;
 using HLSpectrumGraphConfigOpExecAxes = HLSpectrumGraphAxesConfigOp;
+// "Appearance": the graph's look ("viselem_spgraph_appear_").
+using HLSpectrumGraphAppearConfigOp =
+    HLDataviewElementConfigOpSubExec<HLSpectrumGraphConfig, HLConfigGraphAppear, HLSpectrumGraphConfigWidget>;
+using HLSpectrumGraphGenConfigOpExecAppear = HLSpectrumGraphAppearConfigOp;
 
 // The levels inside the pages (key prefix; name): the title ("ve_spectrumgraph_title_"; as handed down), the value
 // axis ("value_axis_"; "%1 value axis") and the frequency axis ("freq_axis_"; "%1 frequency axis"), their scales
@@ -287,8 +292,8 @@ private:
     HLSpectrumGraphAxesConfigOpExecFreqAxis m_freqHost;
 };
 
-// The editor of a spectrum graph: "Channels", "General" and "Axes" (the appearance comes with its editor). The tab
-// shown last comes back next time (group "HLSpectrumGraphConfigWidget"), then the axes page's own. GUI thread only.
+// The editor of a spectrum graph: "Channels", "General", "Axes" and "Appearance". The tab shown last comes back next
+// time (group "HLSpectrumGraphConfigWidget"), then the axes and appearance pages' own. GUI thread only.
 class HLSpectrumGraphConfigWidget final : public HLGraphConfigWidget
 {
     Q_OBJECT
@@ -296,13 +301,14 @@ public:
     HLSpectrumGraphConfigWidget(QWidget *parent, HLSpectrumGraphConfig *config, bool editEnabled);
     ~HLSpectrumGraphConfigWidget() override;
 
-    enum Page { ChannelsPage, GeneralPage, AxesPage };
+    enum Page { ChannelsPage, GeneralPage, AxesPage, AppearancePage };
 
     HLSpectrumGraphConfig *graphConfig() const { return static_cast<HLSpectrumGraphConfig *>(elementConfig()); }
     QTabWidget *tabs() const { return m_tabs; }
     HLSpectrumGraphChannelsConfigWidget *channelsPage() const { return m_channels; }
     HLSpectrumGraphGenConfigWidget *generalPage() const { return m_general; }
     HLSpectrumGraphAxesConfigWidget *axesPage() const { return m_axes; }
+    HLGraphAppearConfigWidget *appearancePage() const { return m_appear; }
 
     // "Channels" with the channel's row selected.
     void showChannel(const QString &channelKey) override;
@@ -310,6 +316,7 @@ public:
     QWidget *showPage(Page page);
     HLSpectrumGraphConfigOpExecGen &genExecutor() { return m_genExecutor; }
     HLSpectrumGraphConfigOpExecAxes &axesExecutor() { return m_axesExecutor; }
+    HLSpectrumGraphGenConfigOpExecAppear &appearExecutor() { return m_appearExecutor; }
 
     void saveUiState() override;
     void restoreUiState() override;
@@ -319,9 +326,11 @@ private:
     QTabWidget *m_tabs;
     HLSpectrumGraphConfigOpExecGen m_genExecutor;
     HLSpectrumGraphConfigOpExecAxes m_axesExecutor;
+    HLSpectrumGraphGenConfigOpExecAppear m_appearExecutor;
     HLSpectrumGraphChannelsConfigWidget *m_channels;
     HLSpectrumGraphGenConfigWidget *m_general;
     HLSpectrumGraphAxesConfigWidget *m_axes;
+    HLGraphAppearConfigWidget *m_appear;
 };
 
 #endif // HLSPECTRUMGRAPHCONFIGWIDGET_H

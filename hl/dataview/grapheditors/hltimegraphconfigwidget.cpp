@@ -2,6 +2,7 @@
 
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
+#include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphcursortraceconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphvalueaxesconfigwidget.h"
@@ -338,6 +339,9 @@ HLTimeGraphConfigWidget::HLTimeGraphConfigWidget(QWidget *parent, HLTimeGraphCon
     , m_titleExecutor(
           this, QStringLiteral("viselem_timegraph_graph_title_"), [](HLTimeGraphConfig &c, AcqError &) { return c.title(); },
           [](HLTimeGraphConfigWidget &editor) -> QWidget * { return editor.titleEditor(); })
+    , m_appearExecutor(
+          this, QStringLiteral("viselem_graph_appear_"), [](HLTimeGraphConfig &c, AcqError &) { return c.appear(); },
+          [](HLTimeGraphConfigWidget &editor) -> QWidget * { return editor.appearEditor(); })
 {
     setObjectName(QStringLiteral("HLTimeGraphConfigWidget"));
     auto *layout = new QVBoxLayout(this);
@@ -351,11 +355,18 @@ HLTimeGraphConfigWidget::HLTimeGraphConfigWidget(QWidget *parent, HLTimeGraphCon
     m_tabs->addTab(m_general, QString());
     m_axes = new HLTimeGraphValueAxesConfigWidget(m_tabs, this, editEnabled);
     m_tabs->addTab(m_axes, QString());
+    m_appear = new HLGraphAppearConfigWidget(m_tabs);
+    m_tabs->addTab(m_appear, QString());
+    m_appearExecutor.init(m_appear, editEnabled);
     m_titleExecutor.init(m_general->titleEditor(), editEnabled);
     retranslateUi();
 }
 
-HLTimeGraphConfigWidget::~HLTimeGraphConfigWidget() = default;
+HLTimeGraphConfigWidget::~HLTimeGraphConfigWidget()
+{
+    // The appearance editor goes with the tabs, after the host it points to.
+    m_appear->setEditHost(nullptr);
+}
 
 void HLTimeGraphConfigWidget::showChannel(const QString &channelKey)
 {
@@ -375,16 +386,24 @@ HLGraphTitleConfigWidget *HLTimeGraphConfigWidget::titleEditor()
     return m_general->titleEditor();
 }
 
+HLGraphAppearConfigWidget *HLTimeGraphConfigWidget::appearEditor()
+{
+    m_tabs->setCurrentIndex(AppearancePage);
+    return m_appear;
+}
+
 void HLTimeGraphConfigWidget::saveUiState()
 {
     HLUiStateWidgetSettings settings(QStringLiteral("HLTimeGraphConfigWidget"));
     HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
+    m_appear->saveUiState();
 }
 
 void HLTimeGraphConfigWidget::restoreUiState()
 {
     HLUiStateWidgetSettings settings(QStringLiteral("HLTimeGraphConfigWidget"));
     HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
+    m_appear->restoreUiState();
 }
 
 void HLTimeGraphConfigWidget::retranslateUi()
@@ -392,4 +411,5 @@ void HLTimeGraphConfigWidget::retranslateUi()
     m_tabs->setTabText(ChannelsPage, tr("Channels"));
     m_tabs->setTabText(GeneralPage, tr("General"));
     m_tabs->setTabText(ValueAxesPage, tr("Value Axes"));
+    m_tabs->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class HLGraphAppearConfigWidget;
 class HLGraphCursorTraceConfigWidget;
 class HLGraphTitleConfigWidget;
 class HLInputChannelRefConfigWidget;
@@ -69,6 +70,12 @@ private:
 using HLTimeGraphConfigOpTitle = HLDataviewElementConfigOpSubExec<HLTimeGraphConfig, HLConfigGraphTitle, HLTimeGraphConfigWidget>;
 using HLTimeGraphGenConfigOpExecTitle = HLTimeGraphConfigOpTitle;
 using HLTimeGraphConfigOpTitleBgFinishTracker = HLTimeGraphConfigOpTitle::Tracker;
+
+// The appearance's edits as the time graph's: key prefix "viselem_graph_appear_", shown on the "Appearance" page.
+using HLTimeGraphAppearConfigOp =
+    HLDataviewElementConfigOpSubExec<HLTimeGraphConfig, HLConfigGraphAppear, HLTimeGraphConfigWidget>;
+using HLTimeGraphGenConfigOpExecAppear = HLTimeGraphAppearConfigOp;
+using HLTimeGraphAppearConfigOpBgFinishTracker = HLTimeGraphAppearConfigOp::Tracker;
 
 // The time graph's channel table: the graph channel columns and "Value Axis" (the name of the channel's axis; the
 // choices are the graph's axis names, the first axis of a name wins).
@@ -134,8 +141,8 @@ private:
     HLGraphCursorTraceConfigWidget *m_trace;
 };
 
-// The editor of a time graph: "Channels", "General" and "Value Axes" (the appearance comes with its editor). The
-// tab shown last comes back next time (group "HLTimeGraphConfigWidget"). GUI thread only.
+// The editor of a time graph: "Channels", "General", "Value Axes" and "Appearance". The tab shown last comes back
+// next time (group "HLTimeGraphConfigWidget"), then the appearance editor's own. GUI thread only.
 class HLTimeGraphConfigWidget final : public HLGraphConfigWidget
 {
     Q_OBJECT
@@ -143,13 +150,14 @@ public:
     HLTimeGraphConfigWidget(QWidget *parent, HLTimeGraphConfig *config, bool editEnabled);
     ~HLTimeGraphConfigWidget() override;
 
-    enum Page { ChannelsPage, GeneralPage, ValueAxesPage };
+    enum Page { ChannelsPage, GeneralPage, ValueAxesPage, AppearancePage };
 
     HLTimeGraphConfig *graphConfig() const { return static_cast<HLTimeGraphConfig *>(elementConfig()); }
     QTabWidget *tabs() const { return m_tabs; }
     HLTimeGraphChannelsConfigWidget *channelsPage() const { return m_channels; }
     HLTimeGraphGenConfigPage *generalPage() const { return m_general; }
     HLTimeGraphValueAxesConfigWidget *valueAxesPage() const { return m_axes; }
+    HLGraphAppearConfigWidget *appearancePage() const { return m_appear; }
 
     // "Channels" with the channel's row selected.
     void showChannel(const QString &channelKey) override;
@@ -157,6 +165,8 @@ public:
     void selectValueAxis(int axisId);
     // The title editor, its page shown.
     HLGraphTitleConfigWidget *titleEditor();
+    // The appearance editor, its page shown.
+    HLGraphAppearConfigWidget *appearEditor();
 
     void saveUiState() override;
     void restoreUiState() override;
@@ -165,9 +175,11 @@ public:
 private:
     QTabWidget *m_tabs;
     HLTimeGraphConfigOpTitle m_titleExecutor;
+    HLTimeGraphGenConfigOpExecAppear m_appearExecutor;
     HLTimeGraphChannelsConfigWidget *m_channels;
     HLTimeGraphGenConfigPage *m_general;
     HLTimeGraphValueAxesConfigWidget *m_axes;
+    HLGraphAppearConfigWidget *m_appear;
 };
 
 #endif // HLTIMEGRAPHCONFIGWIDGET_H

@@ -89,7 +89,8 @@ HLConfigGraphValuesRectAppear::HLConfigGraphValuesRectAppear(HLConfig *root, boo
       m_title(forwarded(new HLConfigOptionalTextAppear(root, title,
                                                        HLConfigFont::Hint::Bold | HLConfigFont::Hint::Underline, 0,
                                                        HLConfigColor(), this),
-                        this))
+                        this)),
+      m_hasTitle(title)
 {
 }
 

@@ -61,6 +61,8 @@ class HLConfigGraphValuesRectAppear : public HLConfigObject
     Q_OBJECT
 public:
     HLConfigGraphValuesRectAppear(HLConfig *root, bool title, QObject *parent = nullptr);
+    // Whether the box has a title (fixed when made).
+    bool hasTitle() const { return m_hasTitle; }
     HLConfigCustomBorder *border() const { return m_border; }
     HLConfigOptionalBackground *background() const { return m_background; }
     HLConfigGraphTracePointAppear *tracePoint() const { return m_tracePoint; }
@@ -75,6 +77,7 @@ private:
     HLConfigGraphTracePointAppear *m_tracePoint;
     HLConfigTextStyle *m_text;
     HLConfigOptionalTextAppear *m_title;
+    bool m_hasTitle;
 };
 
 class HLConfigGraphCursorAppear : public HLConfigObject

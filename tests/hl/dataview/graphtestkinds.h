@@ -15,15 +15,22 @@
 
 #include <QStringList>
 
+// Everything offered, as the time graph does, or nothing (offers false), as the spectrum graph.
 class TstCaps final : public HLConfigGraphCapInfo
 {
 public:
-    bool hasDataBreak() const override { return true; }
-    bool hasStorageAxisRectBackground() const override { return true; }
-    bool hasLegendValues() const override { return true; }
-    bool hasTracer() const override { return true; }
-    bool hasMarkers() const override { return true; }
-    bool hasMeasurements() const override { return true; }
+    explicit TstCaps(bool offers = true)
+        : m_offers(offers)
+    {}
+    bool hasDataBreak() const override { return m_offers; }
+    bool hasStorageAxisRectBackground() const override { return m_offers; }
+    bool hasLegendValues() const override { return m_offers; }
+    bool hasTracer() const override { return m_offers; }
+    bool hasMarkers() const override { return m_offers; }
+    bool hasMeasurements() const override { return m_offers; }
+
+private:
+    bool m_offers;
 };
 
 // A graph kind over a channel input, as the time graph is.

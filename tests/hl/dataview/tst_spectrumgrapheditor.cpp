@@ -1,7 +1,9 @@
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
+#include "hl/dataview/values/hlcolorconfigwidget.h"
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
@@ -21,6 +23,7 @@
 #include "tests/hl/dataview/graphconfigfixture.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -94,17 +97,18 @@ class TestHLSpectrumGraphEditor : public QObject
 {
     Q_OBJECT
 private slots:
-    // The kind gives its editor: "Channels", "General", "Axes" (no appearance page yet); the axes page has the value
+    // The kind gives its editor: "Channels", "General", "Axes", "Appearance"; the axes page has the value
     // and the frequency axis, the table the spectrum channels with their zero level column.
     void editorPages()
     {
         SpectrumEditorFixture t;
         HLSpectrumGraphConfigWidget *editor = t.editor();
         QVERIFY(editor);
-        QCOMPARE(editor->tabs()->count(), 3);
+        QCOMPARE(editor->tabs()->count(), 4);
         QCOMPARE(editor->tabs()->tabText(0), QStringLiteral("Channels"));
         QCOMPARE(editor->tabs()->tabText(1), QStringLiteral("General"));
         QCOMPARE(editor->tabs()->tabText(2), QStringLiteral("Axes"));
+        QCOMPARE(editor->tabs()->tabText(3), QStringLiteral("Appearance"));
         QCOMPARE(editor->axesPage()->tabs()->tabText(0), QStringLiteral("Value Axis"));
         QCOMPARE(editor->axesPage()->tabs()->tabText(1), QStringLiteral("Frequency Axis"));
         QCOMPARE(t.channels()->rowCount(), 2);
@@ -303,6 +307,42 @@ private slots:
         QVERIFY(t.undoText().contains("visual element 'X' frequency axis"));
         QVERIFY(tracker()->undo());
         QCOMPARE(format->precision(), precision);
+    }
+
+    // The "Appearance" page of a spectrum graph: "General" and "Axes" only, no "Data Break", one plot area
+    // background row that edits the background used while storage is enabled; undo from another page brings it
+    // back. Its tab comes back with the editor's.
+    void appearancePage()
+    {
+        SpectrumEditorFixture t;
+        HLGraphAppearConfigWidget *appear = t.editor()->appearancePage();
+        QCOMPARE(appear->appearConfig(), t.graph->appear());
+        QList<bool> shown;
+        for (int i = 0; i < appear->tabs()->count(); ++i)
+            shown << appear->tabs()->isTabVisible(i);
+        QCOMPARE(shown, (QList<bool>{true, true, false, false, false}));
+        QVERIFY(appear->generalEditor()->dataBreakGroup()->isHidden());
+        HLGraphBackgroundConfigWidget *bg = appear->generalEditor()->backgroundEditor();
+        QVERIFY(!bg->singleRowEditor()->isHidden());
+        QVERIFY(bg->axisRectGroup()->isHidden());
+        t.editor()->tabs()->setCurrentIndex(HLSpectrumGraphConfigWidget::AppearancePage);
+        const QJsonObject disabled = AxwTest::saved(*t.graph->appear()->background()->axisRectDisabled());
+        bg->singleRowEditor()->colorEdit()->setColorConfig(HLConfigColor(QColor(Qt::lightGray)));
+        emit bg->singleRowEditor()->colorEdit()->colorConfigChanged();
+        QCOMPARE(t.graph->appear()->background()->axisRectEnabled()->brush().color().color(), QColor(Qt::lightGray));
+        QCOMPARE(AxwTest::saved(*t.graph->appear()->background()->axisRectDisabled()), disabled);
+        QCOMPARE(t.undoText(), QStringLiteral("Undo: visual element 'X' axis rect background on storage enabled "
+                                              "color change"));
+        appear->tabs()->setCurrentIndex(HLGraphAppearConfigWidget::AxesPage);
+        t.editor()->saveUiState();
+        t.editor()->tabs()->setCurrentIndex(HLSpectrumGraphConfigWidget::ChannelsPage);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(t.editor()->tabs()->currentIndex(), int(HLSpectrumGraphConfigWidget::AppearancePage));
+        QCOMPARE(appear->tabs()->currentIndex(), int(HLGraphAppearConfigWidget::GeneralPage));
+        QCOMPARE(appear->window()->focusWidget(), bg->singleRowEditor()->colorEdit());
+        t.editor()->restoreUiState();
+        QCOMPARE(t.editor()->tabs()->currentIndex(), int(HLSpectrumGraphConfigWidget::AppearancePage));
+        QCOMPARE(appear->tabs()->currentIndex(), int(HLGraphAppearConfigWidget::AxesPage));
     }
 
     // Stored tabs: "PageNum" 7 shows the first page; the axes page comes back on its own stored tab.

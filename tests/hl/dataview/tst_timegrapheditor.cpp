@@ -3,7 +3,9 @@
 #include "hl/config/hlconfigkeys.h"
 #include "hl/config/values/hlconfigdatadisplayformatreal.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/appear/hlgraphaxisappearconfigwidget.h"
+#include "hl/dataview/values/hlcolorconfigwidget.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
@@ -121,6 +123,12 @@ void axesZeroAndFive(TimeGraphFixture &t)
     TstChGraph::flush();
 }
 
+void pickColor(HLBackgroundConfigWidget *editor, const QColor &color)
+{
+    editor->colorEdit()->setColorConfig(HLConfigColor(color));
+    emit editor->colorEdit()->colorConfigChanged();
+}
+
 // Records the keys of the edits it is handed and runs none.
 struct RecordingTitleHost final : HLEmbeddedEditHost<HLConfigGraphTitle>
 {
@@ -160,17 +168,18 @@ class TestHLTimeGraphEditor : public QObject
 {
     Q_OBJECT
 private slots:
-    // The kind gives its editor: the three pages and no appearance page yet; the table lists the channels in their
+    // The kind gives its editor: the four pages; the table lists the channels in their
     // palette colours on the first axis.
     void editorPages()
     {
         TimeGraphFixture t;
         HLTimeGraphConfigWidget *editor = t.editor();
         QVERIFY(editor);
-        QCOMPARE(editor->tabs()->count(), 3);
+        QCOMPARE(editor->tabs()->count(), 4);
         QCOMPARE(editor->tabs()->tabText(0), QStringLiteral("Channels"));
         QCOMPARE(editor->tabs()->tabText(1), QStringLiteral("General"));
         QCOMPARE(editor->tabs()->tabText(2), QStringLiteral("Value Axes"));
+        QCOMPARE(editor->tabs()->tabText(3), QStringLiteral("Appearance"));
         QCOMPARE(t.channels()->rowCount(), 3);
         QCOMPARE(t.channels()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Custom name"));
         QCOMPARE(t.channels()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Value Axis"));
@@ -453,6 +462,45 @@ private slots:
         QVERIFY(second->appearance()->grid()->isVisible());
     }
 
+    // The "Appearance" page edits the graph's look as the element's: the undo text names the element, undo from
+    // another page brings "Appearance", its tab and the changed control back; undo after the element left its
+    // layout fails and changes nothing.
+    void appearancePage()
+    {
+        TimeGraphFixture t;
+        HLGraphAppearConfigWidget *appear = t.editor()->appearancePage();
+        QCOMPARE(appear->appearConfig(), t.graph->appear());
+        for (int i = 0; i < appear->tabs()->count(); ++i)
+            QVERIFY(appear->tabs()->isTabVisible(i));
+        t.editor()->tabs()->setCurrentIndex(HLTimeGraphConfigWidget::AppearancePage);
+        QCheckBox *legend = appear->generalEditor()->legendEditor()->visibleBox();
+        legend->setChecked(false);
+        QVERIFY(!t.graph->appear()->legend()->isVisible());
+        QCOMPARE(t.undoText(), QStringLiteral("Undo: Disable visual element 'G' legend display"));
+        pickColor(appear->generalEditor()->backgroundEditor()->enabledEditor(), QColor(Qt::lightGray));
+        QCOMPARE(t.graph->appear()->background()->axisRectEnabled()->brush().color().color(), QColor(Qt::lightGray));
+        QCOMPARE(t.undoText(), QStringLiteral("Undo: visual element 'G' axis rect background on storage enabled "
+                                              "color change"));
+
+        appear->tabs()->setCurrentIndex(HLGraphAppearConfigWidget::MeasPage);
+        t.editor()->tabs()->setCurrentIndex(HLTimeGraphConfigWidget::ChannelsPage);
+        QVERIFY(tracker()->undo());
+        QVERIFY(tracker()->undo());
+        QVERIFY(t.graph->appear()->legend()->isVisible());
+        QCOMPARE(t.editor()->tabs()->currentIndex(), int(HLTimeGraphConfigWidget::AppearancePage));
+        QCOMPARE(appear->tabs()->currentIndex(), int(HLGraphAppearConfigWidget::GeneralPage));
+        QVERIFY(legend->isChecked());
+        QCOMPARE(appear->window()->focusWidget(), legend);
+
+        QVERIFY(tracker()->redo());
+        const QJsonObject stored = AxwTest::saved(*t.graph->appear());
+        t.f.layout->elementList().remove(t.graph->layoutElement());
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        QVERIFY(!tracker()->undo());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(AxwTest::saved(*t.graph->appear()), stored);
+    }
+
     // Read-only: the list's actions are disabled, names are not editable, the settings make no step.
     void readOnly()
     {
@@ -474,6 +522,9 @@ private slots:
         appear->ticksEditor()->innerLenBox()->setValue(9);
         QVERIFY(!t.channels()->setData(t.cell(0, HLGraphChannelConfigModel::ColColor), "#123456", Qt::EditRole));
         QTest::keyClicks(t.editor()->generalPage()->titleEditor()->textEditor()->textEdit(), "x");
+        QCheckBox *legend = t.editor()->appearancePage()->generalEditor()->legendEditor()->visibleBox();
+        QVERIFY(!legend->isEnabled());
+        legend->toggle();
         QCOMPARE(tracker()->historySize(), 0);
         QCOMPARE(t.graph->valueAxes()->count(), 1);
         QCOMPARE(t.graph->valueAxes()->axis(0)->name(), QStringLiteral("Axis 1"));
