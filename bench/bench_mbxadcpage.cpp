@@ -5,8 +5,12 @@
 // bare change (the setter and the configuration's update): "ratio" is a step's time over the bare change's,
 // "refreshes" the page's whole-table refreshes per step.
 // Target: under 20 ms per step.
+// The MBX350 ADC page with its eight channels enabled at 39062.5 Hz and 20 bit: the data format toggled to 24 bit
+// (the edit switches two channels off), its undo and its redo, each run until idle, against the bare
+// format change with one configuration update: "ratio" and "refreshes" as above. Target: under 30 ms per step.
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
+#include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
 #include "app/axwregistration.h"
 #include "bench/benchdevicepanel.h"
@@ -17,6 +21,7 @@
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/devui/mbx380/mbx380configwidget.h"
 #include "hl/devui/mbxadc/mbx310configwidget.h"
+#include "hl/devui/mbxpar/mbx350configwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
@@ -25,6 +30,7 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -111,6 +117,56 @@ BENCHMARK(BM_Mbx310ChannelModeOp)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// Runs the measured steps against the bare change: per iteration edit (false: skipped with error), its undo and
+// its redo, each until idle; then, untimed, reset and the bare change (timed alone, halved: it changes and changes
+// back). Counts the whole-table refreshes of model per step and sets the counters "refreshes", "ratio", "per_step".
+void runSteps(benchmark::State &state, HLConfigModificationTracker *tracker, QAbstractItemModel *model,
+              const std::function<bool(qint64 step)> &edit, const std::function<void()> &reset,
+              const std::function<void()> &bare, const char *error)
+{
+    qint64 refreshes = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &top, const QModelIndex &bottom) {
+            if (top.row() == 0 && bottom.row() == model->rowCount() - 1)
+                ++refreshes;
+        });
+    qint64 counted = 0;
+    qint64 bareNs = 0;
+    qint64 stepNs = 0;
+    qint64 steps = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        const qint64 before = refreshes;
+        QElapsedTimer stepTimer;
+        stepTimer.start();
+        if (!edit(steps)) {
+            state.SkipWithError(error);
+            break;
+        }
+        QCoreApplication::processEvents();
+        tracker->undo();
+        QCoreApplication::processEvents();
+        tracker->redo();
+        QCoreApplication::processEvents();
+        steps += 3;
+        stepNs += stepTimer.nsecsElapsed();
+        counted += refreshes - before;
+        state.PauseTiming();
+        if (reset)
+            reset();
+        timer.start();
+        bare();
+        bareNs += timer.nsecsElapsed() / 2;
+        state.ResumeTiming();
+    }
+    QObject::disconnect(counting);
+    tracker->clear();
+    state.counters["refreshes"] = benchmark::Counter(steps ? double(counted) / double(steps) : 0.0);
+    state.counters["ratio"] = benchmark::Counter(bareNs ? double(stepNs) / double(bareNs) / 3 : 0.0);
+    state.counters["per_step"] =
+        benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_Mbx380FrameDurationOp(benchmark::State &state)
 {
     BenchCrateModule script("MBX380", "380-1");
@@ -128,57 +184,73 @@ void BM_Mbx380FrameDurationOp(benchmark::State &state)
     panel.selectDevice(module);
     auto *widget = qobject_cast<MBX380ConfigWidget *>(panel.currentDeviceWidget());
     HLMultiUnitValueEdit *duration = widget->adcPage()->frameDurationEdit();
-    QAbstractItemModel *model = widget->adcPage()->channelsModel();
-    qint64 refreshes = 0;
-    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &top, const QModelIndex &bottom) {
-        if (top.row() == 0 && bottom.row() == model->rowCount() - 1)
-            ++refreshes;
-    });
-    qint64 counted = 0;
-    qint64 bareNs = 0;
-    qint64 stepNs = 0;
-    qint64 steps = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        const qint64 before = refreshes;
-        QElapsedTimer stepTimer;
-        stepTimer.start();
-        // 1 ms and 2 ms in turn, typed in the edit's unit.
-        const double seconds = (steps / 3) % 2 ? 0.002 : 0.001;
-        const int position = tracker->position();
-        duration->valueBox()->setValue(seconds / duration->unit()->multiplier());
-        QCoreApplication::processEvents();
-        if (tracker->position() != position + 1) {
-            state.SkipWithError("the typed duration made no edit");
-            break;
-        }
-        tracker->undo();
-        QCoreApplication::processEvents();
-        tracker->redo();
-        QCoreApplication::processEvents();
-        steps += 3;
-        stepNs += stepTimer.nsecsElapsed();
-        counted += refreshes - before;
-        state.PauseTiming();
-        const int size = adc->frameSize();
-        timer.start();
-        adc->adcSetFrameSize(size + 1);
-        module->devConfig()->update();
-        adc->adcSetFrameSize(size);
-        module->devConfig()->update();
-        bareNs += timer.nsecsElapsed() / 2;
-        state.ResumeTiming();
-    }
-    tracker->clear();
-    state.counters["refreshes"] = benchmark::Counter(steps ? double(counted) / double(steps) : 0.0);
-    state.counters["ratio"] = benchmark::Counter(bareNs ? double(stepNs) / double(bareNs) / 3 : 0.0);
-    state.counters["per_step"] =
-        benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    runSteps(
+        state, tracker, widget->adcPage()->channelsModel(),
+        [&](qint64 step) {
+            // 1 ms and 2 ms in turn, typed in the edit's unit.
+            const double seconds = (step / 3) % 2 ? 0.002 : 0.001;
+            const int position = tracker->position();
+            duration->valueBox()->setValue(seconds / duration->unit()->multiplier());
+            QCoreApplication::processEvents();
+            return tracker->position() == position + 1;
+        },
+        {},
+        [&] {
+            const int size = adc->frameSize();
+            adc->adcSetFrameSize(size + 1);
+            module->devConfig()->update();
+            adc->adcSetFrameSize(size);
+            module->devConfig()->update();
+        },
+        "the typed duration made no edit");
 }
 
 } // namespace
 
 BENCHMARK(BM_Mbx380FrameDurationOp)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void BM_Mbx350DataFormatOp(benchmark::State &state)
+{
+    BenchCrateModule script("MBX350", "350-1");
+    HLConfigModificationTracker *tracker = script.tracker;
+    HLConfigDevice *module = script.module;
+    if (!module) {
+        state.SkipWithError("no MBX350");
+        return;
+    }
+    auto *adc = qobject_cast<Acq::MBX350AdcConfig *>(module->devConfig()->adcConfig());
+    adc->adcSetFreqCode(1);
+    adc->adcSetDataFormat(Acq::MBXIcpAdcConfig::Fmt20);
+    for (int ch = 0; ch < 8; ++ch)
+        adc->adcSetChEnabled(ch, true);
+    module->devConfig()->update();
+    script.panel.selectDevice(module);
+    auto *widget = qobject_cast<MBX350ConfigWidget *>(script.panel.currentDeviceWidget());
+    MBX350ConfigAdcPage *page = widget->adcPage();
+    runSteps(
+        state, tracker, page->channelsModel(),
+        [&](qint64) {
+            page->dataFmtList()->setCurrentIndex(0);
+            return adc->adcEnabledChCnt() == 6;
+        },
+        [&] {
+            tracker->undo();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            adc->adcSetDataFormat(Acq::MBXIcpAdcConfig::Fmt24);
+            module->devConfig()->update();
+            adc->adcSetDataFormat(Acq::MBXIcpAdcConfig::Fmt20);
+            module->devConfig()->update();
+        },
+        "the format change kept the channels");
+}
+
+} // namespace
+
+BENCHMARK(BM_Mbx350DataFormatOp)->Unit(benchmark::kMillisecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>HLAdcChannelConfigUI</name>
+    <message>
+        <source>Diff.</source>
+        <translation>Дифф.</translation>
+    </message>
+    <message>
+        <source>ICP</source>
+        <translation>ICP</translation>
+    </message>
+</context>
+<context>
     <name>HLAdcDataConverterConfigDialog</name>
     <message>
         <source>Conversion functions for channel &apos;%1&apos;</source>
@@ -79,6 +90,17 @@
     <message>
         <source>Change device &apos;%1&apos; channel &apos;%2&apos; sensor output resistance from %3 to %4 %5</source>
         <translation>Изменение выходного сопротивления датчика канала &apos;%2&apos; устройства &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>HLAdcICPChannelConfigParamSensorROut</name>
+    <message>
+        <source>Sensor Rout</source>
+        <translation>Rвых датчика</translation>
+    </message>
+    <message>
+        <source>Sensor output resistance</source>
+        <translation>Выходное сопротивление датчика</translation>
     </message>
 </context>
 <context>
@@ -7821,6 +7843,186 @@
     <message>
         <source>MCU Version</source>
         <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX330ConfigAdcPage</name>
+    <message>
+        <source>Off (ACDC)</source>
+        <translation>Выкл. (ACDC)</translation>
+    </message>
+    <message>
+        <source>On (AC)</source>
+        <translation>Вкл. (AC)</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; ADC frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; AC coupling mode from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение режима закрытого входа устройства &apos;%1&apos; с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 device &apos;%2&apos; zero measurement mode</source>
+        <translation>%1 режим измерения нуля устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>AC Coupling</source>
+        <translation>Закрытый вход</translation>
+    </message>
+    <message>
+        <source>Zero mode</source>
+        <translation>Режим нуля</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+</context>
+<context>
+    <name>MBX330InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX340ChannelUI</name>
+    <message>
+        <source>Off (ACDC)</source>
+        <translation>Выкл. (ACDC)</translation>
+    </message>
+    <message>
+        <source>On (AC)</source>
+        <translation>Вкл. (AC)</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; mode</source>
+        <translation>Изменение режима канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; AC coupling mode</source>
+        <translation>Изменение режима закрытого входа канала &apos;%2&apos; устройства&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX340ChannelsModel</name>
+    <message>
+        <source>AC Coupling</source>
+        <translation>Закрытый вход</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+</context>
+<context>
+    <name>MBX340ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; ADC frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc data format</source>
+        <translation>Изменение формата данных АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; current source value</source>
+        <translation>Изменение тока источника устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Data format</source>
+        <translation>Формат данных</translation>
+    </message>
+    <message>
+        <source>Current source value</source>
+        <translation>Ток источника</translation>
+    </message>
+</context>
+<context>
+    <name>MBX340InfoWidget</name>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+    <message>
+        <source>Support ICP</source>
+        <translation>Поддержка ICP</translation>
+    </message>
+    <message>
+        <source>Extended ICP LF band</source>
+        <translation>Расширенная НЧ-полоса ICP</translation>
+    </message>
+</context>
+<context>
+    <name>MBX350ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; adc frequency</source>
+        <translation>Изменение частоты АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; adc data format</source>
+        <translation>Изменение формата данных АЦП устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; current source value</source>
+        <translation>Изменение тока источника устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>Data format</source>
+        <translation>Формат данных</translation>
+    </message>
+    <message>
+        <source>Current source value</source>
+        <translation>Ток источника</translation>
+    </message>
+</context>
+<context>
+    <name>MBX350InfoWidget</name>
+    <message>
+        <source>PLD Version</source>
+        <translation>Версия PLD</translation>
+    </message>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
+    </message>
+    <message>
+        <source>Board Revision</source>
+        <translation>Ревизия платы</translation>
+    </message>
+    <message>
+        <source>Support TEDS</source>
+        <translation>Поддержка TEDS</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Индустриальное исполнение</translation>
+    </message>
+    <message>
+        <source>Extended ICP LF band</source>
+        <translation>Расширенная НЧ-полоса ICP</translation>
     </message>
 </context>
 <context>

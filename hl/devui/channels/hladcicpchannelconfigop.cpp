@@ -7,13 +7,23 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannel.h"
 #include "hl/core/hlerrors.h"
-#include "hl/devui/channels/hlchannelconfigrangeui.h"
+#include "hl/core/qtranslationswitch.h"
+
+#include <QLocale>
 
 namespace {
 Acq::DevAdcICPConfig *icpConfig(const HLConfigDevice *device)
 {
     const QSharedPointer<Acq::DeviceConfig> &cfg = device->devConfig();
     return cfg ? cfg->adcICPConfig() : nullptr;
+}
+
+// A resistance in the program language's number format, without group separators.
+QString ohmsText(double value)
+{
+    QLocale locale = QTranslationSwitch::instance()->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
 }
 } // namespace
 
@@ -23,8 +33,7 @@ HLAdcICPChannelConfigOpSetSensorROut::HLAdcICPChannelConfigOpSetSensorROut(const
           channel, sensorROut(), rOut,
           [](const QString &device, const QString &name, const double &from, const double &to) {
               return tr("Change device '%1' channel '%2' sensor output resistance from %3 to %4 %5")
-                  .arg(device, name, HLChannelConfigRangeUI::numberText(from), HLChannelConfigRangeUI::numberText(to),
-                       Acq::Units::Resistance::ohm().symbol());
+                  .arg(device, name, ohmsText(from), ohmsText(to), Acq::Units::Resistance::ohm().symbol());
           },
           true)
 {}

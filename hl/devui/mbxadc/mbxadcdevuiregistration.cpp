@@ -10,6 +10,12 @@
 #include "hl/devui/mbxadc/mbx320infowidget.h"
 #include "hl/devui/mbxadc/mbx370configwidget.h"
 #include "hl/devui/mbxadc/mbx370infowidget.h"
+#include "hl/devui/mbxpar/mbx330configwidget.h"
+#include "hl/devui/mbxpar/mbx330infowidget.h"
+#include "hl/devui/mbxpar/mbx340configwidget.h"
+#include "hl/devui/mbxpar/mbx340infowidget.h"
+#include "hl/devui/mbxpar/mbx350configwidget.h"
+#include "hl/devui/mbxpar/mbx350infowidget.h"
 
 #include <type_traits>
 
@@ -35,6 +41,21 @@ template <> struct MBXModelPages<Acq::MBX370TypeInfo>
 {
     using Config = MBX370ConfigWidget;
     using Info = MBX370InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX330TypeInfo>
+{
+    using Config = MBX330ConfigWidget;
+    using Info = MBX330InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX340TypeInfo>
+{
+    using Config = MBX340ConfigWidget;
+    using Info = MBX340InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX350TypeInfo>
+{
+    using Config = MBX350ConfigWidget;
+    using Info = MBX350InfoWidget;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "hl/devui/mbxadc/mbxconfigadcpage.h"
 
+#include "acq/core/acqunits.h"
 #include "hl/config/devices/hlconfigdevice.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/devui/channels/hladcchannelsconfigmodel.h"
 #include "hl/devui/channels/hldevchannelsconfigview.h"
 #include "hl/devui/hldeviceconfigtransfstatswidget.h"
@@ -22,7 +24,20 @@ MBXConfigAdcPage::MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup,
     , m_uiStateGroup(uiStateGroup)
     , m_defaultFreqUnit(&defaultFreqUnit)
 {
-    setObjectName(uiStateGroup);
+    build(true);
+}
+
+MBXConfigAdcPage::MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup)
+    : HLDeviceConfigPageWidget(parent)
+    , m_uiStateGroup(uiStateGroup)
+    , m_defaultFreqUnit(nullptr)
+{
+    build(false);
+}
+
+void MBXConfigAdcPage::build(bool freqBlock)
+{
+    setObjectName(m_uiStateGroup);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     m_label = new QLabel(tr("ADC Channels"), this);
@@ -37,10 +52,12 @@ MBXConfigAdcPage::MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup,
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setObjectName(QStringLiteral("horizontalLayout"));
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_freqBlock = new HLSeqAdcFreqConfigCtlWidget(row);
-    m_freqBlock->setObjectName(QStringLiteral("adcFreqCtl"));
-    rowLayout->addWidget(m_freqBlock, 0, Qt::AlignTop);
-    rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    if (freqBlock) {
+        m_freqBlock = new HLSeqAdcFreqConfigCtlWidget(row);
+        m_freqBlock->setObjectName(QStringLiteral("adcFreqCtl"));
+        rowLayout->addWidget(m_freqBlock, 0, Qt::AlignTop);
+        rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    }
     auto *modes = new QWidget(row);
     modes->setObjectName(QStringLiteral("modesWidget"));
     m_modesForm = new QFormLayout(modes);
@@ -48,6 +65,10 @@ MBXConfigAdcPage::MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup,
     m_modesForm->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(modes, 0, Qt::AlignTop);
     layout->addWidget(row);
+    if (!freqBlock) {
+        rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
 
     auto *statsRow = new QWidget(this);
     statsRow->setObjectName(QStringLiteral("statsGroup"));
@@ -65,7 +86,8 @@ QStringList MBXConfigAdcPage::pageIds() const
 {
     static const QStringList ids{HLDeviceConfigPageIds::defaultId(), HLDeviceConfigPageIds::adc(),
                                  HLDeviceConfigPageIds::sync()};
-    return ids;
+    static const QStringList codeIds{HLDeviceConfigPageIds::defaultId(), HLDeviceConfigPageIds::adc()};
+    return m_freqBlock ? ids : codeIds;
 }
 
 bool MBXConfigAdcPage::selectChannel(const QString &configKey)
@@ -75,7 +97,7 @@ bool MBXConfigAdcPage::selectChannel(const QString &configKey)
 
 HLSeqAdcFreqConfigCtl *MBXConfigAdcPage::adcFreqCtl() const
 {
-    return m_freqBlock->controller();
+    return m_freqBlock ? m_freqBlock->controller() : nullptr;
 }
 
 HLComboBox *MBXConfigAdcPage::addModeList(const QString &label, const QString &objectName)
@@ -92,13 +114,38 @@ void MBXConfigAdcPage::addModeRow(const QString &label, QWidget *editor)
     m_modesForm->addRow(label, editor);
 }
 
+void MBXConfigAdcPage::setModeRowVisible(QWidget *editor, bool visible)
+{
+    editor->setVisible(visible);
+    if (QWidget *label = m_modesForm->labelForField(editor))
+        label->setVisible(visible);
+}
+
+QString MBXConfigAdcPage::freqText(double hz)
+{
+    const QLocale locale = QTranslationSwitch::instance()->locale();
+    if (hz > 1000)
+        return locale.toString(hz / 1000, 'g', 6) + QLatin1Char(' ') + Acq::Units::Frequency::kHz().symbol();
+    return locale.toString(hz, 'g', 6) + QLatin1Char(' ') + Acq::Units::Frequency::Hz().symbol();
+}
+
+void MBXConfigAdcPage::fillFreqCodeList(HLComboBox *box, int count, double (*freqByCode)(int))
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (int code = 0; code < count; ++code)
+        box->addItem(freqText(freqByCode(code)), code);
+}
+
 void MBXConfigAdcPage::bindBlocks(HLAdcChannelsConfigModel *model)
 {
-    m_view->setChannelsModel(model, editEnabled(), 0);
-    m_freqBlock->setDevice(device(), model, editEnabled());
-    HLSeqAdcFreqConfigCtl *ctl = m_freqBlock->controller();
-    if (ctl && !ctl->hasChFreq())
-        m_freqBlock->adcChFreqWidget()->setEnabled(false);
+    m_view->setChannelsModel(model, editEnabled(), m_freqBlock ? 0 : 1);
+    if (m_freqBlock) {
+        m_freqBlock->setDevice(device(), model, editEnabled());
+        HLSeqAdcFreqConfigCtl *ctl = m_freqBlock->controller();
+        if (ctl && !ctl->hasChFreq())
+            m_freqBlock->adcChFreqWidget()->setEnabled(false);
+    }
     m_stats->setDeviceConfig(device());
 }
 
@@ -115,7 +162,8 @@ void MBXConfigAdcPage::restoreUiState()
 {
     HLUiStateWidgetSettings settings(m_uiStateGroup);
     HLUiStateHelpers::restoreTableView(m_view, settings, HLUiStateKeys::channelsView());
-    if (HLSeqAdcFreqConfigCtl *ctl = adcFreqCtl())
+    HLSeqAdcFreqConfigCtl *ctl = adcFreqCtl();
+    if (ctl && m_defaultFreqUnit)
         HLUiStateHelpers::restoreAdcFreqCtl(ctl, settings, HLUiStateKeys::freqUnit(), *m_defaultFreqUnit);
     m_stats->restoreUiState();
 }

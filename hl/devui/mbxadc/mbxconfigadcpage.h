@@ -28,7 +28,9 @@ class QLabel;
 // "default", "adc" and "sync". The model's page fills its lists, connects them to its edit slots (or disables them
 // without the edit flag) and binds its channel table in onDeviceSet. The view state (the table's columns under
 // "ChannelsView", the frequency unit under "FreqUnit", the speeds' units) is kept in the group named after the
-// model's page class. GUI thread only.
+// model's page class. A model whose frequency is one of a list of codes has no frequency block: its mode form
+// stands at the left of the row, the page answers "default" and "adc" only and the table's height follows its rows.
+// GUI thread only.
 class MBXConfigAdcPage : public HLDeviceConfigPageWidget
 {
     Q_OBJECT
@@ -46,8 +48,9 @@ public:
     void restoreUiState() override;
 
     HLDevChannelsConfigView *channelsView() const { return m_view; }
+    // Null without the frequency block.
     HLSeqAdcFreqConfigCtlWidget *freqBlock() const { return m_freqBlock; }
-    // Null until the page is bound.
+    // Null until the page is bound, and without the frequency block.
     HLSeqAdcFreqConfigCtl *adcFreqCtl() const;
     HLDeviceConfigTransfStatsWidget *stats() const { return m_stats; }
 
@@ -77,6 +80,8 @@ public:
 protected:
     // uiStateGroup: the model page's class name; defaultFreqUnit: the unit shown until one was chosen.
     MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup, const Acq::Unit &defaultFreqUnit);
+    // Without the frequency block.
+    MBXConfigAdcPage(QWidget *parent, const QString &uiStateGroup);
 
     // Appends a row of the mode form: the label and a new list.
     HLComboBox *addModeList(const QString &label, const QString &objectName);
@@ -105,16 +110,25 @@ protected:
         for (const auto &choice : property.choices())
             box->addItem(property.choiceText(choice), QVariant::fromValue(Enum(choice.value)));
     }
+    // Shows or hides a row of the mode form, its label with it.
+    void setModeRowVisible(QWidget *editor, bool visible);
+    // A frequency as the code lists show it: in kHz above 1000 Hz, else in Hz, 'g' form with 6 significant digits
+    // in the program language's locale.
+    static QString freqText(double hz);
+    // Fills the list once, silently, with one item per code 0 to count - 1, the code as a plain integer.
+    static void fillFreqCodeList(HLComboBox *box, int count, double (*freqByCode)(int));
     // Binds the channel table (its rows built by the model page), the frequency block and the statistics block
     // to the device, with the page's edit flag. A model without a separate channel frequency shows it disabled.
     void bindBlocks(HLAdcChannelsConfigModel *model);
 
 private:
+    void build(bool freqBlock);
+
     QString m_uiStateGroup;
     const Acq::Unit *m_defaultFreqUnit;
     QLabel *m_label;
     HLDevChannelsConfigView *m_view;
-    HLSeqAdcFreqConfigCtlWidget *m_freqBlock;
+    HLSeqAdcFreqConfigCtlWidget *m_freqBlock = nullptr;
     QFormLayout *m_modesForm;
     HLDeviceConfigTransfStatsWidget *m_stats;
 };

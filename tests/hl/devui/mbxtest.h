@@ -15,6 +15,7 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceplugin.h"
+#include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/edit/hluistatesettings.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace MbxTest {
@@ -82,12 +84,39 @@ inline HLConfigDevice *addModule(HLConfigDevicesCtl *devices, const HLConfigDevi
                new Acq::MBXModuleRef(Acq::DeviceInfo(kind(typeId)->typeInfo(), QString()), *crate->ref(), slot));
 }
 
+// Loads into root, as a file is, a script stored with a crate "CN16-0001" on the implied local server and a module of
+// the kind and information in the slot, its configuration set by tweak first; the loaded module, or null.
+inline HLConfigDevice *loadModuleScript(HLConfig &root, const QString &typeId, int slot, const Acq::DeviceInfo &info,
+                                        const std::function<void(Acq::DeviceConfig &)> &tweak = {})
+{
+    QJsonObject stored;
+    {
+        HLConfig source;
+        HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&source);
+        HLConfigDevice *crate = addCrate(devices, QStringLiteral("CN16-0001"));
+        HLConfigDevice *mbx = add(devices, typeId, moduleRef(crate, slot, info));
+        if (tweak && mbx)
+            tweak(*mbx->devConfig());
+        source.save(stored);
+    }
+    AcqError err;
+    root.load(stored, err);
+    if (!err.isSuccess())
+        qWarning("cannot load the script: %s", qPrintable(err.text()));
+    HLConfigDevice *module = nullptr;
+    for (HLConfigDevice *device : HLConfigDevicesCtl::fromRoot(&root)->allDevices()) {
+        if (device->devConfig() && device->devConfig()->adcConfig())
+            module = device;
+    }
+    return module;
+}
+
 inline void clearUiState()
 {
-    for (const char *group :
-         {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "HLDeviceConfigTabsWidget",
-          "MBXServiceManualAddWidget", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
-          "MBX310ConfigAdcPage", "MBX320ConfigAdcPage", "MBX370ConfigAdcPage"}) {
+    for (const char *group : {"HLDeviceManualAddDialog", "HLDeviceManualAddStdWidget", "HLDeviceConfigTabsWidget",
+                              "MBXServiceManualAddWidget", "MBXModuleManualAddWidget", "MBXModuleSyncMarksConfigPage",
+                              "MBX310ConfigAdcPage", "MBX320ConfigAdcPage", "MBX370ConfigAdcPage",
+                              "MBX330ConfigAdcPage", "MBX340ConfigAdcPage", "MBX350ConfigAdcPage"}) {
         HLUiStateWidgetSettings settings(QString::fromLatin1(group));
         settings.settings()->remove(QString());
     }

@@ -344,9 +344,10 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(texts.keys(),
-                 (QStringList{"DeviceInfoWidgetsStack", "HLAdcChConfigOpDataConvChain",
+                 (QStringList{"DeviceInfoWidgetsStack", "HLAdcChConfigOpDataConvChain", "HLAdcChannelConfigUI",
                               "HLAdcDataConverterConfigDialog",
                               "HLAdcDataConverterConfigParam", "HLAdcICPChannelConfigOpSetSensorROut",
+                              "HLAdcICPChannelConfigParamSensorROut",
                               "HLAdcStdSeq32ChModes", "HLAdcStdSeq32ChannelOpSetMode",
                               "HLAdcStdSeq32ChannelParamMode", "HLDacChannelConfigOpSetInitAsyncVal",
                               "HLDacChannelsConfigModel",
@@ -364,6 +365,8 @@ private slots:
                               "HLDigOutChannelsConfigModel",
                               "HLOutChannelConfigOpSetSignal", "HLSeqAdcFreqConfigCtl", "HLSeqAdcFreqConfigCtlWidget",
                               "MBX310ConfigAdcPage", "MBX310InfoWidget", "MBX320ConfigAdcPage", "MBX320InfoWidget",
+                              "MBX330ConfigAdcPage", "MBX330InfoWidget", "MBX340ChannelUI", "MBX340ChannelsModel",
+                              "MBX340ConfigAdcPage", "MBX340InfoWidget", "MBX350ConfigAdcPage", "MBX350InfoWidget",
                               "MBX360ConfigAdcPage", "MBX360ConfigWidget", "MBX360InfoWidget", "MBX360ManualAddWidget",
                               "MBX360MezzaninesTypeModel", "MBX370ChannelUI",
                               "MBX370ChannelsModel", "MBX370ConfigAdcPage", "MBX370InfoWidget", "MBX380ChannelUI",

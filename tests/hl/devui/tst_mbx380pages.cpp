@@ -24,6 +24,7 @@
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/devui/devuitestfixture.h"
 #include "tests/hl/devui/mbxtest.h"
+#include "tests/hl/devui/pagetesthelpers.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -37,6 +38,7 @@
 #include <functional>
 
 using namespace MbxTest;
+using namespace PageTest;
 using DevuiTest::history;
 using Adc = Acq::MBX380AdcConfig;
 using Edit = std::function<void(MBX380ConfigAdcPage *)>;
@@ -50,27 +52,6 @@ Q_DECLARE_METATYPE(Widget)
 namespace {
 
 enum Column { En, Channel, CustomName, Range, Mode, LowThreshold, HighThreshold, DataConversion };
-
-QStringList itemTexts(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QStringList headers(const QAbstractItemModel *model)
-{
-    QStringList names;
-    for (int c = 0; c < model->columnCount(); ++c)
-        names << model->headerData(c, Qt::Horizontal).toString();
-    return names;
-}
-
-QByteArray storedBytes(HLConfigDevice *device)
-{
-    return QJsonDocument(AxwTest::saved(*device)).toJson(QJsonDocument::Compact);
-}
 
 Adc *adcOf(HLConfigDevice *device)
 {
@@ -89,54 +70,18 @@ void typeTime(HLMultiUnitValueEdit *edit, double seconds)
     edit->valueBox()->setValue(seconds / edit->unit()->multiplier());
 }
 
-bool showActive(QWidget *widget)
-{
-    widget->show();
-    widget->activateWindow();
-    return QTest::qWaitForWindowActive(widget);
-}
-
-// The text of the information widget's row of that label.
-QString infoRow(const QWidget *widget, const QString &label)
-{
-    for (const QFormLayout *form : widget->findChildren<QFormLayout *>()) {
-        for (int r = 0; r < form->rowCount(); ++r) {
-            QLayoutItem *l = form->itemAt(r, QFormLayout::LabelRole);
-            QLayoutItem *field = form->itemAt(r, QFormLayout::FieldRole);
-            auto *label_ = l ? qobject_cast<QLabel *>(l->widget()) : nullptr;
-            auto *edit = field ? qobject_cast<QLineEdit *>(field->widget()) : nullptr;
-            if (label_ && edit && label_->text() == label)
-                return edit->text();
-        }
-    }
-    return QStringLiteral("<none>");
-}
-
 // A script stored with a crate "CN16-0001" on the implied local server and an MBX380 in its slot 1 whose ADC
 // settings tweak set, loaded into the devui fixture's document as a file is; the document goes with the fixture.
 struct Script
 {
     explicit Script(const std::function<void(Adc &)> &tweak = {})
-    {
-        QJsonObject stored;
-        {
-            HLConfig source;
-            HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&source);
-            HLConfigDevice *crate = addCrate(devices, "CN16-0001");
-            HLConfigDevice *mbx = addModule(devices, crate, 1, QStringLiteral("MBX380"));
-            if (tweak)
-                tweak(*adcOf(mbx));
-            source.save(stored);
-        }
-        AcqError err;
-        f.root.load(stored, err);
-        if (!err.isSuccess())
-            qWarning("cannot load the script: %s", qPrintable(err.text()));
-        for (HLConfigDevice *device : f.devices()->allDevices()) {
-            if (device->devConfig() && adcOf(device))
-                module = device;
-        }
-    }
+        : module(loadModuleScript(f.root, QStringLiteral("MBX380"), 1,
+                                  Acq::DeviceInfo(kind(QStringLiteral("MBX380"))->typeInfo(), QString()),
+                                  [tweak](Acq::DeviceConfig &config) {
+                                      if (tweak)
+                                          tweak(*qobject_cast<Adc *>(config.adcConfig()));
+                                  }))
+    {}
     MBX380ConfigWidget *widget()
     {
         f.panel.selectDevice(module);
@@ -151,7 +96,7 @@ struct Script
     Adc &adc() const { return *adcOf(module); }
 
     DevuiTest::Fixture f;
-    HLConfigDevice *module = nullptr;
+    HLConfigDevice *module;
 };
 
 void enableBoth(Adc &adc)

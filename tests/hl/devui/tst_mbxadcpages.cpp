@@ -25,6 +25,7 @@
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/devui/devuitestfixture.h"
 #include "tests/hl/devui/mbxtest.h"
+#include "tests/hl/devui/pagetesthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <memory>
 
 using namespace MbxTest;
+using namespace PageTest;
 using DevuiTest::history;
 using Adc310 = Acq::MBX310AdcConfig;
 using Adc320 = Acq::MBX320AdcConfig;
@@ -45,44 +47,6 @@ using Adc370 = Acq::MBX370AdcConfig;
 namespace {
 
 enum Column { En, Channel, CustomName, Mode, Range, DataConversion };
-
-QStringList itemTexts(const QComboBox *box)
-{
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-QStringList headers(const QAbstractItemModel *model)
-{
-    QStringList names;
-    for (int c = 0; c < model->columnCount(); ++c)
-        names << model->headerData(c, Qt::Horizontal).toString();
-    return names;
-}
-
-QByteArray storedBytes(HLConfigDevice *device)
-{
-    return QJsonDocument(AxwTest::saved(*device)).toJson(QJsonDocument::Compact);
-}
-
-// The text of the information widget's row of that label.
-QString infoRow(const QWidget *widget, const QString &label)
-{
-    for (const QFormLayout *form : widget->findChildren<QFormLayout *>()) {
-        for (int r = 0; r < form->rowCount(); ++r) {
-            auto *l = qobject_cast<QLabel *>(form->itemAt(r, QFormLayout::LabelRole)
-                                                 ? form->itemAt(r, QFormLayout::LabelRole)->widget()
-                                                 : nullptr);
-            QLayoutItem *field = form->itemAt(r, QFormLayout::FieldRole);
-            auto *edit = field ? qobject_cast<QLineEdit *>(field->widget()) : nullptr;
-            if (l && edit && l->text() == label)
-                return edit->text();
-        }
-    }
-    return QStringLiteral("<none>");
-}
 
 // A crate "CN16-0001" on the implied local server with a module of the model in slot 1, in the devui fixture.
 struct Module
@@ -129,14 +93,6 @@ void loadWithDiff(HLConfigDevice *device)
     AcqError err;
     device->load(stored, err);
     QVERIFY(err.isSuccess());
-}
-
-// Shows the widget as the active window, so that focus moves can be seen.
-bool showActive(QWidget *widget)
-{
-    widget->show();
-    widget->activateWindow();
-    return QTest::qWaitForWindowActive(widget);
 }
 
 } // namespace
