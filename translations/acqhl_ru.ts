@@ -7438,6 +7438,17 @@
     </message>
 </context>
 <context>
+    <name>HLVisSwitchAppearConfig</name>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+</context>
+<context>
     <name>HLVisSwitchConfigEventTypes</name>
     <message>
         <source>Switch activation</source>

@@ -1,6 +1,5 @@
 #include "hl/dataview/hldataviewplugins.h"
 
-#include "hl/config/hlconfigkeys.h"
 #include "hl/dataview/elementeditors/hlvisgrouppanelconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvislabelconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvisledindicatorconfigwidget.h"
@@ -14,6 +13,10 @@
 #include "hl/dataview/elements/hlvisnumindicatorconfig.h"
 #include "hl/dataview/elements/hlvisnumindicators.h"
 #include "hl/dataview/elements/hlvisnumindicatorsconfig.h"
+#include "hl/dataview/elements/hlvispushbutton.h"
+#include "hl/dataview/elements/hlvispushbuttonconfig.h"
+#include "hl/dataview/elements/hlvisswitch.h"
+#include "hl/dataview/elements/hlvisswitchconfig.h"
 #include "hl/dataview/elementeditors/hlvisnumindicatorsconfigwidget.h"
 #include "hl/dataview/grapheditors/hlspectrumgraphconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
@@ -32,62 +35,6 @@
 namespace {
 using ElementFamily = HLPluginFamily<HLVisualElementPlugin>;
 using SharedFamily = HLPluginFamily<HLDataviewSharedObjectPlugin>;
-
-// Keeps the stored members of a kind whose configuration is not built yet and writes them back unchanged.
-void keepMembers(QJsonObject &kept, const QJsonObject &json)
-{
-    kept = json;
-    kept.remove(HLObjectInstance::keyInstanceRef());
-    kept.remove(HLConfigKeys::typeKey());
-}
-
-void writeMembers(QJsonObject &json, const QJsonObject &kept)
-{
-    for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
-        json.insert(it.key(), it.value());
-}
-
-class HLConfigDataviewKeptElement final : public HLConfigDataviewVisualElement
-{
-public:
-    using HLConfigDataviewVisualElement::HLConfigDataviewVisualElement;
-    void loadElementConfig(const QJsonObject &json, AcqError &) override { keepMembers(m_kept, json); }
-    void saveElementConfig(QJsonObject &json) override { writeMembers(json, m_kept); }
-
-private:
-    QJsonObject m_kept;
-};
-
-// The element kinds whose configuration comes later: a stored element of the kind keeps its members
-// unchanged. A built kind replaces its line in registerKinds() by its own file-local class.
-class HLVisualElementKeptPlugin final : public HLVisualElementPlugin
-{
-public:
-    HLVisualElementKeptPlugin(const char *typeId, const char *name, const char *description, bool fixed,
-                              bool pageElement, bool groupElement)
-        : m_typeId(typeId), m_name(name), m_description(description), m_fixed(fixed), m_page(pageElement),
-          m_group(groupElement)
-    {
-    }
-    QString typeId() const override { return QLatin1String(m_typeId); }
-    QString displayName() const override { return tr(m_name); }
-    QString description() const override { return tr(m_description); }
-    bool isFixed() const override { return m_fixed; }
-    bool isPageElement() const override { return m_page; }
-    bool isGroupElement() const override { return m_group; }
-    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool) const override
-    {
-        return new HLConfigDataviewKeptElement(this, element);
-    }
-
-private:
-    const char *m_typeId;
-    const char *m_name;
-    const char *m_description;
-    bool m_fixed;
-    bool m_page;
-    bool m_group;
-};
 
 class HLTimeGraphTraceGroupPlugin final : public HLDataviewSharedObjectPlugin
 {
@@ -317,18 +264,51 @@ public:
     }
 };
 
-#define HL_KEPT_ELEMENT(accessor, ...)                                                                                \
-    const HLVisualElementPlugin &accessor()                                                                         \
-    {                                                                                                               \
-        static const HLVisualElementKeptPlugin kind(__VA_ARGS__);                                                   \
-        return kind;                                                                                                \
+// A switch inside an elements group whose position is its own event during a live run.
+class HLVisSwitchPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisSwitchPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_switch_btn"); }
+    QString displayName() const override { return tr("Switch"); }
+    QString description() const override { return tr("Switch control for generate user event"); }
+    bool isPageElement() const override { return false; }
+    bool isGroupElement() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool createNew) const override
+    {
+        return new HLVisSwitchConfig(this, element, createNew);
     }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *sw = qobject_cast<HLVisSwitchConfig *>(config);
+        return sw && mode ? new HLVisSwitch(*sw, *mode) : nullptr;
+    }
+};
 
-HL_KEPT_ELEMENT(switchKind, "vis_switch_btn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Switch control for generate user event"), false, false, true)
-HL_KEPT_ELEMENT(pushButtonKind, "vis_pushbtn", QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button"),
-                QT_TRANSLATE_NOOP("HLVisualElementPlugin", "Push button which generates event on click"), false, false,
-                true)
+// A button inside an elements group that raises its own click event during a live run.
+class HLVisPushButtonPlugin final : public HLVisualElementPlugin
+{
+    Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
+    HL_PLUGIN_SINGLETON(HLVisPushButtonPlugin)
+public:
+    QString typeId() const override { return QStringLiteral("vis_pushbtn"); }
+    QString displayName() const override { return tr("Push button"); }
+    QString description() const override { return tr("Push button which generates event on click"); }
+    bool isPageElement() const override { return false; }
+    bool isGroupElement() const override { return true; }
+    HLConfigDataviewVisualElement *createConfig(HLConfigDataviewLayoutElement *element, bool createNew) const override
+    {
+        return new HLVisPushButtonConfig(this, element, createNew);
+    }
+    HLDataviewVisualElement *createElement(HLConfigDataviewVisualElement *config, HLDataviewExecStdUI *,
+                                           const HLExecMode *mode) const override
+    {
+        auto *button = qobject_cast<HLVisPushButtonConfig *>(config);
+        return button && mode ? new HLVisPushButton(*button, *mode) : nullptr;
+    }
+};
 } // namespace
 
 HLVisualElementPlugin::~HLVisualElementPlugin() = default;
@@ -354,8 +334,8 @@ void HLVisualElementPlugin::registerKinds()
     family.add(HLVisLabelPlugin::instance());
     family.add(HLVisNumIndicatorPlugin::instance());
     family.add(HLVisLedIndicatorPlugin::instance());
-    family.add(switchKind());
-    family.add(pushButtonKind());
+    family.add(HLVisSwitchPlugin::instance());
+    family.add(HLVisPushButtonPlugin::instance());
     family.add(HLVisualElementTimeGraphPlugin::instance());
     family.add(HLSpectrumGraphPlugin::instance());
 }

@@ -5,7 +5,6 @@
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/dataview/elements/hlvislabelconfig.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
-#include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/exec/engine/hleventindicator.h"
 
 #include <QFontMetrics>
@@ -31,25 +30,17 @@ HLVisLabel::HLVisLabel(const HLVisLabelConfig &config)
 
     HLConfigEventTextSelector *texts = config.text()->selector();
     const QList<HLConfigChannel *> textEvents = eventsOf(texts);
-    if (!textEvents.isEmpty()) {
-        for (const HLConfigChannel *event : textEvents)
-            m_texts << config.text()->eventText(event)->text();
-        m_textSelector = new HLEventSelector(texts, this);
-        connect(m_textSelector, &HLEventSelector::eventSelectionChanged, this, &HLVisLabel::selectTextVariant,
-                Qt::QueuedConnection);
-    }
+    for (const HLConfigChannel *event : textEvents)
+        m_texts << config.text()->eventText(event)->text();
     HLVisLabelEventsAppearConfigSelector *looks = config.appearance()->events();
     const QList<HLConfigChannel *> lookEvents = eventsOf(looks);
-    if (!lookEvents.isEmpty()) {
-        for (const HLConfigChannel *event : lookEvents) {
-            const HLVisLabelAppearVariantConfig *variant = config.appearance()->variant(event->configKey());
-            m_looks << (variant ? lookOf(*variant) : m_defaultLook);
-        }
-        m_appearSelector = new HLEventSelector(looks, this);
-        connect(m_appearSelector, &HLEventSelector::eventSelectionChanged, this, &HLVisLabel::selectAppearVariant,
-                Qt::QueuedConnection);
+    for (const HLConfigChannel *event : lookEvents) {
+        const HLVisLabelAppearVariantConfig *variant = config.appearance()->variant(event->configKey());
+        m_looks << (variant ? lookOf(*variant) : m_defaultLook);
     }
-    if (m_textSelector || m_appearSelector)
+    m_variants.create(this, texts, !textEvents.isEmpty(), &HLVisLabel::selectTextVariant, looks,
+                      !lookEvents.isEmpty(), &HLVisLabel::selectAppearVariant);
+    if (m_variants.any())
         fixMinimumSize();
 }
 
@@ -68,12 +59,12 @@ QLabel *HLVisLabel::label() const
 
 HLEventSelector *HLVisLabel::textSelector() const
 {
-    return m_textSelector;
+    return m_variants.textSelector();
 }
 
 HLEventSelector *HLVisLabel::appearSelector() const
 {
-    return m_appearSelector;
+    return m_variants.appearSelector();
 }
 
 void HLVisLabel::fixMinimumSize()
@@ -91,20 +82,12 @@ void HLVisLabel::fixMinimumSize()
 
 void HLVisLabel::init(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLDataviewExecUI *ui)
 {
-    if (ui && (m_textSelector || m_appearSelector))
-        ui->timeCtl(this);
-    for (HLEventSelector *selector : {m_textSelector.data(), m_appearSelector.data()}) {
-        if (selector)
-            selector->connectToScheme(scheme, ctx);
-    }
+    m_variants.init(this, scheme, ctx, ui);
 }
 
 void HLVisLabel::cleanup()
 {
-    for (HLEventSelector *selector : {m_textSelector.data(), m_appearSelector.data()}) {
-        if (selector)
-            selector->provider()->disconnectFromScheme();
-    }
+    m_variants.cleanup();
 }
 
 QWidget *HLVisLabel::widget()
@@ -114,10 +97,7 @@ QWidget *HLVisLabel::widget()
 
 void HLVisLabel::setTimeInterval(const HLRelTimeInterval &interval)
 {
-    for (HLEventSelector *selector : {m_textSelector.data(), m_appearSelector.data()}) {
-        if (selector)
-            selector->updateTime(interval);
-    }
+    m_variants.setTimeInterval(interval);
 }
 
 void HLVisLabel::selectTextVariant(int idx)

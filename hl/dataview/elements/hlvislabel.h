@@ -1,6 +1,7 @@
 #ifndef HLVISLABEL_H
 #define HLVISLABEL_H
 
+#include "hl/dataview/elements/hlviseventvariants.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 
 #include <QFont>
@@ -52,8 +53,7 @@ private:
     QList<Look> m_looks;
     QString m_defaultText;
     QStringList m_texts;
-    QPointer<HLEventSelector> m_textSelector;
-    QPointer<HLEventSelector> m_appearSelector;
+    HLVisEventVariants m_variants;
     QPointer<QLabel> m_label;
 };
 

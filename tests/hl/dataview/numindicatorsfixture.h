@@ -124,6 +124,21 @@ struct NumIndicatorsDoc
     {
         return QJsonObject{{"InstanceNum", instance}, {"Channel", QJsonObject{{"ChKey", ch->configKey()}}}};
     }
+    // One entry of an events selector: the event channel and its setting.
+    static QJsonObject mapped(const HLConfigChannel *ch, const QJsonObject &config)
+    {
+        return QJsonObject{{"ChRef", mappedRef(ch)}, {"Config", config}};
+    }
+    // An events selector listing events by hand, with its entries.
+    static QJsonObject manualEvents(const QList<TstChannel *> &events, const QJsonArray &entries)
+    {
+        QJsonArray ptrs;
+        for (const TstChannel *ch : events)
+            ptrs.append(QJsonObject{{"ChKey", ch->configKey()}});
+        return QJsonObject{
+            {"Input", QJsonObject{{"Ref", QJsonObject{{"TypeKey", "ManualMultiple"}, {"Channels", ptrs}}}}},
+            {"Channels", entries}};
+    }
 
     TstChGraph g;
     std::vector<std::unique_ptr<HLConfigEventDescr>> descrs;
@@ -178,6 +193,7 @@ public:
             m_scheme.create(&m_doc.g.cfg, *m_mode);
             // After the run time's own connection: counts the sessions the run time has started.
             QObject::connect(&m_scheme, &HLExecScheme::started, &m_ui, [this] { ++m_started; });
+            QObject::connect(&m_scheme, &HLExecScheme::stopped, &m_ui, [this] { ++m_stopped; });
             m_scheme.start(&m_session);
         });
         return QTest::qWaitFor([this] { return m_started == 1; }, 60000);
@@ -189,6 +205,23 @@ public:
         QMetaObject::invokeMethod(&m_scheme, [this] { m_scheme.start(&m_session); });
         return QTest::qWaitFor([this, before] { return m_started > before; }, 60000);
     }
+    // Stops the running scheme on its thread; true once the run time has taken the stop.
+    bool stop()
+    {
+        const int before = m_stopped;
+        QMetaObject::invokeMethod(&m_scheme, [this] {
+            m_scheme.stopRequest();
+            m_scheme.stopWait();
+        });
+        return QTest::qWaitFor([this, before] { return m_stopped > before; }, 60000);
+    }
+    // One more scheme object (not owned); before start.
+    void addObject(HLExecSchemeObject *object)
+    {
+        QMetaObject::invokeMethod(&m_scheme, [this, object] { m_scheme.addObject(object); },
+                                  Qt::BlockingQueuedConnection);
+    }
+    DvTest::UiScheme &scheme() { return m_scheme; }
     // Sends the blocks of channels in order from the scheme's thread.
     void send(const QList<QPair<HLConfigChannel *, HLChannelDataConstPtr>> &blocks)
     {
@@ -220,6 +253,7 @@ private:
     QThread m_thread;
     const HLExecMode *m_mode = nullptr;
     int m_started = 0; // GUI thread
+    int m_stopped = 0; // GUI thread
 };
 
 #endif // NUMINDICATORSFIXTURE_H

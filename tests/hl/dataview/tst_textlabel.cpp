@@ -27,20 +27,6 @@ using namespace DataviewEditTest;
 namespace {
 const QString labelId = QStringLiteral("vis_label");
 
-QJsonObject mapped(const HLConfigChannel *ch, const QJsonObject &config)
-{
-    return QJsonObject{{"ChRef", NumIndicatorsDoc::mappedRef(ch)}, {"Config", config}};
-}
-
-QJsonObject manualEvents(const QList<TstChannel *> &events, const QJsonArray &entries)
-{
-    QJsonArray ptrs;
-    for (const TstChannel *ch : events)
-        ptrs.append(QJsonObject{{"ChKey", ch->configKey()}});
-    return QJsonObject{{"Input", QJsonObject{{"Ref", QJsonObject{{"TypeKey", "ManualMultiple"}, {"Channels", ptrs}}}}},
-                       {"Channels", entries}};
-}
-
 QJsonObject colorStyle(const QString &color)
 {
     HLConfig cfg;
@@ -54,14 +40,14 @@ QJsonObject labelJson(const QList<TstChannel *> &textEvents, const QList<TstChan
 {
     QJsonArray texts;
     for (TstChannel *ch : textEvents)
-        texts.append(mapped(ch, QJsonObject{{"Text", QJsonObject{{"Text", longText.isEmpty() ? "on " + ch->idText() : longText}}}}));
+        texts.append(NumIndicatorsDoc::mapped(ch, QJsonObject{{"Text", QJsonObject{{"Text", longText.isEmpty() ? "on " + ch->idText() : longText}}}}));
     QJsonArray looks;
     for (TstChannel *ch : lookEvents)
-        looks.append(mapped(ch, QJsonObject{{"Appearance", QJsonObject{{"TextStyle", colorStyle("#ff0000")}}}}));
+        looks.append(NumIndicatorsDoc::mapped(ch, QJsonObject{{"Appearance", QJsonObject{{"TextStyle", colorStyle("#ff0000")}}}}));
     return QJsonObject{{"TypeKey", labelId},
                        {"Text", QJsonObject{{"Text", "idle"}}},
-                       {"EventText", manualEvents(textEvents, texts)},
-                       {"EventAppearance", manualEvents(lookEvents, looks)}};
+                       {"EventText", NumIndicatorsDoc::manualEvents(textEvents, texts)},
+                       {"EventAppearance", NumIndicatorsDoc::manualEvents(lookEvents, looks)}};
 }
 } // namespace
 
