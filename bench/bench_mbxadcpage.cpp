@@ -8,10 +8,14 @@
 // The MBX350 ADC page with its eight channels enabled at 39062.5 Hz and 20 bit: the data format toggled to 24 bit
 // (the edit switches two channels off), its undo and its redo, each run until idle, against the bare
 // format change with one configuration update: "ratio" and "refreshes" as above. Target: under 30 ms per step.
+// The MBX395 ADC page: single-channel mode switched on (three channels enabled, two switched off with it), its undo
+// and its redo, against the bare change (the setter and one configuration update); counters as above. Target: under
+// 30 ms per step.
 #include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/mbx/mbx380/acqmbx380config.h"
+#include "acq/mbx/mbx395/acqmbx395config.h"
 #include "app/axwregistration.h"
 #include "bench/benchdevicepanel.h"
 #include "bench/benchmain.h"
@@ -20,6 +24,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/devui/channels/hladcstdseq32channelsmodel.h"
 #include "hl/devui/mbx380/mbx380configwidget.h"
+#include "hl/devui/mbx395/mbx395configwidget.h"
 #include "hl/devui/mbxadc/mbx310configwidget.h"
 #include "hl/devui/mbxpar/mbx350configwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -28,6 +33,7 @@
 #include "tests/common/axwtestmbxrefs.h"
 #include "tests/common/axwtestpagescontrol.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -251,6 +257,49 @@ void BM_Mbx350DataFormatOp(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Mbx350DataFormatOp)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+void BM_Mbx395SingleChannelOp(benchmark::State &state)
+{
+    BenchCrateModule script("MBX395", "395-1");
+    HLConfigModificationTracker *tracker = script.tracker;
+    HLConfigDevice *module = script.module;
+    if (!module) {
+        state.SkipWithError("no MBX395");
+        return;
+    }
+    auto *adc = qobject_cast<Acq::MBX395AdcConfig *>(module->devConfig()->adcConfig());
+    for (int ch : {0, 3, 7})
+        adc->adcSetChEnabled(ch, true);
+    module->devConfig()->update();
+    script.panel.selectDevice(module);
+    auto *widget = qobject_cast<MBX395ConfigWidget *>(script.panel.currentDeviceWidget());
+    QCheckBox *single = widget->adcPage()->singleChBox();
+    runSteps(
+        state, tracker, widget->adcPage()->channelsModel(),
+        [&](qint64) {
+            const int position = tracker->position();
+            single->setChecked(true);
+            QCoreApplication::processEvents();
+            return tracker->position() == position + 1;
+        },
+        [tracker] {
+            tracker->undo();
+            QCoreApplication::processEvents();
+        },
+        [adc, module] {
+            adc->setSingleChannelMode(true);
+            module->devConfig()->update();
+            adc->setSingleChannelMode(false);
+            module->devConfig()->update();
+        },
+        "the single-channel box made no edit");
+}
+
+} // namespace
+
+BENCHMARK(BM_Mbx395SingleChannelOp)->Unit(benchmark::kMillisecond);
 
 namespace {
 const AxwBenchHooks hooks([] {

@@ -2523,6 +2523,13 @@
     </message>
 </context>
 <context>
+    <name>HLDevAdcHwTarePanel</name>
+    <message>
+        <source>Hardware Tare</source>
+        <translation>Аппаратная тарировка</translation>
+    </message>
+</context>
+<context>
     <name>HLDevChannelConfigParamCustomName</name>
     <message>
         <source>Custom name</source>
@@ -8401,6 +8408,258 @@
     <message>
         <source>PLD Version</source>
         <translation>Версия PLD</translation>
+    </message>
+</context>
+<context>
+    <name>MBX390ChannelUI</name>
+    <message>
+        <source>Full bridge</source>
+        <translation>Полный мост</translation>
+    </message>
+    <message>
+        <source>Full or half bridge</source>
+        <translation>Полный или полумост</translation>
+    </message>
+    <message>
+        <source>Quarter bridge</source>
+        <translation>Четверть моста</translation>
+    </message>
+    <message>
+        <source>Quarter unbalanced</source>
+        <translation>Четверть моста несбалансированная</translation>
+    </message>
+    <message>
+        <source>Change device&apos;%1&apos; channel &apos;%2&apos; bridget type</source>
+        <translation>Изменение типа моста канала &apos;%2&apos; устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX390ChannelsModel</name>
+    <message>
+        <source>Bridge Type</source>
+        <translation>Тип моста</translation>
+    </message>
+</context>
+<context>
+    <name>MBX390ConfigAdcPage</name>
+    <message>
+        <source>Change device &apos;%1&apos; data acquisition mode</source>
+        <translation>Изменение режима сбора данных устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; reference voltage</source>
+        <translation>Изменение опорного напряжения устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; calibration coefficient usage configuration</source>
+        <translation>Изменение использования калибровочных коэффициентов устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; quarter bridge resistor configuration</source>
+        <translation>Изменение резистора четверти моста устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 alternating reference voltage for device &apos;%2&apos;</source>
+        <translation>%1 знакопеременного опорного напряжения для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; FIR filter configuration</source>
+        <translation>Изменение настройки КИХ-фильтра устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; IIR filter configuration</source>
+        <translation>Изменение настройки БИХ-фильтра устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ADC Channels</source>
+        <translation>Каналы АЦП</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Reference volatage</source>
+        <translation>Опорное напряжение</translation>
+    </message>
+    <message>
+        <source>Alternating refrence voltage</source>
+        <translation>Знакопеременное опорное напряжение</translation>
+    </message>
+    <message>
+        <source>Use coefficients</source>
+        <translation>Использовать коэффициенты</translation>
+    </message>
+    <message>
+        <source>Quarter bridge resistor</source>
+        <translation>Резистор четверти моста</translation>
+    </message>
+    <message>
+        <source>Low pass FIR filter</source>
+        <translation>ФНЧ КИХ-фильтр</translation>
+    </message>
+    <message>
+        <source>AFC correction IIR filter</source>
+        <translation>БИХ-фильтр коррекции АЧХ</translation>
+    </message>
+    <message>
+        <source>Channel frequency</source>
+        <translation>Частота канала</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>4-Channel medium resolution</source>
+        <translation>4 канала, среднее разрешение</translation>
+    </message>
+    <message>
+        <source>4-Channel high resolution</source>
+        <translation>4 канала, высокое разрешение</translation>
+    </message>
+    <message>
+        <source>8-Channel high resolution</source>
+        <translation>8 каналов, высокое разрешение</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <comment>filter</comment>
+        <translation>Не используется</translation>
+    </message>
+    <message>
+        <source>Output freq %1 %3, Filter freq %2 %3</source>
+        <translation>Выходная частота %1 %3, частота фильтра %2 %3</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <comment>cbr coefs</comment>
+        <translation>Не используется</translation>
+    </message>
+    <message>
+        <source>Fabric calibration</source>
+        <translation>Заводская калибровка</translation>
+    </message>
+    <message>
+        <source>User tare</source>
+        <translation>Пользовательская тарировка</translation>
+    </message>
+</context>
+<context>
+    <name>MBX390InfoWidget</name>
+    <message>
+        <source>BIOS Version</source>
+        <translation>Версия BIOS</translation>
+    </message>
+</context>
+<context>
+    <name>MBX395ConfigAdcPage</name>
+    <message>
+        <source>%1 some background measurements for device &apos;%2&apos;</source>
+        <translation>%1 некоторых фоновых измерений для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 single channel mode for device &apos;%2&apos;</source>
+        <translation>%1 одноканального режима для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 using 16th channel for Uref measurement for device &apos;%2&apos;</source>
+        <translation>%1 использования 16-го канала для измерения Uref для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 using tare coefficients for device &apos;%2&apos;</source>
+        <translation>%1 использования коэффициентов тарировки для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change sensors supply current for device &apos;%1&apos;</source>
+        <translation>Изменение тока питания датчиков устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 manual filter paremeters configuration for device &apos;%2&apos;</source>
+        <translation>%1 ручной настройки параметров фильтра для устройства &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Change manual filter parameters for device &apos;%1&apos;</source>
+        <translation>Изменение параметров фильтра вручную для устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Sensors supply current</source>
+        <translation>Ток питания датчиков</translation>
+    </message>
+    <message>
+        <source>Required commutation time</source>
+        <translation>Требуемое время коммутации</translation>
+    </message>
+    <message>
+        <source>Use channel 16 for Uref measurement</source>
+        <translation>Использовать канал 16 для измерения Uref</translation>
+    </message>
+    <message>
+        <source>Use tare coefficients</source>
+        <translation>Использовать коэффициенты тарировки</translation>
+    </message>
+    <message>
+        <source>Single-channel mode</source>
+        <translation>Одноканальный режим</translation>
+    </message>
+    <message>
+        <source>ADC Filter</source>
+        <translation>Фильтр АЦП</translation>
+    </message>
+    <message>
+        <source>Manual filter config</source>
+        <translation>Ручная настройка фильтра</translation>
+    </message>
+    <message>
+        <source>Filter type</source>
+        <translation>Тип фильтра</translation>
+    </message>
+    <message>
+        <source>ADC ODR</source>
+        <translation>Частота выдачи АЦП</translation>
+    </message>
+    <message>
+        <source>Result commutation time</source>
+        <translation>Итоговое время коммутации</translation>
+    </message>
+    <message>
+        <source>Background measurements</source>
+        <translation>Фоновые измерения</translation>
+    </message>
+    <message>
+        <source>Zero autocorrection</source>
+        <translation>Автокоррекция нуля</translation>
+    </message>
+    <message>
+        <source>Uref autocorrection</source>
+        <translation>Автокоррекция Uref</translation>
+    </message>
+    <message>
+        <source>ADC</source>
+        <translation>АЦП</translation>
+    </message>
+    <message>
+        <source>SINC5+SINC1</source>
+        <translation>SINC5+SINC1</translation>
+    </message>
+    <message>
+        <source>SINC3</source>
+        <translation>SINC3</translation>
+    </message>
+    <message>
+        <source>Enhanced 50/60 Hz</source>
+        <translation>Улучшенный 50/60 Гц</translation>
+    </message>
+</context>
+<context>
+    <name>MBX395InfoWidget</name>
+    <message>
+        <source>FPGA Version</source>
+        <translation>Версия ПЛИС</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,7 @@ void MBX395AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const
     fillLibConfig(&cfg, m_info);
     MBX395_CalcISrcValue(&m_info.isrc, cfg.iSrcCode, &m_realISrc);
     MBX395_GetFilterOutParams(cfg.singleCh, cfg.filter.type, cfg.filter.odr, &m_filterOut);
+    m_resFilter = cfg.filter;
     if (m_singleCh) {
         *adcFreq = m_filterOut.freq;
         *chFreq = m_filterOut.freq;

@@ -95,6 +95,10 @@ public:
     double realISrc() const { return m_realISrc; }
     double filterOutFreq() const { return m_filterOut.freq; }
     double resultSwitchTimeUs() const { return m_resSwitchUs; }
+    // The filter the last calculation used: the manual one, or the one found for the frequencies.
+    FilterType resultFilterType() const { return FilterType(m_resFilter.type); }
+    // Its output data rate code (the divider for SINC3).
+    int resultFilterOdrCode() const { return m_resFilter.odr; }
 
 public slots:
     void adcSetChRangeNum(int ch, int range_num);
@@ -142,6 +146,7 @@ private:
     mutable double m_realISrc = 0;
     mutable MBX395_FILTER_OUT m_filterOut = {0, 0};
     mutable double m_resSwitchUs = 0;
+    mutable MBX395_FILTER_PARAMS m_resFilter = {};
 };
 
 class MBX395Config : public DeviceConfig

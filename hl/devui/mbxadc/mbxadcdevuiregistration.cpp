@@ -4,6 +4,10 @@
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/devui/hldeviceconfigwidget.h"
 #include "hl/devui/hldeviceinfowidget.h"
+#include "hl/devui/mbx390/mbx390configwidget.h"
+#include "hl/devui/mbx390/mbx390infowidget.h"
+#include "hl/devui/mbx395/mbx395configwidget.h"
+#include "hl/devui/mbx395/mbx395infowidget.h"
 #include "hl/devui/mbxadc/mbx310configwidget.h"
 #include "hl/devui/mbxadc/mbx310infowidget.h"
 #include "hl/devui/mbxadc/mbx320configwidget.h"
@@ -56,6 +60,16 @@ template <> struct MBXModelPages<Acq::MBX350TypeInfo>
 {
     using Config = MBX350ConfigWidget;
     using Info = MBX350InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX390TypeInfo>
+{
+    using Config = MBX390ConfigWidget;
+    using Info = MBX390InfoWidget;
+};
+template <> struct MBXModelPages<Acq::MBX395TypeInfo>
+{
+    using Config = MBX395ConfigWidget;
+    using Info = MBX395InfoWidget;
 };
 
 } // namespace
