@@ -3205,6 +3205,10 @@
         <source>Invalid data export time interval</source>
         <translation>Неверный интервал времени экспорта данных</translation>
     </message>
+    <message>
+        <source>Process module already holds the most parameters of this kind</source>
+        <translation>Модуль обработки уже содержит наибольшее число параметров этого вида</translation>
+    </message>
 </context>
 <context>
     <name>HLEventTextSelectorConfigWidget</name>
@@ -4514,6 +4518,21 @@
         <source>Description</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleCountingChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
 </context>
 <context>
     <name>HLProcChModuleDiscreteEventConfigEventTypes</name>
@@ -4580,6 +4599,57 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleEventCounterChannelsConfigModel</name>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; detection edge type &apos;%3&apos; to &apos;%4&apos;</source>
+        <translation>Изменение типа фронта входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%3&apos; на &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>Initial Value</source>
+        <translation>Начальное значение</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; initial value from %3 to %4 %5</source>
+        <translation>Изменение начального значения входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
+    </message>
+    <message>
+        <source>Detect Edge</source>
+        <translation>Фронт</translation>
+    </message>
+    <message>
+        <source>process module &apos;%1&apos; input channel &apos;%2&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;, входной канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Не назначен</translation>
+    </message>
+    <message>
+        <source>Direction channel</source>
+        <translation>Канал направления</translation>
+    </message>
+    <message>
+        <source>direction channel assignment</source>
+        <translation>назначение канала направления</translation>
+    </message>
+    <message>
+        <source>Reset channel</source>
+        <translation>Канал сброса</translation>
+    </message>
+    <message>
+        <source>reset channel assignment</source>
+        <translation>назначение канала сброса</translation>
+    </message>
+    <message>
+        <source>Count enable channel</source>
+        <translation>Канал разрешения счёта</translation>
+    </message>
+    <message>
+        <source>count enable channel assignment</source>
+        <translation>назначение канала разрешения счёта</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleEventCounterParamConfigPlugin</name>
     <message>
         <source>Counter</source>
@@ -4602,6 +4672,17 @@
     <message>
         <source>Events per interval module &apos;%1&apos; gives no output for channel &apos;%2&apos;: interval %3 s is shorter than 1e-11 s</source>
         <translation>Модуль «События за интервал» «%1» не выдаёт данных канала «%2»: интервал %3 с короче 1e-11 с</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleEventsPerIntervalChannelsConfigModel</name>
+    <message>
+        <source>Increment Step</source>
+        <translation>Шаг приращения</translation>
+    </message>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; increment step value from %3 to %4 %5</source>
+        <translation>Изменение шага приращения входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с %3 на %4 %5</translation>
     </message>
 </context>
 <context>
@@ -4688,6 +4769,13 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFSMConfigWidget</name>
+    <message>
+        <source>FSM State configuration</source>
+        <translation>Настройка состояния автомата</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFSMPlugin</name>
     <message>
         <source>State Machine</source>
@@ -4706,10 +4794,149 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModuleFSMStateConfigWidget</name>
+    <message>
+        <source>Clear %1 timeout state</source>
+        <translation>Сброс состояния по таймауту: %1</translation>
+    </message>
+    <message>
+        <source>Change %1 timeout state to &apos;%2&apos;</source>
+        <translation>Изменение состояния по таймауту: %1, новое &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 custom name</source>
+        <translation>%1, пользовательское имя</translation>
+    </message>
+    <message>
+        <source>%1 %2 state time</source>
+        <translation>%1, %2 время состояния</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимальное</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимальное</translation>
+    </message>
+    <message>
+        <source>State Name</source>
+        <translation>Имя состояния</translation>
+    </message>
+    <message>
+        <source>Minimum state time</source>
+        <translation>Минимальное время состояния</translation>
+    </message>
+    <message>
+        <source>Maximum state time</source>
+        <translation>Максимальное время состояния</translation>
+    </message>
+    <message>
+        <source>Timeout state</source>
+        <translation>Состояние по таймауту</translation>
+    </message>
+    <message>
+        <source>Clear Timeout  State</source>
+        <translation>Сбросить состояние по таймауту</translation>
+    </message>
+    <message>
+        <source>%1 state &apos;%2&apos;</source>
+        <translation>%1, состояние &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 state</source>
+        <translation>%1, состояние</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMStateListConfigWidget</name>
+    <message>
+        <source>Additon %1 new state</source>
+        <translation>Добавление нового состояния: %1</translation>
+    </message>
+    <message>
+        <source>Removal %1 state &apos;%2&apos;</source>
+        <translation>Удаление состояния &apos;%2&apos;: %1</translation>
+    </message>
+    <message>
+        <source>FSM States</source>
+        <translation>Состояния автомата</translation>
+    </message>
+    <message>
+        <source>Add State</source>
+        <translation>Добавить состояние</translation>
+    </message>
+    <message>
+        <source>Remove state</source>
+        <translation>Удалить состояние</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModuleFSMStatePlugin</name>
     <message>
         <source>FSM State</source>
         <translation>Состояние конечного автомата</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMTransitionsConfigModel</name>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Target State</source>
+        <translation>Целевое состояние</translation>
+    </message>
+    <message>
+        <source>&lt;Not set&gt;</source>
+        <translation>&lt;Не задано&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleFSMTransitionsConfigWidget</name>
+    <message>
+        <source>Clear %1 transition &apos;%2&apos; target state</source>
+        <translation>Сброс целевого состояния перехода &apos;%2&apos;: %1</translation>
+    </message>
+    <message>
+        <source>Change %1 transition &apos;%2&apos; target state to &apos;%3&apos;</source>
+        <translation>Изменение целевого состояния перехода &apos;%2&apos; на &apos;%3&apos;: %1</translation>
+    </message>
+    <message>
+        <source>Change %1 transitions input events reference config</source>
+        <translation>Изменение ссылки на входные события переходов: %1</translation>
+    </message>
+    <message>
+        <source>Transitions</source>
+        <translation>Переходы</translation>
+    </message>
+    <message>
+        <source>Transition events</source>
+        <translation>События переходов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleIntervalParamConfigWidget</name>
+    <message>
+        <source>Change %1 output channels update interval from %2 to %3 %4</source>
+        <translation>Изменение интервала обновления выходных каналов: %1, с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change %1 output channels value increment step value from %2 to %3 %4</source>
+        <translation>Изменение шага приращения значения выходных каналов: %1, с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 output channels range</source>
+        <translation>%1, диапазон выходных каналов</translation>
+    </message>
+    <message>
+        <source>Update interval</source>
+        <translation>Интервал обновления</translation>
+    </message>
+    <message>
+        <source>Increment step</source>
+        <translation>Шаг приращения</translation>
     </message>
 </context>
 <context>
@@ -4870,6 +5097,36 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModulePairLogicalOpChannelsConfigModel</name>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Не назначен</translation>
+    </message>
+    <message>
+        <source>process module &apos;%1&apos; input channel &apos;%2&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;, входной канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Second channel</source>
+        <translation>Второй канал</translation>
+    </message>
+    <message>
+        <source>second channel assignment</source>
+        <translation>назначение второго канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairLogicalOpChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairLogicalOpParam</name>
     <message>
         <source>AND</source>
@@ -4909,6 +5166,36 @@
     <message>
         <source>Calculates logical oparations (OR, AND, XOR) for discrete channels in pairs</source>
         <translation>Вычисляет логические операции (ИЛИ, И, исключающее ИЛИ) над парами дискретных каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpChannelsConfigModel</name>
+    <message>
+        <source>Not Assigned</source>
+        <translation>Не назначен</translation>
+    </message>
+    <message>
+        <source>process module &apos;%1&apos; input channel &apos;%2&apos;</source>
+        <translation>модуль обработки &apos;%1&apos;, входной канал &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Second channel</source>
+        <translation>Второй канал</translation>
+    </message>
+    <message>
+        <source>second channel assignment</source>
+        <translation>назначение второго канала</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModulePairMathOpChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
     </message>
 </context>
 <context>
@@ -4954,6 +5241,17 @@
     </message>
 </context>
 <context>
+    <name>HLProcChModulePairMathOpParamOptRangeConfigWidget</name>
+    <message>
+        <source>Manual Range</source>
+        <translation>Ручной диапазон</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+</context>
+<context>
     <name>HLProcChModulePairMathOpPlugin</name>
     <message>
         <source>Pair math operations</source>
@@ -4966,6 +5264,24 @@
     <message>
         <source>Calculates mathematical oparations (addition, substraction, multiplication, division) for channels in pairs</source>
         <translation>Вычисляет математические операции (сложение, вычитание, умножение, деление) над парами каналов</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointChannelsConfigModel</name>
+    <message>
+        <source>Change process module &apos;%1&apos; input channel &apos;%2&apos; %3 condition from &apos;%4&apos; to &apos;%5&apos;</source>
+        <translation>Изменение условия %3 входного канала &apos;%2&apos; модуля обработки &apos;%1&apos; с &apos;%4&apos; на &apos;%5&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLProcChModuleSetpointChannelsConfigWidget</name>
+    <message>
+        <source>Input channels connection</source>
+        <translation>Подключение входных каналов</translation>
+    </message>
+    <message>
+        <source>Connected channels</source>
+        <translation>Подключённые каналы</translation>
     </message>
 </context>
 <context>

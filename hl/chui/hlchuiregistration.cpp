@@ -8,8 +8,12 @@
 #include "hl/chui/hladdnewprocesschannelsmoduledialog.h"
 #include "hl/chui/modules/hlprocchmoduleanalogtodiscreteconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulecalcparamsoutchsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulecountingconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulefsmconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulelineartransfconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulepairconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulesetpointconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulespectralfreqparamconfigwidget.h"
 #include "hl/chui/modules/hlprocchmoduletimeintegrationconfigwidget.h"
@@ -49,6 +53,20 @@ void hlChuiRegister()
     attachModuleEditor<HLProcChModuleSpectralFreqConfigWidget>(HLProcChModulePlugin::spectralFreqId());
     HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleCalcParamConfigWidgetHook>(
         HLProcChModulePlugin::spectralFreqId(), &HLProcChModuleSpectralFreqParamConfigWidgets::create);
+    attachModuleEditor<HLProcChModuleSetpointConfigWidget>(HLProcChModulePlugin::setpointId());
+    HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleCalcParamConfigWidgetHook>(
+        HLProcChModulePlugin::setpointId(),
+        [](HLConfigProcChModuleCalcParam *param, bool editEnabled,
+           QWidget *parent) -> HLProcChModuleCalcParamConfigWidget * {
+            return new HLProcChModuleSetpointParamConfigWidget(parent, param, editEnabled);
+        });
+    attachModuleEditor<HLProcChModuleFSMConfigWidget>(HLProcChModulePlugin::fsmId());
+    attachModuleEditor<HLProcChModuleEventCounterParamsConfigWidget>(HLProcChModulePlugin::eventCounterId());
+    attachModuleEditor<HLProcChModuleEventsPerIntervalParamsConfigWidget>(HLProcChModulePlugin::eventsPerIntervalId());
+    attachModuleEditor<HLProcChModulePairLogicalOpParamsConfigWidget>(HLProcChModulePlugin::pairLogicalOpId());
+    attachModuleEditor<HLProcChModulePairMathOpParamsConfigWidget>(HLProcChModulePlugin::pairMathOpId());
+    HLPluginFamily<HLProcChModulePlugin>::instance().attach<HLProcChModuleCalcParamConfigWidgetHook>(
+        HLProcChModulePlugin::pairMathOpId(), &HLProcChModulePairMathOpParamRangeConfigWidget::create);
 
     HLPluginFamily<HLFrameSelectorPlugin>::instance().attach<HLFrameSelectorConfigWidgetHook>(
         HLFrameSelectorPlugin::timePeriodicId(),

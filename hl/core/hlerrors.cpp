@@ -157,6 +157,11 @@ AcqError HLErrors::setpointSeverityDuplicate()
     return error(-34, tr("Setpoint level with specified severity is already present in process module"));
 }
 
+AcqError HLErrors::calcParamCountExceeded()
+{
+    return error(-35, tr("Process module already holds the most parameters of this kind"));
+}
+
 AcqError HLErrors::cannotCreateStorageDir()
 {
     return error(-103, tr("Cannot create storage directory"));

@@ -47,6 +47,7 @@ public:
     static AcqError setpointCustomNameEmpty();
     static AcqError setpointLevelDuplicate();
     static AcqError setpointSeverityDuplicate();
+    static AcqError calcParamCountExceeded();
 
     // Storage
     static AcqError cannotCreateStorageDir();

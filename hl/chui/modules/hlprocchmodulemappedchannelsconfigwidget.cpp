@@ -48,10 +48,7 @@ HLProcChModuleMappedChannelsConfigWidget::HLProcChModuleMappedChannelsConfigWidg
     groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
     m_label->setObjectName(QStringLiteral("label"));
-    m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    setupChannelsView(m_view);
     groupLayout->addWidget(m_inputRef);
     groupLayout->addWidget(m_label);
     groupLayout->addWidget(m_view);
@@ -84,6 +81,14 @@ void HLProcChModuleMappedChannelsConfigWidget::bind(HLConfigProcChModuleInstPerC
         connect(module->calcParams().first(), &HLStoredObject::modified, this,
                 &HLProcChModuleMappedChannelsConfigWidget::allDataUpdate);
     }
+}
+
+void HLProcChModuleMappedChannelsConfigWidget::setupChannelsView(TableParamsView *view)
+{
+    view->setObjectName(QStringLiteral("channelsView"));
+    view->setAlternatingRowColors(true);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->setVisible(false);
 }
 
 bool HLProcChModuleMappedChannelsConfigWidget::selectChannel(const HLConfigChannel *ch)

@@ -108,7 +108,10 @@ HLProcChModuleTimeIntegrationParamConfig *integral(HLProcChModuleTimeIntegration
 
 HLProcChModuleTimeIntegrationParamsConfigWidget::HLProcChModuleTimeIntegrationParamsConfigWidget(
     QWidget *parent, HLConfigProcChModule *module, bool editEnabled)
-    : HLProcessChannelModuleParamWidget(parent, module, editEnabled)
+    : HLProcChModuleMappedSplitConfigWidget(parent, module, editEnabled,
+                                            QStringLiteral("HLProcChModuleTimeIntegrationParamsConfigWidget"),
+                                            QSize(400, 300), new HLProcChModuleTimeIntegrationChannelsConfigWidget,
+                                            new HLProcChModuleTimeIntegrationParamConfigWidget)
     , m_execParam(new HLProcChModuleTimeIntegrationParamsConfigOpParamExec(
           this, QStringLiteral("proc_evtcntr_params_"),
           [](HLProcessChannelModuleParamWidget &editor) -> QWidget * {
@@ -128,68 +131,26 @@ HLProcChModuleTimeIntegrationParamsConfigWidget::HLProcChModuleTimeIntegrationPa
               return child;
           }))
 {
-    setObjectName(QStringLiteral("HLProcChModuleTimeIntegrationParamsConfigWidget"));
-    resize(400, 300);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_inChSplitter = new QSplitter(Qt::Vertical, this);
-    m_inChSplitter->setObjectName(QStringLiteral("inChSplitter"));
-    m_inChSplitter->setChildrenCollapsible(false);
-    m_input = new HLProcChModuleTimeIntegrationChannelsConfigWidget(m_inChSplitter);
-    m_input->setObjectName(QStringLiteral("input"));
-    QSizePolicy inPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    inPolicy.setVerticalStretch(2);
-    m_input->setSizePolicy(inPolicy);
-    auto *lower = new QWidget(m_inChSplitter);
-    lower->setObjectName(QStringLiteral("widget"));
-    auto *lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setObjectName(QStringLiteral("verticalLayout"));
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
-    m_outChSplitter = new QSplitter(Qt::Vertical, lower);
-    m_outChSplitter->setObjectName(QStringLiteral("outChSplitter"));
-    m_calcParams = new HLProcChModuleTimeIntegrationParamConfigWidget(m_outChSplitter);
-    m_calcParams->setObjectName(QStringLiteral("calcParams"));
-    m_outputs = new HLProcChModuleOutputChsWidget(m_outChSplitter);
-    m_outputs->setObjectName(QStringLiteral("outputs"));
-    QSizePolicy outPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    outPolicy.setVerticalStretch(6);
-    m_outputs->setSizePolicy(outPolicy);
-    m_outChSplitter->addWidget(m_calcParams);
-    m_outChSplitter->addWidget(m_outputs);
-    lowerLayout->addWidget(m_outChSplitter);
-    m_inChSplitter->addWidget(m_input);
-    m_inChSplitter->addWidget(lower);
-    layout->addWidget(m_inChSplitter);
-
     auto *typed = qobject_cast<HLProcChModuleTimeIntegrationConfig *>(module);
-    m_input->setModuleConfig(typed, editEnabled);
+    input()->setModuleConfig(typed, editEnabled);
     setEditHost(m_execParam.get());
-    m_calcParams->setEditHost(m_paramHost.get());
-    m_calcParams->setConfig(typed ? integral(*typed) : nullptr, editEnabled);
-    m_outputs->setModuleConfig(module, editEnabled);
-    HLProcModuleConfigWidgetStateSettings settings;
-    settings.restoreInChSplitter(m_inChSplitter);
-    settings.restoreOutChSplitter(m_outChSplitter);
+    calcParams()->setEditHost(m_paramHost.get());
+    calcParams()->setConfig(typed ? integral(*typed) : nullptr, editEnabled);
 }
 
-HLProcChModuleTimeIntegrationParamsConfigWidget::~HLProcChModuleTimeIntegrationParamsConfigWidget()
+HLProcChModuleTimeIntegrationParamsConfigWidget::~HLProcChModuleTimeIntegrationParamsConfigWidget() = default;
+
+HLProcChModuleTimeIntegrationChannelsConfigWidget *HLProcChModuleTimeIntegrationParamsConfigWidget::input() const
 {
-    HLProcModuleConfigWidgetStateSettings settings;
-    settings.saveInChSplitter(m_inChSplitter);
-    settings.saveOutChSplitter(m_outChSplitter);
+    return static_cast<HLProcChModuleTimeIntegrationChannelsConfigWidget *>(inputWidget());
+}
+
+HLProcChModuleTimeIntegrationParamConfigWidget *HLProcChModuleTimeIntegrationParamsConfigWidget::calcParams() const
+{
+    return static_cast<HLProcChModuleTimeIntegrationParamConfigWidget *>(paramsWidget());
 }
 
 HLProcChModuleTimeIntegrationConfig *HLProcChModuleTimeIntegrationParamsConfigWidget::editedValue() const
 {
     return qobject_cast<HLProcChModuleTimeIntegrationConfig *>(module());
-}
-
-void HLProcChModuleTimeIntegrationParamsConfigWidget::selectOutputChannel(HLConfigChannel *channel)
-{
-    m_outputs->selectChannel(channel);
-}
-
-void HLProcChModuleTimeIntegrationParamsConfigWidget::selectInputChannel(HLConfigChannel *channel)
-{
-    m_input->selectChannel(channel);
 }

@@ -3,6 +3,7 @@
 
 #include "hl/chui/hlprocchmoduleconfigopsubexec.h"
 #include "hl/chui/modules/hlprocchmodulemappedchannelsconfigwidget.h"
+#include "hl/chui/modules/hlprocchmodulemappedsplitconfigwidget.h"
 #include "hl/config/proc/hlprocchmoduletimeintegrationconfig.h"
 #include "hl/conv/hldatarangeconfigwidget.h"
 #include "hl/widgets/channels/hlchannelsmappedconfigmodel.h"
@@ -11,10 +12,8 @@
 
 #include <memory>
 
-class HLProcChModuleOutputChsWidget;
 class HLProcChModuleTimeIntegrationParamConfigWidget;
 class HLProcChModuleTimeIntegrationParamsConfigWidget;
-class QSplitter;
 
 // The per-channel table of a time integration module: the input channels' name, data type, range, unit and
 // frequency. GUI thread only.
@@ -80,7 +79,7 @@ using HLProcChModuleTimeIntegrationConfigOpTrackerParams =
 
 // "proc_time_integr": the input channels over the output range of the integral and the result channels.
 class HLProcChModuleTimeIntegrationParamsConfigWidget final
-    : public HLProcessChannelModuleParamWidget,
+    : public HLProcChModuleMappedSplitConfigWidget,
       public HLEmbeddedEditor<HLProcChModuleTimeIntegrationConfig>
 {
     Q_OBJECT
@@ -88,25 +87,14 @@ public:
     HLProcChModuleTimeIntegrationParamsConfigWidget(QWidget *parent, HLConfigProcChModule *module, bool editEnabled);
     ~HLProcChModuleTimeIntegrationParamsConfigWidget() override;
 
-    void selectOutputChannel(HLConfigChannel *channel) override;
-    void selectInputChannel(HLConfigChannel *channel) override;
-
-    QSplitter *inChSplitter() const { return m_inChSplitter; }
-    QSplitter *outChSplitter() const { return m_outChSplitter; }
-    HLProcChModuleTimeIntegrationChannelsConfigWidget *input() const { return m_input; }
-    HLProcChModuleTimeIntegrationParamConfigWidget *calcParams() const { return m_calcParams; }
-    HLProcChModuleOutputChsWidget *outputs() const { return m_outputs; }
+    HLProcChModuleTimeIntegrationChannelsConfigWidget *input() const;
+    HLProcChModuleTimeIntegrationParamConfigWidget *calcParams() const;
     HLProcChModuleTimeIntegrationParamsConfigOpParamExec *editPage() const { return m_execParam.get(); }
 
 protected:
     HLProcChModuleTimeIntegrationConfig *editedValue() const override;
 
 private:
-    QSplitter *m_inChSplitter;
-    QSplitter *m_outChSplitter;
-    HLProcChModuleTimeIntegrationChannelsConfigWidget *m_input;
-    HLProcChModuleTimeIntegrationParamConfigWidget *m_calcParams;
-    HLProcChModuleOutputChsWidget *m_outputs;
     std::unique_ptr<HLProcChModuleTimeIntegrationParamsConfigOpParamExec> m_execParam;
     std::unique_ptr<HLProcChModuleTimeIntegrationParamsConfigOpParam> m_paramHost;
 };

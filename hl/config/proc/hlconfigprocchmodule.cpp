@@ -118,6 +118,16 @@ void HLConfigProcChModule::addCalcParam(HLConfigProcChModuleCalcParam *param, Ac
         if (pos < 0 && param->orderedBefore(m_params.at(i)))
             pos = i;
     }
+    int held = 0;
+    for (const HLConfigProcChModuleCalcParam *p : m_params) {
+        if (p->plugin() == param->plugin())
+            ++held;
+    }
+    if (param->plugin() && held >= param->plugin()->maxParamCount()) {
+        err.keepFirst(HLErrors::calcParamCountExceeded());
+        delete param;
+        return;
+    }
     if (pos < 0)
         pos = m_params.size();
     if (first < 0)

@@ -72,8 +72,9 @@ public:
     HLConfigProcChModuleChannelsSource *channelsSource() const { return m_source.get(); }
     HLConfigChannelsCachedConfig *outputsConfig() const { return m_outputs; }
 
-    // Takes ownership; -22 for a key the module already holds (the parameter is deleted). The parameter goes
-    // after those of its kind, or at index at when that is among them (an undone removal comes back there).
+    // Takes ownership; -22 for a key the module already holds, -35 past its kind's maxParamCount (the parameter is
+    // deleted either way). The parameter goes after those of its kind, or at index at when that is among them (an
+    // undone removal comes back there).
     void addCalcParam(HLConfigProcChModuleCalcParam *param, AcqError &err, int at = -1);
     void removeCalcParam(const QString &key);
     HLConfigProcChModuleCalcParam *findCalcParam(const QString &key) const;

@@ -345,11 +345,12 @@ void HLProcChModuleFSMConfig::loadInput(const QJsonObject &, AcqError &) {}
 
 void HLProcChModuleFSMConfig::saveInput(QJsonObject &) {}
 
-void HLProcChModuleFSMConfig::onParamAppend(int, HLConfigProcChModuleCalcParam *param)
+void HLProcChModuleFSMConfig::onParamAppend(int pos, HLConfigProcChModuleCalcParam *param)
 {
+    // The channels follow the states' order: a state put back at its place gets its channel back at its place.
     auto *state = qobject_cast<HLProcChModuleFSMStateConfig *>(param);
     if (state && state->outChannel())
-        channelsSource()->addChannel(state->outChannel());
+        channelsSource()->addChannel(state->outChannel(), std::min(pos, int(channelsSource()->channels().size())));
 }
 
 void HLProcChModuleFSMConfig::onParamRemove(HLConfigProcChModuleCalcParam *param)

@@ -157,10 +157,16 @@ private slots:
     void kindWithoutEditor()
     {
         Fixture f;
-        std::unique_ptr<HLConfigProcChModule> m(
-            HLProcChModulePlugin::findPlugin(QStringLiteral("proc_setpoint"))->createConfig(&f.g.cfg));
-        QVERIFY(!HLProcessChannelModuleParamWidget::create(m.get(), true));
-        QVERIFY(!HLProcessChannelModuleParamWidget::create(m.get(), false));
+        auto &family = HLPluginFamily<HLProcChModulePlugin>::instance();
+        const QString id = HLProcChModulePlugin::pairMathOpId();
+        const HLProcChModuleConfigWidgetHook::Factory previous =
+            family.attach<HLProcChModuleConfigWidgetHook>(id, HLProcChModuleConfigWidgetHook::Factory());
+        std::unique_ptr<HLConfigProcChModule> m(HLProcChModulePlugin::findPlugin(id)->createConfig(&f.g.cfg));
+        const bool none = !HLProcessChannelModuleParamWidget::create(m.get(), true) &&
+                          !HLProcessChannelModuleParamWidget::create(m.get(), false);
+        family.attach<HLProcChModuleConfigWidgetHook>(id, previous);
+        QVERIFY(none);
+        QVERIFY(previous);
     }
 
     void frameSelectorEditor()

@@ -484,21 +484,22 @@ private slots:
         QCOMPARE(log.text(), QStringLiteral("9:00"));
     }
 
-    // A stored module with 33 enabled setpoints: each has its own change flag.
+    // A module with the most setpoints it may hold (20), all enabled: each has its own change flag.
     void manySetpoints()
     {
         SetpointFixture f;
-        for (int i = 0; i < 31; ++i)
+        for (int i = 0; i < 18; ++i)
             QVERIFY(f.addCustom(1 + i, "L" + QString::number(i)));
-        QCOMPARE(f.config->enabledCalcParamsCount(), 33);
-        for (int i = 0; i < 33; ++i)
+        QCOMPARE(f.config->enabledCalcParamsCount(), 20);
+        QVERIFY(!f.addCustom(100, QStringLiteral("L20")));
+        for (int i = 0; i < 20; ++i)
             f.setCondition(f.param(i), "above " + QString::number(i) + " 0");
         HLProcChModuleSetpointChannelInst inst(f.config, f.a);
         EventLog log(&inst);
-        inst.processData(HLMapIndex(), tstAnalog(0, ms, {-1, 32.5, 31.5}));
+        inst.processData(HLMapIndex(), tstAnalog(0, ms, {-1, 19.5, 18.5}));
         QCOMPARE(log.lists.size(), 2);
-        QCOMPARE(log.lists.at(0), "1:" + QString("11,").repeated(32) + "11");
-        QCOMPARE(log.lists.at(1), "2:" + QString("01,").repeated(32) + "10");
+        QCOMPARE(log.lists.at(0), "1:" + QString("11,").repeated(19) + "11");
+        QCOMPARE(log.lists.at(1), "2:" + QString("01,").repeated(19) + "10");
     }
 };
 
