@@ -7017,6 +7017,248 @@
     </message>
 </context>
 <context>
+    <name>HLTimeGraphGroupItemConfigGroup</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation>Сохраняемый</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupItemsListWidget</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Vertical offs</source>
+        <translation>Смещение по вертикали</translation>
+    </message>
+    <message>
+        <source>Horizontal offs</source>
+        <translation>Смещение по горизонтали</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkerParamsDialog</name>
+    <message>
+        <source>Plot marker parameters</source>
+        <translation>Параметры маркера графика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkerParamsWidget</name>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Положение по вертикали</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkerRef</name>
+    <message>
+        <source>Not specified!</source>
+        <translation>Не задан!</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkerSelectionDialog</name>
+    <message>
+        <source>Plot marker selection</source>
+        <translation>Выбор маркера графика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkerViewWidget</name>
+    <message>
+        <source>Markers</source>
+        <translation>Маркеры</translation>
+    </message>
+    <message>
+        <source>Remove marker</source>
+        <translation>Удалить маркер</translation>
+    </message>
+    <message>
+        <source>Add new markers...</source>
+        <translation>Добавить новые маркеры...</translation>
+    </message>
+    <message>
+        <source>Add new markers</source>
+        <translation>Добавить новые маркеры</translation>
+    </message>
+    <message>
+        <source>Change marker paremeters...</source>
+        <translation>Изменить параметры маркера...</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkersCtl</name>
+    <message>
+        <source>Marker</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Cannot add new plot marker</source>
+        <translation>Не удалось добавить новый маркер графика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMarkersListModel</name>
+    <message>
+        <source>Saved</source>
+        <translation>Сохр.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasCtl</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Cannot add new plot measurement</source>
+        <translation>Не удалось добавить новое измерение графика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasListModel</name>
+    <message>
+        <source>Saved</source>
+        <translation>Сохр.</translation>
+    </message>
+    <message>
+        <source>Marker %1</source>
+        <translation>Маркер %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasParamsDialog</name>
+    <message>
+        <source>Plot measurement configuration</source>
+        <translation>Конфигурация измерения графика</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasParamsWidget</name>
+    <message>
+        <source>Markers</source>
+        <translation>Маркеры</translation>
+    </message>
+    <message>
+        <source>Marker 1</source>
+        <translation>Маркер 1</translation>
+    </message>
+    <message>
+        <source>Marker 2</source>
+        <translation>Маркер 2</translation>
+    </message>
+    <message>
+        <source>Values frame position</source>
+        <translation>Положение рамки значений</translation>
+    </message>
+    <message>
+        <source>Horizontal position</source>
+        <translation>Положение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical position</source>
+        <translation>Положение по вертикали</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasValuesModel</name>
+    <message>
+        <source>Graph</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation>Разность</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasValuesWidget</name>
+    <message>
+        <source>Measurement &apos;%1&apos; values</source>
+        <translation>Значения измерения &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphGroupMeasViewWidget</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Remove measurement</source>
+        <translation>Удалить измерение</translation>
+    </message>
+    <message>
+        <source>Add new measurement...</source>
+        <translation>Добавить новое измерение...</translation>
+    </message>
+    <message>
+        <source>Add new measurement</source>
+        <translation>Добавить новое измерение</translation>
+    </message>
+    <message>
+        <source>Measurement paremeters...</source>
+        <translation>Параметры измерения...</translation>
+    </message>
+    <message>
+        <source>Measurement paremeters</source>
+        <translation>Параметры измерения</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphMarkerAddSharedAction</name>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Add new graph marker...</source>
+        <translation>Добавить новый маркер графика...</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphMeasAddSharedAction</name>
+    <message>
+        <source>Add plot measurement...</source>
+        <translation>Добавить измерение графика...</translation>
+    </message>
+</context>
+<context>
     <name>HLTimeGraphTraceAction</name>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -7025,6 +7267,28 @@
     <message>
         <source>Trace cursor graph values</source>
         <translation>Отслеживать значения графиков под курсором</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphUserItemsViewDialog</name>
+    <message>
+        <source>User items for plot group &apos;%1&apos;</source>
+        <translation>Пользовательские элементы группы графиков &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Маркеры</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+</context>
+<context>
+    <name>HLTimeGraphUserItemsViewSharedAction</name>
+    <message>
+        <source>View plot user items...</source>
+        <translation>Пользовательские элементы графика...</translation>
     </message>
 </context>
 <context>

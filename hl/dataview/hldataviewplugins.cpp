@@ -45,10 +45,10 @@ public:
     {
         return new HLTimeGraphTraceGroupConfig(this, dataview);
     }
-    HLDataviewSharedObject *createObject(HLConfigDataviewSharedObject *config, HLDataviewExecStdUI *) const override
+    HLDataviewSharedObject *createObject(HLConfigDataviewSharedObject *config, HLDataviewExecStdUI *ui) const override
     {
         auto *group = qobject_cast<HLTimeGraphTraceGroupConfig *>(config);
-        return group ? new HLTimeGraphTraceGroup(*group) : nullptr;
+        return group ? new HLTimeGraphTraceGroup(*group, ui) : nullptr;
     }
 };
 

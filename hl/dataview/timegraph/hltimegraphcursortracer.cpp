@@ -39,7 +39,7 @@ HLTimeGraphCursorTracer::HLTimeGraphCursorTracer(HLTimeGraphPlot *plot, const HL
         m_group = dynamic_cast<HLTimeGraphTraceGroup *>(ui->sharedObject(tracer->traceGroupPointer()->ref()));
     if (!m_group) {
         auto group = std::make_unique<HLTimeGraphTraceGroup>(
-            HLDataviewSharedObjectRef(), config.layoutElement() ? config.layoutElement()->name() : QString());
+            HLDataviewSharedObjectRef(), config.layoutElement() ? config.layoutElement()->name() : QString(), ui);
         m_group = group.get();
         if (ui)
             ui->addSharedObject(group.release());

@@ -1,8 +1,13 @@
 #include "hl/dataview/timegraph/hltimegraphtracegroup.h"
 
 #include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/timegraph/hltimegraphcursortracer.h"
+#include "hl/dataview/timegraph/hltimegraphgroupmarkersctl.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
+#include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
+#include "hl/dataview/timegraph/hltimegraphtracegroupstate.h"
+#include "hl/dataview/timegraph/hltimegraphuseritemsviewdialog.h"
 #include "hl/edit/hlmousectl.h"
 
 #include <QAction>
@@ -28,21 +33,52 @@ QString HLTimeGraphTraceAction::actionText() const
     return tr("Trace cursor graph values");
 }
 
-HLTimeGraphTraceGroup::HLTimeGraphTraceGroup(const HLDataviewSharedObjectRef &ref, const QString &name)
-    : HLDataviewSharedObject(ref)
-    , m_traceAction(HLTimeGraphTraceAction::instance().action())
+HLTimeGraphUserItemsViewSharedAction &HLTimeGraphUserItemsViewSharedAction::instance()
 {
-    setObjectName(name);
-    connect(m_traceAction.data(), &QAction::toggled, this, &HLTimeGraphTraceGroup::onTraceAction);
-    HLTimeGraphTraceAction::instance().retranslate();
+    static HLTimeGraphUserItemsViewSharedAction action;
+    return action;
 }
 
-HLTimeGraphTraceGroup::HLTimeGraphTraceGroup(const HLTimeGraphTraceGroupConfig &config)
-    : HLTimeGraphTraceGroup(config.ref(), config.customName())
+QString HLTimeGraphUserItemsViewSharedAction::actionText() const
+{
+    return tr("View plot user items...");
+}
+
+namespace {
+QString stateObjType(const HLTimeGraphTraceGroupConfig *config)
+{
+    const QString type = QStringLiteral("TraceGroupState");
+    return config ? type + QStringLiteral("_cfg_") + config->typeKey() : type;
+}
+} // namespace
+
+HLTimeGraphTraceGroup::HLTimeGraphTraceGroup(const HLDataviewSharedObjectRef &ref, const QString &name,
+                                             HLDataviewExecUI *ui, const HLTimeGraphTraceGroupConfig *config)
+    : HLDataviewSharedObject(ref)
+    , HLDataviewItemStateObject(ui, stateObjType(config), config ? config->instanceId() : HLObjectInstanceId())
+    , m_traceAction(HLTimeGraphTraceAction::instance().action())
+    , m_userItemsAction(HLTimeGraphUserItemsViewSharedAction::instance().action())
+{
+    setObjectName(name);
+    m_state = std::make_unique<HLTimeGraphTraceGroupState>(this);
+    connect(m_traceAction.data(), &QAction::toggled, this, &HLTimeGraphTraceGroup::onTraceAction);
+    connect(m_userItemsAction.data(), &QAction::triggered, this, &HLTimeGraphTraceGroup::viewUserItems);
+    // The state saved by an earlier run reaches it when the session starts.
+    if (HLDataviewExecUIState *uiState = ui ? ui->uiState() : nullptr) {
+        AcqError err;
+        uiState->addStateObject(this, err);
+    }
+    retranslate();
+}
+
+HLTimeGraphTraceGroup::HLTimeGraphTraceGroup(const HLTimeGraphTraceGroupConfig &config, HLDataviewExecUI *ui)
+    : HLTimeGraphTraceGroup(config.ref(), config.customName(), ui, &config)
 {}
 
 HLTimeGraphTraceGroup::~HLTimeGraphTraceGroup()
 {
+    // Markers and measurements leave the plots and the run-time state before the group does.
+    m_state.reset();
     for (const QPointer<HLTimeGraphPlot> &plot : qAsConst(m_plots))
         if (plot)
             plot->mouseCtl()->removeTracker(this);
@@ -63,17 +99,43 @@ QList<HLTimeGraphPlot *> HLTimeGraphTraceGroup::plots() const
     return list;
 }
 
+HLDataviewItemState *HLTimeGraphTraceGroup::loadTarget()
+{
+    return m_state.get();
+}
+
+HLDataviewItemState *HLTimeGraphTraceGroup::saveSource()
+{
+    return m_state.get();
+}
+
 QList<QAction *> HLTimeGraphTraceGroup::actionsFor(HLTimeGraphPlot *) const
 {
     QList<QAction *> list;
     if (m_traceAvailable && m_traceAction)
         list << m_traceAction.data();
+    if (m_userItemsAction)
+        list << m_userItemsAction.data();
+    if (m_state)
+        list << m_state->actions();
     return list;
 }
 
 void HLTimeGraphTraceGroup::retranslate()
 {
     HLTimeGraphTraceAction::instance().retranslate();
+    HLTimeGraphUserItemsViewSharedAction::instance().retranslate();
+    if (m_state)
+        m_state->retranslate();
+}
+
+void HLTimeGraphTraceGroup::viewUserItems()
+{
+    HLTimeGraphPlot *plot = m_currentPlot.data();
+    if (!plot)
+        return;
+    HLTimeGraphUserItemsViewDialog dialog(plot, this, plot->timeAxis()->timeFormat(), true);
+    dialog.exec();
 }
 
 void HLTimeGraphTraceGroup::onTraceAction()
@@ -143,7 +205,12 @@ void HLTimeGraphTraceGroup::mouseLeave(HLTimeGraphPlot *plot)
         hideCursors();
 }
 
-void HLTimeGraphTraceGroup::mouseEvent(HLTimeGraphPlot *, QMouseEvent *, const HLTimeGraphTracePos &)
+void HLTimeGraphTraceGroup::mouseEvent(HLTimeGraphPlot *plot, QMouseEvent *event, const HLTimeGraphTracePos &pos)
 {
-    // The double-click marker comes with the group's markers.
+    if (!event || event->type() != QEvent::MouseButtonDblClick || !m_cursorsShown || !m_state)
+        return;
+    // The plots stop following the mouse while the dialog is open.
+    HLMouseCtl::instance()->traceLock();
+    m_state->markersCtl()->addNewMarker(plot, pos);
+    HLMouseCtl::instance()->traceUnlock();
 }

@@ -1,6 +1,7 @@
 #ifndef HLTIMEGRAPHTRACEGROUP_H
 #define HLTIMEGRAPHTRACEGROUP_H
 
+#include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 #include "hl/dataview/timegraph/hltimegraphmousectl.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
@@ -12,7 +13,11 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <memory>
+
+class HLDataviewExecUI;
 class HLTimeGraphTraceGroupConfig;
+class HLTimeGraphTraceGroupState;
 class QAction;
 
 // "Trace cursor graph values" (Ctrl+Shift+T, application-wide), checkable; one action for every trace group.
@@ -30,17 +35,43 @@ private:
     HLTimeGraphTraceAction() = default;
 };
 
-// Time graphs whose cursors move together: tracing on, the mouse over one member plot shows a cursor at that time
-// on every member. Owned by the run time (a shared object; a graph without a configured group makes a private one).
-// GUI thread only.
-class HLTimeGraphTraceGroup : public QObject, public HLDataviewSharedObject, public HLTimeGraphMouseTracker
+// "View plot user items..." of every trace group.
+class HLTimeGraphUserItemsViewSharedAction : public HLSharedAction
 {
     Q_OBJECT
 public:
-    // ref: invalid for a private group, which no other graph finds.
-    HLTimeGraphTraceGroup(const HLDataviewSharedObjectRef &ref, const QString &name);
-    explicit HLTimeGraphTraceGroup(const HLTimeGraphTraceGroupConfig &config);
+    static HLTimeGraphUserItemsViewSharedAction &instance();
+
+protected:
+    void initAction(QAction *) override {}
+    QString actionText() const override;
+
+private:
+    HLTimeGraphUserItemsViewSharedAction() = default;
+};
+
+// Time graphs whose cursors move together: tracing on, the mouse over one member plot shows a cursor at that time
+// on every member. It owns the group's markers and measurements, kept in the run-time state of ui under
+// "TraceGroupState". Owned by the run time (a shared object; a graph without a configured group makes a private
+// one). GUI thread only.
+class HLTimeGraphTraceGroup : public QObject,
+                              public HLDataviewSharedObject,
+                              public HLDataviewItemStateObject,
+                              public HLTimeGraphMouseTracker
+{
+    Q_OBJECT
+public:
+    // ref: invalid for a private group, which no other graph finds; its state takes a new id in every run. ui may
+    // be null (no state kept).
+    HLTimeGraphTraceGroup(const HLDataviewSharedObjectRef &ref, const QString &name, HLDataviewExecUI *ui,
+                          const HLTimeGraphTraceGroupConfig *config = nullptr);
+    HLTimeGraphTraceGroup(const HLTimeGraphTraceGroupConfig &config, HLDataviewExecUI *ui);
     ~HLTimeGraphTraceGroup() override;
+
+    HLTimeGraphTraceGroupState *state() const { return m_state.get(); }
+    HLDataviewItemState *loadTarget() override;
+    HLDataviewItemState *saveSource() override;
+    QAction *userItemsAction() const { return m_userItemsAction.data(); }
 
     void addPlot(HLTimeGraphPlot *plot);
     QList<HLTimeGraphPlot *> plots() const;
@@ -58,6 +89,7 @@ public:
 
 public slots:
     void onTraceAction();
+    void viewUserItems();
 
 private:
     void showCursors(const HLTimeGraphTracePos &pos);
@@ -65,7 +97,9 @@ private:
     void moveCursors(const HLTimeGraphTracePos &pos);
 
     QList<QPointer<HLTimeGraphPlot>> m_plots;
+    std::unique_ptr<HLTimeGraphTraceGroupState> m_state;
     QSharedPointer<QAction> m_traceAction;
+    QSharedPointer<QAction> m_userItemsAction;
     bool m_traceAvailable = true;
     bool m_traceOn = false;
     bool m_cursorsShown = false;
