@@ -7663,6 +7663,13 @@
     </message>
 </context>
 <context>
+    <name>HLVisEventVariantsPage</name>
+    <message>
+        <source>Appearance variant configuration</source>
+        <translation>Настройка варианта внешнего вида</translation>
+    </message>
+</context>
+<context>
     <name>HLVisGroupAppearConfigWidget</name>
     <message>
         <source>%1 title</source>
@@ -7838,6 +7845,43 @@
     <message>
         <source>Off Color</source>
         <translation>Цвет выключенного</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorAppearConfigWidget</name>
+    <message>
+        <source>Change %1 appearance variants event reference config</source>
+        <translation>Изменение настройки событий вариантов внешнего вида %1</translation>
+    </message>
+    <message>
+        <source>%1 default appearance</source>
+        <translation>%1, внешний вид по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos; appearance</source>
+        <translation>%1, внешний вид события &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisNumIndicatorGenConfigWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Data View Mode</source>
+        <translation>Режим отображения данных</translation>
     </message>
 </context>
 <context>
@@ -8018,10 +8062,66 @@
     </message>
 </context>
 <context>
+    <name>HLVisPushButtonAppearConfigWidget</name>
+    <message>
+        <source>Change %1 appearance variants event reference config</source>
+        <translation>Изменение настройки событий вариантов внешнего вида %1</translation>
+    </message>
+    <message>
+        <source>%1 default appearance</source>
+        <translation>%1, внешний вид по умолчанию</translation>
+    </message>
+    <message>
+        <source>%1 event &apos;%2&apos; appearance</source>
+        <translation>%1, внешний вид события &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisPushButtonAppearVariantConfigWidget</name>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+</context>
+<context>
     <name>HLVisPushButtonConfigEventTypes</name>
     <message>
         <source>Push button click event</source>
         <translation>Нажатие кнопки</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisPushButtonConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisPushButtonGenConfigWidget</name>
+    <message>
+        <source>%1 disable</source>
+        <translation>блокировки %1</translation>
+    </message>
+    <message>
+        <source>%1 click event custom name</source>
+        <translation>имени события нажатия %1</translation>
+    </message>
+    <message>
+        <source>Text variant configuration</source>
+        <translation>Настройка вариантов текста</translation>
+    </message>
+    <message>
+        <source>Disable Channel</source>
+        <translation>Канал блокировки</translation>
+    </message>
+    <message>
+        <source>Click Event Name</source>
+        <translation>Имя события нажатия</translation>
     </message>
 </context>
 <context>
@@ -8036,10 +8136,144 @@
     </message>
 </context>
 <context>
+    <name>HLVisSwitchAppearConfigWidget</name>
+    <message>
+        <source>%1 %2 state</source>
+        <translation>%1, состояние «%2»</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>On State</source>
+        <translation>Включённое состояние</translation>
+    </message>
+    <message>
+        <source>Off State</source>
+        <translation>Выключенное состояние</translation>
+    </message>
+</context>
+<context>
     <name>HLVisSwitchConfigEventTypes</name>
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisSwitchConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisSwitchGenConfigWidget</name>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>Change %1 initial state from &apos;%2&apos; to &apos;%3&apos;</source>
+        <translation>Изменение начального состояния %1 с &apos;%2&apos; на &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 force deactivate</source>
+        <translation>принудительного выключения %1</translation>
+    </message>
+    <message>
+        <source>%1 maximum activated interval</source>
+        <translation>максимального времени включения %1</translation>
+    </message>
+    <message>
+        <source>%1 activated event custom name</source>
+        <translation>имени события включения %1</translation>
+    </message>
+    <message>
+        <source>Force Deactivation Channel</source>
+        <translation>Канал принудительного выключения</translation>
+    </message>
+    <message>
+        <source>Maximum active time</source>
+        <translation>Максимальное время включения</translation>
+    </message>
+    <message>
+        <source>Activation Event Name</source>
+        <translation>Имя события включения</translation>
+    </message>
+    <message>
+        <source>Initial On</source>
+        <translation>Включён при запуске</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisSwitchStateConfigWidget</name>
+    <message>
+        <source>%1 background</source>
+        <translation>фона %1</translation>
+    </message>
+    <message>
+        <source>%1 disabled background</source>
+        <translation>фона неактивного %1</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Background (en)</source>
+        <translation>Фон (акт.)</translation>
+    </message>
+    <message>
+        <source>Background (dis)</source>
+        <translation>Фон (неакт.)</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Стиль текста</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelConfig</name>
+    <message>
+        <source>Time panel &apos;%1&apos; interval</source>
+        <translation>интервала панели времени &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Time panel &apos;%1&apos; time</source>
+        <translation>времени панели времени &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Change time panel &apos;%1&apos; interval</source>
+        <translation>Изменение интервала панели времени &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTimePanelConfigWidget</name>
+    <message>
+        <source>Interval </source>
+        <translation>Интервал </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Time Display Format</source>
+        <translation>Формат отображения времени</translation>
     </message>
 </context>
 <context>

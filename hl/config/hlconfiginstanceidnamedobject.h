@@ -28,6 +28,8 @@ public:
     QString customName() const;
     // Names are not checked for uniqueness here; the lists do that.
     void setCustomName(const QString &name);
+    // The custom name as a text value, for the editors that edit it in place.
+    HLConfigTextValue *customNameText() const { return m_name; }
 
 signals:
     void displayTextChanged();

@@ -3,6 +3,10 @@
 #include "hl/dataview/elementeditors/hlvisgrouppanelconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvislabelconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvisledindicatorconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisnumindicatorconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvispushbuttonconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisswitchconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvistimepanelconfigwidget.h"
 #include "hl/dataview/elements/hlvisgrouppanel.h"
 #include "hl/dataview/elements/hlvisgrouppanelconfig.h"
 #include "hl/dataview/elements/hlvislabel.h"
@@ -74,6 +78,12 @@ public:
     {
         auto *panel = qobject_cast<HLVisTimePanelConfig *>(config);
         return panel ? new HLVisTimePanel(panel) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *panel = qobject_cast<HLVisTimePanelConfig *>(config);
+        return panel ? new HLVisTimePanelConfigWidget(nullptr, panel, editEnabled) : nullptr;
     }
 };
 
@@ -156,7 +166,7 @@ public:
     }
 };
 
-// No editor yet: an empty editor page.
+// One channel's current value inside an elements group.
 class HLVisNumIndicatorPlugin final : public HLVisualElementPlugin
 {
     Q_DECLARE_TR_FUNCTIONS(HLVisualElementPlugin)
@@ -176,6 +186,12 @@ public:
     {
         auto *indicator = qobject_cast<HLVisNumIndicatorConfig *>(config);
         return indicator && mode ? new HLVisNumIndicator(*indicator, *mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *indicator = qobject_cast<HLVisNumIndicatorConfig *>(config);
+        return indicator ? new HLVisNumIndicatorConfigWidget(nullptr, indicator, editEnabled) : nullptr;
     }
 };
 
@@ -285,6 +301,12 @@ public:
         auto *sw = qobject_cast<HLVisSwitchConfig *>(config);
         return sw && mode ? new HLVisSwitch(*sw, *mode) : nullptr;
     }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *sw = qobject_cast<HLVisSwitchConfig *>(config);
+        return sw ? new HLVisSwitchConfigWidget(nullptr, sw, editEnabled) : nullptr;
+    }
 };
 
 // A button inside an elements group that raises its own click event during a live run.
@@ -307,6 +329,12 @@ public:
     {
         auto *button = qobject_cast<HLVisPushButtonConfig *>(config);
         return button && mode ? new HLVisPushButton(*button, *mode) : nullptr;
+    }
+    HLDataviewVisualElementConfigWidget *createConfigWidget(HLConfigDataviewVisualElement *config,
+                                                            bool editEnabled) const override
+    {
+        auto *button = qobject_cast<HLVisPushButtonConfig *>(config);
+        return button ? new HLVisPushButtonConfigWidget(nullptr, button, editEnabled) : nullptr;
     }
 };
 } // namespace

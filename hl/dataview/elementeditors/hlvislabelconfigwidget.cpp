@@ -283,10 +283,9 @@ void HLVisLabelGenConfigWidget::retranslateUi()
 // HLVisLabelConfigWidget
 
 HLVisLabelConfigWidget::HLVisLabelConfigWidget(QWidget *parent, HLVisLabelConfig *config, bool editEnabled)
-    : HLDataviewVisualElementConfigWidget(parent, config, editEnabled)
-    , m_tabs(new QTabWidget(this))
-    , m_gen(new HLVisLabelGenConfigWidget(m_tabs))
-    , m_appear(new HLVisLabelAppearConfigWidget(m_tabs))
+    : HLVisTabbedElementConfigWidget(parent, config, editEnabled, QStringLiteral("HLVisLabelConfigWidget"))
+    , m_gen(new HLVisLabelGenConfigWidget(tabs()))
+    , m_appear(new HLVisLabelAppearConfigWidget(tabs()))
     , m_execGen(
           this, QStringLiteral("ve_label_gen_"), [](HLVisLabelConfig &c, AcqError &) { return &c; },
           [](HLVisLabelConfigWidget &e) { return e.showPage(GeneralPage); })
@@ -294,15 +293,10 @@ HLVisLabelConfigWidget::HLVisLabelConfigWidget(QWidget *parent, HLVisLabelConfig
           this, QStringLiteral("ve_label_appear_"), [](HLVisLabelConfig &c, AcqError &) { return c.appearance(); },
           [](HLVisLabelConfigWidget &e) { return e.showPage(AppearancePage); })
 {
-    setObjectName(QStringLiteral("HLVisLabelConfigWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_tabs->setObjectName(QStringLiteral("tabs"));
-    layout->addWidget(m_tabs);
     m_gen->setObjectName(QStringLiteral("gen"));
     m_appear->setObjectName(QStringLiteral("appear"));
-    m_tabs->addTab(m_gen, QString());
-    m_tabs->addTab(m_appear, QString());
+    tabs()->addTab(m_gen, QString());
+    tabs()->addTab(m_appear, QString());
     m_execGen.init(m_gen, editEnabled);
     m_execAppear.init(m_appear, editEnabled);
     retranslateUi();
@@ -314,26 +308,8 @@ HLVisLabelConfigWidget::~HLVisLabelConfigWidget()
     m_appear->setEditHost(nullptr);
 }
 
-QWidget *HLVisLabelConfigWidget::showPage(Page page)
-{
-    m_tabs->setCurrentIndex(page);
-    return page == GeneralPage ? static_cast<QWidget *>(m_gen) : m_appear;
-}
-
-void HLVisLabelConfigWidget::saveUiState()
-{
-    HLUiStateWidgetSettings settings(QStringLiteral("HLVisLabelConfigWidget"));
-    HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
-}
-
-void HLVisLabelConfigWidget::restoreUiState()
-{
-    HLUiStateWidgetSettings settings(QStringLiteral("HLVisLabelConfigWidget"));
-    HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
-}
-
 void HLVisLabelConfigWidget::retranslateUi()
 {
-    m_tabs->setTabText(GeneralPage, tr("General"));
-    m_tabs->setTabText(AppearancePage, tr("Appearance"));
+    tabs()->setTabText(GeneralPage, tr("General"));
+    tabs()->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -2,6 +2,7 @@
 #define HLVISLABELCONFIGWIDGET_H
 
 #include "hl/dataview/editors/hldataviewelementconfigop.h"
+#include "hl/dataview/elementeditors/hlvistabbedelementconfigwidget.h"
 #include "hl/dataview/elements/hlvislabelconfig.h"
 #include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/channels/hlchannelsrefchangejson.h"
@@ -143,7 +144,7 @@ private:
 
 // The editor of a text label: "General" and "Appearance"; the tab shown last comes back (group
 // "HLVisLabelConfigWidget"). GUI thread only.
-class HLVisLabelConfigWidget final : public HLDataviewVisualElementConfigWidget
+class HLVisLabelConfigWidget final : public HLVisTabbedElementConfigWidget
 {
     Q_OBJECT
 public:
@@ -152,18 +153,11 @@ public:
 
     enum Page { GeneralPage, AppearancePage };
 
-    QTabWidget *tabs() const { return m_tabs; }
     HLVisLabelGenConfigWidget *generalPage() const { return m_gen; }
     HLVisLabelAppearConfigWidget *appearancePage() const { return m_appear; }
-    // The page shown.
-    QWidget *showPage(Page page);
-
-    void saveUiState() override;
-    void restoreUiState() override;
     void retranslateUi() override;
 
 private:
-    QTabWidget *m_tabs;
     HLVisLabelGenConfigWidget *m_gen;
     HLVisLabelAppearConfigWidget *m_appear;
     HLVisLabelConfigOpExecGen m_execGen;

@@ -1,0 +1,39 @@
+#include "hl/dataview/elementeditors/hlvistabbedelementconfigwidget.h"
+
+#include "hl/dataview/elementeditors/hlvisedithelpers.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+HLVisTabbedElementConfigWidget::HLVisTabbedElementConfigWidget(QWidget *parent, HLConfigDataviewVisualElement *config,
+                                                               bool editEnabled, QString stateGroup)
+    : HLDataviewVisualElementConfigWidget(parent, config, editEnabled)
+    , m_tabs(new QTabWidget(this))
+    , m_stateGroup(std::move(stateGroup))
+{
+    setObjectName(m_stateGroup);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    layout->addWidget(m_tabs);
+}
+
+HLVisTabbedElementConfigWidget::~HLVisTabbedElementConfigWidget() = default;
+
+QWidget *HLVisTabbedElementConfigWidget::showPage(int index)
+{
+    m_tabs->setCurrentIndex(index);
+    return m_tabs->widget(index);
+}
+
+void HLVisTabbedElementConfigWidget::saveUiState()
+{
+    HLVisEditHelpers::saveTab(m_tabs, m_stateGroup);
+}
+
+void HLVisTabbedElementConfigWidget::restoreUiState()
+{
+    HLVisEditHelpers::restoreTab(m_tabs, m_stateGroup);
+}
