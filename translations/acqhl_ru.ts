@@ -2972,6 +2972,10 @@
         <source>Signal</source>
         <translation>Сигнал</translation>
     </message>
+    <message>
+        <source>Source channel</source>
+        <translation>Канал-источник</translation>
+    </message>
 </context>
 <context>
     <name>HLDspErrors</name>
@@ -9634,6 +9638,77 @@
     </message>
 </context>
 <context>
+    <name>MBX510InConfigPage</name>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Дискретные входы</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Частота ввода</translation>
+    </message>
+    <message>
+        <source>Discrete Input</source>
+        <translation>Дискретный ввод</translation>
+    </message>
+</context>
+<context>
+    <name>MBX510InfoWidget</name>
+    <message>
+        <source>MCU Version</source>
+        <translation>Версия MCU</translation>
+    </message>
+</context>
+<context>
+    <name>MBX520OutConfigPage</name>
+    <message>
+        <source>Discrete outputs</source>
+        <translation>Дискретные выходы</translation>
+    </message>
+    <message>
+        <source>Discrete Output</source>
+        <translation>Дискретный вывод</translation>
+    </message>
+</context>
+<context>
+    <name>MBX530ConfigWidget</name>
+    <message>
+        <source>Change device &apos;%1&apos; port %2 direction</source>
+        <translation>Изменение направления порта %2 устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>MBX530InOutConfigPage</name>
+    <message>
+        <source>Discrete inputs</source>
+        <translation>Дискретные входы</translation>
+    </message>
+    <message>
+        <source>Discrete outputs</source>
+        <translation>Дискретные выходы</translation>
+    </message>
+    <message>
+        <source>Ports direction</source>
+        <translation>Направление портов</translation>
+    </message>
+    <message>
+        <source>Output and Input</source>
+        <translation>Вывод и ввод</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Порт %1</translation>
+    </message>
+</context>
+<context>
     <name>MBX610ChannelUI</name>
     <message>
         <source>Rise</source>
@@ -10199,6 +10274,42 @@
     </message>
 </context>
 <context>
+    <name>Z780DOutConfigWidget</name>
+    <message>
+        <source>Discrete outputs</source>
+        <translation>Дискретные выходы</translation>
+    </message>
+    <message>
+        <source>Syncronous Mode</source>
+        <translation>Синхронный режим</translation>
+    </message>
+    <message>
+        <source>%1 device &apos;%2&apos; digital outputs synchronous mode</source>
+        <translation>%1 синхронного режима цифровых выходов устройства &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DacChannelUI</name>
+    <message>
+        <source>%1 device &apos;%2&apos; channel &apos;%3&apos; synchronous mode</source>
+        <translation>%1 синхронного режима канала &apos;%3&apos; устройства &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DacChannelsModel</name>
+    <message>
+        <source>Sync</source>
+        <translation>Синхр.</translation>
+    </message>
+</context>
+<context>
+    <name>Z780DacConfigWidget</name>
+    <message>
+        <source>DAC Channels</source>
+        <translation>Каналы ЦАП</translation>
+    </message>
+</context>
+<context>
     <name>Z780DinConfigPullResistors</name>
     <message>
         <source>DI9-16 (Up)</source>
@@ -10498,6 +10609,34 @@
     <message>
         <source>Output</source>
         <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; out generation frequency from %2 to %3 %4</source>
+        <translation>Изменение частоты генерации вывода устройства &apos;%1&apos; с %2 на %3 %4</translation>
+    </message>
+    <message>
+        <source>Change device &apos;%1&apos; output generation mode</source>
+        <translation>Изменение режима генерации вывода устройства &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Syncronous Output</source>
+        <translation>Синхронный вывод</translation>
+    </message>
+    <message>
+        <source>Generation Frequency</source>
+        <translation>Частота генерации</translation>
+    </message>
+    <message>
+        <source>Generation Mode</source>
+        <translation>Режим генерации</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Циклический</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>Потоковый</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,13 @@
 #include "hl/devui/channels/hldigoutchannelconfigmodelparam.h"
 
+#include "hl/config/channels/hlconfigchannel.h"
+#include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/devui/channels/hldevchannelconfigui.h"
 #include "hl/devui/channels/hldigoutchannelconfigop.h"
+#include "hl/devui/channels/hldigoutchannelconfigui.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/widgets/channels/hlinputsinglechrefconfigdelegate.h"
 
 namespace {
 HLConfigChannelDigOut *digOut(HLDevChannelConfigUI *row)
@@ -70,4 +74,37 @@ HLConfigModificationOp *HLDigOutChannelConfigModelParamSyncSignal::makeOp(HLConf
                                                                          HLConfigSignal *signal) const
 {
     return new HLDigOutChannelConfigOpSetSignal(channel, signal);
+}
+
+QString HLDigOutChannelConfigModelParamAsyncSrcChannel::name() const
+{
+    return QCoreApplication::translate("HLDigOutChannelsConfigModel", "Source channel");
+}
+
+QAbstractItemDelegate *HLDigOutChannelConfigModelParamAsyncSrcChannel::createDelegate(QObject *parent) const
+{
+    return new HLInputSingleChRefConfigDelegate(parent);
+}
+
+QVariant HLDigOutChannelConfigModelParamAsyncSrcChannel::value(HLDevChannelConfigUI *row, int role) const
+{
+    const HLConfigChannelDigOut *line = digOut(row);
+    HLConfigInput *input = line ? line->asyncInput() : nullptr;
+    const HLConfigChannelsRef *ref = input ? input->channelsRef() : nullptr;
+    if (!ref)
+        return QVariant();
+    if (role == Qt::EditRole) {
+        auto *dout = qobject_cast<HLDigOutChannelConfigUI *>(row);
+        return QVariant::fromValue(
+            HLInputSingleChRefConfigDelegate::Params{input, dout ? dout->asyncSourceExecutor() : nullptr});
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return QVariant();
+    const QList<HLConfigChannel *> channels = ref->channels();
+    if (channels.isEmpty())
+        return QString();
+    if (role == Qt::DisplayRole)
+        return channels.first()->displayFullName();
+    const QString step = HLConfigChannel::nameSeparator();
+    return channels.first()->displayNameWithOrigin().replace(step, QStringLiteral("\n  ") + step);
 }

@@ -2,6 +2,7 @@
 #define HLDIGOUTCHANNELCONFIGMODELPARAM_H
 
 #include "hl/devui/channels/hldacchannelconfigmodelparam.h"
+#include "hl/devui/channels/hldevchannelconfigparam.h"
 #include "hl/widgets/tables/tableparameterbool.h"
 
 // Texts translated in the context "HLDigOutChannelsConfigModel".
@@ -34,6 +35,20 @@ protected:
     QVariant wrap(const HLSyncSignalDelegateParams &params) const override;
     QSharedPointer<HLConfigSignal> unwrap(const QVariant &val) const override;
     HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const override;
+};
+
+// "Source channel" of a digital output table: the channel an asynchronous line follows, picked in the cell
+// (HLInputSingleChRefConfigDelegate); each change goes to the row's executor and becomes one
+// HLDigOutChannelConfigOpChAsyncInRef. The cell shows the channel's full name, its tool tip the name with origin,
+// one step a line; empty without a channel.
+class HLDigOutChannelConfigModelParamAsyncSrcChannel : public HLDevChannelConfigParam
+{
+public:
+    QString name() const override;
+    QAbstractItemDelegate *createDelegate(QObject *parent) const override;
+    int defaultWidth() const override { return 200; }
+    bool isReadOnly(HLDevChannelConfigUI *) const override { return false; }
+    QVariant value(HLDevChannelConfigUI *row, int role) const override;
 };
 
 #endif // HLDIGOUTCHANNELCONFIGMODELPARAM_H

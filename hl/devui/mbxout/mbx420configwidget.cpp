@@ -8,6 +8,7 @@
 #include "hl/devui/mbxout/mbx420configop.h"
 #include "hl/devui/mbxout/mbx420dacconfigwidget.h"
 #include "hl/devui/mbxout/mbx420dinconfigwidget.h"
+#include "hl/devui/mbxout/mbxdinfreqedit.h"
 #include "hl/devui/mbxout/mbxoutpageform.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/widgets/edits/hlcombobox.h"

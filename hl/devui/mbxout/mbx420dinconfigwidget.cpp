@@ -1,30 +1,18 @@
 #include "hl/devui/mbxout/mbx420dinconfigwidget.h"
 
 #include "acq/core/acqunits.h"
-#include "acq/devices/acqdeviceconfig.h"
-#include "acq/devices/input/acqdevindiginfo.h"
-#include "acq/devices/input/acqdevindigsyncbaseconfig.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/devui/channels/hldevchannelsconfigview.h"
-#include "hl/devui/hldinsyncfreqconfigop.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
+#include "hl/devui/mbxout/mbxdinfreqedit.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/values/hlfreqconfigwidget.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-
-namespace {
-Acq::DevInDigSyncBaseConfig *dinOf(const HLConfigDevice *device)
-{
-    return device ? HLDinSyncFreqConfigOp::place().object(*device) : nullptr;
-}
-} // namespace
 
 MBX420DinConfigWidget::MBX420DinConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent)
@@ -39,10 +27,7 @@ MBX420DinConfigWidget::MBX420DinConfigWidget(QWidget *parent)
     groupLayout->addWidget(m_view, 1);
     auto *freqRow = new QHBoxLayout;
     auto *form = new QFormLayout;
-    m_freq = new HLFreqConfigWidget(group);
-    m_freq->setObjectName(HLDinSyncFreqConfigOp::freq().key());
-    m_freq->setMinimum(0.01);
-    m_freq->setMaximum(1500000);
+    m_freq = new MBXDinFreqEdit(group);
     form->addRow(tr("Discrete Input Frequency"), m_freq);
     freqRow->addLayout(form);
     freqRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -57,13 +42,10 @@ void MBX420DinConfigWidget::setDevice(HLConfigDevice *device, bool editEnabled)
     m_model.setInDigConfig(device);
     m_view->setChannelsModel(&m_model, editEnabled, 0);
     setConfig(device, editEnabled, true);
-    const Acq::DevInDigSyncBaseConfig *din = dinOf(device);
-    if (const Acq::DevInDigInfo *info = din ? din->inDigInfo() : nullptr)
-        m_freq->setMaximum(info->inDigFreqMax());
-    m_freq->setReadOnly(!editEnabled);
+    m_freq->setDevice(device, editEnabled);
     if (editEnabled)
         connect(m_freq, &HLFreqConfigWidget::valueChangedFromUi, this, &MBX420DinConfigWidget::setDinFreq);
-    showDinFreq();
+    m_freq->updateFreq();
 }
 
 bool MBX420DinConfigWidget::selectChannel(const QString &configKey)
@@ -91,23 +73,14 @@ void MBX420DinConfigWidget::updateFromConfig()
     updateDinFreq();
 }
 
-void MBX420DinConfigWidget::showDinFreq()
-{
-    if (const Acq::DevInDigSyncBaseConfig *din = dinOf(m_device))
-        m_freq->setValue(din->inDigFreq());
-}
-
 void MBX420DinConfigWidget::updateDinFreq()
 {
-    if (m_device && m_device->devConfig())
-        m_device->devConfig()->update();
-    showDinFreq();
+    m_freq->updateFreq();
 }
 
 void MBX420DinConfigWidget::setDinFreq(double)
 {
-    if (isUpdating() || !m_device)
+    if (isUpdating())
         return;
-    HLConfigModificationTracker::instance()->execute(new HLDinSyncFreqConfigOpSetFreq(*m_device, m_freq->value()));
-    updateDinFreq();
+    m_freq->submit();
 }

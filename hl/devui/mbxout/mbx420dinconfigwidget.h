@@ -2,11 +2,11 @@
 #define MBX420DINCONFIGWIDGET_H
 
 #include "hl/devui/channels/hldiginchannelconfigui.h"
+#include "hl/devui/mbxout/mbxdinfreqedit.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 
 class HLConfigDevice;
 class HLDevChannelsConfigView;
-class HLFreqConfigWidget;
 
 // "Discrete Inputs" of the MBX420's input/output page: the input lines and the frequency they are read at
 // (0.01 Hz up to the module's maximum once bound, 1500000 Hz before); the editor shows the frequency the module
@@ -28,19 +28,17 @@ public:
     HLConfigDevice *device() const { return m_device; }
     HLDigInChannelsConfigModel *channelsModel() { return &m_model; }
     HLDevChannelsConfigView *channelsView() const { return m_view; }
-    HLFreqConfigWidget *freqEdit() const { return m_freq; }
+    MBXDinFreqEdit *freqEdit() const { return m_freq; }
 
 public slots:
     void setDinFreq(double freq);
     void updateDinFreq();
 
 private:
-    void showDinFreq();
-
     HLConfigDevice *m_device = nullptr;
     HLDigInChannelsConfigModel m_model;
     HLDevChannelsConfigView *m_view;
-    HLFreqConfigWidget *m_freq;
+    MBXDinFreqEdit *m_freq;
 };
 
 #endif // MBX420DINCONFIGWIDGET_H

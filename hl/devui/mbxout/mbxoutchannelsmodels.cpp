@@ -42,3 +42,10 @@ void MBXDigOutChannelsModel::updateViewColumns(QTableView *view, bool sync)
     m_columns.updateView(view, sync);
     updateAllData();
 }
+
+MBXDigOutAsyncChannelsModel::MBXDigOutAsyncChannelsModel(QObject *parent)
+    : HLDigOutChannelsConfigModel(parent)
+{
+    addParam(new HLDigOutChannelConfigModelParamAsyncInitValue);
+    addParam(new HLDigOutChannelConfigModelParamAsyncSrcChannel);
+}

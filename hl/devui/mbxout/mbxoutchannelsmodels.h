@@ -64,4 +64,12 @@ private:
     HLOutChannelColumns m_columns;
 };
 
+// A crate module's asynchronous digital output table: En, Channel, Custom name, "Init value", "Source channel".
+class MBXDigOutAsyncChannelsModel : public HLDigOutChannelsConfigModel
+{
+    Q_OBJECT
+public:
+    explicit MBXDigOutAsyncChannelsModel(QObject *parent = nullptr);
+};
+
 #endif // MBXOUTCHANNELSMODELS_H

@@ -26,7 +26,7 @@ void MBXOutChannelsWidget::setDevice(HLConfigDevice *device, bool editEnabled)
     m_device = device;
     channelsModel()->setEditEnabled(editEnabled);
     rebuild(device);
-    m_view->setChannelsModel(channelsModel(), editEnabled, 0);
+    m_view->setChannelsModel(channelsModel(), editEnabled, m_heightFlags);
     setConfig(device, editEnabled, true);
 }
 

@@ -31,6 +31,9 @@ public:
 protected:
     MBXOutChannelsWidget(QWidget *parent, const QString &title);
 
+    // The table's height flags for setDevice (TableHeightUpdater::Flag; none by default).
+    void setHeightUpdateFlags(int flags) { m_heightFlags = flags; }
+
     virtual HLDevChannelsConfigModel *channelsModel() = 0;
     virtual void rebuild(HLConfigDevice *device) = 0;
     // Whether the device's output runs synchronously now.
@@ -42,6 +45,7 @@ private:
     HLConfigDevice *m_device = nullptr;
     QGroupBox *m_group;
     HLDevChannelsConfigView *m_view;
+    int m_heightFlags = 0;
 };
 
 #endif // MBXOUTCHANNELSWIDGET_H

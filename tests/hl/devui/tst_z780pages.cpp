@@ -8,7 +8,13 @@
 #include "hl/devui/hlseqadcfreqconfigctlwidget.h"
 #include "hl/devui/z780/z780adcconfigwidget.h"
 #include "hl/devui/z780/z780bfconfigwidget.h"
+#include "hl/core/hlerrorindication.h"
+#include "hl/core/hlerrors.h"
+#include "hl/core/qtranslationswitch.h"
 #include "hl/devui/z780/z780configwidget.h"
+#include "hl/devui/z780/z780dacconfigwidget.h"
+#include "hl/devui/z780/z780doutconfigwidget.h"
+#include "hl/devui/z780/z780outconfigop.h"
 #include "hl/devui/z780/z780dinconfigwidget.h"
 #include "hl/devui/z780/z780miscconfigwidget.h"
 #include "hl/devui/z780/z780outconfigwidget.h"
@@ -23,10 +29,12 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/devui/devuitestfixture.h"
+#include "tests/hl/devui/pagetesthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QJsonDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -666,9 +674,212 @@ private slots:
     }
 };
 
+// The "Output" page: its blocks by modification, the generation frequency and mode, the DAC channels' "Sync" and
+// the digital outputs' synchronous mode, each an undoable operation.
+class TestZ780OutPage : public QObject
+{
+    Q_OBJECT
+
+    static QString hz(double value) { return QTranslationSwitch::instance()->locale().toString(value, 'f', 0); }
+
+private slots:
+    void init()
+    {
+        for (const char *group : {"Z780OutConfigWidget", "Z780DacConfigWidget", "Z780DOutConfigWidget"}) {
+            HLUiStateWidgetSettings settings(QString::fromLatin1(group));
+            settings.settings()->remove(QString());
+        }
+    }
+
+    void blocks_data()
+    {
+        QTest::addColumn<const Acq::DeviceTypeInfo *>("type");
+        QTest::addColumn<int>("dacRows");
+        QTest::addColumn<double>("maxFreq");
+        QTest::newRow("U780") << &u780() << 2 << 1000000.0;
+        QTest::newRow("U780 without DAC") << &u780NoDsp() << 0 << 1000000.0;
+        QTest::newRow("U240") << &u240() << 2 << 800000.0;
+    }
+    void blocks()
+    {
+        QFETCH(const Acq::DeviceTypeInfo *, type);
+        QFETCH(int, dacRows);
+        QFETCH(double, maxFreq);
+        Z780 d(*type);
+        Z780ConfigWidget *widget = d.widget();
+        Z780OutConfigWidget *page = widget->outPage();
+        QCOMPARE(page->pageIds(), (QStringList{"out", "dac", "dout"}));
+        QCOMPARE(page->title(), QStringLiteral("Output"));
+        QCOMPARE(page->dacWidget()->isHidden(), dacRows == 0);
+        QVERIFY(!page->doutWidget()->isHidden());
+        QCOMPARE(page->dacWidget()->dacModel()->rowCount(), dacRows);
+        QCOMPARE(page->dacWidget()->group()->title(), QStringLiteral("DAC Channels"));
+        QCOMPARE(page->doutWidget()->group()->title(), QStringLiteral("Discrete outputs"));
+        QVERIFY(page->dacWidget()->y() < page->doutWidget()->y() || dacRows == 0);
+        QCOMPARE(PageTest::headers(page->dacWidget()->dacModel()),
+                 (QStringList{"En", "Channel", "Custom name", "Sync", "Init value", "Signal"}));
+        QCOMPARE(PageTest::headers(page->doutWidget()->doutModel()),
+                 (QStringList{"En", "Channel", "Custom name", "Init value", "Source channel", "Signal"}));
+        QCOMPARE(page->doutWidget()->doutModel()->rowCount(), 16);
+        QCOMPARE(itemTexts(page->genModeList()), (QStringList{"Cycle", "Stream"}));
+        QVERIFY(page->genModeList()->isEnabled());
+        QCOMPARE(page->genFreqEdit()->maximum(), maxFreq);
+        QCOMPARE(page->genFreqEdit()->value(), d.config()->z780Out()->outSyncGenFreq());
+        HLDevChannelsConfigView *dout = page->doutWidget()->channelsView();
+        QVERIFY(!dout->isColumnHidden(3) && !dout->isColumnHidden(4) && dout->isColumnHidden(5));
+        QCOMPARE(Z780OutConfigWidget().genFreqEdit()->maximum(), 1500000.0);
+        QCOMPARE(d.f.tracker()->historySize(), 0);
+    }
+
+    // A typed frequency shows the derived one at once; the text gives the old derived and the new requested one
+    // without decimals; the derived one typed again or the configured mode chosen again makes no entry; undo loads
+    // the device back and focuses the frequency editor of the "Output" tab.
+    void genFreq()
+    {
+        Z780 d(u780());
+        Z780ConfigWidget *widget = d.widget();
+        Z780OutConfigWidget *page = widget->outPage();
+        Acq::z780OutConfig *out = d.config()->z780Out();
+        const QByteArray before = QJsonDocument(AxwTest::saved(*d.device)).toJson();
+        const double old = out->outSyncGenFreq();
+        HLFreqConfigWidget *edit = page->genFreqEdit();
+        edit->valueBox()->setValue(300000.0 / edit->unitMultCoef());
+        QCOMPARE(qRound(edit->value()), 285714);
+        QCOMPARE(edit->value(), out->outSyncGenFreq());
+        QCOMPARE(out->outReqFreq(), 300000.0);
+        edit->valueBox()->setValue(edit->value() / edit->unitMultCoef());
+        page->setGenFreq();
+        page->genModeList()->setCurrentIndex(1);
+        QCOMPARE(out->outSyncRamMode(), int(Acq::DevOutSyncConfig::RamModeStream));
+        page->setGenMode();
+        QCOMPARE(history(),
+                 (QStringList{QStringLiteral("Undo: Change device '%1' out generation frequency from %2 to %3 Hz")
+                                  .arg(HLDeviceOpTarget(*d.device).name(), hz(old), hz(300000)),
+                              QStringLiteral("Undo: Change device '%1' output generation mode")
+                                  .arg(HLDeviceOpTarget(*d.device).name())}));
+
+        widget->tabs()->setCurrentIndex(0);
+        QVERIFY(showActive(widget));
+        QVERIFY(d.f.tracker()->undo());
+        QCOMPARE(page->genModeList()->currentIndex(), 0);
+        QVERIFY(d.f.tracker()->undo());
+        QCOMPARE(QJsonDocument(AxwTest::saved(*d.device)).toJson(), before);
+        QCOMPARE(edit->value(), old);
+        QCOMPARE(widget->tabs()->currentWidget(), static_cast<QWidget *>(page));
+        QTRY_VERIFY(edit == QApplication::focusWidget() || edit->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // "Sync" switches which of the DAC cells applies; the texts say Enable and Disable; a channel that is gone
+    // fails and changes nothing.
+    void dacSync()
+    {
+        Z780 d(u780());
+        Z780DacConfigWidget *dac = d.widget()->outPage()->dacWidget();
+        Z780DacChannelsModel *model = dac->dacModel();
+        const QModelIndex sync = model->index(0, 3);
+        const QModelIndex init = model->index(0, 4);
+        const QModelIndex signal = model->index(0, 5);
+        QVERIFY(model->flags(init) & Qt::ItemIsEditable);
+        QVERIFY(!(model->flags(signal) & Qt::ItemIsEditable));
+        QVERIFY(model->setData(sync, Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(d.config()->z780Out()->outDacChSyncModeEnabled(0));
+        QVERIFY(!d.config()->z780Out()->outDacChSyncModeEnabled(1));
+        QVERIFY(model->flags(signal) & Qt::ItemIsEditable);
+        QVERIFY(!init.data().isValid());
+        QCOMPARE(sync.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(model->setData(sync, Qt::Unchecked, Qt::CheckStateRole));
+        const QString name = HLDeviceOpTarget(*d.device).name();
+        const QString channel = d.device->channelsOf<HLConfigChannelDac>().at(0)->displayName();
+        QCOMPARE(history(), (QStringList{QStringLiteral("Undo: Enable device '%1' channel '%2' synchronous mode")
+                                             .arg(name, channel),
+                                         QStringLiteral("Undo: Disable device '%1' channel '%2' synchronous mode")
+                                             .arg(name, channel)}));
+
+        // An edit made for a channel whose key the device no longer has (a script loaded over it) finds nothing.
+        HLConfigChannelDac *dac2 = d.device->channelsOf<HLConfigChannelDac>().at(1);
+        auto *op = new Z780DacConfigOpSetChannelSyncMode(*dac2, true);
+        QByteArray stored = QJsonDocument(AxwTest::saved(*d.device)).toJson();
+        stored.replace(dac2->configKey().toUtf8(), "ch_gone");
+        AcqError err;
+        d.device->load(QJsonDocument::fromJson(stored).object(), err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = QJsonDocument(AxwTest::saved(*d.device)).toJson();
+        QSignalSpy reported(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        QVERIFY(!d.f.tracker()->execute(op));
+        QCOMPARE(reported.count(), 1);
+        const auto error = reported.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+        QCOMPARE(error->error().text(), HLErrors::channelNotFound().text());
+        QVERIFY(!d.config()->z780Out()->outDacChSyncModeEnabled(1));
+        QCOMPARE(d.f.tracker()->historySize(), 2);
+        QCOMPARE(QJsonDocument(AxwTest::saved(*d.device)).toJson(), before);
+    }
+
+    // "Syncronous Mode" shows the signal column instead of the asynchronous pair, also after a restored header
+    // with every column shown; undo brings the columns back with the flag.
+    void doutSync()
+    {
+        Z780 d(u780());
+        Z780OutConfigWidget *page = d.widget()->outPage();
+        Z780DOutConfigWidget *dout = page->doutWidget();
+        HLDevChannelsConfigView *view = dout->channelsView();
+        auto columns = [view] {
+            return QList<bool>{view->isColumnHidden(3), view->isColumnHidden(4), view->isColumnHidden(5)};
+        };
+        dout->syncModeBox()->setChecked(true);
+        QVERIFY(d.config()->z780Out()->outDigChSyncModeEnabled(0));
+        QCOMPARE(columns(), (QList<bool>{true, true, false}));
+        QCOMPARE(d.f.tracker()->undoAction()->text(),
+                 QStringLiteral("Undo: Enable device '%1' digital outputs synchronous mode")
+                     .arg(HLDeviceOpTarget(*d.device).name()));
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            view->setColumnHidden(c, false);
+        page->saveUiState();
+        page->restoreUiState();
+        QCOMPARE(columns(), (QList<bool>{true, true, false}));
+        Z780ConfigWidget *widget = d.widget();
+        widget->tabs()->setCurrentIndex(0);
+        QVERIFY(showActive(widget));
+        QVERIFY(d.f.tracker()->undo());
+        QCOMPARE(widget->tabs()->currentWidget(), static_cast<QWidget *>(page));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dout->syncModeBox()));
+        QVERIFY(!dout->syncModeBox()->isChecked());
+        QCOMPARE(columns(), (QList<bool>{false, false, true}));
+        QCOMPARE(d.f.tracker()->historySize(), 1);
+
+        // A tick the tracker cannot run (the device is not in its document) is reported and taken back.
+        HLConfig other;
+        d.f.tracker()->setConfig(&other);
+        QSignalSpy reported(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        dout->syncModeBox()->setChecked(true);
+        d.f.tracker()->setConfig(&d.f.root);
+        QCOMPARE(reported.count(), 1);
+        QVERIFY(!dout->syncModeBox()->isChecked());
+        QCOMPARE(columns(), (QList<bool>{false, false, true}));
+    }
+
+    // With the edit flag off nothing edits and nothing makes an operation.
+    void readOnly()
+    {
+        Z780 d(u780());
+        Z780ConfigWidget widget(nullptr, d.device, false);
+        Z780OutConfigWidget *page = widget.outPage();
+        QVERIFY(page->genFreqEdit()->valueBox()->isReadOnly());
+        QVERIFY(!page->genModeList()->isEnabled());
+        QVERIFY(!page->doutWidget()->syncModeBox()->isEnabled());
+        for (HLDevChannelsConfigView *view : {page->dacWidget()->channelsView(), page->doutWidget()->channelsView()})
+            QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+        page->genModeList()->setCurrentIndex(1);
+        page->genFreqEdit()->valueBox()->setValue(1.0);
+        page->doutWidget()->syncModeBox()->setChecked(true);
+        QCOMPARE(d.f.tracker()->historySize(), 0);
+        QVERIFY(!d.config()->z780Out()->outDigChSyncModeEnabled(0));
+    }
+};
+
 AXW_TEST_CLASS(TestZ780Widget)
 AXW_TEST_CLASS(TestZ780AdcPage)
 AXW_TEST_CLASS(TestZ780Sync)
 AXW_TEST_CLASS(TestZ780OtherPages)
+AXW_TEST_CLASS(TestZ780OutPage)
 
 #include "tst_z780pages.moc"
