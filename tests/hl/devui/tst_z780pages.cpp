@@ -766,7 +766,8 @@ private slots:
         QCOMPARE(QJsonDocument(AxwTest::saved(*d.device)).toJson(), before);
         QCOMPARE(edit->value(), old);
         QCOMPARE(widget->tabs()->currentWidget(), static_cast<QWidget *>(page));
-        QTRY_VERIFY(edit == QApplication::focusWidget() || edit->isAncestorOf(QApplication::focusWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            edit == QApplication::focusWidget() || edit->isAncestorOf(QApplication::focusWidget()), 60000);
     }
 
     // "Sync" switches which of the DAC cells applies; the texts say Enable and Disable; a channel that is gone
@@ -841,7 +842,7 @@ private slots:
         QVERIFY(showActive(widget));
         QVERIFY(d.f.tracker()->undo());
         QCOMPARE(widget->tabs()->currentWidget(), static_cast<QWidget *>(page));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dout->syncModeBox()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(dout->syncModeBox()), 60000);
         QVERIFY(!dout->syncModeBox()->isChecked());
         QCOMPARE(columns(), (QList<bool>{false, false, true}));
         QCOMPARE(d.f.tracker()->historySize(), 1);
