@@ -5,6 +5,8 @@
 #include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/plot/hlgraphplot.h"
 
+#include <algorithm>
+
 HLGraphLegendItem::HLGraphLegendItem(QCPLegend *parent, QCPAbstractPlottable *plottable)
     : QCPPlottableLegendItem(parent, plottable)
 {}
@@ -93,13 +95,160 @@ HLGraphLegend::HLGraphLegend(const HLConfigGraphLegendAppear &appear, const HLCo
 
 HLGraphLegend::~HLGraphLegend()
 {
+    m_cells.clear();
     qDeleteAll(m_channels);
     m_channels.clear();
 }
 
 void HLGraphLegend::appendChannelLegend(HLGraphChannelLegend *entry)
 {
+    m_cells.append(QPoint(2 * int(m_channels.size()), 0));
     m_channels.append(entry);
+}
+
+int HLGraphLegend::entriesPerRow() const
+{
+    int perRow = 0;
+    for (const QPoint &cell : m_cells)
+        perRow = std::max(perRow, cell.x() / 2 + 1);
+    return perRow;
+}
+
+QSize HLGraphLegend::minimumOuterSizeHint() const
+{
+    QSize hint = QCPLegend::minimumOuterSizeHint();
+    if (m_hintNarrowest && !m_cells.isEmpty())
+        hint.setWidth(std::min(hint.width(), arrangedWidth(1)));
+    return hint;
+}
+
+void HLGraphLegend::update(UpdatePhase phase)
+{
+    if (phase == upPreparation)
+        wrapEntries();
+    QCPLegend::update(phase);
+}
+
+int HLGraphLegend::availableWidth() const
+{
+    int width = mParentPlot ? mParentPlot->viewport().width() : 0;
+    const QCPLayoutElement *inner = this;
+    for (QCPLayout *outer = layout(); outer; inner = outer, outer = outer->layout()) {
+        auto *grid = qobject_cast<QCPLayoutGrid *>(outer);
+        if (!grid)
+            continue;
+        width -= grid->margins().left() + grid->margins().right() +
+                 grid->columnSpacing() * std::max(0, grid->columnCount() - 1);
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            bool ours = false;
+            int need = 0;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QCPLayoutElement *el = grid->elementAt(grid->rowColToIndex(row, column));
+                if (el == inner)
+                    ours = true;
+                else if (el)
+                    need = std::max(need, getFinalMinimumOuterSize(el).width());
+            }
+            if (!ours)
+                width -= need;
+        }
+    }
+    return width;
+}
+
+int HLGraphLegend::arrangedWidth(int perRow) const
+{
+    // Each column of the grid is as wide as its widest cell; empty columns still take their spacing.
+    QVector<int> columns(2 * perRow, 0);
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QPoint &cell = m_cells.at(i);
+        for (int side = 0; side < 2; ++side) {
+            const int column = cell.x() + side;
+            const QCPLayoutElement *el =
+                cell.y() < rowCount() && column < columnCount() ? mElements.at(cell.y()).at(column) : nullptr;
+            if (el)
+                columns[2 * (i % perRow) + side] =
+                    std::max(columns.at(2 * (i % perRow) + side), getFinalMinimumOuterSize(el).width());
+        }
+    }
+    int width = mMargins.left() + mMargins.right() + mColumnSpacing * (int(columns.size()) - 1);
+    for (int w : qAsConst(columns))
+        width += w;
+    return width;
+}
+
+int HLGraphLegend::perRowFitting(int width) const
+{
+    const int count = int(m_cells.size());
+    for (int perRow = count; perRow > 1; --perRow) {
+        if (arrangedWidth(perRow) > width)
+            continue;
+        // As many rows, their lengths as even as can be.
+        const int rows = (count + perRow - 1) / perRow;
+        const int even = (count + rows - 1) / rows;
+        return even < perRow && arrangedWidth(even) <= width ? even : perRow;
+    }
+    return 1;
+}
+
+void HLGraphLegend::wrapEntries()
+{
+    const int count = int(m_cells.size());
+    if (count == 0 || !mParentPlot)
+        return;
+    const int width = availableWidth();
+    // Kept while the width and the entries stay and it still fits: a value's text growing or shrinking does not
+    // move the entries about.
+    if (width == m_wrapWidth && count == m_wrapCount && QCPLegend::minimumOuterSizeHint().width() <= width)
+        return;
+    m_wrapWidth = width;
+    m_wrapCount = count;
+    arrange(perRowFitting(width));
+}
+
+void HLGraphLegend::arrange(int perRow)
+{
+    bool placed = true;
+    for (int i = 0; i < m_cells.size() && placed; ++i)
+        placed = m_cells.at(i) == QPoint(2 * (i % perRow), i / perRow);
+    if (placed && columnCount() == 2 * perRow)
+        return;
+    QVector<QCPLayoutElement *> elements;
+    elements.reserve(2 * m_cells.size());
+    for (const QPoint &cell : qAsConst(m_cells))
+        for (int side = 0; side < 2; ++side) {
+            const int column = cell.x() + side;
+            elements << (cell.y() < rowCount() && column < columnCount() ? mElements.at(cell.y()).at(column)
+                                                                           : nullptr);
+        }
+    int held = 0;
+    for (const QList<QCPLayoutElement *> &row : qAsConst(mElements))
+        held += int(row.size()) - int(row.count(nullptr));
+    if (held != int(elements.size()) - int(elements.count(nullptr)))
+        return;
+    for (QCPLayoutElement *el : qAsConst(elements))
+        if (el)
+            take(el);
+    const int rows = (int(m_cells.size()) + perRow - 1) / perRow;
+    mElements.clear();
+    mRowStretchFactors.clear();
+    mColumnStretchFactors.clear();
+    for (int row = 0; row < rows; ++row) {
+        QList<QCPLayoutElement *> cells;
+        for (int column = 0; column < 2 * perRow; ++column)
+            cells.append(nullptr);
+        mElements.append(cells);
+        mRowStretchFactors.append(1);
+    }
+    for (int column = 0; column < 2 * perRow; ++column)
+        mColumnStretchFactors.append(1);
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const QPoint cell(2 * (i % perRow), i / perRow);
+        m_cells[i] = cell;
+        for (int side = 0; side < 2; ++side)
+            if (QCPLayoutElement *el = elements.at(2 * i + side))
+                addElement(cell.y(), cell.x() + side, el);
+    }
 }
 
 void HLGraphLegend::connectToScheme(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &) {}
@@ -110,6 +259,8 @@ void HLGraphLegend::refresh()
 {
     const QList<HLGraphChannelLegend *> entries = m_channels;
     m_channels.clear();
+    m_cells.clear();
+    m_wrapCount = -1;
     qDeleteAll(entries);
 }
 

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QPoint>
 #include <QSharedPointer>
+#include <QVector>
 
 #include <qcustomplot.h>
 
@@ -103,8 +105,9 @@ private:
     QCPPlottableLegendItem *m_item;
 };
 
-// The legend of a graph: one row, two cells per channel (its legend item, then a cell for what the graph kind
-// adds). GUI thread only.
+// The legend of a graph: two cells per channel (its legend item, then a cell for what the graph kind adds), all
+// in one row while they fit the plot's width; when they do not, the entries wrap into as few rows of equal
+// length as fit, in order, with aligned columns. GUI thread only.
 class HLGraphLegend : public QCPLegend
 {
     Q_OBJECT
@@ -115,8 +118,18 @@ public:
 
     const HLConfigGraphLegendAppear &appear() const { return m_appear; }
     const QList<HLGraphChannelLegend *> &channelLegends() const { return m_channels; }
-    // Appends an entry made by createChannelLegend (owned from now on).
+    // Appends an entry made by createChannelLegend (owned from now on), placed at row 0, column 2n (n entries so
+    // far).
     void appendChannelLegend(HLGraphChannelLegend *entry);
+    // Entries in a row of the current arrangement.
+    int entriesPerRow() const;
+    // While on, minimumOuterSizeHint reports the width of the narrowest arrangement (an entry per row) with the
+    // current height: what a widget's minimum size asks of a legend that wraps to the width it gets.
+    void setHintNarrowest(bool on) { m_hintNarrowest = on; }
+
+    QSize minimumOuterSizeHint() const override;
+    // Before the plot's layout is laid out: the entries wrap to the width the legend can have.
+    void update(UpdatePhase phase) override;
 
     // Relayed from the plot's hooks; nothing by default.
     virtual void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
@@ -131,8 +144,24 @@ public:
                                     const HLConfigGraphChannel &config);
 
 private:
+    // The widest the legend can be: the viewport less what the layouts around it need besides it.
+    int availableWidth() const;
+    // Outer width of the entries laid out perRow to a row.
+    int arrangedWidth(int perRow) const;
+    // Most entries per row that fit width, rows as even as they can be (at least 1).
+    int perRowFitting(int width) const;
+    void wrapEntries();
+    // Puts the entries perRow to a row; nothing when the grid holds elements of no entry.
+    void arrange(int perRow);
+
     const HLConfigGraphLegendAppear &m_appear;
     QList<HLGraphChannelLegend *> m_channels;
+    // The cell (column, row) of each entry's item; the kind's cell is to its right.
+    QVector<QPoint> m_cells;
+    // Width and entry count of the last arrangement.
+    int m_wrapWidth = -1;
+    int m_wrapCount = -1;
+    bool m_hintNarrowest = false;
 };
 
 // Title, legend and axis rectangle of a graph plot, built from the graph's configuration. Deleting the layout

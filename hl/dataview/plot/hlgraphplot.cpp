@@ -336,8 +336,11 @@ QVector<bool> HLGraphPlot::buffersInUse() const
             ++index;
         if (index < used.size() && !used.at(index) && layer->visible()) {
             const QList<QCPLayerable *> children = layer->children();
-            used[index] = std::any_of(children.begin(), children.end(),
-                                      [](const QCPLayerable *l) { return l->realVisibility(); });
+            used[index] = std::any_of(children.begin(), children.end(), [](const QCPLayerable *l) {
+                // The selection rectangle draws only while one is dragged.
+                const auto *selection = qobject_cast<const QCPSelectionRect *>(l);
+                return l->realVisibility() && (!selection || selection->isActive());
+            });
         }
         if (layer->mode() == QCPLayer::lmBuffered && i + 1 < mLayers.size() &&
             mLayers.at(i + 1)->mode() == QCPLayer::lmLogical)
@@ -403,6 +406,17 @@ HLGraphLayout *HLGraphPlot::createLayout()
 }
 
 void HLGraphPlot::setupChannel(HLGraphPlotChannel *, HLConfigChannel *, HLConfigGraphChannel *) {}
+
+QSize HLGraphPlot::minimumSizeHint() const
+{
+    HLGraphLegend *legend = m_layout ? m_layout->legend() : nullptr;
+    if (!legend)
+        return QCustomPlot::minimumSizeHint();
+    legend->setHintNarrowest(true);
+    const QSize hint = QCustomPlot::minimumSizeHint();
+    legend->setHintNarrowest(false);
+    return hint;
+}
 
 void HLGraphPlot::resizeEvent(QResizeEvent *)
 {

@@ -164,6 +164,9 @@ public:
     // Empties the list of size-dependent items.
     virtual void clearSizeDepItems();
 
+    // The stock hint, with a legend as narrow as it can wrap: a graph of many channels still fits its window.
+    QSize minimumSizeHint() const override;
+
 protected:
     // Called by setupLayout; a kind returns its own layout class. Null builds no layout.
     virtual HLGraphLayout *createLayout();

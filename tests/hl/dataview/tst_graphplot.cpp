@@ -8,6 +8,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/hl/dataview/graphtestkinds.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -45,6 +46,25 @@ public:
 private:
     QStringList &m_calls;
     QString m_name;
+};
+
+// A selection rectangle dragged from a test.
+class DragRect : public QCPSelectionRect
+{
+public:
+    using QCPSelectionRect::QCPSelectionRect;
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        startSelection(&press);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        moveSelection(&move);
+    }
+    void release(const QPoint &at)
+    {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        endSelection(&release);
+    }
 };
 
 void fillSine(QCPGraph *graph, double phase)
@@ -147,6 +167,21 @@ private slots:
         }
         const QImage hidden = picture(&plot);
         QCOMPARE(hidden.pixelColor(0, 0), QColor(10, 200, 30));
+        // The idle selection rectangle on the overlay leaves its buffer out; a dragged one is shown.
+        auto *overlay = dynamic_cast<HLGraphPaintBuffer *>(plot.paintBuffers().last().data());
+        QCOMPARE(plot.selectionRect()->layer(), plot.layer("overlay"));
+        QVERIFY(!overlay->isShown());
+        auto *drag = new DragRect(&plot);
+        plot.setSelectionRect(drag);
+        drag->setLayer(QStringLiteral("overlay"));
+        drag->drag(QPoint(50, 50), QPoint(200, 150));
+        plot.repaint();
+        QVERIFY(overlay->isShown());
+        QVERIFY(picture(&plot) != hidden);
+        drag->release(QPoint(200, 150));
+        plot.repaint();
+        QVERIFY(!overlay->isShown());
+        QCOMPARE(picture(&plot), hidden);
 
         marker->setVisible(true);
         plot.upperLayer()->replot();

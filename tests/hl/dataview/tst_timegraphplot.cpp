@@ -37,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <atomic>
 #include <memory>
@@ -245,6 +246,90 @@ private slots:
         plot->refreshLegend();
         QVERIFY(plot->channels().isEmpty());
         QCOMPARE(legend->valueProvider()->indicatorCount(), 0);
+    }
+
+    // A legend of 32 channels in a window too narrow for one row wraps into rows of equal length, in channel
+    // order with aligned columns, and the graph asks for no more than its window; a wide window has them all in one
+    // row again. Values growing long move the entries on to more rows rather than out of the plot.
+    void manyChannelsLegend_data()
+    {
+        QTest::addColumn<bool>("values");
+        QTest::newRow("names") << false;
+        QTest::newRow("names and values") << true;
+    }
+    void manyChannelsLegend()
+    {
+        QFETCH(bool, values);
+        QWidget window;
+        auto *box = new QVBoxLayout(&window);
+        box->setContentsMargins(0, 0, 0, 0);
+        PlotFixture fx;
+        for (int i = 3; i < 32; ++i)
+            fx.f.src->add(QString("A%1").arg(i));
+        GraphConfigFixture::selectAll(fx.graph->input());
+        fx.graph->appear()->legend()->setShowValues(values);
+        HLTimeGraphPlot *plot = fx.make();
+        box->addWidget(plot);
+        HLGraphLegend *legend = plot->graphLayout()->legend();
+        const QList<HLGraphChannelLegend *> &entries = legend->channelLegends();
+        QCOMPARE(entries.size(), 32);
+
+        // Entry i at row i / perRow, column 2 (i % perRow), the value to its right; rows inside the plot.
+        auto checkPlaced = [&](int perRow) {
+            const QRect view = plot->viewport();
+            QVERIFY(view.contains(legend->outerRect()));
+            QVERIFY(view.contains(plot->axisRect()->outerRect()));
+            QCOMPARE(legend->rowCount(), (32 + perRow - 1) / perRow);
+            for (int i = 0; i < 32; ++i) {
+                const int row = i / perRow;
+                const int column = 2 * (i % perRow);
+                QCPAbstractLegendItem *item = entries.at(i)->item();
+                QCOMPARE(legend->element(row, column), item);
+                QVERIFY(legend->rect().contains(item->outerRect()));
+                if (values) {
+                    auto *entry = dynamic_cast<HLTimeGraphChannelLegend *>(entries.at(i));
+                    QCOMPARE(legend->element(row, column + 1), entry->indicator()->element());
+                    QVERIFY(entry->indicator()->element()->outerRect().left() >= item->outerRect().right());
+                    QVERIFY(legend->rect().contains(entry->indicator()->element()->outerRect()));
+                }
+                if (i % perRow)
+                    QVERIFY(item->outerRect().left() > entries.at(i - 1)->item()->outerRect().right());
+                if (row)
+                    QCOMPARE(item->outerRect().left(), entries.at(i - perRow)->item()->outerRect().left());
+            }
+        };
+
+        int lastPerRow = 33;
+        for (int width : {1920, 800, 8000}) {
+            window.resize(width, 1080);
+            window.show();
+            QTRY_COMPARE_WITH_TIMEOUT(plot->width(), width, 30000);
+            QCOMPARE(window.width(), width);
+            QVERIFY(plot->minimumSizeHint().width() <= width);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            const int perRow = legend->entriesPerRow();
+            if (width == 8000) {
+                QCOMPARE(perRow, 32);
+            } else {
+                QVERIFY(perRow < lastPerRow);
+                // As few rows as fit, their lengths as even as can be.
+                QVERIFY((32 + perRow - 1) / perRow * perRow - 32 < (32 + perRow - 1) / perRow);
+                lastPerRow = perRow;
+            }
+            checkPlaced(perRow);
+        }
+
+        if (values) {
+            for (HLGraphChannelLegend *entry : entries)
+                dynamic_cast<HLTimeGraphChannelLegend *>(entry)->indicator()->element()->setText(
+                    QStringLiteral("-123456.789012 mV"));
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            QVERIFY(legend->entriesPerRow() < 32);
+            checkPlaced(legend->entriesPerRow());
+        }
+
+        plot->refreshLegend();
+        QCOMPARE(legend->itemCount(), 0);
     }
 
     // Blocks from four threads while the graph is cleaned up: no call reaches a deleted channel (ASan watches).
