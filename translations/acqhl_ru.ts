@@ -9472,6 +9472,10 @@
         <source>Enhanced 50/60 Hz</source>
         <translation>Улучшенный 50/60 Гц</translation>
     </message>
+    <message>
+        <source>Filter Notch</source>
+        <translation>Режекция фильтра</translation>
+    </message>
 </context>
 <context>
     <name>MBX395InfoWidget</name>

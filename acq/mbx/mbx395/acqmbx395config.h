@@ -94,6 +94,9 @@ public:
     // Results of the last frequency calculation.
     double realISrc() const { return m_realISrc; }
     double filterOutFreq() const { return m_filterOut.freq; }
+    // The filter's first notch (Hz; 50 for the enhanced 50/60 Hz filter) and that filter's rejection (dB).
+    double resultFilterNotchFreq() const { return m_filterOut.notchFreq; }
+    double resultFilterRejectionDb() const { return m_filterOut.rejectionDb; }
     double resultSwitchTimeUs() const { return m_resSwitchUs; }
     // The filter the last calculation used: the manual one, or the one found for the frequencies.
     FilterType resultFilterType() const { return FilterType(m_resFilter.type); }
@@ -144,7 +147,7 @@ private:
     FilterType m_manualType = FilterSinc5_1;
     int m_manualOdr = 0;
     mutable double m_realISrc = 0;
-    mutable MBX395_FILTER_OUT m_filterOut = {0, 0};
+    mutable MBX395_FILTER_OUT m_filterOut = {0, 0, 0, 0};
     mutable double m_resSwitchUs = 0;
     mutable MBX395_FILTER_PARAMS m_resFilter = {};
 };

@@ -128,6 +128,10 @@ MBX395ConfigAdcPage::MBX395ConfigAdcPage(QWidget *parent)
     m_eh50 = new HLComboBox(m_odr);
     m_odr->addWidget(m_eh50);
     filterForm->addRow(tr("ADC ODR"), m_odr);
+    m_notch = new QLineEdit(m_filterGroup);
+    m_notch->setObjectName(QStringLiteral("filterNotch"));
+    m_notch->setReadOnly(true);
+    filterForm->addRow(tr("Filter Notch"), m_notch);
     m_resultSw = new QLineEdit(m_filterGroup);
     m_resultSw->setObjectName(QStringLiteral("resultSwTime"));
     m_resultSw->setReadOnly(true);
@@ -275,6 +279,13 @@ void MBX395ConfigAdcPage::updateFilterParams()
             break;
         }
     }
+    const QString hz = Acq::Units::Frequency::Hz().symbol();
+    if (a->resultFilterType() == Adc::FilterEh50Hz)
+        m_notch->setText(QStringLiteral("50/60 %2, %1 %3")
+                             .arg(locale.toString(a->resultFilterRejectionDb(), 'f', 0), hz,
+                                  Acq::Units::Relative::db().symbol()));
+    else
+        m_notch->setText(QStringLiteral("%1 %2").arg(locale.toString(a->resultFilterNotchFreq(), 'f', 2), hz));
     if (a->singleChannelMode()) {
         m_resultSw->clear();
     } else {

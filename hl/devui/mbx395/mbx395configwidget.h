@@ -50,6 +50,7 @@ public:
     HLSpinBox *sinc3DivBox() const { return m_sinc3Div; }
     HLComboBox *eh50List() const { return m_eh50; }
     QLineEdit *resultSwTimeEdit() const { return m_resultSw; }
+    QLineEdit *filterNotchEdit() const { return m_notch; }
     QGroupBox *filterGroup() const { return m_filterGroup; }
     QGroupBox *bgGroup() const { return m_bgGroup; }
     QCheckBox *bgZeroBox() const { return m_bgZero; }
@@ -86,6 +87,7 @@ private:
     QLineEdit *m_sinc3Rate;
     HLSpinBox *m_sinc3Div;
     HLComboBox *m_eh50;
+    QLineEdit *m_notch;
     QLineEdit *m_resultSw;
     QGroupBox *m_bgGroup;
     QCheckBox *m_bgZero;

@@ -22,6 +22,29 @@ double mbx395FilterFreq(int singleCh, int type, int odr)
     return type == MBX395_FILTER_SINC3 && !singleCh ? f / 3 : f;
 }
 
+double mbx395FilterNotch(int type, int odr)
+{
+    // A sinc filter's first notch lies at its rate of continuous conversion.
+    return type == MBX395_FILTER_EH50HZ ? 50.0 : mbx395FilterFreq(1, type, odr);
+}
+
+double mbx395FilterRejectionDb(int type, int odr)
+{
+    if (type != MBX395_FILTER_EH50HZ)
+        return 0;
+    // Simultaneous 50/60 Hz rejection of the enhanced filter by its rate code (27.27, 25, 20, 16.67 Hz).
+    switch (odr) {
+    case 3:
+        return 62;
+    case 5:
+        return 85;
+    case 6:
+        return 90;
+    default:
+        return 47;
+    }
+}
+
 Mbx395Module::Mbx395Module(Crate *crate, int slot)
     : Module(crate, slot, MBX_MODULE_MBX395)
 {

@@ -29,6 +29,9 @@ protected:
 
 // Output data rate of a filter in results per second.
 double mbx395FilterFreq(int singleCh, int type, int odr);
+// The filter's first notch in Hz and the enhanced filter's 50/60 Hz rejection in dB (0 for the others).
+double mbx395FilterNotch(int type, int odr);
+double mbx395FilterRejectionDb(int type, int odr);
 
 } // namespace HwSim
 

@@ -195,6 +195,8 @@ int MBX395_GetFilterOutParams(int singleCh, int type, int odr, MBX395_FILTER_OUT
         return call.ret(MBX_ERR_PARAM);
     out->freq = mbx395FilterFreq(singleCh, type, odr);
     out->settleUs = 1e6 / out->freq;
+    out->notchFreq = mbx395FilterNotch(type, odr);
+    out->rejectionDb = mbx395FilterRejectionDb(type, odr);
     return call.ret(MBX_OK);
 }
 

@@ -72,8 +72,10 @@ typedef struct MBX395_FILTER_PARAMS
 
 typedef struct MBX395_FILTER_OUT
 {
-    double freq;     /* results per second on one channel */
-    double settleUs; /* settling after a channel switch */
+    double freq;        /* results per second on one channel */
+    double settleUs;    /* settling after a channel switch */
+    double notchFreq;   /* the filter's first notch, Hz (50 for the enhanced 50/60 Hz filter) */
+    double rejectionDb; /* the enhanced filter's 50/60 Hz rejection; 0 for the others */
 } MBX395_FILTER_OUT;
 
 typedef struct MBX395_LCH

@@ -311,6 +311,45 @@ private slots:
         QCOMPARE(s.f.tracker()->historySize(), 2);
     }
 
+    // "Filter Notch": a sinc filter's first notch in Hz, the enhanced filter's 50/60 Hz rejection in dB.
+    void filterNotch_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("SINC5+SINC1") << int(Adc::FilterSinc5_1) << 7 << "2500.00 Hz";
+        QTest::newRow("SINC3") << int(Adc::FilterSinc3) << 3 << "31250.00 Hz";
+        QTest::newRow("enhanced 27.27 Hz") << int(Adc::FilterEh50Hz) << 2 << "50/60 Hz, 47 dB";
+        QTest::newRow("enhanced 20 Hz") << int(Adc::FilterEh50Hz) << 5 << "50/60 Hz, 85 dB";
+    }
+    void filterNotch()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        Script s([](Adc &adc) { enable(adc, {0}); });
+        MBX395ConfigAdcPage *page = s.page();
+        QVERIFY(page->filterNotchEdit()->isReadOnly());
+        QVERIFY(!page->filterNotchEdit()->text().isEmpty());
+        page->manualFilterBox()->setChecked(true);
+        choose<Adc::FilterType>(page->filterTypeList(), type);
+        switch (Adc::FilterType(type)) {
+        case Adc::FilterSinc5_1:
+            choose<int>(page->sinc5List(), code);
+            break;
+        case Adc::FilterSinc3:
+            page->sinc3DivBox()->setValue(code);
+            break;
+        case Adc::FilterEh50Hz:
+            choose<int>(page->eh50List(), code);
+            break;
+        }
+        QCOMPARE(s.adc().resultFilterOdrCode(), code);
+        QCOMPARE(page->filterNotchEdit()->text(), text);
+        s.f.tracker()->undo();
+        QVERIFY(page->filterNotchEdit()->text() != text);
+    }
+
     // Read-only: every editor disabled, no "Hardware Tare", a frozen table, a configuration the rules would change
     // left as it is.
     void readOnlyNeverWrites()
