@@ -26,51 +26,20 @@
 namespace {
 
 // The widgets of a model's type info class; none unless specialised.
-template <class TypeInfo> struct MBXModelPages
+template <class ConfigWidget, class InfoWidget> struct Pages
 {
-    using Config = void;
-    using Info = void;
+    using Config = ConfigWidget;
+    using Info = InfoWidget;
 };
-template <> struct MBXModelPages<Acq::MBX310TypeInfo>
-{
-    using Config = MBX310ConfigWidget;
-    using Info = MBX310InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX320TypeInfo>
-{
-    using Config = MBX320ConfigWidget;
-    using Info = MBX320InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX370TypeInfo>
-{
-    using Config = MBX370ConfigWidget;
-    using Info = MBX370InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX330TypeInfo>
-{
-    using Config = MBX330ConfigWidget;
-    using Info = MBX330InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX340TypeInfo>
-{
-    using Config = MBX340ConfigWidget;
-    using Info = MBX340InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX350TypeInfo>
-{
-    using Config = MBX350ConfigWidget;
-    using Info = MBX350InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX390TypeInfo>
-{
-    using Config = MBX390ConfigWidget;
-    using Info = MBX390InfoWidget;
-};
-template <> struct MBXModelPages<Acq::MBX395TypeInfo>
-{
-    using Config = MBX395ConfigWidget;
-    using Info = MBX395InfoWidget;
-};
+template <class TypeInfo> struct MBXModelPages : Pages<void, void> {};
+template <> struct MBXModelPages<Acq::MBX310TypeInfo> : Pages<MBX310ConfigWidget, MBX310InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX320TypeInfo> : Pages<MBX320ConfigWidget, MBX320InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX370TypeInfo> : Pages<MBX370ConfigWidget, MBX370InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX330TypeInfo> : Pages<MBX330ConfigWidget, MBX330InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX340TypeInfo> : Pages<MBX340ConfigWidget, MBX340InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX350TypeInfo> : Pages<MBX350ConfigWidget, MBX350InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX390TypeInfo> : Pages<MBX390ConfigWidget, MBX390InfoWidget> {};
+template <> struct MBXModelPages<Acq::MBX395TypeInfo> : Pages<MBX395ConfigWidget, MBX395InfoWidget> {};
 
 } // namespace
 
@@ -78,9 +47,9 @@ void mbxAdcDevuiRegister()
 {
     using Family = HLDevicePlugin::Family;
     Acq::MBXModels::forEach([](auto model) {
-        using Pages = MBXModelPages<typename decltype(model)::TypeInfo>;
-        using ConfigWidget = typename Pages::Config;
-        using InfoWidget = typename Pages::Info;
+        using ModelPages = MBXModelPages<typename decltype(model)::TypeInfo>;
+        using ConfigWidget = typename ModelPages::Config;
+        using InfoWidget = typename ModelPages::Info;
         if constexpr (!std::is_void<ConfigWidget>::value) {
             const QString typeId = decltype(model)::TypeInfo::defaultTypeInfo().typeName();
             Family &family = Family::instance();
