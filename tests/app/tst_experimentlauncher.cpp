@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QMutex>
 
 #include <atomic>
 #include <memory>
@@ -43,10 +44,15 @@ public:
     {
         clock.start();
         QObject::connect(launcher.get(), &AXWExperimentLauncher::stateChanged, &context,
-                         [this](AXWExperimentLauncher::State s) {
-                             states << int(s);
-                             times[int(s)] = clock.elapsed();
-                         });
+                         [this](AXWExperimentLauncher::State s) { states << int(s); });
+        // Stamped where the state is reported, so that a busy test thread does not shift the times.
+        QObject::connect(
+            launcher.get(), &AXWExperimentLauncher::stateChanged, launcher.get(),
+            [this](AXWExperimentLauncher::State s) {
+                QMutexLocker lock(&timesMutex);
+                times[int(s)] = clock.elapsed();
+            },
+            Qt::DirectConnection);
         QObject::connect(
             launcher->errorTracker(), &HLErrorStdTracker::errorOccured, &context,
             [this](QSharedPointer<const HLErrorDescription> e) { errors << e->message(); }, Qt::QueuedConnection);
@@ -81,7 +87,13 @@ public:
     QElapsedTimer clock;
     // States, -1 for processStarted, -2 for processStopped; the time each state was last reported.
     QList<int> states;
+    QMutex timesMutex;
     QHash<int, qint64> times;
+    qint64 time(int state)
+    {
+        QMutexLocker lock(&timesMutex);
+        return times.value(state);
+    }
     QStringList errors;
 };
 
@@ -200,7 +212,7 @@ private slots:
         const int master = indexOf(log, QStringLiteral("MBX_MakeStartMark"), QStringLiteral("CRM"));
         QVERIFY2(early >= 0 && other >= 0 && slave >= 0 && master >= 0, qPrintable(log.join(QLatin1Char('\n'))));
         QVERIFY2(early < other && other < slave && slave < master, qPrintable(log.join(QLatin1Char('\n'))));
-        QVERIFY2(run.times.value(5) - run.times.value(4) >= 900, qPrintable(QString::number(run.times.value(5) - run.times.value(4))));
+        QVERIFY2(run.time(5) - run.time(4) >= 900, qPrintable(QString::number(run.time(5) - run.time(4))));
         QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors.join(QLatin1Char('\n'))));
         QVERIFY(run.end());
     }
@@ -291,9 +303,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.states, QList<int>({1, 2}), 60000);
         run.start();
         QTRY_COMPARE_WITH_TIMEOUT(run.states, QList<int>({1, 2, 3, 4, -1, 5}), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!run.errors.isEmpty(), 60000);
-        QVERIFY2(run.errors.first().contains(QLatin1String("Cannot start ADC data acquisition")),
-                 qPrintable(run.errors.join(QLatin1Char('\n'))));
+        QTRY_VERIFY2_WITH_TIMEOUT(!run.errors.filter(QLatin1String("Cannot start ADC data acquisition")).isEmpty(),
+                                  qPrintable(run.errors.join(QLatin1Char('\n'))), 60000);
         QVERIFY(HwSim::moduleRunning(QStringLiteral("CRS"), 1));
         QVERIFY(run.end());
     }

@@ -96,12 +96,25 @@ struct TraceRun
                 if (auto *g = dynamic_cast<HLTimeGraph *>(e); g && g->plot()->config() == config)
                     plots << g->plot();
         QCOMPARE(plots.size(), 2);
-        // The layout settles first, so that the axis rects keep their places.
-        QTest::qWait(50);
         for (HLTimeGraphPlot *p : qAsConst(plots)) {
             p->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
             p->replot();
         }
+        // The layout settles first, so that the axis rects keep their places: the same rects over a few passes.
+        QList<QRect> last;
+        int same = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     QList<QRect> now;
+                                     for (HLTimeGraphPlot *p : qAsConst(plots)) {
+                                         p->replot();
+                                         now << QRect(p->mapTo(&host, p->axisRect()->rect().topLeft()),
+                                                      p->axisRect()->rect().size());
+                                     }
+                                     same = now == last ? same + 1 : 0;
+                                     last = now;
+                                     return same >= 5;
+                                 }()),
+                                 60000);
     }
     ~TraceRun() { ui.clearUi(); }
     HLTimeGraphTraceGroup *traceGroup() const

@@ -984,12 +984,13 @@ private slots:
         HLTimeGraphPlot *plot = run.plots.at(0);
         plot->setTimeFormat(&format);
         std::unique_ptr<QThread> producer(QThread::create([plot] {
+            // At the channels' 1 kHz.
             for (int b = 0; b < 10; ++b) {
-                QVector<double> v(100);
-                for (int i = 0; i < 100; ++i)
-                    v[i] = 0.5 * b + 0.005 * i;
+                QVector<double> v(500);
+                for (int i = 0; i < 500; ++i)
+                    v[i] = 0.5 * b + 0.001 * i;
                 plot->processData(HLMapIndex(0), HLChannelDataConstPtr(new HLChannelAnalogData(
-                                                     secs(0.5 * b), secs(0.005), v, 0)));
+                                                     secs(0.5 * b), secs(0.001), v, 0)));
             }
         }));
         producer->start();
