@@ -4,10 +4,14 @@
 #include "hl/conv/hldataconverterschainconfigwidget.h"
 #include "hl/conv/hldataconverterschainlistwidget.h"
 #include "hl/core/hlerrors.h"
+#include "hl/edit/hllistitemop.h"
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace {
+using Chain = HLConfigChannelDataConvertersChain;
 enum PositionRequirement { AnyPosition = 0, MustBeFirst = 1, MustBeLast = 2 };
 
 int requirement(const HLConfigChannelDataConverter *conv)
@@ -15,192 +19,129 @@ int requirement(const HLConfigChannelDataConverter *conv)
     const HLDataConverterPlugin *plugin = conv ? conv->plugin() : nullptr;
     return plugin ? plugin->positionRequirement() : AnyPosition;
 }
+
+QString chainTr(const char *text)
+{
+    return QCoreApplication::translate("HLDataConvertersChainConfigWidget", text);
+}
+
+// The converters of a chain as places of hlListPlacePart.
+struct ChainPlaces
+{
+    using List = Chain;
+    static int size(const Chain &chain) { return chain.converters().size(); }
+    static void save(Chain &chain, int index, QJsonObject &stored) { chain.converters().at(index)->save(stored); }
+    static void insert(Chain &chain, const QJsonObject &stored, int index, AcqError &err)
+    {
+        if (!chain.insertStoredConverter(stored, index, err) && err.isSuccess())
+            err.keepFirst(HLErrors::objectNotFound());
+    }
+    static void removeAt(Chain &chain, int index, AcqError &err) { chain.removeConverter(index, err); }
+};
+
+HLDataConvertersChainConfigWidget *chainEditor(QWidget &editor)
+{
+    return qobject_cast<HLDataConvertersChainConfigWidget *>(&editor);
+}
+
+// An add or a remove of the converter at *place; the list takes the focus after undo and redo.
+void setListEdit(HLDataConvertersChainConfigSubOp &edit, const char *key, std::shared_ptr<int> place)
+{
+    edit.key = QString::fromLatin1(key);
+    edit.record = [place](Chain &chain, AcqError &) { return hlListPlacePart<ChainPlaces>(chain, place); };
+    edit.show = [](QWidget &editor, const HLConfigModificationOpAction &) {
+        if (HLDataConvertersChainConfigWidget *chain = chainEditor(editor))
+            chain->convertersList()->setFocus(Qt::OtherFocusReason);
+    };
+}
 } // namespace
-
-// ---- base
-
-void HLDataConvertersChainConfigSubOp::show(HLDataConvertersChainConfigWidget &editor,
-                                            const HLConfigModificationOpAction &) const
-{
-    editor.convertersList()->setFocus(Qt::OtherFocusReason);
-}
-
-bool HLDataConvertersChainConfigSubOp::canMergeWith(const HLDataConvertersChainConfigSubOp &previous) const
-{
-    if (!isMergeable())
-        return false;
-    const QString key = mergeKey();
-    return !key.isEmpty() && key == previous.mergeKey();
-}
-
-// ---- add
 
 HLDataConvertersChainConfigSubOpAddConv::HLDataConvertersChainConfigSubOpAddConv(const HLDataConverterPlugin *plugin,
                                                                                  int position)
-    : m_plugin(plugin)
-    , m_position(position)
-{}
-
-QString HLDataConvertersChainConfigSubOpAddConv::description(const QString &parentName) const
 {
-    return QCoreApplication::translate("HLDataConvertersChainConfigWidget",
-                                       "Data conversion function '%2' to %1 addition")
-        .arg(parentName, m_plugin ? m_plugin->displayName() : QString());
+    auto place = std::make_shared<int>(-1);
+    setListEdit(*this, "add_conv", place);
+    describe = [plugin](const QString &parentName, const std::any &) {
+        return chainTr(QT_TRANSLATE_NOOP("HLDataConvertersChainConfigWidget",
+                                         "Data conversion function '%2' to %1 addition"))
+            .arg(parentName, plugin ? plugin->displayName() : QString());
+    };
+    apply = [plugin, position, place](Chain &chain, AcqError &err) {
+        const QList<HLConfigChannelDataConverter *> &convs = chain.converters();
+        int pos = position;
+        switch (plugin ? plugin->positionRequirement() : AnyPosition) {
+        case MustBeFirst:
+            pos = 0;
+            if (!convs.isEmpty() && requirement(convs.first()) == MustBeFirst)
+                err.keepFirst(HLErrors::converterMustBeFirst());
+            break;
+        case MustBeLast:
+            pos = convs.size();
+            if (!convs.isEmpty() && requirement(convs.last()) == MustBeLast)
+                err.keepFirst(HLErrors::converterMustBeLast());
+            break;
+        default:
+            break;
+        }
+        if (!err.isSuccess())
+            return;
+        HLConfigChannelDataConverter *conv = chain.insertConverter(plugin, qBound(0, pos, convs.size()), err);
+        if (conv)
+            *place = chain.indexOf(conv);
+        else if (err.isSuccess())
+            err.keepFirst(HLErrors::objectNotFound());
+    };
 }
 
-void HLDataConvertersChainConfigSubOpAddConv::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
+HLDataConvertersChainConfigSubOpRemoveConv::HLDataConvertersChainConfigSubOpRemoveConv(const Chain &chain, int position)
 {
-    if (!err.isSuccess())
-        return;
-    const QList<HLConfigChannelDataConverter *> &convs = chain.converters();
-    int pos = m_position;
-    switch (m_plugin ? m_plugin->positionRequirement() : AnyPosition) {
-    case MustBeFirst:
-        pos = 0;
-        if (!convs.isEmpty() && requirement(convs.first()) == MustBeFirst)
-            err.keepFirst(HLErrors::converterMustBeFirst());
-        break;
-    case MustBeLast:
-        pos = convs.size();
-        if (!convs.isEmpty() && requirement(convs.last()) == MustBeLast)
-            err.keepFirst(HLErrors::converterMustBeLast());
-        break;
-    default:
-        break;
-    }
-    if (!err.isSuccess())
-        return;
-    pos = qBound(0, pos, convs.size());
-    HLConfigChannelDataConverter *conv = chain.insertConverter(m_plugin, pos, err);
-    if (conv)
-        m_position = chain.indexOf(conv);
-    else if (err.isSuccess())
-        err.keepFirst(HLErrors::objectNotFound());
+    auto place = std::make_shared<int>(position);
+    setListEdit(*this, "remove_conv", place);
+    const HLConfigChannelDataConverter *conv = chain.converters().value(position);
+    const HLDataConverterPlugin *plugin = conv ? conv->plugin() : nullptr;
+    // For a converter whose kind is not registered (no plugin), its name.
+    describe = [name = plugin ? plugin->displayName()
+                       : conv ? conv->displayName()
+                              : QString()](const QString &parentName, const std::any &) {
+        return chainTr(QT_TRANSLATE_NOOP("HLDataConvertersChainConfigWidget",
+                                         "Data conversion function '%2' removal from %1"))
+            .arg(parentName, name);
+    };
+    apply = [place](Chain &target, AcqError &err) {
+        if (*place < 0 || *place >= target.converters().size())
+            err.keepFirst(HLErrors::objectNotFound());
+        else
+            target.removeConverter(*place, err);
+    };
 }
-
-void HLDataConvertersChainConfigSubOpAddConv::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
-{
-    if (m_position < 0 || m_position >= chain.converters().size()) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    chain.removeConverter(m_position, err);
-}
-
-// ---- remove
-
-HLDataConvertersChainConfigSubOpRemoveConv::HLDataConvertersChainConfigSubOpRemoveConv(
-    const HLConfigChannelDataConvertersChain &chain, int position)
-    : m_position(position)
-{
-    if (position < 0 || position >= chain.converters().size())
-        return;
-    HLConfigChannelDataConverter *conv = chain.converters().at(position);
-    m_plugin = conv->plugin();
-    m_name = conv->displayName();
-    conv->save(m_params);
-}
-
-QString HLDataConvertersChainConfigSubOpRemoveConv::description(const QString &parentName) const
-{
-    return QCoreApplication::translate("HLDataConvertersChainConfigWidget",
-                                       "Data conversion function '%2' removal from %1")
-        .arg(parentName, m_plugin ? m_plugin->displayName() : m_name);
-}
-
-void HLDataConvertersChainConfigSubOpRemoveConv::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
-{
-    if (m_position < 0 || m_position >= chain.converters().size()) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return;
-    }
-    chain.removeConverter(m_position, err);
-}
-
-void HLDataConvertersChainConfigSubOpRemoveConv::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
-{
-    // Rebuilt from the stored form, so that a converter of a kind this program does not offer comes back too.
-    if (!chain.insertStoredConverter(m_params, m_position, err) && err.isSuccess())
-        err.keepFirst(HLErrors::objectNotFound(m_name));
-}
-
-// ---- converter parameters
 
 HLDataConvertersChainConfigSubOpConverterParamsOp::HLDataConvertersChainConfigSubOpConverterParamsOp(
-    const HLConfigChannelDataConvertersChain &chain, const HLConfigChannelDataConverter &conv,
-    HLDataConverterConfigSubOp edit)
-    : m_run(std::move(edit))
-    , m_position(chain.indexOf(&conv))
-    , m_name(conv.displayName())
-{}
-
-QString HLDataConvertersChainConfigSubOpConverterParamsOp::mergeKey() const
+    const Chain &chain, const HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit)
 {
-    return QStringLiteral("conv_params_") + m_run.edit().key;
+    const int position = chain.indexOf(&conv);
+    // Selects the converter, which shows its page.
+    auto page = [position](QWidget &editor) -> QWidget * {
+        HLDataConvertersChainConfigWidget *chainWidget = chainEditor(editor);
+        if (!chainWidget)
+            return nullptr;
+        chainWidget->convertersList()->selectRow(position);
+        return chainWidget->shownParamsWidget();
+    };
+    static_cast<HLDataConvertersChainConfigSubOp &>(*this) = hlEmbeddedLift<Chain, HLConfigChannelDataConverter>(
+        std::move(edit), QStringLiteral("conv_params_"),
+        [name = conv.displayName()](const QString &parentName) {
+            return chainTr(QT_TRANSLATE_NOOP("HLDataConvertersChainConfigWidget", "%1 data conversion function '%2'"))
+                .arg(parentName, name);
+        },
+        [position](Chain &target, AcqError &) { return target.converters().value(position); }, page,
+        QString::number(position));
+    if (!show)
+        show = [page](QWidget &editor, const HLConfigModificationOpAction &) { page(editor); };
 }
-
-QString HLDataConvertersChainConfigSubOpConverterParamsOp::description(const QString &parentName) const
-{
-    return m_run.description(
-        QCoreApplication::translate("HLDataConvertersChainConfigWidget", "%1 data conversion function '%2'")
-            .arg(parentName, m_name));
-}
-
-HLConfigChannelDataConverter *
-HLDataConvertersChainConfigSubOpConverterParamsOp::converterAt(HLConfigChannelDataConvertersChain &chain,
-                                                               AcqError &err) const
-{
-    if (m_position < 0 || m_position >= chain.converters().size()) {
-        err.keepFirst(HLErrors::objectNotFound());
-        return nullptr;
-    }
-    return err.isSuccess() ? chain.converters().at(m_position) : nullptr;
-}
-
-void HLDataConvertersChainConfigSubOpConverterParamsOp::exec(HLConfigChannelDataConvertersChain &chain, AcqError &err)
-{
-    if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
-        m_run.exec(*conv, err);
-}
-
-void HLDataConvertersChainConfigSubOpConverterParamsOp::undo(HLConfigChannelDataConvertersChain &chain, AcqError &err)
-{
-    if (HLConfigChannelDataConverter *conv = converterAt(chain, err))
-        m_run.undo(*conv, err);
-}
-
-bool HLDataConvertersChainConfigSubOpConverterParamsOp::canMergeWith(
-    const HLDataConvertersChainConfigSubOp &previous) const
-{
-    const auto *prev = dynamic_cast<const HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
-    if (!prev || !isMergeable() || !prev->isMergeable())
-        return false;
-    return !m_run.edit().key.isEmpty() && mergeKey() == prev->mergeKey() && m_position == prev->m_position;
-}
-
-bool HLDataConvertersChainConfigSubOpConverterParamsOp::mergeWith(HLDataConvertersChainConfigSubOp &previous)
-{
-    auto *prev = dynamic_cast<HLDataConvertersChainConfigSubOpConverterParamsOp *>(&previous);
-    if (!prev)
-        return false;
-    m_run.mergeFrom(prev->m_run);
-    return true;
-}
-
-void HLDataConvertersChainConfigSubOpConverterParamsOp::show(HLDataConvertersChainConfigWidget &editor,
-                                                             const HLConfigModificationOpAction &action) const
-{
-    editor.convertersList()->selectRow(m_position);
-    if (HLDataConverterParamsWidget *page = editor.shownParamsWidget())
-        m_run.show(*page, action);
-}
-
-// ---- executor
 
 bool HLDataConvertersChainConfigExecutor::exec(HLConfigChannelDataConverter &conv, HLDataConverterConfigSubOp edit)
 {
     if (!m_chain)
         return false;
-    return execChainSubOp(*m_chain,
-                          new HLDataConvertersChainConfigSubOpConverterParamsOp(*m_chain, conv, std::move(edit)));
+    return execChainSubOp(*m_chain, HLDataConvertersChainConfigSubOpConverterParamsOp(*m_chain, conv, std::move(edit)));
 }

@@ -194,7 +194,7 @@ void HLDataConvertersChainConfigWidget::addNewConverter()
     // The chain shown may have changed while the dialog was open.
     if (!plugin || chain != m_chain || !isEditEnabled())
         return;
-    execSubOp(new HLDataConvertersChainConfigSubOpAddConv(plugin, row < 0 ? 0 : row + 1));
+    execSubOp(HLDataConvertersChainConfigSubOpAddConv(plugin, row < 0 ? 0 : row + 1));
 }
 
 void HLDataConvertersChainConfigWidget::removeConverter()
@@ -204,7 +204,7 @@ void HLDataConvertersChainConfigWidget::removeConverter()
     const int row = m_list->selectedRow();
     if (row < 0 || row >= m_chain->converters().size())
         return;
-    execSubOp(new HLDataConvertersChainConfigSubOpRemoveConv(*m_chain, row));
+    execSubOp(HLDataConvertersChainConfigSubOpRemoveConv(*m_chain, row));
 }
 
 void HLDataConvertersChainConfigWidget::currentConverterUpdate()
@@ -232,12 +232,11 @@ void HLDataConvertersChainConfigWidget::onConverterListRecreated()
     currentConverterUpdate();
 }
 
-void HLDataConvertersChainConfigWidget::execSubOp(HLDataConvertersChainConfigSubOp *subOp)
+void HLDataConvertersChainConfigWidget::execSubOp(HLDataConvertersChainConfigSubOp edit)
 {
     if (m_executor) {
-        m_executor->exec(*m_chain, subOp);
+        m_executor->exec(*m_chain, std::move(edit));
         return;
     }
-    const std::unique_ptr<HLDataConvertersChainConfigSubOp> owned(subOp);
-    hlEmbeddedApplyNow([&](AcqError &err) { owned->exec(*m_chain, err); });
+    hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*m_chain, err); });
 }

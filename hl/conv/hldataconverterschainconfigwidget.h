@@ -34,7 +34,7 @@ private:
 
 // The one editor of a converter chain: the converters as a list, adding (only kinds applicable after the selected
 // converter) and removing, and the selected converter's parameter page beside the list. It never changes the chain
-// itself: every change, page edits included, is a chain sub-op handed to the executor the owner installs. The add
+// itself: every change, page edits included, is a chain edit handed to the executor the owner installs. The add
 // and remove shortcuts act only where the focus is in this editor's list. GUI thread only.
 class HLDataConvertersChainConfigWidget : public HLBaseWidget
 {
@@ -71,7 +71,7 @@ public slots:
     void onConverterListRecreated();
 
 private:
-    void execSubOp(HLDataConvertersChainConfigSubOp *subOp);
+    void execSubOp(HLDataConvertersChainConfigSubOp edit);
 
     HLConfigChannelDataConvertersChain *m_chain = nullptr;
     // Not owned; none: changes are applied at once, unrecorded.

@@ -57,9 +57,12 @@ template <class Value> struct HLEmbeddedEdit
     // Run on the editor that made the edit, after undo and redo.
     using Show = std::function<void(QWidget &editor, const HLConfigModificationOpAction &action)>;
 
-    // The edit among its editor's ("text_value"); each host puts its prefix first. Edits merge when their whole keys
-    // match.
+    // The edit among its editor's ("text_value"); each host puts its prefix first.
     QString key;
+    // The list items the edit is made in, as their hosts name them (an index in the host's list; outermost first,
+    // "/" between), empty outside lists. With key the edit's identity: edits merge when both match, so the same
+    // edit of two items of a list never does.
+    QString item;
     Describe describe;
     std::any from;
     Apply apply;
@@ -142,10 +145,46 @@ private:
     HLEmbeddedEditHost<Value> *m_host = nullptr;
 };
 
-// The host a parent editor gives an embedded child editor: the child's edits become the parent's, with the key
-// prefixed, the child named from the parent's name, run on the child's value found inside the parent's (when it has
-// none, the edit fails) and shown on the child editor found inside the parent's (nothing when it is not shown; finding
-// it may bring it up, as selecting its row does).
+// A child's edit as its parent's: the key prefixed, item (the child's place in the parent's list, if it is one)
+// put before the child's, the child named from the parent's name, run on the child found inside the parent (when it
+// has none, the edit fails) and shown on the child editor found inside the parent's (nothing when it is not shown;
+// finding it may bring it up, as selecting its row does).
+template <class Parent, class Child>
+HLEmbeddedEdit<Parent> hlEmbeddedLift(HLEmbeddedEdit<Child> edit, const QString &prefix,
+                                      std::function<QString(const QString &parentName)> name,
+                                      std::function<Child *(Parent &parent, AcqError &err)> locate,
+                                      std::function<QWidget *(QWidget &parentEditor)> editor,
+                                      const QString &item = QString())
+{
+    HLEmbeddedEdit<Parent> up;
+    up.key = prefix + edit.key;
+    up.item = item.isEmpty() || edit.item.isEmpty() ? item + edit.item : item + QLatin1Char('/') + edit.item;
+    up.describe = [describe = std::move(edit.describe), name](const QString &parentName, const std::any &from) {
+        return describe(name(parentName), from);
+    };
+    up.from = std::move(edit.from);
+    up.apply = [apply = std::move(edit.apply), locate](Parent &parent, AcqError &err) {
+        if (Child *child = hlEmbeddedLocate(locate, parent, err))
+            apply(*child, err);
+    };
+    up.record = [record = std::move(edit.record), locate](Parent &parent, AcqError &err) -> HLEmbeddedPart {
+        Child *child = hlEmbeddedLocate(locate, parent, err);
+        if (!child)
+            return HLEmbeddedPart();
+        return record ? record(*child, err) : HLEmbeddedPart(child);
+    };
+    if (edit.show)
+        up.show = [show = std::move(edit.show), editor](QWidget &parentEditor,
+                                                        const HLConfigModificationOpAction &action) {
+            if (QWidget *child = editor(parentEditor))
+                show(*child, action);
+        };
+    up.mergeable = edit.mergeable;
+    up.changes = edit.changes;
+    return up;
+}
+
+// The host a parent editor gives an embedded child editor: the child's edits become the parent's (hlEmbeddedLift).
 template <class Parent, class Child> class HLEmbeddedSubHost final : public HLEmbeddedEditHost<Child>
 {
 public:
@@ -164,31 +203,8 @@ public:
 
     bool submit(HLEmbeddedEdit<Child> edit) override
     {
-        HLEmbeddedEdit<Parent> up;
-        up.key = m_prefix + edit.key;
-        up.describe = [describe = std::move(edit.describe), name = m_name](
-                          const QString &parentName, const std::any &from) { return describe(name(parentName), from); };
-        up.from = std::move(edit.from);
-        up.apply = [apply = std::move(edit.apply), locate = m_locate](Parent &parent, AcqError &err) {
-            if (Child *child = hlEmbeddedLocate(locate, parent, err))
-                apply(*child, err);
-        };
-        up.record = [record = std::move(edit.record), locate = m_locate](Parent &parent,
-                                                                         AcqError &err) -> HLEmbeddedPart {
-            Child *child = hlEmbeddedLocate(locate, parent, err);
-            if (!child)
-                return HLEmbeddedPart();
-            return record ? record(*child, err) : HLEmbeddedPart(child);
-        };
-        if (edit.show)
-            up.show = [show = std::move(edit.show), editor = m_editor](QWidget &parentEditor,
-                                                                       const HLConfigModificationOpAction &action) {
-                if (QWidget *child = editor(parentEditor))
-                    show(*child, action);
-            };
-        up.mergeable = edit.mergeable;
-        up.changes = edit.changes;
-        return m_parent->submitEdit(std::move(up));
+        return m_parent->submitEdit(
+            hlEmbeddedLift<Parent, Child>(std::move(edit), m_prefix, m_name, m_locate, m_editor));
     }
 
 private:
@@ -296,6 +312,13 @@ public:
         if (!part.isNull() && err.isSuccess())
             part.loadState(m_before, err);
     }
+    // Both mergeable, with the same key and item.
+    bool canMergeWith(const HLEmbeddedEditRun &previous) const
+    {
+        const HLEmbeddedEdit<Value> &prev = previous.m_edit;
+        return m_edit.mergeable && prev.mergeable && !m_edit.key.isEmpty() && m_edit.key == prev.key &&
+               m_edit.item == prev.item;
+    }
     void mergeFrom(const HLEmbeddedEditRun &previous)
     {
         m_before = previous.m_before;
@@ -316,7 +339,8 @@ private:
 
 // The page at the top of embedded editors of a Value: each edit becomes an HLEmbeddedSnapshotOp of the value found
 // again from the root, run by the tracker. The undo text names the value by valueName(); the focus key is the page's
-// focusKey with the edit's whole key after its field (so equal keys merge); after undo and redo the editor finder
+// focusKey with the edit's item after its object and the edit's whole key after its field (so equal keys of the same
+// item merge); after undo and redo the editor finder
 // brings up the editor the edit's show runs on. The functions given to the operation outlive the page: they find the
 // value and the editor by identity, never through the page.
 template <class Value> class HLEmbeddedEditPage : public HLEmbeddedEditHost<Value>
@@ -332,6 +356,8 @@ public:
     {
         HLEditFocusKey focus = focusKey();
         focus.field += edit.key;
+        if (!edit.item.isEmpty())
+            focus.object += QLatin1Char('/') + edit.item;
         const FindValue find = valueFinder();
         auto apply = [find, fn = std::move(edit.apply)](HLConfig *root, AcqError &err) {
             if (Value *value = find(root, err))

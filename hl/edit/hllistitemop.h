@@ -5,6 +5,7 @@
 #include "hl/core/hlerrors.h"
 #include "hl/core/hlobjectinstanceref.h"
 #include "hl/edit/hlconfigmodificationop.h"
+#include "hl/edit/hlembeddededit.h"
 #include "hl/edit/hlsnapshotop.h"
 
 #include <QCoreApplication>
@@ -411,5 +412,37 @@ public:
                               std::move(address))
     {}
 };
+
+// The place of one item in a list of values that come back from their stored forms (a converter chain), as the part
+// of the list an embedded add or remove restores: a state holds the list's length and the stored form of the item at
+// the place. Loading a state one item longer than the list puts that item back at the place, one item shorter takes
+// the item at the place out; anything else fails with "Specified object not found in configuration". place is the
+// item's index, set by the edit as soon as it is known (an add's in its first run; -1 before). A Kind names:
+//   List; size(list), save(list, index, stored), insert(list, stored, index, err), removeAt(list, index, err).
+template <class Kind> HLEmbeddedPart hlListPlacePart(typename Kind::List &list, std::shared_ptr<const int> place)
+{
+    auto *of = &list;
+    return HLEmbeddedPart(
+        [of, place](QJsonObject &state) {
+            const int size = Kind::size(*of);
+            state[QStringLiteral("size")] = size;
+            if (*place >= 0 && *place < size) {
+                QJsonObject stored;
+                Kind::save(*of, *place, stored);
+                state[QStringLiteral("item")] = stored;
+            }
+        },
+        [of, place](const QJsonObject &state, AcqError &err) {
+            const int size = Kind::size(*of);
+            const int wanted = state.value(QStringLiteral("size")).toInt(-1);
+            const int at = *place;
+            if (wanted == size + 1 && at >= 0 && at <= size && state.contains(QStringLiteral("item")))
+                Kind::insert(*of, state.value(QStringLiteral("item")).toObject(), at, err);
+            else if (wanted == size - 1 && at >= 0 && at < size)
+                Kind::removeAt(*of, at, err);
+            else
+                err.keepFirst(HLErrors::objectNotFound());
+        });
+}
 
 #endif // HLLISTITEMOP_H

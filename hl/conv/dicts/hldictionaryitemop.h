@@ -213,81 +213,11 @@ private:
     QString m_key;
 };
 
-// An item's edit made in an embedded editor: the editor's sub-operation (owned), run on the part of the item that
-// config finds (null: gone, with the reason in err). Its text is the sub-operation's with name() for the part, its
-// merge key keyPrefix and the sub-operation's; it merges as the sub-operation does (when mergeable), with the same
-// kind of edit of the same item. After undo and redo the sub-operation shows itself in the embedded editor (editor;
-// null while not shown).
-template <class Kind, class SubOp> class HLDictionaryItemSubOpEdit : public HLDictionaryItemOp<Kind>
-{
-public:
-    using typename HLDictionaryOp<Kind>::Items;
-    using typename HLDictionaryOp<Kind>::Item;
-    using Config = typename SubOp::ConfigType;
-    using Editor = typename SubOp::EditorType;
-    using Find = std::function<Config *(Item &item, AcqError &err)>;
-    using EditorOf = Editor *(*)(typename Kind::Params &widget);
-
-    struct Part
-    {
-        QString keyPrefix;
-        std::function<QString()> name;
-        Find config;
-        EditorOf editor;
-        bool mergeable;
-    };
-
-    HLDictionaryItemSubOpEdit(const Item &item, SubOp *subOp, Part part)
-        : HLDictionaryItemOp<Kind>(item,
-                                   [editor = part.editor](typename Kind::Params &widget, HLConfigModificationOp *op,
-                                                          const HLConfigModificationOpAction &action) {
-                                       auto *self = dynamic_cast<HLDictionaryItemSubOpEdit *>(op);
-                                       if (Editor *e = self ? editor(widget) : nullptr)
-                                           self->m_subOp->show(*e, action);
-                                   })
-        , m_subOp(subOp)
-        , m_part(std::move(part))
-    {}
-
-    QString mergeKey() const override { return m_part.keyPrefix + m_subOp->mergeKey(); }
-    QString description() const override { return m_subOp->description(m_part.name()); }
-    bool hasEffect() const override { return m_subOp->hasEffect(); }
-    bool isMergeable() const override { return m_part.mergeable && m_subOp->isMergeable(); }
-    bool canMergeWith(const HLConfigModificationOp *previous) const override
-    {
-        const auto *prev = dynamic_cast<const HLDictionaryItemSubOpEdit *>(previous);
-        return prev && typeid(*prev) == typeid(*this) && HLDictionaryItemOp<Kind>::canMergeWith(previous) &&
-               m_subOp->canMergeWith(*prev->m_subOp);
-    }
-    bool mergeWith(HLConfigModificationOp *previous) override
-    {
-        auto *prev = dynamic_cast<HLDictionaryItemSubOpEdit *>(previous);
-        return prev && m_subOp->mergeWith(*prev->m_subOp);
-    }
-    SubOp *subOp() const { return m_subOp.get(); }
-
-protected:
-    void execItem(Items &, Item &item, AcqError &err) override
-    {
-        if (Config *config = m_part.config(item, err))
-            m_subOp->exec(*config, err);
-    }
-    void undoItem(Items &, Item &item, AcqError &err) override
-    {
-        if (Config *config = m_part.config(item, err))
-            m_subOp->undo(*config, err);
-    }
-
-private:
-    std::unique_ptr<SubOp> m_subOp;
-    Part m_part;
-};
-
 // An item's edit made in an embedded editor of a Value (an HLEmbeddedEdit run inside the item's operation,
 // HLEmbeddedEditRun), on the part of the item that value finds (null: gone, with the reason in err). Its text is the
 // edit's with name() for the part, its merge key keyPrefix and the edit's; it merges (when mergeable) with the same
-// kind of edit of the same item. After undo and redo the edit's show runs on the embedded editor (editor; null while
-// not shown).
+// kind of edit of the same item (and of the same list item inside it, HLEmbeddedEdit::item). After undo and redo the
+// edit's show runs on the embedded editor (editor; null while not shown).
 template <class Kind, class Value> class HLDictionaryItemEmbeddedEdit : public HLDictionaryItemOp<Kind>
 {
 public:
@@ -323,7 +253,8 @@ public:
     bool canMergeWith(const HLConfigModificationOp *previous) const override
     {
         const auto *prev = dynamic_cast<const HLDictionaryItemEmbeddedEdit *>(previous);
-        return prev && typeid(*prev) == typeid(*this) && HLDictionaryItemOp<Kind>::canMergeWith(previous);
+        return prev && typeid(*prev) == typeid(*this) && HLDictionaryItemOp<Kind>::canMergeWith(previous) &&
+               m_run.canMergeWith(prev->m_run);
     }
     bool mergeWith(HLConfigModificationOp *previous) override
     {

@@ -1,7 +1,10 @@
 #ifndef HLDICTIONARYPARAMSWIDGET_H
 #define HLDICTIONARYPARAMSWIDGET_H
 
+#include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/edit/hlbaseconfigwidget.h"
+
+#include <utility>
 
 class HLConfigModificationOp;
 
@@ -15,15 +18,10 @@ public:
     bool editAllowed() const;
     // Runs op (taking ownership) with the refresh held back; false when it failed.
     bool execOp(HLConfigModificationOp *op);
-    // An editor's subOp wrapped into an Op on item (taking ownership); refused, subOp deleted, while no edit is
-    // allowed or without item.
-    template <class Op, class Item, class SubOp> bool execSubOp(Item *item, SubOp *subOp)
+    // An embedded editor's edit wrapped into an Op on item; refused while no edit is allowed or without item.
+    template <class Op, class Item, class Edit> bool execSubOp(Item *item, Edit edit)
     {
-        if (!editAllowed() || !item) {
-            delete subOp;
-            return false;
-        }
-        return execOp(new Op(*item, subOp));
+        return editAllowed() && item && execOp(new Op(*item, std::move(edit)));
     }
 
 protected:
@@ -34,6 +32,26 @@ protected:
 
 private:
     bool m_editing = false;
+};
+
+// The executor of a parameters widget's chain editor: each chain edit (a converter page's edits included) becomes an
+// Op on the widget's item (item()), refused while the widget allows no edit.
+template <class Widget, class Op, auto item>
+class HLDictionaryChainExecutor final : public HLDataConvertersChainConfigExecutor
+{
+public:
+    explicit HLDictionaryChainExecutor(Widget *widget)
+        : m_widget(widget)
+    {}
+
+protected:
+    bool execChainSubOp(HLConfigChannelDataConvertersChain &, HLDataConvertersChainConfigSubOp edit) override
+    {
+        return m_widget->template execSubOp<Op>((m_widget->*item)(), std::move(edit));
+    }
+
+private:
+    Widget *m_widget;
 };
 
 #endif // HLDICTIONARYPARAMSWIDGET_H

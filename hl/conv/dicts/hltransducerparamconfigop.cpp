@@ -107,14 +107,15 @@ HLTransducerParamConfigOpSetCustomDataConvertersEn::HLTransducerParamConfigOpSet
 {}
 
 HLTransducerParamConfigOpDataConvChain::HLTransducerParamConfigOpDataConvChain(const HLConfigTransducer &transducer,
-                                                                               HLDataConvertersChainConfigSubOp *subOp)
-    : HLDictionaryItemSubOpEdit(transducer, subOp,
-                                {QStringLiteral("dict_trans_dataconv_"),
-                                 [name = transducer.displayName()] {
-                                     return paramTr(QT_TRANSLATE_NOOP("HLTransducerParamsWidget",
-                                                                      "transducer '%1' custom data conversion formula"))
-                                         .arg(name);
-                                 },
-                                 [](HLConfigTransducer &t, AcqError &) { return t.customChain(); },
-                                 [](Params &w) { return w.dataConversion(); }, true})
+                                                                               HLDataConvertersChainConfigSubOp edit)
+    : HLDictionaryItemEmbeddedEdit(transducer, std::move(edit),
+                                   {QStringLiteral("dict_trans_dataconv_"),
+                                    [name = transducer.displayName()] {
+                                        return paramTr(
+                                                   QT_TRANSLATE_NOOP("HLTransducerParamsWidget",
+                                                                     "transducer '%1' custom data conversion formula"))
+                                            .arg(name);
+                                    },
+                                    [](HLConfigTransducer &t, AcqError &) { return t.customChain(); },
+                                    [](Params &w) -> QWidget * { return w.dataConversion(); }, true})
 {}

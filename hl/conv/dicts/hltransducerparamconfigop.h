@@ -50,11 +50,10 @@ public:
 
 // A change of the transducer's custom chain made in the chain editor; quick mergeable edits merge.
 class HLTransducerParamConfigOpDataConvChain final
-    : public HLDictionaryItemSubOpEdit<HLTransducersKind, HLDataConvertersChainConfigSubOp>
+    : public HLDictionaryItemEmbeddedEdit<HLTransducersKind, HLConfigChannelDataConvertersChain>
 {
 public:
-    HLTransducerParamConfigOpDataConvChain(const HLConfigTransducer &transducer,
-                                           HLDataConvertersChainConfigSubOp *subOp);
+    HLTransducerParamConfigOpDataConvChain(const HLConfigTransducer &transducer, HLDataConvertersChainConfigSubOp edit);
 };
 
 #endif // HLTRANSDUCERPARAMCONFIGOP_H

@@ -18,12 +18,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-bool HLTransducerCustomDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
-                                                         HLDataConvertersChainConfigSubOp *subOp)
-{
-    return m_widget->execSubOp<HLTransducerParamConfigOpDataConvChain>(m_widget->transducer(), subOp);
-}
-
 HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
     : HLDictionaryParamsWidget(parent)
     , m_chainExec(new HLTransducerCustomDataConvSubOpExec(this))

@@ -15,24 +15,9 @@ class HLTransducerParamsWidget;
 class HLTransducerTypeRefConfigWidget;
 class HLVScrollTransparentArea;
 class QCheckBox;
+class HLTransducerParamConfigOpDataConvChain;
 class QGroupBox;
 class QLabel;
-
-// Turns the chain editor's changes (a converter page's edits included) into operations on the transducer's custom
-// chain.
-class HLTransducerCustomDataConvSubOpExec : public HLDataConvertersChainConfigExecutor
-{
-public:
-    explicit HLTransducerCustomDataConvSubOpExec(HLTransducerParamsWidget *widget)
-        : m_widget(widget)
-    {}
-
-protected:
-    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override;
-
-private:
-    HLTransducerParamsWidget *m_widget;
-};
 
 // The parameters of one transducer: its type (shown only), serial number, the range its conversion gives, and
 // the conversion: the type's chain shown read-only, or with "Custom data conversion" its own chain, edited. Every
@@ -76,8 +61,14 @@ private:
     QGroupBox *m_dataConvBox;
     QCheckBox *m_customDataConvEn;
     HLDataConvertersChainConfigWidget *m_dataConversion;
-    std::unique_ptr<HLTransducerCustomDataConvSubOpExec> m_chainExec;
+    std::unique_ptr<HLDataConvertersChainConfigExecutor> m_chainExec;
     QMetaObject::Connection m_chainConnection;
 };
+
+// Turns the chain editor's changes (a converter page's edits included) into operations on the transducer's custom
+// chain.
+using HLTransducerCustomDataConvSubOpExec =
+    HLDictionaryChainExecutor<HLTransducerParamsWidget, HLTransducerParamConfigOpDataConvChain,
+                              &HLTransducerParamsWidget::transducer>;
 
 #endif // HLTRANSDUCERPARAMSWIDGET_H

@@ -237,11 +237,11 @@ HLTransducerTypeParamConfigOpSpecModeParams::HLTransducerTypeParamConfigOpSpecMo
 {}
 
 HLTransducerTypeParamConfigOpDataConvChain::HLTransducerTypeParamConfigOpDataConvChain(
-    const HLConfigTransducerType &type, HLDataConvertersChainConfigSubOp *subOp)
-    : HLDictionaryItemSubOpEdit(
-          type, subOp,
-          {QStringLiteral("dict_transtype_dataconv_"),
-           partName(type,
-                    QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget", "transducer type '%1' data conversion formula")),
-           [](Type &t, AcqError &) { return t.converterChain(); }, [](Params &w) { return w.dataConversion(); }, true})
+    const HLConfigTransducerType &type, HLDataConvertersChainConfigSubOp edit)
+    : HLDictionaryItemEmbeddedEdit(type, std::move(edit),
+                                   {QStringLiteral("dict_transtype_dataconv_"),
+                                    partName(type, QT_TRANSLATE_NOOP("HLTransducerTypeParamsWidget",
+                                                                     "transducer type '%1' data conversion formula")),
+                                    [](Type &t, AcqError &) { return t.converterChain(); },
+                                    [](Params &w) -> QWidget * { return w.dataConversion(); }, true})
 {}

@@ -77,11 +77,11 @@ public:
 
 // A change of the type's converter chain made in the chain editor; quick mergeable edits of the same type merge.
 class HLTransducerTypeParamConfigOpDataConvChain final
-    : public HLDictionaryItemSubOpEdit<HLTransducerTypesKind, HLDataConvertersChainConfigSubOp>
+    : public HLDictionaryItemEmbeddedEdit<HLTransducerTypesKind, HLConfigChannelDataConvertersChain>
 {
 public:
     HLTransducerTypeParamConfigOpDataConvChain(const HLConfigTransducerType &type,
-                                               HLDataConvertersChainConfigSubOp *subOp);
+                                               HLDataConvertersChainConfigSubOp edit);
 };
 
 #endif // HLTRANSDUCERTYPEPARAMCONFIGOP_H

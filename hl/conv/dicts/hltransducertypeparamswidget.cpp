@@ -34,12 +34,6 @@ bool HLTransducerTypeMaxFreqSubOpExec::submit(HLUnitDisplayValueConfigSubOp edit
     return type && m_widget->execOp(new HLTransducerTypeParamConfigOpSigFreqParams(*type, std::move(edit)));
 }
 
-bool HLTransducerTypeDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
-                                                       HLDataConvertersChainConfigSubOp *subOp)
-{
-    return m_widget->execSubOp<HLTransducerTypeParamConfigOpDataConvChain>(m_widget->type(), subOp);
-}
-
 HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     : HLDictionaryParamsWidget(parent)
     , m_maxFreqExec(new HLTransducerTypeMaxFreqSubOpExec(this))

@@ -14,6 +14,7 @@ class HLDataRangeConfigWidget;
 class HLTransducerTypeParamsWidget;
 class HLTransducerTypeSpecialModeConfigWidget;
 class HLVScrollTransparentArea;
+class HLTransducerTypeParamConfigOpDataConvChain;
 class QGroupBox;
 class QLabel;
 
@@ -25,21 +26,6 @@ public:
         : m_widget(widget)
     {}
     bool submit(HLUnitDisplayValueConfigSubOp edit) override;
-
-private:
-    HLTransducerTypeParamsWidget *m_widget;
-};
-
-// Turns the chain editor's changes (a converter page's edits included) into operations on the type.
-class HLTransducerTypeDataConvSubOpExec : public HLDataConvertersChainConfigExecutor
-{
-public:
-    explicit HLTransducerTypeDataConvSubOpExec(HLTransducerTypeParamsWidget *widget)
-        : m_widget(widget)
-    {}
-
-protected:
-    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override;
 
 private:
     HLTransducerTypeParamsWidget *m_widget;
@@ -90,7 +76,12 @@ private:
     HLUnitDisplayValueConfigWidget *m_maxSignalFreq;
     HLDataConvertersChainConfigWidget *m_dataConversion;
     std::unique_ptr<HLTransducerTypeMaxFreqSubOpExec> m_maxFreqExec;
-    std::unique_ptr<HLTransducerTypeDataConvSubOpExec> m_chainExec;
+    std::unique_ptr<HLDataConvertersChainConfigExecutor> m_chainExec;
 };
+
+// Turns the chain editor's changes (a converter page's edits included) into operations on the type.
+using HLTransducerTypeDataConvSubOpExec =
+    HLDictionaryChainExecutor<HLTransducerTypeParamsWidget, HLTransducerTypeParamConfigOpDataConvChain,
+                              &HLTransducerTypeParamsWidget::type>;
 
 #endif // HLTRANSDUCERTYPEPARAMSWIDGET_H

@@ -3,7 +3,6 @@
 #include "acq/devices/acqdeviceconfig.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
-#include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/core/hlerrors.h"
 
 namespace {
@@ -25,46 +24,45 @@ HLConfigChannelAdc *adcChannel(HLConfigChannel *channel, AcqError &err)
 } // namespace
 
 HLAdcChConfigOpDataConvChain::HLAdcChConfigOpDataConvChain(const HLConfigChannelAdc &channel,
-                                                           HLDataConvertersChainConfigSubOp *subOp)
+                                                           HLDataConvertersChainConfigSubOp edit)
     : HLDevChannelSpecConfigOp(channel)
-    , m_subOp(subOp)
+    , m_run(std::move(edit))
 {}
-
-HLAdcChConfigOpDataConvChain::~HLAdcChConfigOpDataConvChain() = default;
 
 QString HLAdcChConfigOpDataConvChain::mergeKey() const
 {
-    return QStringLiteral("adc_ch_dataconv_") + m_subOp->mergeKey();
+    return QStringLiteral("adc_ch_dataconv_") + m_run.edit().key;
 }
 
 QString HLAdcChConfigOpDataConvChain::description() const
 {
-    return m_subOp->description(
+    return m_run.description(
         tr("device '%1' channel '%2' data conversion formula").arg(target().name(), channelName()));
 }
 
 bool HLAdcChConfigOpDataConvChain::hasEffect() const
 {
-    return m_subOp->hasEffect();
+    return m_run.edit().changes;
 }
 
 bool HLAdcChConfigOpDataConvChain::isMergeable() const
 {
-    return m_subOp->isMergeable();
+    return m_run.edit().mergeable;
 }
 
 bool HLAdcChConfigOpDataConvChain::canMergeWith(const HLConfigModificationOp *previous) const
 {
     auto *prev = dynamic_cast<const HLAdcChConfigOpDataConvChain *>(previous);
     return prev && HLDevChannelSpecConfigOp::canMergeWith(previous) && prev->channelKey() == channelKey() &&
-           m_subOp->canMergeWith(*prev->m_subOp);
+           m_run.canMergeWith(prev->m_run);
 }
 
 bool HLAdcChConfigOpDataConvChain::mergeWith(HLConfigModificationOp *previous)
 {
     auto *prev = dynamic_cast<HLAdcChConfigOpDataConvChain *>(previous);
-    if (!prev || !m_subOp->mergeWith(*prev->m_subOp))
+    if (!prev)
         return false;
+    m_run.mergeFrom(prev->m_run);
     // Undo goes back to before the first of the merged changes.
     m_snapshot = prev->m_snapshot;
     return true;
@@ -79,7 +77,7 @@ void HLAdcChConfigOpDataConvChain::execCh(HLConfigChannel *channel, AcqError &er
         if (Acq::DeviceConfig *config = deviceConfig(adc))
             config->save(m_snapshot);
     }
-    m_subOp->exec(*adc->converterChain(), err);
+    m_run.exec(*adc->converterChain(), err);
 }
 
 void HLAdcChConfigOpDataConvChain::undoCh(HLConfigChannel *channel, AcqError &err)
@@ -87,7 +85,7 @@ void HLAdcChConfigOpDataConvChain::undoCh(HLConfigChannel *channel, AcqError &er
     HLConfigChannelAdc *adc = adcChannel(channel, err);
     if (!adc || !err.isSuccess())
         return;
-    m_subOp->undo(*adc->converterChain(), err);
+    m_run.undo(*adc->converterChain(), err);
     if (!err.isSuccess() || m_snapshot.isEmpty())
         return;
     if (Acq::DeviceConfig *config = deviceConfig(adc))

@@ -1,37 +1,33 @@
 #ifndef HLADCCHCONFIGOPDATACONVCHAIN_H
 #define HLADCCHCONFIGOPDATACONVCHAIN_H
 
+#include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/devui/channels/hldevchannelconfigop.h"
 
 #include <QJsonObject>
 
-#include <memory>
-
 class HLConfigChannelAdc;
-class HLDataConvertersChainConfigSubOp;
 
-// A change of an ADC channel's converter chain made in the chain editor: the editor's chain sub-op run on the chain
+// A change of an ADC channel's converter chain made in the chain editor: the editor's chain edit run on the chain
 // of the channel found by key. The first execution keeps the device's configuration as it was before (an empty
-// snapshot when the device has none); undo reverses the sub-op and, when that succeeded, loads that configuration
-// back, so device settings that followed the chain go back too. Merges with the same change of the same channel
-// within the merge window, and keeps the older snapshot. GUI thread only.
+// snapshot when the device has none); undo reverses the edit and, when that succeeded, loads that configuration
+// back, so device settings that followed the chain go back too. Merges with the same change of the same converter
+// of the same channel within the merge window, and keeps the older snapshot. GUI thread only.
 class HLAdcChConfigOpDataConvChain : public HLDevChannelSpecConfigOp
 {
     Q_DECLARE_TR_FUNCTIONS(HLAdcChConfigOpDataConvChain)
 public:
-    // Takes ownership of subOp.
-    HLAdcChConfigOpDataConvChain(const HLConfigChannelAdc &channel, HLDataConvertersChainConfigSubOp *subOp);
-    ~HLAdcChConfigOpDataConvChain() override;
+    HLAdcChConfigOpDataConvChain(const HLConfigChannelAdc &channel, HLDataConvertersChainConfigSubOp edit);
 
     QString mergeKey() const override;
     QString description() const override;
     bool hasEffect() const override;
     bool isMergeable() const override;
-    // The device's rule, the same channel, and the sub-ops agree.
+    // The device's rule, the same channel, and the edits agree.
     bool canMergeWith(const HLConfigModificationOp *previous) const override;
     bool mergeWith(HLConfigModificationOp *previous) override;
 
-    HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
+    const HLDataConvertersChainConfigSubOp &edit() const { return m_run.edit(); }
     // The device configuration before the first execution; empty before it.
     const QJsonObject &snapshot() const { return m_snapshot; }
 
@@ -40,7 +36,7 @@ protected:
     void undoCh(HLConfigChannel *channel, AcqError &err) override;
 
 private:
-    std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+    HLEmbeddedEditRun<HLConfigChannelDataConvertersChain> m_run;
     QJsonObject m_snapshot;
 };
 

@@ -23,14 +23,13 @@ HLAdcChannelDataConvSubOpExec::HLAdcChannelDataConvSubOpExec(HLAdcDataConverterC
 {}
 
 bool HLAdcChannelDataConvSubOpExec::execChainSubOp(HLConfigChannelDataConvertersChain &,
-                                                   HLDataConvertersChainConfigSubOp *subOp)
+                                                   HLDataConvertersChainConfigSubOp edit)
 {
     HLConfigChannelAdc *channel = m_dialog->channel();
-    if (!channel || !m_dialog->isEditEnabled()) {
-        delete subOp;
+    if (!channel || !m_dialog->isEditEnabled())
         return false;
-    }
-    return HLConfigModificationTracker::instance()->execute(new HLAdcChConfigOpDataConvChain(*channel, subOp));
+    return HLConfigModificationTracker::instance()->execute(
+        new HLAdcChConfigOpDataConvChain(*channel, std::move(edit)));
 }
 
 HLAdcDataConverterConfigDialog::HLAdcDataConverterConfigDialog(QWidget *parent, HLConfigChannelAdc *channel,

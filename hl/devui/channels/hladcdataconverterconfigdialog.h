@@ -13,16 +13,16 @@ class HLAdcDataConverterConfigDialog;
 class HLDataConvertersChainConfigWidget;
 class QDialogButtonBox;
 
-// The executor of the chain editor of an ADC channel's dialog: every chain sub-op becomes an
+// The executor of the chain editor of an ADC channel's dialog: every chain edit becomes an
 // HLAdcChConfigOpDataConvChain of the dialog's channel, executed by the modification tracker at once. A dialog
-// without editing, or whose channel is gone, builds no operation and drops the sub-op.
+// without editing, or whose channel is gone, builds no operation and drops the edit.
 class HLAdcChannelDataConvSubOpExec final : public HLDataConvertersChainConfigExecutor
 {
 public:
     explicit HLAdcChannelDataConvSubOpExec(HLAdcDataConverterConfigDialog *dialog);
 
 protected:
-    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override;
+    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp edit) override;
 
 private:
     HLAdcDataConverterConfigDialog *m_dialog;

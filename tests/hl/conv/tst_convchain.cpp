@@ -83,9 +83,9 @@ const HLDataConverterPlugin *TstFirstConverter::plugin() const
     return &TstFirstKind::instance();
 }
 
-// The page of a chain editor: it records every chain sub-op it receives and wraps it into a tracker operation as the
-// owners do (merge key "page_" + the sub-op's, its description under the page's name, the default merge window);
-// after an undo or a redo the sub-op shows itself in the editor.
+// The page of a chain editor: it records every chain edit it receives and runs it in a tracker operation as the
+// owners do (merge key "page_" + the edit's, its description under the page's name, the default merge window);
+// after an undo or a redo the edit shows itself in the editor.
 class TstChainPage
 {
 public:
@@ -94,12 +94,13 @@ public:
         , m_name(name)
     {}
 
-    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp)
+    bool exec(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp edit)
     {
-        keys << subOp->mergeKey();
-        descriptions << subOp->description(m_name);
-        effects << subOp->hasEffect();
-        return tracker()->execute(new Op(this, &chain, subOp));
+        auto *op = new Op(this, &chain, std::move(edit));
+        keys << op->run().edit().key;
+        descriptions << op->run().description(m_name);
+        effects << op->run().edit().changes;
+        return tracker()->execute(op);
     }
     int received() const { return keys.size(); }
 
@@ -108,6 +109,8 @@ public:
     QList<bool> effects;
 
 private:
+    using Run = HLEmbeddedEditRun<HLConfigChannelDataConvertersChain>;
+
     class FinishTracker final : public HLModificationOpBgFinishTracker
     {
     public:
@@ -117,7 +120,7 @@ private:
         HLModificationOpBgFinishTracker *clone() const override { return new FinishTracker(m_page); }
         void opFinished(HLConfig *, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override
         {
-            static_cast<Op *>(op)->subOp()->show(*m_page->m_editor, action);
+            static_cast<Op *>(op)->run().show(*m_page->m_editor, action);
         }
 
     private:
@@ -127,42 +130,44 @@ private:
     class Op final : public HLConfigModificationOp
     {
     public:
-        Op(TstChainPage *page, HLConfigChannelDataConvertersChain *chain, HLDataConvertersChainConfigSubOp *subOp)
+        Op(TstChainPage *page, HLConfigChannelDataConvertersChain *chain, HLDataConvertersChainConfigSubOp edit)
             : m_page(page)
             , m_chain(chain)
-            , m_subOp(subOp)
+            , m_run(std::move(edit))
         {
             addFinishTracker(FinishTracker(page));
         }
-        HLDataConvertersChainConfigSubOp *subOp() const { return m_subOp.get(); }
-        QString mergeKey() const override { return QStringLiteral("page_") + m_subOp->mergeKey(); }
-        QString description() const override { return m_subOp->description(m_page->m_name); }
-        bool hasEffect() const override { return m_subOp->hasEffect(); }
-        bool isMergeable() const override { return m_subOp->isMergeable(); }
+        const Run &run() const { return m_run; }
+        QString mergeKey() const override { return QStringLiteral("page_") + m_run.edit().key; }
+        QString description() const override { return m_run.description(m_page->m_name); }
+        bool hasEffect() const override { return m_run.edit().changes; }
+        bool isMergeable() const override { return m_run.edit().mergeable; }
         bool canMergeWith(const HLConfigModificationOp *previous) const override
         {
             auto *prev = dynamic_cast<const Op *>(previous);
-            return prev && HLConfigModificationOp::canMergeWith(previous) && m_subOp->canMergeWith(*prev->m_subOp);
+            return prev && HLConfigModificationOp::canMergeWith(previous) && m_run.canMergeWith(prev->m_run);
         }
         bool mergeWith(HLConfigModificationOp *previous) override
         {
             auto *prev = dynamic_cast<Op *>(previous);
-            return prev && m_subOp->mergeWith(*prev->m_subOp);
+            if (prev)
+                m_run.mergeFrom(prev->m_run);
+            return prev;
         }
-        void exec(HLConfig *, AcqError &err) override { m_subOp->exec(*m_chain, err); }
-        void undo(HLConfig *, AcqError &err) override { m_subOp->undo(*m_chain, err); }
+        void exec(HLConfig *, AcqError &err) override { m_run.exec(*m_chain, err); }
+        void undo(HLConfig *, AcqError &err) override { m_run.undo(*m_chain, err); }
 
     private:
         TstChainPage *m_page;
         HLConfigChannelDataConvertersChain *m_chain;
-        std::unique_ptr<HLDataConvertersChainConfigSubOp> m_subOp;
+        Run m_run;
     };
 
     HLDataConvertersChainConfigWidget *m_editor;
     QString m_name;
 };
 
-// The owner of a chain editor: each chain sub-op becomes one tracker operation, as the owners' executors do.
+// The owner of a chain editor: each chain edit becomes one tracker operation, as the owners' executors do.
 class TstChainOwner final : public HLDataConvertersChainConfigExecutor
 {
 public:
@@ -172,9 +177,9 @@ public:
     TstChainPage page;
 
 protected:
-    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp *subOp) override
+    bool execChainSubOp(HLConfigChannelDataConvertersChain &chain, HLDataConvertersChainConfigSubOp edit) override
     {
-        return page.exec(chain, subOp);
+        return page.exec(chain, std::move(edit));
     }
 };
 
@@ -682,15 +687,73 @@ private slots:
         QCOMPARE(f.conv(0)->customName(), QString());
     }
 
+    void pageEditIdentity_data()
+    {
+        QTest::addColumn<QList<int>>("edited");
+        QTest::addColumn<bool>("removeAndRestore");
+        QTest::addColumn<int>("entries");
+        // The converters' names after each undo, in turn.
+        QTest::addColumn<QList<QStringList>>("afterUndo");
+        const QStringList none{"", "", ""};
+        QTest::newRow("same converter merges") << QList<int>{1, 1} << false << 1 << QList<QStringList>{none};
+        QTest::newRow("two converters stay apart")
+            << QList<int>{0, 1} << false << 2 << QList<QStringList>{{"N0", "", ""}, none};
+        QTest::newRow("back to the first converter")
+            << QList<int>{1, 2, 1} << false << 3 << QList<QStringList>{{"", "N0", "N1"}, {"", "N0", ""}, none};
+        QTest::newRow("converter removed and restored") << QList<int>{2, 2} << true << 1 << QList<QStringList>{none};
+    }
+
+    // A page edit is the converter's by its place in the chain: quick edits of one converter merge, those of two
+    // never do, each undo gives its own converter back, also one that was removed and brought back since.
+    void pageEditIdentity()
+    {
+        QFETCH(QList<int>, edited);
+        QFETCH(bool, removeAndRestore);
+        QFETCH(int, entries);
+        QFETCH(QList<QStringList>, afterUndo);
+        EditorFixture f({"units", "linear", "dc_exponential"});
+        const auto names = [&f] {
+            QStringList list;
+            for (const HLConfigChannelDataConverter *conv : f.chain->converters())
+                list << conv->customName();
+            return list;
+        };
+        for (int i = 0; i < edited.size(); ++i) {
+            f.select(edited.at(i));
+            HLConfigChannelDataConverter *conv = f.conv(edited.at(i));
+            QVERIFY(f.editor->shownParamsWidget()->execSubOp(TstRenameOp(*conv, QString("N%1").arg(i))));
+        }
+        QCOMPARE(tracker()->historySize(), entries);
+        if (removeAndRestore) {
+            const int at = edited.last();
+            HLConfigChannelDataConverter *removed = f.conv(at);
+            f.select(at);
+            f.editor->removeAction()->trigger();
+            QCOMPARE(f.chain->converters().size(), 2);
+            QVERIFY(tracker()->undo());
+            QVERIFY(f.conv(at) != removed);
+            QCOMPARE(f.conv(at)->customName(), QString("N%1").arg(edited.size() - 1));
+        }
+        for (const QStringList &expected : afterUndo) {
+            QVERIFY(tracker()->undo());
+            QCOMPARE(names(), expected);
+        }
+        QCOMPARE(tracker()->position(), 0);
+        // Redo gives the converter its last name again.
+        for (int i = 0; i < entries; ++i)
+            QVERIFY(tracker()->redo());
+        QCOMPARE(f.conv(edited.last())->customName(), QString("N%1").arg(edited.size() - 1));
+    }
+
     // A converter no longer at its place: the edit fails, nothing is recorded.
     void pageEditOfAMissingConverterFails()
     {
         EditorFixture f({"units", "linear"});
         QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
         ChainFixture other({"units"});
-        auto *op = new HLDataConvertersChainConfigSubOpConverterParamsOp(*f.chain, *other.conv(0),
-                                                                         TstRenameOp(*other.conv(0), "X"));
-        QCOMPARE(op->position(), -1);
+        const HLDataConvertersChainConfigSubOpConverterParamsOp op(*f.chain, *other.conv(0),
+                                                                   TstRenameOp(*other.conv(0), "X"));
+        QCOMPARE(op.position(), -1);
         QVERIFY(!f.owner->page.exec(*f.chain, op));
         QCOMPARE(tracker()->historySize(), 0);
         QCOMPARE(shown.count(), 1);

@@ -579,6 +579,42 @@ private slots:
         QCOMPARE(convA->customName(), QString());
         QCOMPARE(f.page->shownType(), f.type(0));
     }
+
+    // Quick edits of two converters of one type's chain stay two steps, each undone on its own converter, also after
+    // the first converter was removed and brought back.
+    void chainEditsOfTwoConvertersStayApart()
+    {
+        TypesFixture f({"A"}, true, [](HLConfig &root) {
+            HLConfigTransducerType *type = AxwTest::dicts(root)->transducerTypes()->types().first();
+            for (int i = 0; i < 2; ++i) {
+                AcqError err;
+                type->converterChain()->insertConverter(
+                    HLDataConverterPlugin::findPlugin(HLDataConverterPlugin::unitsId()), 0, err);
+            }
+        });
+        f.select(0);
+        HLDataConvertersChainConfigWidget *chainEditor = f.params()->dataConversion();
+        HLConfigChannelDataConvertersChain *chain = f.type(0)->converterChain();
+        for (int i = 0; i < 2; ++i) {
+            chainEditor->convertersList()->selectRow(i);
+            QVERIFY(chainEditor->shownParamsWidget()->execSubOp(
+                TstRenameOp(*chain->converters().at(i), QString("N%1").arg(i))));
+        }
+        QCOMPARE(tracker()->historySize(), 2);
+        chainEditor->convertersList()->selectRow(0);
+        chainEditor->removeAction()->trigger();
+        QCOMPARE(chain->converters().size(), 1);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(chain->converters().at(0)->customName(), QString("N0"));
+
+        QVERIFY(tracker()->undo());
+        QCOMPARE(chain->converters().at(1)->customName(), QString());
+        QCOMPARE(chain->converters().at(0)->customName(), QString("N0"));
+        QCOMPARE(chainEditor->convertersList()->selectedRow(), 1);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(chain->converters().at(0)->customName(), QString());
+        QCOMPARE(chainEditor->convertersList()->selectedRow(), 0);
+    }
 };
 
 class TestTransducerTypeSelection : public QObject

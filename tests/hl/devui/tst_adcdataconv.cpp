@@ -91,7 +91,7 @@ struct Mbx310
         HLConfigChannelDataConvertersChain *chain = channel->converterChain();
         const HLConfigChannelDataConverter &conv = *chain->converters().at(pos);
         return new HLAdcChConfigOpDataConvChain(
-            *channel, new HLDataConvertersChainConfigSubOpConverterParamsOp(*chain, conv, TstRenameOp(conv, to)));
+            *channel, HLDataConvertersChainConfigSubOpConverterParamsOp(*chain, conv, TstRenameOp(conv, to)));
     }
 
     Fixture f;
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!dialog->chainEditor()->addAction()->isEnabled());
         QCOMPARE(dialog->chainEditor()->chain(), t.chain(0));
 
-        QVERIFY(!dialog->executor()->exec(*t.chain(0), new HLDataConvertersChainConfigSubOpAddConv(kind("units"), 0)));
+        QVERIFY(!dialog->executor()->exec(*t.chain(0), HLDataConvertersChainConfigSubOpAddConv(kind("units"), 0)));
         QVERIFY(!dialog->executor()->exec(*t.chain(0)->converters().at(0),
                                           TstRenameOp(*t.chain(0)->converters().at(0), "x")));
         QCOMPARE(t.f.tracker()->historySize(), 0);
@@ -296,7 +296,7 @@ private slots:
         QFETCH(int, code);
         Mbx310 t;
         auto *op = new HLAdcChConfigOpDataConvChain(*t.channel(1),
-                                                    new HLDataConvertersChainConfigSubOpAddConv(kind("linear"), 0));
+                                                    HLDataConvertersChainConfigSubOpAddConv(kind("linear"), 0));
         AcqError err;
         if (gone == "device")
             t.f.devices()->changeDeviceRef(t.device, TstMbx::moduleRef("C1", 3, Acq::MBX310Info("310-1")), err);
@@ -316,7 +316,7 @@ private slots:
     {
         Mbx310 t;
         QVERIFY(t.f.tracker()->execute(new HLAdcChConfigOpDataConvChain(
-            *t.channel(1), new HLDataConvertersChainConfigSubOpAddConv(kind("linear"), 0))));
+            *t.channel(1), HLDataConvertersChainConfigSubOpAddConv(kind("linear"), 0))));
         AcqError err;
         t.chain(1)->removeConverter(0, err);
         t.adc()->adcSetChRangeNum(1, t.adc()->adcChRangeNum(1) == 0 ? 1 : 0);

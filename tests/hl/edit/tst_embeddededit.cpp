@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <memory>
 
 namespace {
 // A text setting; a text starting with '!' cannot be set.
@@ -312,6 +313,55 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(m_config->name.text(), QString());
         QCOMPARE(m_config->unit.text(), QString());
+    }
+
+    void itemIsPartOfTheIdentity_data()
+    {
+        // Where each of two quick edits of the name is made: the item its host gives and the item inside.
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<int>("entries");
+        // The second edit's focus object.
+        QTest::addColumn<QString>("object");
+        QTest::newRow("outside lists") << QStringList{"", ""} << QStringList{"", ""} << 1 << "";
+        QTest::newRow("same item") << QStringList{"1", ""} << QStringList{"1", ""} << 1 << "/1";
+        QTest::newRow("two items") << QStringList{"0", ""} << QStringList{"1", ""} << 2 << "/1";
+        QTest::newRow("an item and none") << QStringList{"0", ""} << QStringList{"", ""} << 2 << "";
+        QTest::newRow("same nested item") << QStringList{"2", "1"} << QStringList{"2", "1"} << 1 << "/2/1";
+        QTest::newRow("two nested items") << QStringList{"2", "1"} << QStringList{"1", "2"} << 2 << "/1/2";
+        QTest::newRow("inner item only") << QStringList{"", "3"} << QStringList{"", "3"} << 1 << "/3";
+    }
+
+    // The list item an edit is made in is part of its identity: edits of one key merge only in the same item, and
+    // the page's focus key names the item.
+    void itemIsPartOfTheIdentity()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(int, entries);
+        QFETCH(QString, object);
+        const auto nameEdit = [](const QString &text, const QStringList &where) {
+            HLEmbeddedEdit<TextConfig> e;
+            e.key = QStringLiteral("text_value");
+            e.item = where.at(1);
+            e.from = QString();
+            e.describe = [](const QString &name, const std::any &) { return name; };
+            e.apply = [text](TextConfig &config, AcqError &err) { config.setText(text, err); };
+            e.mergeable = true;
+            return hlEmbeddedLift<PairConfig, TextConfig>(
+                std::move(e), QStringLiteral("name_"), [](const QString &parentName) { return parentName; },
+                [](PairConfig &config, AcqError &) { return &config.name; },
+                [](QWidget &) -> QWidget * { return nullptr; }, where.at(0));
+        };
+        QVERIFY(m_pageHost.submit(nameEdit(QStringLiteral("a"), first)));
+        const std::unique_ptr<HLEmbeddedSnapshotOp> op(m_pageHost.makeOp(nameEdit(QStringLiteral("ab"), second)));
+        QCOMPARE(op->focusKey().object, object);
+        QCOMPARE(op->focusKey().field, QStringLiteral("name_text_value"));
+        QVERIFY(m_pageHost.submit(nameEdit(QStringLiteral("ab"), second)));
+        QCOMPARE(tracker()->historySize(), entries);
+        QCOMPARE(m_config->name.text(), QStringLiteral("ab"));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(m_config->name.text(), entries == 1 ? QString() : QStringLiteral("a"));
     }
 
     // Refreshes, read-only editors and editors without a configuration produce no operations.
