@@ -96,6 +96,9 @@ HLTimeFormatIntervalsCountEditWidget::HLTimeFormatIntervalsCountEditWidget(QWidg
     m_edit->setDecimals(3);
     m_edit->setMaximum(999999);
     m_edit->setUnit(m_unit);
+    // The edit keeps the width of the largest count from the start: sized by a maximum that follows the data's
+    // end, it would widen at each new digit and a window too narrow for it would grow in the middle of a run.
+    m_edit->setMinimumWidth(m_edit->minimumSizeHint().width());
     layout->addWidget(m_edit);
     connect(m_edit, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &HLTimeFormatIntervalsCountEditWidget::onValueEdited);

@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -155,12 +156,15 @@ public:
         const double avg = cfg->adcChAvgFreq(cfg->adcChNum(0));
         const int frames = qMax<qint64>(1, trunc64(avg * 25 / 1000 + 0.5));
         m_blockMs = unsigned(trunc64(frames * 1000 / avg + 0.5));
+        m_cycleSecs = frames / avg;
         m_buf.resize(m_chCnt * frames);
         for (int i = 0; i < m_chCnt; ++i)
             m_chOffset << HLRelTime::fromSecs(cfg->adcChTimeOffset(cfg->adcChNum(i)));
     }
 
     unsigned blockMs() const { return m_blockMs; }
+    // The time a cycle's frames span, unrounded.
+    double cycleSecs() const { return m_cycleSecs; }
     bool timed() const { return m_time.isValid(); }
     bool frameFinished() const { return m_framed && m_adc->adcRecvStatus().frameFinished; }
     // Session time 0 is when the START mark came, at the frame position markPos the receiver saw it; returns the
@@ -204,6 +208,7 @@ private:
     const HLTimeProvider *m_clock;
     int m_chCnt = 0;
     unsigned m_blockMs = 25;
+    double m_cycleSecs = 0.025;
     QVector<HLRelTime> m_chOffset;
 };
 
@@ -212,14 +217,16 @@ private:
 class DinStream final : public BufferedStream<unsigned>
 {
 public:
-    DinStream(HLDevReceiver *receiver, Acq::DevInSyncDig *din, unsigned blockMs, HLRelTime startTime)
+    DinStream(HLDevReceiver *receiver, Acq::DevInSyncDig *din, double cycleSecs, HLRelTime startTime)
         : BufferedStream(receiver, startTime)
         , m_din(din)
     {
         const Acq::DevInDigConfig *cfg = din->inDigConfig();
         const double freq = cfg->inDigFreq();
         m_dt = periodOf(freq);
-        int words = int(valuesIn(blockMs, freq));
+        // Room for every word of a cycle, rounded up: with less (a cycle's length rounded to whole ms), the
+        // rest would wait in the device, a little more each cycle, without bound.
+        int words = int(std::ceil(cycleSecs * freq - 1e-6));
         words = qMax(8, (words + 7) / 8 * 8);
         for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
             if (cfg->inDigChEnabled(ch))
@@ -407,11 +414,12 @@ public:
         auto stream = std::make_unique<AdcStream>(m_receiver, adc, framed, m_startTime, clock);
         m_adc = stream.get();
         m_blockMs = m_adc->blockMs();
+        m_cycleSecs = m_adc->cycleSecs();
         m_streams.push_back(std::move(stream));
     }
     void addDin(Acq::DevInSyncDig *din)
     {
-        m_streams.push_back(std::make_unique<DinStream>(m_receiver, din, m_blockMs, m_startTime));
+        m_streams.push_back(std::make_unique<DinStream>(m_receiver, din, m_cycleSecs, m_startTime));
     }
     void addCntr(Acq::DevInCntr *cntr, const HLTimeProvider *clock)
     {
@@ -466,6 +474,7 @@ private:
     AdcStream *m_adc = nullptr;
     SyncMarksStream m_marks;
     unsigned m_blockMs = 25;
+    double m_cycleSecs = 0.025;
     bool m_firstCycle = true;
 };
 } // namespace

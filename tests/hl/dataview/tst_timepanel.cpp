@@ -284,6 +284,27 @@ private slots:
         QCOMPARE(f.panel->dataEnd(), HLRelTime());
     }
 
+    // The time edits keep their width while the acquired length gains digits: a window narrower than the panel
+    // would otherwise grow in the middle of a run.
+    void widthKeepsWhileAcquiring()
+    {
+        PanelFixture f;
+        f.panel->uiBuilt();
+        f.panel->acqStart(nullptr);
+        f.panel->refreshTime(secs(5));
+        f.widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.widget));
+        const int width = f.editor("from")->minimumSizeHint().width();
+        QCOMPARE(f.editor("to")->minimumSizeHint().width(), width);
+        for (const double t : {95.0, 995.0, 99995.0}) {
+            f.panel->refreshTime(secs(t));
+            QCOMPARE(f.editor("to")->relTime(), secs(t));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(f.editor("from")->minimumSizeHint().width(), width);
+            QCOMPARE(f.editor("to")->minimumSizeHint().width(), width);
+        }
+    }
+
     // The run time of a new script's view takes the panel as time control and time-format source.
     void defaultViewOffersThePanel()
     {

@@ -382,6 +382,30 @@ private slots:
         rig.stop();
     }
 
+    // A cycle whose length is no whole number of ms takes all its digital words: 33 frames at 1300 Hz span
+    // 25.38 ms, 203 words at 8 kHz; with room for the 200 words of 25 ms, 3 more stayed behind every cycle.
+    void digitalWordsKeepUpWithTheCycle()
+    {
+        QSharedPointer<Device> dev = makeDevice(1, 1300, 1);
+        dev->cfg().inDig().inDigSetFreq(8000);
+        dev->cfg().update();
+        Rig rig(dev, 1);
+        constexpr int cycles = 10;
+        const int words = int(cycles * 33 * 8000.0 / 1300);
+        rig.dev->allowDin(words);
+        rig.dev->allowAdc(cycles * 33);
+        rig.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), cycles, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dinLists.size(), cycles, 60000);
+        QCOMPARE(analog(rig.lists.first().first()).samples().size(), 33);
+        int delivered = 0;
+        for (const HLChannelDataConstList &l : qAsConst(rig.dinLists))
+            delivered += static_cast<const HLChannelDiscreteData &>(*l.first()).count();
+        // All but the words of an unfinished group of 8.
+        QVERIFY2(delivered > words - 8, qPrintable(QStringLiteral("%1 of %2").arg(delivered).arg(words)));
+        rig.stop();
+    }
+
     // Packed words carry four samples of every line: sample 4w + s is the line's bit s of word w.
     void packedDigitalWords()
     {
