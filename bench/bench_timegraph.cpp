@@ -294,8 +294,22 @@ void BM_LiveTimeGraph32(benchmark::State &state)
     liveGraphs(state, 1, 32, 1920, 1080);
 }
 
+// Counts the paint events of the widgets it filters while counting.
+class PaintCounter final : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += counting && event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    bool counting = false;
+    int count = 0;
+};
+
 // A trace cursor moved over 4 graphs x 8 channels x 4000 points (each graph in a group of its own, all moved):
-// the cursor layer's replot and the widgets' paint against a full replot of the same graphs.
+// the cursor layer's replot and the window's paint of what the moves updated, against a full replot of the same
+// graphs with its immediate repaint.
 void BM_CursorMove(benchmark::State &state)
 {
     constexpr int graphCount = 4;
@@ -346,24 +360,32 @@ void BM_CursorMove(benchmark::State &state)
         std::vector<double> move;
         std::vector<double> full;
         std::vector<double> posOnly;
+        std::vector<double> paint;
         // A move replots the cursor layer alone: a full replot in a move is counted.
         int fullInMoves = 0;
         bool moving = false;
         for (HLTimeGraphPlot *plot : qAsConst(plots))
             QObject::connect(plot, &QCustomPlot::beforeReplot, [&] { fullInMoves += moving ? 1 : 0; });
+        // Each move paints every plot (the part of it the cursor moved over).
+        PaintCounter paints;
+        for (HLTimeGraphPlot *plot : qAsConst(plots))
+            plot->installEventFilter(&paints);
         constexpr int steps = 200;
         for (int k = 1; k <= steps; ++k) {
             const HLTimeGraphTracePos pos{HLRelTime(shown.fractCnt() * k / (steps + 1)), 0.3 + 0.4 * k / steps};
             QElapsedTimer t;
             moving = true;
+            paints.counting = true;
             t.start();
             for (int i = 0; i < graphCount; ++i)
                 groups.at(i)->mouseMove(plots.at(i), pos);
             posOnly.push_back(double(t.nsecsElapsed()) / 1e6);
-            for (int i = 0; i < graphCount; ++i)
-                plots.at(i)->repaint();
+            // The window paints what the moves asked to repaint, as its event loop would.
+            QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
             move.push_back(double(t.nsecsElapsed()) / 1e6);
+            paint.push_back(move.back() - posOnly.back());
             moving = false;
+            paints.counting = false;
             t.restart();
             for (HLTimeGraphPlot *plot : qAsConst(plots))
                 plot->replot(QCustomPlot::rpImmediateRefresh);
@@ -374,7 +396,9 @@ void BM_CursorMove(benchmark::State &state)
         state.counters["cursor_move_med_ms"] = at(move, 0.5);
         state.counters["cursor_move_p99_ms"] = at(move, 0.99);
         state.counters["layer_replot_med_ms"] = at(posOnly, 0.5);
+        state.counters["move_paint_med_ms"] = at(paint, 0.5);
         state.counters["full_replots_in_moves"] = fullInMoves;
+        state.counters["plot_paints_per_move"] = double(paints.count) / steps;
         state.counters["full_replot_med_ms"] = at(full, 0.5);
         state.counters["ratio_med"] = at(move, 0.5) / std::max(at(full, 0.5), 1e-9);
         for (HLTimeGraphTraceGroup *group : qAsConst(groups))

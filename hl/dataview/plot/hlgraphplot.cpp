@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The protected QCPLayer::drawToPaintBuffer, reached through a member pointer that a derived class may form.
@@ -18,7 +19,22 @@ class LayerBufferDraw final : public QCPLayer
 {
 public:
     static void (QCPLayer::*member())() { return &LayerBufferDraw::drawToPaintBuffer; }
+    static QWeakPointer<QCPAbstractPaintBuffer> QCPLayer::*buffer() { return &LayerBufferDraw::mPaintBuffer; }
 };
+
+// QCPLayer::draw's steps for one layerable, reached the same way.
+class LayerableDraw final : public QCPLayerable
+{
+public:
+    static QRect (QCPLayerable::*clipMember())() const { return &LayerableDraw::clipRect; }
+    static void (QCPLayerable::*hintMember())(QCPPainter *) const { return &LayerableDraw::applyDefaultAntialiasingHint; }
+    static void (QCPLayerable::*drawMember())(QCPPainter *) { return &LayerableDraw::draw; }
+};
+
+bool isWholePixelRatio(double ratio)
+{
+    return ratio >= 1.0 && qFuzzyCompare(ratio, std::round(ratio));
+}
 
 QString lowerLayerName()
 {
@@ -57,6 +73,40 @@ void HLGraphPaintBuffer::draw(QCPPainter *painter) const
     QImage view(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(), QImage::Format_RGB32);
     view.setDevicePixelRatio(m_image.devicePixelRatio());
     painter->drawImage(0, 0, view);
+}
+
+void HLGraphPaintBuffer::draw(QCPPainter *painter, const QRegion &region) const
+{
+    if (region.isEmpty() || (QRegion(QRect(QPoint(), mSize)) - region).isEmpty() ||
+        !isWholePixelRatio(mDevicePixelRatio)) {
+        draw(painter);
+        return;
+    }
+    if (!m_shown || !painter || !painter->isActive())
+        return;
+    const QImage view = m_opaque ? QImage(m_image.constBits(), m_image.width(), m_image.height(),
+                                          m_image.bytesPerLine(), QImage::Format_RGB32)
+                                 : m_image;
+    const int ratio = int(std::round(mDevicePixelRatio));
+    for (const QRect &r : region) {
+        const QRect part = r & QRect(QPoint(), mSize);
+        if (!part.isEmpty())
+            painter->drawImage(part, view, QRect(part.topLeft() * ratio, part.size() * ratio));
+    }
+}
+
+void HLGraphPaintBuffer::clearRegion(const QRegion &region)
+{
+    const int ratio = int(std::round(mDevicePixelRatio));
+    for (const QRect &rect : region) {
+        const QRect pixels = QRect(rect.topLeft() * ratio, rect.size() * ratio) & m_image.rect();
+        if (pixels.isEmpty())
+            continue;
+        QImage target(m_image.bits() + pixels.top() * m_image.bytesPerLine() + pixels.left() * 4, pixels.width(),
+                      pixels.height(), m_image.bytesPerLine(), m_image.format());
+        target.fill(Qt::transparent);
+    }
+    m_opaque = false;
 }
 
 void HLGraphPaintBuffer::clear(const QColor &color)
@@ -282,6 +332,52 @@ void HLGraphPlot::replotBuffers()
     mReplotting = false;
 }
 
+void HLGraphPlot::replotLayerPart(QCPLayer *layer, const QRegion &region)
+{
+    if (!layer)
+        return;
+    const QSharedPointer<QCPAbstractPaintBuffer> shared = (layer->*LayerBufferDraw::buffer()).toStrongRef();
+    auto *buffer = dynamic_cast<HLGraphPaintBuffer *>(shared.data());
+    const bool trusted = buffer && layer->mode() == QCPLayer::lmBuffered && !buffer->baseFilled() && !mReplotting &&
+                         !mReplotQueued && !hasInvalidatedPaintBuffers() && buffer->size() == viewport().size() &&
+                         isWholePixelRatio(mBufferDevicePixelRatio) &&
+                         qFuzzyCompare(devicePixelRatioF(), mBufferDevicePixelRatio);
+    if (!trusted) {
+        layer->replot();
+        update();
+        return;
+    }
+    const QRegion part = region & QRect(QPoint(), buffer->size());
+    if (part.isEmpty())
+        return;
+    buffer->clearRegion(part);
+    if (layer->visible()) {
+        std::unique_ptr<QCPPainter> painter(buffer->startPainting());
+        if (painter && painter->isActive()) {
+            // QCPLayer::draw, each clip cut down to the part.
+            for (QCPLayerable *child : layer->children()) {
+                if (!child->realVisibility())
+                    continue;
+                const QRect clip = (child->*LayerableDraw::clipMember())().translated(0, -1);
+                const QRegion clipped = part.rectCount() == 1 ? QRegion(clip & part.boundingRect()) : part & clip;
+                if (clipped.isEmpty())
+                    continue;
+                painter->save();
+                if (clipped.rectCount() == 1)
+                    painter->setClipRect(clipped.boundingRect());
+                else
+                    painter->setClipRegion(clipped);
+                (child->*LayerableDraw::hintMember())(painter.get());
+                (child->*LayerableDraw::drawMember())(painter.get());
+                painter->restore();
+            }
+        }
+        painter.reset();
+        buffer->donePainting();
+    }
+    update(part);
+}
+
 void HLGraphPlot::ensurePaintBuffers()
 {
     // QCustomPlot::setupPaintBuffers' count: one, and one more for each buffered layer and for the logical layers
@@ -373,8 +469,13 @@ void HLGraphPlot::paintEvent(QPaintEvent *event)
     QCPPainter painter(this);
     if (!painter.isActive())
         return;
-    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
-        buffer->draw(&painter);
+    const QRegion region = event ? event->region() : QRegion();
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers)) {
+        if (auto *ours = dynamic_cast<HLGraphPaintBuffer *>(buffer.data()))
+            ours->draw(&painter, region);
+        else
+            buffer->draw(&painter);
+    }
 }
 
 void HLGraphPlot::refreshLegend()

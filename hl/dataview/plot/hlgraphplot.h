@@ -55,7 +55,11 @@ public:
 
     QCPPainter *startPainting() override;
     void draw(QCPPainter *painter) const override;
+    // Only the part of the buffer under region (widget pixels; all of it when the region is empty).
+    void draw(QCPPainter *painter, const QRegion &region) const;
     void clear(const QColor &color) override;
+    // Makes region (widget pixels, whole pixels of the buffer) transparent; a buffer without a base only.
+    void clearRegion(const QRegion &region);
     const QImage &image() const { return m_image; }
     // Whether draw() shows the buffer; the plot leaves out buffers of layers with nothing visible.
     bool isShown() const { return m_shown; }
@@ -143,6 +147,11 @@ public:
     // the widget shows the new picture at its next paint event. Emits beforeReplot and afterReplot and updates
     // replotTime() like replot(). Nothing while a replot runs.
     void replotBuffers();
+    // Redraws the buffered layer inside region alone (widget pixels): its buffer is cleared there, every visible
+    // layerable of the layer is drawn clipped to it, and the widget repaints that part. Where the part cannot be
+    // trusted (a layer without a buffer of its own, buffers about to be remade or a replot pending or running, a
+    // pixel ratio that is fractional or not the buffers'), the layer is replotted whole instead.
+    void replotLayerPart(QCPLayer *layer, const QRegion &region);
 
     // Directly above the background layer, logical: drawn into the buffer of the layers below the main ones.
     QCPLayer *lowerLayer() const { return m_lowerLayer; }
@@ -178,7 +187,7 @@ protected:
     // The viewport follows the widget and the layout that size, then every size-dependent item is told, then a
     // replot with a queued repaint.
     void resizeEvent(QResizeEvent *event) override;
-    // The stock paint, without the buffers of layers that have nothing visible.
+    // The stock paint, without the buffers of layers that have nothing visible, and of the event's region alone.
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -5,6 +5,8 @@
 #include "hl/dataview/plot/hlgraphplot.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 
+#include <QTextLayout>
+
 #include <algorithm>
 
 namespace {
@@ -36,6 +38,30 @@ double placed(int placement, double offset, double t, double extent, double limi
         return offset;
     }
 }
+
+// Text that QTextLayout lays out in one line as drawText does.
+bool isOneLine(const QString &text)
+{
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('&') || c == QChar::LineSeparator;
+    });
+}
+
+// A position's pixels. QCPItemPosition asks a parent anchor once per direction: lines anchored below each other
+// would cost twice as much with each line. An absolute position under one anchor asks it once here.
+QPointF positionPixels(const QCPItemPosition &p)
+{
+    QCPItemAnchor *parent = p.parentAnchorX();
+    if (parent && parent == p.parentAnchorY() && p.typeX() == QCPItemPosition::ptAbsolute &&
+        p.typeY() == QCPItemPosition::ptAbsolute)
+        return parent->pixelPosition() + p.coords();
+    return p.pixelPosition();
+}
+
+QRectF padded(const QRectF &rect, double pad)
+{
+    return rect.normalized().adjusted(-pad, -pad, pad, pad);
+}
 } // namespace
 
 HLGraphText::HLGraphText(QCustomPlot *plot)
@@ -43,24 +69,87 @@ HLGraphText::HLGraphText(QCustomPlot *plot)
 {
 }
 
-QPointF HLGraphText::anchorPixelPosition(int anchorId) const
+HLGraphText::~HLGraphText() = default;
+
+QRect HLGraphText::laidBox() const
 {
     // QCPItemText's geometry, with the text's bounding rectangle kept while text, font and alignment stay.
     const QFont font = mainFont();
     if (!m_laidOut || m_laidText != mText || m_laidFont != font || m_laidAlignment != mTextAlignment) {
-        m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
+        m_layout.reset();
+        if (isOneLine(mText)) {
+            // Laid out once, for the box and the drawing: the line is as wide and as high as QFontMetrics
+            // measures it.
+            m_layout = std::make_unique<QTextLayout>(mText, font);
+            m_layout->setCacheEnabled(true);
+            m_layout->beginLayout();
+            QTextLine line = m_layout->createLine();
+            if (line.isValid()) {
+                line.setLineWidth(0x01000000);
+                line.setPosition(QPointF());
+            }
+            m_layout->endLayout();
+            m_textRect = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()).toAlignedRect()
+                                        : QRect();
+        } else {
+            m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
+        }
         m_laidText = mText;
         m_laidFont = font;
         m_laidAlignment = mTextAlignment;
         m_laidOut = true;
     }
-    const QPointF pos(position->pixelPosition());
+    QRect box = m_textRect.adjusted(-mPadding.left(), -mPadding.top(), mPadding.right(), mPadding.bottom());
+    box.moveTopLeft(getTextDrawPoint(QPointF(0, 0), box, mPositionAlignment).toPoint());
+    return box;
+}
+
+void HLGraphText::draw(QCPPainter *painter)
+{
+    // The kept layout, unless the text is turned or framed, or the painter's device measures the font otherwise
+    // than the screen does.
+    const QFont font = mainFont();
+    const bool framed = (mainBrush().style() != Qt::NoBrush && mainBrush().color().alpha() != 0) ||
+                        (mainPen().style() != Qt::NoPen && mainPen().color().alpha() != 0);
+    if (framed || !qFuzzyIsNull(mRotation) || !painter->device() ||
+        QFontMetrics(QFont(font, painter->device())) != QFontMetrics(font)) {
+        QCPItemText::draw(painter);
+        return;
+    }
+    const QRect box = laidBox();
+    const QPointF pos = positionPixels(*position);
+    if (!QRectF(box).translated(pos).intersects(clipRect()))
+        return;
+    painter->translate(pos);
+    painter->setFont(font);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(mainColor()));
+    const QRect textRect = box.marginsRemoved(mPadding);
+    if (!m_layout) {
+        painter->drawText(textRect, Qt::TextDontClip | mTextAlignment, mText);
+        return;
+    }
+    // Where the text's alignment puts the line in its rectangle, as drawText does.
+    const double spare = textRect.width() - m_layout->lineAt(0).naturalTextWidth();
+    const double x = mTextAlignment & Qt::AlignHCenter ? spare / 2 : mTextAlignment & Qt::AlignRight ? spare : 0.0;
+    m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top()));
+}
+
+double HLGraphText::boxWidth() const
+{
+    if (qFuzzyIsNull(mRotation))
+        return laidBox().width();
+    return right->pixelPosition().x() - left->pixelPosition().x();
+}
+
+QPointF HLGraphText::anchorPixelPosition(int anchorId) const
+{
+    const QRectF box = laidBox();
+    const QPointF pos(positionPixels(*position));
     QTransform transform;
     transform.translate(pos.x(), pos.y());
     if (!qFuzzyIsNull(mRotation))
         transform.rotate(mRotation);
-    QRectF box = m_textRect.adjusted(-mPadding.left(), -mPadding.top(), mPadding.right(), mPadding.bottom());
-    box.moveTopLeft(getTextDrawPoint(QPointF(0, 0), box, mPositionAlignment).toPoint());
     const QPolygonF poly = transform.map(QPolygonF(box));
     switch (anchorId) {
     case aiTopLeft:
@@ -233,13 +322,51 @@ void HLGraphValuesRect::updatePos()
     const double right = axisRect->left() + axisRect->width();
     const double bottom = axisRect->top() + axisRect->height();
     double width = 0;
-    for (const QCPItemText *item : qAsConst(m_textItems))
-        width = std::max(width, item->right->pixelPosition().x() - item->left->pixelPosition().x());
+    for (const QCPItemText *item : qAsConst(m_textItems)) {
+        const auto *text = dynamic_cast<const HLGraphText *>(item);
+        width = std::max(width, text ? text->boxWidth()
+                                     : item->right->pixelPosition().x() - item->left->pixelPosition().x());
+    }
     width += 8;
     const double height = m_rect->bottomRight->pixelPosition().y() - m_rect->topLeft->pixelPosition().y();
     m_rect->topLeft->setCoords(placed(m_hPlacement, m_xOffset, point.x(), width, right),
                                placed(m_vPlacement, m_yOffset, point.y(), height, bottom));
     m_rect->bottomRight->setCoords(width, 4);
+}
+
+QRect HLGraphValuesRect::tracerBounds(const QCPItemTracer &tracer)
+{
+    if (!tracer.realVisibility() || tracer.style() == QCPItemTracer::tsNone)
+        return QRect();
+    const QPointF center = tracer.position->pixelPosition();
+    const double pad = std::max(tracer.pen().widthF(), tracer.selectedPen().widthF()) + 2.0;
+    if (tracer.style() == QCPItemTracer::tsCrosshair) {
+        // Lines across the axis rectangle.
+        const QRectF clip = tracer.clipAxisRect() ? QRectF(tracer.clipAxisRect()->rect()) : QRectF();
+        const QRectF across(clip.left(), center.y(), clip.width(), 0);
+        const QRectF down(center.x(), clip.top(), 0, clip.height());
+        return (padded(across, pad) | padded(down, pad)).toAlignedRect();
+    }
+    const double half = tracer.size() / 2.0;
+    return padded(QRectF(center.x() - half, center.y() - half, 2 * half, 2 * half), pad).toAlignedRect();
+}
+
+QRect HLGraphValuesRect::bounds() const
+{
+    QRect result;
+    if (m_rect->realVisibility()) {
+        // updatePos keeps the lines inside the box, 4 pixels from its sides: the margin takes glyphs that reach
+        // a little beyond their text's box.
+        const double pen = std::max(m_rect->pen().widthF(), m_rect->selectedPen().widthF());
+        return result | padded(QRectF(m_rect->topLeft->pixelPosition(), m_rect->bottomRight->pixelPosition()),
+                               std::max(pen + 2.0, 4.0))
+                            .toAlignedRect();
+    }
+    for (const QCPItemText *item : qAsConst(m_textItems))
+        if (item->realVisibility())
+            result |= padded(QRectF(item->topLeft->pixelPosition(), item->bottomRight->pixelPosition()), 4.0)
+                          .toAlignedRect();
+    return result;
 }
 
 void HLGraphValuesRect::setVisible(bool visible)

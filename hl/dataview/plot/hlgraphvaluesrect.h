@@ -12,10 +12,13 @@
 
 #include <qcustomplot.h>
 
+#include <memory>
+
 class HLConfigGraphValuesRectAppear;
 class HLDataDisplayFormat;
 class HLGraphItemRect;
 class HLGraphPlot;
+class QTextLayout;
 
 // A text item that lays its text out once per text and font: the boxes chain their lines by anchors, and every
 // anchor asked for would lay out the text of each line above it again.
@@ -24,15 +27,25 @@ class HLGraphText : public QCPItemText
     Q_OBJECT
 public:
     explicit HLGraphText(QCustomPlot *plot);
+    ~HLGraphText() override;
+
+    // The width of the text with its padding, turned as the text is.
+    double boxWidth() const;
 
 protected:
     QPointF anchorPixelPosition(int anchorId) const override;
+    // Draws the kept layout.
+    void draw(QCPPainter *painter) override;
 
 private:
+    // The text's box with its padding, placed by the position alignment, relative to the position.
+    QRect laidBox() const;
+
     mutable QString m_laidText;
     mutable QFont m_laidFont;
     mutable Qt::Alignment m_laidAlignment;
-    mutable QRectF m_textRect;
+    mutable QRect m_textRect;
+    mutable std::unique_ptr<QTextLayout> m_layout;
     mutable bool m_laidOut = false;
 };
 
@@ -103,6 +116,12 @@ public:
     const QList<HLGraphValueText *> &valueLines() const { return m_valueLines; }
 
     void sizeChanged() override;
+
+    // The widget pixels the shown box and its lines cover, with a margin for their pens and glyphs (the tracer:
+    // tracerBounds).
+    QRect bounds() const;
+    // The pixels a tracer covers, likewise (empty when it is hidden).
+    static QRect tracerBounds(const QCPItemTracer &tracer);
 
 public slots:
     // Places the box beside the point by the placements.

@@ -7,6 +7,31 @@
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 #include "hl/exec/views/hltimeformat.h"
 
+#include <algorithm>
+#include <functional>
+
+namespace {
+// The cursor's line, which tells when it is drawn: the layer shows the cursor as it is then.
+class CursorLine final : public QCPItemStraightLine
+{
+public:
+    CursorLine(QCustomPlot *plot, std::function<void()> drawn)
+        : QCPItemStraightLine(plot)
+        , m_drawn(std::move(drawn))
+    {}
+
+protected:
+    void draw(QCPPainter *painter) override
+    {
+        QCPItemStraightLine::draw(painter);
+        m_drawn();
+    }
+
+private:
+    std::function<void()> m_drawn;
+};
+} // namespace
+
 HLTimeGraphValuesRect::HLTimeGraphValuesRect(HLTimeGraphPlot *plot, const HLConfigGraphValuesRectAppear &appear)
     : HLGraphValuesRect(plot, appear)
     , m_plot(plot)
@@ -69,7 +94,7 @@ HLTimeGraphCursor::HLTimeGraphCursor(HLTimeGraphPlot *plot, const HLConfigGraphC
     : QObject(plot)
     , m_plot(plot)
     , m_valuesRect(new HLTimeGraphValuesRect(plot, *appear.valuesRect()))
-    , m_line(new QCPItemStraightLine(plot))
+    , m_line(new CursorLine(plot, [this] { markDrawn(); }))
 {
     m_line->setSelectable(false);
     m_line->setPen(appear.linePen()->qtPen());
@@ -109,6 +134,58 @@ HLTimeGraphCursor::~HLTimeGraphCursor()
         m_plot->removeItem(tracer);
 }
 
+QRegion HLTimeGraphCursor::bounds() const
+{
+    // The box, and a column along the line with the curves' circles.
+    QRect column;
+    for (const QCPItemTracer *tracer : m_tracers)
+        column |= HLGraphValuesRect::tracerBounds(*tracer);
+    const QCPAxisRect *axisRect = m_line->point1->axisRect();
+    if (m_line->realVisibility() && axisRect) {
+        const double pad = std::max(m_line->pen().widthF(), m_line->selectedPen().widthF()) + 2.0;
+        const QRect r = axisRect->rect();
+        const double x = m_line->point1->pixelPosition().x();
+        column |= QRectF(x - pad, r.top() - pad, 2 * pad, r.height() + 2 * pad).toAlignedRect();
+    }
+    QRegion result(column);
+    result += m_valuesRect->bounds();
+    result += HLGraphValuesRect::tracerBounds(*m_valuesRect->tracer());
+    return result;
+}
+
+void HLTimeGraphCursor::markDrawn()
+{
+    const QCPAxisRect *axisRect = m_line->point1->axisRect();
+    m_drawnIsCurrent = true;
+    m_drawnRange = m_plot ? m_plot->xAxis->range() : QCPRange();
+    m_drawnAxisRect = axisRect ? axisRect->rect() : QRect();
+}
+
+void HLTimeGraphCursor::setDrawnBounds(const QRegion &bounds)
+{
+    markDrawn();
+    m_drawnBounds = bounds;
+    m_drawnIsCurrent = false;
+}
+
+void HLTimeGraphCursor::captureDrawn()
+{
+    if (!m_drawnIsCurrent)
+        return;
+    m_drawnBounds = bounds();
+    m_drawnIsCurrent = false;
+}
+
+bool HLTimeGraphCursor::drawnBounds(QRegion *bounds)
+{
+    const QCPAxisRect *axisRect = m_line->point1->axisRect();
+    if (!m_plot || !axisRect || m_plot->xAxis->range() != m_drawnRange || axisRect->rect() != m_drawnAxisRect)
+        return false;
+    captureDrawn();
+    *bounds = m_drawnBounds;
+    return true;
+}
+
 void HLTimeGraphCursor::setPosition(const HLTimeGraphTracePos &position)
 {
     m_position = position;
@@ -137,6 +214,7 @@ void HLTimeGraphCursor::updateKey()
 {
     if (!m_plot)
         return;
+    captureDrawn();
     const double key = m_plot->timeAxis()->timeToKey(m_position.time);
     m_line->point1->setCoords(key, 0);
     m_line->point2->setCoords(key, 1);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QRegion>
 
 class HLConfigGraphCursorAppear;
 class HLTimeGraphPlot;
@@ -58,6 +60,16 @@ public:
     HLTimeGraphValuesRect *valuesRect() const { return m_valuesRect; }
     QCPItemStraightLine *line() const { return m_line; }
     const QList<QCPItemTracer *> &tracers() const { return m_tracers; }
+    // The widget pixels the line, the curves' circles and the values box cover now, with margins for pens and
+    // glyphs.
+    QRegion bounds() const;
+    // The bounds as the cursor was last drawn (a replot of its layer or part of it); empty before. Unknown (false)
+    // when the plot's time axis or axis rectangle changed since: only a replot of the whole layer clears it then.
+    bool drawnBounds(QRegion *bounds);
+    // The cursor's layer shows the cursor as it is now.
+    void markDrawn();
+    // Likewise, with the cursor's bounds as they are now (when the caller knows them).
+    void setDrawnBounds(const QRegion &bounds);
 
 signals:
     void valuesUpdated();
@@ -67,11 +79,18 @@ public slots:
     void onDataUpdated(HLRelTime from, HLRelTime to);
 
 private:
+    // Until a change, the bounds as drawn are the cursor's own: the change keeps them first.
+    void captureDrawn();
+
     QPointer<HLTimeGraphPlot> m_plot;
     HLTimeGraphTracePos m_position;
     HLTimeGraphValuesRect *m_valuesRect;
     QCPItemStraightLine *m_line;
     QList<QCPItemTracer *> m_tracers;
+    QRegion m_drawnBounds;
+    bool m_drawnIsCurrent = false;
+    QCPRange m_drawnRange;
+    QRect m_drawnAxisRect;
 };
 
 #endif // HLTIMEGRAPHCURSOR_H

@@ -75,8 +75,17 @@ void HLTimeGraphCursorTracer::moveCursor(const HLTimeGraphTracePos &pos)
 {
     if (!m_cursor)
         return;
+    // Only where the cursor was and is now: the rest of its layer stays as drawn.
+    QRegion drawn;
+    const bool known = m_cursor->drawnBounds(&drawn);
     m_cursor->setPosition(pos);
-    m_notify->replotRequest();
+    if (!known) {
+        m_notify->replotRequest();
+        return;
+    }
+    const QRegion now = m_cursor->bounds();
+    m_plot->replotLayerPart(m_plot->cursorLayer(), drawn + now);
+    m_cursor->setDrawnBounds(now);
 }
 
 void HLTimeGraphCursorTracer::hideCursor()

@@ -2,6 +2,7 @@
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/model/hlconfiggraphvalueaxes.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/plot/hlgraphitemrect.h"
 #include "hl/dataview/timegraph/hltimegraph.h"
 #include "hl/dataview/timegraph/hltimegraphlegend.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
@@ -1017,6 +1018,86 @@ private slots:
         QCOMPARE(updated.size(), 0);
         emit plot->dataUpdated(secs(2), secs(3));
         QCOMPARE(updated.size(), 1);
+    }
+
+    // A move redraws only where the cursor was and is: after moves (the box flipped to the other side and back), a
+    // hide, a full replot, a resize and buffers of another pixel ratio, the plot shows what a full replot draws: no
+    // pixel of an old cursor left, nothing of the new one cut off.
+    void cursorPartRepaint()
+    {
+        TraceRun run;
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphPlot *plot = run.plots.at(0);
+        std::unique_ptr<QThread> producer(QThread::create([plot] {
+            for (int c = 0; c < 3; ++c) {
+                QVector<double> v(10000);
+                for (int i = 0; i < v.size(); ++i)
+                    v[i] = std::sin(0.003 * i + c);
+                plot->processData(HLMapIndex(c),
+                                  HLChannelDataConstPtr(new HLChannelAnalogData(secs(0), secs(0.001), v, 0)));
+            }
+        }));
+        producer->start();
+        QVERIFY(producer->wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT((plot->refreshData(), plot->channels().at(2)->graph()->dataCount() > 0), 60000);
+        plot->replot();
+        run.traceGroup()->traceAction()->setChecked(true);
+
+        // The buffers as the moves left them against a full replot's.
+        const auto grab = [plot] { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto sameAsFull = [&] {
+            const QImage moved = grab();
+            plot->replotBuffers();
+            return grab() == moved;
+        };
+        const auto moveTo = [&](double t, double ratio) {
+            TraceRun::moveMouse(run.at(0, t, ratio));
+            QTRY_VERIFY_WITH_TIMEOUT(run.cursor(0) && std::abs(run.cursor(0)->position().time.toSecs() - t) < 0.05,
+                                     60000);
+        };
+        moveTo(2, 0.5);
+        QVERIFY(!run.cursor(0)->tracers().isEmpty() && run.cursor(0)->tracers().first()->visible());
+        QVERIFY2(sameAsFull(), "shown");
+        const auto boxLeftOfLine = [&] {
+            return run.cursor(0)->valuesRect()->rect()->topLeft->pixelPosition().x() <
+                   run.cursor(0)->line()->point1->pixelPosition().x();
+        };
+        QVERIFY(!boxLeftOfLine());
+        // The replot the cursor's show queued runs first.
+        QTest::qWait(50);
+        QSignalSpy fullReplots(plot, &QCustomPlot::beforeReplot);
+        moveTo(2.3, 0.3);
+        moveTo(3, 0.6);
+        QCOMPARE(fullReplots.size(), 0);
+        QVERIFY2(sameAsFull(), "moved");
+        // Near the right edge the box is on the line's left.
+        moveTo(9.8, 0.8);
+        QVERIFY(boxLeftOfLine());
+        QVERIFY2(sameAsFull(), "flipped");
+        moveTo(1, 0.1);
+        QVERIFY2(sameAsFull(), "flipped back");
+
+        TraceRun::moveMouse(run.host.mapToGlobal(QPoint(2, 2)));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.cursor(0), 60000);
+        QVERIFY2(sameAsFull(), "hidden");
+        moveTo(5, 0.5);
+        plot->replot();
+        moveTo(5.5, 0.4);
+        QVERIFY2(sameAsFull(), "after a full replot");
+
+        const int width = plot->width();
+        run.host.resize(run.host.width() + 100, run.host.height() + 60);
+        QTRY_VERIFY_WITH_TIMEOUT(plot->width() != width, 60000);
+        moveTo(6, 0.5);
+        moveTo(6.4, 0.7);
+        QVERIFY2(sameAsFull(), "resized");
+
+        plot->setBufferDevicePixelRatio(2.0);
+        moveTo(7, 0.5);
+        moveTo(7.2, 0.45);
+        QVERIFY2(sameAsFull(), "another pixel ratio");
     }
 };
 
