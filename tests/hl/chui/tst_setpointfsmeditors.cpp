@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(headers(model), expected);
     }
 
-    // A condition edit is one entry with the Part's text; undo restores the old condition with its delays exactly
+    // A condition edit is one entry with its undo text; undo restores the old condition with its delays exactly
     // and selects the channel's row; an equal condition records nothing; once the setpoint is gone the edit fails
     // with -31 and changes nothing.
     void setpointConditionEdits()
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(loaded->calcParams().size(), 20);
     }
 
-    // Add State: the Part's text, the new state selected; redo keeps its number and key; at 100 states the action
+    // Add State: its undo text, the new state selected; redo keeps its number and key; at 100 states the action
     // is off.
     void fsmAddState()
     {
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(!m->states().at(0)->timeoutState()->state());
     }
 
-    // The target column offers the other states only; a choice records the Part's text; a target whose state is
+    // The target column offers the other states only; a choice records its undo text; a target whose state is
     // gone fails with -31.
     void fsmTransitions()
     {
