@@ -1,8 +1,19 @@
 #include "hl/dataview/plot/hlgraphitemrect.h"
 
+#include <algorithm>
+
 HLGraphItemRect::HLGraphItemRect(QCustomPlot *plot)
     : QCPItemRect(plot)
 {}
+
+QRect HLGraphItemRect::drawnBounds() const
+{
+    const double pad = std::max(pen().widthF(), selectedPen().widthF()) + 2.0;
+    return QRectF(topLeft->pixelPosition(), bottomRight->pixelPosition())
+        .normalized()
+        .adjusted(-pad, -pad, pad, pad)
+        .toAlignedRect();
+}
 
 void HLGraphItemRect::draw(QCPPainter *painter)
 {

@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/dataview/model/hlconfiggraph.h"
 #include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/plot/hlgraphboundeditem.h"
 #include "hl/dataview/plot/hlgraphlayout.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 
@@ -358,7 +359,12 @@ void HLGraphPlot::replotLayerPart(QCPLayer *layer, const QRegion &region)
             for (QCPLayerable *child : layer->children()) {
                 if (!child->realVisibility())
                     continue;
-                const QRect clip = (child->*LayerableDraw::clipMember())().translated(0, -1);
+                QRect clip = (child->*LayerableDraw::clipMember())().translated(0, -1);
+                if (const auto *bounded = dynamic_cast<const HLGraphBoundedItem *>(child)) {
+                    const QRect drawn = bounded->drawnBounds();
+                    if (!drawn.isNull())
+                        clip &= drawn;
+                }
                 const QRegion clipped = part.rectCount() == 1 ? QRegion(clip & part.boundingRect()) : part & clip;
                 if (clipped.isEmpty())
                     continue;

@@ -3,8 +3,10 @@
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
 #include "hl/dataview/plot/hlgraphplot.h"
+#include "hl/dataview/plot/hlgraphtracer.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 
+#include <QFontInfo>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -74,7 +76,7 @@ HLGraphText::~HLGraphText() = default;
 QRect HLGraphText::laidBox() const
 {
     // QCPItemText's geometry, with the text's bounding rectangle kept while text, font and alignment stay.
-    const QFont font = mainFont();
+    const QFont &font = mSelected ? mSelectedFont : mFont;
     if (!m_laidOut || m_laidText != mText || m_laidFont != font || m_laidAlignment != mTextAlignment) {
         m_layout.reset();
         if (isOneLine(mText)) {
@@ -94,6 +96,8 @@ QRect HLGraphText::laidBox() const
         } else {
             m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
         }
+        // Glyphs may reach a little beyond their text's box, the more the larger the font.
+        m_glyphMargin = std::max(4.0, QFontInfo(font).pixelSize() / 4.0);
         m_laidText = mText;
         m_laidFont = font;
         m_laidAlignment = mTextAlignment;
@@ -108,11 +112,10 @@ void HLGraphText::draw(QCPPainter *painter)
 {
     // The kept layout, unless the text is turned or framed, or the painter's device measures the font otherwise
     // than the screen does.
-    const QFont font = mainFont();
+    const QFont &font = mSelected ? mSelectedFont : mFont;
     const bool framed = (mainBrush().style() != Qt::NoBrush && mainBrush().color().alpha() != 0) ||
                         (mainPen().style() != Qt::NoPen && mainPen().color().alpha() != 0);
-    if (framed || !qFuzzyIsNull(mRotation) || !painter->device() ||
-        QFontMetrics(QFont(font, painter->device())) != QFontMetrics(font)) {
+    if (framed || !qFuzzyIsNull(mRotation) || !measuresAsScreen(painter->device(), font)) {
         QCPItemText::draw(painter);
         return;
     }
@@ -135,6 +138,16 @@ void HLGraphText::draw(QCPPainter *painter)
     m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top()));
 }
 
+QRect HLGraphText::drawnBounds() const
+{
+    if (!qFuzzyIsNull(mRotation))
+        return QRect();
+    const QRect box = laidBox();
+    // A frame's pen lies on the box's edge.
+    const double pad = std::max(m_glyphMargin, mainPen().widthF() + 2.0);
+    return padded(QRectF(box).translated(positionPixels(*position)), pad).toAlignedRect();
+}
+
 double HLGraphText::boxWidth() const
 {
     if (qFuzzyIsNull(mRotation))
@@ -142,10 +155,48 @@ double HLGraphText::boxWidth() const
     return right->pixelPosition().x() - left->pixelPosition().x();
 }
 
+bool HLGraphText::measuresAsScreen(const QPaintDevice *device, const QFont &font) const
+{
+    if (!device)
+        return false;
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    if (!m_measuredOnce || dpiX != m_measuredDpiX || dpiY != m_measuredDpiY || font != m_measuredFont) {
+        m_measuresAsScreen = QFontMetrics(QFont(font, device)) == QFontMetrics(font);
+        m_measuredDpiX = dpiX;
+        m_measuredDpiY = dpiY;
+        m_measuredFont = font;
+        m_measuredOnce = true;
+    }
+    return m_measuresAsScreen;
+}
+
 QPointF HLGraphText::anchorPixelPosition(int anchorId) const
 {
     const QRectF box = laidBox();
     const QPointF pos(positionPixels(*position));
+    if (qFuzzyIsNull(mRotation)) {
+        switch (anchorId) {
+        case aiTopLeft:
+            return pos + box.topLeft();
+        case aiTop:
+            return pos + QPointF(box.center().x(), box.top());
+        case aiTopRight:
+            return pos + box.topRight();
+        case aiRight:
+            return pos + QPointF(box.right(), box.center().y());
+        case aiBottomRight:
+            return pos + box.bottomRight();
+        case aiBottom:
+            return pos + QPointF(box.center().x(), box.bottom());
+        case aiBottomLeft:
+            return pos + box.bottomLeft();
+        case aiLeft:
+            return pos + QPointF(box.left(), box.center().y());
+        default:
+            return QCPItemText::anchorPixelPosition(anchorId);
+        }
+    }
     QTransform transform;
     transform.translate(pos.x(), pos.y());
     if (!qFuzzyIsNull(mRotation))
@@ -195,7 +246,7 @@ HLGraphValuesRect::HLGraphValuesRect(HLGraphPlot *plot, const HLConfigGraphValue
     : m_plot(plot)
     , m_xOffset(std::max(6.0, appear.tracePoint()->size() * 0.5 + appear.tracePoint()->pen()->params().lineWidth()
                                    + 3.0))
-    , m_tracer(new QCPItemTracer(plot))
+    , m_tracer(new HLGraphTracer(plot))
     , m_rect(new HLGraphItemRect(plot))
     , m_valuesFont(appear.textStyle()->font().qtFont())
     , m_valuesColor(appear.textStyle()->color().color())
@@ -336,19 +387,7 @@ void HLGraphValuesRect::updatePos()
 
 QRect HLGraphValuesRect::tracerBounds(const QCPItemTracer &tracer)
 {
-    if (!tracer.realVisibility() || tracer.style() == QCPItemTracer::tsNone)
-        return QRect();
-    const QPointF center = tracer.position->pixelPosition();
-    const double pad = std::max(tracer.pen().widthF(), tracer.selectedPen().widthF()) + 2.0;
-    if (tracer.style() == QCPItemTracer::tsCrosshair) {
-        // Lines across the axis rectangle.
-        const QRectF clip = tracer.clipAxisRect() ? QRectF(tracer.clipAxisRect()->rect()) : QRectF();
-        const QRectF across(clip.left(), center.y(), clip.width(), 0);
-        const QRectF down(center.x(), clip.top(), 0, clip.height());
-        return (padded(across, pad) | padded(down, pad)).toAlignedRect();
-    }
-    const double half = tracer.size() / 2.0;
-    return padded(QRectF(center.x() - half, center.y() - half, 2 * half, 2 * half), pad).toAlignedRect();
+    return HLGraphTracer::bounds(tracer);
 }
 
 QRect HLGraphValuesRect::bounds() const

@@ -1,6 +1,7 @@
 #ifndef HLGRAPHVALUESRECT_H
 #define HLGRAPHVALUESRECT_H
 
+#include "hl/dataview/plot/hlgraphboundeditem.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 #include "hl/exec/blocks/hlchanneldata.h"
 
@@ -22,7 +23,7 @@ class QTextLayout;
 
 // A text item that lays its text out once per text and font: the boxes chain their lines by anchors, and every
 // anchor asked for would lay out the text of each line above it again.
-class HLGraphText : public QCPItemText
+class HLGraphText : public QCPItemText, public HLGraphBoundedItem
 {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
 
     // The width of the text with its padding, turned as the text is.
     double boxWidth() const;
+    // Not known for turned text.
+    QRect drawnBounds() const override;
 
 protected:
     QPointF anchorPixelPosition(int anchorId) const override;
@@ -40,6 +43,8 @@ protected:
 private:
     // The text's box with its padding, placed by the position alignment, relative to the position.
     QRect laidBox() const;
+    // Whether device measures the font as the screen does (the kept layout holds for it).
+    bool measuresAsScreen(const QPaintDevice *device, const QFont &font) const;
 
     mutable QString m_laidText;
     mutable QFont m_laidFont;
@@ -47,6 +52,12 @@ private:
     mutable QRect m_textRect;
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable bool m_laidOut = false;
+    mutable double m_glyphMargin = 4.0;
+    mutable QFont m_measuredFont;
+    mutable int m_measuredDpiX = 0;
+    mutable int m_measuredDpiY = 0;
+    mutable bool m_measuresAsScreen = false;
+    mutable bool m_measuredOnce = false;
 };
 
 // One line of a values box: a value shown through a display format, "---" while there is none.
@@ -120,7 +131,7 @@ public:
     // The widget pixels the shown box and its lines cover, with a margin for their pens and glyphs (the tracer:
     // tracerBounds).
     QRect bounds() const;
-    // The pixels a tracer covers, likewise (empty when it is hidden).
+    // The pixels a tracer covers, likewise (empty when it is hidden): HLGraphTracer::bounds.
     static QRect tracerBounds(const QCPItemTracer &tracer);
 
 public slots:

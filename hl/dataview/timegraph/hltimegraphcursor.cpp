@@ -2,6 +2,7 @@
 
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
+#include "hl/dataview/plot/hlgraphtracer.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
@@ -12,13 +13,25 @@
 
 namespace {
 // The cursor's line, which tells when it is drawn: the layer shows the cursor as it is then.
-class CursorLine final : public QCPItemStraightLine
+class CursorLine final : public QCPItemStraightLine, public HLGraphBoundedItem
 {
 public:
     CursorLine(QCustomPlot *plot, std::function<void()> drawn)
         : QCPItemStraightLine(plot)
         , m_drawn(std::move(drawn))
     {}
+
+    // A column along the axis rectangle at the line's time.
+    QRect drawnBounds() const override
+    {
+        const QCPAxisRect *axisRect = point1->axisRect();
+        if (!realVisibility() || !axisRect)
+            return QRect();
+        const double pad = std::max(pen().widthF(), selectedPen().widthF()) + 2.0;
+        const QRect r = axisRect->rect();
+        const double x = point1->pixelPosition().x();
+        return QRectF(x - pad, r.top() - pad, 2 * pad, r.height() + 2 * pad).toAlignedRect();
+    }
 
 protected:
     void draw(QCPPainter *painter) override
@@ -112,7 +125,7 @@ HLTimeGraphCursor::HLTimeGraphCursor(HLTimeGraphPlot *plot, const HLConfigGraphC
     if (isCurrentPlot)
         m_valuesRect->setXOffset(14.0);
     for (HLTimeGraphPlotChannel *channel : plot->channels()) {
-        auto *tracer = new QCPItemTracer(plot);
+        auto *tracer = new HLGraphTracer(plot);
         tracer->setSelectable(false);
         tracer->setStyle(QCPItemTracer::tsCircle);
         tracer->setGraph(channel->graph());
@@ -137,19 +150,12 @@ HLTimeGraphCursor::~HLTimeGraphCursor()
 QRegion HLTimeGraphCursor::bounds() const
 {
     // The box, and a column along the line with the curves' circles.
-    QRect column;
+    QRect column = static_cast<const CursorLine *>(m_line)->drawnBounds();
     for (const QCPItemTracer *tracer : m_tracers)
-        column |= HLGraphValuesRect::tracerBounds(*tracer);
-    const QCPAxisRect *axisRect = m_line->point1->axisRect();
-    if (m_line->realVisibility() && axisRect) {
-        const double pad = std::max(m_line->pen().widthF(), m_line->selectedPen().widthF()) + 2.0;
-        const QRect r = axisRect->rect();
-        const double x = m_line->point1->pixelPosition().x();
-        column |= QRectF(x - pad, r.top() - pad, 2 * pad, r.height() + 2 * pad).toAlignedRect();
-    }
+        column |= HLGraphTracer::bounds(*tracer);
     QRegion result(column);
     result += m_valuesRect->bounds();
-    result += HLGraphValuesRect::tracerBounds(*m_valuesRect->tracer());
+    result += HLGraphTracer::bounds(*m_valuesRect->tracer());
     return result;
 }
 

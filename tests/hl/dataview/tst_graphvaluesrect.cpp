@@ -1,11 +1,13 @@
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
+#include "hl/dataview/plot/hlgraphtracer.h"
 #include "hl/dataview/plot/hlgraphvaluesrect.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/dataview/graphtestkinds.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -37,6 +39,24 @@ struct BoxFixture
     HLDataDisplayFormatReal format{3, 'f', QString()};
     TstPlot plot;
 };
+
+// Equal to within 2 in every channel of every pixel.
+bool alike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2 || std::abs(qAlpha(p) - qAlpha(q)) > 2) {
+                qWarning("differs at %d, %d: %08x against %08x", x, y, p, q);
+                return false;
+            }
+        }
+    return true;
+}
 } // namespace
 
 class TestGraphValuesRect : public QObject
@@ -236,8 +256,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(box->rect()->topLeft->coords(), flipped, 60000);
     }
 
-    // The lines keep the stock text item's geometry at every anchor, and follow a new text, font, alignment,
-    // padding and rotation at once.
+    // The lines keep the stock text item's geometry at every anchor and draw its pixels, and follow a new text,
+    // font, alignment, padding and rotation at once.
     void textAnchorsAsStock_data()
     {
         QTest::addColumn<QString>("text");
@@ -283,9 +303,79 @@ private slots:
             item->setRotation(rotation);
         }
         sameAnchors();
+        // The pixels too, with the text at a fractional place.
+        ours->position->setCoords(120.4, 80.7);
+        stock->position->setCoords(120.4, 80.7);
+        const auto shot = [&](QCPItemText *shown) {
+            ours->setVisible(shown == ours);
+            stock->setVisible(shown == stock);
+            return fx.plot.toPixmap(400, 300, 1.0).toImage();
+        };
+        QCOMPARE(shot(ours), shot(stock));
         ours->position->setCoords(10, 200);
         stock->position->setCoords(10, 200);
         sameAnchors();
+    }
+    // A trace point drawn from its kept picture shows the stock tracer's pixels wherever its centre falls on a
+    // quarter of a device pixel (antialiased edges blended once more, to within 2 of 255), and follows a new look
+    // and a new place.
+    void tracerAsStock_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("penWidth");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("antialiased");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("at");
+        QTest::newRow("circle") << int(QCPItemTracer::tsCircle) << 7.0 << 1.0 << false << false << 1.0
+                                << QPointF(100, 80);
+        QTest::newRow("circle, antialiased, quarter") << int(QCPItemTracer::tsCircle) << 9.0 << 2.0 << false << true
+                                                      << 1.0 << QPointF(100.25, 80.75);
+        QTest::newRow("filled square, ratio 2") << int(QCPItemTracer::tsSquare) << 6.0 << 1.0 << true << false << 2.0
+                                                << QPointF(50.5, 120.25);
+        QTest::newRow("plus, antialiased, ratio 2") << int(QCPItemTracer::tsPlus) << 10.0 << 1.5 << false << true
+                                                    << 2.0 << QPointF(200.75, 33.5);
+    }
+    void tracerAsStock()
+    {
+        QFETCH(int, style);
+        QFETCH(double, size);
+        QFETCH(double, penWidth);
+        QFETCH(bool, filled);
+        QFETCH(bool, antialiased);
+        QFETCH(double, scale);
+        QFETCH(QPointF, at);
+        BoxFixture fx;
+        auto *ours = new HLGraphTracer(&fx.plot);
+        auto *stock = new QCPItemTracer(&fx.plot);
+        for (QCPItemTracer *t : {static_cast<QCPItemTracer *>(ours), stock}) {
+            t->setAntialiased(antialiased);
+            t->setStyle(QCPItemTracer::TracerStyle(style));
+            t->setSize(size);
+            t->setPen(QPen(QColor(200, 20, 20), penWidth));
+            t->setBrush(filled ? QBrush(QColor(20, 20, 200, 160)) : Qt::NoBrush);
+            t->position->setType(QCPItemPosition::ptAbsolute);
+            t->position->setCoords(at);
+        }
+        const auto shot = [&](QCPItemTracer *shown) {
+            ours->setVisible(shown == ours);
+            stock->setVisible(shown == stock);
+            return fx.plot.toPixmap(400, 300, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage before = shot(nullptr);
+        const QImage stockShot = shot(stock);
+        QVERIFY(stockShot != before);
+        QVERIFY(alike(shot(ours), stockShot));
+        // Drawn again: the kept picture.
+        QVERIFY(alike(shot(ours), stockShot));
+        for (QCPItemTracer *t : {static_cast<QCPItemTracer *>(ours), stock}) {
+            t->setPen(QPen(QColor(20, 160, 20), penWidth));
+            t->position->setCoords(at + QPointF(30.5, -10.25));
+        }
+        const QImage moved = shot(stock);
+        QVERIFY(moved != stockShot);
+        QVERIFY(alike(shot(ours), moved));
     }
 };
 AXW_TEST_CLASS(TestGraphValuesRect)
