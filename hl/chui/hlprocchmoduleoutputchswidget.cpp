@@ -7,6 +7,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,13 +28,8 @@ HLProcChModuleOutputChsWidget::HLProcChModuleOutputChsWidget(QWidget *parent)
         setObjectName(QStringLiteral("HLProcChModuleOutputChsWidget"));
     resize(384, 164);
     setWindowTitle(QString());
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *boxLayout = new QVBoxLayout(m_groupBox);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto *boxLayout = hlGroupFrame<QVBoxLayout>(this, m_groupBox, "verticalLayout", "verticalLayout_2");
     m_view = new TableParamsView(m_groupBox);
     m_view->setObjectName(QStringLiteral("channelsView"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -43,7 +39,6 @@ HLProcChModuleOutputChsWidget::HLProcChModuleOutputChsWidget(QWidget *parent)
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->verticalHeader()->setVisible(false);
     boxLayout->addWidget(m_view);
-    layout->addWidget(m_groupBox);
     retranslateUi();
 
     m_view->setParamsModel(m_model, m_model);

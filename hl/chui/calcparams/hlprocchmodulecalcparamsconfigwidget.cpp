@@ -13,10 +13,10 @@
 #include "hl/widgets/hlactions.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QJsonObject>
 #include <QVBoxLayout>
@@ -59,26 +59,16 @@ HLProcChModuleCalcParamsConfigWidget::HLProcChModuleCalcParamsConfigWidget(QWidg
     m_actionRemove = HLActions::make(this, "actionRemoveParameter", QStringLiteral(":/hlicons/remove.png"));
     m_actionConfigure = HLActions::make(this, "actionConfigureParemeter", QStringLiteral(":/hlicons/configure.png"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("calcParamsGroup"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto *groupLayout =
+        hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout", "verticalLayout_2", "calcParamsGroup");
     const QMargins margins = groupLayout->contentsMargins();
     groupLayout->setContentsMargins(3, margins.top(), 3, margins.bottom());
     m_view = new TableParamsView(m_group);
     m_view->setObjectName(QStringLiteral("calcParamsView"));
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setVisible(false);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setListLook();
     groupLayout->addWidget(m_view);
-    layout->addWidget(m_group);
     retranslateUi();
 
     m_view->setParamsModel(m_model, m_model);

@@ -2,7 +2,6 @@
 
 #include "acq/core/acqfuzzycompare.h"
 #include "acq/core/acqunit.h"
-#include "hl/chui/hlprocchmoduleoutputchswidget.h"
 #include "hl/chui/hlprocchmodulesop.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
@@ -12,7 +11,6 @@
 #include "hl/core/qtranslationswitch.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlpropertysnapshotop.h"
-#include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/delegates/doublespinboxdelegate.h"
 #include "hl/widgets/delegates/spinboxdelegate.h"
 
@@ -20,8 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 using ChannelConfig = HLProcChModuleAnalogToDiscreteChannelConfig;
@@ -93,19 +89,24 @@ HLEditProperty<ChannelConfig, double> thresholdProperty(const QString &key, doub
     });
 }
 
-const HLEditProperty<ChannelConfig, double> &lowerProperty()
+// A threshold: its property, its column's name and its edit's text (translated in context).
+struct Threshold
 {
-    static const HLEditProperty<ChannelConfig, double> p =
-        thresholdProperty(QStringLiteral("Lower"), &ChannelConfig::lowerThreshold, &ChannelConfig::setLowerThreshold);
-    return p;
-}
+    HLEditProperty<ChannelConfig, double> property;
+    const char *column;
+    const char *text;
+};
 
-const HLEditProperty<ChannelConfig, double> &upperProperty()
-{
-    static const HLEditProperty<ChannelConfig, double> p =
-        thresholdProperty(QStringLiteral("Upper"), &ChannelConfig::upperThreshold, &ChannelConfig::setUpperThreshold);
-    return p;
-}
+const Threshold lower = {
+    thresholdProperty(QStringLiteral("Lower"), &ChannelConfig::lowerThreshold, &ChannelConfig::setLowerThreshold),
+    QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel", "Lower Threshold"),
+    QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
+                      "Change process module '%1' input channel '%2' lower threshold from %3 to %4 %5")};
+const Threshold upper = {
+    thresholdProperty(QStringLiteral("Upper"), &ChannelConfig::upperThreshold, &ChannelConfig::setUpperThreshold),
+    QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel", "Upper Threshold"),
+    QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
+                      "Change process module '%1' input channel '%2' upper threshold from %3 to %4 %5")};
 
 const char *const context = "HLProcChModuleAnalogToDiscreteChannelsConfigModel";
 
@@ -125,50 +126,25 @@ public:
     {}
 };
 
-// A threshold change: the text (source in context) gets the old and new values and the input channel's unit when
-// the operation was made.
-class HLProcChModuleAnalogToDiscreteChannelOpThreshold : public HLProcChModuleAnalogToDiscreteChannelOp<double>
+// A threshold change: the text gets the old and new values and the input channel's unit when the operation was made.
+template <const auto &which>
+class HLProcChModuleAnalogToDiscreteChannelOpThreshold final : public HLProcChModuleAnalogToDiscreteChannelOp<double>
 {
 public:
-    HLProcChModuleAnalogToDiscreteChannelOpThreshold(const ChannelConfig *cfg,
-                                                     const HLEditProperty<ChannelConfig, double> &property,
-                                                     double value, const Acq::Unit *unit, const char *text)
+    HLProcChModuleAnalogToDiscreteChannelOpThreshold(const ChannelConfig *cfg, double value, const Acq::Unit *unit)
         : HLProcChModuleAnalogToDiscreteChannelOp(
-              cfg, property, value,
-              [text, from = property.get(*cfg), value,
+              cfg, which.property, value,
+              [from = which.property.get(*cfg), value,
                unit = unit ? unit->symbol() : QString()](const QString &module, const QString &channel) {
-                  return QCoreApplication::translate(context, text)
+                  return QCoreApplication::translate(context, which.text)
                       .arg(module, channel)
                       .arg(opNumber(from), opNumber(value), unit);
               })
     {}
 };
 
-class HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold final
-    : public HLProcChModuleAnalogToDiscreteChannelOpThreshold
-{
-public:
-    HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold(const ChannelConfig *cfg, double value,
-                                                             const Acq::Unit *unit)
-        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(
-              cfg, lowerProperty(), value, unit,
-              QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
-                                "Change process module '%1' input channel '%2' lower threshold from %3 to %4 %5"))
-    {}
-};
-
-class HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold final
-    : public HLProcChModuleAnalogToDiscreteChannelOpThreshold
-{
-public:
-    HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold(const ChannelConfig *cfg, double value,
-                                                             const Acq::Unit *unit)
-        : HLProcChModuleAnalogToDiscreteChannelOpThreshold(
-              cfg, upperProperty(), value, unit,
-              QT_TRANSLATE_NOOP("HLProcChModuleAnalogToDiscreteChannelsConfigModel",
-                                "Change process module '%1' input channel '%2' upper threshold from %3 to %4 %5"))
-    {}
-};
+using HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold = HLProcChModuleAnalogToDiscreteChannelOpThreshold<lower>;
+using HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold = HLProcChModuleAnalogToDiscreteChannelOpThreshold<upper>;
 
 ChannelConfig *typed(HLConfigChannelMapped *item)
 {
@@ -180,18 +156,37 @@ const HLConfigChannelDataDescr *inDescr(const ChannelConfig *cfg)
     return cfg && cfg->channel() ? cfg->channel()->dataDescr() : nullptr;
 }
 
-class HLProcChModuleAnalogToDiscreteChannelsConfigModelInitValue final : public HLChannelsMappedConfigModelParam
+// A column of the input channels' settings, 180 wide; an edit runs the operation makeOp makes.
+class Column : public HLChannelsMappedConfigModelParam
+{
+public:
+    int defaultWidth() const override { return 180; }
+    QVariant value(HLConfigChannelMapped *item, int role) const override
+    {
+        const ChannelConfig *cfg = typed(item);
+        return cfg ? cellValue(cfg, role) : QVariant();
+    }
+    bool setValue(HLConfigChannelMapped *item, const QVariant &val, int role) override
+    {
+        const ChannelConfig *cfg = typed(item);
+        return cfg && role == Qt::EditRole && HLConfigModificationTracker::instance()->execute(makeOp(cfg, val));
+    }
+
+protected:
+    virtual QVariant cellValue(const ChannelConfig *cfg, int role) const = 0;
+    virtual HLConfigModificationOp *makeOp(const ChannelConfig *cfg, const QVariant &val) const = 0;
+};
+
+class HLProcChModuleAnalogToDiscreteChannelsConfigModelInitValue final : public Column
 {
     Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
 public:
     QString name() const override { return tr("Init Value"); }
-    int defaultWidth() const override { return 180; }
     QAbstractItemDelegate *createDelegate(QObject *parent) const override { return new SpinBoxDelegate(parent); }
-    QVariant value(HLConfigChannelMapped *item, int role) const override
+
+protected:
+    QVariant cellValue(const ChannelConfig *cfg, int role) const override
     {
-        ChannelConfig *cfg = typed(item);
-        if (!cfg)
-            return QVariant();
         switch (role) {
         case Qt::DisplayRole:
             return cfg->initValue() ? QStringLiteral("1") : QStringLiteral("0");
@@ -207,37 +202,33 @@ public:
             return QVariant();
         }
     }
-    bool setValue(HLConfigChannelMapped *item, const QVariant &val, int role) override
+    HLConfigModificationOp *makeOp(const ChannelConfig *cfg, const QVariant &val) const override
     {
-        ChannelConfig *cfg = typed(item);
-        if (!cfg || role != Qt::EditRole)
-            return false;
-        return HLConfigModificationTracker::instance()->execute(
-            new HLProcChModuleAnalogToDiscreteChannelOpSetInitValue(cfg, val.toInt() != 0));
+        return new HLProcChModuleAnalogToDiscreteChannelOpSetInitValue(cfg, val.toInt() != 0);
     }
 };
 
 // A threshold column: 3 decimals and the input's unit, spin limits the input's range.
-class ThresholdColumn : public HLChannelsMappedConfigModelParam
+template <const auto &which> class ThresholdColumn final : public Column
 {
 public:
-    int defaultWidth() const override { return 180; }
+    QString name() const override { return QCoreApplication::translate(context, which.column); }
     QAbstractItemDelegate *createDelegate(QObject *parent) const override { return new DoubleSpinBoxDelegate(parent); }
-    QVariant value(HLConfigChannelMapped *item, int role) const override
+
+protected:
+    QVariant cellValue(const ChannelConfig *cfg, int role) const override
     {
-        ChannelConfig *cfg = typed(item);
-        if (!cfg)
-            return QVariant();
+        const double threshold = which.property.get(*cfg);
         const HLConfigChannelDataDescr *descr = inDescr(cfg);
         const QString symbol = descr ? descr->valueUnit().symbol() : QString();
         switch (role) {
         case Qt::DisplayRole: {
             QLocale locale;
             locale.setNumberOptions(QLocale::OmitGroupSeparator);
-            return locale.toString(threshold(cfg), 'f', 3) + QLatin1Char(' ') + symbol;
+            return locale.toString(threshold, 'f', 3) + QLatin1Char(' ') + symbol;
         }
         case Qt::EditRole:
-            return threshold(cfg);
+            return threshold;
         case Qt::UserRole + 1:
             return 3;
         case Qt::UserRole + 2:
@@ -252,48 +243,16 @@ public:
             return QVariant();
         }
     }
-    bool setValue(HLConfigChannelMapped *item, const QVariant &val, int role) override
+    HLConfigModificationOp *makeOp(const ChannelConfig *cfg, const QVariant &val) const override
     {
-        ChannelConfig *cfg = typed(item);
-        if (!cfg || role != Qt::EditRole)
-            return false;
         const HLConfigChannelDataDescr *descr = inDescr(cfg);
-        return HLConfigModificationTracker::instance()->execute(
-            makeOp(cfg, val.toDouble(), descr ? &descr->valueUnit() : nullptr));
-    }
-
-protected:
-    virtual double threshold(const ChannelConfig *cfg) const = 0;
-    virtual HLConfigModificationOp *makeOp(const ChannelConfig *cfg, double value, const Acq::Unit *unit) const = 0;
-};
-
-class HLProcChModuleAnalogToDiscreteChannelsConfigModelParamLower final : public ThresholdColumn
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
-public:
-    QString name() const override { return tr("Lower Threshold"); }
-
-protected:
-    double threshold(const ChannelConfig *cfg) const override { return cfg->lowerThreshold(); }
-    HLConfigModificationOp *makeOp(const ChannelConfig *cfg, double value, const Acq::Unit *unit) const override
-    {
-        return new HLProcChModuleAnalogToDiscreteChannelOpSetLowerThreshold(cfg, value, unit);
+        return new HLProcChModuleAnalogToDiscreteChannelOpThreshold<which>(cfg, val.toDouble(),
+                                                                            descr ? &descr->valueUnit() : nullptr);
     }
 };
 
-class HLProcChModuleAnalogToDiscreteChannelsConfigModelParamUpper final : public ThresholdColumn
-{
-    Q_DECLARE_TR_FUNCTIONS(HLProcChModuleAnalogToDiscreteChannelsConfigModel)
-public:
-    QString name() const override { return tr("Upper Threshold"); }
-
-protected:
-    double threshold(const ChannelConfig *cfg) const override { return cfg->upperThreshold(); }
-    HLConfigModificationOp *makeOp(const ChannelConfig *cfg, double value, const Acq::Unit *unit) const override
-    {
-        return new HLProcChModuleAnalogToDiscreteChannelOpSetUpperThreshold(cfg, value, unit);
-    }
-};
+using HLProcChModuleAnalogToDiscreteChannelsConfigModelParamLower = ThresholdColumn<lower>;
+using HLProcChModuleAnalogToDiscreteChannelsConfigModelParamUpper = ThresholdColumn<upper>;
 } // namespace
 
 HLProcChModuleAnalogToDiscreteChannelsConfigModel::HLProcChModuleAnalogToDiscreteChannelsConfigModel(QObject *parent)
@@ -331,43 +290,14 @@ void HLProcChModuleAnalogToDiscreteChannelsConfigWidget::retranslateUi()
 
 HLProcChModuleAnalogToDiscreteParamsConfigWidget::HLProcChModuleAnalogToDiscreteParamsConfigWidget(
     QWidget *parent, HLConfigProcChModule *module, bool editEnabled)
-    : HLProcessChannelModuleParamWidget(parent, module, editEnabled)
+    : HLProcChModuleInOutChsOf(parent, module, editEnabled,
+                               {QStringLiteral("HLProcChModuleAnalogToDiscreteParamsConfigWidget"),
+                                QStringLiteral("inChSplitter"), QStringLiteral("verticalLayout"), 0})
 {
-    setObjectName(QStringLiteral("HLProcChModuleAnalogToDiscreteParamsConfigWidget"));
-    resize(400, 300);
     setWindowTitle(QString());
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->setObjectName(QStringLiteral("inChSplitter"));
-    m_splitter->setChildrenCollapsible(false);
-    m_input = new HLProcChModuleAnalogToDiscreteChannelsConfigWidget(m_splitter);
-    m_input->setObjectName(QStringLiteral("input"));
-    QSizePolicy inPolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    inPolicy.setVerticalStretch(2);
-    m_input->setSizePolicy(inPolicy);
-    m_outputs = new HLProcChModuleOutputChsWidget(m_splitter);
-    m_outputs->setObjectName(QStringLiteral("outputs"));
-    m_splitter->addWidget(m_input);
-    m_splitter->addWidget(m_outputs);
-    layout->addWidget(m_splitter);
-
-    m_input->setModuleConfig(qobject_cast<HLConfigProcChModuleInstPerCh *>(module), editEnabled);
-    m_outputs->setModuleConfig(module, editEnabled);
-    HLProcModuleConfigWidgetStateSettings().restoreInChSplitter(m_splitter);
-}
-
-HLProcChModuleAnalogToDiscreteParamsConfigWidget::~HLProcChModuleAnalogToDiscreteParamsConfigWidget()
-{
-    HLProcModuleConfigWidgetStateSettings().saveInChSplitter(m_splitter);
-}
-
-void HLProcChModuleAnalogToDiscreteParamsConfigWidget::selectOutputChannel(HLConfigChannel *channel)
-{
-    m_outputs->selectChannel(channel);
 }
 
 void HLProcChModuleAnalogToDiscreteParamsConfigWidget::selectInputChannel(HLConfigChannel *channel)
 {
-    m_input->selectChannel(channel);
+    input()->selectChannel(channel);
 }

@@ -1,12 +1,9 @@
 #ifndef HLPROCCHMODULEANALOGTODISCRETECONFIGWIDGET_H
 #define HLPROCCHMODULEANALOGTODISCRETECONFIGWIDGET_H
 
-#include "hl/chui/hlprocesschannelmoduleparamwidget.h"
+#include "hl/chui/modules/hlprocchmoduleinoutchsconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulemappedchannelsconfigwidget.h"
 #include "hl/widgets/channels/hlchannelsmappedconfigmodel.h"
-
-class HLProcChModuleOutputChsWidget;
-class QSplitter;
 
 // The comparator settings of the input channels: name, "Init Value", "Lower Threshold", "Upper Threshold". An
 // edit becomes one undoable operation on the module. GUI thread only.
@@ -30,24 +27,14 @@ protected:
 };
 
 // "proc_ana_to_dig": the input channels with their thresholds over the result channels.
-class HLProcChModuleAnalogToDiscreteParamsConfigWidget final : public HLProcessChannelModuleParamWidget
+class HLProcChModuleAnalogToDiscreteParamsConfigWidget final
+    : public HLProcChModuleInOutChsOf<HLProcChModuleAnalogToDiscreteChannelsConfigWidget>
 {
     Q_OBJECT
 public:
     HLProcChModuleAnalogToDiscreteParamsConfigWidget(QWidget *parent, HLConfigProcChModule *module, bool editEnabled);
-    ~HLProcChModuleAnalogToDiscreteParamsConfigWidget() override;
 
-    void selectOutputChannel(HLConfigChannel *channel) override;
     void selectInputChannel(HLConfigChannel *channel) override;
-
-    QSplitter *splitter() const { return m_splitter; }
-    HLProcChModuleAnalogToDiscreteChannelsConfigWidget *input() const { return m_input; }
-    HLProcChModuleOutputChsWidget *outputs() const { return m_outputs; }
-
-private:
-    QSplitter *m_splitter;
-    HLProcChModuleAnalogToDiscreteChannelsConfigWidget *m_input;
-    HLProcChModuleOutputChsWidget *m_outputs;
 };
 
 #endif // HLPROCCHMODULEANALOGTODISCRETECONFIGWIDGET_H

@@ -14,6 +14,7 @@
 #include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -446,12 +447,7 @@ HLProcChModuleFSMTransitionsConfigWidget::HLProcChModuleFSMTransitionsConfigWidg
 {
     setObjectName(QStringLiteral("HLProcChModuleFSMTransitionsConfigWidget"));
     resize(400, 300);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto *groupLayout = hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout", "verticalLayout_2");
     auto *top = new QWidget(m_group);
     top->setObjectName(QStringLiteral("widget"));
     auto *topLayout = new QHBoxLayout(top);
@@ -464,7 +460,6 @@ HLProcChModuleFSMTransitionsConfigWidget::HLProcChModuleFSMTransitionsConfigWidg
     HLProcChModuleMappedChannelsConfigWidget::setupChannelsView(m_view);
     groupLayout->addWidget(top);
     groupLayout->addWidget(m_view);
-    layout->addWidget(m_group);
     m_view->setParamsModel(m_model, m_model);
     m_view->addCopyAction();
     retranslateUi();

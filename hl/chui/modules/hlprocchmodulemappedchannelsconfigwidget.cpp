@@ -11,6 +11,7 @@
 #include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,19 +41,13 @@ HLProcChModuleMappedChannelsConfigWidget::HLProcChModuleMappedChannelsConfigWidg
     setObjectName(name);
     resize(400, 300);
     m_model->setParent(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto *groupLayout = hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout", "verticalLayout_2");
     m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
     m_label->setObjectName(QStringLiteral("label"));
     setupChannelsView(m_view);
     groupLayout->addWidget(m_inputRef);
     groupLayout->addWidget(m_label);
     groupLayout->addWidget(m_view);
-    layout->addWidget(m_group);
 }
 
 HLProcChModuleMappedChannelsConfigWidget::~HLProcChModuleMappedChannelsConfigWidget()

@@ -4,6 +4,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/edits/hlspinbox.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -107,13 +108,8 @@ HLProcChModuleSpectralFreqGenConfigWidget::HLProcChModuleSpectralFreqGenConfigWi
 {
     setObjectName(QStringLiteral("HLProcChModuleSpectralFreqGenConfigWidget"));
     resize(400, 126);
-    auto *outer = new QHBoxLayout(this);
-    outer->setObjectName(QStringLiteral("horizontalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
     m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *inner = new QHBoxLayout(m_group);
-    inner->setObjectName(QStringLiteral("horizontalLayout_2"));
+    auto *inner = hlGroupFrame<QHBoxLayout>(this, m_group, "horizontalLayout", "horizontalLayout_2");
     inner->setContentsMargins(6, 6, 6, 6);
     auto *form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout"));
@@ -148,7 +144,6 @@ HLProcChModuleSpectralFreqGenConfigWidget::HLProcChModuleSpectralFreqGenConfigWi
 
     inner->addLayout(form);
     inner->addItem(new QSpacerItem(143, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addWidget(m_group);
     retranslateUi();
 }
 

@@ -3,6 +3,7 @@
 #include "hl/chui/modules/hlprocchmodulewindowparamsop.h"
 #include "hl/config/proc/hlconfigprocchmodulewindowed.h"
 #include "hl/widgets/values/hlmathwindowconfigwidget.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -15,18 +16,12 @@ HLProcChModuleWindowGenConfigWidget::HLProcChModuleWindowGenConfigWidget(QWidget
     : QWidget(parent)
 {
     setObjectName(name);
-    auto *outer = new QHBoxLayout(this);
-    outer->setObjectName(QStringLiteral("horizontalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
     m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *inner = new QHBoxLayout(m_group);
-    inner->setObjectName(QStringLiteral("horizontalLayout_2"));
+    auto *inner = hlGroupFrame<QHBoxLayout>(this, m_group, "horizontalLayout", "horizontalLayout_2");
     m_window = new HLMathWindowConfigWidget(m_group);
     m_window->setObjectName(QStringLiteral("winType"));
     inner->addWidget(m_window);
     inner->addItem(new QSpacerItem(143, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addWidget(m_group);
 }
 
 HLProcChModuleWindowGenConfigWidget::~HLProcChModuleWindowGenConfigWidget() = default;

@@ -4,11 +4,12 @@
 #include "hl/conv/dicts/hldictionarylistwidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QStackedWidget>
 
 HLDictionaryListPage::HLDictionaryListPage(QWidget *parent, const QString &uiStateGroup, const QSize &size,
-                                           bool paramsBottomMargin,
+                                           bool paramsBottomMargin, const Texts &texts,
                                            const std::function<HLDictionaryListWidget *(QWidget *)> &makeList)
     : HLMasterDetailPage(parent,
                          {uiStateGroup,
@@ -25,7 +26,10 @@ HLDictionaryListPage::HLDictionaryListPage(QWidget *parent, const QString &uiSta
                           {300, 700},
                           false},
                          makeList)
-{}
+    , m_texts(texts)
+{
+    retranslateUi();
+}
 
 HLDictionaryListPage::~HLDictionaryListPage()
 {
@@ -111,7 +115,20 @@ void HLDictionaryListPage::updateActionsState()
     removeAction()->setEnabled(isEditEnabled() && listWidget()->currentItem());
 }
 
+void HLDictionaryListPage::retranslateUi()
+{
+    const QString add = QCoreApplication::translate(m_texts.context, m_texts.add);
+    const QString remove = QCoreApplication::translate(m_texts.context, m_texts.remove);
+    addAction()->setText(add);
+    addAction()->setToolTip(add);
+    removeAction()->setText(remove);
+    removeAction()->setToolTip(remove);
+    listBox()->setTitle(QCoreApplication::translate(m_texts.context, m_texts.list));
+    updateParamsTitle();
+}
+
 void HLDictionaryListPage::updateParamsTitle()
 {
-    paramsBox()->setTitle(m_shown ? paramsTitle(m_shown) : QString());
+    paramsBox()->setTitle(m_shown ? QCoreApplication::translate(m_texts.context, m_texts.params).arg(m_shown->displayName())
+                                  : QString());
 }

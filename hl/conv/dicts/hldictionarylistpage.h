@@ -2,6 +2,8 @@
 #define HLDICTIONARYLISTPAGE_H
 
 #include "hl/widgets/hlmasterdetailpage.h"
+#include "hl/widgets/panels/hldictionariesconfigpanel.h"
+#include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
 #include <QPointer>
 
@@ -22,6 +24,8 @@ public:
 
     QStackedWidget *paramsStack() const { return paramWidgetsStack(); }
 
+    void retranslateUi() override;
+
 public slots:
     virtual void addNew() = 0;
     virtual void removeCurrent() = 0;
@@ -30,11 +34,21 @@ public slots:
     void updateParamsTitle();
 
 protected:
+    // The page's texts, translated in context: the add and remove actions (text and tool tip), the list's box and
+    // the parameters' box (%1 the item's name).
+    struct Texts
+    {
+        const char *context;
+        const char *add;
+        const char *remove;
+        const char *list;
+        const char *params;
+    };
+
     // uiStateGroup is also the page's object name; the parameters box keeps the layout's bottom margin with
-    // paramsBottomMargin. makeList makes the dictionary's list inside the box it is given. The dictionary's
-    // constructor then calls retranslateUi().
+    // paramsBottomMargin. makeList makes the dictionary's list inside the box it is given.
     HLDictionaryListPage(QWidget *parent, const QString &uiStateGroup, const QSize &size, bool paramsBottomMargin,
-                         const std::function<HLDictionaryListWidget *(QWidget *box)> &makeList);
+                         const Texts &texts, const std::function<HLDictionaryListWidget *(QWidget *box)> &makeList);
 
     // Binds the page to items (the dictionary's list, not owned, outlives the page); binding again drops every
     // parameters widget.
@@ -43,8 +57,6 @@ protected:
     // changes to updateCurrent().
     virtual void bindItems(QObject *items, bool editEnabled) = 0;
     virtual std::unique_ptr<WidgetsStackIface> makeStack(QStackedWidget *stack) const = 0;
-    // The title of the parameters box while shown is shown.
-    virtual QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const = 0;
     // From the dictionary's removal signal.
     void itemRemoved(QObject *item);
 
@@ -58,26 +70,49 @@ protected:
 private:
     void dropStack();
 
+    Texts m_texts;
     QPointer<HLConfigInstanceIDNamedObject> m_shown;
 };
 
+// The parameters widgets of a dictionary page, one per Item shown, made on first display: a Widget with no parent,
+// then its setItem (the item, the edit flag).
+template <class Item, class Widget>
+class HLDictionaryParamWidgetsStack : public StoredStateWidgetsStackTemplate<Item, Widget>
+{
+public:
+    using StoredStateWidgetsStackTemplate<Item, Widget>::StoredStateWidgetsStackTemplate;
+
+protected:
+    Widget *createWidget(Item *item, bool editEnabled) override
+    {
+        auto *widget = new Widget;
+        widget->setItem(item, editEnabled);
+        return widget;
+    }
+};
+
 // The page of a dictionary from its parts: the dictionary (Items) of Item, its list widget (List, made on the page),
-// the items' parameters widgets (ParamsWidget) and their stack (Stack).
+// the items' parameters widgets (ParamsWidget) and their stack (Stack); the dictionaries panel hosts it.
 template <class Items, class Item, class List, class ParamsWidget, class Stack>
-class HLDictionaryListPageOf : public HLDictionaryListPage
+class HLDictionaryListPageOf : public HLDictionaryListPage, public HLDictionaryConfigPage<Items>
 {
 public:
     using ItemsType = Items;
     using ItemType = Item;
     using ParamsWidgetType = ParamsWidget;
 
+    QWidget *pageWidget() override { return this; }
+    // Binds the page to items (not owned, outlive the page); binding again drops every parameters widget.
+    void setConfig(Items *items, bool editEnabled) override { setItems(items, editEnabled); }
+
     List *list() const { return static_cast<List *>(listWidget()); }
     // The parameters widget shown, or null.
     ParamsWidget *shownParamsWidget() const { return static_cast<ParamsWidget *>(shownWidget()); }
 
 protected:
-    HLDictionaryListPageOf(QWidget *parent, const QString &uiStateGroup, const QSize &size, bool paramsBottomMargin)
-        : HLDictionaryListPage(parent, uiStateGroup, size, paramsBottomMargin,
+    HLDictionaryListPageOf(QWidget *parent, const QString &uiStateGroup, const QSize &size, bool paramsBottomMargin,
+                           const Texts &texts)
+        : HLDictionaryListPage(parent, uiStateGroup, size, paramsBottomMargin, texts,
                                [](QWidget *box) { return new List(box); })
     {}
 

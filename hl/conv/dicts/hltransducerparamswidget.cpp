@@ -9,7 +9,6 @@
 #include "hl/conv/hldatarangeconfigwidget.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextchangetracker.h"
-#include "hl/widgets/hlvscrolltransparentarea.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,24 +24,16 @@ HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLTransducerParamsWidget"));
     resize(749, 343);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scrollArea = new HLVScrollTransparentArea(this);
-    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    auto *contents = new QWidget;
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    QVBoxLayout *layout = scrollFrame();
+    QWidget *contents = layout->parentWidget();
     contents->setGeometry(0, 0, 747, 341);
-    auto *layout = new QVBoxLayout(contents);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
 
     auto *row = new QWidget(contents);
     row->setObjectName(QStringLiteral("widget"));
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    m_signalParamsBox = new QGroupBox(row);
-    m_signalParamsBox->setObjectName(QStringLiteral("signalParamsBox"));
+    m_signalParamsBox = box(row, "signalParamsBox");
     auto *form = new QFormLayout(m_signalParamsBox);
     form->setObjectName(QStringLiteral("formLayout"));
     m_typeLabel = new QLabel(m_signalParamsBox);
@@ -57,22 +48,15 @@ HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
     m_serialNumber->setObjectName(QStringLiteral("serialNumber"));
     form->addRow(m_serialLabel, m_serialNumber);
     rowLayout->addWidget(m_signalParamsBox);
-    m_outRangeBox = new QGroupBox(row);
-    m_outRangeBox->setObjectName(QStringLiteral("groupBox_2"));
-    auto *outLayout = new QVBoxLayout(m_outRangeBox);
-    outLayout->setObjectName(QStringLiteral("verticalLayout_4"));
-    m_outRange = new HLDataRangeConfigWidget(m_outRangeBox);
-    m_outRange->setObjectName(QStringLiteral("outRange"));
-    outLayout->addWidget(m_outRange);
+    m_outRangeBox = box(row, "groupBox_2");
+    m_outRange = inBox<HLDataRangeConfigWidget>(m_outRangeBox, "outRange", "verticalLayout_4");
     rowLayout->addWidget(m_outRangeBox);
     rowLayout->addItem(new QSpacerItem(654, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(row);
 
-    m_dataConvBox = new QGroupBox(contents);
-    m_dataConvBox->setObjectName(QStringLiteral("groupBox_4"));
+    m_dataConvBox = box(contents, "groupBox_4");
     m_dataConvBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *convLayout = new QVBoxLayout(m_dataConvBox);
-    convLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    QVBoxLayout *convLayout = boxLayout(m_dataConvBox, "verticalLayout_3");
     m_customDataConvEn = new QCheckBox(m_dataConvBox);
     m_customDataConvEn->setObjectName(HLTransducerParamConfigOpSetCustomDataConvertersEn::property().key());
     convLayout->addWidget(m_customDataConvEn);
@@ -81,8 +65,7 @@ HLTransducerParamsWidget::HLTransducerParamsWidget(QWidget *parent)
     convLayout->addWidget(m_dataConversion);
     layout->addWidget(m_dataConvBox);
 
-    m_scrollArea->setWidget(contents);
-    outer->addWidget(m_scrollArea);
+    scrollFrameDone();
     retranslateUi();
 
     m_transducerType->setReadOnly(true);
@@ -124,9 +107,10 @@ void HLTransducerParamsWidget::setTransducer(HLConfigTransducer *transducer)
                                     &HLTransducerParamsWidget::updateDataConv);
 }
 
-HLConfigTransducer *HLTransducerParamsWidget::transducer() const
+void HLTransducerParamsWidget::setItem(HLConfigTransducer *transducer, bool editEnabled)
 {
-    return qobject_cast<HLConfigTransducer *>(config());
+    setEditEnabled(editEnabled);
+    setTransducer(transducer);
 }
 
 void HLTransducerParamsWidget::updateFromConfig()
@@ -162,12 +146,10 @@ void HLTransducerParamsWidget::updateDataConv()
 
 void HLTransducerParamsWidget::setCustomDataConversionEnabled()
 {
-    if (HLConfigTransducer *t = editAllowed() ? transducer() : nullptr)
-        execOp(new HLTransducerParamConfigOpSetCustomDataConvertersEn(*t, m_customDataConvEn->isChecked()));
+    execSubOp<HLTransducerParamConfigOpSetCustomDataConvertersEn>(transducer(), m_customDataConvEn->isChecked());
 }
 
 void HLTransducerParamsWidget::setSerialNumber(const HLTextChangeInfo &change)
 {
-    if (HLConfigTransducer *t = editAllowed() ? transducer() : nullptr)
-        execOp(new HLTransducerParamConfigOpSetSerial(*t, change));
+    execSubOp<HLTransducerParamConfigOpSetSerial>(transducer(), change);
 }

@@ -1,19 +1,18 @@
 #ifndef HLTRANSDUCERPARAMSWIDGET_H
 #define HLTRANSDUCERPARAMSWIDGET_H
 
+#include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/conv/dicts/hldictionaryparamswidget.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <memory>
 
-class HLConfigTransducer;
 class HLDataConvertersChainConfigWidget;
 class HLDataRangeConfigWidget;
 class HLLineEdit;
 class HLTransducerParamsWidget;
 class HLTransducerTypeRefConfigWidget;
-class HLVScrollTransparentArea;
 class QCheckBox;
 class HLTransducerParamConfigOpDataConvChain;
 class QGroupBox;
@@ -31,7 +30,9 @@ public:
 
     // Binds every editor to the transducer (not owned) and shows it. Call setEditEnabled first.
     void setTransducer(HLConfigTransducer *transducer);
-    HLConfigTransducer *transducer() const;
+    // The edit flag, then the transducer.
+    void setItem(HLConfigTransducer *transducer, bool editEnabled);
+    HLConfigTransducer *transducer() const { return qobject_cast<HLConfigTransducer *>(config()); }
 
     HLTransducerTypeRefConfigWidget *transducerType() const { return m_transducerType; }
     HLLineEdit *serialNumber() const { return m_serialNumber; }
@@ -50,7 +51,6 @@ public slots:
     void setSerialNumber(const HLTextChangeInfo &change);
 
 private:
-    HLVScrollTransparentArea *m_scrollArea;
     QGroupBox *m_signalParamsBox;
     QLabel *m_typeLabel;
     QLabel *m_serialLabel;

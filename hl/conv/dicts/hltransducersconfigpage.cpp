@@ -6,39 +6,17 @@
 #include "hl/conv/dicts/hltransducertypeselectiondialog.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 
-#include <QAction>
-#include <QGroupBox>
-
-HLTransducerParamsWidget *HLTransducerParamWidgetsStack::createWidget(HLConfigTransducer *transducer, bool editEnabled)
-{
-    auto *widget = new HLTransducerParamsWidget;
-    widget->setEditEnabled(editEnabled);
-    widget->setTransducer(transducer);
-    return widget;
-}
 
 HLTransducersConfigPage::HLTransducersConfigPage(QWidget *parent)
-    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducersConfigPage"), QSize(437, 300), false)
-{
-    retranslateUi();
-}
+    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducersConfigPage"), QSize(437, 300), false,
+                             {"HLTransducersConfigPage",
+                              QT_TRANSLATE_NOOP("HLTransducersConfigPage", "Add new transducer"),
+                              QT_TRANSLATE_NOOP("HLTransducersConfigPage", "Remove transducer"),
+                              QT_TRANSLATE_NOOP("HLTransducersConfigPage", "Transducers"),
+                              QT_TRANSLATE_NOOP("HLTransducersConfigPage", "Transducer '%1' parameters")})
+{}
 
 HLTransducersConfigPage::~HLTransducersConfigPage() = default;
-
-void HLTransducersConfigPage::retranslateUi()
-{
-    addAction()->setText(tr("Add new transducer"));
-    addAction()->setToolTip(tr("Add new transducer"));
-    removeAction()->setText(tr("Remove transducer"));
-    removeAction()->setToolTip(tr("Remove transducer"));
-    listBox()->setTitle(tr("Transducers"));
-    updateParamsTitle();
-}
-
-void HLTransducersConfigPage::setConfig(HLConfigTransducers *transducers, bool editEnabled)
-{
-    setItems(transducers, editEnabled);
-}
 
 void HLTransducersConfigPage::bindItems(QObject *items, bool editEnabled)
 {
@@ -48,11 +26,6 @@ void HLTransducersConfigPage::bindItems(QObject *items, bool editEnabled)
         connect(transducers, &HLConfigTransducers::transducerRemoved, this,
                 [this](HLConfigTransducer &transducer) { itemRemoved(&transducer); });
     connect(list(), &HLTransducersListWidget::currentTransducerChanged, this, &HLTransducersConfigPage::updateCurrent);
-}
-
-QString HLTransducersConfigPage::paramsTitle(HLConfigInstanceIDNamedObject *shown) const
-{
-    return tr("Transducer '%1' parameters").arg(shown->displayName());
 }
 
 void HLTransducersConfigPage::selectTransducerByRef(const HLObjectInstanceRef &ref)

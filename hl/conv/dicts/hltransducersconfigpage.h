@@ -5,38 +5,24 @@
 #include "hl/conv/dicts/hldictionarylistpage.h"
 #include "hl/conv/dicts/hltransducerparamswidget.h"
 #include "hl/conv/dicts/hltransducerslistwidget.h"
-#include "hl/widgets/panels/hldictionariesconfigpanel.h"
-#include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
 class HLObjectInstanceRef;
 
-// The parameters widgets of the transducers page, one per transducer shown, made on first display.
-class HLTransducerParamWidgetsStack
-    : public StoredStateWidgetsStackTemplate<HLConfigTransducer, HLTransducerParamsWidget>
-{
-public:
-    using StoredStateWidgetsStackTemplate::StoredStateWidgetsStackTemplate;
-
-protected:
-    HLTransducerParamsWidget *createWidget(HLConfigTransducer *transducer, bool editEnabled) override;
-};
+// The parameters widgets of the transducers page.
+using HLTransducerParamWidgetsStack = HLDictionaryParamWidgetsStack<HLConfigTransducer, HLTransducerParamsWidget>;
 
 // The "Transducers" tab of the dictionaries panel: the transducers on the left with adding (of a type chosen in a
 // dialog) and removing, the selected transducer's parameters on the right. The add and remove shortcuts act only
 // where the focus is in the list. GUI thread only.
 class HLTransducersConfigPage
     : public HLDictionaryListPageOf<HLConfigTransducers, HLConfigTransducer, HLTransducersListWidget,
-                                    HLTransducerParamsWidget, HLTransducerParamWidgetsStack>,
-      public HLTransducersConfigPageIface
+                                    HLTransducerParamsWidget, HLTransducerParamWidgetsStack>
 {
     Q_OBJECT
 public:
     explicit HLTransducersConfigPage(QWidget *parent = nullptr);
     ~HLTransducersConfigPage() override;
 
-    QWidget *pageWidget() override { return this; }
-    // Binds the page to transducers (not owned, outlives the page); binding again drops every parameters widget.
-    void setConfig(HLConfigTransducers *transducers, bool editEnabled) override;
     HLConfigTransducers *transducers() const { return dictionary(); }
 
     // Selects the transducer with that reference when the list has it.
@@ -44,15 +30,12 @@ public:
 
     HLConfigTransducer *shownTransducer() const { return shownOne(); }
 
-    void retranslateUi() override;
-
 public slots:
     void addNew() override;
     void removeCurrent() override;
 
 protected:
     void bindItems(QObject *items, bool editEnabled) override;
-    QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const override;
 };
 
 #endif // HLTRANSDUCERSCONFIGPAGE_H

@@ -19,19 +19,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-QGroupBox *makeBox(QWidget *parent, const char *name)
-{
-    auto *box = new QGroupBox(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-} // namespace
-
 bool HLTransducerTypeMaxFreqSubOpExec::submit(HLUnitDisplayValueConfigSubOp edit)
 {
-    HLConfigTransducerType *type = m_widget->editAllowed() ? m_widget->type() : nullptr;
-    return type && m_widget->execOp(new HLTransducerTypeParamConfigOpSigFreqParams(*type, std::move(edit)));
+    return m_widget->execSubOp<HLTransducerTypeParamConfigOpSigFreqParams>(m_widget->type(), std::move(edit));
 }
 
 HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
@@ -42,45 +32,29 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLTransducerTypeParamsWidget"));
     resize(800, 600);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scrollArea = new HLVScrollTransparentArea(this);
-    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    QVBoxLayout *layout = scrollFrame();
+    QWidget *contents = layout->parentWidget();
     // A narrow page scrolls sideways rather than cutting off the right-hand groups.
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto *contents = new QWidget;
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto *layout = new QVBoxLayout(contents);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
+    scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     // The interface, its special mode and the result of the conversion.
     auto *ifaceRow = new QHBoxLayout;
     ifaceRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_elecIfaceBox = makeBox(contents, "elecIfaceBox");
+    m_elecIfaceBox = box(contents, "elecIfaceBox");
     m_elecIfaceBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *ifaceLayout = new QHBoxLayout(m_elecIfaceBox);
     ifaceLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_rangeBox = makeBox(m_elecIfaceBox, "rangeBox");
-    auto *rangeLayout = new QVBoxLayout(m_rangeBox);
-    m_manualRange = new HLDataRangeConfigWidget(m_rangeBox);
-    m_manualRange->setObjectName(QStringLiteral("manualRange"));
-    rangeLayout->addWidget(m_manualRange);
+    m_rangeBox = box(m_elecIfaceBox, "rangeBox");
+    m_manualRange = inBox<HLDataRangeConfigWidget>(m_rangeBox, "manualRange");
     ifaceLayout->addWidget(m_rangeBox);
-    m_specModeBox = makeBox(m_elecIfaceBox, "specModeBox");
-    auto *specLayout = new QVBoxLayout(m_specModeBox);
-    m_specModes = new HLTransducerTypeSpecialModeConfigWidget(m_specModeBox);
-    m_specModes->setObjectName(QStringLiteral("specModes"));
-    specLayout->addWidget(m_specModes);
-    specLayout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_specModeBox = box(m_elecIfaceBox, "specModeBox");
+    m_specModes = inBox<HLTransducerTypeSpecialModeConfigWidget>(m_specModeBox, "specModes");
+    m_specModeBox->layout()->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     ifaceLayout->addWidget(m_specModeBox);
     ifaceRow->addWidget(m_elecIfaceBox);
-    m_outRangeBox = makeBox(contents, "outRangeBox");
+    m_outRangeBox = box(contents, "outRangeBox");
     m_outRangeBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *outLayout = new QVBoxLayout(m_outRangeBox);
-    m_outRange = new HLDataRangeConfigWidget(m_outRangeBox);
-    m_outRange->setObjectName(QStringLiteral("outRange"));
-    outLayout->addWidget(m_outRange);
+    m_outRange = inBox<HLDataRangeConfigWidget>(m_outRangeBox, "outRange");
     ifaceRow->addWidget(m_outRangeBox);
     ifaceRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(ifaceRow);
@@ -88,7 +62,7 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     // The signal.
     auto *signalRow = new QHBoxLayout;
     signalRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_signalParamsBox = makeBox(contents, "signalParamsBox");
+    m_signalParamsBox = box(contents, "signalParamsBox");
     auto *signalForm = new QFormLayout(m_signalParamsBox);
     signalForm->setObjectName(QStringLiteral("formLayout"));
     m_maxFreqLabel = new QLabel(m_signalParamsBox);
@@ -101,16 +75,12 @@ HLTransducerTypeParamsWidget::HLTransducerTypeParamsWidget(QWidget *parent)
     layout->addLayout(signalRow);
 
     // The type's own conversion.
-    m_dataConvBox = makeBox(contents, "dataConvBox");
+    m_dataConvBox = box(contents, "dataConvBox");
     m_dataConvBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    auto *convLayout = new QVBoxLayout(m_dataConvBox);
-    m_dataConversion = new HLDataConvertersChainConfigWidget(m_dataConvBox);
-    m_dataConversion->setObjectName(QStringLiteral("dataConversion"));
-    convLayout->addWidget(m_dataConversion);
+    m_dataConversion = inBox<HLDataConvertersChainConfigWidget>(m_dataConvBox, "dataConversion");
     layout->addWidget(m_dataConvBox);
 
-    m_scrollArea->setWidget(contents);
-    outer->addWidget(m_scrollArea);
+    scrollFrameDone();
     retranslateUi();
 
     m_maxSignalFreq->setEditHost(m_maxFreqExec.get());
@@ -165,9 +135,10 @@ void HLTransducerTypeParamsWidget::setType(HLConfigTransducerType *type)
     setConfig(type, true);
 }
 
-HLConfigTransducerType *HLTransducerTypeParamsWidget::type() const
+void HLTransducerTypeParamsWidget::setItem(HLConfigTransducerType *type, bool editEnabled)
 {
-    return qobject_cast<HLConfigTransducerType *>(config());
+    setup(type->types(), editEnabled);
+    setType(type);
 }
 
 void HLTransducerTypeParamsWidget::updateFromConfig()
@@ -191,14 +162,12 @@ void HLTransducerTypeParamsWidget::updateFromConfig()
 
 void HLTransducerTypeParamsWidget::setManualRangeMaxValue()
 {
-    if (HLConfigTransducerType *t = editAllowed() ? type() : nullptr)
-        execOp(new HLTransducerTypeParamConfigOpRangeMax(*t, m_manualRange->maxBox()->value()));
+    execSubOp<HLTransducerTypeParamConfigOpRangeMax>(type(), m_manualRange->maxBox()->value());
 }
 
 void HLTransducerTypeParamsWidget::setManualRangeMinValue()
 {
-    if (HLConfigTransducerType *t = editAllowed() ? type() : nullptr)
-        execOp(new HLTransducerTypeParamConfigOpRangeMin(*t, m_manualRange->minBox()->value()));
+    execSubOp<HLTransducerTypeParamConfigOpRangeMin>(type(), m_manualRange->minBox()->value());
 }
 
 void HLTransducerTypeParamsWidget::setManualRangeUnit()

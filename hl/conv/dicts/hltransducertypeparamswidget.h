@@ -1,19 +1,18 @@
 #ifndef HLTRANSDUCERTYPEPARAMSWIDGET_H
 #define HLTRANSDUCERTYPEPARAMSWIDGET_H
 
+#include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hldictionaryparamswidget.h"
 #include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 
 #include <memory>
 
-class HLConfigTransducerType;
 class HLConfigTransducerTypes;
 class HLDataConvertersChainConfigWidget;
 class HLDataRangeConfigWidget;
 class HLTransducerTypeParamsWidget;
 class HLTransducerTypeSpecialModeConfigWidget;
-class HLVScrollTransparentArea;
 class HLTransducerTypeParamConfigOpDataConvChain;
 class QGroupBox;
 class QLabel;
@@ -45,7 +44,9 @@ public:
     void setup(HLConfigTransducerTypes *types, bool editEnabled);
     // Binds every editor to the type (not owned) and shows it.
     void setType(HLConfigTransducerType *type);
-    HLConfigTransducerType *type() const;
+    // setup with the type's list and the edit flag, then setType.
+    void setItem(HLConfigTransducerType *type, bool editEnabled);
+    HLConfigTransducerType *type() const { return qobject_cast<HLConfigTransducerType *>(config()); }
 
     HLDataRangeConfigWidget *manualRange() const { return m_manualRange; }
     HLTransducerTypeSpecialModeConfigWidget *specModes() const { return m_specModes; }
@@ -62,7 +63,6 @@ public slots:
     void setManualRangeUnit();
 
 private:
-    HLVScrollTransparentArea *m_scrollArea;
     QGroupBox *m_elecIfaceBox;
     QGroupBox *m_rangeBox;
     QGroupBox *m_specModeBox;

@@ -6,45 +6,22 @@
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hlmessagebox.h"
 
-#include <QAction>
-#include <QGroupBox>
 
 namespace {
 // The transducers listed in the removal question; more are shown as "...".
 constexpr int shownTransducers = 10;
 } // namespace
 
-HLTransducerTypeParamsWidget *HLTransducerTypeParamWidgetsStack::createWidget(HLConfigTransducerType *type,
-                                                                              bool editEnabled)
-{
-    auto *widget = new HLTransducerTypeParamsWidget;
-    widget->setup(type->types(), editEnabled);
-    widget->setType(type);
-    return widget;
-}
-
 HLTransducerTypesConfigPage::HLTransducerTypesConfigPage(QWidget *parent)
-    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducerTypesConfigPage"), QSize(800, 500), true)
-{
-    retranslateUi();
-}
+    : HLDictionaryListPageOf(parent, QStringLiteral("HLTransducerTypesConfigPage"), QSize(800, 500), true,
+                             {"HLTransducerTypesConfigPage",
+                              QT_TRANSLATE_NOOP("HLTransducerTypesConfigPage", "Add new transducer type"),
+                              QT_TRANSLATE_NOOP("HLTransducerTypesConfigPage", "Remove transducer type"),
+                              QT_TRANSLATE_NOOP("HLTransducerTypesConfigPage", "Transducer types"),
+                              QT_TRANSLATE_NOOP("HLTransducerTypesConfigPage", "Transducer type '%1' parameters")})
+{}
 
 HLTransducerTypesConfigPage::~HLTransducerTypesConfigPage() = default;
-
-void HLTransducerTypesConfigPage::retranslateUi()
-{
-    removeAction()->setText(tr("Remove transducer type"));
-    removeAction()->setToolTip(tr("Remove transducer type"));
-    addAction()->setText(tr("Add new transducer type"));
-    addAction()->setToolTip(tr("Add new transducer type"));
-    listBox()->setTitle(tr("Transducer types"));
-    updateParamsTitle();
-}
-
-void HLTransducerTypesConfigPage::setConfig(HLConfigTransducerTypes *types, bool editEnabled)
-{
-    setItems(types, editEnabled);
-}
 
 void HLTransducerTypesConfigPage::bindItems(QObject *items, bool editEnabled)
 {
@@ -55,11 +32,6 @@ void HLTransducerTypesConfigPage::bindItems(QObject *items, bool editEnabled)
                 [this](HLConfigTransducerType &type) { itemRemoved(&type); });
     connect(list(), &HLTransducerTypesListWidget::currentTypeChanged, this,
             &HLTransducerTypesConfigPage::updateCurrent);
-}
-
-QString HLTransducerTypesConfigPage::paramsTitle(HLConfigInstanceIDNamedObject *shown) const
-{
-    return tr("Transducer type '%1' parameters").arg(shown->displayName());
 }
 
 void HLTransducerTypesConfigPage::selectTypeByRef(const HLObjectInstanceRef &ref)

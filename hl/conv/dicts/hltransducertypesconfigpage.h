@@ -5,38 +5,24 @@
 #include "hl/conv/dicts/hldictionarylistpage.h"
 #include "hl/conv/dicts/hltransducertypeparamswidget.h"
 #include "hl/conv/dicts/hltransducertypeslistwidget.h"
-#include "hl/widgets/panels/hldictionariesconfigpanel.h"
-#include "hl/widgets/storedstatewidgetsstacktemplate.h"
 
 class HLObjectInstanceRef;
 
-// The parameters widgets of the types page, one per type shown, made on first display.
-class HLTransducerTypeParamWidgetsStack
-    : public StoredStateWidgetsStackTemplate<HLConfigTransducerType, HLTransducerTypeParamsWidget>
-{
-public:
-    using StoredStateWidgetsStackTemplate::StoredStateWidgetsStackTemplate;
-
-protected:
-    HLTransducerTypeParamsWidget *createWidget(HLConfigTransducerType *type, bool editEnabled) override;
-};
+// The parameters widgets of the types page.
+using HLTransducerTypeParamWidgetsStack = HLDictionaryParamWidgetsStack<HLConfigTransducerType, HLTransducerTypeParamsWidget>;
 
 // The "Transducer types" tab of the dictionaries panel: the types on the left with adding and removing (a type goes
 // with its transducers, after a question), the selected type's parameters on the right. The add and remove
 // shortcuts act only where the focus is in the list. GUI thread only.
 class HLTransducerTypesConfigPage
     : public HLDictionaryListPageOf<HLConfigTransducerTypes, HLConfigTransducerType, HLTransducerTypesListWidget,
-                                    HLTransducerTypeParamsWidget, HLTransducerTypeParamWidgetsStack>,
-      public HLTransducerTypesConfigPageIface
+                                    HLTransducerTypeParamsWidget, HLTransducerTypeParamWidgetsStack>
 {
     Q_OBJECT
 public:
     explicit HLTransducerTypesConfigPage(QWidget *parent = nullptr);
     ~HLTransducerTypesConfigPage() override;
 
-    QWidget *pageWidget() override { return this; }
-    // Binds the page to types (not owned, outlives the page); binding again drops every parameters widget.
-    void setConfig(HLConfigTransducerTypes *types, bool editEnabled) override;
     HLConfigTransducerTypes *types() const { return dictionary(); }
 
     // Selects the type with that reference when the list has it.
@@ -44,15 +30,12 @@ public:
 
     HLConfigTransducerType *shownType() const { return shownOne(); }
 
-    void retranslateUi() override;
-
 public slots:
     void addNew() override;
     void removeCurrent() override;
 
 protected:
     void bindItems(QObject *items, bool editEnabled) override;
-    QString paramsTitle(HLConfigInstanceIDNamedObject *shown) const override;
 };
 
 #endif // HLTRANSDUCERTYPESCONFIGPAGE_H

@@ -24,6 +24,16 @@ void TableParamsView::addCopyAction()
         m_updater->addCopyAction();
 }
 
+void TableParamsView::setListLook()
+{
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    horizontalHeader()->setVisible(false);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setVisible(false);
+}
+
 void TableParamsView::enableAutoScroll()
 {
     new TableAutoScroller(this, TableAutoScroller::scrollMode());

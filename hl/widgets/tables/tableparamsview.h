@@ -22,6 +22,8 @@ public:
     TableHeightUpdater *heightUpdater() const { return m_heightUpdater; }
 
     void addCopyAction();
+    // A list's look: alternate row colours, one row selected at a time, no headers, the last column stretched.
+    void setListLook();
     void enableAutoScroll();
     void enableRowChangeSelect();
     void enableHeightUpdate(int flags);
