@@ -4,6 +4,7 @@
 #include "hl/storage/export/hldataexportformat.h"
 #include "hl/storageui/export/hldataexportformatparamswidget.h"
 #include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,13 +17,9 @@ HLDataExportFormatConfigWidget::HLDataExportFormatConfigWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("HLDataExportFormatConfigWidget"));
     resize(640, 85);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox_3"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *groupLayout =
+        hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout", "verticalLayout_2", "groupBox_3");
     auto *formWidget = new QWidget(m_group);
     formWidget->setObjectName(QStringLiteral("widget"));
     auto *form = new QFormLayout(formWidget);
@@ -39,7 +36,6 @@ HLDataExportFormatConfigWidget::HLDataExportFormatConfigWidget(QWidget *parent)
     m_paramsLayout->setObjectName(QStringLiteral("formatParamsLout"));
     groupLayout->addLayout(m_paramsLayout);
     groupLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    layout->addWidget(m_group);
     retranslateUi();
 
     for (const HLDataExportFormatPlugin *plugin : HLDataExportFormatPlugin::plugins())

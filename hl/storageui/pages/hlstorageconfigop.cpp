@@ -1,20 +1,15 @@
 #include "hl/storageui/pages/hlstorageconfigop.h"
 
 #include "hl/core/hlerrors.h"
-#include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storageui/pages/hlstorageconfigpanel.h"
+#include "hl/widgets/panels/hlpagefinishtracker.h"
 
 #include <QCoreApplication>
 
 HLStorageConfigPanel *HLStorageOpBgFinishTracker::showPanel()
 {
-    HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
-    QWidget *page = pages ? pages->storagePage() : nullptr;
-    if (!page)
-        return nullptr;
-    pages->showPage(page);
-    return qobject_cast<HLStorageConfigPanel *>(page);
+    return qobject_cast<HLStorageConfigPanel *>(hlShowConfiguratorPage(&HLConfiguratorPagesControl::storagePage));
 }
 
 void HLStorageOpBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,

@@ -13,6 +13,7 @@
 #include "hl/storageui/pages/hlstoragegroupsconfigop.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/edits/hltextchangetracker.h"
+#include "hl/widgets/hlgroupframe.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableheightupdater.h"
 #include "hl/widgets/tables/tableparamsview.h"
@@ -119,20 +120,14 @@ HLStorageGroupDataTypeAccessConfigWidget::HLStorageGroupDataTypeAccessConfigWidg
     setObjectName(QStringLiteral("HLStorageGroupDataTypeAccessConfigWidget"));
     resize(401, 167);
     setWindowTitle(QString());
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *boxLayout = new QVBoxLayout(m_groupBox);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *boxLayout = hlGroupFrame<QVBoxLayout>(this, m_groupBox, "verticalLayout", "verticalLayout_2");
     m_typesView = new TableParamsView(m_groupBox);
     m_typesView->setObjectName(QStringLiteral("typesView"));
     m_typesView->setAlternatingRowColors(true);
     m_typesView->horizontalHeader()->setStretchLastSection(true);
     m_typesView->verticalHeader()->setVisible(false);
     boxLayout->addWidget(m_typesView);
-    layout->addWidget(m_groupBox);
     m_groupBox->setTitle(tr("Store sample formats"));
 
     m_typesView->setParamsModel(m_model);
@@ -409,13 +404,8 @@ HLStorageGroupConfigWidget::HLStorageGroupConfigWidget(QWidget *parent)
     setObjectName(QStringLiteral("HLStorageGroupConfigWidget"));
     resize(400, 300);
     setWindowTitle(QString());
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_box = new QGroupBox(this);
-    m_box->setObjectName(QStringLiteral("box"));
-    auto *boxLayout = new QVBoxLayout(m_box);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *boxLayout = hlGroupFrame<QVBoxLayout>(this, m_box, "verticalLayout", "verticalLayout_2", "box");
     m_pages = new QTabWidget(m_box);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pageParams = new HLStorageGroupParamsWidget;
@@ -425,7 +415,6 @@ HLStorageGroupConfigWidget::HLStorageGroupConfigWidget(QWidget *parent)
     m_pageChannels->setObjectName(QStringLiteral("pageChannels"));
     m_pages->addTab(m_pageChannels, QString());
     boxLayout->addWidget(m_pages);
-    layout->addWidget(m_box);
     m_pages->setCurrentIndex(0);
     retranslateUi();
 

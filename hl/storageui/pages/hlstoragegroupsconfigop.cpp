@@ -72,11 +72,8 @@ QString HLStorageGroupsOpRemoveGroup::description() const
 
 HLStorageGroupsOpSetDefaultGroup::HLStorageGroupsOpSetDefaultGroup(const HLConfigStorageGroup *group)
     : HLStoragePropertyOp(
-          [](HLConfig *root, AcqError &err) {
-              HLConfigStorage *storage = HLStorageConfigOp::storageOf(root, err);
-              return storage ? storage->groups() : nullptr;
-          },
-          qobject_cast<const HLConfigStorageGroups *>(group->parent()), defaultGroup(), hlStorageGroupKey(group),
+          &HLStorageGroupsKind::list, qobject_cast<const HLConfigStorageGroups *>(group->parent()), defaultGroup(),
+          hlStorageGroupKey(group),
           [](HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *, const HLConfigModificationOpAction &) {
               HLStorageGroupsConfigPage *page = showGroups(panel);
               page->generalParams()->setFocus(Qt::OtherFocusReason);

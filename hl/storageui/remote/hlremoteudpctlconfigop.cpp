@@ -1,34 +1,30 @@
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
 
 #include "hl/core/hlerrors.h"
-#include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremotectlconfigpanel.h"
+#include "hl/widgets/panels/hlpagefinishtracker.h"
 
 // ---- finish trackers
 
 void HLRemoteUdpCtlConfigOpBgFinishTracker::opFinished(HLConfig *, HLConfigModificationOp *,
                                                        const HLConfigModificationOpAction &)
 {
-    HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
-    QWidget *page = pages ? pages->remoteCtlPage() : nullptr;
-    if (!page)
-        return;
-    pages->showPage(page);
+    QWidget *page = hlShowConfiguratorPage(&HLConfiguratorPagesControl::remoteCtlPage);
     if (auto *panel = qobject_cast<HLRemoteCtlConfigPanel *>(page)) {
         panel->showUdpPage();
         showInPage(panel->udpPage());
     }
 }
 
-void HLRemoteUdpSendConfigOpBgFinishTracker::showInPage(HLRemoteUdpCtlConfigPage *page)
+HLRemoteUdpSendConfigWidget *hlRemoteUdpSendColumn(HLRemoteUdpCtlConfigPage *page)
 {
-    showInWidget(page->sendWidget());
+    return page->sendWidget();
 }
 
-void HLRemoteUdpRecvConfigOpBgFinishTracker::showInPage(HLRemoteUdpCtlConfigPage *page)
+HLRemoteUdpRecvConfigWidget *hlRemoteUdpRecvColumn(HLRemoteUdpCtlConfigPage *page)
 {
-    showInWidget(page->recvWidget());
+    return page->recvWidget();
 }
 
 // ---- switches

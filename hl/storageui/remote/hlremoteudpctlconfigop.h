@@ -21,33 +21,28 @@ protected:
     virtual void showInPage(HLRemoteUdpCtlConfigPage *page) = 0;
 };
 
-// The sending column's tracker; the switches show nothing more, the list trackers select their row.
-class HLRemoteUdpSendConfigOpBgFinishTracker : public HLRemoteUdpCtlConfigOpBgFinishTracker
+// The columns of the page.
+HLRemoteUdpSendConfigWidget *hlRemoteUdpSendColumn(HLRemoteUdpCtlConfigPage *page);
+HLRemoteUdpRecvConfigWidget *hlRemoteUdpRecvColumn(HLRemoteUdpCtlConfigPage *page);
+
+// A column's tracker (ColumnT, taken from the page by columnOf); the switches show nothing more, the list trackers
+// select their row.
+template <class ColumnT, ColumnT *(*columnOf)(HLRemoteUdpCtlConfigPage *)>
+class HLRemoteUdpColumnOpBgFinishTracker : public HLRemoteUdpCtlConfigOpBgFinishTracker
 {
 public:
-    HLModificationOpBgFinishTracker *clone() const override
-    {
-        return new HLRemoteUdpSendConfigOpBgFinishTracker(*this);
-    }
+    using Column = ColumnT;
+
+    HLModificationOpBgFinishTracker *clone() const override { return new HLRemoteUdpColumnOpBgFinishTracker(*this); }
 
 protected:
-    void showInPage(HLRemoteUdpCtlConfigPage *page) override;
-    virtual void showInWidget(HLRemoteUdpSendConfigWidget *) {}
+    void showInPage(HLRemoteUdpCtlConfigPage *page) override { showInWidget(columnOf(page)); }
+    virtual void showInWidget(Column *) {}
 };
-
-// The receiving column's tracker.
-class HLRemoteUdpRecvConfigOpBgFinishTracker : public HLRemoteUdpCtlConfigOpBgFinishTracker
-{
-public:
-    HLModificationOpBgFinishTracker *clone() const override
-    {
-        return new HLRemoteUdpRecvConfigOpBgFinishTracker(*this);
-    }
-
-protected:
-    void showInPage(HLRemoteUdpCtlConfigPage *page) override;
-    virtual void showInWidget(HLRemoteUdpRecvConfigWidget *) {}
-};
+using HLRemoteUdpSendConfigOpBgFinishTracker =
+    HLRemoteUdpColumnOpBgFinishTracker<HLRemoteUdpSendConfigWidget, &hlRemoteUdpSendColumn>;
+using HLRemoteUdpRecvConfigOpBgFinishTracker =
+    HLRemoteUdpColumnOpBgFinishTracker<HLRemoteUdpRecvConfigWidget, &hlRemoteUdpRecvColumn>;
 
 // The switches: declared properties of the sending or the receiving side.
 class HLRemoteUdpSwitches

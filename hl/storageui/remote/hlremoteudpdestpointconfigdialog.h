@@ -1,25 +1,23 @@
 #ifndef HLREMOTEUDPDESTPOINTCONFIGDIALOG_H
 #define HLREMOTEUDPDESTPOINTCONFIGDIALOG_H
 
-#include "hl/widgets/hldialog.h"
+#include "hl/storageui/remote/hlremoteudpparamsdialog.h"
 
 class HLConfig;
 class HLConfigUdpDestinationPoint;
 class HLIPv4AddrEdit;
 class HLNetworkInterfaceEdit;
 class HLSpinBox;
-class QDialogButtonBox;
 class QLabel;
 
 // Edits a copy of a destination point (or a new one with the defaults): address, port, TTL (the multicast or the
 // unicast one, after the address) and interface. Ok needs a valid IPv4 address. The caller reads point() after
 // Accepted. GUI thread only.
-class HLRemoteUdpDestPointConfigDialog : public HLDialog
+class HLRemoteUdpDestPointConfigDialog : public HLRemoteUdpParamsDialog
 {
     Q_OBJECT
 public:
     HLRemoteUdpDestPointConfigDialog(QWidget *parent, HLConfig *root, const HLConfigUdpDestinationPoint *point);
-    ~HLRemoteUdpDestPointConfigDialog() override;
 
     // The dialog's own copy.
     HLConfigUdpDestinationPoint *point() const { return m_point; }
@@ -28,7 +26,6 @@ public:
     HLSpinBox *portBox() const { return m_port; }
     HLSpinBox *ttlBox() const { return m_ttl; }
     HLNetworkInterfaceEdit *netIfaceEdit() const { return m_netIface; }
-    QDialogButtonBox *buttonBox() const { return m_buttons; }
 
     // Only with a valid address, whichever way the dialog is accepted.
     bool canAccept() override;
@@ -44,7 +41,6 @@ private:
     void updateOkState();
 
     HLConfigUdpDestinationPoint *m_point;
-    bool m_updating = false;
     QLabel *m_labelAddr;
     HLIPv4AddrEdit *m_ipAddr;
     QLabel *m_labelPort;
@@ -53,7 +49,6 @@ private:
     HLSpinBox *m_ttl;
     QLabel *m_labelIface;
     HLNetworkInterfaceEdit *m_netIface;
-    QDialogButtonBox *m_buttons;
 };
 
 #endif // HLREMOTEUDPDESTPOINTCONFIGDIALOG_H

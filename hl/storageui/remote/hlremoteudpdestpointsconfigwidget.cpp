@@ -13,125 +13,28 @@
 
 namespace {
 using Point = HLConfigUdpDestinationPoint;
-
-// The columns: read-only, shown values only.
-class HLRemoteUdpDestPointsConfigModelParam : public TableParameter<Point *>
-{
-public:
-    bool isReadOnly(Point *) const override { return true; }
-    QVariant value(Point *item, int role) const override { return role == Qt::DisplayRole ? shown(item) : QVariant(); }
-
-protected:
-    virtual QVariant shown(const Point *item) const = 0;
-};
-
-class HLRemoteUdpDestPointsConfigModelParamIpAddr final : public HLRemoteUdpDestPointsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigModel)
-public:
-    QString name() const override { return tr("IP Address"); }
-    int defaultWidth() const override { return 180; }
-
-protected:
-    QVariant shown(const Point *item) const override { return item->ipAddr().toString(); }
-};
-
-class HLRemoteUdpDestPointsConfigModelParamPort final : public HLRemoteUdpDestPointsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigModel)
-public:
-    QString name() const override { return tr("Port"); }
-    int defaultWidth() const override { return 65; }
-
-protected:
-    QVariant shown(const Point *item) const override { return item->port(); }
-};
-
-class HLRemoteUdpDestPointsConfigModelParamTTL final : public HLRemoteUdpDestPointsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigModel)
-public:
-    QString name() const override { return tr("TTL"); }
-    int defaultWidth() const override { return 95; }
-
-protected:
-    QVariant shown(const Point *item) const override { return item->ttl(); }
-};
-
-class HLRemoteUdpDestPointsConfigModelParamIface final : public HLRemoteUdpDestPointsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpDestPointsConfigModel)
-public:
-    QString name() const override { return tr("Net Interface"); }
-    int defaultWidth() const override { return 150; }
-
-protected:
-    QVariant shown(const Point *item) const override { return item->netIface()->displayText(); }
-};
+const char *const context = "HLRemoteUdpDestPointsConfigModel";
 } // namespace
 
 // ---- model
 
 HLRemoteUdpDestPointsConfigModel::HLRemoteUdpDestPointsConfigModel(QObject *parent)
-    : TableParamsModel<Point>(parent)
+    : HLRemoteUdpListModel(parent)
 {
-    addParam(new HLRemoteUdpDestPointsConfigModelParamIpAddr);
-    addParam(new HLRemoteUdpDestPointsConfigModelParamPort);
-    addParam(new HLRemoteUdpDestPointsConfigModelParamTTL);
-    addParam(new HLRemoteUdpDestPointsConfigModelParamIface);
-}
-
-HLRemoteUdpDestPointsConfigModel::~HLRemoteUdpDestPointsConfigModel()
-{
-    clearItems();
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "IP Address"), 180,
+                        [](const Point *item) -> QVariant { return item->ipAddr().toString(); }));
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Port"), 65,
+                        [](const Point *item) -> QVariant { return item->port(); }));
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "TTL"), 95,
+                        [](const Point *item) -> QVariant { return item->ttl(); }));
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Net Interface"), 150,
+                        [](const Point *item) -> QVariant { return item->netIface()->displayText(); }));
 }
 
 void HLRemoteUdpDestPointsConfigModel::setConfig(HLConfigRemoteUdpSend *send)
 {
-    if (m_send)
-        disconnect(m_send, nullptr, this, nullptr);
-    m_send = send;
-    if (send) {
-        connect(send, &HLConfigRemoteUdpSend::destPointAppend, this, &HLRemoteUdpDestPointsConfigModel::addPoint);
-        connect(send, &HLConfigRemoteUdpSend::destPointRemoved, this, &HLRemoteUdpDestPointsConfigModel::removePoint);
-        // The rows go with the list; its points are still whole while it is destroyed.
-        connect(send, &QObject::destroyed, this, [this] { resetItems({}); });
-    }
-    resetItems(send ? send->destPoints() : QList<Point *>());
-}
-
-Point *HLRemoteUdpDestPointsConfigModel::point(int row) const
-{
-    return row >= 0 && row < items.size() ? items.at(row) : nullptr;
-}
-
-void HLRemoteUdpDestPointsConfigModel::addPoint(Point *point)
-{
-    const int row = m_send ? m_send->destPoints().indexOf(point) : -1;
-    if (row >= 0 && itemRow(point) < 0)
-        insertItem(qMin(row, int(items.size())), point);
-}
-
-void HLRemoteUdpDestPointsConfigModel::removePoint(Point *point)
-{
-    removeItemAt(itemRow(point));
-}
-
-void HLRemoteUdpDestPointsConfigModel::onPointCfgChanged()
-{
-    const int row = itemRow(qobject_cast<Point *>(sender()));
-    if (row >= 0)
-        rowChanged(row);
-}
-
-void HLRemoteUdpDestPointsConfigModel::itemAdded(int, Point *item)
-{
-    connect(item, &HLStoredObject::modified, this, &HLRemoteUdpDestPointsConfigModel::onPointCfgChanged);
-}
-
-void HLRemoteUdpDestPointsConfigModel::itemRemoved(int, Point *item)
-{
-    disconnect(item, &HLStoredObject::modified, this, &HLRemoteUdpDestPointsConfigModel::onPointCfgChanged);
+    mirror(m_send, send, &HLConfigRemoteUdpSend::destPoints, &HLConfigRemoteUdpSend::destPointAppend,
+           &HLConfigRemoteUdpSend::destPointRemoved);
 }
 
 // ---- widget
@@ -173,10 +76,7 @@ void HLRemoteUdpDestPointsConfigWidget::setConfig(HLConfigRemoteUdpSend *send, b
 
 void HLRemoteUdpDestPointsConfigWidget::updateUiState()
 {
-    const bool selected = selectedRow() >= 0;
-    removeItemAction()->setEnabled(isEditEnabled() && selected);
-    cfgItemAction()->setEnabled(isEditEnabled() && selected);
-    addItemAction()->setEnabled(isEditEnabled() && m_model->config());
+    enableActions(m_model->config(), true);
 }
 
 void HLRemoteUdpDestPointsConfigWidget::addDestPoint()
@@ -187,8 +87,7 @@ void HLRemoteUdpDestPointsConfigWidget::addDestPoint()
     HLRemoteUdpDestPointConfigDialog dialog(this, send->root(), nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int selected = selectedRow();
-    const int index = selected >= 0 ? selected + 1 : m_model->rowCount();
+    const int index = insertIndex();
     HLConfigModificationTracker::instance()->execute(new HLRemoteUdpDestPointsConfigOpAdd(*dialog.point(), index));
     selectRow(index);
 }
@@ -218,12 +117,7 @@ void HLRemoteUdpDestPointsConfigWidget::remDestPoint()
 
 // ---- operations
 
-HLModificationOpBgFinishTracker *HLRemoteUdpDestPointConfigOpBgFinishTracker::clone() const
+HLRemoteUdpListConfigWidget *hlRemoteUdpDestPointsList(HLRemoteUdpSendConfigWidget *column)
 {
-    return new HLRemoteUdpDestPointConfigOpBgFinishTracker(*this);
-}
-
-void HLRemoteUdpDestPointConfigOpBgFinishTracker::showInWidget(HLRemoteUdpSendConfigWidget *widget)
-{
-    widget->destPointsWidget()->selectRow(m_row);
+    return column->destPointsWidget();
 }

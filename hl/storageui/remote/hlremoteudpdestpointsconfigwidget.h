@@ -2,38 +2,23 @@
 #define HLREMOTEUDPDESTPOINTSCONFIGWIDGET_H
 
 #include "hl/edit/hllistitemop.h"
-#include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
 #include "hl/storageui/remote/hlremoteudplistconfigwidget.h"
 
-#include <QPointer>
-
-#include <memory>
-
 // The destinations of the sending side, one row per point in sending order: address, port, effective TTL and
 // interface, all read-only. Follows the list's appends, removals and point changes. GUI thread only.
-class HLRemoteUdpDestPointsConfigModel : public TableParamsModel<HLConfigUdpDestinationPoint>
+class HLRemoteUdpDestPointsConfigModel : public HLRemoteUdpListModel<HLConfigUdpDestinationPoint>
 {
     Q_OBJECT
 public:
     explicit HLRemoteUdpDestPointsConfigModel(QObject *parent = nullptr);
-    ~HLRemoteUdpDestPointsConfigModel() override;
 
     // Shows send's points (not owned; null empties the table).
     void setConfig(HLConfigRemoteUdpSend *send);
     HLConfigRemoteUdpSend *config() const { return m_send; }
     // Null outside the rows.
-    HLConfigUdpDestinationPoint *point(int row) const;
-
-public slots:
-    void addPoint(HLConfigUdpDestinationPoint *point);
-    void removePoint(HLConfigUdpDestinationPoint *point);
-    void onPointCfgChanged();
-
-protected:
-    void itemAdded(int row, HLConfigUdpDestinationPoint *item) override;
-    void itemRemoved(int row, HLConfigUdpDestinationPoint *item) override;
+    HLConfigUdpDestinationPoint *point(int row) const { return itemAt(row); }
 
 private:
     QPointer<HLConfigRemoteUdpSend> m_send;
@@ -69,21 +54,10 @@ private:
     HLRemoteUdpDestPointsConfigModel *m_model;
 };
 
-// Selects the operation's row in the destination list after an undo or a redo.
-class HLRemoteUdpDestPointConfigOpBgFinishTracker : public HLRemoteUdpSendConfigOpBgFinishTracker
-{
-public:
-    explicit HLRemoteUdpDestPointConfigOpBgFinishTracker(int row)
-        : m_row(row)
-    {}
-    HLModificationOpBgFinishTracker *clone() const override;
-
-protected:
-    void showInWidget(HLRemoteUdpSendConfigWidget *widget) override;
-
-private:
-    int m_row;
-};
+// The destination list of a sending column; its tracker selects the operation's row after an undo or a redo.
+HLRemoteUdpListConfigWidget *hlRemoteUdpDestPointsList(HLRemoteUdpSendConfigWidget *column);
+using HLRemoteUdpDestPointConfigOpBgFinishTracker =
+    HLRemoteUdpRowOpBgFinishTracker<HLRemoteUdpSendConfigOpBgFinishTracker, &hlRemoteUdpDestPointsList>;
 
 // The sending side's destinations as a value list of the list edits (hl/edit/hllistitemop.h).
 struct HLRemoteUdpDestPointsKind

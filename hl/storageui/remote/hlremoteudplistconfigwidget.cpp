@@ -2,6 +2,7 @@
 
 #include "hl/widgets/tables/tableparamsview.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 
 HLRemoteUdpListConfigWidget::HLRemoteUdpListConfigWidget(QWidget *parent, const Names &names,
@@ -37,4 +38,18 @@ void HLRemoteUdpListConfigWidget::selectRow(int row)
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     view()->setFocus();
+}
+
+int HLRemoteUdpListConfigWidget::insertIndex() const
+{
+    const int selected = selectedRow();
+    return selected >= 0 ? selected + 1 : view()->model()->rowCount();
+}
+
+void HLRemoteUdpListConfigWidget::enableActions(bool canAdd, bool canChange)
+{
+    const bool change = isEditEnabled() && canChange && selectedRow() >= 0;
+    removeItemAction()->setEnabled(change);
+    cfgItemAction()->setEnabled(change);
+    addItemAction()->setEnabled(isEditEnabled() && canAdd);
 }

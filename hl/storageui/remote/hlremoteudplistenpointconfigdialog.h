@@ -1,27 +1,24 @@
 #ifndef HLREMOTEUDPLISTENPOINTCONFIGDIALOG_H
 #define HLREMOTEUDPLISTENPOINTCONFIGDIALOG_H
 
-#include "hl/widgets/hldialog.h"
+#include "hl/storageui/remote/hlremoteudpparamsdialog.h"
 
 class HLConfig;
 class HLConfigUdpListenPoint;
 class HLSpinBox;
-class QDialogButtonBox;
 class QLabel;
 
 // Edits the port of a copy of a listen point (its groups come along), or of a new point on port 45454. The caller
 // reads point() after Accepted. GUI thread only.
-class HLRemoteUdpListenPointConfigDialog : public HLDialog
+class HLRemoteUdpListenPointConfigDialog : public HLRemoteUdpParamsDialog
 {
     Q_OBJECT
 public:
     HLRemoteUdpListenPointConfigDialog(QWidget *parent, HLConfig *root, const HLConfigUdpListenPoint *point);
-    ~HLRemoteUdpListenPointConfigDialog() override;
 
     // The dialog's own copy.
     HLConfigUdpListenPoint *point() const { return m_point; }
     HLSpinBox *portBox() const { return m_port; }
-    QDialogButtonBox *buttonBox() const { return m_buttons; }
 
     void retranslateUi() override;
 
@@ -32,10 +29,8 @@ public slots:
 
 private:
     HLConfigUdpListenPoint *m_point;
-    bool m_updating = false;
     QLabel *m_labelPort;
     HLSpinBox *m_port;
-    QDialogButtonBox *m_buttons;
 };
 
 #endif // HLREMOTEUDPLISTENPOINTCONFIGDIALOG_H

@@ -12,85 +12,22 @@
 
 namespace {
 using Point = HLConfigUdpListenPoint;
-
-class HLRemoteUdpListenPointsConfigModelParam : public TableParameter<Point *>
-{
-public:
-    bool isReadOnly(Point *) const override { return true; }
-};
-
-class HLRemoteUdpListenPointsConfigModelParamPort final : public HLRemoteUdpListenPointsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpListenPointsConfigModel)
-public:
-    QString name() const override { return tr("Port"); }
-    int defaultWidth() const override { return 80; }
-    QVariant value(Point *item, int role) const override
-    {
-        return role == Qt::DisplayRole ? QVariant(item->port()) : QVariant();
-    }
-};
 } // namespace
 
 // ---- model
 
 HLRemoteUdpListenPointsConfigModel::HLRemoteUdpListenPointsConfigModel(QObject *parent)
-    : TableParamsModel<Point>(parent)
+    : HLRemoteUdpListModel(parent)
 {
-    addParam(new HLRemoteUdpListenPointsConfigModelParamPort);
-}
-
-HLRemoteUdpListenPointsConfigModel::~HLRemoteUdpListenPointsConfigModel()
-{
-    clearItems();
+    addParam(new Column("HLRemoteUdpListenPointsConfigModel",
+                        QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigModel", "Port"), 80,
+                        [](const Point *item) -> QVariant { return item->port(); }));
 }
 
 void HLRemoteUdpListenPointsConfigModel::setConfig(HLConfigRemoteUdpRecv *recv)
 {
-    if (m_recv)
-        disconnect(m_recv, nullptr, this, nullptr);
-    m_recv = recv;
-    if (recv) {
-        connect(recv, &HLConfigRemoteUdpRecv::listenPointAppend, this, &HLRemoteUdpListenPointsConfigModel::addPoint);
-        connect(recv, &HLConfigRemoteUdpRecv::listenPointRemoved, this,
-                &HLRemoteUdpListenPointsConfigModel::removePoint);
-        connect(recv, &QObject::destroyed, this, [this] { resetItems({}); });
-    }
-    resetItems(recv ? recv->listenPoints() : QList<Point *>());
-}
-
-Point *HLRemoteUdpListenPointsConfigModel::point(int row) const
-{
-    return row >= 0 && row < items.size() ? items.at(row) : nullptr;
-}
-
-void HLRemoteUdpListenPointsConfigModel::addPoint(Point *pt)
-{
-    const int row = m_recv ? m_recv->listenPoints().indexOf(pt) : -1;
-    if (row >= 0 && itemRow(pt) < 0)
-        insertItem(qMin(row, int(items.size())), pt);
-}
-
-void HLRemoteUdpListenPointsConfigModel::removePoint(Point *pt)
-{
-    removeItemAt(itemRow(pt));
-}
-
-void HLRemoteUdpListenPointsConfigModel::onPointCfgChanged()
-{
-    const int row = itemRow(qobject_cast<Point *>(sender()));
-    if (row >= 0)
-        rowChanged(row);
-}
-
-void HLRemoteUdpListenPointsConfigModel::itemAdded(int, Point *item)
-{
-    connect(item, &HLStoredObject::modified, this, &HLRemoteUdpListenPointsConfigModel::onPointCfgChanged);
-}
-
-void HLRemoteUdpListenPointsConfigModel::itemRemoved(int, Point *item)
-{
-    disconnect(item, &HLStoredObject::modified, this, &HLRemoteUdpListenPointsConfigModel::onPointCfgChanged);
+    mirror(m_recv, recv, &HLConfigRemoteUdpRecv::listenPoints, &HLConfigRemoteUdpRecv::listenPointAppend,
+           &HLConfigRemoteUdpRecv::listenPointRemoved);
 }
 
 // ---- widget
@@ -163,10 +100,7 @@ void HLRemoteUdpListenPointsConfigWidget::onPointRemoved(HLConfigUdpListenPoint 
 
 void HLRemoteUdpListenPointsConfigWidget::updateUiState()
 {
-    const bool selected = selectedRow() >= 0;
-    removeItemAction()->setEnabled(isEditEnabled() && selected);
-    cfgItemAction()->setEnabled(isEditEnabled() && selected);
-    addItemAction()->setEnabled(isEditEnabled() && m_model->config());
+    enableActions(m_model->config(), true);
 }
 
 void HLRemoteUdpListenPointsConfigWidget::addPoint()
@@ -177,8 +111,7 @@ void HLRemoteUdpListenPointsConfigWidget::addPoint()
     HLRemoteUdpListenPointConfigDialog dialog(this, recv->root(), nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int selected = selectedRow();
-    const int index = selected >= 0 ? selected + 1 : m_model->rowCount();
+    const int index = insertIndex();
     HLConfigModificationTracker::instance()->execute(new HLRemoteUdpListenPointConfigOpAdd(*dialog.point(), index));
     selectRow(index);
 }
@@ -208,12 +141,7 @@ void HLRemoteUdpListenPointsConfigWidget::remPoint()
 
 // ---- operations
 
-HLModificationOpBgFinishTracker *HLRemoteUdpListenPointConfigOpBgFinishTracker::clone() const
+HLRemoteUdpListConfigWidget *hlRemoteUdpListenPointsList(HLRemoteUdpRecvConfigWidget *column)
 {
-    return new HLRemoteUdpListenPointConfigOpBgFinishTracker(*this);
-}
-
-void HLRemoteUdpListenPointConfigOpBgFinishTracker::showInWidget(HLRemoteUdpRecvConfigWidget *widget)
-{
-    widget->listenPointsWidget()->selectRow(m_row);
+    return column->listenPointsWidget();
 }

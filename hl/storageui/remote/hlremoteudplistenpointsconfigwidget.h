@@ -2,35 +2,22 @@
 #define HLREMOTEUDPLISTENPOINTSCONFIGWIDGET_H
 
 #include "hl/edit/hllistitemop.h"
-#include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
 #include "hl/storageui/remote/hlremoteudplistconfigwidget.h"
 
-#include <QPointer>
-
 // The listen ports of the receiving side, one read-only row ("Port") per point. GUI thread only.
-class HLRemoteUdpListenPointsConfigModel : public TableParamsModel<HLConfigUdpListenPoint>
+class HLRemoteUdpListenPointsConfigModel : public HLRemoteUdpListModel<HLConfigUdpListenPoint>
 {
     Q_OBJECT
 public:
     explicit HLRemoteUdpListenPointsConfigModel(QObject *parent = nullptr);
-    ~HLRemoteUdpListenPointsConfigModel() override;
 
     // Shows recv's points (not owned; null empties the table).
     void setConfig(HLConfigRemoteUdpRecv *recv);
     HLConfigRemoteUdpRecv *config() const { return m_recv; }
     // Null outside the rows.
-    HLConfigUdpListenPoint *point(int row) const;
-
-public slots:
-    void addPoint(HLConfigUdpListenPoint *pt);
-    void removePoint(HLConfigUdpListenPoint *pt);
-    void onPointCfgChanged();
-
-protected:
-    void itemAdded(int row, HLConfigUdpListenPoint *item) override;
-    void itemRemoved(int row, HLConfigUdpListenPoint *item) override;
+    HLConfigUdpListenPoint *point(int row) const { return itemAt(row); }
 
 private:
     QPointer<HLConfigRemoteUdpRecv> m_recv;
@@ -75,21 +62,10 @@ private:
     QPointer<HLConfigUdpListenPoint> m_current;
 };
 
-// Selects the operation's row in the listen-port list after an undo or a redo.
-class HLRemoteUdpListenPointConfigOpBgFinishTracker : public HLRemoteUdpRecvConfigOpBgFinishTracker
-{
-public:
-    explicit HLRemoteUdpListenPointConfigOpBgFinishTracker(int row)
-        : m_row(row)
-    {}
-    HLModificationOpBgFinishTracker *clone() const override;
-
-protected:
-    void showInWidget(HLRemoteUdpRecvConfigWidget *widget) override;
-
-private:
-    int m_row;
-};
+// The listen-port list of a receiving column; its tracker selects the operation's row after an undo or a redo.
+HLRemoteUdpListConfigWidget *hlRemoteUdpListenPointsList(HLRemoteUdpRecvConfigWidget *column);
+using HLRemoteUdpListenPointConfigOpBgFinishTracker =
+    HLRemoteUdpRowOpBgFinishTracker<HLRemoteUdpRecvConfigOpBgFinishTracker, &hlRemoteUdpListenPointsList>;
 
 // The receiving side's listen ports (each with its groups) as a value list of the list edits
 // (hl/edit/hllistitemop.h).

@@ -3,75 +3,29 @@
 #include "hl/config/hlconfignetworkiface.h"
 #include "hl/config/values/hltextverifier.h"
 #include "hl/edit/hlbaseconfigwidget.h"
-#include "hl/edit/hluistatesettings.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/widgets/edits/hlipv4addredit.h"
-#include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/network/hlnetworkinterfaceedit.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-QString uiStateGroup()
-{
-    return QStringLiteral("HLRemoteUdpMcastGroupsConfigDialog");
-}
-
-QString keySize()
-{
-    return QStringLiteral("DialogSize");
-}
-} // namespace
 
 HLRemoteUdpMcastGroupsConfigDialog::HLRemoteUdpMcastGroupsConfigDialog(QWidget *parent, HLConfig *root,
                                                                        const HLConfigUdpMcastGroup *group)
-    : HLDialog(parent)
+    : HLRemoteUdpParamsDialog(parent, QStringLiteral("HLRemoteUdpMcastGroupsConfigDialog"))
 {
-    setObjectName(QStringLiteral("HLRemoteUdpMcastGroupsConfigDialog"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    auto *formWidget = new QWidget(this);
-    formWidget->setObjectName(QStringLiteral("widget"));
-    auto *form = new QFormLayout(formWidget);
-    form->setObjectName(QStringLiteral("formLayout"));
-    m_labelAddr = new QLabel(formWidget);
-    m_labelAddr->setObjectName(QStringLiteral("label"));
-    m_ipAddr = new HLIPv4AddrEdit(formWidget);
+    m_ipAddr = new HLIPv4AddrEdit(formWidget());
     m_ipAddr->setObjectName(QStringLiteral("ipAddr"));
-    form->addRow(m_labelAddr, m_ipAddr);
-    m_labelIface = new QLabel(formWidget);
-    m_labelIface->setObjectName(QStringLiteral("label_4"));
-    m_netIface = new HLNetworkInterfaceEdit(formWidget);
+    m_labelAddr = addRow("label", m_ipAddr);
+    m_netIface = new HLNetworkInterfaceEdit(formWidget());
     m_netIface->setObjectName(QStringLiteral("netIface"));
-    form->addRow(m_labelIface, m_netIface);
-    layout->addWidget(formWidget);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_buttons->setObjectName(QStringLiteral("buttonBox"));
-    layout->addWidget(m_buttons);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    retranslateUi();
-
-    {
-        HLUiStateWidgetSettings settings(uiStateGroup());
-        HLUiStateHelpers::restoreSize(this, settings, keySize(), QSize(450, 150));
-    }
+    m_labelIface = addRow("label_4", m_netIface);
+    finishForm(QSize(450, 150));
     m_ipAddr->setAdditionalVerifier(new HLHostAddrIsMcastVerifier);
     m_group = group ? new HLConfigUdpMcastGroup(*group, this) : new HLConfigUdpMcastGroup(root, this);
     updateUi();
     connect(m_ipAddr, &QLineEdit::textChanged, this, &HLRemoteUdpMcastGroupsConfigDialog::setIpAddr);
     connect(m_netIface, &HLNetworkInterfaceEdit::netIfaceConfigChanged, this,
             &HLRemoteUdpMcastGroupsConfigDialog::setNetIface);
-}
-
-HLRemoteUdpMcastGroupsConfigDialog::~HLRemoteUdpMcastGroupsConfigDialog()
-{
-    HLUiStateWidgetSettings settings(uiStateGroup());
-    HLUiStateHelpers::saveSize(this, settings, keySize());
 }
 
 void HLRemoteUdpMcastGroupsConfigDialog::retranslateUi()
@@ -96,8 +50,7 @@ void HLRemoteUdpMcastGroupsConfigDialog::setIpAddr()
 
 void HLRemoteUdpMcastGroupsConfigDialog::setNetIface()
 {
-    if (!m_updating && m_netIface->netIface())
-        *m_group->netIface() = *m_netIface->netIface();
+    copyNetIface(m_netIface, m_group->netIface());
 }
 
 void HLRemoteUdpMcastGroupsConfigDialog::updateUi()
@@ -110,5 +63,5 @@ void HLRemoteUdpMcastGroupsConfigDialog::updateUi()
 
 void HLRemoteUdpMcastGroupsConfigDialog::updateUiState()
 {
-    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_ipAddr->isValid());
+    setOkEnabled(m_ipAddr->isValid());
 }

@@ -1,29 +1,26 @@
 #ifndef HLREMOTEUDPMCASTGROUPSCONFIGDIALOG_H
 #define HLREMOTEUDPMCASTGROUPSCONFIGDIALOG_H
 
-#include "hl/widgets/hldialog.h"
+#include "hl/storageui/remote/hlremoteudpparamsdialog.h"
 
 class HLConfig;
 class HLConfigUdpMcastGroup;
 class HLIPv4AddrEdit;
 class HLNetworkInterfaceEdit;
-class QDialogButtonBox;
 class QLabel;
 
 // Edits a copy of a multicast group (or a new group 224.0.0.1 on the default interface): its address, which must be
 // a multicast IPv4 address for Ok, and its interface. The caller reads group() after Accepted. GUI thread only.
-class HLRemoteUdpMcastGroupsConfigDialog : public HLDialog
+class HLRemoteUdpMcastGroupsConfigDialog : public HLRemoteUdpParamsDialog
 {
     Q_OBJECT
 public:
     HLRemoteUdpMcastGroupsConfigDialog(QWidget *parent, HLConfig *root, const HLConfigUdpMcastGroup *group);
-    ~HLRemoteUdpMcastGroupsConfigDialog() override;
 
     // The dialog's own copy.
     HLConfigUdpMcastGroup *group() const { return m_group; }
     HLIPv4AddrEdit *ipAddrEdit() const { return m_ipAddr; }
     HLNetworkInterfaceEdit *netIfaceEdit() const { return m_netIface; }
-    QDialogButtonBox *buttonBox() const { return m_buttons; }
 
     // Only with a multicast address, whichever way the dialog is accepted.
     bool canAccept() override;
@@ -37,12 +34,10 @@ public slots:
 
 private:
     HLConfigUdpMcastGroup *m_group;
-    bool m_updating = false;
     QLabel *m_labelAddr;
     HLIPv4AddrEdit *m_ipAddr;
     QLabel *m_labelIface;
     HLNetworkInterfaceEdit *m_netIface;
-    QDialogButtonBox *m_buttons;
 };
 
 #endif // HLREMOTEUDPMCASTGROUPSCONFIGDIALOG_H

@@ -14,52 +14,18 @@
 
 namespace {
 using Group = HLConfigUdpMcastGroup;
-
-class HLRemoteUdpMcastGroupsConfigModelParam : public TableParameter<Group *>
-{
-public:
-    bool isReadOnly(Group *) const override { return true; }
-    QVariant value(Group *item, int role) const override { return role == Qt::DisplayRole ? shown(item) : QVariant(); }
-
-protected:
-    virtual QVariant shown(const Group *item) const = 0;
-};
-
-class HLRemoteUdpMcastGroupsConfigModelParamIpAddr final : public HLRemoteUdpMcastGroupsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpMcastGroupsConfigModel)
-public:
-    QString name() const override { return tr("Group Address"); }
-    int defaultWidth() const override { return 180; }
-
-protected:
-    QVariant shown(const Group *item) const override { return item->ipAddr().toString(); }
-};
-
-class HLRemoteUdpMcastGroupsConfigModelParamIface final : public HLRemoteUdpMcastGroupsConfigModelParam
-{
-    Q_DECLARE_TR_FUNCTIONS(HLRemoteUdpMcastGroupsConfigModel)
-public:
-    QString name() const override { return tr("Net Interface"); }
-    int defaultWidth() const override { return 150; }
-
-protected:
-    QVariant shown(const Group *item) const override { return item->netIface()->displayText(); }
-};
+const char *const context = "HLRemoteUdpMcastGroupsConfigModel";
 } // namespace
 
 // ---- model
 
 HLRemoteUdpMcastGroupsConfigModel::HLRemoteUdpMcastGroupsConfigModel(QObject *parent)
-    : TableParamsModel<Group>(parent)
+    : HLRemoteUdpListModel(parent)
 {
-    addParam(new HLRemoteUdpMcastGroupsConfigModelParamIpAddr);
-    addParam(new HLRemoteUdpMcastGroupsConfigModelParamIface);
-}
-
-HLRemoteUdpMcastGroupsConfigModel::~HLRemoteUdpMcastGroupsConfigModel()
-{
-    clearItems();
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Group Address"), 180,
+                        [](const Group *item) -> QVariant { return item->ipAddr().toString(); }));
+    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Net Interface"), 150,
+                        [](const Group *item) -> QVariant { return item->netIface()->displayText(); }));
 }
 
 void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
@@ -70,8 +36,10 @@ void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
     clearItems();
     m_point = pt;
     if (pt) {
-        connect(pt, &HLConfigUdpListenPoint::mcastGroupAppend, this, &HLRemoteUdpMcastGroupsConfigModel::addGroup);
-        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this, &HLRemoteUdpMcastGroupsConfigModel::removeGroup);
+        connect(pt, &HLConfigUdpListenPoint::mcastGroupAppend, this,
+                [this, pt](Group *group) { showAdded(pt->mcastGroups(), group); });
+        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this,
+                [this](Group *group) { removeItemAt(itemRow(group)); });
         connect(pt, &HLConfigUdpListenPoint::mcastGroupListCleared, this,
                 &HLRemoteUdpMcastGroupsConfigModel::clearGroups);
         // Never a row of a destroyed point, whoever destroys it.
@@ -84,23 +52,6 @@ void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
     endResetModel();
 }
 
-Group *HLRemoteUdpMcastGroupsConfigModel::group(int row) const
-{
-    return row >= 0 && row < items.size() ? items.at(row) : nullptr;
-}
-
-void HLRemoteUdpMcastGroupsConfigModel::addGroup(Group *group)
-{
-    const int row = m_point ? m_point->mcastGroups().indexOf(group) : -1;
-    if (row >= 0 && itemRow(group) < 0)
-        insertItem(qMin(row, int(items.size())), group);
-}
-
-void HLRemoteUdpMcastGroupsConfigModel::removeGroup(Group *group)
-{
-    removeItemAt(itemRow(group));
-}
-
 void HLRemoteUdpMcastGroupsConfigModel::clearGroups()
 {
     if (items.isEmpty())
@@ -108,23 +59,6 @@ void HLRemoteUdpMcastGroupsConfigModel::clearGroups()
     beginRemoveRows(0, items.size() - 1);
     clearItems();
     endRemoveRows();
-}
-
-void HLRemoteUdpMcastGroupsConfigModel::onGroupCfgChanged()
-{
-    const int row = itemRow(qobject_cast<Group *>(sender()));
-    if (row >= 0)
-        rowChanged(row);
-}
-
-void HLRemoteUdpMcastGroupsConfigModel::itemAdded(int, Group *item)
-{
-    connect(item, &HLStoredObject::modified, this, &HLRemoteUdpMcastGroupsConfigModel::onGroupCfgChanged);
-}
-
-void HLRemoteUdpMcastGroupsConfigModel::itemRemoved(int, Group *item)
-{
-    disconnect(item, &HLStoredObject::modified, this, &HLRemoteUdpMcastGroupsConfigModel::onGroupCfgChanged);
 }
 
 // ---- widget
@@ -179,11 +113,8 @@ void HLRemoteUdpMcastGroupsConfigWidget::setPoint(HLConfigUdpListenPoint *pt)
 void HLRemoteUdpMcastGroupsConfigWidget::updateUiState()
 {
     const bool hasPoint = m_model->point();
-    const bool selected = hasPoint && selectedRow() >= 0;
     groupBox()->setEnabled(hasPoint);
-    addItemAction()->setEnabled(isEditEnabled() && hasPoint);
-    removeItemAction()->setEnabled(isEditEnabled() && selected);
-    cfgItemAction()->setEnabled(isEditEnabled() && selected);
+    enableActions(hasPoint, hasPoint);
 }
 
 void HLRemoteUdpMcastGroupsConfigWidget::addGroup()
@@ -194,8 +125,7 @@ void HLRemoteUdpMcastGroupsConfigWidget::addGroup()
     HLRemoteUdpMcastGroupsConfigDialog dialog(this, m_recv->root(), nullptr);
     if (dialog.exec() != QDialog::Accepted || !m_model->point())
         return;
-    const int selected = selectedRow();
-    const int index = selected >= 0 ? selected + 1 : m_model->rowCount();
+    const int index = insertIndex();
     HLConfigModificationTracker::instance()->execute(
         new HLRemoteUdpMcastGroupsConfigOpAdd(m_recv, point, *dialog.group(), index));
     selectRow(index);

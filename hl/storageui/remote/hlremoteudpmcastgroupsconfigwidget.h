@@ -2,37 +2,26 @@
 #define HLREMOTEUDPMCASTGROUPSCONFIGWIDGET_H
 
 #include "hl/edit/hllistitemop.h"
-#include "hl/edit/tableparamsmodel.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
 #include "hl/storageui/remote/hlremoteudplistconfigwidget.h"
 
-#include <QPointer>
-
 // The multicast groups of one listen point: group address and interface, read-only. Without a point it is empty.
 // GUI thread only.
-class HLRemoteUdpMcastGroupsConfigModel : public TableParamsModel<HLConfigUdpMcastGroup>
+class HLRemoteUdpMcastGroupsConfigModel : public HLRemoteUdpListModel<HLConfigUdpMcastGroup>
 {
     Q_OBJECT
 public:
     explicit HLRemoteUdpMcastGroupsConfigModel(QObject *parent = nullptr);
-    ~HLRemoteUdpMcastGroupsConfigModel() override;
 
     // Mirrors pt's groups (not owned; null empties the table), in one reset.
     void setPoint(HLConfigUdpListenPoint *pt);
     HLConfigUdpListenPoint *point() const { return m_point; }
     // Null outside the rows.
-    HLConfigUdpMcastGroup *group(int row) const;
+    HLConfigUdpMcastGroup *group(int row) const { return itemAt(row); }
 
 public slots:
-    void addGroup(HLConfigUdpMcastGroup *group);
-    void removeGroup(HLConfigUdpMcastGroup *group);
     void clearGroups();
-    void onGroupCfgChanged();
-
-protected:
-    void itemAdded(int row, HLConfigUdpMcastGroup *item) override;
-    void itemRemoved(int row, HLConfigUdpMcastGroup *item) override;
 
 private:
     QPointer<HLConfigUdpListenPoint> m_point;

@@ -1,6 +1,5 @@
 #include "hl/storageui/remote/hlremoteudprecvconfigwidget.h"
 
-#include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
 #include "hl/storageui/remote/hlremoteudpctlconfigop.h"
 #include "hl/storageui/remote/hlremoteudplistenpointsconfigwidget.h"
@@ -12,30 +11,19 @@
 #include <QVBoxLayout>
 
 HLRemoteUdpRecvConfigWidget::HLRemoteUdpRecvConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
+    : HLRemoteUdpSideConfigWidget(parent)
 {
     setObjectName(QStringLiteral("HLRemoteUdpRecvConfigWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_en = new QCheckBox(m_group);
-    m_en->setObjectName(QStringLiteral("en"));
-    groupLayout->addWidget(m_en);
-    m_senders = new QLabel(m_group);
+    m_senders = new QLabel(groupBox());
     m_senders->setObjectName(QStringLiteral("senders"));
     m_senders->setWordWrap(true);
-    groupLayout->addWidget(m_senders);
-    m_listenPoints = new HLRemoteUdpListenPointsConfigWidget(m_group);
+    groupLayout()->addWidget(m_senders);
+    m_listenPoints = new HLRemoteUdpListenPointsConfigWidget(groupBox());
     m_listenPoints->setObjectName(QStringLiteral("listenPoints"));
-    groupLayout->addWidget(m_listenPoints);
-    m_mcastGroups = new HLRemoteUdpMcastGroupsConfigWidget(m_group);
+    groupLayout()->addWidget(m_listenPoints);
+    m_mcastGroups = new HLRemoteUdpMcastGroupsConfigWidget(groupBox());
     m_mcastGroups->setObjectName(QStringLiteral("mcastGroups"));
-    groupLayout->addWidget(m_mcastGroups);
-    layout->addWidget(m_group);
+    groupLayout()->addWidget(m_mcastGroups);
     connect(m_listenPoints, &HLRemoteUdpListenPointsConfigWidget::selectedListenPointChanged, m_mcastGroups,
             &HLRemoteUdpMcastGroupsConfigWidget::setPoint);
     retranslateUi();
@@ -50,26 +38,20 @@ HLRemoteUdpRecvConfigWidget::~HLRemoteUdpRecvConfigWidget()
 
 void HLRemoteUdpRecvConfigWidget::retranslateUi()
 {
-    m_group->setTitle(tr("UDP commands receive"));
-    m_en->setText(tr("Enabled"));
+    groupBox()->setTitle(tr("UDP commands receive"));
+    enabledBox()->setText(tr("Enabled"));
     m_senders->setText(tr("Commands are accepted from this computer and from the networks its interfaces are "
                           "attached to."));
 }
 
 void HLRemoteUdpRecvConfigWidget::setConfig(HLConfigRemoteUdpRecv *recv, bool editEnabled)
 {
-    HLBaseConfigWidget::setConfig(recv, editEnabled, true);
-    // The group list first, so that the port list's first selection reaches it.
-    m_mcastGroups->setConfig(recv, editEnabled);
-    m_mcastGroups->setPoint(nullptr);
-    m_listenPoints->setConfig(recv, editEnabled);
-    uiStateUpdate();
-    if (editEnabled) {
-        connect(m_en, &QCheckBox::stateChanged, this, QOverload<>::of(&HLRemoteUdpRecvConfigWidget::setEnabled),
-                Qt::UniqueConnection);
-        connect(m_en, &QCheckBox::stateChanged, this, &HLRemoteUdpRecvConfigWidget::uiStateUpdate,
-                Qt::UniqueConnection);
-    }
+    bindSide(recv, editEnabled, [&] {
+        // The group list first, so that the port list's first selection reaches it.
+        m_mcastGroups->setConfig(recv, editEnabled);
+        m_mcastGroups->setPoint(nullptr);
+        m_listenPoints->setConfig(recv, editEnabled);
+    });
 }
 
 HLConfigRemoteUdpRecv *HLRemoteUdpRecvConfigWidget::recvConfig() const
@@ -80,23 +62,22 @@ HLConfigRemoteUdpRecv *HLRemoteUdpRecvConfigWidget::recvConfig() const
 void HLRemoteUdpRecvConfigWidget::updateFromConfig()
 {
     const HLConfigRemoteUdpRecv *recv = recvConfig();
-    m_en->setChecked(recv && recv->isEnabled());
+    enabledBox()->setChecked(recv && recv->isEnabled());
     uiStateUpdate();
 }
 
-void HLRemoteUdpRecvConfigWidget::uiStateUpdate()
+bool HLRemoteUdpRecvConfigWidget::isSideEnabled() const
 {
-    const HLConfigRemoteUdpRecv *recv = recvConfig();
-    const bool edit = recv && isEditEnabled();
-    m_en->setEnabled(edit);
-    const bool on = edit && recv->isEnabled();
+    return recvConfig()->isEnabled();
+}
+
+void HLRemoteUdpRecvConfigWidget::setSideControlsEnabled(bool on)
+{
     m_listenPoints->setEnabled(on);
     m_mcastGroups->setEnabled(on);
 }
 
-void HLRemoteUdpRecvConfigWidget::setEnabled()
+HLConfigModificationOp *HLRemoteUdpRecvConfigWidget::enabledOp(bool enabled) const
 {
-    if (modifyAllowed())
-        HLConfigModificationTracker::instance()->execute(
-            new HLRemoteUdpRecvConfigOpSetEnabled(recvConfig(), m_en->isChecked()));
+    return new HLRemoteUdpRecvConfigOpSetEnabled(recvConfig(), enabled);
 }

@@ -12,20 +12,10 @@
 #include <QVBoxLayout>
 
 HLRemoteUdpSendConfigWidget::HLRemoteUdpSendConfigWidget(QWidget *parent)
-    : HLBaseConfigWidget(parent, true)
+    : HLRemoteUdpSideConfigWidget(parent)
 {
     setObjectName(QStringLiteral("HLRemoteUdpSendConfigWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_group = new QGroupBox(this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    m_en = new QCheckBox(m_group);
-    m_en->setObjectName(QStringLiteral("en"));
-    groupLayout->addWidget(m_en);
-    m_commands = new QGroupBox(m_group);
+    m_commands = new QGroupBox(groupBox());
     m_commands->setObjectName(QStringLiteral("commandsGroup"));
     auto *form = new QFormLayout(m_commands);
     form->setObjectName(QStringLiteral("formLayout_2"));
@@ -39,11 +29,10 @@ HLRemoteUdpSendConfigWidget::HLRemoteUdpSendConfigWidget(QWidget *parent)
     m_wrStop = new QCheckBox(m_commands);
     m_wrStop->setObjectName(QStringLiteral("sendWrStopCmdEn"));
     form->addRow(m_wrStopLabel, m_wrStop);
-    groupLayout->addWidget(m_commands);
-    m_destPoints = new HLRemoteUdpDestPointsConfigWidget(m_group);
+    groupLayout()->addWidget(m_commands);
+    m_destPoints = new HLRemoteUdpDestPointsConfigWidget(groupBox());
     m_destPoints->setObjectName(QStringLiteral("destPoints"));
-    groupLayout->addWidget(m_destPoints);
-    layout->addWidget(m_group);
+    groupLayout()->addWidget(m_destPoints);
     retranslateUi();
     uiStateUpdate();
 }
@@ -52,8 +41,8 @@ HLRemoteUdpSendConfigWidget::~HLRemoteUdpSendConfigWidget() = default;
 
 void HLRemoteUdpSendConfigWidget::retranslateUi()
 {
-    m_group->setTitle(tr("UDP commands send"));
-    m_en->setText(tr("Enabled"));
+    groupBox()->setTitle(tr("UDP commands send"));
+    enabledBox()->setText(tr("Enabled"));
     m_commands->setTitle(tr("Commands"));
     m_wrStartLabel->setText(tr("Send start writing command"));
     m_wrStopLabel->setText(tr("Send stop writing command"));
@@ -61,14 +50,8 @@ void HLRemoteUdpSendConfigWidget::retranslateUi()
 
 void HLRemoteUdpSendConfigWidget::setConfig(HLConfigRemoteUdpSend *send, bool editEnabled)
 {
-    HLBaseConfigWidget::setConfig(send, editEnabled, true);
-    m_destPoints->setConfig(send, editEnabled);
-    uiStateUpdate();
+    bindSide(send, editEnabled, [&] { m_destPoints->setConfig(send, editEnabled); });
     if (editEnabled) {
-        connect(m_en, &QCheckBox::stateChanged, this, QOverload<>::of(&HLRemoteUdpSendConfigWidget::setEnabled),
-                Qt::UniqueConnection);
-        connect(m_en, &QCheckBox::stateChanged, this, &HLRemoteUdpSendConfigWidget::uiStateUpdate,
-                Qt::UniqueConnection);
         connect(m_wrStart, &QCheckBox::stateChanged, this, &HLRemoteUdpSendConfigWidget::setWrStartCmdEnabled,
                 Qt::UniqueConnection);
         connect(m_wrStop, &QCheckBox::stateChanged, this, &HLRemoteUdpSendConfigWidget::setWrStopCmdEnabled,
@@ -84,27 +67,26 @@ HLConfigRemoteUdpSend *HLRemoteUdpSendConfigWidget::sendConfig() const
 void HLRemoteUdpSendConfigWidget::updateFromConfig()
 {
     const HLConfigRemoteUdpSend *send = sendConfig();
-    m_en->setChecked(send && send->isEnabled());
+    enabledBox()->setChecked(send && send->isEnabled());
     m_wrStart->setChecked(send && send->wrStartCmdEnabled());
     m_wrStop->setChecked(send && send->wrStopCmdEnabled());
     uiStateUpdate();
 }
 
-void HLRemoteUdpSendConfigWidget::uiStateUpdate()
+bool HLRemoteUdpSendConfigWidget::isSideEnabled() const
 {
-    const HLConfigRemoteUdpSend *send = sendConfig();
-    const bool edit = send && isEditEnabled();
-    m_en->setEnabled(edit);
-    const bool on = edit && send->isEnabled();
+    return sendConfig()->isEnabled();
+}
+
+void HLRemoteUdpSendConfigWidget::setSideControlsEnabled(bool on)
+{
     m_commands->setEnabled(on);
     m_destPoints->setEnabled(on);
 }
 
-void HLRemoteUdpSendConfigWidget::setEnabled()
+HLConfigModificationOp *HLRemoteUdpSendConfigWidget::enabledOp(bool enabled) const
 {
-    if (modifyAllowed())
-        HLConfigModificationTracker::instance()->execute(
-            new HLRemoteUdpSendConfigOpSetEnabled(sendConfig(), m_en->isChecked()));
+    return new HLRemoteUdpSendConfigOpSetEnabled(sendConfig(), enabled);
 }
 
 void HLRemoteUdpSendConfigWidget::setWrStartCmdEnabled()

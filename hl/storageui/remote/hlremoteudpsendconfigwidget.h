@@ -1,17 +1,15 @@
 #ifndef HLREMOTEUDPSENDCONFIGWIDGET_H
 #define HLREMOTEUDPSENDCONFIGWIDGET_H
 
-#include "hl/edit/hlbaseconfigwidget.h"
+#include "hl/storageui/remote/hlremoteudpsideconfigwidget.h"
 
 class HLConfigRemoteUdpSend;
 class HLRemoteUdpDestPointsConfigWidget;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 
 // The sending column of the remote-control page: whether the start and stop commands are sent, and where. Every
 // switch is one operation; without edit rights nothing can be changed. GUI thread only.
-class HLRemoteUdpSendConfigWidget : public HLBaseConfigWidget
+class HLRemoteUdpSendConfigWidget : public HLRemoteUdpSideConfigWidget
 {
     Q_OBJECT
 public:
@@ -22,7 +20,6 @@ public:
     void setConfig(HLConfigRemoteUdpSend *send, bool editEnabled);
     HLConfigRemoteUdpSend *sendConfig() const;
 
-    QCheckBox *enabledBox() const { return m_en; }
     QGroupBox *commandsGroup() const { return m_commands; }
     QCheckBox *wrStartCmdBox() const { return m_wrStart; }
     QCheckBox *wrStopCmdBox() const { return m_wrStop; }
@@ -31,17 +28,16 @@ public:
     void updateFromConfig() override;
     void retranslateUi() override;
 
-    using QWidget::setEnabled;
-
 public slots:
-    void setEnabled();
     void setWrStartCmdEnabled();
     void setWrStopCmdEnabled();
-    void uiStateUpdate();
+
+protected:
+    bool isSideEnabled() const override;
+    void setSideControlsEnabled(bool on) override;
+    HLConfigModificationOp *enabledOp(bool enabled) const override;
 
 private:
-    QGroupBox *m_group;
-    QCheckBox *m_en;
     QGroupBox *m_commands;
     QLabel *m_wrStartLabel;
     QCheckBox *m_wrStart;

@@ -1,31 +1,14 @@
 #ifndef HLDICTIONARIESCONFIGOP_H
 #define HLDICTIONARIESCONFIGOP_H
 
+#include "hl/config/dicts/hlconfigdictionariesctl.h"
 #include "hl/edit/hlconfigmodificationop.h"
-
-#include <functional>
-
-class HLConfigDictionariesCtl;
-class QWidget;
+#include "hl/widgets/panels/hlpagefinishtracker.h"
 
 // Brings the dictionaries page forward after an undo or a redo of an HLDictionariesConfigOp and calls the
 // operation's focus function, which selects and focuses the changed entry on that page.
-class HLDictionariesBgFinishTracker : public HLModificationOpBgFinishTracker
-{
-public:
-    // Called in the GUI thread with the configuration's module (null when it has none) and the page.
-    using FocusFunction = std::function<void(HLConfigDictionariesCtl *dicts, QWidget *page,
-                                             HLConfigModificationOp *op, const HLConfigModificationOpAction &action)>;
-
-    explicit HLDictionariesBgFinishTracker(FocusFunction focus);
-
-    HLModificationOpBgFinishTracker *clone() const override;
-    // Does nothing while no configurator is open or it has no dictionaries page.
-    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
-
-private:
-    FocusFunction m_focus;
-};
+using HLDictionariesBgFinishTracker =
+    HLPageFinishTracker<HLConfigDictionariesCtl, &HLConfiguratorPagesControl::dictionariesPage>;
 
 // Base of the operations on the dictionaries: never merged, always with an effect; a redo runs exec again.
 // Kinds give the description.

@@ -2,40 +2,10 @@
 
 #include "hl/config/exec/hlconfigexecctl.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
-#include "hl/edit/hlconfiguratorpagescontrol.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 #include "hl/widgets/panels/hlexecctlconfigpanel.h"
 
 #include <QCoreApplication>
-
-HLExecCtlBgFinishTracker::HLExecCtlBgFinishTracker(FocusFunction focus)
-    : m_focus(std::move(focus))
-{}
-
-HLModificationOpBgFinishTracker *HLExecCtlBgFinishTracker::clone() const
-{
-    return new HLExecCtlBgFinishTracker(m_focus);
-}
-
-namespace {
-// Brings the configurator's execution control page forward; null when there is none.
-QWidget *showExecCtlPage()
-{
-    HLConfiguratorPagesControl *pages = HLConfiguratorPagesControl::instance();
-    QWidget *page = pages ? pages->execCtlPage() : nullptr;
-    if (page)
-        pages->showPage(page);
-    return page;
-}
-} // namespace
-
-void HLExecCtlBgFinishTracker::opFinished(HLConfig *target, HLConfigModificationOp *op,
-                                          const HLConfigModificationOpAction &action)
-{
-    QWidget *page = showExecCtlPage();
-    if (page && m_focus)
-        m_focus(HLConfigExecCtl::fromRoot(target), page, op, action);
-}
 
 HLExecCtlConfigOpSysEvtRunEnable::HLExecCtlConfigOpSysEvtRunEnable(const HLConfigExecCtl *execCtl, bool enable,
                                                                    const HLExecCtlBgFinishTracker::FocusFunction &focus)
@@ -73,7 +43,7 @@ HLExecCtlConfigOpExecStopReqChRef::FindValue HLExecCtlConfigOpExecStopReqChRef::
 HLExecCtlConfigOpExecStopReqChRef::FindEditor HLExecCtlConfigOpExecStopReqChRef::editorFinder() const
 {
     return [](HLConfig *, const HLConfigModificationOpAction &) -> QWidget * {
-        HLExecCtlConfigPanel *panel = HLExecCtlConfigPanel::ofPage(showExecCtlPage());
+        HLExecCtlConfigPanel *panel = HLExecCtlConfigPanel::ofPage(HLExecCtlBgFinishTracker::showPage());
         return panel ? panel->stopRequestPicker() : nullptr;
     };
 }

@@ -6,29 +6,11 @@
 #include "hl/edit/hlconfigmodificationop.h"
 #include "hl/edit/hlembeddededit.h"
 #include "hl/edit/hlpropertysnapshotop.h"
-
-#include <functional>
-
-class QWidget;
+#include "hl/widgets/panels/hlpagefinishtracker.h"
 
 // Brings the execution control page forward after an undo or a redo of an HLExecCtlConfigOp and lets the
 // operation's focus function put the focus on the edited control of that page.
-class HLExecCtlBgFinishTracker : public HLModificationOpBgFinishTracker
-{
-public:
-    // Called in the GUI thread with the configuration's module (null when it has none) and the page.
-    using FocusFunction = std::function<void(HLConfigExecCtl *execCtl, QWidget *page, HLConfigModificationOp *op,
-                                             const HLConfigModificationOpAction &action)>;
-
-    explicit HLExecCtlBgFinishTracker(FocusFunction focus);
-
-    HLModificationOpBgFinishTracker *clone() const override;
-    // Does nothing while no configurator is open or it has no execution control page.
-    void opFinished(HLConfig *target, HLConfigModificationOp *op, const HLConfigModificationOpAction &action) override;
-
-private:
-    FocusFunction m_focus;
-};
+using HLExecCtlBgFinishTracker = HLPageFinishTracker<HLConfigExecCtl, &HLConfiguratorPagesControl::execCtlPage>;
 
 // The panel's operations are snapshot edits of the module's settings.
 using HLExecCtlConfigOp = HLSnapshotOp;
