@@ -23,7 +23,6 @@ public:
     // Whether the channel frequency is held at the largest the ADC frequency gives.
     static const HLEditProperty<Acq::DevAdcSeqBaseConfig, bool> &maxChFreq();
 
-
 private:
     // The field's editor is the matching control of the widget's HLSeqAdcFreqConfigCtl.
     static void focusEditor(HLDeviceConfigWidget *widget, const QString &field);

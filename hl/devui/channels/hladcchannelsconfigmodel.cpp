@@ -1,6 +1,7 @@
 #include "hl/devui/channels/hladcchannelsconfigmodel.h"
 
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
+#include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/devui/channels/hladcchannelconfigui.h"
 #include "hl/devui/channels/hladcdataconverterconfigdelegate.h"
@@ -57,4 +58,9 @@ int HLAdcChannelsConfigModel::insertParam(Param *param)
     params.insert(pos, param);
     endInsertColumns();
     return pos;
+}
+
+int HLAdcChannelsConfigModel::adcRowCount(HLConfigDevice *device, int max)
+{
+    return device ? qMin(max, device->channels(HLDeviceChannelKindId::Adc).size()) : 0;
 }

@@ -43,6 +43,22 @@ public:
     // index.
     int insertParam(Param *param);
 
+protected:
+    // Rebuilds the rows, one model reset: make(index, primary) makes the row of each of the device's first ADC
+    // channels (at most max); from offset on, a row's primary is the row offset places before it, else null.
+    template <class Row, class Make> void rebuildPairedRows(HLConfigDevice *device, int max, int offset, Make make)
+    {
+        beginRebuild();
+        QList<Row *> made;
+        for (int i = 0, count = adcRowCount(device, max); i < count; ++i) {
+            made << make(i, i >= offset ? made.at(i - offset) : nullptr);
+            appendChannelUI(made.last());
+        }
+        endRebuild();
+    }
+    // The number of the device's ADC channels, at most max; 0 without a device.
+    static int adcRowCount(HLConfigDevice *device, int max);
+
 private:
     int m_insertPos;
 };

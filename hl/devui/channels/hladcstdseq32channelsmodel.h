@@ -2,16 +2,15 @@
 #define HLADCSTDSEQ32CHANNELSMODEL_H
 
 #include "acq/devices/adc/acqdevadcstdseq32config.h"
-#include "hl/devui/channels/hladcchannelconfigui.h"
 #include "hl/devui/channels/hladcchannelsconfigmodel.h"
+#include "hl/devui/channels/hladcmodechannelui.h"
 #include "hl/devui/channels/hldevchannelconfigop.h"
 
 #include <QCoreApplication>
 
 // An input mode of the 32-entry channel table.
 class HLAdcStdSeq32ChMode : public Acq::EnumNamedValue<Acq::DevAdcStdSeq32Config::AdcChMode>
-{
-};
+{};
 
 // The three input modes, singletons for the whole program.
 class HLAdcStdSeq32ChModes
@@ -30,55 +29,26 @@ public:
 // The row of one logical channel of a 32-entry ADC channel table. Channel i + 16 is the second input of channel i
 // in differential mode: while its primary row (channel i) is enabled in Diff. it cannot be enabled, and it is
 // disabled when it becomes so. Channels 16 to 31 offer no Diff.
-class HLAdcStdSeq32ChannelUI : public HLAdcChannelConfigRangeUI
+class HLAdcStdSeq32ChannelUI : public HLAdcModeChannelUI<Acq::DevAdcStdSeq32Config, HLAdcStdSeq32ChMode>
 {
     Q_OBJECT
 public:
     // primary: the row of channel index - 16 (same model), or null for channels 0 to 15.
     HLAdcStdSeq32ChannelUI(HLConfigDevice *device, int index, HLAdcStdSeq32ChannelUI *primary);
 
-    bool canEnable() const override { return m_available; }
-    // The ranges and the current mode read again (and whether the row is available).
-    void update() override;
-
-    // Sets the channel's mode: true when it has it already; false, nothing changed, for a mode the row does not
-    // offer; else writes it and emits configChanged.
-    bool setMode(int id);
-    const HLAdcStdSeq32ChMode *currentMode() const { return m_mode; }
-    const QList<const HLAdcStdSeq32ChMode *> &modes() const { return m_modes; }
-    HLAdcStdSeq32ChannelUI *primary() const { return m_primary; }
-    Acq::DevAdcStdSeq32Config *seqConfig() const { return m_adc; }
-
-public slots:
-    // Follows the primary row: availability, and disabling when it became unavailable.
-    void onPrimaryChModified();
-
-protected:
-    void adcSetChEnabled(bool en) override;
-    void writeRange(int id) override;
-
-private:
-    bool computeAvailable() const;
-    void readMode();
-
-    bool m_available = true;
-    Acq::DevAdcStdSeq32Config *m_adc;
-    HLAdcStdSeq32ChannelUI *m_primary;
-    const HLAdcStdSeq32ChMode *m_mode = nullptr;
-    QList<const HLAdcStdSeq32ChMode *> m_modes;
+    HLAdcStdSeq32ChannelUI *primary() const { return static_cast<HLAdcStdSeq32ChannelUI *>(modePrimary()); }
+    Acq::DevAdcStdSeq32Config *seqConfig() const { return itemAdc(); }
 };
 
+class HLAdcStdSeq32ChannelOpSetMode;
+
 // "Mode" of a 32-entry channel table; a choice makes an HLAdcStdSeq32ChannelOpSetMode.
-class HLAdcStdSeq32ChannelParamMode : public HLTableParamEnum<HLDevChannelConfigUI *, HLAdcStdSeq32ChMode>
+class HLAdcStdSeq32ChannelParamMode
+    : public HLAdcChannelParamModeOf<HLAdcStdSeq32ChannelUI, HLAdcStdSeq32ChMode, HLAdcStdSeq32ChannelOpSetMode>
 {
     Q_DECLARE_TR_FUNCTIONS(HLAdcStdSeq32ChannelParamMode)
 public:
     QString name() const override;
-    int defaultWidth() const override { return 130; }
-    bool isReadOnly(HLDevChannelConfigUI *row) const override;
-    QList<const HLAdcStdSeq32ChMode *> values(HLDevChannelConfigUI *row) const override;
-    const HLAdcStdSeq32ChMode *currentValue(HLDevChannelConfigUI *row) const override;
-    bool setCurrentValue(HLDevChannelConfigUI *row, const HLAdcStdSeq32ChMode *mode) override;
 };
 
 // The table of a device whose ADC has the 32-entry channel table (Acq::DevAdcStdSeq32Config): En, Channel, Custom
@@ -94,8 +64,7 @@ public:
 
 protected:
     // A new row of channel index; an HLAdcStdSeq32ChannelUI by default.
-    virtual HLAdcStdSeq32ChannelUI *createChannelUI(HLConfigDevice *device, int index,
-                                                    HLAdcStdSeq32ChannelUI *primary);
+    virtual HLAdcStdSeq32ChannelUI *createChannelUI(HLConfigDevice *device, int index, HLAdcStdSeq32ChannelUI *primary);
 };
 
 // The input mode of a channel of a 32-entry table.
@@ -104,12 +73,6 @@ class HLAdcStdSeq32ChannelOpSetMode : public HLDevChannelOpFullRestore
     Q_DECLARE_TR_FUNCTIONS(HLAdcStdSeq32ChannelOpSetMode)
 public:
     HLAdcStdSeq32ChannelOpSetMode(HLAdcStdSeq32ChannelUI *row, int modeId);
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    int m_mode;
 };
 
 #endif // HLADCSTDSEQ32CHANNELSMODEL_H

@@ -134,29 +134,3 @@ QAbstractItemDelegate *HLDacChannelConfigModelParamSyncSignal::createDelegate(QO
 {
     return new HLDacSyncSignalDelegate(parent, true);
 }
-
-HLConfigDeviceOutChannel *HLDacChannelConfigModelParamSyncSignal::outChannel(HLDevChannelConfigUI *row) const
-{
-    return row ? qobject_cast<HLConfigChannelDac *>(row->channel()) : nullptr;
-}
-
-bool HLDacChannelConfigModelParamSyncSignal::isSyncMode(HLConfigDeviceOutChannel *channel) const
-{
-    return static_cast<HLConfigChannelDac *>(channel)->isSyncMode();
-}
-
-QVariant HLDacChannelConfigModelParamSyncSignal::wrap(const HLSyncSignalDelegateParams &params) const
-{
-    return QVariant::fromValue(HLDacSyncSignalDelegate::Params{params});
-}
-
-QSharedPointer<HLConfigSignal> HLDacChannelConfigModelParamSyncSignal::unwrap(const QVariant &val) const
-{
-    return val.value<HLDacSyncSignalDelegate::Params>().signal;
-}
-
-HLConfigModificationOp *HLDacChannelConfigModelParamSyncSignal::makeOp(HLConfigDeviceOutChannel &channel,
-                                                                      HLConfigSignal *signal) const
-{
-    return new HLDacChannelConfigOpSetSignal(channel, signal);
-}

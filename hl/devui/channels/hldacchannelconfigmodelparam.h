@@ -1,7 +1,9 @@
 #ifndef HLDACCHANNELCONFIGMODELPARAM_H
 #define HLDACCHANNELCONFIGMODELPARAM_H
 
+#include "hl/devui/channels/hldacchannelconfigop.h"
 #include "hl/devui/channels/hldevchannelconfigparam.h"
+#include "hl/devui/channels/hldevchannelconfigui.h"
 #include "hl/widgets/signals/hldacsyncsignaldelegate.h"
 #include "hl/widgets/tables/tableparameterdouble.h"
 
@@ -48,11 +50,39 @@ protected:
     virtual HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const = 0;
 };
 
+// The signal column of the output channels of class Channel: cells edited with Delegate (its Params carry the
+// signal), changes made as an Op(channel, signal). The derived column gives the name and the delegate.
+template <class Channel, class Delegate, class Op>
+class HLOutChannelConfigParamSyncSignalOf : public HLOutChannelConfigParamSyncSignal
+{
+protected:
+    HLConfigDeviceOutChannel *outChannel(HLDevChannelConfigUI *row) const override
+    {
+        return row ? qobject_cast<Channel *>(row->channel()) : nullptr;
+    }
+    bool isSyncMode(HLConfigDeviceOutChannel *channel) const override
+    {
+        return static_cast<Channel *>(channel)->isSyncMode();
+    }
+    QVariant wrap(const HLSyncSignalDelegateParams &params) const override
+    {
+        return QVariant::fromValue(typename Delegate::Params{params});
+    }
+    QSharedPointer<HLConfigSignal> unwrap(const QVariant &val) const override
+    {
+        return val.value<typename Delegate::Params>().signal;
+    }
+    HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const override
+    {
+        return new Op(channel, signal);
+    }
+};
+
 // Texts translated in the context "HLDacChannelsConfigModel".
 
 // "Init value" of a DAC table: the value an asynchronous output starts with, within the channel's range, in its
-// unit (edited with 6 decimals, shown with 4); applies only while the channel is not output synchronously. A value committed makes an
-// HLDacChannelConfigOpSetInitAsyncVal.
+// unit (edited with 6 decimals, shown with 4); applies only while the channel is not output synchronously. A value
+// committed makes an HLDacChannelConfigOpSetInitAsyncVal.
 class HLDacChannelConfigModelParamAsyncInitValue : public TableParameterDouble<HLDevChannelConfigUI *>
 {
 public:
@@ -76,18 +106,13 @@ private:
 };
 
 // "Signal" of a DAC table: HLDacSyncSignalDelegate (reset allowed), HLDacChannelConfigOpSetSignal.
-class HLDacChannelConfigModelParamSyncSignal : public HLOutChannelConfigParamSyncSignal
+class HLDacChannelConfigModelParamSyncSignal
+    : public HLOutChannelConfigParamSyncSignalOf<HLConfigChannelDac, HLDacSyncSignalDelegate,
+                                                 HLDacChannelConfigOpSetSignal>
 {
 public:
     QString name() const override;
     QAbstractItemDelegate *createDelegate(QObject *parent) const override;
-
-protected:
-    HLConfigDeviceOutChannel *outChannel(HLDevChannelConfigUI *row) const override;
-    bool isSyncMode(HLConfigDeviceOutChannel *channel) const override;
-    QVariant wrap(const HLSyncSignalDelegateParams &params) const override;
-    QSharedPointer<HLConfigSignal> unwrap(const QVariant &val) const override;
-    HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const override;
 };
 
 #endif // HLDACCHANNELCONFIGMODELPARAM_H

@@ -43,8 +43,7 @@ void HLDevChannelSpecConfigOp::redoCh(HLConfigChannel *channel, AcqError &err)
     execCh(channel, err);
 }
 
-void HLDevChannelSpecConfigOp::notifyFinishTrackers(HLConfig *target, const HLConfigModificationOpAction &,
-                                                    AcqError &)
+void HLDevChannelSpecConfigOp::notifyFinishTrackers(HLConfig *target, const HLConfigModificationOpAction &, AcqError &)
 {
     if (HLDeviceConfigWidget *widget = HLDeviceSnapshotOp::showDevice(target, this->target()))
         widget->showChannel(m_channelKey);
@@ -52,9 +51,10 @@ void HLDevChannelSpecConfigOp::notifyFinishTrackers(HLConfig *target, const HLCo
 
 // --- full-restore operations
 
-HLDevChannelOpFullRestore::HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text)
+HLDevChannelOpFullRestore::HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text, Apply apply)
     : HLDeviceSnapshotOp(*row->device(), Describe(), HLEditFocusKey{QString(), row->channel()->configKey(), QString()})
     , m_row(row)
+    , m_apply(std::move(apply))
 {
     setDescribe([this, text, name = row->channel()->displayName()] { return text(target().name(), name); });
     setRefreshOnLoad(true);
@@ -65,33 +65,33 @@ void HLDevChannelOpFullRestore::applyDev(HLConfigDevice *, AcqError &err)
     applyToChannelUI(m_row, err);
 }
 
-HLDevChannelOpEnable::HLDevChannelOpEnable(HLDevChannelConfigUI *row, bool en)
-    : HLDevChannelOpFullRestore(row,
-                                [en](const QString &device, const QString &channel) {
-                                    return tr("%1 device '%2' channel '%3'")
-                                        .arg(HLConfigModificationOpsTextHelpers::enableText(en), device, channel);
-                                })
-    , m_enable(en)
-{}
-
-void HLDevChannelOpEnable::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &)
+void HLDevChannelOpFullRestore::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
 {
-    row->setEnabled(m_enable);
+    if (m_apply)
+        m_apply(row, err);
 }
+
+HLDevChannelOpEnable::HLDevChannelOpEnable(HLDevChannelConfigUI *row, bool en)
+    : HLDevChannelOpFullRestore(
+          row,
+          [en](const QString &device, const QString &channel) {
+              return tr("%1 device '%2' channel '%3'")
+                  .arg(HLConfigModificationOpsTextHelpers::enableText(en), device, channel);
+          },
+          [en](HLDevChannelConfigUI *ui, AcqError &) { ui->setEnabled(en); })
+{}
 
 HLDevChannelOpSetRange::HLDevChannelOpSetRange(HLDevChannelConfigUI *row, int rangeId)
-    : HLDevChannelOpFullRestore(row,
-                                [](const QString &device, const QString &channel) {
-                                    return tr("Change device '%1' channel '%2' range").arg(device, channel);
-                                })
-    , m_rangeId(rangeId)
+    : HLDevChannelOpFullRestore(
+          row,
+          [](const QString &device, const QString &channel) {
+              return tr("Change device '%1' channel '%2' range").arg(device, channel);
+          },
+          [rangeId](HLDevChannelConfigUI *ui, AcqError &) {
+              if (HLChannelConfigRangeUI *ranges = ui->rangeUI())
+                  ranges->setRange(rangeId);
+          })
 {}
-
-void HLDevChannelOpSetRange::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &)
-{
-    if (HLChannelConfigRangeUI *ranges = row->rangeUI())
-        ranges->setRange(m_rangeId);
-}
 
 // --- rename
 
@@ -109,8 +109,7 @@ HLDevChannelOpRename::HLDevChannelOpRename(const HLConfigDeviceChannel &channel,
 
 const HLEditProperty<HLConfigChannel, QString> &HLDevChannelOpRename::customName()
 {
-    static const HLEditProperty<HLConfigChannel, QString> p(QStringLiteral("CustomName"),
-                                                            &HLConfigChannel::customName,
+    static const HLEditProperty<HLConfigChannel, QString> p(QStringLiteral("CustomName"), &HLConfigChannel::customName,
                                                             &HLConfigChannel::setCustomName);
     return p;
 }

@@ -1,6 +1,7 @@
 #ifndef HLDEVCHANNELCONFIGOP_H
 #define HLDEVCHANNELCONFIGOP_H
 
+#include "acq/core/acqstderrors.h"
 #include "hl/config/devices/hlconfigdevicechannel.h"
 #include "hl/core/hlerrors.h"
 #include "hl/devui/hldeviceconfigop.h"
@@ -106,8 +107,8 @@ public:
     using Text = typename HLDevChannelPropertyOp<Object, T>::Text;
 
     // text null: the subclass sets the description.
-    HLDevChannelValueOp(const HLConfigDeviceChannel &channel, const HLEditProperty<Object, T> &property,
-                        const T &value, Text text)
+    HLDevChannelValueOp(const HLConfigDeviceChannel &channel, const HLEditProperty<Object, T> &property, const T &value,
+                        Text text)
         : HLDeviceItemPropertyOp<Object, T>(*channel.device(), &hlDevChannelOf<Object>,
                                             qobject_cast<const Object *>(&channel), property, value,
                                             channel.configKey())
@@ -130,16 +131,37 @@ class HLDevChannelOpFullRestore : public HLDeviceSnapshotOp
 {
 public:
     using Text = std::function<QString(const QString &device, const QString &channel)>;
+    using Apply = std::function<void(HLDevChannelConfigUI *row, AcqError &err)>;
 
-    HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text);
+    // apply: the change through the row, unless the subclass overrides applyToChannelUI.
+    HLDevChannelOpFullRestore(HLDevChannelConfigUI *row, Text text, Apply apply = Apply());
 
 protected:
     void applyDev(HLConfigDevice *device, AcqError &err) override;
-    // The change through the row; called once, inside the first execution.
-    virtual void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) = 0;
+    // The change through the row; called once, inside the first execution. Runs apply by default.
+    virtual void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err);
 
 private:
     HLDevChannelConfigUI *m_row;
+    Apply m_apply;
+};
+
+// A change made through a row of class Row with its setter Set(id) (false: the id is refused); undo and redo load
+// the whole device. Always one history entry, also for the value the channel has already; a refused id fails with
+// Acq::StdErrors::featureNotSupported. TextFn(device, channel) gives the description. Named edits are tiny
+// subclasses taking this constructor.
+template <class Row, auto Set, auto TextFn> class HLDevChannelRowOp : public HLDevChannelOpFullRestore
+{
+public:
+    HLDevChannelRowOp(Row *row, int id)
+        : HLDevChannelOpFullRestore(row, TextFn, [id](HLDevChannelConfigUI *ui, AcqError &err) {
+            auto *typed = qobject_cast<Row *>(ui);
+            if (!typed || !(typed->*Set)(id))
+                err.keepFirst(Acq::StdErrors::featureNotSupported());
+        })
+    {}
+
+    bool hasEffect() const override { return true; }
 };
 
 // En of a channel row.
@@ -148,12 +170,6 @@ class HLDevChannelOpEnable : public HLDevChannelOpFullRestore
     Q_DECLARE_TR_FUNCTIONS(HLDevChannelOpEnable)
 public:
     HLDevChannelOpEnable(HLDevChannelConfigUI *row, bool en);
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    bool m_enable;
 };
 
 // A range chosen from a row's range list.
@@ -162,12 +178,6 @@ class HLDevChannelOpSetRange : public HLDevChannelOpFullRestore
     Q_DECLARE_TR_FUNCTIONS(HLDevChannelOpSetRange)
 public:
     HLDevChannelOpSetRange(HLDevChannelConfigUI *row, int rangeId);
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    int m_rangeId;
 };
 
 // A channel's custom name; the typed text is taken without surrounding blanks, an empty one clears the name. A

@@ -50,32 +50,6 @@ QAbstractItemDelegate *HLDigOutChannelConfigModelParamSyncSignal::createDelegate
     return new HLDigOutSyncSignalDelegate(parent);
 }
 
-HLConfigDeviceOutChannel *HLDigOutChannelConfigModelParamSyncSignal::outChannel(HLDevChannelConfigUI *row) const
-{
-    return digOut(row);
-}
-
-bool HLDigOutChannelConfigModelParamSyncSignal::isSyncMode(HLConfigDeviceOutChannel *channel) const
-{
-    return static_cast<HLConfigChannelDigOut *>(channel)->isSyncMode();
-}
-
-QVariant HLDigOutChannelConfigModelParamSyncSignal::wrap(const HLSyncSignalDelegateParams &params) const
-{
-    return QVariant::fromValue(HLDigOutSyncSignalDelegate::Params{params});
-}
-
-QSharedPointer<HLConfigSignal> HLDigOutChannelConfigModelParamSyncSignal::unwrap(const QVariant &val) const
-{
-    return val.value<HLDigOutSyncSignalDelegate::Params>().signal;
-}
-
-HLConfigModificationOp *HLDigOutChannelConfigModelParamSyncSignal::makeOp(HLConfigDeviceOutChannel &channel,
-                                                                         HLConfigSignal *signal) const
-{
-    return new HLDigOutChannelConfigOpSetSignal(channel, signal);
-}
-
 QString HLDigOutChannelConfigModelParamAsyncSrcChannel::name() const
 {
     return QCoreApplication::translate("HLDigOutChannelsConfigModel", "Source channel");

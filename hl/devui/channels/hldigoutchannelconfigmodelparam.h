@@ -3,6 +3,7 @@
 
 #include "hl/devui/channels/hldacchannelconfigmodelparam.h"
 #include "hl/devui/channels/hldevchannelconfigparam.h"
+#include "hl/devui/channels/hldigoutchannelconfigop.h"
 #include "hl/widgets/tables/tableparameterbool.h"
 
 // Texts translated in the context "HLDigOutChannelsConfigModel".
@@ -23,18 +24,13 @@ public:
 
 // "Signal" of a digital output table: HLDigOutSyncSignalDelegate, HLDigOutChannelConfigOpSetSignal; the discrete
 // signal kinds.
-class HLDigOutChannelConfigModelParamSyncSignal : public HLOutChannelConfigParamSyncSignal
+class HLDigOutChannelConfigModelParamSyncSignal
+    : public HLOutChannelConfigParamSyncSignalOf<HLConfigChannelDigOut, HLDigOutSyncSignalDelegate,
+                                                 HLDigOutChannelConfigOpSetSignal>
 {
 public:
     QString name() const override;
     QAbstractItemDelegate *createDelegate(QObject *parent) const override;
-
-protected:
-    HLConfigDeviceOutChannel *outChannel(HLDevChannelConfigUI *row) const override;
-    bool isSyncMode(HLConfigDeviceOutChannel *channel) const override;
-    QVariant wrap(const HLSyncSignalDelegateParams &params) const override;
-    QSharedPointer<HLConfigSignal> unwrap(const QVariant &val) const override;
-    HLConfigModificationOp *makeOp(HLConfigDeviceOutChannel &channel, HLConfigSignal *signal) const override;
 };
 
 // "Source channel" of a digital output table: the channel an asynchronous line follows, picked in the cell

@@ -4,7 +4,6 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/devui/mbx390/mbx390adcrules.h"
 #include "hl/devui/mbx390/mbx390configadcop.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QPointer>
 
@@ -15,29 +14,34 @@ namespace {
 // Channels 1 to 4 take half and quarter bridges.
 const int halfBridgeChannels = 4;
 
+const char rowContext[] = "MBX390ChannelUI";
+
 } // namespace
 
 const MBX390BridgeType &MBX390ChannelUI::BridgeTypes::full()
 {
-    static const MBX390BridgeType type(Adc::BridgeFull, QT_TRANSLATE_NOOP("MBX390ChannelUI", "Full bridge"));
+    static const MBX390BridgeType type(Adc::BridgeFull, rowContext,
+                                       QT_TRANSLATE_NOOP("MBX390ChannelUI", "Full bridge"));
     return type;
 }
 
 const MBX390BridgeType &MBX390ChannelUI::BridgeTypes::fullOrHalf()
 {
-    static const MBX390BridgeType type(Adc::BridgeFull, QT_TRANSLATE_NOOP("MBX390ChannelUI", "Full or half bridge"));
+    static const MBX390BridgeType type(Adc::BridgeFull, rowContext,
+                                       QT_TRANSLATE_NOOP("MBX390ChannelUI", "Full or half bridge"));
     return type;
 }
 
 const MBX390BridgeType &MBX390ChannelUI::BridgeTypes::quarter()
 {
-    static const MBX390BridgeType type(Adc::BridgeQuarter, QT_TRANSLATE_NOOP("MBX390ChannelUI", "Quarter bridge"));
+    static const MBX390BridgeType type(Adc::BridgeQuarter, rowContext,
+                                       QT_TRANSLATE_NOOP("MBX390ChannelUI", "Quarter bridge"));
     return type;
 }
 
 const MBX390BridgeType &MBX390ChannelUI::BridgeTypes::quarterUnbalanced()
 {
-    static const MBX390BridgeType type(Adc::BridgeQuarterUni,
+    static const MBX390BridgeType type(Adc::BridgeQuarterUni, rowContext,
                                        QT_TRANSLATE_NOOP("MBX390ChannelUI", "Quarter unbalanced"));
     return type;
 }
@@ -45,7 +49,7 @@ const MBX390BridgeType &MBX390ChannelUI::BridgeTypes::quarterUnbalanced()
 // --- row
 
 MBX390ChannelUI::MBX390ChannelUI(HLConfigDevice *device, int index)
-    : HLAdcChannelConfigRangeUI(device, index, false)
+    : HLAdcItemChannelUI(device, index)
 {
     if (index < halfBridgeChannels) {
         m_types << &BridgeTypes::fullOrHalf();
@@ -57,15 +61,10 @@ MBX390ChannelUI::MBX390ChannelUI(HLConfigDevice *device, int index)
     readBridgeType();
 }
 
-Adc *MBX390ChannelUI::mbxAdc() const
-{
-    return qobject_cast<Adc *>(adcConfig());
-}
-
 void MBX390ChannelUI::readBridgeType()
 {
     m_type = m_types.first();
-    const Adc *adc = mbxAdc();
+    const Adc *adc = itemAdc();
     if (!adc)
         return;
     const Adc::BridgeType id = adc->adcChBridgeType(channelNum());
@@ -92,7 +91,7 @@ bool MBX390ChannelUI::setBridgeType(int value)
             break;
         }
     }
-    Adc *adc = mbxAdc();
+    Adc *adc = itemAdc();
     if (!found || !adc)
         return false;
     m_type = found;
@@ -103,54 +102,11 @@ bool MBX390ChannelUI::setBridgeType(int value)
     return true;
 }
 
-void MBX390ChannelUI::adcSetChEnabled(bool en)
-{
-    if (Adc *adc = mbxAdc())
-        adc->adcSetChEnabled(channelNum(), en);
-}
-
-void MBX390ChannelUI::writeRange(int id)
-{
-    Adc *adc = mbxAdc();
-    if (!adc)
-        return;
-    const QPointer<MBX390ChannelUI> self(this);
-    adc->adcSetChRangeNum(channelNum(), id);
-    if (self)
-        updateDevConfig();
-}
-
 // --- Bridge Type column
 
 QString MBX390ChannelParamBridgeType::name() const
 {
     return QCoreApplication::translate("MBX390ChannelsModel", "Bridge Type");
-}
-
-bool MBX390ChannelParamBridgeType::isReadOnly(HLDevChannelConfigUI *row) const
-{
-    return !row->canEnable() || HLTableParamEnum::isReadOnly(row);
-}
-
-QList<const MBX390BridgeType *> MBX390ChannelParamBridgeType::values(HLDevChannelConfigUI *row) const
-{
-    auto *mbx = qobject_cast<MBX390ChannelUI *>(row);
-    return mbx ? mbx->bridgeTypes() : QList<const MBX390BridgeType *>();
-}
-
-const MBX390BridgeType *MBX390ChannelParamBridgeType::currentValue(HLDevChannelConfigUI *row) const
-{
-    auto *mbx = qobject_cast<MBX390ChannelUI *>(row);
-    return mbx ? mbx->currentBridgeType() : nullptr;
-}
-
-bool MBX390ChannelParamBridgeType::setCurrentValue(HLDevChannelConfigUI *row, const MBX390BridgeType *type)
-{
-    auto *mbx = qobject_cast<MBX390ChannelUI *>(row);
-    if (!mbx)
-        return false;
-    return HLConfigModificationTracker::instance()->execute(
-        new MBX390ConfigOpSetChannelBirdgeType(mbx, int(type->id())));
 }
 
 // --- model
@@ -165,8 +121,7 @@ MBX390ChannelsModel::MBX390ChannelsModel(QObject *parent)
 void MBX390ChannelsModel::setDevice(HLConfigDevice *device)
 {
     beginRebuild();
-    const int count = device ? qMin(int(Adc::channels), device->channels(HLDeviceChannelKindId::Adc).size()) : 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0, count = adcRowCount(device, int(Adc::channels)); i < count; ++i)
         appendChannelUI(new MBX390ChannelUI(device, i));
     endRebuild();
 }

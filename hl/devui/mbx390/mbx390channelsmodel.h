@@ -2,32 +2,17 @@
 #define MBX390CHANNELSMODEL_H
 
 #include "acq/mbx/mbx390/acqmbx390config.h"
-#include "hl/devui/channels/hladcchannelconfigui.h"
-#include "hl/devui/channels/hladcchannelsconfigmodel.h"
-#include "hl/widgets/tables/hltableparamenum.h"
+#include "hl/devui/channels/hladcmodechannelui.h"
 
 #include <QCoreApplication>
 
 // A bridge circuit of an MBX390 channel: the configuration's value and its text (context "MBX390ChannelUI").
-class MBX390BridgeType final : public Acq::EnumNamedValue<Acq::MBX390AdcConfig::BridgeType>
-{
-public:
-    MBX390BridgeType(Acq::MBX390AdcConfig::BridgeType id, const char *text)
-        : m_id(id)
-        , m_text(text)
-    {}
-    Acq::MBX390AdcConfig::BridgeType id() const override { return m_id; }
-    QString displayName() const override { return QCoreApplication::translate("MBX390ChannelUI", m_text); }
-
-private:
-    Acq::MBX390AdcConfig::BridgeType m_id;
-    const char *m_text;
-};
+using MBX390BridgeType = HLChoiceValue<Acq::EnumNamedValue<Acq::MBX390AdcConfig::BridgeType>>;
 
 // The row of one MBX390 channel: its range and bridge type. Channels 5 to 8 offer a full bridge only; channels
 // 1 to 4 a full or half bridge, and quarter bridges too on modules that support them. It may be enabled while the
 // acquisition mode offers the channel.
-class MBX390ChannelUI : public HLAdcChannelConfigRangeUI
+class MBX390ChannelUI : public HLAdcItemChannelUI<Acq::MBX390AdcConfig>
 {
     Q_OBJECT
 public:
@@ -49,28 +34,23 @@ public:
     // Makes the offered entry of that value current and writes it; false, nothing changed, when none is offered.
     bool setBridgeType(int value);
 
-protected:
-    void adcSetChEnabled(bool en) override;
-    void writeRange(int id) override;
-
 private:
-    Acq::MBX390AdcConfig *mbxAdc() const;
     void readBridgeType();
 
     QList<const MBX390BridgeType *> m_types;
     const MBX390BridgeType *m_type = nullptr;
 };
 
+class MBX390ConfigOpSetChannelBirdgeType;
+
 // "Bridge Type": a choice makes an MBX390ConfigOpSetChannelBirdgeType.
-class MBX390ChannelParamBridgeType : public HLTableParamEnum<HLDevChannelConfigUI *, MBX390BridgeType>
+class MBX390ChannelParamBridgeType
+    : public HLDevChannelParamChoice<MBX390ChannelUI, MBX390BridgeType, MBX390ConfigOpSetChannelBirdgeType,
+                                     &MBX390ChannelUI::bridgeTypes, &MBX390ChannelUI::currentBridgeType>
 {
 public:
     QString name() const override;
     int defaultWidth() const override { return 200; }
-    bool isReadOnly(HLDevChannelConfigUI *row) const override;
-    QList<const MBX390BridgeType *> values(HLDevChannelConfigUI *row) const override;
-    const MBX390BridgeType *currentValue(HLDevChannelConfigUI *row) const override;
-    bool setCurrentValue(HLDevChannelConfigUI *row, const MBX390BridgeType *type) override;
 };
 
 // The MBX390's channel table: En, Channel, Custom name, Range, Bridge Type, Data conversion; 8 rows.

@@ -29,37 +29,22 @@ const HLEditProperty<Adc, int> &MBX320ConfigAdcOp::bgChCnt()
     return p;
 }
 
-MBX320ConfigOpSetZeroMeasMode::MBX320ConfigOpSetZeroMeasMode(const HLConfigDevice &device, Adc::ZeroMeasMode mode)
-    : HLDeviceSnapshotOp(
-          device,
-          [this] {
-              return QCoreApplication::translate("MBX320ConfigAdcPage", "Change device '%1' zero measurement mode")
-                  .arg(target().name());
-          },
-          HLEditFocusKey{HLDeviceConfigPageIds::adc(), QString(), QStringLiteral("zeroMeasMode")})
-    , m_mode(mode)
+const HLEditProperty<Adc, int> &MBX320ConfigAdcOp::zeroMeasMode()
 {
-    const Adc *adc = MBX320ConfigAdcOp::adcOf(device);
-    setUnchanged(!adc || adc->zeroMeasMode() == mode);
-    setRefreshOnLoad(true);
-}
-
-void MBX320ConfigOpSetZeroMeasMode::applyDev(HLConfigDevice *device, AcqError &err)
-{
-    Adc *adc = MBX320ConfigAdcOp::adcOf(*device);
-    if (!adc) {
-        err.keepFirst(Acq::StdErrors::invalidConfigType());
-        return;
-    }
-    const Adc::ZeroMeasMode oldMode = adc->zeroMeasMode();
-    const int oldCount = adc->bgChCnt();
-    adc->setZeroMeasMode(m_mode);
-    if (oldMode == Adc::ZeroMeasOnOperation && oldCount == 1) {
-        adc->setBgChCnt(0);
-    } else {
-        const int minimum = adc->bgZeroMeasActive() ? 1 : 0;
-        if (oldCount < minimum)
-            adc->setBgChCnt(minimum);
-    }
-    refreshDevConfig(device);
+    static const HLEditProperty<Adc, int> p = intProperty(
+        "zeroMeasMode", [](const Adc &adc) { return int(adc.zeroMeasMode()); },
+        [](Adc &adc, int mode) {
+            const Adc::ZeroMeasMode oldMode = adc.zeroMeasMode();
+            const int oldCount = adc.bgChCnt();
+            adc.setZeroMeasMode(Adc::ZeroMeasMode(mode));
+            if (oldMode == Adc::ZeroMeasOnOperation && oldCount == 1) {
+                adc.setBgChCnt(0);
+            } else {
+                const int minimum = adc.bgZeroMeasActive() ? 1 : 0;
+                if (oldCount < minimum)
+                    adc.setBgChCnt(minimum);
+            }
+        },
+        "MBX320ConfigAdcPage", QT_TRANSLATE_NOOP("MBX320ConfigAdcPage", "Change device '%1' zero measurement mode"));
+    return p;
 }

@@ -8,10 +8,12 @@
 class MBX320ConfigAdcOp : public MBXConfigAdcOp<Acq::MBX320AdcConfig>
 {
 public:
-    // Editors "startMode", "convMode" and "bgChCnt".
+    // Editors "startMode", "convMode", "bgChCnt" and "zeroMeasMode".
     static const HLEditProperty<Acq::MBX320AdcConfig, int> &startMode();
     static const HLEditProperty<Acq::MBX320AdcConfig, int> &convMode();
     static const HLEditProperty<Acq::MBX320AdcConfig, int> &bgChCnt();
+    // Sets the background count the new mode needs too.
+    static const HLEditProperty<Acq::MBX320AdcConfig, int> &zeroMeasMode();
 };
 
 using MBX320ConfigOpSetStartMode = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320ConfigAdcOp::startMode>;
@@ -22,16 +24,6 @@ using MBX320ConfigOpSetBgChCnt = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320Conf
 // The zero measurement mode, with the background count it needs: switched to continual measurement without a
 // "Zero" channel the count becomes at least 1; leaving continual measurement with a count of 1 clears it. Undo
 // restores the mode and the count the operation found, in one step.
-class MBX320ConfigOpSetZeroMeasMode : public HLDeviceSnapshotOp
-{
-public:
-    MBX320ConfigOpSetZeroMeasMode(const HLConfigDevice &device, Acq::MBX320AdcConfig::ZeroMeasMode mode);
-
-protected:
-    void applyDev(HLConfigDevice *device, AcqError &err) override;
-
-private:
-    Acq::MBX320AdcConfig::ZeroMeasMode m_mode;
-};
+using MBX320ConfigOpSetZeroMeasMode = MBXConfigAdcOpOf<MBX320ConfigAdcOp, &MBX320ConfigAdcOp::zeroMeasMode, true>;
 
 #endif // MBX320CONFIGADCOP_H

@@ -2,8 +2,7 @@
 #define MBX370CHANNELSMODEL_H
 
 #include "acq/mbx/mbx370/acqmbx370config.h"
-#include "hl/devui/channels/hladcchannelconfigui.h"
-#include "hl/devui/channels/hladcchannelsconfigmodel.h"
+#include "hl/devui/channels/hladcmodechannelui.h"
 
 #include <QCoreApplication>
 
@@ -28,56 +27,33 @@ public:
 // channels 1 to 8), the ranges of that mode, and for channels 9 to 16 the primary row, channel n - 8, which takes
 // the channel's input while it is enabled in a resistance mode: the row then cannot be enabled, and an enabled
 // row is disabled.
-class MBX370ChannelUI : public HLAdcChannelConfigRangeUI
+class MBX370ChannelUI : public HLAdcModeChannelUI<Acq::MBX370AdcConfig, MBX370ChannelMode>
 {
     Q_OBJECT
 public:
     // primary: the row of channel index - 8 (same model) for indexes 8 to 15, else null.
     MBX370ChannelUI(HLConfigDevice *device, int index, MBX370ChannelUI *primary);
 
-    bool canEnable() const override { return m_available; }
-    // The current mode and the ranges read again, and the availability.
-    void update() override;
-
-    // Sets the channel's mode: true when it has it already; false, nothing changed, for a mode the row does not
-    // offer; else writes it, emits configChanged, rebuilds the ranges when the kind of measurement changed, and
-    // emits modeChanged.
-    bool setMode(int value);
-    const MBX370ChannelMode *currentMode() const { return m_mode; }
-    const QList<const MBX370ChannelMode *> &modes() const { return m_modes; }
-    MBX370ChannelUI *primary() const { return m_primary; }
+    MBX370ChannelUI *primary() const { return static_cast<MBX370ChannelUI *>(modePrimary()); }
+    // The description of the mode edit (context "MBX370ChannelUI").
+    static QString modeOpText(const QString &device, const QString &channel);
 
 signals:
+    // After setMode changed the mode (and rebuilt the ranges when the kind of measurement changed).
     void modeChanged();
 
-public slots:
-    void onPrimaryChModified();
-
 protected:
-    void adcSetChEnabled(bool en) override;
-    void writeRange(int id) override;
-
-private:
-    Acq::MBX370AdcConfig *mbxAdc() const;
-    bool computeAvailable() const;
-    void readMode();
-
-    MBX370ChannelUI *m_primary;
-    bool m_available = true;
-    const MBX370ChannelMode *m_mode = nullptr;
-    QList<const MBX370ChannelMode *> m_modes;
+    void modeSet(const MBX370ChannelMode *from) override;
 };
 
+class MBX370ConfigOpSetChannelMode;
+
 // "Mode": a choice makes an MBX370ConfigOpSetChannelMode.
-class MBX370ChannelParamMode : public HLTableParamEnum<HLDevChannelConfigUI *, MBX370ChannelMode>
+class MBX370ChannelParamMode
+    : public HLAdcChannelParamModeOf<MBX370ChannelUI, MBX370ChannelMode, MBX370ConfigOpSetChannelMode>
 {
 public:
     QString name() const override;
-    int defaultWidth() const override { return 130; }
-    bool isReadOnly(HLDevChannelConfigUI *row) const override;
-    QList<const MBX370ChannelMode *> values(HLDevChannelConfigUI *row) const override;
-    const MBX370ChannelMode *currentValue(HLDevChannelConfigUI *row) const override;
-    bool setCurrentValue(HLDevChannelConfigUI *row, const MBX370ChannelMode *mode) override;
 };
 
 // The MBX370's channel table: En, Channel, Custom name, Mode, Range, Data conversion; 16 rows.

@@ -1,7 +1,5 @@
 #include "hl/devui/mbxadc/mbx370configadcop.h"
 
-#include "hl/devui/mbxadc/mbx370channelsmodel.h"
-
 #include <QCoreApplication>
 
 using Adc = Acq::MBX370AdcConfig;
@@ -22,21 +20,4 @@ const HLEditProperty<Adc, int> &MBX370ConfigAdcOp::autoCbrMode()
         [](Adc &adc, int v) { adc.setAutoCbrMode(Adc::AutoCbrMode(v)); }, "MBX370ConfigAdcPage",
         QT_TRANSLATE_NOOP("MBX370ConfigAdcPage", "Change device '%1' autocalbration mode"));
     return p;
-}
-
-MBX370ConfigOpSetChannelMode::MBX370ConfigOpSetChannelMode(MBX370ChannelUI *row, int mode)
-    : HLDevChannelOpFullRestore(row,
-                                [](const QString &device, const QString &channel) {
-                                    return QCoreApplication::translate("MBX370ChannelUI",
-                                                                       "Change device'%1' channel '%2' mode")
-                                        .arg(device, channel);
-                                })
-    , m_mode(mode)
-{}
-
-void MBX370ConfigOpSetChannelMode::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
-{
-    auto *mbx = qobject_cast<MBX370ChannelUI *>(row);
-    if (!mbx || !mbx->setMode(m_mode))
-        err.keepFirst(Acq::StdErrors::featureNotSupported());
 }

@@ -5,7 +5,6 @@
 #include "acq/mbx/mbx340/acqmbx340typeinfo.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/devui/mbxpar/mbx340configadcop.h"
-#include "hl/edit/hlconfigmodificationtracker.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -15,22 +14,7 @@ using Range = HLChannelConfigRangeUI::Range;
 
 namespace {
 
-class Value final : public MBX340ChannelValue
-{
-public:
-    Value(int id, const char *context, const char *text)
-        : m_id(id)
-        , m_context(context)
-        , m_text(text)
-    {}
-    int id() const override { return m_id; }
-    QString displayName() const override { return QCoreApplication::translate(m_context, m_text); }
-
-private:
-    int m_id;
-    const char *m_context;
-    const char *m_text;
-};
+using Value = HLChoiceValue<MBX340ChannelValue>;
 
 // The ranges of a mode, by range number.
 const QList<Range *> &modeRanges(bool diff)
@@ -200,52 +184,9 @@ bool MBX340ChannelParamAcMode::isApplicable(HLDevChannelConfigUI *row) const
     return mbxRow(row) && mbxRow(row)->isModeDiff();
 }
 
-bool MBX340ChannelParamAcMode::isReadOnly(HLDevChannelConfigUI *row) const
-{
-    return !row->canEnable() || HLTableParamEnum::isReadOnly(row);
-}
-
-QList<const MBX340ChannelValue *> MBX340ChannelParamAcMode::values(HLDevChannelConfigUI *row) const
-{
-    return mbxRow(row) ? mbxRow(row)->acModes() : QList<const MBX340ChannelValue *>();
-}
-
-const MBX340ChannelValue *MBX340ChannelParamAcMode::currentValue(HLDevChannelConfigUI *row) const
-{
-    return mbxRow(row) ? mbxRow(row)->currentAcMode() : nullptr;
-}
-
-bool MBX340ChannelParamAcMode::setCurrentValue(HLDevChannelConfigUI *row, const MBX340ChannelValue *value)
-{
-    MBX340ChannelUI *mbx = mbxRow(row);
-    return mbx &&
-           HLConfigModificationTracker::instance()->execute(new MBX340ConfigOpSetChannelAcMode(mbx, value->id()));
-}
-
 QString MBX340ChannelParamMode::name() const
 {
     return QCoreApplication::translate("MBX340ChannelsModel", "Mode");
-}
-
-bool MBX340ChannelParamMode::isReadOnly(HLDevChannelConfigUI *row) const
-{
-    return !row->canEnable() || HLTableParamEnum::isReadOnly(row);
-}
-
-QList<const MBX340ChannelValue *> MBX340ChannelParamMode::values(HLDevChannelConfigUI *row) const
-{
-    return mbxRow(row) ? mbxRow(row)->modes() : QList<const MBX340ChannelValue *>();
-}
-
-const MBX340ChannelValue *MBX340ChannelParamMode::currentValue(HLDevChannelConfigUI *row) const
-{
-    return mbxRow(row) ? mbxRow(row)->currentMode() : nullptr;
-}
-
-bool MBX340ChannelParamMode::setCurrentValue(HLDevChannelConfigUI *row, const MBX340ChannelValue *value)
-{
-    MBX340ChannelUI *mbx = mbxRow(row);
-    return mbx && HLConfigModificationTracker::instance()->execute(new MBX340ConfigOpSetChannelMode(mbx, value->id()));
 }
 
 // --- model

@@ -2,8 +2,8 @@
 #define MBX340CHANNELSMODEL_H
 
 #include "acq/mbx/mbx340/acqmbx340config.h"
+#include "hl/devui/channels/hldevchannelparamchoice.h"
 #include "hl/devui/mbxpar/mbxicpchannelsmodel.h"
-#include "hl/widgets/tables/hltableparamenum.h"
 
 // An input mode ("Diff.", "ICP") or an AC coupling ("Off (ACDC)", "On (AC)") of an MBX340 channel, by its
 // configuration id; one instance each for the whole program.
@@ -58,30 +58,27 @@ private:
     QList<const MBX340ChannelValue *> m_acModes;
 };
 
+class MBX340ConfigOpSetChannelMode;
+class MBX340ConfigOpSetChannelAcMode;
+
 // "AC Coupling": applies in "Diff." only; a choice makes an MBX340ConfigOpSetChannelAcMode.
-class MBX340ChannelParamAcMode : public HLTableParamEnum<HLDevChannelConfigUI *, MBX340ChannelValue>
+class MBX340ChannelParamAcMode
+    : public HLDevChannelParamChoice<MBX340ChannelUI, MBX340ChannelValue, MBX340ConfigOpSetChannelAcMode,
+                                     &MBX340ChannelUI::acModes, &MBX340ChannelUI::currentAcMode>
 {
 public:
     QString name() const override;
-    int defaultWidth() const override { return 130; }
     bool isApplicable(HLDevChannelConfigUI *row) const override;
-    bool isReadOnly(HLDevChannelConfigUI *row) const override;
-    QList<const MBX340ChannelValue *> values(HLDevChannelConfigUI *row) const override;
-    const MBX340ChannelValue *currentValue(HLDevChannelConfigUI *row) const override;
-    bool setCurrentValue(HLDevChannelConfigUI *row, const MBX340ChannelValue *value) override;
 };
 
 // "Mode": a choice makes an MBX340ConfigOpSetChannelMode; the whole row follows (ranges, coupling, sensor).
-class MBX340ChannelParamMode : public HLTableParamEnum<HLDevChannelConfigUI *, MBX340ChannelValue>
+class MBX340ChannelParamMode
+    : public HLDevChannelParamChoice<MBX340ChannelUI, MBX340ChannelValue, MBX340ConfigOpSetChannelMode,
+                                     &MBX340ChannelUI::modes, &MBX340ChannelUI::currentMode>
 {
 public:
     QString name() const override;
-    int defaultWidth() const override { return 130; }
     bool updateRowOnSet() const override { return true; }
-    bool isReadOnly(HLDevChannelConfigUI *row) const override;
-    QList<const MBX340ChannelValue *> values(HLDevChannelConfigUI *row) const override;
-    const MBX340ChannelValue *currentValue(HLDevChannelConfigUI *row) const override;
-    bool setCurrentValue(HLDevChannelConfigUI *row, const MBX340ChannelValue *value) override;
 };
 
 // The MBX340's channel table: En, Channel, Custom name, Range, AC Coupling, Mode, Data conversion, Sensor Rout;

@@ -22,32 +22,19 @@ using MBX340ConfigOpSetDataFmt =
     MBXParConfigOpAlways<&MBX340ConfigAdcOp::placeUnfocused, &MBX340ConfigAdcOp::dataFmt, true>;
 using MBX340ConfigOpSetISrc = MBXParConfigOpAlways<&MBX340ConfigAdcOp::icpPlace, &MBX340ConfigAdcOp::iSrcValue>;
 
-// A channel's value set through its row (Set: the row's setter by id); undo and redo load the whole device.
-// Always one history entry. An id the row does not offer fails with Acq::StdErrors::featureNotSupported.
-template <bool (MBX340ChannelUI::*Set)(int), QString (*DescribeFn)(const QString &, const QString &)>
-class MBX340ChannelOp : public HLDevChannelOpFullRestore
+// A channel's input mode and AC coupling, set through the row.
+class MBX340ConfigOpSetChannelMode
+    : public HLDevChannelRowOp<MBX340ChannelUI, &MBX340ChannelUI::setMode, &MBX340ChannelUI::modeOpText>
 {
 public:
-    MBX340ChannelOp(MBX340ChannelUI *row, int id)
-        : HLDevChannelOpFullRestore(row, DescribeFn)
-        , m_id(id)
-    {}
-
-    bool hasEffect() const override { return true; }
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override
-    {
-        auto *mbx = qobject_cast<MBX340ChannelUI *>(row);
-        if (!mbx || !(mbx->*Set)(m_id))
-            err.keepFirst(Acq::StdErrors::featureNotSupported());
-    }
-
-private:
-    int m_id;
+    using HLDevChannelRowOp::HLDevChannelRowOp;
 };
 
-using MBX340ConfigOpSetChannelMode = MBX340ChannelOp<&MBX340ChannelUI::setMode, &MBX340ChannelUI::modeOpText>;
-using MBX340ConfigOpSetChannelAcMode = MBX340ChannelOp<&MBX340ChannelUI::setAcMode, &MBX340ChannelUI::acModeOpText>;
+class MBX340ConfigOpSetChannelAcMode
+    : public HLDevChannelRowOp<MBX340ChannelUI, &MBX340ChannelUI::setAcMode, &MBX340ChannelUI::acModeOpText>
+{
+public:
+    using HLDevChannelRowOp::HLDevChannelRowOp;
+};
 
 #endif // MBX340CONFIGADCOP_H
