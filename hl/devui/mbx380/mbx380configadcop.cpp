@@ -4,7 +4,6 @@
 #include "acq/core/acqunits.h"
 #include "hl/core/hlerrors.h"
 #include "hl/devui/hldeviceconfigpage.h"
-#include "hl/devui/mbx380/mbx380channelsmodel.h"
 #include "hl/devui/mbx380/mbx380configwidget.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
@@ -161,29 +160,23 @@ void MBX380ConfigOpFrameGenEvent::focusEditor(HLDeviceConfigWidget *widget)
 // --- channel edits
 
 MBX380ConfigOpSetChMode::MBX380ConfigOpSetChMode(MBX380ChannelUI *row, int mode)
-    : HLDevChannelOpFullRestore(row,
-                                [mode](const QString &device, const QString &channel) {
-                                    const MBX380ChannelMode *named = MBX380ChannelModes::byValue(mode);
-                                    return QCoreApplication::translate("MBX380ChannelUI",
-                                                                       "Change device '%1' channel '%2' mode to '%3'")
-                                        .arg(device, channel, named ? named->displayName() : QString::number(mode));
-                                })
-    , m_mode(mode)
+    : MBXChannelRowOp(
+          row,
+          [mode](const QString &device, const QString &channel) {
+              const MBX380ChannelMode *named = MBX380ChannelModes::byValue(mode);
+              return QCoreApplication::translate("MBX380ChannelUI", "Change device '%1' channel '%2' mode to '%3'")
+                  .arg(device, channel, named ? named->displayName() : QString::number(mode));
+          },
+          [mode](MBX380ChannelUI *r) {
+              const MBX380ChannelMode *named = MBX380ChannelModes::byValue(mode);
+              if (named)
+                  r->setMode(named);
+              return named != nullptr;
+          })
 {}
 
-void MBX380ConfigOpSetChMode::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
-{
-    auto *mbx = qobject_cast<MBX380ChannelUI *>(row);
-    const MBX380ChannelMode *mode = MBX380ChannelModes::byValue(m_mode);
-    if (!mbx || !mode) {
-        err.keepFirst(Acq::StdErrors::featureNotSupported());
-        return;
-    }
-    mbx->setMode(mode);
-}
-
 MBX380ConfigOpSetChThreshold::MBX380ConfigOpSetChThreshold(MBX380ChannelUI *row, double value, bool high)
-    : HLDevChannelOpFullRestore(
+    : MBXChannelRowOp(
           row,
           [value, high](const QString &device, const QString &channel) {
               const char *text =
@@ -193,20 +186,12 @@ MBX380ConfigOpSetChThreshold::MBX380ConfigOpSetChThreshold(MBX380ChannelUI *row,
                                                               "synchronization low threshold value to %3 %4");
               return QCoreApplication::translate("MBX380ChannelUI", text)
                   .arg(device, channel, QLocale().toString(value, 'g', 6), Acq::Units::Voltage::V().symbol());
+          },
+          [value, high](MBX380ChannelUI *r) {
+              if (high)
+                  r->setSyncThresholdHigh(value);
+              else
+                  r->setSyncThresholdLow(value);
+              return true;
           })
-    , m_value(value)
-    , m_high(high)
 {}
-
-void MBX380ConfigOpSetChThreshold::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
-{
-    auto *mbx = qobject_cast<MBX380ChannelUI *>(row);
-    if (!mbx) {
-        err.keepFirst(Acq::StdErrors::featureNotSupported());
-        return;
-    }
-    if (m_high)
-        mbx->setSyncThresholdHigh(m_value);
-    else
-        mbx->setSyncThresholdLow(m_value);
-}

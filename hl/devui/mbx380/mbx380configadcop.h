@@ -2,13 +2,12 @@
 #define MBX380CONFIGADCOP_H
 
 #include "acq/mbx/mbx380/acqmbx380config.h"
-#include "hl/devui/channels/hldevchannelconfigop.h"
+#include "hl/devui/mbx/mbxchannelrowop.h"
+#include "hl/devui/mbx380/mbx380channelsmodel.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
 #include <QCoreApplication>
-
-class MBX380ChannelUI;
 
 // The edits made on the MBX380's ADC page, each one history entry, never merged; descriptions are translated in
 // the context "MBX380ConfigAdcPage". The key of a property is the object name of its editor on the page, which
@@ -67,36 +66,19 @@ private:
     HLInputSingleChConfigSubOp m_edit;
 };
 
-// The channel edits of the MBX380's table, made through the row; undo and redo load the whole device. Always one
-// history entry, also for the value the channel has already. Translated in the context "MBX380ChannelUI".
-class MBX380ConfigOpSetChMode : public HLDevChannelOpFullRestore
+// The channel edits of the MBX380's table, made through the row. Translated in the context "MBX380ChannelUI".
+class MBX380ConfigOpSetChMode : public MBXChannelRowOp<MBX380ChannelUI>
 {
 public:
     // A mode that is none of Acq::MBX380AdcConfig::ChMode fails with Acq::StdErrors::featureNotSupported.
     MBX380ConfigOpSetChMode(MBX380ChannelUI *row, int mode);
-
-    bool hasEffect() const override { return true; }
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    int m_mode;
 };
 
 // A synchronisation threshold, in volts.
-class MBX380ConfigOpSetChThreshold : public HLDevChannelOpFullRestore
+class MBX380ConfigOpSetChThreshold : public MBXChannelRowOp<MBX380ChannelUI>
 {
-public:
-    bool hasEffect() const override { return true; }
-
 protected:
     MBX380ConfigOpSetChThreshold(MBX380ChannelUI *row, double value, bool high);
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    double m_value;
-    bool m_high;
 };
 
 class MBX380ConfigOpSetChThresholdHigh : public MBX380ConfigOpSetChThreshold

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpacerItem>
-#include <QVBoxLayout>
 
 #include <climits>
 
@@ -79,6 +78,18 @@ const QString &frameFreqUnitKey()
     return key;
 }
 
+// Margins of 6, the groups as wide as the style grows them.
+MBXModuleAdcPage::Frame frame()
+{
+    MBXModuleAdcPage::Frame frame;
+    frame.size = QSize(606, 456);
+    frame.margins = 6;
+    frame.fieldsAtSizeHint = false;
+    frame.formSpacerWidth = 183;
+    frame.statsSpacerWidth = 400;
+    return frame;
+}
+
 } // namespace
 
 // --- event picker host
@@ -106,7 +117,7 @@ bool MBX380ConfigOpExecEventChRef::submit(HLInputSingleChConfigSubOp edit)
 // --- page
 
 MBX380ConfigAdcPage::MBX380ConfigAdcPage(QWidget *parent)
-    : HLDeviceConfigPageWidget(parent)
+    : MBXModuleAdcPage(parent, QStringLiteral("MBX380ConfigAdcPage"), tr("ADC Channels"), frame())
     , m_eventExec(new MBX380ConfigOpExecEventChRef(this))
 {
     static const bool registered = [] {
@@ -116,17 +127,6 @@ MBX380ConfigAdcPage::MBX380ConfigAdcPage(QWidget *parent)
         return true;
     }();
     Q_UNUSED(registered)
-    setObjectName(QStringLiteral("MBX380ConfigAdcPage"));
-    resize(606, 456);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(new QLabel(tr("ADC Channels"), this));
-    m_view = new HLDevChannelsConfigView(this);
-    m_view->setObjectName(QStringLiteral("channelsView"));
-    layout->addWidget(m_view);
-
-    auto *groupsRow = new QHBoxLayout;
-    groupsRow->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
 
@@ -200,19 +200,9 @@ MBX380ConfigAdcPage::MBX380ConfigAdcPage(QWidget *parent)
     miscRow->addWidget(miscGroup);
     miscRow->addItem(new QSpacerItem(311, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(miscRow, 2, 0, 1, 2);
-
-    groupsRow->addLayout(grid);
-    groupsRow->addItem(new QSpacerItem(183, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addLayout(groupsRow);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto *statsRow = new QHBoxLayout;
-    statsRow->setContentsMargins(0, 0, 0, 0);
-    m_stats = new HLDeviceConfigTransfStatsWidget(this);
-    m_stats->setObjectName(QStringLiteral("stats"));
-    statsRow->addWidget(m_stats);
-    statsRow->addItem(new QSpacerItem(400, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addLayout(statsRow);
+    // The groups span the frame's form.
+    form()->addRow(grid);
+    tabToStatsLast();
 }
 
 MBX380ConfigAdcPage::~MBX380ConfigAdcPage()
@@ -221,20 +211,9 @@ MBX380ConfigAdcPage::~MBX380ConfigAdcPage()
     m_eventPicker->setEditHost(nullptr);
 }
 
-QStringList MBX380ConfigAdcPage::pageIds() const
-{
-    static const QStringList ids{HLDeviceConfigPageIds::defaultId(), HLDeviceConfigPageIds::adc()};
-    return ids;
-}
-
 QString MBX380ConfigAdcPage::title() const
 {
     return tr("ADC");
-}
-
-bool MBX380ConfigAdcPage::selectChannel(const QString &configKey)
-{
-    return m_view->selectChannel(configKey);
 }
 
 Adc *MBX380ConfigAdcPage::adc() const
@@ -261,8 +240,8 @@ void MBX380ConfigAdcPage::onDeviceSet()
     m_eventExec->attach(editEnabled());
     m_model.setEditEnabled(editEnabled());
     m_model.setDevice(device());
-    m_view->setChannelsModel(&m_model, editEnabled(), 1);
-    m_stats->setDeviceConfig(device());
+    channelsView()->setChannelsModel(&m_model, editEnabled(), 1);
+    stats()->setDeviceConfig(device());
     if (!editEnabled())
         return;
     connect(m_adcFreq, &HLFreqConfigWidget::valueChangedFromUi, this, &MBX380ConfigAdcPage::setAdcFreq);
@@ -281,30 +260,24 @@ void MBX380ConfigAdcPage::onDeviceSet()
         connect(a, &Acq::DevAdcConfig::adcChEnableStateChanged, this, &MBX380ConfigAdcPage::updateConfig);
 }
 
-void MBX380ConfigAdcPage::saveUiState()
+void MBX380ConfigAdcPage::saveEditors(HLUiStateWidgetSettings &settings) const
 {
-    HLUiStateWidgetSettings settings(objectName());
-    HLUiStateHelpers::saveTableView(m_view, settings, HLUiStateKeys::channelsView());
     HLUiStateHelpers::saveFreqWidget(m_adcFreq, settings, HLUiStateKeys::freqUnit());
     HLUiStateHelpers::saveFreqWidget(m_frameFreq, settings, frameFreqUnitKey());
     m_frameTime->saveUiState(settings.settings(), QStringLiteral("FrameTimeUnit"));
     m_histTime->saveUiState(settings.settings(), QStringLiteral("HistTimeUnit"));
     m_frameInterval->saveUiState(settings.settings(), QStringLiteral("FrameIntervalUnit"));
     m_transfTime->saveUiState(settings.settings(), QStringLiteral("FrameTransfTimeUnit"));
-    m_stats->saveUiState();
 }
 
-void MBX380ConfigAdcPage::restoreUiState()
+void MBX380ConfigAdcPage::restoreEditors(HLUiStateWidgetSettings &settings)
 {
-    HLUiStateWidgetSettings settings(objectName());
-    HLUiStateHelpers::restoreTableView(m_view, settings, HLUiStateKeys::channelsView());
     HLUiStateHelpers::restoreFreqWidget(m_adcFreq, settings, HLUiStateKeys::freqUnit(), Acq::Units::Frequency::MHz());
     HLUiStateHelpers::restoreFreqWidget(m_frameFreq, settings, frameFreqUnitKey(), Acq::Units::Frequency::kHz());
     m_frameTime->restoreUiState(settings.settings(), QStringLiteral("FrameTimeUnit"));
     m_histTime->restoreUiState(settings.settings(), QStringLiteral("HistTimeUnit"));
     m_frameInterval->restoreUiState(settings.settings(), QStringLiteral("FrameIntervalUnit"));
     m_transfTime->restoreUiState(settings.settings(), QStringLiteral("FrameTransfTimeUnit"));
-    m_stats->restoreUiState();
 }
 
 void MBX380ConfigAdcPage::updateFromConfig()

@@ -2,16 +2,14 @@
 #define MBX380CONFIGWIDGET_H
 
 #include "acq/mbx/mbx380/acqmbx380config.h"
-#include "hl/devui/hldeviceconfigpage.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
+#include "hl/devui/mbx/mbxmoduleadcpage.h"
 #include "hl/devui/mbx380/mbx380channelsmodel.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 
 #include <memory>
 
 class HLComboBox;
-class HLDevChannelsConfigView;
-class HLDeviceConfigTransfStatsWidget;
 class HLFreqConfigWidget;
 class HLMultiUnitValueEdit;
 class HLSpinBox;
@@ -42,19 +40,15 @@ private:
 // the nearest whole number of samples at the achieved ADC frequency. Every change is one undoable operation; the
 // enabling follows the boxes' current modes at each refresh. The view state is kept in the group
 // "MBX380ConfigAdcPage". GUI thread only.
-class MBX380ConfigAdcPage : public HLDeviceConfigPageWidget
+class MBX380ConfigAdcPage : public MBXModuleAdcPage
 {
     Q_OBJECT
 public:
     explicit MBX380ConfigAdcPage(QWidget *parent = nullptr);
     ~MBX380ConfigAdcPage() override;
 
-    QStringList pageIds() const override;
     QString title() const override;
-    bool selectChannel(const QString &configKey) override;
     void onDeviceSet() override;
-    void saveUiState() override;
-    void restoreUiState() override;
     void updateFromConfig() override;
 
     // Gives the focus to the editor of the field named by a property key of MBX380ConfigAdcOp (or its frame
@@ -62,7 +56,6 @@ public:
     void focusField(const QString &key);
 
     MBX380ChannelsModel *channelsModel() { return &m_model; }
-    HLDevChannelsConfigView *channelsView() const { return m_view; }
     HLFreqConfigWidget *adcFreqEdit() const { return m_adcFreq; }
     HLComboBox *syncModeList() const { return m_syncMode; }
     HLComboBox *groupModeList() const { return m_groupMode; }
@@ -78,7 +71,6 @@ public:
     HLComboBox *ifaceRateList() const { return m_ifaceRate; }
     QCheckBox *keepAliveBox() const { return m_keepAlive; }
     QCheckBox *wrAutoSuspendBox() const { return m_wrAutoSuspend; }
-    HLDeviceConfigTransfStatsWidget *stats() const { return m_stats; }
 
 public slots:
     void setAdcFreq();
@@ -97,6 +89,11 @@ public slots:
     void updateConfig();
     void updateUiState();
 
+protected:
+    // The units of the frequencies and times.
+    void saveEditors(HLUiStateWidgetSettings &settings) const override;
+    void restoreEditors(HLUiStateWidgetSettings &settings) override;
+
 private:
     Acq::MBX380AdcConfig *adc() const;
     // The whole number of samples nearest to a duration at the achieved ADC frequency, within 0 .. INT_MAX.
@@ -104,7 +101,6 @@ private:
 
     MBX380ChannelsModel m_model;
     std::unique_ptr<MBX380ConfigOpExecEventChRef> m_eventExec;
-    HLDevChannelsConfigView *m_view;
     HLFreqConfigWidget *m_adcFreq;
     HLComboBox *m_syncMode;
     HLComboBox *m_groupMode;
@@ -120,7 +116,6 @@ private:
     HLComboBox *m_ifaceRate;
     QCheckBox *m_keepAlive;
     QCheckBox *m_wrAutoSuspend;
-    HLDeviceConfigTransfStatsWidget *m_stats;
 };
 
 // The MBX380's configuration widget: the ADC page, then the module's "Synchromarks" page.

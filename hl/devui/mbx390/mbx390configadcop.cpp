@@ -1,7 +1,5 @@
 #include "hl/devui/mbx390/mbx390configadcop.h"
 
-#include "hl/devui/mbx390/mbx390channelsmodel.h"
-
 #include <QCoreApplication>
 
 using Adc = Acq::MBX390AdcConfig;
@@ -89,18 +87,11 @@ const HLEditProperty<Adc, QString> &MBX390ConfigAdcOp::iir()
 // --- channel edit
 
 MBX390ConfigOpSetChannelBirdgeType::MBX390ConfigOpSetChannelBirdgeType(MBX390ChannelUI *row, int type)
-    : HLDevChannelOpFullRestore(row,
-                                [](const QString &device, const QString &channel) {
-                                    return QCoreApplication::translate("MBX390ChannelUI",
-                                                                       "Change device'%1' channel '%2' bridget type")
-                                        .arg(device, channel);
-                                })
-    , m_type(type)
+    : MBXChannelRowOp(
+          row,
+          [](const QString &device, const QString &channel) {
+              return QCoreApplication::translate("MBX390ChannelUI", "Change device'%1' channel '%2' bridget type")
+                  .arg(device, channel);
+          },
+          [type](MBX390ChannelUI *r) { return r->setBridgeType(type); })
 {}
-
-void MBX390ConfigOpSetChannelBirdgeType::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
-{
-    auto *mbx = qobject_cast<MBX390ChannelUI *>(row);
-    if (!mbx || !mbx->setBridgeType(m_type))
-        err.keepFirst(Acq::StdErrors::featureNotSupported());
-}

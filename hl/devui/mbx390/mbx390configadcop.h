@@ -2,12 +2,11 @@
 #define MBX390CONFIGADCOP_H
 
 #include "acq/mbx/mbx390/acqmbx390config.h"
-#include "hl/devui/channels/hldevchannelconfigop.h"
+#include "hl/devui/mbx/mbxchannelrowop.h"
 #include "hl/devui/mbx390/mbx390adcrules.h"
+#include "hl/devui/mbx390/mbx390channelsmodel.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
 #include "hl/devui/mbxadc/mbxconfigadcruleop.h"
-
-class MBX390ChannelUI;
 
 // The edits made on the MBX390's ADC page, each one history entry, never merged; descriptions are translated in
 // the context "MBX390ConfigAdcPage". After undo and redo the ADC page comes to the front; the focus stays where it
@@ -41,21 +40,12 @@ using MBX390ConfigOpSetQuarterBridgeResistor =
 using MBX390ConfigOpSetFIR = HLDevicePropertyOpOf<&MBX390ConfigAdcOp::placeUnfocused, &MBX390ConfigAdcOp::fir, true>;
 using MBX390ConfigOpSetIIR = HLDevicePropertyOpOf<&MBX390ConfigAdcOp::placeUnfocused, &MBX390ConfigAdcOp::iir>;
 
-// A channel's bridge type, set through its row; undo and redo load the whole device. Always one history entry.
-// A type the row does not offer fails with Acq::StdErrors::featureNotSupported and changes nothing. Translated in
-// the context "MBX390ChannelUI".
-class MBX390ConfigOpSetChannelBirdgeType : public HLDevChannelOpFullRestore
+// A channel's bridge type, set through its row; a type the row does not offer changes nothing. Translated in the
+// context "MBX390ChannelUI".
+class MBX390ConfigOpSetChannelBirdgeType : public MBXChannelRowOp<MBX390ChannelUI>
 {
 public:
     MBX390ConfigOpSetChannelBirdgeType(MBX390ChannelUI *row, int type);
-
-    bool hasEffect() const override { return true; }
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
-
-private:
-    int m_type;
 };
 
 #endif // MBX390CONFIGADCOP_H

@@ -12,20 +12,13 @@
 #include "hl/devui/mbxadc/mbxconfigadcruleop.h"
 #include "hl/devui/tare/hldevadchwtarepanel.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
-#include "hl/edit/hluistatekeys.h"
-#include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/edits/hlcombobox.h"
-#include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/values/hlfreqconfigwidget.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 using Adc = Acq::MBX390AdcConfig;
 using Op = MBX390ConfigAdcOp;
@@ -43,10 +36,20 @@ QString withUnit(const QString &number, const Acq::Unit &unit)
     return number + QLatin1Char(' ') + unit.symbol();
 }
 
+// Margins of 6, fields as the style grows them, no size of its own.
+MBXModuleAdcPage::Frame frame()
+{
+    MBXModuleAdcPage::Frame frame;
+    frame.size = QSize();
+    frame.margins = 6;
+    frame.fieldsAtSizeHint = false;
+    return frame;
+}
+
 } // namespace
 
 MBX390ConfigAdcPage::MBX390ConfigAdcPage(QWidget *parent)
-    : HLDeviceConfigPageWidget(parent)
+    : MBXModuleAdcPage(parent, QStringLiteral("MBX390ConfigAdcPage"), tr("ADC Channels"), frame())
 {
     static const bool registered = [] {
         qRegisterMetaType<Adc::AcqMode>("Acq::MBX390AdcConfig::AcqMode");
@@ -56,19 +59,10 @@ MBX390ConfigAdcPage::MBX390ConfigAdcPage(QWidget *parent)
         return true;
     }();
     Q_UNUSED(registered)
-    setObjectName(QStringLiteral("MBX390ConfigAdcPage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(new QLabel(tr("ADC Channels"), this));
-    m_view = new HLDevChannelsConfigView(this);
-    m_view->setObjectName(QStringLiteral("channelsView"));
-    layout->addWidget(m_view);
     m_tare = new HLDevAdcHwTarePanel(this);
-    layout->addWidget(m_tare);
+    addUnderTable(m_tare);
 
-    auto *settingsRow = new QHBoxLayout;
-    settingsRow->setContentsMargins(0, 0, 0, 0);
-    auto *form = new QFormLayout;
+    QFormLayout *form = this->form();
     m_acqMode = new HLComboBox(this);
     m_acqMode->setObjectName(Op::acqMode().key());
     form->addRow(tr("Mode"), m_acqMode);
@@ -94,34 +88,12 @@ MBX390ConfigAdcPage::MBX390ConfigAdcPage(QWidget *parent)
     m_chFreq->setObjectName(QStringLiteral("chFreq"));
     m_chFreq->setReadOnly(true);
     form->addRow(tr("Channel frequency"), m_chFreq);
-    settingsRow->addLayout(form);
-    settingsRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addLayout(settingsRow);
-    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-
-    auto *statsRow = new QHBoxLayout;
-    statsRow->setContentsMargins(0, 0, 0, 0);
-    m_stats = new HLDeviceConfigTransfStatsWidget(this);
-    m_stats->setObjectName(QStringLiteral("stats"));
-    statsRow->addWidget(m_stats);
-    statsRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addLayout(statsRow);
-}
-
-QStringList MBX390ConfigAdcPage::pageIds() const
-{
-    static const QStringList ids{HLDeviceConfigPageIds::defaultId(), HLDeviceConfigPageIds::adc()};
-    return ids;
+    tabToStatsLast();
 }
 
 QString MBX390ConfigAdcPage::title() const
 {
     return tr("ADC");
-}
-
-bool MBX390ConfigAdcPage::selectChannel(const QString &configKey)
-{
-    return m_view->selectChannel(configKey);
 }
 
 Adc *MBX390ConfigAdcPage::adc() const
@@ -172,24 +144,10 @@ void MBX390ConfigAdcPage::onDeviceSet()
     }
     m_model.setEditEnabled(editEnabled());
     m_model.setDevice(device());
-    m_view->setChannelsModel(&m_model, editEnabled(), 1);
+    channelsView()->setChannelsModel(&m_model, editEnabled(), 1);
     m_tare->setDevice(device(), editEnabled());
     connect(&m_model, &HLDevChannelsConfigModel::enabledChannelCountChanged, this, &MBX390ConfigAdcPage::updateConfig);
-    m_stats->setDeviceConfig(device());
-}
-
-void MBX390ConfigAdcPage::saveUiState()
-{
-    HLUiStateWidgetSettings settings(objectName());
-    HLUiStateHelpers::saveTableView(m_view, settings, HLUiStateKeys::channelsView());
-    m_stats->saveUiState();
-}
-
-void MBX390ConfigAdcPage::restoreUiState()
-{
-    HLUiStateWidgetSettings settings(objectName());
-    HLUiStateHelpers::restoreTableView(m_view, settings, HLUiStateKeys::channelsView());
-    m_stats->restoreUiState();
+    stats()->setDeviceConfig(device());
 }
 
 void MBX390ConfigAdcPage::updateFromConfig()

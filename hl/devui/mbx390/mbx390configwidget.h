@@ -2,14 +2,12 @@
 #define MBX390CONFIGWIDGET_H
 
 #include "acq/mbx/mbx390/acqmbx390config.h"
-#include "hl/devui/hldeviceconfigpage.h"
 #include "hl/devui/hldeviceconfigtabswidget.h"
+#include "hl/devui/mbx/mbxmoduleadcpage.h"
 #include "hl/devui/mbx390/mbx390channelsmodel.h"
 
 class HLComboBox;
 class HLDevAdcHwTarePanel;
-class HLDevChannelsConfigView;
-class HLDeviceConfigTransfStatsWidget;
 class HLFreqConfigWidget;
 class QCheckBox;
 
@@ -19,22 +17,17 @@ class QCheckBox;
 // editable page also switches off what the rules leave unavailable (inside the edit that caused it, else leaving
 // the script modified), a read-only one never writes. Every change is one undoable operation. The view state is
 // kept in the group "MBX390ConfigAdcPage". GUI thread only.
-class MBX390ConfigAdcPage : public HLDeviceConfigPageWidget
+class MBX390ConfigAdcPage : public MBXModuleAdcPage
 {
     Q_OBJECT
 public:
     explicit MBX390ConfigAdcPage(QWidget *parent = nullptr);
 
-    QStringList pageIds() const override;
     QString title() const override;
-    bool selectChannel(const QString &configKey) override;
     void onDeviceSet() override;
-    void saveUiState() override;
-    void restoreUiState() override;
     void updateFromConfig() override;
 
     MBX390ChannelsModel *channelsModel() { return &m_model; }
-    HLDevChannelsConfigView *channelsView() const { return m_view; }
     HLDevAdcHwTarePanel *tarePanel() const { return m_tare; }
     HLComboBox *acqModeList() const { return m_acqMode; }
     HLComboBox *refList() const { return m_ref; }
@@ -44,7 +37,6 @@ public:
     HLComboBox *firList() const { return m_fir; }
     QCheckBox *iirBox() const { return m_iir; }
     HLFreqConfigWidget *chFreqEdit() const { return m_chFreq; }
-    HLDeviceConfigTransfStatsWidget *stats() const { return m_stats; }
 
 public slots:
     void setAcqMode();
@@ -64,7 +56,6 @@ private:
     void updateEnabling(const Acq::MBX390AdcConfig &adc);
 
     MBX390ChannelsModel m_model;
-    HLDevChannelsConfigView *m_view;
     HLDevAdcHwTarePanel *m_tare;
     HLComboBox *m_acqMode;
     HLComboBox *m_ref;
@@ -74,7 +65,6 @@ private:
     HLComboBox *m_fir;
     QCheckBox *m_iir;
     HLFreqConfigWidget *m_chFreq;
-    HLDeviceConfigTransfStatsWidget *m_stats;
 };
 
 // The MBX390's configuration widget: the ADC page, then the module's "Synchromarks" page.

@@ -11,7 +11,7 @@
 #include <QFormLayout>
 
 MBX360ConfigAdcPage::MBX360ConfigAdcPage(QWidget *parent)
-    : MBXMezzAdcPage(parent, QStringLiteral("MBX360ConfigAdcPage"), tr("ADC Channels"))
+    : MBXModuleAdcPage(parent, QStringLiteral("MBX360ConfigAdcPage"), tr("ADC Channels"))
     , m_freq(new HLFreqConfigWidget(this))
 {
     m_freq->setObjectName(MBX360ConfigAdcOp::adcFreq().key());

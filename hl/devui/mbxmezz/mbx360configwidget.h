@@ -2,15 +2,15 @@
 #define MBX360CONFIGWIDGET_H
 
 #include "hl/devui/hldeviceconfigtabswidget.h"
+#include "hl/devui/mbx/mbxmoduleadcpage.h"
 #include "hl/devui/mbxmezz/mbx360channelsmodel.h"
-#include "hl/devui/mbxmezz/mbxmezzadcpage.h"
 
 class HLFreqConfigWidget;
 
 // The MBX360's "ADC" page: the channels its mezzanines back and the channel frequency as a free value; the editor
 // shows the frequency the module makes of the request at each refresh. Without the edit flag the editor takes
 // input that reaches nothing. The view state is kept in the group "MBX360ConfigAdcPage". GUI thread only.
-class MBX360ConfigAdcPage : public MBXMezzAdcPage
+class MBX360ConfigAdcPage : public MBXModuleAdcPage
 {
     Q_OBJECT
 public:

@@ -90,21 +90,6 @@ const HLEditProperty<Adc, double> &MBX610ConfigAdcOp::acqTime()
 
 // --- channel edits
 
-MBX610ConfigOpSetCh::MBX610ConfigOpSetCh(MBX610ChannelUI *row, Text text, Apply apply)
-    : HLDevChannelOpFullRestore(row, std::move(text))
-    , m_apply(std::move(apply))
-{}
-
-void MBX610ConfigOpSetCh::applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err)
-{
-    auto *mbx = qobject_cast<MBX610ChannelUI *>(row);
-    if (!mbx) {
-        err.keepFirst(Acq::StdErrors::featureNotSupported());
-        return;
-    }
-    m_apply(mbx);
-}
-
 HLDevChannelOpFullRestore::Text MBX610ConfigOpSetCh::thresholdText(const char *source, double value)
 {
     return [source, value](const QString &device, const QString &channel) {
@@ -125,7 +110,10 @@ MBX610ConfigOpSetChEdgeMode::MBX610ConfigOpSetChEdgeMode(MBX610ChannelUI *row, c
           row,
           entryText(QT_TRANSLATE_NOOP("MBX610ChannelUI", "Change device '%1' channel '%2' edge mode to '%3'"),
                     mode.displayName()),
-          [&mode](MBX610ChannelUI *r) { r->setEdgeMode(mode); })
+          [&mode](MBX610ChannelUI *r) {
+              r->setEdgeMode(mode);
+              return true;
+          })
 {}
 
 MBX610ConfigOpSetChThresholdRange::MBX610ConfigOpSetChThresholdRange(MBX610ChannelUI *row,
@@ -134,7 +122,10 @@ MBX610ConfigOpSetChThresholdRange::MBX610ConfigOpSetChThresholdRange(MBX610Chann
           row,
           entryText(QT_TRANSLATE_NOOP("MBX610ChannelUI", "Change device '%1' channel '%2' threshold range to %3"),
                     range.displayName()),
-          [&range](MBX610ChannelUI *r) { r->setThresholdRange(range); })
+          [&range](MBX610ChannelUI *r) {
+              r->setThresholdRange(range);
+              return true;
+          })
 {}
 
 MBX610ConfigOpSetChThresholdHigh::MBX610ConfigOpSetChThresholdHigh(MBX610ChannelUI *row, double value)
@@ -143,7 +134,10 @@ MBX610ConfigOpSetChThresholdHigh::MBX610ConfigOpSetChThresholdHigh(MBX610Channel
           thresholdText(
               QT_TRANSLATE_NOOP("MBX610ChannelUI", "Change device '%1' channel '%2' high threshold value to %3 %4"),
               value),
-          [value](MBX610ChannelUI *r) { r->setThresholdHigh(value); })
+          [value](MBX610ChannelUI *r) {
+              r->setThresholdHigh(value);
+              return true;
+          })
 {}
 
 MBX610ConfigOpSetChThresholdLow::MBX610ConfigOpSetChThresholdLow(MBX610ChannelUI *row, double value)
@@ -152,5 +146,8 @@ MBX610ConfigOpSetChThresholdLow::MBX610ConfigOpSetChThresholdLow(MBX610ChannelUI
           thresholdText(
               QT_TRANSLATE_NOOP("MBX610ChannelUI", "Change device '%1' channel '%2' low threshold value to %3 %4"),
               value),
-          [value](MBX610ChannelUI *r) { r->setThresholdLow(value); })
+          [value](MBX610ChannelUI *r) {
+              r->setThresholdLow(value);
+              return true;
+          })
 {}

@@ -2,7 +2,7 @@
 #define MBX610CONFIGADCOP_H
 
 #include "acq/mbx/mbx610/acqmbx610config.h"
-#include "hl/devui/channels/hldevchannelconfigop.h"
+#include "hl/devui/mbx/mbxchannelrowop.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
 #include "hl/devui/mbxmezz/mbx610channelsmodel.h"
 
@@ -38,26 +38,16 @@ using MBX610ConfigAdcOpSetFs = HLDevicePropertyOpOf<&MBX610ConfigAdcOp::place, &
 using MBX610ConfigAdcOpSetTbase = HLDevicePropertyOpOf<&MBX610ConfigAdcOp::place, &MBX610ConfigAdcOp::baseTime, true>;
 using MBX610ConfigAdcOpSetTacq = HLDevicePropertyOpOf<&MBX610ConfigAdcOp::place, &MBX610ConfigAdcOp::acqTime, true>;
 
-// A change of one input made through its row; undo and redo load the whole device. Always one history entry, also
-// for the value the input has already. Translated in the context "MBX610ChannelUI".
-class MBX610ConfigOpSetCh : public HLDevChannelOpFullRestore
+// A change of one input made through its row. Translated in the context "MBX610ChannelUI".
+class MBX610ConfigOpSetCh : public MBXChannelRowOp<MBX610ChannelUI>
 {
-public:
-    using Apply = std::function<void(MBX610ChannelUI *row)>;
-
-    bool hasEffect() const override { return true; }
-
 protected:
-    MBX610ConfigOpSetCh(MBX610ChannelUI *row, Text text, Apply apply);
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override;
+    using MBXChannelRowOp::MBXChannelRowOp;
 
     // "… to %3 %4" with the value in the current locale and the volt symbol.
     static Text thresholdText(const char *source, double value);
     // "… to %3" with the entry's text.
     static Text entryText(const char *source, const QString &entry);
-
-private:
-    Apply m_apply;
 };
 
 class MBX610ConfigOpSetChEdgeMode : public MBX610ConfigOpSetCh

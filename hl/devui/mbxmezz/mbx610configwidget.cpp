@@ -81,7 +81,7 @@ std::optional<MBX610ConfigAdcPage::TimingRequest> MBX610ConfigAdcPage::timingReq
 }
 
 MBX610ConfigAdcPage::MBX610ConfigAdcPage(QWidget *parent)
-    : MBXMezzAdcPage(parent, QStringLiteral("MBX610ConfigAdcPage"), tr("ADC Channels"))
+    : MBXModuleAdcPage(parent, QStringLiteral("MBX610ConfigAdcPage"), tr("ADC Channels"))
     , m_cntrEn(new QCheckBox(this))
     , m_customFs(new QCheckBox(this))
     , m_fs(freqEdit(this, Op::fs().key(), 0))

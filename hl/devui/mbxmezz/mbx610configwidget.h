@@ -2,8 +2,8 @@
 #define MBX610CONFIGWIDGET_H
 
 #include "hl/devui/hldeviceconfigtabswidget.h"
+#include "hl/devui/mbx/mbxmoduleadcpage.h"
 #include "hl/devui/mbxmezz/mbx610channelsmodel.h"
-#include "hl/devui/mbxmezz/mbxmezzadcpage.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ class QCheckBox;
 // period Tacq (with Facq = 1000 / Tacq). The editors show the timing the module makes of the request; every typed
 // value is one undoable operation. Fs, Tbase and Fbase are editable only with custom parameters. The view state is
 // kept in the group "MBX610ConfigAdcPage". GUI thread only.
-class MBX610ConfigAdcPage : public MBXMezzAdcPage
+class MBX610ConfigAdcPage : public MBXModuleAdcPage
 {
     Q_OBJECT
 public:
