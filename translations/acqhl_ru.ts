@@ -7795,17 +7795,6 @@
     </message>
 </context>
 <context>
-    <name>HLVisLabelConfigWidget</name>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Внешний вид</translation>
-    </message>
-</context>
-<context>
     <name>HLVisLabelGenConfigWidget</name>
     <message>
         <source>Text variant configuration</source>
@@ -7864,17 +7853,6 @@
     <message>
         <source>%1 event &apos;%2&apos; appearance</source>
         <translation>%1, внешний вид события &apos;%2&apos;</translation>
-    </message>
-</context>
-<context>
-    <name>HLVisNumIndicatorConfigWidget</name>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -8095,17 +8073,6 @@
     </message>
 </context>
 <context>
-    <name>HLVisPushButtonConfigWidget</name>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Внешний вид</translation>
-    </message>
-</context>
-<context>
     <name>HLVisPushButtonGenConfigWidget</name>
     <message>
         <source>%1 disable</source>
@@ -8167,17 +8134,6 @@
     <message>
         <source>Switch activation</source>
         <translation>Включение переключателя</translation>
-    </message>
-</context>
-<context>
-    <name>HLVisSwitchConfigWidget</name>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Appearance</source>
-        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>
@@ -8248,6 +8204,17 @@
     <message>
         <source>Text Style</source>
         <translation>Стиль текста</translation>
+    </message>
+</context>
+<context>
+    <name>HLVisTabbedElementConfigWidget</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
     </message>
 </context>
 <context>

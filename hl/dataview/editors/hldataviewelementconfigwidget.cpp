@@ -47,28 +47,35 @@ HLDataviewElementConfigWidgetsStack::createWidget(HLConfigDataviewLayoutElement 
     return widget;
 }
 
+QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupBox *&box, const QString &boxLayoutName)
+{
+    if (editor->objectName().isEmpty())
+        editor->setObjectName(name);
+    editor->resize(400, 300);
+    auto *layout = new QVBoxLayout(editor);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    box = new QGroupBox(editor);
+    box->setObjectName(QStringLiteral("groupBox"));
+    layout->addWidget(box);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setObjectName(boxLayoutName);
+    return boxLayout;
+}
+
 // HLDataviewElementConfigWidget
 
 HLDataviewElementConfigWidget::HLDataviewElementConfigWidget(QWidget *parent)
     : HLBaseWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLDataviewElementConfigWidget"));
-    resize(400, 300);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *boxLayout = new QVBoxLayout(m_groupBox);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *boxLayout = hlDataviewEditorFrame(this, QStringLiteral("HLDataviewElementConfigWidget"), m_groupBox,
+                                                   QStringLiteral("verticalLayout_2"));
     m_stack = new QStackedWidget(m_groupBox);
     m_stack->setObjectName(QStringLiteral("elementsConfigStack"));
     auto *empty = new QWidget(m_stack);
     empty->setObjectName(QStringLiteral("page"));
     m_stack->addWidget(empty);
     boxLayout->addWidget(m_stack);
-    layout->addWidget(m_groupBox);
 }
 
 HLDataviewElementConfigWidget::~HLDataviewElementConfigWidget()

@@ -1,6 +1,7 @@
 #include "hl/dataview/editors/hldataviewpageconfigwidget.h"
 
 #include "hl/dataview/editors/hldataviewconfigpanel.h"
+#include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
 #include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
@@ -94,16 +95,8 @@ HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
     , m_execBg(new HLDataviewPageConfigOpExecBg(this))
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("HLDataviewPageConfigWidget"));
-    resize(400, 300);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_groupBox = new QGroupBox(this);
-    m_groupBox->setObjectName(QStringLiteral("groupBox"));
-    auto *boxLayout = new QVBoxLayout(m_groupBox);
-    boxLayout->setObjectName(QStringLiteral("verticalLayout_4"));
+    QVBoxLayout *boxLayout = hlDataviewEditorFrame(this, QStringLiteral("HLDataviewPageConfigWidget"), m_groupBox,
+                                                   QStringLiteral("verticalLayout_4"));
     m_tabs = new QTabWidget(m_groupBox);
     m_tabs->setObjectName(QStringLiteral("tabs"));
 
@@ -149,7 +142,6 @@ HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
     m_tabs->addTab(m_tabAppear, QString());
 
     boxLayout->addWidget(m_tabs);
-    layout->addWidget(m_groupBox);
     m_tabs->setCurrentIndex(0);
     retranslateUi();
 

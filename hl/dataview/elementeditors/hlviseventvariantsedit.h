@@ -35,16 +35,8 @@ template <class Appear, class Page> struct HLVisEventsRefEdit : HLEmbeddedEdit<A
         this->key = key;
         this->describe = [text = std::move(text)](const QString &name, const std::any &) { return text(name); };
         this->apply = [change, input](Appear &appear, AcqError &err) {
-            HLConfigInput *in = input(appear, err);
-            if (!in)
-                return;
-            AcqError built = AcqError::success();
-            std::unique_ptr<HLConfigChannelsRef> ref(change.afterRef(in->candidatesRef(), built));
-            if (!built.isSuccess()) {
-                err.keepFirst(built);
-                return;
-            }
-            in->setChannelsRef(ref.release());
+            if (HLConfigInput *in = input(appear, err))
+                change.applyTo(in, true, err);
         };
         this->record = [input](Appear &appear, AcqError &err) { return HLEmbeddedPart(input(appear, err)); };
         this->show = [](QWidget &widget, const HLConfigModificationOpAction &) {

@@ -5,6 +5,7 @@
 #include "hl/dataview/appear/hlvisgroupappearconfigwidget.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/edit/hlsidetoolbarctl.h"
@@ -22,17 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-// The child editor focused, for the child's own show.
-template <class Parent, class Child> std::function<QWidget *(QWidget &)> focused(Child *(Parent::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<Parent &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
-}
-} // namespace
+using HLVisEditHelpers::focused;
 
 // HLVisGroupPanelLoutConfigWidget
 

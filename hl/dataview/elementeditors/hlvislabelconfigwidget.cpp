@@ -6,6 +6,7 @@
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlalignmentconfigwidget.h"
 #include "hl/dataview/appear/hltextstyleconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -23,52 +24,16 @@
 
 #include <memory>
 
-namespace {
-template <class Parent, class Child> std::function<QWidget *(QWidget &)> focused(Child *(Parent::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<Parent &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
-}
-
-HLConfigInput *lookInput(HLVisLabelAppearConfig &config, AcqError &err)
-{
-    HLConfigInput *input = config.events() ? config.events()->selectorInput() : nullptr;
-    if (!input)
-        err.keepFirst(HLErrors::objectNotFound());
-    return input;
-}
-} // namespace
+using HLVisEditHelpers::focused;
 
 // HLVisLabelAppearConfigSubOpChangeEventsRef
 
 HLVisLabelAppearConfigSubOpChangeEventsRef::HLVisLabelAppearConfigSubOpChangeEventsRef(
     const HLChannelsRefChangeJson &change)
-{
-    key = QStringLiteral("ve_lbl_appear_evt_ref");
-    describe = [](const QString &name, const std::any &) {
+    : HLVisEventsRefEdit(change, QStringLiteral("ve_lbl_appear_evt_ref"), [](const QString &name) {
         return HLVisLabelAppearConfigWidget::tr("Change %1 appearance variants event reference config").arg(name);
-    };
-    apply = [change](HLVisLabelAppearConfig &config, AcqError &err) {
-        HLConfigInput *input = lookInput(config, err);
-        if (!input)
-            return;
-        AcqError built = AcqError::success();
-        std::unique_ptr<HLConfigChannelsRef> ref(change.afterRef(input->candidatesRef(), built));
-        if (!built.isSuccess()) {
-            err.keepFirst(built);
-            return;
-        }
-        input->setChannelsRef(ref.release());
-    };
-    record = [](HLVisLabelAppearConfig &config, AcqError &err) { return HLEmbeddedPart(lookInput(config, err)); };
-    show = [](QWidget &widget, const HLConfigModificationOpAction &) {
-        static_cast<HLVisLabelAppearConfigWidget &>(widget).eventsSelector()->variantBox()->setFocus(
-            Qt::OtherFocusReason);
-    };
-}
+    })
+{}
 
 // HLVisLabelAppearVariantConfigWidget
 
@@ -293,10 +258,7 @@ HLVisLabelConfigWidget::HLVisLabelConfigWidget(QWidget *parent, HLVisLabelConfig
           this, QStringLiteral("ve_label_appear_"), [](HLVisLabelConfig &c, AcqError &) { return c.appearance(); },
           [](HLVisLabelConfigWidget &e) { return e.showPage(AppearancePage); })
 {
-    m_gen->setObjectName(QStringLiteral("gen"));
-    m_appear->setObjectName(QStringLiteral("appear"));
-    tabs()->addTab(m_gen, QString());
-    tabs()->addTab(m_appear, QString());
+    addGenAppearTabs(m_gen, m_appear);
     m_execGen.init(m_gen, editEnabled);
     m_execAppear.init(m_appear, editEnabled);
     retranslateUi();
@@ -306,10 +268,4 @@ HLVisLabelConfigWidget::~HLVisLabelConfigWidget()
 {
     m_gen->setEditHost(nullptr);
     m_appear->setEditHost(nullptr);
-}
-
-void HLVisLabelConfigWidget::retranslateUi()
-{
-    tabs()->setTabText(GeneralPage, tr("General"));
-    tabs()->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -2,6 +2,7 @@
 #define HLVISLABELCONFIGWIDGET_H
 
 #include "hl/dataview/editors/hldataviewelementconfigop.h"
+#include "hl/dataview/elementeditors/hlviseventvariantsedit.h"
 #include "hl/dataview/elementeditors/hlvistabbedelementconfigwidget.h"
 #include "hl/dataview/elements/hlvislabelconfig.h"
 #include "hl/edit/hlembeddededit.h"
@@ -43,7 +44,8 @@ using HLVisLabelConfigOpAppear = HLVisLabelConfigOpExecAppear;
 
 // Replaces the events of the appearance variants ("ve_lbl_appear_evt_ref"): the appearance selector's input gets
 // the after side of the change (none when empty); undo loads the input's stored form. Never merges.
-struct HLVisLabelAppearConfigSubOpChangeEventsRef : HLEmbeddedEdit<HLVisLabelAppearConfig>
+struct HLVisLabelAppearConfigSubOpChangeEventsRef
+    : HLVisEventsRefEdit<HLVisLabelAppearConfig, HLVisLabelAppearConfigWidget>
 {
     explicit HLVisLabelAppearConfigSubOpChangeEventsRef(const HLChannelsRefChangeJson &change);
 };
@@ -155,7 +157,6 @@ public:
 
     HLVisLabelGenConfigWidget *generalPage() const { return m_gen; }
     HLVisLabelAppearConfigWidget *appearancePage() const { return m_appear; }
-    void retranslateUi() override;
 
 private:
     HLVisLabelGenConfigWidget *m_gen;

@@ -188,10 +188,7 @@ HLVisNumIndicatorConfigWidget::HLVisNumIndicatorConfigWidget(QWidget *parent, HL
           [](HLVisNumIndicatorConfigWidget &e) { return e.showPage(AppearancePage); })
 {
     resize(582, 418);
-    m_gen->setObjectName(QStringLiteral("gen"));
-    m_appear->setObjectName(QStringLiteral("appear"));
-    tabs()->addTab(m_gen, QString());
-    tabs()->addTab(m_appear, QString());
+    addGenAppearTabs(m_gen, m_appear);
     m_execGen.init(m_gen, editEnabled);
     m_execAppear.init(m_appear, editEnabled);
     retranslateUi();
@@ -201,10 +198,4 @@ HLVisNumIndicatorConfigWidget::~HLVisNumIndicatorConfigWidget()
 {
     m_gen->setEditHost(nullptr);
     m_appear->setEditHost(nullptr);
-}
-
-void HLVisNumIndicatorConfigWidget::retranslateUi()
-{
-    tabs()->setTabText(GeneralPage, tr("General"));
-    tabs()->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -121,7 +121,6 @@ public:
 
     HLVisNumIndicatorGenConfigWidget *generalPage() const { return m_gen; }
     HLVisNumIndicatorAppearConfigWidget *appearancePage() const { return m_appear; }
-    void retranslateUi() override;
 
 private:
     HLVisNumIndicatorGenConfigWidget *m_gen;

@@ -183,17 +183,9 @@ void HLVisNumIndicatorsConfigOpChangeInputRef::apply(HLVisNumIndicatorsConfig *p
         err.keepFirst(HLErrors::visualElementNotFound());
         return;
     }
-    HLConfigInput *input = panel->input();
-    AcqError refErr;
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), refErr)
-                                                   : m_change->beforeRef(input->candidatesRef(), refErr));
-    if (!refErr.isSuccess()) {
-        err.keepFirst(refErr);
-        return;
-    }
-    input->setChannelsRef(ref.release());
     // As the reference editor marks a change it makes itself: the script has changed.
-    input->setModified();
+    if (m_change->applyTo(panel->input(), after, err))
+        panel->input()->setModified();
 }
 
 // HLVisNumIndicatorsConfigOpChangeAddParameter

@@ -244,10 +244,7 @@ HLVisPushButtonConfigWidget::HLVisPushButtonConfigWidget(QWidget *parent, HLVisP
           [](HLVisPushButtonConfigWidget &e) { return e.showPage(AppearancePage); })
 {
     resize(400, 300);
-    m_gen->setObjectName(QStringLiteral("gen"));
-    m_appear->setObjectName(QStringLiteral("appear"));
-    tabs()->addTab(m_gen, QString());
-    tabs()->addTab(m_appear, QString());
+    addGenAppearTabs(m_gen, m_appear);
     tabs()->setCurrentIndex(AppearancePage);
     m_execGen.init(m_gen, editEnabled);
     m_execAppear.init(m_appear, editEnabled);
@@ -258,10 +255,4 @@ HLVisPushButtonConfigWidget::~HLVisPushButtonConfigWidget()
 {
     m_gen->setEditHost(nullptr);
     m_appear->setEditHost(nullptr);
-}
-
-void HLVisPushButtonConfigWidget::retranslateUi()
-{
-    tabs()->setTabText(GeneralPage, tr("General"));
-    tabs()->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -153,7 +153,6 @@ public:
 
     HLVisPushButtonGenConfigWidget *generalPage() const { return m_gen; }
     HLVisPushButtonAppearConfigWidget *appearancePage() const { return m_appear; }
-    void retranslateUi() override;
 
 private:
     HLVisPushButtonGenConfigWidget *m_gen;

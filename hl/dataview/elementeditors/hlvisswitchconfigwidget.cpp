@@ -356,8 +356,6 @@ HLVisSwitchConfigWidget::HLVisSwitchConfigWidget(QWidget *parent, HLVisSwitchCon
               return e.appearancePage();
           })
 {
-    m_gen->setObjectName(QStringLiteral("gen"));
-    tabs()->addTab(m_gen, QString());
     auto *scroll = new HLVScrollTransparentArea(tabs());
     scroll->setObjectName(QStringLiteral("scrollArea"));
     scroll->setWidgetResizable(true);
@@ -365,10 +363,9 @@ HLVisSwitchConfigWidget::HLVisSwitchConfigWidget(QWidget *parent, HLVisSwitchCon
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     auto *contentsLayout = new QVBoxLayout(contents);
     m_appear = new HLVisSwitchAppearConfigWidget(contents);
-    m_appear->setObjectName(QStringLiteral("appear"));
     contentsLayout->addWidget(m_appear);
     scroll->setWidget(contents);
-    tabs()->addTab(scroll, QString());
+    addGenAppearTabs(m_gen, m_appear, scroll);
     tabs()->setCurrentIndex(GeneralPage);
     m_execGen.init(m_gen, editEnabled);
     m_execAppear.init(m_appear, editEnabled);
@@ -379,10 +376,4 @@ HLVisSwitchConfigWidget::~HLVisSwitchConfigWidget()
 {
     m_gen->setEditHost(nullptr);
     m_appear->setEditHost(nullptr);
-}
-
-void HLVisSwitchConfigWidget::retranslateUi()
-{
-    tabs()->setTabText(GeneralPage, tr("General"));
-    tabs()->setTabText(AppearancePage, tr("Appearance"));
 }

@@ -185,7 +185,6 @@ public:
 
     HLVisSwitchGenConfigWidget *generalPage() const { return m_gen; }
     HLVisSwitchAppearConfigWidget *appearancePage() const { return m_appear; }
-    void retranslateUi() override;
 
 private:
     HLVisSwitchGenConfigWidget *m_gen;

@@ -37,3 +37,19 @@ void HLVisTabbedElementConfigWidget::restoreUiState()
 {
     HLVisEditHelpers::restoreTab(m_tabs, m_stateGroup);
 }
+
+void HLVisTabbedElementConfigWidget::retranslateUi()
+{
+    if (m_genTab >= 0)
+        m_tabs->setTabText(m_genTab, tr("General"));
+    if (m_appearTab >= 0)
+        m_tabs->setTabText(m_appearTab, tr("Appearance"));
+}
+
+void HLVisTabbedElementConfigWidget::addGenAppearTabs(QWidget *gen, QWidget *appear, QWidget *appearTab)
+{
+    gen->setObjectName(QStringLiteral("gen"));
+    appear->setObjectName(QStringLiteral("appear"));
+    m_genTab = m_tabs->addTab(gen, QString());
+    m_appearTab = m_tabs->addTab(appearTab ? appearTab : appear, QString());
+}

@@ -25,10 +25,19 @@ public:
 
     void saveUiState() override;
     void restoreUiState() override;
+    // The texts of the tabs added by addGenAppearTabs.
+    void retranslateUi() override;
+
+protected:
+    // gen and appear (objects "gen" and "appear") as the next tabs, "General" and "Appearance"; appearTab, when
+    // given, is the tab that holds appear.
+    void addGenAppearTabs(QWidget *gen, QWidget *appear, QWidget *appearTab = nullptr);
 
 private:
     QTabWidget *m_tabs;
     QString m_stateGroup;
+    int m_genTab = -1;
+    int m_appearTab = -1;
 };
 
 #endif // HLVISTABBEDELEMENTCONFIGWIDGET_H

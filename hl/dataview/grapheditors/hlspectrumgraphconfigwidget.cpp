@@ -5,6 +5,7 @@
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlgraphappearconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/grapheditors/hlgraphaxisscaleconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
 #include "hl/dataview/grapheditors/hlspectrumgraphvaluedbscaleconfigwidget.h"
@@ -29,16 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString channelsGroup()
-{
-    return QStringLiteral("HLSpectrumGraphChannelsConfigWidget");
-}
-
-QString channelsViewKey()
-{
-    return QStringLiteral("ChannelsView");
-}
-
 QString number(double value)
 {
     return QLocale().toString(value, 'g', 6);
@@ -59,15 +50,38 @@ QString sameName(const QString &name)
     return name;
 }
 
-// A group box holding one editor.
-QGroupBox *groupOf(QWidget *parent, QWidget *editor, QVBoxLayout *into)
+// A new editor of that object name in a group box of its own, added to into.
+template <class Editor> Editor *grouped(QWidget *parent, const char *name, QVBoxLayout *into, QGroupBox *&group)
 {
-    auto *group = new QGroupBox(parent);
+    auto *editor = new Editor(parent);
+    editor->setObjectName(QLatin1String(name));
+    group = new QGroupBox(parent);
     auto *layout = new QVBoxLayout(group);
     editor->setParent(group);
     layout->addWidget(editor);
     into->addWidget(group);
-    return group;
+    return editor;
+}
+
+// The child editor of a page (Page), for the host's show; null on another page.
+template <class Page, class Child> std::function<QWidget *(QWidget &)> childOf(Child *(Page::*child)() const)
+{
+    return [child](QWidget &page) -> QWidget * {
+        auto *p = qobject_cast<Page *>(&page);
+        return p ? (p->*child)() : nullptr;
+    };
+}
+
+// The axis values format editor bound to format (null: none), its edits to host.
+template <class Host>
+void bindFormat(HLDataDisplayFormatRealConfigWidget *editor, HLConfigDataDisplayFormatReal *format, bool editEnabled,
+                Host *host)
+{
+    if (format)
+        editor->setConfig(format, editEnabled);
+    else
+        editor->resetConfig();
+    editor->setEditHost(host);
 }
 
 // "Decibel Scale Zero Value".
@@ -153,47 +167,11 @@ private:
 
 HLSpectrumGraphConfigOpChangeInputRef::HLSpectrumGraphConfigOpChangeInputRef(const HLSpectrumGraphConfig *config,
                                                                              HLChannelsRefChangeJson *change)
-    : HLDataviewElementConfigOp(HLGraphChannelConfigOpBgFinishTracker(config))
-    , m_change(change)
+    : HLGraphConfigOpChangeInputRef(config, change, hlGraphInput<HLSpectrumGraphConfig>,
+                                    "HLSpectrumGraphChannelsConfigWidget",
+                                    QT_TRANSLATE_NOOP("HLSpectrumGraphChannelsConfigWidget",
+                                                      "Change visual element '%1' channels reference config"))
 {}
-
-HLSpectrumGraphConfigOpChangeInputRef::~HLSpectrumGraphConfigOpChangeInputRef() = default;
-
-QString HLSpectrumGraphConfigOpChangeInputRef::description() const
-{
-    return HLSpectrumGraphChannelsConfigWidget::tr("Change visual element '%1' channels reference config")
-        .arg(finishTracker().elementName());
-}
-
-void HLSpectrumGraphConfigOpChangeInputRef::execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err)
-{
-    apply(config, true, err);
-}
-
-void HLSpectrumGraphConfigOpChangeInputRef::undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err)
-{
-    apply(config, false, err);
-}
-
-void HLSpectrumGraphConfigOpChangeInputRef::apply(HLConfigDataviewVisualElement *config, bool after, AcqError &err)
-{
-    auto *graph = qobject_cast<HLSpectrumGraphConfig *>(config);
-    if (!graph || !m_change) {
-        err.keepFirst(HLErrors::visualElementNotFound());
-        return;
-    }
-    HLConfigInput *input = graph->input();
-    AcqError refErr;
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), refErr)
-                                                   : m_change->beforeRef(input->candidatesRef(), refErr));
-    if (!refErr.isSuccess()) {
-        err.keepFirst(refErr);
-        return;
-    }
-    input->setChannelsRef(ref.release());
-    // As the reference editor marks a change it makes itself: the script has changed.
-    input->setModified();
-}
 
 // HLSpectrumGraphChannelConfigOp
 
@@ -285,64 +263,16 @@ void HLSpectrumGraphChannelsConfigModel::refreshZeroColumn()
 HLSpectrumGraphChannelsConfigWidget::HLSpectrumGraphChannelsConfigWidget(QWidget *parent,
                                                                          HLSpectrumGraphConfig *config,
                                                                          bool editEnabled)
-    : HLBaseConfigWidget(parent, true)
-    , m_model(new HLSpectrumGraphChannelsConfigModel(config))
+    : HLGraphChannelsConfigWidget(parent, config, hlGraphInput<HLSpectrumGraphConfig>,
+                                  new HLSpectrumGraphChannelsConfigModel(config),
+                                  QStringLiteral("HLSpectrumGraphChannelsConfigWidget"), editEnabled)
 {
-    setObjectName(QStringLiteral("HLSpectrumGraphChannelsConfigWidget"));
     resize(379, 330);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_inputRef = new HLInputChannelRefConfigWidget(this);
-    m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
-    layout->addWidget(m_inputRef);
-    m_view = new TableParamsView(this);
-    m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
-    layout->addWidget(m_view);
-
-    setConfig(config, editEnabled, false);
-    m_inputRef->setInputConfig(config->input(), this, editEnabled);
-    m_view->setParamsModel(m_model.get());
-    m_view->addCopyAction();
-    m_view->setReadOnly(!editEnabled);
-    m_model->setReadOnly(!editEnabled);
-    HLUiStateWidgetSettings settings(channelsGroup());
-    m_view->restoreState(settings.settings(), channelsViewKey());
-    m_view->enableRowChangeSelect();
 }
 
-HLSpectrumGraphChannelsConfigWidget::~HLSpectrumGraphChannelsConfigWidget()
+HLConfigModificationOp *HLSpectrumGraphChannelsConfigWidget::inputRefOp(HLChannelsRefChangeJson *change) const
 {
-    HLUiStateWidgetSettings settings(channelsGroup());
-    m_view->saveState(settings.settings(), channelsViewKey());
-}
-
-bool HLSpectrumGraphChannelsConfigWidget::execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change)
-{
-    std::unique_ptr<HLChannelsRefChangeJson> owned(change);
-    if (!graph() || !isEditEnabled() || !owned || input != graph()->input())
-        return false;
-    return HLConfigModificationTracker::instance()->execute(
-        new HLSpectrumGraphConfigOpChangeInputRef(graph(), owned.release()));
-}
-
-void HLSpectrumGraphChannelsConfigWidget::selectChannel(const QString &channelKey)
-{
-    const int row = channelKey.isEmpty() ? -1 : m_model->findChannelRow(HLConfigChannelMappedKey(channelKey, 0));
-    if (row < 0) {
-        m_view->clearSelection();
-        return;
-    }
-    m_view->selectRow(row);
-    m_view->setFocus(Qt::OtherFocusReason);
-}
-
-void HLSpectrumGraphChannelsConfigWidget::editEnabledChanged(bool enabled)
-{
-    m_view->setReadOnly(!enabled);
-    m_model->setReadOnly(!enabled);
+    return new HLSpectrumGraphConfigOpChangeInputRef(static_cast<HLSpectrumGraphConfig *>(config()), change);
 }
 
 // HLSpectrumGraphGenConfigWidget
@@ -352,10 +282,7 @@ HLSpectrumGraphGenConfigWidget::HLSpectrumGraphGenConfigWidget(QWidget *parent)
     , m_titleHost(
           this, QStringLiteral("ve_spectrumgraph_title_"), sameName,
           [](HLSpectrumGraphConfig &c, AcqError &) { return c.title(); },
-          [](QWidget &page) -> QWidget * {
-              auto *gen = qobject_cast<HLSpectrumGraphGenConfigWidget *>(&page);
-              return gen ? gen->titleEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphGenConfigWidget::titleEditor))
 {
     setObjectName(QStringLiteral("HLSpectrumGraphGenConfigWidget"));
     resize(400, 300);
@@ -394,38 +321,23 @@ HLSpectrumGraphValueAxisConfigWidget::HLSpectrumGraphValueAxisConfigWidget(QWidg
     , m_dbScaleHost(
           this, QStringLiteral("dbscale_"), sameName,
           [](HLSpectrumGraphValueAxisConfig &a, AcqError &) { return a.dbScale(); },
-          [](QWidget &page) -> QWidget * {
-              auto *axis = qobject_cast<HLSpectrumGraphValueAxisConfigWidget *>(&page);
-              return axis ? axis->dbScaleEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphValueAxisConfigWidget::dbScaleEditor))
     , m_scaleHost(
           this, QStringLiteral("scale_"), sameName,
           [](HLSpectrumGraphValueAxisConfig &a, AcqError &) { return &a.scale(); },
-          [](QWidget &page) -> QWidget * {
-              auto *axis = qobject_cast<HLSpectrumGraphValueAxisConfigWidget *>(&page);
-              return axis ? axis->scaleEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphValueAxisConfigWidget::scaleEditor))
     , m_formatHost(
           this, QStringLiteral("axis_vals_fmt_"), sameName,
           [](HLSpectrumGraphValueAxisConfig &a, AcqError &) { return a.axisValuesFormat(); },
-          [](QWidget &page) -> QWidget * {
-              auto *axis = qobject_cast<HLSpectrumGraphValueAxisConfigWidget *>(&page);
-              return axis ? axis->axisValuesFormatEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphValueAxisConfigWidget::axisValuesFormatEditor))
 {
     setObjectName(QStringLiteral("HLSpectrumGraphValueAxisConfigWidget"));
     resize(514, 359);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_dbScale = new HLSpectrumGraphValueDbScaleConfigWidget(this);
-    m_dbScale->setObjectName(QStringLiteral("dbScale"));
-    m_dbScaleGroup = groupOf(this, m_dbScale, layout);
-    m_scale = new HLGraphAxisScaleConfigWidget(this);
-    m_scale->setObjectName(QStringLiteral("scale"));
-    m_scaleGroup = groupOf(this, m_scale, layout);
-    m_format = new HLDataDisplayFormatRealConfigWidget(this);
-    m_format->setObjectName(QStringLiteral("axisValsFmt"));
-    m_formatGroup = groupOf(this, m_format, layout);
+    m_dbScale = grouped<HLSpectrumGraphValueDbScaleConfigWidget>(this, "dbScale", layout, m_dbScaleGroup);
+    m_scale = grouped<HLGraphAxisScaleConfigWidget>(this, "scale", layout, m_scaleGroup);
+    m_format = grouped<HLDataDisplayFormatRealConfigWidget>(this, "axisValsFmt", layout, m_formatGroup);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslateUi();
 }
@@ -439,11 +351,7 @@ void HLSpectrumGraphValueAxisConfigWidget::init(HLSpectrumGraphValueAxisConfig *
     m_dbScale->setEditHost(&m_dbScaleHost);
     m_scale->init(axis ? &axis->scale() : nullptr, editEnabled);
     m_scale->setSubOpExecutor(&m_scaleHost);
-    if (axis)
-        m_format->setConfig(axis->axisValuesFormat(), editEnabled);
-    else
-        m_format->resetConfig();
-    m_format->setEditHost(&m_formatHost);
+    bindFormat(m_format, axis ? axis->axisValuesFormat() : nullptr, editEnabled, &m_formatHost);
 }
 
 void HLSpectrumGraphValueAxisConfigWidget::retranslateUi()
@@ -460,27 +368,17 @@ HLSpectrumGraphFreqAxisConfigWidget::HLSpectrumGraphFreqAxisConfigWidget(QWidget
     , m_scaleHost(
           this, QStringLiteral("scale_"), sameName,
           [](HLSpectrumGraphFreqAxisConfig &a, AcqError &) { return &a.scale(); },
-          [](QWidget &page) -> QWidget * {
-              auto *axis = qobject_cast<HLSpectrumGraphFreqAxisConfigWidget *>(&page);
-              return axis ? axis->scaleEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphFreqAxisConfigWidget::scaleEditor))
     , m_formatHost(
           this, QStringLiteral("axis_vals_fmt_"), sameName,
           [](HLSpectrumGraphFreqAxisConfig &a, AcqError &) { return a.axisValuesFormat(); },
-          [](QWidget &page) -> QWidget * {
-              auto *axis = qobject_cast<HLSpectrumGraphFreqAxisConfigWidget *>(&page);
-              return axis ? axis->axisValuesFormatEditor() : nullptr;
-          })
+          childOf(&HLSpectrumGraphFreqAxisConfigWidget::axisValuesFormatEditor))
 {
     setObjectName(QStringLiteral("HLSpectrumGraphFreqAxisConfigWidget"));
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_scale = new HLGraphAxisScaleConfigWidget(this);
-    m_scale->setObjectName(QStringLiteral("scale"));
-    m_scaleGroup = groupOf(this, m_scale, layout);
-    m_format = new HLDataDisplayFormatRealConfigWidget(this);
-    m_format->setObjectName(QStringLiteral("axisValsFmt"));
-    m_formatGroup = groupOf(this, m_format, layout);
+    m_scale = grouped<HLGraphAxisScaleConfigWidget>(this, "scale", layout, m_scaleGroup);
+    m_format = grouped<HLDataDisplayFormatRealConfigWidget>(this, "axisValsFmt", layout, m_formatGroup);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslateUi();
 }
@@ -492,11 +390,7 @@ void HLSpectrumGraphFreqAxisConfigWidget::init(HLSpectrumGraphFreqAxisConfig *ax
     setConfig(axis, editEnabled, false);
     m_scale->init(axis ? &axis->scale() : nullptr, editEnabled);
     m_scale->setSubOpExecutor(&m_scaleHost);
-    if (axis)
-        m_format->setConfig(axis->axisValuesFormat(), editEnabled);
-    else
-        m_format->resetConfig();
-    m_format->setEditHost(&m_formatHost);
+    bindFormat(m_format, axis ? axis->axisValuesFormat() : nullptr, editEnabled, &m_formatHost);
 }
 
 void HLSpectrumGraphFreqAxisConfigWidget::retranslateUi()
@@ -561,14 +455,12 @@ void HLSpectrumGraphAxesConfigWidget::init(HLSpectrumGraphAxesConfig *axes, bool
 
 void HLSpectrumGraphAxesConfigWidget::saveUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphAxesConfigWidget"));
-    HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
+    HLVisEditHelpers::saveTab(m_tabs, QStringLiteral("HLSpectrumGraphAxesConfigWidget"));
 }
 
 void HLSpectrumGraphAxesConfigWidget::restoreUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphAxesConfigWidget"));
-    HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
+    HLVisEditHelpers::restoreTab(m_tabs, QStringLiteral("HLSpectrumGraphAxesConfigWidget"));
 }
 
 void HLSpectrumGraphAxesConfigWidget::retranslateUi()
@@ -636,16 +528,14 @@ QWidget *HLSpectrumGraphConfigWidget::showPage(Page page)
 
 void HLSpectrumGraphConfigWidget::saveUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphConfigWidget"));
-    HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
+    HLVisEditHelpers::saveTab(m_tabs, QStringLiteral("HLSpectrumGraphConfigWidget"));
     m_axes->saveUiState();
     m_appear->saveUiState();
 }
 
 void HLSpectrumGraphConfigWidget::restoreUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLSpectrumGraphConfigWidget"));
-    HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
+    HLVisEditHelpers::restoreTab(m_tabs, QStringLiteral("HLSpectrumGraphConfigWidget"));
     m_axes->restoreUiState();
     m_appear->restoreUiState();
 }

@@ -5,18 +5,17 @@
 #include "hl/dataview/editors/hldataviewelementconfigop.h"
 #include "hl/dataview/grapheditors/hlgraphchannelconfigmodel.h"
 #include "hl/dataview/grapheditors/hlgraphchannelconfigop.h"
+#include "hl/dataview/grapheditors/hlgraphchannelsconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphconfigwidget.h"
 #include "hl/dataview/model/hlspectrumgraphconfig.h"
 #include "hl/edit/hlbaseconfigwidget.h"
 #include "hl/edit/hlembeddededit.h"
-#include "hl/widgets/channels/hlchannelsrefchangejson.h"
 
 #include <memory>
 
 class HLDataDisplayFormatRealConfigWidget;
 class HLGraphAxisScaleConfigWidget;
 class HLGraphTitleConfigWidget;
-class HLInputChannelRefConfigWidget;
 class HLSpectrumGraphAxesConfigWidget;
 class HLSpectrumGraphChannelsConfigWidget;
 class HLSpectrumGraphConfigWidget;
@@ -28,7 +27,6 @@ class HLSpectrumGraphValueDbScaleConfigWidget;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
-class TableParamsView;
 
 // The element level of the editor's pages: every edit one snapshot edit of the part, keyed by the page's prefix and
 // shown on its page after undo and redo. "General": the whole configuration ("ve_spectrumgraph_gen_"); "Axes": the
@@ -67,25 +65,12 @@ using HLSpectrumGraphFreqAxisConfigOpAxisValuesFormat =
     HLEmbeddedSubHost<HLSpectrumGraphFreqAxisConfig, HLConfigDataDisplayFormatReal>;
 using HLSpectrumGraphFreqAxisConfigOpExecAxisValuesFormat = HLSpectrumGraphFreqAxisConfigOpAxisValuesFormat;
 
-// The channel reference of the spectrum graph's input, from one stored form to the other; after undo and redo the
-// "Channels" page shows with no row selected. Never merges.
-class HLSpectrumGraphConfigOpChangeInputRef final : public HLDataviewElementConfigOp
+// The channel reference of the spectrum graph's input: "Change visual element '%1' channels reference config".
+class HLSpectrumGraphConfigOpChangeInputRef final : public HLGraphConfigOpChangeInputRef
 {
 public:
     // Takes change.
     HLSpectrumGraphConfigOpChangeInputRef(const HLSpectrumGraphConfig *config, HLChannelsRefChangeJson *change);
-    ~HLSpectrumGraphConfigOpChangeInputRef() override;
-
-    QString description() const override;
-
-protected:
-    void execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
-    void undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
-
-private:
-    void apply(HLConfigDataviewVisualElement *config, bool after, AcqError &err);
-
-    std::unique_ptr<HLChannelsRefChangeJson> m_change;
 };
 
 // An edit of one spectrum channel of the graph: found again as the graph channel edits are; a channel that is no
@@ -140,31 +125,20 @@ private:
     void refreshZeroColumn();
 };
 
-// "Channels": the input's channel reference above the table of the plotted channels. GUI thread only.
-class HLSpectrumGraphChannelsConfigWidget final : public HLBaseConfigWidget, public HLInputConfigRefChangeOpExecutor
+// "Channels" of the spectrum graph (HLGraphChannelsConfigWidget). GUI thread only.
+class HLSpectrumGraphChannelsConfigWidget final : public HLGraphChannelsConfigWidget
 {
     Q_OBJECT
 public:
     HLSpectrumGraphChannelsConfigWidget(QWidget *parent, HLSpectrumGraphConfig *config, bool editEnabled);
-    // Saves the table's state.
-    ~HLSpectrumGraphChannelsConfigWidget() override;
 
-    bool execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change) override;
-    // Selects the channel's row (instance 0) and focuses the table; no such row clears the selection.
-    void selectChannel(const QString &channelKey);
+    HLSpectrumGraphChannelsConfigModel *model() const
+    {
+        return static_cast<HLSpectrumGraphChannelsConfigModel *>(channelsModel());
+    }
 
-    HLInputChannelRefConfigWidget *inputRefEditor() const { return m_inputRef; }
-    TableParamsView *channelsView() const { return m_view; }
-    HLSpectrumGraphChannelsConfigModel *model() const { return m_model.get(); }
-
-    void editEnabledChanged(bool enabled) override;
-
-private:
-    HLSpectrumGraphConfig *graph() const { return static_cast<HLSpectrumGraphConfig *>(config()); }
-
-    std::unique_ptr<HLSpectrumGraphChannelsConfigModel> m_model;
-    HLInputChannelRefConfigWidget *m_inputRef;
-    TableParamsView *m_view;
+protected:
+    HLConfigModificationOp *inputRefOp(HLChannelsRefChangeJson *change) const override;
 };
 
 // "General": the title. Its edits go to the general host. GUI thread only.

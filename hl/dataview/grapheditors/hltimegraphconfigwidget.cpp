@@ -3,6 +3,7 @@
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlgraphappearconfigwidget.h"
+#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/grapheditors/hlgraphcursortraceconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphvalueaxesconfigwidget.h"
@@ -26,16 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString channelsGroup()
-{
-    return QStringLiteral("HLTimeGraphChannelsConfigWidget");
-}
-
-QString channelsViewKey()
-{
-    return QStringLiteral("ChannelsView");
-}
-
 HLTimeGraphChannelConfig *timeChannel(HLConfigGraphChannel *channel)
 {
     return qobject_cast<HLTimeGraphChannelConfig *>(channel);
@@ -101,47 +92,10 @@ private:
 
 HLTimeGraphConfigOpChangeInputRef::HLTimeGraphConfigOpChangeInputRef(const HLTimeGraphConfig *config,
                                                                      HLChannelsRefChangeJson *change)
-    : HLDataviewElementConfigOp(HLGraphChannelConfigOpBgFinishTracker(config))
-    , m_change(change)
+    : HLGraphConfigOpChangeInputRef(
+          config, change, hlGraphInput<HLTimeGraphConfig>, "HLTimeGraphConfigWidget",
+          QT_TRANSLATE_NOOP("HLTimeGraphConfigWidget", "Change visual element '%1' channels reference config"))
 {}
-
-HLTimeGraphConfigOpChangeInputRef::~HLTimeGraphConfigOpChangeInputRef() = default;
-
-QString HLTimeGraphConfigOpChangeInputRef::description() const
-{
-    return HLTimeGraphConfigWidget::tr("Change visual element '%1' channels reference config")
-        .arg(finishTracker().elementName());
-}
-
-void HLTimeGraphConfigOpChangeInputRef::execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err)
-{
-    apply(config, true, err);
-}
-
-void HLTimeGraphConfigOpChangeInputRef::undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err)
-{
-    apply(config, false, err);
-}
-
-void HLTimeGraphConfigOpChangeInputRef::apply(HLConfigDataviewVisualElement *config, bool after, AcqError &err)
-{
-    auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
-    if (!graph || !m_change) {
-        err.keepFirst(HLErrors::visualElementNotFound());
-        return;
-    }
-    HLConfigInput *input = graph->input();
-    AcqError refErr;
-    std::unique_ptr<HLConfigChannelsRef> ref(after ? m_change->afterRef(input->candidatesRef(), refErr)
-                                                   : m_change->beforeRef(input->candidatesRef(), refErr));
-    if (!refErr.isSuccess()) {
-        err.keepFirst(refErr);
-        return;
-    }
-    input->setChannelsRef(ref.release());
-    // As the reference editor marks a change it makes itself: the script has changed.
-    input->setModified();
-}
 
 // HLTimeGraphConfigOpChangeChAxis
 
@@ -229,63 +183,14 @@ void HLTimeGraphChannelConfigModel::refreshAxisColumn()
 
 HLTimeGraphChannelsConfigWidget::HLTimeGraphChannelsConfigWidget(QWidget *parent, HLTimeGraphConfig *config,
                                                                  bool editEnabled)
-    : HLBaseConfigWidget(parent, true)
-    , m_model(new HLTimeGraphChannelConfigModel(config))
-{
-    setObjectName(QStringLiteral("HLTimeGraphChannelsConfigWidget"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_inputRef = new HLInputChannelRefConfigWidget(this);
-    m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
-    layout->addWidget(m_inputRef);
-    m_view = new TableParamsView(this);
-    m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
-    layout->addWidget(m_view);
+    : HLGraphChannelsConfigWidget(parent, config, hlGraphInput<HLTimeGraphConfig>,
+                                  new HLTimeGraphChannelConfigModel(config),
+                                  QStringLiteral("HLTimeGraphChannelsConfigWidget"), editEnabled)
+{}
 
-    setConfig(config, editEnabled, false);
-    m_inputRef->setInputConfig(config->input(), this, editEnabled);
-    m_view->setParamsModel(m_model.get());
-    m_view->addCopyAction();
-    m_view->setReadOnly(!editEnabled);
-    m_model->setReadOnly(!editEnabled);
-    HLUiStateWidgetSettings settings(channelsGroup());
-    m_view->restoreState(settings.settings(), channelsViewKey());
-    m_view->enableRowChangeSelect();
-}
-
-HLTimeGraphChannelsConfigWidget::~HLTimeGraphChannelsConfigWidget()
+HLConfigModificationOp *HLTimeGraphChannelsConfigWidget::inputRefOp(HLChannelsRefChangeJson *change) const
 {
-    HLUiStateWidgetSettings settings(channelsGroup());
-    m_view->saveState(settings.settings(), channelsViewKey());
-}
-
-bool HLTimeGraphChannelsConfigWidget::execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change)
-{
-    std::unique_ptr<HLChannelsRefChangeJson> owned(change);
-    if (!graph() || !isEditEnabled() || !owned || input != graph()->input())
-        return false;
-    return HLConfigModificationTracker::instance()->execute(
-        new HLTimeGraphConfigOpChangeInputRef(graph(), owned.release()));
-}
-
-void HLTimeGraphChannelsConfigWidget::selectChannel(const QString &channelKey)
-{
-    const int row = channelKey.isEmpty() ? -1 : m_model->findChannelRow(HLConfigChannelMappedKey(channelKey, 0));
-    if (row < 0) {
-        m_view->clearSelection();
-        return;
-    }
-    m_view->selectRow(row);
-    m_view->setFocus(Qt::OtherFocusReason);
-}
-
-void HLTimeGraphChannelsConfigWidget::editEnabledChanged(bool enabled)
-{
-    m_view->setReadOnly(!enabled);
-    m_model->setReadOnly(!enabled);
+    return new HLTimeGraphConfigOpChangeInputRef(static_cast<HLTimeGraphConfig *>(config()), change);
 }
 
 // HLTimeGraphGenConfigPage
@@ -394,15 +299,13 @@ HLGraphAppearConfigWidget *HLTimeGraphConfigWidget::appearEditor()
 
 void HLTimeGraphConfigWidget::saveUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLTimeGraphConfigWidget"));
-    HLUiStateHelpers::saveTabIndex(m_tabs, settings, HLUiStateKeys::pageNum());
+    HLVisEditHelpers::saveTab(m_tabs, QStringLiteral("HLTimeGraphConfigWidget"));
     m_appear->saveUiState();
 }
 
 void HLTimeGraphConfigWidget::restoreUiState()
 {
-    HLUiStateWidgetSettings settings(QStringLiteral("HLTimeGraphConfigWidget"));
-    HLUiStateHelpers::restoreTabIndex(m_tabs, settings, HLUiStateKeys::pageNum(), 0);
+    HLVisEditHelpers::restoreTab(m_tabs, QStringLiteral("HLTimeGraphConfigWidget"));
     m_appear->restoreUiState();
 }
 

@@ -4,42 +4,25 @@
 #include "hl/dataview/editors/hldataviewelementconfigop.h"
 #include "hl/dataview/grapheditors/hlgraphchannelconfigmodel.h"
 #include "hl/dataview/grapheditors/hlgraphchannelconfigop.h"
+#include "hl/dataview/grapheditors/hlgraphchannelsconfigwidget.h"
 #include "hl/dataview/grapheditors/hlgraphconfigwidget.h"
 #include "hl/dataview/model/hltimegraphconfig.h"
-#include "hl/widgets/channels/hlchannelsrefchangejson.h"
-
-#include <memory>
 
 class HLGraphAppearConfigWidget;
 class HLGraphCursorTraceConfigWidget;
 class HLGraphTitleConfigWidget;
-class HLInputChannelRefConfigWidget;
 class HLTimeGraphConfigWidget;
 class HLTimeGraphValueAxesConfigWidget;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
-class TableParamsView;
 
-// The channel reference of the time graph's input, from one stored form to the other; after undo and redo the
-// "Channels" page shows with no row selected.
-class HLTimeGraphConfigOpChangeInputRef final : public HLDataviewElementConfigOp
+// The channel reference of the time graph's input: "Change visual element '%1' channels reference config".
+class HLTimeGraphConfigOpChangeInputRef final : public HLGraphConfigOpChangeInputRef
 {
 public:
     // Takes change.
     HLTimeGraphConfigOpChangeInputRef(const HLTimeGraphConfig *config, HLChannelsRefChangeJson *change);
-    ~HLTimeGraphConfigOpChangeInputRef() override;
-
-    QString description() const override;
-
-protected:
-    void execElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
-    void undoElementConfig(HLConfigDataviewVisualElement *config, AcqError &err) override;
-
-private:
-    void apply(HLConfigDataviewVisualElement *config, bool after, AcqError &err);
-
-    std::unique_ptr<HLChannelsRefChangeJson> m_change;
 };
 
 // The value axis a plotted channel is drawn against, by axis id (-1: none); an axis that is gone fails with
@@ -95,31 +78,20 @@ private:
     void refreshAxisColumn();
 };
 
-// "Channels": the input's channel reference above the table of the plotted channels. GUI thread only.
-class HLTimeGraphChannelsConfigWidget final : public HLBaseConfigWidget, public HLInputConfigRefChangeOpExecutor
+// "Channels" of the time graph (HLGraphChannelsConfigWidget). GUI thread only.
+class HLTimeGraphChannelsConfigWidget final : public HLGraphChannelsConfigWidget
 {
     Q_OBJECT
 public:
     HLTimeGraphChannelsConfigWidget(QWidget *parent, HLTimeGraphConfig *config, bool editEnabled);
-    // Saves the table's state.
-    ~HLTimeGraphChannelsConfigWidget() override;
 
-    bool execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change) override;
-    // Selects the channel's row (instance 0) and focuses the table; no such row clears the selection.
-    void selectChannel(const QString &channelKey);
+    HLTimeGraphChannelConfigModel *model() const
+    {
+        return static_cast<HLTimeGraphChannelConfigModel *>(channelsModel());
+    }
 
-    HLInputChannelRefConfigWidget *inputRefEditor() const { return m_inputRef; }
-    TableParamsView *channelsView() const { return m_view; }
-    HLTimeGraphChannelConfigModel *model() const { return m_model.get(); }
-
-    void editEnabledChanged(bool enabled) override;
-
-private:
-    HLTimeGraphConfig *graph() const { return static_cast<HLTimeGraphConfig *>(config()); }
-
-    std::unique_ptr<HLTimeGraphChannelConfigModel> m_model;
-    HLInputChannelRefConfigWidget *m_inputRef;
-    TableParamsView *m_view;
+protected:
+    HLConfigModificationOp *inputRefOp(HLChannelsRefChangeJson *change) const override;
 };
 
 // "General": the title and the cursor values trace mode. GUI thread only.

@@ -2,7 +2,10 @@
 
 #include "hl/config/channels/hlconfigchannelsref.h"
 #include "hl/config/channels/hlconfigchannelsrefplugins.h"
+#include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
+
+#include <memory>
 
 HLChannelsRefChangeJson::HLChannelsRefChangeJson(HLConfigChannelsRef *before_, HLConfigChannelsRef *after_)
 {
@@ -31,4 +34,16 @@ HLConfigChannelsRef *HLChannelsRefChangeJson::afterRef(HLConfigChannelsRef *refS
 HLConfigChannelsRef *HLChannelsRefChangeJson::beforeRef(HLConfigChannelsRef *refSource, AcqError &err) const
 {
     return refFromJson(refSource, before, err);
+}
+
+bool HLChannelsRefChangeJson::applyTo(HLConfigInput *input, bool after_, AcqError &err) const
+{
+    AcqError built = AcqError::success();
+    std::unique_ptr<HLConfigChannelsRef> ref(refFromJson(input->candidatesRef(), after_ ? after : before, built));
+    if (!built.isSuccess()) {
+        err.keepFirst(built);
+        return false;
+    }
+    input->setChannelsRef(ref.release());
+    return true;
 }

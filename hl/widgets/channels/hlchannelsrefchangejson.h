@@ -20,6 +20,9 @@ public:
     // whose "TypeKey" names no known kind gives null and records an error in err; load errors go there too.
     HLConfigChannelsRef *afterRef(HLConfigChannelsRef *refSource, AcqError &err) const;
     HLConfigChannelsRef *beforeRef(HLConfigChannelsRef *refSource, AcqError &err) const;
+    // Gives input the reference built from the after side (after) or the before side; true when given. A side that
+    // cannot be built leaves input as it is and records its error in err.
+    bool applyTo(HLConfigInput *input, bool after, AcqError &err) const;
 
     QJsonObject before;
     QJsonObject after;

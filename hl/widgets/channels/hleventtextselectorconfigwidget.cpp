@@ -32,16 +32,8 @@ HLEventTextSelectorConfigSubOpChangeEventsRef::HLEventTextSelectorConfigSubOpCha
         return HLEventTextSelectorConfigWidget::tr("Change %1 text variants event reference config").arg(name);
     };
     apply = [change](HLConfigEventText &config, AcqError &err) {
-        HLConfigInput *input = selectorInput(config, err);
-        if (!input)
-            return;
-        AcqError built = AcqError::success();
-        std::unique_ptr<HLConfigChannelsRef> ref(change.afterRef(input->candidatesRef(), built));
-        if (!built.isSuccess()) {
-            err.keepFirst(built);
-            return;
-        }
-        input->setChannelsRef(ref.release());
+        if (HLConfigInput *input = selectorInput(config, err))
+            change.applyTo(input, true, err);
     };
     record = [](HLConfigEventText &config, AcqError &err) { return HLEmbeddedPart(selectorInput(config, err)); };
     show = [](QWidget &widget, const HLConfigModificationOpAction &) {
