@@ -77,13 +77,19 @@ QRect HLGraphText::laidBox() const
 {
     // QCPItemText's geometry, with the text's bounding rectangle kept while text, font and alignment stay.
     const QFont &font = mSelected ? mSelectedFont : mFont;
-    if (!m_laidOut || m_laidText != mText || m_laidFont != font || m_laidAlignment != mTextAlignment) {
-        m_layout.reset();
+    const bool newFont = !m_laidOut || m_laidFont != font;
+    if (newFont || m_laidText != mText || m_laidAlignment != mTextAlignment) {
+        if (newFont)
+            m_layout.reset();
         if (isOneLine(mText)) {
             // Laid out once, for the box and the drawing: the line is as wide and as high as QFontMetrics
-            // measures it.
-            m_layout = std::make_unique<QTextLayout>(mText, font);
-            m_layout->setCacheEnabled(true);
+            // measures it. A new text of the same font reuses the layout.
+            if (m_layout) {
+                m_layout->setText(mText);
+            } else {
+                m_layout = std::make_unique<QTextLayout>(mText, font);
+                m_layout->setCacheEnabled(true);
+            }
             m_layout->beginLayout();
             QTextLine line = m_layout->createLine();
             if (line.isValid()) {
@@ -91,13 +97,21 @@ QRect HLGraphText::laidBox() const
                 line.setPosition(QPointF());
             }
             m_layout->endLayout();
-            m_textRect = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()).toAlignedRect()
-                                        : QRect();
+            // Placed by the text's alignment around the origin as QFontMetrics::boundingRect places it, whole
+            // pixels outwards: a centred text's box may be a pixel wider than its text.
+            const double w = line.isValid() ? line.naturalTextWidth() : 0.0;
+            const double h = line.isValid() ? line.height() : 0.0;
+            const double x = mTextAlignment & Qt::AlignHCenter ? -w / 2 : mTextAlignment & Qt::AlignRight ? -w : 0.0;
+            const double y = mTextAlignment & Qt::AlignVCenter ? -h / 2 : mTextAlignment & Qt::AlignBottom ? -h : 0.0;
+            m_textRect = line.isValid() ? QRectF(x, y, w, h).toAlignedRect() : QRect();
+            m_laidOneLine = true;
         } else {
             m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
+            m_laidOneLine = false;
         }
         // Glyphs may reach a little beyond their text's box, the more the larger the font.
-        m_glyphMargin = std::max(4.0, QFontInfo(font).pixelSize() / 4.0);
+        if (newFont)
+            m_glyphMargin = std::max(4.0, QFontInfo(font).pixelSize() / 4.0);
         m_laidText = mText;
         m_laidFont = font;
         m_laidAlignment = mTextAlignment;
@@ -128,14 +142,17 @@ void HLGraphText::draw(QCPPainter *painter)
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(mainColor()));
     const QRect textRect = box.marginsRemoved(mPadding);
-    if (!m_layout) {
+    if (!m_laidOneLine) {
         painter->drawText(textRect, Qt::TextDontClip | mTextAlignment, mText);
         return;
     }
     // Where the text's alignment puts the line in its rectangle, as drawText does.
-    const double spare = textRect.width() - m_layout->lineAt(0).naturalTextWidth();
-    const double x = mTextAlignment & Qt::AlignHCenter ? spare / 2 : mTextAlignment & Qt::AlignRight ? spare : 0.0;
-    m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top()));
+    const QTextLine line = m_layout->lineAt(0);
+    const double spareX = textRect.width() - line.naturalTextWidth();
+    const double spareY = textRect.height() - line.height();
+    const double x = mTextAlignment & Qt::AlignHCenter ? spareX / 2 : mTextAlignment & Qt::AlignRight ? spareX : 0.0;
+    const double y = mTextAlignment & Qt::AlignVCenter ? spareY / 2 : mTextAlignment & Qt::AlignBottom ? spareY : 0.0;
+    m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top() + y));
 }
 
 QRect HLGraphText::drawnBounds() const

@@ -52,6 +52,8 @@ private:
     mutable QRect m_textRect;
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable bool m_laidOut = false;
+    // m_layout holds the text (else it holds an earlier one of the same font, or none).
+    mutable bool m_laidOneLine = false;
     mutable double m_glyphMargin = 4.0;
     mutable QFont m_measuredFont;
     mutable int m_measuredDpiX = 0;

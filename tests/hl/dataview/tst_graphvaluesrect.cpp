@@ -312,6 +312,11 @@ private slots:
             return fx.plot.toPixmap(400, 300, 1.0).toImage();
         };
         QCOMPARE(shot(ours), shot(stock));
+        // A new text in the same font, laid out again.
+        ours->setText("-98.7 mV");
+        stock->setText("-98.7 mV");
+        sameAnchors();
+        QCOMPARE(shot(ours), shot(stock));
         ours->position->setCoords(10, 200);
         stock->position->setCoords(10, 200);
         sameAnchors();
