@@ -14,6 +14,43 @@
 namespace {
 using Point = HLConfigUdpDestinationPoint;
 const char *const context = "HLRemoteUdpDestPointsConfigModel";
+
+// The columns: read-only, shown values only.
+using HLRemoteUdpDestPointsConfigModelParam = HLRemoteUdpListColumn<Point>;
+
+struct HLRemoteUdpDestPointsConfigModelParamIpAddr final : HLRemoteUdpDestPointsConfigModelParam
+{
+    HLRemoteUdpDestPointsConfigModelParamIpAddr()
+        : HLRemoteUdpDestPointsConfigModelParam(
+              context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "IP Address"), 180,
+              [](const Point *item) -> QVariant { return item->ipAddr().toString(); })
+    {}
+};
+
+struct HLRemoteUdpDestPointsConfigModelParamPort final : HLRemoteUdpDestPointsConfigModelParam
+{
+    HLRemoteUdpDestPointsConfigModelParamPort()
+        : HLRemoteUdpDestPointsConfigModelParam(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Port"),
+                                                65, [](const Point *item) -> QVariant { return item->port(); })
+    {}
+};
+
+struct HLRemoteUdpDestPointsConfigModelParamTTL final : HLRemoteUdpDestPointsConfigModelParam
+{
+    HLRemoteUdpDestPointsConfigModelParamTTL()
+        : HLRemoteUdpDestPointsConfigModelParam(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "TTL"),
+                                                95, [](const Point *item) -> QVariant { return item->ttl(); })
+    {}
+};
+
+struct HLRemoteUdpDestPointsConfigModelParamIface final : HLRemoteUdpDestPointsConfigModelParam
+{
+    HLRemoteUdpDestPointsConfigModelParamIface()
+        : HLRemoteUdpDestPointsConfigModelParam(
+              context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Net Interface"), 150,
+              [](const Point *item) -> QVariant { return item->netIface()->displayText(); })
+    {}
+};
 } // namespace
 
 // ---- model
@@ -21,14 +58,10 @@ const char *const context = "HLRemoteUdpDestPointsConfigModel";
 HLRemoteUdpDestPointsConfigModel::HLRemoteUdpDestPointsConfigModel(QObject *parent)
     : HLRemoteUdpListModel(parent)
 {
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "IP Address"), 180,
-                        [](const Point *item) -> QVariant { return item->ipAddr().toString(); }));
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Port"), 65,
-                        [](const Point *item) -> QVariant { return item->port(); }));
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "TTL"), 95,
-                        [](const Point *item) -> QVariant { return item->ttl(); }));
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpDestPointsConfigModel", "Net Interface"), 150,
-                        [](const Point *item) -> QVariant { return item->netIface()->displayText(); }));
+    addParam(new HLRemoteUdpDestPointsConfigModelParamIpAddr);
+    addParam(new HLRemoteUdpDestPointsConfigModelParamPort);
+    addParam(new HLRemoteUdpDestPointsConfigModelParamTTL);
+    addParam(new HLRemoteUdpDestPointsConfigModelParamIface);
 }
 
 void HLRemoteUdpDestPointsConfigModel::setConfig(HLConfigRemoteUdpSend *send)

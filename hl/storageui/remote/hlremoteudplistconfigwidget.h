@@ -10,7 +10,7 @@
 #include <QPointer>
 
 // A read-only column of a remote-control list: its header (text translated in context), width and shown value.
-template <class Item> class HLRemoteUdpListColumn final : public TableParameter<Item *>
+template <class Item> class HLRemoteUdpListColumn : public TableParameter<Item *>
 {
 public:
     using Shown = QVariant (*)(const Item *item);
@@ -48,8 +48,6 @@ public:
     Item *itemAt(int row) const { return row >= 0 && row < this->items.size() ? this->items.at(row) : nullptr; }
 
 protected:
-    using Column = HLRemoteUdpListColumn<Item>;
-
     // Shows owner's list (not owned, kept in bound; null empties the table) and follows its appends and removals.
     // The rows go with the owner; its items are still whole while it is destroyed.
     template <class Owner, class List>

@@ -12,6 +12,18 @@
 
 namespace {
 using Point = HLConfigUdpListenPoint;
+
+// The column: read-only, the shown port only.
+using HLRemoteUdpListenPointsConfigModelParam = HLRemoteUdpListColumn<Point>;
+
+struct HLRemoteUdpListenPointsConfigModelParamPort final : HLRemoteUdpListenPointsConfigModelParam
+{
+    HLRemoteUdpListenPointsConfigModelParamPort()
+        : HLRemoteUdpListenPointsConfigModelParam("HLRemoteUdpListenPointsConfigModel",
+                                                  QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigModel", "Port"), 80,
+                                                  [](const Point *item) -> QVariant { return item->port(); })
+    {}
+};
 } // namespace
 
 // ---- model
@@ -19,9 +31,7 @@ using Point = HLConfigUdpListenPoint;
 HLRemoteUdpListenPointsConfigModel::HLRemoteUdpListenPointsConfigModel(QObject *parent)
     : HLRemoteUdpListModel(parent)
 {
-    addParam(new Column("HLRemoteUdpListenPointsConfigModel",
-                        QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigModel", "Port"), 80,
-                        [](const Point *item) -> QVariant { return item->port(); }));
+    addParam(new HLRemoteUdpListenPointsConfigModelParamPort);
 }
 
 void HLRemoteUdpListenPointsConfigModel::setConfig(HLConfigRemoteUdpRecv *recv)

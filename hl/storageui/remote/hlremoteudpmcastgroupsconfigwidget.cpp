@@ -15,6 +15,27 @@
 namespace {
 using Group = HLConfigUdpMcastGroup;
 const char *const context = "HLRemoteUdpMcastGroupsConfigModel";
+
+// The columns: read-only, shown values only.
+using HLRemoteUdpMcastGroupsConfigModelParam = HLRemoteUdpListColumn<Group>;
+
+struct HLRemoteUdpMcastGroupsConfigModelParamIpAddr final : HLRemoteUdpMcastGroupsConfigModelParam
+{
+    HLRemoteUdpMcastGroupsConfigModelParamIpAddr()
+        : HLRemoteUdpMcastGroupsConfigModelParam(
+              context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Group Address"), 180,
+              [](const Group *item) -> QVariant { return item->ipAddr().toString(); })
+    {}
+};
+
+struct HLRemoteUdpMcastGroupsConfigModelParamIface final : HLRemoteUdpMcastGroupsConfigModelParam
+{
+    HLRemoteUdpMcastGroupsConfigModelParamIface()
+        : HLRemoteUdpMcastGroupsConfigModelParam(
+              context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Net Interface"), 150,
+              [](const Group *item) -> QVariant { return item->netIface()->displayText(); })
+    {}
+};
 } // namespace
 
 // ---- model
@@ -22,10 +43,8 @@ const char *const context = "HLRemoteUdpMcastGroupsConfigModel";
 HLRemoteUdpMcastGroupsConfigModel::HLRemoteUdpMcastGroupsConfigModel(QObject *parent)
     : HLRemoteUdpListModel(parent)
 {
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Group Address"), 180,
-                        [](const Group *item) -> QVariant { return item->ipAddr().toString(); }));
-    addParam(new Column(context, QT_TRANSLATE_NOOP("HLRemoteUdpMcastGroupsConfigModel", "Net Interface"), 150,
-                        [](const Group *item) -> QVariant { return item->netIface()->displayText(); }));
+    addParam(new HLRemoteUdpMcastGroupsConfigModelParamIpAddr);
+    addParam(new HLRemoteUdpMcastGroupsConfigModelParamIface);
 }
 
 void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
