@@ -67,7 +67,14 @@ HLRemoteUdpDestPointsConfigModel::HLRemoteUdpDestPointsConfigModel(QObject *pare
 void HLRemoteUdpDestPointsConfigModel::setConfig(HLConfigRemoteUdpSend *send)
 {
     mirror(m_send, send, &HLConfigRemoteUdpSend::destPoints, &HLConfigRemoteUdpSend::destPointAppend,
-           &HLConfigRemoteUdpSend::destPointRemoved);
+           &HLConfigRemoteUdpSend::destPointRemoved, &HLRemoteUdpDestPointsConfigModel::addPoint,
+           &HLRemoteUdpDestPointsConfigModel::removePoint);
+}
+
+void HLRemoteUdpDestPointsConfigModel::addPoint(Point *point)
+{
+    if (m_send)
+        showAdded(m_send->destPoints(), point);
 }
 
 // ---- widget

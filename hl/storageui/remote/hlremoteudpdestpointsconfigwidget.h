@@ -20,6 +20,21 @@ public:
     // Null outside the rows.
     HLConfigUdpDestinationPoint *point(int row) const { return itemAt(row); }
 
+public slots:
+    void addPoint(HLConfigUdpDestinationPoint *point);
+    void removePoint(HLConfigUdpDestinationPoint *point) { showRemoved(point); }
+    void onPointCfgChanged() { showChanged(); }
+
+protected:
+    void itemAdded(int, HLConfigUdpDestinationPoint *item) override
+    {
+        watch(item, true, &HLRemoteUdpDestPointsConfigModel::onPointCfgChanged);
+    }
+    void itemRemoved(int, HLConfigUdpDestinationPoint *item) override
+    {
+        watch(item, false, &HLRemoteUdpDestPointsConfigModel::onPointCfgChanged);
+    }
+
 private:
     QPointer<HLConfigRemoteUdpSend> m_send;
 };

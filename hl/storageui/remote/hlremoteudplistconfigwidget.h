@@ -48,20 +48,21 @@ public:
     Item *itemAt(int row) const { return row >= 0 && row < this->items.size() ? this->items.at(row) : nullptr; }
 
 protected:
-    // Shows owner's list (not owned, kept in bound; null empties the table) and follows its appends and removals.
-    // The rows go with the owner; its items are still whole while it is destroyed.
-    template <class Owner, class List>
+    // Shows owner's list (not owned, kept in bound; null empties the table) and follows its appends and removals
+    // through the model's slots add and remove. The rows go with the owner; its items are still whole while it is
+    // destroyed.
+    template <class Owner, class List, class Model>
     void mirror(QPointer<Owner> &bound, Owner *owner, List (Owner::*list)() const, void (Owner::*appended)(Item *),
-                void (Owner::*removed)(Item *))
+                void (Owner::*removed)(Item *), void (Model::*add)(Item *), void (Model::*remove)(Item *))
     {
+        auto *model = static_cast<Model *>(this);
         if (bound)
-            QObject::disconnect(bound, nullptr, this, nullptr);
+            QObject::disconnect(bound, nullptr, model, nullptr);
         bound = owner;
         if (owner) {
-            QObject::connect(owner, appended, this,
-                             [this, owner, list](Item *item) { showAdded((owner->*list)(), item); });
-            QObject::connect(owner, removed, this, [this](Item *item) { this->removeItemAt(this->itemRow(item)); });
-            QObject::connect(owner, &QObject::destroyed, this, [this] { this->resetItems({}); });
+            QObject::connect(owner, appended, model, add);
+            QObject::connect(owner, removed, model, remove);
+            QObject::connect(owner, &QObject::destroyed, model, [this] { this->resetItems({}); });
         }
         this->resetItems(owner ? QList<Item *>((owner->*list)()) : QList<Item *>());
     }
@@ -72,21 +73,21 @@ protected:
         if (row >= 0 && this->itemRow(item) < 0)
             this->insertItem(qMin(row, int(this->items.size())), item);
     }
-    void itemAdded(int, Item *item) override
-    {
-        QObject::connect(item, &HLStoredObject::modified, this, &HLRemoteUdpListModel::itemChanged);
-    }
-    void itemRemoved(int, Item *item) override
-    {
-        QObject::disconnect(item, &HLStoredObject::modified, this, &HLRemoteUdpListModel::itemChanged);
-    }
-
-private:
-    void itemChanged()
+    void showRemoved(Item *item) { this->removeItemAt(this->itemRow(item)); }
+    // Repaints the row of the item that sent the signal being handled.
+    void showChanged()
     {
         const int row = this->itemRow(qobject_cast<Item *>(this->sender()));
         if (row >= 0)
             this->rowChanged(row);
+    }
+    // Connects (or disconnects) item's changes to the model's slot changed.
+    template <class Model> void watch(Item *item, bool on, void (Model::*changed)())
+    {
+        if (on)
+            QObject::connect(item, &HLStoredObject::modified, static_cast<Model *>(this), changed);
+        else
+            QObject::disconnect(item, &HLStoredObject::modified, static_cast<Model *>(this), changed);
     }
 };
 

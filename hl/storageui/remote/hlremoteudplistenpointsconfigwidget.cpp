@@ -37,7 +37,14 @@ HLRemoteUdpListenPointsConfigModel::HLRemoteUdpListenPointsConfigModel(QObject *
 void HLRemoteUdpListenPointsConfigModel::setConfig(HLConfigRemoteUdpRecv *recv)
 {
     mirror(m_recv, recv, &HLConfigRemoteUdpRecv::listenPoints, &HLConfigRemoteUdpRecv::listenPointAppend,
-           &HLConfigRemoteUdpRecv::listenPointRemoved);
+           &HLConfigRemoteUdpRecv::listenPointRemoved, &HLRemoteUdpListenPointsConfigModel::addPoint,
+           &HLRemoteUdpListenPointsConfigModel::removePoint);
+}
+
+void HLRemoteUdpListenPointsConfigModel::addPoint(Point *pt)
+{
+    if (m_recv)
+        showAdded(m_recv->listenPoints(), pt);
 }
 
 // ---- widget

@@ -19,6 +19,21 @@ public:
     // Null outside the rows.
     HLConfigUdpListenPoint *point(int row) const { return itemAt(row); }
 
+public slots:
+    void addPoint(HLConfigUdpListenPoint *pt);
+    void removePoint(HLConfigUdpListenPoint *pt) { showRemoved(pt); }
+    void onPointCfgChanged() { showChanged(); }
+
+protected:
+    void itemAdded(int, HLConfigUdpListenPoint *item) override
+    {
+        watch(item, true, &HLRemoteUdpListenPointsConfigModel::onPointCfgChanged);
+    }
+    void itemRemoved(int, HLConfigUdpListenPoint *item) override
+    {
+        watch(item, false, &HLRemoteUdpListenPointsConfigModel::onPointCfgChanged);
+    }
+
 private:
     QPointer<HLConfigRemoteUdpRecv> m_recv;
 };

@@ -55,10 +55,8 @@ void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
     clearItems();
     m_point = pt;
     if (pt) {
-        connect(pt, &HLConfigUdpListenPoint::mcastGroupAppend, this,
-                [this, pt](Group *group) { showAdded(pt->mcastGroups(), group); });
-        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this,
-                [this](Group *group) { removeItemAt(itemRow(group)); });
+        connect(pt, &HLConfigUdpListenPoint::mcastGroupAppend, this, &HLRemoteUdpMcastGroupsConfigModel::addGroup);
+        connect(pt, &HLConfigUdpListenPoint::mcastGroupRemoved, this, &HLRemoteUdpMcastGroupsConfigModel::removeGroup);
         connect(pt, &HLConfigUdpListenPoint::mcastGroupListCleared, this,
                 &HLRemoteUdpMcastGroupsConfigModel::clearGroups);
         // Never a row of a destroyed point, whoever destroys it.
@@ -69,6 +67,12 @@ void HLRemoteUdpMcastGroupsConfigModel::setPoint(HLConfigUdpListenPoint *pt)
         }
     }
     endResetModel();
+}
+
+void HLRemoteUdpMcastGroupsConfigModel::addGroup(Group *group)
+{
+    if (m_point)
+        showAdded(m_point->mcastGroups(), group);
 }
 
 void HLRemoteUdpMcastGroupsConfigModel::clearGroups()

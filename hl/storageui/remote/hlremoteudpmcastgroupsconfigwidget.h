@@ -21,7 +21,20 @@ public:
     HLConfigUdpMcastGroup *group(int row) const { return itemAt(row); }
 
 public slots:
+    void addGroup(HLConfigUdpMcastGroup *group);
+    void removeGroup(HLConfigUdpMcastGroup *group) { showRemoved(group); }
     void clearGroups();
+    void onGroupCfgChanged() { showChanged(); }
+
+protected:
+    void itemAdded(int, HLConfigUdpMcastGroup *item) override
+    {
+        watch(item, true, &HLRemoteUdpMcastGroupsConfigModel::onGroupCfgChanged);
+    }
+    void itemRemoved(int, HLConfigUdpMcastGroup *item) override
+    {
+        watch(item, false, &HLRemoteUdpMcastGroupsConfigModel::onGroupCfgChanged);
+    }
 
 private:
     QPointer<HLConfigUdpListenPoint> m_point;

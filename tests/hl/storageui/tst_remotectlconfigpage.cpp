@@ -428,7 +428,11 @@ private slots:
             static_cast<HLRemoteUdpDestPointConfigDialog *>(d)->portBox()->setValue(6000);
             d->accept();
         });
+        // The changed point's row repaints.
+        QSignalSpy repainted(destList()->model(), &QAbstractItemModel::dataChanged);
         emit destList()->view()->doubleClicked(destList()->model()->index(1, 0));
+        QVERIFY(!repainted.isEmpty());
+        QCOMPARE(repainted.last().at(0).toModelIndex().row(), 1);
         QCOMPARE(tracker()->historySize(), 1);
         QCOMPARE(undoText(), QString("Undo: Change UDP commands destination point parameters"));
         QCOMPARE(send()->destPoints().at(1)->port(), 6000);
