@@ -3,7 +3,6 @@
 
 #include "hl/config/dicts/hlconfigtransducer.h"
 #include "hl/conv/dicts/hldictionaryparamswidget.h"
-#include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/widgets/edits/hltextchangeinfo.h"
 
 #include <memory>
@@ -11,7 +10,6 @@
 class HLDataConvertersChainConfigWidget;
 class HLDataRangeConfigWidget;
 class HLLineEdit;
-class HLTransducerParamsWidget;
 class HLTransducerTypeRefConfigWidget;
 class QCheckBox;
 class HLTransducerParamConfigOpDataConvChain;

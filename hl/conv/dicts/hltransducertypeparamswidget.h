@@ -3,7 +3,6 @@
 
 #include "hl/config/dicts/hlconfigtransducertype.h"
 #include "hl/conv/dicts/hldictionaryparamswidget.h"
-#include "hl/conv/hldataconverterschainconfigsubop.h"
 #include "hl/widgets/values/hlunitdisplayvalueconfigwidget.h"
 
 #include <memory>

@@ -1,7 +1,8 @@
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 
-#include "hl/dataview/model/hlconfigdataview.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/model/hlconfigdataview.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QGroupBox>
 #include <QStackedWidget>
@@ -47,20 +48,13 @@ HLDataviewElementConfigWidgetsStack::createWidget(HLConfigDataviewLayoutElement 
     return widget;
 }
 
-QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupBox *&box, const QString &boxLayoutName)
+QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupBox *&box, const char *boxLayoutName)
 {
     if (editor->objectName().isEmpty())
         editor->setObjectName(name);
     editor->resize(400, 300);
-    auto *layout = new QVBoxLayout(editor);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     box = new QGroupBox(editor);
-    box->setObjectName(QStringLiteral("groupBox"));
-    layout->addWidget(box);
-    auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setObjectName(boxLayoutName);
-    return boxLayout;
+    return hlGroupFrame<QVBoxLayout>(editor, box, "verticalLayout", boxLayoutName);
 }
 
 // HLDataviewElementConfigWidget
@@ -68,8 +62,8 @@ QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupB
 HLDataviewElementConfigWidget::HLDataviewElementConfigWidget(QWidget *parent)
     : HLBaseWidget(parent)
 {
-    QVBoxLayout *boxLayout = hlDataviewEditorFrame(this, QStringLiteral("HLDataviewElementConfigWidget"), m_groupBox,
-                                                   QStringLiteral("verticalLayout_2"));
+    QVBoxLayout *boxLayout =
+        hlDataviewEditorFrame(this, QStringLiteral("HLDataviewElementConfigWidget"), m_groupBox, "verticalLayout_2");
     m_stack = new QStackedWidget(m_groupBox);
     m_stack->setObjectName(QStringLiteral("elementsConfigStack"));
     auto *empty = new QWidget(m_stack);

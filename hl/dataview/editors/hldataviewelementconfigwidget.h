@@ -16,7 +16,7 @@ class QVBoxLayout;
 
 // The frame of a page part's editor: named name unless named already, 400 x 300, a group box ("groupBox") filling it
 // without margins. Gives the box and its layout, named boxLayoutName.
-QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupBox *&box, const QString &boxLayoutName);
+QVBoxLayout *hlDataviewEditorFrame(QWidget *editor, const QString &name, QGroupBox *&box, const char *boxLayoutName);
 
 // The editors of the elements shown so far: one per layout element, made by the element's kind the first time it
 // is shown (none for an element without configuration or a kind without editor, and the kind is not asked again),

@@ -95,8 +95,8 @@ HLDataviewPageConfigWidget::HLDataviewPageConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
     , m_execBg(new HLDataviewPageConfigOpExecBg(this))
 {
-    QVBoxLayout *boxLayout = hlDataviewEditorFrame(this, QStringLiteral("HLDataviewPageConfigWidget"), m_groupBox,
-                                                   QStringLiteral("verticalLayout_4"));
+    QVBoxLayout *boxLayout =
+        hlDataviewEditorFrame(this, QStringLiteral("HLDataviewPageConfigWidget"), m_groupBox, "verticalLayout_4");
     m_tabs = new QTabWidget(m_groupBox);
     m_tabs->setObjectName(QStringLiteral("tabs"));
 

@@ -2,7 +2,6 @@
 
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
-#include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvisedithelpers.h"
@@ -11,18 +10,12 @@
 #include "hl/dataview/grapheditors/hlspectrumgraphvaluedbscaleconfigwidget.h"
 #include "hl/dataview/model/hlconfigappearvalues.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
-#include "hl/edit/hluistatekeys.h"
-#include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
 #include "hl/widgets/delegates/doublespinboxdelegate.h"
-#include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hldatadisplayformatrealconfigwidget.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QSpacerItem>

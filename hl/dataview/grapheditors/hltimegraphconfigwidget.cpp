@@ -1,6 +1,5 @@
 #include "hl/dataview/grapheditors/hltimegraphconfigwidget.h"
 
-#include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlgraphappearconfigwidget.h"
 #include "hl/dataview/elementeditors/hlvisedithelpers.h"
@@ -8,18 +7,12 @@
 #include "hl/dataview/grapheditors/hlgraphtitleconfigwidget.h"
 #include "hl/dataview/grapheditors/hltimegraphvalueaxesconfigwidget.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
-#include "hl/edit/hluistatekeys.h"
-#include "hl/edit/hluistatesettings.h"
-#include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
 #include "hl/widgets/delegates/comboboxeditordelegate.h"
-#include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/tables/tableparamsview.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSpacerItem>

@@ -402,11 +402,6 @@ void HLGraphValuesRect::updatePos()
     m_rect->bottomRight->setCoords(width, 4);
 }
 
-QRect HLGraphValuesRect::tracerBounds(const QCPItemTracer &tracer)
-{
-    return HLGraphTracer::bounds(tracer);
-}
-
 QRect HLGraphValuesRect::bounds() const
 {
     QRect result;

@@ -131,10 +131,8 @@ public:
     void sizeChanged() override;
 
     // The widget pixels the shown box and its lines cover, with a margin for their pens and glyphs (the tracer:
-    // tracerBounds).
+    // HLGraphTracer::bounds).
     QRect bounds() const;
-    // The pixels a tracer covers, likewise (empty when it is hidden): HLGraphTracer::bounds.
-    static QRect tracerBounds(const QCPItemTracer &tracer);
 
 public slots:
     // Places the box beside the point by the placements.

@@ -27,10 +27,6 @@ public:
     bool canMergeWith(const HLConfigModificationOp *previous) const override;
     bool mergeWith(HLConfigModificationOp *previous) override;
 
-    const HLDataConvertersChainConfigSubOp &edit() const { return m_run.edit(); }
-    // The device configuration before the first execution; empty before it.
-    const QJsonObject &snapshot() const { return m_snapshot; }
-
 protected:
     void execCh(HLConfigChannel *channel, AcqError &err) override;
     void undoCh(HLConfigChannel *channel, AcqError &err) override;

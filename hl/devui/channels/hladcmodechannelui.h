@@ -124,7 +124,6 @@ protected:
         readMode();
     }
 
-    HLAdcModeChannelUI *modePrimary() const { return m_primary; }
     // Called by setMode after a change, with the mode before it; nothing by default.
     virtual void modeSet(const Mode * /*from*/) {}
 

@@ -35,9 +35,6 @@ class HLAdcStdSeq32ChannelUI : public HLAdcModeChannelUI<Acq::DevAdcStdSeq32Conf
 public:
     // primary: the row of channel index - 16 (same model), or null for channels 0 to 15.
     HLAdcStdSeq32ChannelUI(HLConfigDevice *device, int index, HLAdcStdSeq32ChannelUI *primary);
-
-    HLAdcStdSeq32ChannelUI *primary() const { return static_cast<HLAdcStdSeq32ChannelUI *>(modePrimary()); }
-    Acq::DevAdcStdSeq32Config *seqConfig() const { return itemAdc(); }
 };
 
 class HLAdcStdSeq32ChannelOpSetMode;

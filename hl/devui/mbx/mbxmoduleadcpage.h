@@ -39,7 +39,6 @@ public:
 
     HLDevChannelsConfigView *channelsView() const { return m_view; }
     HLDeviceConfigTransfStatsWidget *stats() const { return m_stats; }
-    QLabel *channelsLabel() const { return m_label; }
 
 protected:
     // uiStateGroup: the model page's class name; label: "ADC Channels" translated in the model page's context.

@@ -34,7 +34,6 @@ public:
     // primary: the row of channel index - 8 (same model) for indexes 8 to 15, else null.
     MBX370ChannelUI(HLConfigDevice *device, int index, MBX370ChannelUI *primary);
 
-    MBX370ChannelUI *primary() const { return static_cast<MBX370ChannelUI *>(modePrimary()); }
     // The description of the mode edit (context "MBX370ChannelUI").
     static QString modeOpText(const QString &device, const QString &channel);
 

@@ -34,10 +34,11 @@ qint64 trunc64(double v)
 {
     return qint64(v);
 }
-// Values at freq in ms milliseconds, rounded.
-qint64 valuesIn(unsigned ms, double freq)
+// Room for every value at freq of a cycle of cycleSecs, rounded up: with less (a cycle's length rounded to whole
+// ms), the rest would wait in the device, a little more each cycle, without bound.
+int valuesPerCycle(double cycleSecs, double freq)
 {
-    return trunc64(ms / (1000 / freq) + 0.5);
+    return int(std::ceil(cycleSecs * freq - 1e-6));
 }
 
 // What a stream has read and not yet cut into blocks: values beyond whole frames or groups carry over to the
@@ -224,9 +225,7 @@ public:
         const Acq::DevInDigConfig *cfg = din->inDigConfig();
         const double freq = cfg->inDigFreq();
         m_dt = periodOf(freq);
-        // Room for every word of a cycle, rounded up: with less (a cycle's length rounded to whole ms), the
-        // rest would wait in the device, a little more each cycle, without bound.
-        int words = int(std::ceil(cycleSecs * freq - 1e-6));
+        int words = valuesPerCycle(cycleSecs, freq);
         words = qMax(8, (words + 7) / 8 * 8);
         for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
             if (cfg->inDigChEnabled(ch))
@@ -290,7 +289,7 @@ private:
 class CntrStream final : public BufferedStream<Acq::DevInCntrData>
 {
 public:
-    CntrStream(HLDevReceiver *receiver, Acq::DevInCntr *cntr, unsigned blockMs, HLRelTime startTime,
+    CntrStream(HLDevReceiver *receiver, Acq::DevInCntr *cntr, double cycleSecs, HLRelTime startTime,
                const HLTimeProvider *clock)
         : BufferedStream(receiver, startTime)
         , m_cntr(cntr)
@@ -300,7 +299,7 @@ public:
         m_chCnt = cfg->inCntrEnabledChCnt();
         const double freq = cfg->inCntrFreq();
         m_dt = periodOf(freq);
-        m_buf.resize(m_chCnt * int(qMax<qint64>(1, valuesIn(blockMs, freq))));
+        m_buf.resize(m_chCnt * qMax(1, valuesPerCycle(cycleSecs, freq)));
     }
 
     void poll(unsigned waitMs, AcqError &err) override
@@ -423,7 +422,7 @@ public:
     }
     void addCntr(Acq::DevInCntr *cntr, const HLTimeProvider *clock)
     {
-        m_streams.push_back(std::make_unique<CntrStream>(m_receiver, cntr, m_blockMs, m_startTime, clock));
+        m_streams.push_back(std::make_unique<CntrStream>(m_receiver, cntr, m_cycleSecs, m_startTime, clock));
     }
 
     void waitStartMark(const std::atomic<bool> &stopRequested, AcqError &err)

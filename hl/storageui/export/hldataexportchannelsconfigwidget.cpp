@@ -3,6 +3,7 @@
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/export/hlconfigdataexport.h"
 #include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
+#include "hl/widgets/hlgroupframe.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
@@ -61,20 +62,14 @@ HLDataExportChannelsConfigWidget::HLDataExportChannelsConfigWidget(QWidget *pare
 {
     setObjectName(QStringLiteral("HLDataExportChannelsConfigWidget"));
     resize(400, 289);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    layout->setContentsMargins(0, 0, 0, 0);
     m_group = new QGroupBox(tr("Channels Config"), this);
-    m_group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(m_group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout"));
+    auto *groupLayout = hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout_2", "verticalLayout");
     m_inputRef = new HLInputChannelRefConfigWidget(m_group);
     m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
     groupLayout->addWidget(m_inputRef);
     m_view = new TableParamsView(m_group);
     m_view->setObjectName(QStringLiteral("channelsView"));
     groupLayout->addWidget(m_view);
-    layout->addWidget(m_group);
 
     m_view->setParamsModel(m_model, m_model);
     m_view->addCopyAction();

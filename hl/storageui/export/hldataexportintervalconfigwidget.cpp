@@ -5,6 +5,7 @@
 #include "hl/storage/export/hldataexportstoreddata.h"
 #include "hl/widgets/edits/hlcombobox.h"
 #include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/hlgroupframe.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,13 +35,8 @@ HLDataExportIntervalConfigWidget::HLDataExportIntervalConfigWidget(QWidget *pare
 {
     setObjectName(QStringLiteral("HLDataExportIntervalConfigWidget"));
     resize(430, 154);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
     auto *group = new QGroupBox(tr("Export Interval"), this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    auto *groupLayout = new QVBoxLayout(group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    auto *groupLayout = hlGroupFrame<QVBoxLayout>(this, group, "verticalLayout", "verticalLayout_2");
     auto *formWidget = new QWidget(group);
     formWidget->setObjectName(QStringLiteral("widget"));
     auto *form = new QFormLayout(formWidget);
@@ -71,7 +67,6 @@ HLDataExportIntervalConfigWidget::HLDataExportIntervalConfigWidget(QWidget *pare
     row->addWidget(m_to);
     row->addItem(spacer());
     groupLayout->addWidget(m_intervalGroup);
-    layout->addWidget(group);
 
     m_intervalType->addItem(tr("All data"), true);
     m_intervalType->addItem(tr("Specified interval"), false);

@@ -12,6 +12,7 @@
 
 namespace {
 using Point = HLConfigUdpListenPoint;
+const char *const context = "HLRemoteUdpListenPointsConfigModel";
 
 // The column: read-only, the shown port only.
 using HLRemoteUdpListenPointsConfigModelParam = HLRemoteUdpListColumn<Point>;
@@ -19,7 +20,7 @@ using HLRemoteUdpListenPointsConfigModelParam = HLRemoteUdpListColumn<Point>;
 struct HLRemoteUdpListenPointsConfigModelParamPort final : HLRemoteUdpListenPointsConfigModelParam
 {
     HLRemoteUdpListenPointsConfigModelParamPort()
-        : HLRemoteUdpListenPointsConfigModelParam("HLRemoteUdpListenPointsConfigModel",
+        : HLRemoteUdpListenPointsConfigModelParam(context,
                                                   QT_TRANSLATE_NOOP("HLRemoteUdpListenPointsConfigModel", "Port"), 80,
                                                   [](const Point *item) -> QVariant { return item->port(); })
     {}

@@ -23,6 +23,13 @@ struct BoxFixture
     }
     double right() const { return plot.axisRect()->left() + plot.axisRect()->width(); }
     double bottom() const { return plot.axisRect()->top() + plot.axisRect()->height(); }
+    // The plot's picture at scale with shown visible and each of the others hidden.
+    QImage picture(QCPAbstractItem *shown, std::initializer_list<QCPAbstractItem *> items, double scale = 1.0)
+    {
+        for (QCPAbstractItem *item : items)
+            item->setVisible(item == shown);
+        return plot.toPixmap(400, 300, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
     // A box with one value line at the point (x, y) of the widget.
     std::unique_ptr<HLGraphValuesRect> box(double x, double y, const QString &line = "12.345 V")
     {
@@ -306,11 +313,7 @@ private slots:
         // The pixels too, with the text at a fractional place.
         ours->position->setCoords(120.4, 80.7);
         stock->position->setCoords(120.4, 80.7);
-        const auto shot = [&](QCPItemText *shown) {
-            ours->setVisible(shown == ours);
-            stock->setVisible(shown == stock);
-            return fx.plot.toPixmap(400, 300, 1.0).toImage();
-        };
+        const auto shot = [&](QCPItemText *shown) { return fx.picture(shown, {ours, stock}); };
         QCOMPARE(shot(ours), shot(stock));
         // A new text in the same font, laid out again.
         ours->setText("-98.7 mV");
@@ -363,11 +366,7 @@ private slots:
             t->position->setType(QCPItemPosition::ptAbsolute);
             t->position->setCoords(at);
         }
-        const auto shot = [&](QCPItemTracer *shown) {
-            ours->setVisible(shown == ours);
-            stock->setVisible(shown == stock);
-            return fx.plot.toPixmap(400, 300, scale).toImage().convertToFormat(QImage::Format_ARGB32);
-        };
+        const auto shot = [&](QCPItemTracer *shown) { return fx.picture(shown, {ours, stock}, scale); };
         const QImage before = shot(nullptr);
         const QImage stockShot = shot(stock);
         QVERIFY(stockShot != before);

@@ -468,6 +468,31 @@ private slots:
         QVERIFY(!dev->cntrIsRunning());
     }
 
+    // A cycle of 33 frames at 1300 Hz lasts 25.38 ms: the counters' room holds every record of it (two channels at
+    // 200 Hz, 10.15 a cycle), so none is left behind, cycle after cycle.
+    void countersKeepUpWithTheCycle()
+    {
+        auto *dev = new TstCntrDevice;
+        QSharedPointer<Device> shared(dev);
+        configureCounters(dev, 1, 1300);
+        Rig rig(shared, 1);
+        constexpr int cycles = 40;
+        const int records = 2 * int(cycles * 33 * 200.0 / 1300);
+        dev->allowCntr(records);
+        dev->allowAdc(cycles * 33);
+        rig.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.lists.size(), cycles, 60000);
+        const auto delivered = [&rig] {
+            int n = 0;
+            for (const HLChannelDataConstList &l : qAsConst(rig.cntrLists))
+                for (const HLChannelDataConstPtr &block : l)
+                    n += static_cast<const HLChannelCntrData &>(*block).count();
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(delivered(), records, 20000);
+        rig.stop();
+    }
+
     // A finished ADC frame ends the cycle: the blocks come with a segment break, the ADC is timed again from the
     // time provider at its next values, the counters from the provider at the break, and the counters' odd
     // record is dropped.
