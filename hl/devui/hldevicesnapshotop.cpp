@@ -17,8 +17,13 @@ HLDeviceSnapshotOp::HLDeviceSnapshotOp(const HLConfigDevice &device, Describe de
 
 void HLDeviceSnapshotOp::refreshDevConfig(HLConfigDevice *device)
 {
-    if (const QSharedPointer<Acq::DeviceConfig> &config = device->devConfig())
-        config->update();
+    const QSharedPointer<Acq::DeviceConfig> &config = device->devConfig();
+    if (!config)
+        return;
+    config->update();
+    // A read-only view (the transfer statistics) may have brought the derived values in line silently already:
+    // the channels' descriptors learn them here.
+    emit config->configChanged();
 }
 
 void HLDeviceSnapshotOp::saveState(HLConfig *target, QJsonObject &state, AcqError &err) const

@@ -356,6 +356,8 @@ private slots:
         widget->restoreUiState();
         page->freqBlock()->adcFreqWidget()->valueBox()->setValue(100);
         QCOMPARE(adc310(module)->adcReqFreq(), 100000.0);
+        // The channels' sample step follows at once (the page's receive speed reads the same settings).
+        QCOMPARE(module->channelsOf<HLConfigChannelAdc>().at(0)->dataDescr()->dx(), 1.0 / 25000);
         QCOMPARE(f.tracker()->historySize(), 8);
 
         // Saved and loaded into a new configuration, a new widget shows the same.
