@@ -95,8 +95,9 @@ public:
     const Mode *currentMode() const { return m_mode; }
     const QList<const Mode *> &modes() const { return m_modes; }
 
-    // Follows the primary row: availability, and disabling when it became unavailable.
-    void onPrimaryChModified()
+    // Follows the primary row: availability, and disabling when it became unavailable. Connected to the primary's
+    // configChanged; each row kind declares it a slot of its own, calling this one.
+    virtual void onPrimaryChModified()
     {
         const bool available = computeAvailable();
         if (available == m_available)

@@ -35,6 +35,9 @@ class HLAdcStdSeq32ChannelUI : public HLAdcModeChannelUI<Acq::DevAdcStdSeq32Conf
 public:
     // primary: the row of channel index - 16 (same model), or null for channels 0 to 15.
     HLAdcStdSeq32ChannelUI(HLConfigDevice *device, int index, HLAdcStdSeq32ChannelUI *primary);
+
+public slots:
+    void onPrimaryChModified() override { HLAdcModeChannelUI::onPrimaryChModified(); }
 };
 
 class HLAdcStdSeq32ChannelOpSetMode;

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class HLConfigChannel;
 class HLDevChannelConfigUI;
 
@@ -146,22 +148,42 @@ private:
     Apply m_apply;
 };
 
-// A change made through a row of class Row with its setter Set(id) (false: the id is refused); undo and redo load
-// the whole device. Always one history entry, also for the value the channel has already; a refused id fails with
-// Acq::StdErrors::featureNotSupported. TextFn(device, channel) gives the description. Named edits are tiny
-// subclasses taking this constructor.
-template <class Row, auto Set, auto TextFn> class HLDevChannelRowOp : public HLDevChannelOpFullRestore
+// A change of one channel made through its table row of class Row; undo and redo load the whole device. Always one
+// history entry, also for the value the channel has already. A row of another class, or a value the row refuses
+// (apply returns false), fails with Acq::StdErrors::featureNotSupported.
+template <class Row> class HLDevChannelTypedRowOp : public HLDevChannelOpFullRestore
+{
+public:
+    using Apply = std::function<bool(Row *row)>;
+
+    bool hasEffect() const override { return true; }
+
+protected:
+    HLDevChannelTypedRowOp(Row *row, Text text, Apply apply)
+        : HLDevChannelOpFullRestore(row, std::move(text))
+        , m_apply(std::move(apply))
+    {}
+
+    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &err) override
+    {
+        auto *typed = qobject_cast<Row *>(row);
+        if (!typed || !m_apply(typed))
+            err.keepFirst(Acq::StdErrors::featureNotSupported());
+    }
+
+private:
+    Apply m_apply;
+};
+
+// A change made through a row of class Row with its setter Set(id) (false: the id is refused), as
+// HLDevChannelTypedRowOp. TextFn(device, channel) gives the description. Named edits are tiny subclasses taking
+// this constructor.
+template <class Row, auto Set, auto TextFn> class HLDevChannelRowOp : public HLDevChannelTypedRowOp<Row>
 {
 public:
     HLDevChannelRowOp(Row *row, int id)
-        : HLDevChannelOpFullRestore(row, TextFn, [id](HLDevChannelConfigUI *ui, AcqError &err) {
-            auto *typed = qobject_cast<Row *>(ui);
-            if (!typed || !(typed->*Set)(id))
-                err.keepFirst(Acq::StdErrors::featureNotSupported());
-        })
+        : HLDevChannelTypedRowOp<Row>(row, TextFn, [id](Row *typed) { return (typed->*Set)(id); })
     {}
-
-    bool hasEffect() const override { return true; }
 };
 
 // En of a channel row.

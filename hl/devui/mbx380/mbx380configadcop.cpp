@@ -160,7 +160,7 @@ void MBX380ConfigOpFrameGenEvent::focusEditor(HLDeviceConfigWidget *widget)
 // --- channel edits
 
 MBX380ConfigOpSetChMode::MBX380ConfigOpSetChMode(MBX380ChannelUI *row, int mode)
-    : MBXChannelRowOp(
+    : HLDevChannelTypedRowOp(
           row,
           [mode](const QString &device, const QString &channel) {
               const MBX380ChannelMode *named = MBX380ChannelModes::byValue(mode);
@@ -176,7 +176,7 @@ MBX380ConfigOpSetChMode::MBX380ConfigOpSetChMode(MBX380ChannelUI *row, int mode)
 {}
 
 MBX380ConfigOpSetChThreshold::MBX380ConfigOpSetChThreshold(MBX380ChannelUI *row, double value, bool high)
-    : MBXChannelRowOp(
+    : HLDevChannelTypedRowOp(
           row,
           [value, high](const QString &device, const QString &channel) {
               const char *text =

@@ -2,7 +2,7 @@
 #define MBX380CONFIGADCOP_H
 
 #include "acq/mbx/mbx380/acqmbx380config.h"
-#include "hl/devui/mbx/mbxchannelrowop.h"
+#include "hl/devui/channels/hldevchannelconfigop.h"
 #include "hl/devui/mbx380/mbx380channelsmodel.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
@@ -67,7 +67,7 @@ private:
 };
 
 // The channel edits of the MBX380's table, made through the row. Translated in the context "MBX380ChannelUI".
-class MBX380ConfigOpSetChMode : public MBXChannelRowOp<MBX380ChannelUI>
+class MBX380ConfigOpSetChMode : public HLDevChannelTypedRowOp<MBX380ChannelUI>
 {
 public:
     // A mode that is none of Acq::MBX380AdcConfig::ChMode fails with Acq::StdErrors::featureNotSupported.
@@ -75,7 +75,7 @@ public:
 };
 
 // A synchronisation threshold, in volts.
-class MBX380ConfigOpSetChThreshold : public MBXChannelRowOp<MBX380ChannelUI>
+class MBX380ConfigOpSetChThreshold : public HLDevChannelTypedRowOp<MBX380ChannelUI>
 {
 protected:
     MBX380ConfigOpSetChThreshold(MBX380ChannelUI *row, double value, bool high);

@@ -102,6 +102,12 @@ bool MBX390ChannelUI::setBridgeType(int value)
     return true;
 }
 
+QString MBX390ChannelUI::bridgeTypeOpText(const QString &device, const QString &channel)
+{
+    return QCoreApplication::translate("MBX390ChannelUI", "Change device'%1' channel '%2' bridget type")
+        .arg(device, channel);
+}
+
 // --- Bridge Type column
 
 QString MBX390ChannelParamBridgeType::name() const

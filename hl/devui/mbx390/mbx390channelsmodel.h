@@ -33,6 +33,8 @@ public:
     const MBX390BridgeType *currentBridgeType() const { return m_type; }
     // Makes the offered entry of that value current and writes it; false, nothing changed, when none is offered.
     bool setBridgeType(int value);
+    // The description of the bridge type edit (context "MBX390ChannelUI").
+    static QString bridgeTypeOpText(const QString &device, const QString &channel);
 
 private:
     void readBridgeType();

@@ -83,15 +83,3 @@ const HLEditProperty<Adc, QString> &MBX390ConfigAdcOp::iir()
                        QT_TRANSLATE_NOOP("MBX390ConfigAdcPage", "Change device '%1' IIR filter configuration"));
     return p;
 }
-
-// --- channel edit
-
-MBX390ConfigOpSetChannelBirdgeType::MBX390ConfigOpSetChannelBirdgeType(MBX390ChannelUI *row, int type)
-    : MBXChannelRowOp(
-          row,
-          [](const QString &device, const QString &channel) {
-              return QCoreApplication::translate("MBX390ChannelUI", "Change device'%1' channel '%2' bridget type")
-                  .arg(device, channel);
-          },
-          [type](MBX390ChannelUI *r) { return r->setBridgeType(type); })
-{}

@@ -2,7 +2,7 @@
 #define MBX390CONFIGADCOP_H
 
 #include "acq/mbx/mbx390/acqmbx390config.h"
-#include "hl/devui/mbx/mbxchannelrowop.h"
+#include "hl/devui/channels/hldevchannelconfigop.h"
 #include "hl/devui/mbx390/mbx390adcrules.h"
 #include "hl/devui/mbx390/mbx390channelsmodel.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
@@ -40,12 +40,12 @@ using MBX390ConfigOpSetQuarterBridgeResistor =
 using MBX390ConfigOpSetFIR = HLDevicePropertyOpOf<&MBX390ConfigAdcOp::placeUnfocused, &MBX390ConfigAdcOp::fir, true>;
 using MBX390ConfigOpSetIIR = HLDevicePropertyOpOf<&MBX390ConfigAdcOp::placeUnfocused, &MBX390ConfigAdcOp::iir>;
 
-// A channel's bridge type, set through its row; a type the row does not offer changes nothing. Translated in the
-// context "MBX390ChannelUI".
-class MBX390ConfigOpSetChannelBirdgeType : public MBXChannelRowOp<MBX390ChannelUI>
+// A channel's bridge type, set through its row; a type the row does not offer changes nothing.
+class MBX390ConfigOpSetChannelBirdgeType
+    : public HLDevChannelRowOp<MBX390ChannelUI, &MBX390ChannelUI::setBridgeType, &MBX390ChannelUI::bridgeTypeOpText>
 {
 public:
-    MBX390ConfigOpSetChannelBirdgeType(MBX390ChannelUI *row, int type);
+    using HLDevChannelRowOp::HLDevChannelRowOp;
 };
 
 #endif // MBX390CONFIGADCOP_H

@@ -41,6 +41,9 @@ signals:
     // After setMode changed the mode (and rebuilt the ranges when the kind of measurement changed).
     void modeChanged();
 
+public slots:
+    void onPrimaryChModified() override { HLAdcModeChannelUI::onPrimaryChModified(); }
+
 protected:
     void modeSet(const MBX370ChannelMode *from) override;
 };

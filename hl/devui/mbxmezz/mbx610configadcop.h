@@ -2,7 +2,7 @@
 #define MBX610CONFIGADCOP_H
 
 #include "acq/mbx/mbx610/acqmbx610config.h"
-#include "hl/devui/mbx/mbxchannelrowop.h"
+#include "hl/devui/channels/hldevchannelconfigop.h"
 #include "hl/devui/mbxadc/mbxconfigadcop.h"
 #include "hl/devui/mbxmezz/mbx610channelsmodel.h"
 
@@ -39,10 +39,10 @@ using MBX610ConfigAdcOpSetTbase = HLDevicePropertyOpOf<&MBX610ConfigAdcOp::place
 using MBX610ConfigAdcOpSetTacq = HLDevicePropertyOpOf<&MBX610ConfigAdcOp::place, &MBX610ConfigAdcOp::acqTime, true>;
 
 // A change of one input made through its row. Translated in the context "MBX610ChannelUI".
-class MBX610ConfigOpSetCh : public MBXChannelRowOp<MBX610ChannelUI>
+class MBX610ConfigOpSetCh : public HLDevChannelTypedRowOp<MBX610ChannelUI>
 {
 protected:
-    using MBXChannelRowOp::MBXChannelRowOp;
+    using HLDevChannelTypedRowOp::HLDevChannelTypedRowOp;
 
     // "… to %3 %4" with the value in the current locale and the volt symbol.
     static Text thresholdText(const char *source, double value);

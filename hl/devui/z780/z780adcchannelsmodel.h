@@ -83,32 +83,23 @@ private:
 };
 
 // A change made through one row of a channel table, with a value of T that Get reads and Set writes; Text gives
-// the undo text from the device's and the channel's names and the two values. Undo and redo load the device;
-// every committed edit is one history entry, also with the value the row has already.
+// the undo text from the device's and the channel's names and the two values. As HLDevChannelTypedRowOp.
 template <class Row, class T, T (Row::*Get)() const, void (Row::*Set)(T),
           QString (*TextFn)(const QString &, const QString &, T, T)>
-class Z780ChannelRowOp : public HLDevChannelOpFullRestore
+class Z780ChannelRowOp : public HLDevChannelTypedRowOp<Row>
 {
 public:
     Z780ChannelRowOp(Row *row, T value)
-        : HLDevChannelOpFullRestore(row,
-                                    [from = (row->*Get)(), value](const QString &device, const QString &channel) {
-                                        return TextFn(device, channel, from, value);
-                                    })
-        , m_value(value)
+        : HLDevChannelTypedRowOp<Row>(
+              row,
+              [from = (row->*Get)(), value](const QString &device, const QString &channel) {
+                  return TextFn(device, channel, from, value);
+              },
+              [value](Row *typed) {
+                  (typed->*Set)(value);
+                  return true;
+              })
     {}
-
-    bool hasEffect() const override { return true; }
-
-protected:
-    void applyToChannelUI(HLDevChannelConfigUI *row, AcqError &) override
-    {
-        if (auto *typed = qobject_cast<Row *>(row))
-            (typed->*Set)(m_value);
-    }
-
-private:
-    T m_value;
 };
 
 using Z780AdcConfigOpSetChannelAvgCnt =

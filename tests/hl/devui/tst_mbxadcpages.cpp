@@ -647,6 +647,45 @@ private slots:
         QVERIFY(model->channelUI(10)->canEnable());
     }
 
+    // The rows with a primary (the MBX370's and the 32-entry table's) have onPrimaryChModified as a slot: called by
+    // name after the primary's channel went into a mode that takes the input behind the table's back, the row
+    // becomes unavailable and switches its channel off.
+    void primarySlotByName_data()
+    {
+        QTest::addColumn<QString>("typeId");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<int>("secondary");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("MBX370") << "MBX370" << 2 << 10 << int(Adc370::ChR);
+        QTest::newRow("MBX310") << "MBX310" << 3 << 19 << int(Acq::DevAdcStdSeq32Config::AdcChModeDiff);
+    }
+
+    void primarySlotByName()
+    {
+        QFETCH(QString, typeId);
+        QFETCH(int, primary);
+        QFETCH(int, secondary);
+        QFETCH(int, mode);
+        Module m(typeId);
+        auto *page = m.widget<QWidget>()->findChild<MBXConfigAdcPage *>();
+        QVERIFY(page);
+        HLDevChannelsConfigModel *model = page->channelsView()->channelsModel();
+        QVERIFY(model->setData(model->index(primary, En), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(model->setData(model->index(secondary, En), Qt::Checked, Qt::CheckStateRole));
+        {
+            const QSignalBlocker quiet(m.module->devConfig()->adcConfig());
+            if (Adc370 *adc = adc370(m.module))
+                adc->adcSetChMode(primary, Adc370::AdcChMode(mode));
+            else
+                adc310(m.module)->adcSetChMode(primary, Acq::DevAdcStdSeq32Config::AdcChMode(mode));
+        }
+        HLDevChannelConfigUI *row = model->channelUI(secondary);
+        QVERIFY(row->canEnable());
+        QVERIFY(QMetaObject::invokeMethod(row, "onPrimaryChModified"));
+        QVERIFY(!row->canEnable());
+        QCOMPARE(model->index(secondary, En).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    }
+
     // Between the two resistance modes the ranges stay; the frequency block hears of every mode change. The
     // current mode chosen again is an entry whose undo and redo change nothing.
     void resistanceModes()
