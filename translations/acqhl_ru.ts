@@ -1761,6 +1761,10 @@
         <source>Conversion function parameters</source>
         <translation>Параметры функции преобразования</translation>
     </message>
+    <message>
+        <source>Data conversion function &apos;%1&apos;</source>
+        <translation>Функция преобразования данных &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>HLDataConvertersChainModel</name>

@@ -10,7 +10,6 @@
 #include "hl/widgets/hlgroupframe.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,9 +34,7 @@ HLProcChModuleOutputChsWidget::HLProcChModuleOutputChsWidget(QWidget *parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setVerticalStretch(4);
     m_view->setSizePolicy(policy);
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setTableLook();
     boxLayout->addWidget(m_view);
     retranslateUi();
 

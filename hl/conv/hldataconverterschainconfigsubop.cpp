@@ -25,18 +25,26 @@ QString chainTr(const char *text)
     return QCoreApplication::translate("HLDataConvertersChainConfigWidget", text);
 }
 
-// The converters of a chain as places of hlListPlacePart.
+// The converters of a chain as places of hlListPlacePart. A stored form that makes no converter again (its kind
+// gone) fails with the converter's name, when the edit knows it (a removal does).
 struct ChainPlaces
 {
     using List = Chain;
     static int size(const Chain &chain) { return chain.converters().size(); }
     static void save(Chain &chain, int index, QJsonObject &stored) { chain.converters().at(index)->save(stored); }
-    static void insert(Chain &chain, const QJsonObject &stored, int index, AcqError &err)
+    void insert(Chain &chain, const QJsonObject &stored, int index, AcqError &err) const
     {
-        if (!chain.insertStoredConverter(stored, index, err) && err.isSuccess())
-            err.keepFirst(HLErrors::objectNotFound());
+        if (chain.insertStoredConverter(stored, index, err) || !err.isSuccess())
+            return;
+        err.keepFirst(HLErrors::objectNotFound(
+            name.isEmpty()
+                ? QString()
+                : chainTr(QT_TRANSLATE_NOOP("HLDataConvertersChainConfigWidget", "Data conversion function '%1'"))
+                      .arg(name)));
     }
     static void removeAt(Chain &chain, int index, AcqError &err) { chain.removeConverter(index, err); }
+
+    QString name;
 };
 
 HLDataConvertersChainConfigWidget *chainEditor(QWidget &editor)
@@ -44,11 +52,15 @@ HLDataConvertersChainConfigWidget *chainEditor(QWidget &editor)
     return qobject_cast<HLDataConvertersChainConfigWidget *>(&editor);
 }
 
-// An add or a remove of the converter at *place; the list takes the focus after undo and redo.
-void setListEdit(HLDataConvertersChainConfigSubOp &edit, const char *key, std::shared_ptr<int> place)
+// An add or a remove of the converter at *place, name the converter's (empty: not known yet); the list takes the
+// focus after undo and redo.
+void setListEdit(HLDataConvertersChainConfigSubOp &edit, const char *key, std::shared_ptr<int> place,
+                 const QString &name = QString())
 {
     edit.key = QString::fromLatin1(key);
-    edit.record = [place](Chain &chain, AcqError &) { return hlListPlacePart<ChainPlaces>(chain, place); };
+    edit.record = [place, name](Chain &chain, AcqError &) {
+        return hlListPlacePart<ChainPlaces>(chain, place, ChainPlaces{name});
+    };
     edit.show = [](QWidget &editor, const HLConfigModificationOpAction &) {
         if (HLDataConvertersChainConfigWidget *chain = chainEditor(editor))
             chain->convertersList()->setFocus(Qt::OtherFocusReason);
@@ -96,8 +108,8 @@ HLDataConvertersChainConfigSubOpAddConv::HLDataConvertersChainConfigSubOpAddConv
 HLDataConvertersChainConfigSubOpRemoveConv::HLDataConvertersChainConfigSubOpRemoveConv(const Chain &chain, int position)
 {
     auto place = std::make_shared<int>(position);
-    setListEdit(*this, "remove_conv", place);
     const HLConfigChannelDataConverter *conv = chain.converters().value(position);
+    setListEdit(*this, "remove_conv", place, conv ? conv->displayName() : QString());
     const HLDataConverterPlugin *plugin = conv ? conv->plugin() : nullptr;
     // For a converter whose kind is not registered (no plugin), its name.
     describe = [name = plugin ? plugin->displayName()

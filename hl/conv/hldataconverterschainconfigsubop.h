@@ -20,7 +20,8 @@ struct HLDataConvertersChainConfigSubOpAddConv : HLDataConvertersChainConfigSubO
     HLDataConvertersChainConfigSubOpAddConv(const HLDataConverterPlugin *plugin, int position);
 };
 
-// The converter at a position removed; undo brings it back from its stored form, also one of a kind not registered.
+// The converter at a position removed; undo brings it back from its stored form, also one of a kind not registered
+// (one whose kind is gone fails, naming the converter).
 struct HLDataConvertersChainConfigSubOpRemoveConv : HLDataConvertersChainConfigSubOp
 {
     HLDataConvertersChainConfigSubOpRemoveConv(const HLConfigChannelDataConvertersChain &chain, int position);

@@ -418,28 +418,30 @@ public:
 // the place. Loading a state one item longer than the list puts that item back at the place, one item shorter takes
 // the item at the place out; anything else fails with "Specified object not found in configuration". place is the
 // item's index, set by the edit as soon as it is known (an add's in its first run; -1 before). A Kind names:
-//   List; size(list), save(list, index, stored), insert(list, stored, index, err), removeAt(list, index, err).
-template <class Kind> HLEmbeddedPart hlListPlacePart(typename Kind::List &list, std::shared_ptr<const int> place)
+//   List; size(list), save(list, index, stored), insert(list, stored, index, err), removeAt(list, index, err);
+// static, or members of kind, which the part keeps a copy of (what the edit knows of its item, for its errors).
+template <class Kind>
+HLEmbeddedPart hlListPlacePart(typename Kind::List &list, std::shared_ptr<const int> place, Kind kind = Kind())
 {
     auto *of = &list;
     return HLEmbeddedPart(
-        [of, place](QJsonObject &state) {
-            const int size = Kind::size(*of);
+        [of, place, kind](QJsonObject &state) {
+            const int size = kind.size(*of);
             state[QStringLiteral("size")] = size;
             if (*place >= 0 && *place < size) {
                 QJsonObject stored;
-                Kind::save(*of, *place, stored);
+                kind.save(*of, *place, stored);
                 state[QStringLiteral("item")] = stored;
             }
         },
-        [of, place](const QJsonObject &state, AcqError &err) {
-            const int size = Kind::size(*of);
+        [of, place, kind](const QJsonObject &state, AcqError &err) {
+            const int size = kind.size(*of);
             const int wanted = state.value(QStringLiteral("size")).toInt(-1);
             const int at = *place;
             if (wanted == size + 1 && at >= 0 && at <= size && state.contains(QStringLiteral("item")))
-                Kind::insert(*of, state.value(QStringLiteral("item")).toObject(), at, err);
+                kind.insert(*of, state.value(QStringLiteral("item")).toObject(), at, err);
             else if (wanted == size - 1 && at >= 0 && at < size)
-                Kind::removeAt(*of, at, err);
+                kind.removeAt(*of, at, err);
             else
                 err.keepFirst(HLErrors::objectNotFound());
         });

@@ -2,19 +2,18 @@
 
 #include "hl/chui/hlconfiglistops.h"
 #include "hl/chui/hlprocchmoduleoutputchswidget.h"
-#include "hl/chui/modules/hlprocchmodulemappedchannelsconfigwidget.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
 #include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
+#include "hl/widgets/hlgroupframe.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparametercombobox.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
-#include "hl/widgets/hlgroupframe.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -457,7 +456,8 @@ HLProcChModuleFSMTransitionsConfigWidget::HLProcChModuleFSMTransitionsConfigWidg
     m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
     topLayout->addWidget(m_label);
     topLayout->addWidget(m_inputRef);
-    HLProcChModuleMappedChannelsConfigWidget::setupChannelsView(m_view);
+    m_view->setObjectName(QStringLiteral("channelsView"));
+    m_view->setTableLook();
     groupLayout->addWidget(top);
     groupLayout->addWidget(m_view);
     m_view->setParamsModel(m_model, m_model);

@@ -14,7 +14,6 @@
 #include "hl/widgets/hlgroupframe.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,7 +43,8 @@ HLProcChModuleMappedChannelsConfigWidget::HLProcChModuleMappedChannelsConfigWidg
     auto *groupLayout = hlGroupFrame<QVBoxLayout>(this, m_group, "verticalLayout", "verticalLayout_2");
     m_inputRef->setObjectName(QStringLiteral("inputRefCfg"));
     m_label->setObjectName(QStringLiteral("label"));
-    setupChannelsView(m_view);
+    m_view->setObjectName(QStringLiteral("channelsView"));
+    m_view->setTableLook();
     groupLayout->addWidget(m_inputRef);
     groupLayout->addWidget(m_label);
     groupLayout->addWidget(m_view);
@@ -76,14 +76,6 @@ void HLProcChModuleMappedChannelsConfigWidget::bind(HLConfigProcChModuleInstPerC
         connect(module->calcParams().first(), &HLStoredObject::modified, this,
                 &HLProcChModuleMappedChannelsConfigWidget::allDataUpdate);
     }
-}
-
-void HLProcChModuleMappedChannelsConfigWidget::setupChannelsView(TableParamsView *view)
-{
-    view->setObjectName(QStringLiteral("channelsView"));
-    view->setAlternatingRowColors(true);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->verticalHeader()->setVisible(false);
 }
 
 bool HLProcChModuleMappedChannelsConfigWidget::selectChannel(const HLConfigChannel *ch)

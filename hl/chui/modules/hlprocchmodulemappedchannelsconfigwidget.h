@@ -35,10 +35,6 @@ public:
 
     bool execRefChange(HLConfigInput *input, HLChannelsRefChangeJson *change) override;
 
-    // The look of a table of per-channel settings: "channelsView", alternating rows, the last section stretched,
-    // no row header.
-    static void setupChannelsView(TableParamsView *view);
-
 public slots:
     // Every row changed (the output parameter changed).
     void allDataUpdate();

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-// Small helpers the graph appearance editors share. GUI thread only.
+// Small helpers the appearance editors share (focused also the element editors). GUI thread only.
 namespace HLGraphAppearHelpers {
 
 // The child editor of a parent editor, focused: after undo and redo the child's own show runs on it.

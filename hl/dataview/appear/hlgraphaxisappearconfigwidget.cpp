@@ -1,6 +1,7 @@
 #include "hl/dataview/appear/hlgraphaxisappearconfigwidget.h"
 
 #include "acq/core/acqunits.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/values/hlgraphappearboxes.h"
 #include "hl/edit/hlconfigmodificationopstexthelpers.h"
 #include "hl/widgets/edits/hlspinbox.h"
@@ -15,6 +16,9 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+using HLGraphAppearHelpers::focused;
+using HLGraphAppearHelpers::sameName;
+
 namespace {
 // Shows an edit by focusing the control of its row.
 template <class Value, class Editor, class Control>
@@ -23,21 +27,6 @@ typename HLEmbeddedEdit<Value>::Show focusOn(Control *(Editor::*control)() const
     return [control](QWidget &widget, const HLConfigModificationOpAction &) {
         (static_cast<Editor &>(widget).*control)()->setFocus(Qt::OtherFocusReason);
     };
-}
-
-// The child editor, focused: after undo and redo its own show runs on it.
-template <class Parent, class Child> std::function<QWidget *(QWidget &)> focused(Child *(Parent::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<Parent &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
-}
-
-std::function<QString(const QString &)> unchanged()
-{
-    return [](const QString &name) { return name; };
 }
 
 QString enable(bool on)
@@ -257,7 +246,7 @@ HLGraphAxisTickLabelConfigSubOpSetRotation::HLGraphAxisTickLabelConfigSubOpSetRo
 HLGraphAxisTickLabelConfigWidget::HLGraphAxisTickLabelConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)
     , m_textStyleHost(
-          this, QStringLiteral("text_"), unchanged(),
+          this, QStringLiteral("text_"), sameName(),
           [](HLConfigGraphAxisTickLabelAppear &labels, AcqError &) { return labels.textStyle(); },
           focused(&TickLabel::textStyleEditor))
 {
@@ -522,20 +511,20 @@ HLGraphAxisAppearConfigWidget::HLGraphAxisAppearConfigWidget(QWidget *parent)
           [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 base line").arg(name); },
           [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.baseLine(); }, focused(&Axis::baseLineEditor))
     , m_gridHost(
-          this, QStringLiteral("axis_grid_"), unchanged(),
+          this, QStringLiteral("axis_grid_"), sameName(),
           [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.grid(); }, focused(&Axis::gridEditor))
     , m_tickLabelHost(
           this, QStringLiteral("tick_label_"),
           [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 tick label").arg(name); },
-          [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.tickLabels(); },
-          focused(&Axis::tickLabelEditor))
+          [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.tickLabels(); }, focused(&Axis::tickLabelEditor))
     , m_ticksHost(
-          this, QStringLiteral("mainticks_"), [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 ticks").arg(name); },
+          this, QStringLiteral("mainticks_"),
+          [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 ticks").arg(name); },
           [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.ticks(); }, focused(&Axis::ticksEditor))
     , m_subticksHost(
-          this, QStringLiteral("subticks_"), [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 subticks").arg(name); },
-          [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.subticks(); },
-          focused(&Axis::subticksEditor))
+          this, QStringLiteral("subticks_"),
+          [](const QString &name) { return HLGraphAxisAppearConfigWidget::tr("%1 subticks").arg(name); },
+          [](HLConfigGraphAxisAppear &axis, AcqError &) { return axis.subticks(); }, focused(&Axis::subticksEditor))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("HLGraphAxisAppearConfigWidget"));

@@ -1,19 +1,12 @@
 #include "hl/dataview/appear/hlgraphlineappearconfigwidget.h"
 
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
+
 #include <QHBoxLayout>
 
-namespace {
-// The child editor, focused: after undo and redo its own show runs on it.
-template <class Child>
-std::function<QWidget *(QWidget &)> focused(Child *(HLGraphLineAppearConfigWidget::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<HLGraphLineAppearConfigWidget &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
-}
+using HLGraphAppearHelpers::focused;
 
+namespace {
 HLGraphLineAppearConfigOpLineEnding::Name endingName(const char *end)
 {
     return [end](const QString &name) {

@@ -1,11 +1,15 @@
 #include "hl/dataview/appear/hltextvalueindicatorappearconfigwidget.h"
 
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+using HLGraphAppearHelpers::focused;
 
 namespace {
 using Appear = HLConfigTextValueIndicatorAppear;
@@ -14,16 +18,6 @@ using Widget = HLTextValueIndicatorAppearConfigWidget;
 QString sameName(const QString &name)
 {
     return name;
-}
-
-// The child editor, focused: after undo and redo its own show runs on it.
-template <class Child> std::function<QWidget *(QWidget &)> focused(Child *(Widget::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<Widget &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
 }
 } // namespace
 

@@ -1,23 +1,14 @@
 #include "hl/dataview/appear/hlvisgroupappearconfigwidget.h"
 
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-// The child editor, focused: after undo and redo its own show runs on it.
-template <class Child>
-std::function<QWidget *(QWidget &)> focused(Child *(HLVisGroupAppearConfigWidget::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<HLVisGroupAppearConfigWidget &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
-}
-} // namespace
+using HLGraphAppearHelpers::focused;
 
 HLVisGroupAppearConfigWidget::HLVisGroupAppearConfigWidget(QWidget *parent)
     : HLBaseConfigWidget(parent, true)

@@ -7,11 +7,8 @@
 
 #include <QString>
 #include <QTabWidget>
-#include <QWidget>
 
-#include <functional>
-
-// What the small elements' editors share: the tab shown last and the sub-editor brought up after undo and redo.
+// What the tabbed elements' editors share: the tab shown last.
 namespace HLVisEditHelpers {
 // The current tab under "PageNum" in the settings group.
 inline void saveTab(const QTabWidget *tabs, const QString &group)
@@ -24,15 +21,6 @@ inline void restoreTab(QTabWidget *tabs, const QString &group)
 {
     HLUiStateWidgetSettings settings(group);
     HLUiStateHelpers::restoreTabIndex(tabs, settings, HLUiStateKeys::pageNum(), 0);
-}
-// The child editor of a parent editor (Parent), given the focus.
-template <class Parent, class Child> std::function<QWidget *(QWidget &)> focused(Child *(Parent::*child)() const)
-{
-    return [child](QWidget &w) -> QWidget * {
-        Child *editor = (static_cast<Parent &>(w).*child)();
-        editor->setFocus(Qt::OtherFocusReason);
-        return editor;
-    };
 }
 } // namespace HLVisEditHelpers
 

@@ -1,11 +1,11 @@
 #include "hl/dataview/elementeditors/hlvisgrouppanelconfigwidget.h"
 
 #include "hl/dataview/appear/hlalignmentconfigwidget.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/appear/hltitleconfigwidget.h"
 #include "hl/dataview/appear/hlvisgroupappearconfigwidget.h"
 #include "hl/dataview/editors/hldataviewelementconfigwidget.h"
 #include "hl/dataview/editors/hldataviewlayoutconfigwidget.h"
-#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/edit/hlsidetoolbarctl.h"
@@ -23,7 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using HLVisEditHelpers::focused;
+using HLGraphAppearHelpers::focused;
 
 // HLVisGroupPanelLoutConfigWidget
 

@@ -5,8 +5,8 @@
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/core/hlerrors.h"
 #include "hl/dataview/appear/hlalignmentconfigwidget.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/appear/hltextstyleconfigwidget.h"
-#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
@@ -24,7 +24,7 @@
 
 #include <memory>
 
-using HLVisEditHelpers::focused;
+using HLGraphAppearHelpers::focused;
 
 // HLVisLabelAppearConfigSubOpChangeEventsRef
 

@@ -1,9 +1,9 @@
 #include "hl/dataview/elementeditors/hlvisnumindicatorconfigwidget.h"
 
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/appear/hltextvalueindicatorappearconfigwidget.h"
 #include "hl/dataview/appear/hltimedatapointviewconfigwidget.h"
-#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigindicatorappear.h"
 #include "hl/widgets/channels/hleventsselectorconfigwidget.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using HLVisEditHelpers::focused;
+using HLGraphAppearHelpers::focused;
 
 // HLVisNumIndicatorAppearConfigSubOpChangeEventsRef
 

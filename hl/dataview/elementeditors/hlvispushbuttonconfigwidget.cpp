@@ -3,8 +3,8 @@
 #include "hl/config/events/hlconfigevent.h"
 #include "hl/config/events/hlconfigeventptr.h"
 #include "hl/config/values/hlconfigtextvalue.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/appear/hltextstyleconfigwidget.h"
-#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/widgets/channels/hleventsselectorconfigwidget.h"
 #include "hl/widgets/channels/hleventtextselectorconfigwidget.h"
@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using HLVisEditHelpers::focused;
+using HLGraphAppearHelpers::focused;
 
 namespace {
 HLConfigTextValue *clickEventName(const HLVisPushButtonConfig &button)

@@ -6,8 +6,8 @@
 #include "hl/config/values/hlconfigtextvalue.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "hl/dataview/appear/hlcolorgradientconfigwidget.h"
+#include "hl/dataview/appear/hlgraphappearhelpers.h"
 #include "hl/dataview/appear/hltextstyleconfigwidget.h"
-#include "hl/dataview/elementeditors/hlvisedithelpers.h"
 #include "hl/dataview/model/hlconfigappearobjects.h"
 #include "hl/widgets/channels/hlinputsinglechrefconfigwidget.h"
 #include "hl/widgets/hlvscrolltransparentarea.h"
@@ -23,7 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using HLVisEditHelpers::focused;
+using HLGraphAppearHelpers::focused;
 
 namespace {
 HLConfigTextValue *activatedEventName(const HLVisSwitchConfig &sw)

@@ -10,7 +10,6 @@
 #include "hl/widgets/tables/tableparamsview.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +69,6 @@ HLGraphChannelsConfigWidget::HLGraphChannelsConfigWidget(QWidget *parent, HLConf
     : HLBaseConfigWidget(parent, true)
     , m_inputOf(inputOf)
     , m_model(model)
-    , m_group(name)
 {
     setObjectName(name);
     auto *layout = new QVBoxLayout(this);
@@ -80,9 +78,7 @@ HLGraphChannelsConfigWidget::HLGraphChannelsConfigWidget(QWidget *parent, HLConf
     layout->addWidget(m_inputRef);
     m_view = new TableParamsView(this);
     m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setTableLook();
     layout->addWidget(m_view);
 
     setConfig(config, editEnabled, false);
@@ -91,14 +87,14 @@ HLGraphChannelsConfigWidget::HLGraphChannelsConfigWidget(QWidget *parent, HLConf
     m_view->addCopyAction();
     m_view->setReadOnly(!editEnabled);
     m_model->setReadOnly(!editEnabled);
-    HLUiStateWidgetSettings settings(m_group);
+    HLUiStateWidgetSettings settings(objectName());
     m_view->restoreState(settings.settings(), channelsViewKey());
     m_view->enableRowChangeSelect();
 }
 
 HLGraphChannelsConfigWidget::~HLGraphChannelsConfigWidget()
 {
-    HLUiStateWidgetSettings settings(m_group);
+    HLUiStateWidgetSettings settings(objectName());
     m_view->saveState(settings.settings(), channelsViewKey());
 }
 

@@ -83,7 +83,6 @@ private:
     std::unique_ptr<HLGraphChannelConfigModel> m_model;
     HLInputChannelRefConfigWidget *m_inputRef;
     TableParamsView *m_view;
-    QString m_group;
 };
 
 #endif // HLGRAPHCHANNELSCONFIGWIDGET_H

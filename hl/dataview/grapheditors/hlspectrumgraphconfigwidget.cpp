@@ -66,9 +66,8 @@ template <class Page, class Child> std::function<QWidget *(QWidget &)> childOf(C
 }
 
 // The axis values format editor bound to format (null: none), its edits to host.
-template <class Host>
 void bindFormat(HLDataDisplayFormatRealConfigWidget *editor, HLConfigDataDisplayFormatReal *format, bool editEnabled,
-                Host *host)
+                HLEmbeddedEditHost<HLConfigDataDisplayFormatReal> *host)
 {
     if (format)
         editor->setConfig(format, editEnabled);

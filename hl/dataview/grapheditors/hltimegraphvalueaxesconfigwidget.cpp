@@ -25,7 +25,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSpacerItem>
@@ -568,12 +567,7 @@ HLTimeGraphValueAxisListWidget::HLTimeGraphValueAxisListWidget(QWidget *parent, 
     m_view = new TableParamsView(m_group);
     m_view->setObjectName(QStringLiteral("axesView"));
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setVisible(false);
-    m_view->verticalHeader()->setVisible(false);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setListLook();
     groupLayout->addWidget(m_view);
     layout->addWidget(m_group);
     m_toolBar = new HLSideToolBarCtl(m_group, m_view, Qt::AlignBottom);

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -83,12 +82,7 @@ HLTimeGraphValueAxisExecConfigWidget::HLTimeGraphValueAxisExecConfigWidget(QWidg
     m_view = new TableParamsView(m_listGroup);
     m_view->setObjectName(QStringLiteral("axesView"));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setVisible(false);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setListLook();
     listLayout->addWidget(m_view);
     m_splitter->addWidget(m_listGroup);
     auto *cfg = new QWidget(m_splitter);

@@ -29,9 +29,7 @@ HLStorageChannelsConfigPage::HLStorageChannelsConfigPage(QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     m_view = new TableParamsView(this);
     m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setTableLook();
     m_view->verticalHeader()->setStretchLastSection(false);
     layout->addWidget(m_view);
 

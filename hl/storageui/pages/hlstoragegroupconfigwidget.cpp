@@ -124,9 +124,7 @@ HLStorageGroupDataTypeAccessConfigWidget::HLStorageGroupDataTypeAccessConfigWidg
     QVBoxLayout *boxLayout = hlGroupFrame<QVBoxLayout>(this, m_groupBox, "verticalLayout", "verticalLayout_2");
     m_typesView = new TableParamsView(m_groupBox);
     m_typesView->setObjectName(QStringLiteral("typesView"));
-    m_typesView->setAlternatingRowColors(true);
-    m_typesView->horizontalHeader()->setStretchLastSection(true);
-    m_typesView->verticalHeader()->setVisible(false);
+    m_typesView->setTableLook();
     boxLayout->addWidget(m_typesView);
     m_groupBox->setTitle(tr("Store sample formats"));
 

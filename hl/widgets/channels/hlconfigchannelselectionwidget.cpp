@@ -7,7 +7,6 @@
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparamsview.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
@@ -30,11 +29,9 @@ HLConfigChannelSelectionWidget::HLConfigChannelSelectionWidget(QWidget *parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     m_view->setObjectName(QStringLiteral("channelsView"));
-    m_view->setAlternatingRowColors(true);
+    m_view->setTableLook();
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
     layout->addWidget(m_view);
 
     m_view->setParamsModel(m_model, m_model);

@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -41,9 +40,7 @@ HLInputConnectionConfigWidget::HLInputConnectionConfigWidget(QWidget *parent)
     m_label->setObjectName(QStringLiteral("label"));
     m_view->setObjectName(QStringLiteral("channelsView"));
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setTableLook();
     inner->addWidget(m_refCfg);
     inner->addWidget(m_label);
     inner->addWidget(m_view);

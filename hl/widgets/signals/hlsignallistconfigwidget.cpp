@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -75,9 +74,7 @@ HLSignalListConfigWidget::HLSignalListConfigWidget(QWidget *parent, HLConfigSign
     groupLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_view = new TableParamsView(m_group);
     m_view->setObjectName(names.view);
-    m_view->setAlternatingRowColors(true);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
+    m_view->setTableLook();
     groupLayout->addWidget(m_view);
     layout->addWidget(m_group);
     retranslateUi();

@@ -71,12 +71,8 @@ HLListEditorBase::HLListEditorBase(QWidget *parent, const Form &form)
         m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (form.viewMenu)
         m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setListLook();
     m_view->horizontalHeader()->setVisible(form.header);
-    m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->verticalHeader()->setVisible(false);
     viewLayout->addWidget(m_view);
     if (form.focusOnView)
         setFocusProxy(m_view);

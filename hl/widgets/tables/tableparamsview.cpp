@@ -24,14 +24,19 @@ void TableParamsView::addCopyAction()
         m_updater->addCopyAction();
 }
 
-void TableParamsView::setListLook()
+void TableParamsView::setTableLook()
 {
     setAlternatingRowColors(true);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setVisible(false);
+}
+
+void TableParamsView::setListLook()
+{
+    setTableLook();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     horizontalHeader()->setVisible(false);
-    horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->setVisible(false);
 }
 
 void TableParamsView::enableAutoScroll()

@@ -22,7 +22,9 @@ public:
     TableHeightUpdater *heightUpdater() const { return m_heightUpdater; }
 
     void addCopyAction();
-    // A list's look: alternate row colours, one row selected at a time, no headers, the last column stretched.
+    // A table's look: alternate row colours, the last column stretched, no row header.
+    void setTableLook();
+    // A list's look: a table's, one row selected at a time and no column header either.
     void setListLook();
     void enableAutoScroll();
     void enableRowChangeSelect();

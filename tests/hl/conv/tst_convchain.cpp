@@ -630,6 +630,27 @@ private slots:
         QCOMPARE(f.saved(), before);
     }
 
+    // A removed converter whose kind is gone since cannot come back: the undo fails naming it, the chain stays.
+    void removeUndoOfAGoneKindNamesTheConverter()
+    {
+        EditorFixture f({"tst_first", "units"});
+        f.conv(0)->setCustomName("Probe A");
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        f.select(0);
+        f.editor->removeAction()->trigger();
+        QCOMPARE(f.ids(), QStringList{"units"});
+        const QJsonObject removed = f.saved();
+        HLDataConverterPlugin::Family::instance().remove(TstFirstKind::instance());
+        QVERIFY(!tracker()->undo());
+        QCOMPARE(f.saved(), removed);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shownError(shown, 0)->message(),
+                 QString("Cannot undo operation 'Data conversion function 'First' removal from channel 'ai''"));
+        QCOMPARE(shownError(shown, 0)->error().code(), -16);
+        QCOMPARE(shownError(shown, 0)->error().text(),
+                 QString("Specified object not found in configuration: Data conversion function 'Probe A'"));
+    }
+
     // After an undo the edited converter is selected and its page shows the old value with the focus on its box.
     void pageEditUndoSelectsTheConverter()
     {
