@@ -72,7 +72,9 @@ void HLStorageChannelReader::readRange(HLRelTime from, HLRelTime to, HLChannelDa
             HLStorageSegment &seg = *m_segments[idx];
             const HLRelTime s = seg.startTime();
             const HLRelTime e = seg.endTime();
-            if (s < to && e > from) {
+            // A segment ending exactly at from still has its last sample in the range: a read that ended there
+            // without its end left it out. A read of one segment only looks on for the one holding the range.
+            if (s < to && (e > from || (e == from && !options.firstSegmentOnly))) {
                 selected = &seg;
                 ++idx;
                 break;

@@ -260,6 +260,36 @@ private slots:
         QCOMPARE(log.steps, progress);
     }
 
+    // A segment ending on or near the first block's end (10 s) in a longer export: each of its samples shows at
+    // its own grid point, once, and the last one is held after it.
+    void segmentEndAtBlockBorder_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QStringList>("values"); // rows 9999, 10000, 10001, 10002 and the last
+        QTest::newRow("ends before") << 10000 << QStringList{"9999", "9999", "9999", "9999", "9999"};
+        QTest::newRow("ends on it") << 10001 << QStringList{"9999", "10000", "10000", "10000", "10000"};
+        QTest::newRow("ends after") << 10002 << QStringList{"9999", "10000", "10001", "10001", "10001"};
+    }
+    void segmentEndAtBlockBorder()
+    {
+        QFETCH(int, samples);
+        QFETCH(QStringList, values);
+        ExportFixture fx;
+        fx.data.total = HLRelTime(15000 * ms);
+        fx.write(0, ramp(samples), 0, ms);
+        fx.write(1, ramp(5001), 10000 * ms, ms);
+        fx.manual->setManualFreq(1000);
+        fx.settings.setColumnHeadersEnabled(false);
+        QCOMPARE(fx.run().code(), 0);
+        const QStringList lines = fx.lines();
+        QCOMPARE(lines.size(), 15001);
+        QStringList got;
+        for (int k : {9999, 10000, 10001, 10002, 15000})
+            got << lines.at(k).section(',', 1, 1).section('.', 0, 0);
+        QCOMPARE(got, values);
+        QCOMPARE(lines.at(15000).section(',', 2, 2), QString("5000.000"));
+    }
+
     // A 10 Hz channel at 100 Hz: the later sample between samples, held after the last; a channel starting late
     // is missing more than one sample interval before its first sample.
     void hold()

@@ -140,6 +140,23 @@ private slots:
                                         << "209 |";
         QTest::newRow("firstSegmentOnly")
             << 0LL << 50000LL << QStringList{"firstSegmentOnly"} << "0 1 2 3 4 5 6 7 8 9 |";
+        // Segment 0 ends at 9000: a read up to it without its end, then a read from it, give each sample once.
+        QTest::newRow("to a segment's end excludeEnd") << 5000LL << 9000LL << QStringList{"excludeEnd"} << "5 6 7 8";
+        QTest::newRow("from a segment's end") << 9000LL << 15000LL << QStringList() << "9 |";
+        QTest::newRow("from a segment's end excludeEnd") << 9000LL << 15000LL << QStringList{"excludeEnd"} << "9 |";
+        QTest::newRow("from a segment's end across") << 9000LL << 21000LL << QStringList() << "9 | 100 101";
+        QTest::newRow("at a segment's end nextSample nextSegment")
+            << 9000LL << 9000LL << QStringList{"nextSample", "nextSegment"} << "9 |";
+        QTest::newRow("at a segment's end prevSample prevSegment")
+            << 9000LL << 9000LL << QStringList{"prevSample", "prevSegment"} << "9 |";
+        // A read of one segment takes the one holding the range's data, not the one whose end meets from.
+        QTest::newRow("from a segment's end firstSegmentOnly")
+            << 9000LL << 22000LL << QStringList{"prevSegment", "prevSegmentLastOnly", "nextSegment", "firstSegmentOnly"}
+            << "100 101 102";
+        QTest::newRow("from a segment's end firstSegmentOnly whole")
+            << 9000LL << 22000LL
+            << QStringList{"prevSegment", "prevSegmentLastOnly", "nextSegment", "wholeSegments", "firstSegmentOnly"}
+            << "100 101 102 103 104 105 106 107 108 109 |";
     }
     void readRange()
     {
@@ -154,6 +171,9 @@ private slots:
         QVERIFY(err.isSuccess());
         QCOMPARE(rf.reader->segmentCount(), 3);
         HLStorageReadOptions o;
+        o.prevSample = flags.contains("prevSample");
+        o.nextSample = flags.contains("nextSample");
+        o.excludeEnd = flags.contains("excludeEnd");
         o.prevSegment = flags.contains("prevSegment");
         o.prevSegmentLastOnly = flags.contains("prevSegmentLastOnly");
         o.nextSegment = flags.contains("nextSegment");
