@@ -11,6 +11,8 @@
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/devices/hlexecdeviceinitmodule.h"
 
+#include <QSet>
+
 HLDevRecvDataSource::HLDevRecvDataSource(HLConfigDevice *deviceConfig, HLExecDeviceInitModule *initModules,
                                          HLErrorTracker *errorTracker, const HLTimeProvider *timeProvider,
                                          QObject *parent)
@@ -20,17 +22,31 @@ HLDevRecvDataSource::HLDevRecvDataSource(HLConfigDevice *deviceConfig, HLExecDev
     , m_timeProvider(timeProvider)
 {
     const Acq::DeviceConfig *devCfg = deviceConfig->devConfig().data();
+    const Acq::DevAdcConfig *adcCfg = devCfg ? devCfg->adcConfig() : nullptr;
+    // One source channel per block of the receiver, that is per enabled channel in the enabled order, as the
+    // scheme binds them. A channel enabled but no longer available (its mezzanine gone after a reference refresh)
+    // still has a block: it passes through without conversion and reaches no consumer.
     QList<HLAdcDataSource::Channel> adcChannels;
+    QSet<int> usable;
     const QList<HLConfigChannelAdc *> &adc = deviceConfig->channelsOf<HLConfigChannelAdc>();
-    for (int p = 0; p < adc.size(); ++p)
-        if (adc.at(p)->isUsable())
-            adcChannels << HLAdcDataSource::Channel{adc.at(p), adc.at(p)->converterChain(), p};
-    if (!adcChannels.isEmpty()) {
-        const bool ext = devCfg && devCfg->adcConfig() && devCfg->adcConfig()->adcExtSyncUsed();
+    for (int i = 0; adcCfg && i < adcCfg->adcEnabledChCnt(); ++i) {
+        const int ch = adcCfg->adcChNum(i);
+        int p = adc.size() - 1;
+        while (p >= 0 && adc.at(p)->chNumber() != ch)
+            --p;
+        HLConfigChannelAdc *channel = p >= 0 ? adc.at(p) : nullptr;
+        const bool use = channel && channel->isUsable();
+        adcChannels << HLAdcDataSource::Channel{channel, use ? channel->converterChain() : nullptr, p};
+        if (use)
+            usable.insert(p);
+    }
+    if (!usable.isEmpty()) {
+        const bool ext = adcCfg->adcExtSyncUsed();
         HLAdcDataSource::ConvertersAdded added;
         if (initModules)
-            added = [initModules](int p, HLChannelDataConverterList &list) {
-                initModules->addChannelConverters(p, list);
+            added = [initModules, usable](int p, HLChannelDataConverterList &list) {
+                if (usable.contains(p))
+                    initModules->addChannelConverters(p, list);
             };
         m_adcSource = new HLAdcDataSource(adcChannels, ext, errorTracker, added, this);
     }

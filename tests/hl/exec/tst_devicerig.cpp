@@ -13,19 +13,25 @@
 #include "acq/mbx/mbx310/acqmbx310.h"
 #include "acq/mbx/mbx310/acqmbx310config.h"
 #include "acq/mbx/mbx310/acqmbx310typeinfo.h"
+#include "acq/mbx/mbx360/acqmbx360.h"
+#include "acq/mbx/mbx360/acqmbx360config.h"
+#include "acq/mbx/mbx360/acqmbx360typeinfo.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/core/hlpluginfamily.h"
 #include "hl/exec/devices/hladcdatasource.h"
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
+#include "hl/exec/views/hlexecmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
+#include "tests/common/axwtestjson.h"
 #include "platform/hwsim/hwsimrig.h"
 
 #include <cmath>
@@ -46,19 +52,59 @@ const char *const rigJson = R"({
                 { "channel": 0, "type": "const", "value": 1.0 },
                 { "channel": 1, "type": "const", "value": -2.0 },
                 { "channel": 2, "type": "sine", "amplitude": 3.0, "frequency": 10.0 }
+              ] },
+            { "slot": 4, "type": "MBX360", "serial": "360-B",
+              "mezzanines": [ { "slot": 0, "name": "U10", "serial": "Z0", "values": [0.00001, 0] },
+                              { "slot": 1, "name": "R100", "serial": "Z1", "values": [0.0001, 0] },
+                              { "slot": 2, "name": "U10", "serial": "Z2", "values": [0.00001, 0] } ],
+              "channels": [
+                { "channel": 0, "type": "const", "value": 1.0 },
+                { "channel": 1, "type": "const", "value": 2.0 },
+                { "channel": 2, "type": "const", "value": 3.0 },
+                { "channel": 3, "type": "const", "value": 33.0 },
+                { "channel": 4, "type": "const", "value": 5.0 },
+                { "channel": 5, "type": "const", "value": 6.0 }
               ] } ] } ] } ]
 })";
 
-// MBX310 modules as configured devices.
-class Mbx310Plugin final : public HLDevicePlugin
+// Modules of one model as configured devices.
+template <class Config, class Type> class ModulePlugin final : public HLDevicePlugin
 {
 public:
-    QString typeId() const override { return QStringLiteral("MBX310"); }
-    const DeviceTypeInfo *typeInfo() const override { return &MBX310TypeInfo::defaultTypeInfo(); }
+    QString typeId() const override { return Type::defaultTypeInfo().typeName(); }
+    const DeviceTypeInfo *typeInfo() const override { return &Type::defaultTypeInfo(); }
     const HLDeviceClass &deviceClass() const override { return HLDeviceStdClasses::extModule(); }
     DevicesResolver *devicesResolver() const override { return nullptr; }
-    DeviceConfig *createDeviceConfig() const override { return new MBX310Config; }
+    DeviceConfig *createDeviceConfig() const override { return new Config; }
     DeviceRef *loadRef(const QJsonObject &) const override { return nullptr; }
+};
+using Mbx310Plugin = ModulePlugin<MBX310Config, MBX310TypeInfo>;
+
+// An MBX360 reference with the given mezzanine in slot 1 and MZ36U-10 in slots 0 and 2.
+DeviceRef *mbx360Ref(const MBX360MezzanineTypeInfo &slot1)
+{
+    MBX360Info::Mezzanines mezz;
+    mezz[0].type = &MBX360MezzanineTypeInfo::U10();
+    mezz[1].type = &slot1;
+    mezz[2].type = &MBX360MezzanineTypeInfo::U10();
+    return new DeviceRef(MBX360Info(QStringLiteral("360-B"), 0, 0, mezz), DeviceInterfaces::usb(),
+                         DeviceRefMethods::serialNumber());
+}
+
+// The scheme's own binding of a device's ADC channels, to the ADC source of one device context.
+class DeviceCtxScheme final : public TstExecScheme
+{
+public:
+    explicit DeviceCtxScheme(const HLExecDeviceCtx *ctx)
+        : m_ctx(ctx)
+    {}
+    HLChannelsDataSource *adcSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
+    {
+        return m_ctx->adcSource();
+    }
+
+private:
+    const HLExecDeviceCtx *m_ctx;
 };
 
 // Channels 0, 1 and 2 at 1000 Hz each.
@@ -246,6 +292,72 @@ private slots:
             }
             QVERIFY(errors.error().isSuccess());
         }
+        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+    }
+
+    // A script of an MBX360 with channels 0 to 5 enabled, each with its own conversion (+100 x channel); the
+    // device list synchronisation then finds a one-channel mezzanine in slot 1. Channel 3 is gone but keeps its
+    // enabled flag, and the module still sends it: every other channel gets its own values through its own chain.
+    void mbx360ChannelGoneAfterRefresh()
+    {
+        ModulePlugin<MBX360Config, MBX360TypeInfo> kind;
+        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
+        QSharedPointer<MBX360> mod = qSharedPointerObjectCast<MBX360>(m_crate->module(4));
+        QVERIFY(mod);
+        {
+            HLConfig root;
+            HLErrorStdTracker errors;
+            AcqError err;
+            HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+            HLConfigDevice *config = devices->addDevice(&kind, mbx360Ref(MBX360MezzanineTypeInfo::U10()), err);
+            QVERIFY2(config, qPrintable(err.text()));
+            config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX360", "Adc": {"AdcFreq": 100,
+                "Channels": [{"Enabled": true}, {"Enabled": true}, {"Enabled": true}, {"Enabled": true},
+                             {"Enabled": true}, {"Enabled": true}]}})"));
+            const QList<HLConfigChannelAdc *> channels = config->channelsOf<HLConfigChannelAdc>();
+            for (int ch = 0; ch < 6; ++ch) {
+                const QByteArray linear = QByteArray(R"({"Type": "linear", "Coefs": {"K": 1, "B": )")
+                                          + QByteArray::number(100 * ch) + "}}";
+                QVERIFY(channels.at(ch)->converterChain()->insertStoredConverter(AxwTest::parseJson(linear), -1, err));
+            }
+            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 6);
+
+            devices->changeDeviceRef(config, mbx360Ref(MBX360MezzanineTypeInfo::R100()), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QVERIFY(!channels.at(3)->isAvailable());
+            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 5);
+
+            HLExecDeviceCtx ctx(config, &errors, nullptr);
+            ctx.setDevice(mod);
+            ctx.init(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            Recorder rec[6];
+            DeviceCtxScheme scheme(&ctx);
+            auto createCtx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+            scheme.create(&root, HLExecModes::devAcq(), createCtx);
+            for (int ch = 0; ch < 6; ++ch)
+                QCOMPARE(scheme.connectChannelConsumer(createCtx, channels.at(ch), HLMapIndex(ch), &rec[ch]), ch != 3);
+            HLExecDeviceCtx::startAll({&ctx}, {});
+            QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
+            QTRY_VERIFY_WITH_TIMEOUT(rec[0].blocks.size() >= 8, 60000);
+            HLExecDeviceCtx::stopAll({&ctx});
+            QTRY_VERIFY_WITH_TIMEOUT(!rec[0].blocks.isEmpty() && !rec[0].blocks.last(), 60000);
+
+            const double input[] = {1, 2, 3, 33, 5, 6};
+            for (int ch : {0, 1, 2, 4, 5}) {
+                const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
+                QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
+                for (int i = 0; i + 1 < blocks.size(); ++i) {
+                    for (double v : static_cast<const HLChannelAnalogData &>(*blocks.at(i)).samples())
+                        QVERIFY2(std::abs(v - (input[ch] + 100 * ch)) < 0.01,
+                                 qPrintable(QStringLiteral("channel %1: %2").arg(ch).arg(v)));
+                }
+            }
+            QVERIFY(rec[3].blocks.isEmpty());
+            QVERIFY(errors.error().isSuccess());
+        }
+        if (mod->isOpened())
+            mod->close();
         HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
     }
 };
