@@ -53,8 +53,10 @@ void BM_Mbx310Minute(benchmark::State &state)
             int received = 0;
             mod->adcGetData(buf.data(), block, 0, 1000, &received, err);
             got += received;
-            if (marks)
+            if (marks) {
+                benchmark::DoNotOptimize(mod->frameReceiver()->takeMarks(&Acq::MBXSyncMarkTypes::start()));
                 benchmark::DoNotOptimize(mod->frameReceiver()->takeMarks(&Acq::MBXSyncMarkTypes::second()));
+            }
         }
         cpu += cpuSeconds() - t0;
         dataSecs += double(got) / freq;

@@ -56,7 +56,7 @@ public:
     virtual bool waitStartMark(unsigned timeoutMs, AcqError &err) = 0;
     // Receives and answers whether the START mark arrived, keeping the data from the mark on.
     virtual bool findStartMark(int words, unsigned timeoutMs, AcqError &err) = 0;
-    // Mark counters of that type from the last delivery.
+    // Takes the mark counters of that type delivered since its last take.
     virtual QVector<quint16> takeMarks(const DevSyncMarkType *type) = 0;
     virtual int startMarkPos() const = 0;
 };

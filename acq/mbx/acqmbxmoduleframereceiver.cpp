@@ -11,6 +11,16 @@
 
 namespace Acq {
 
+namespace {
+// Room for frames more marks at the end of marks; returns where they go.
+quint16 *appendMarks(QVector<quint16> &marks, int frames)
+{
+    const int at = marks.size();
+    marks.resize(at + frames);
+    return marks.data() + at;
+}
+} // namespace
+
 MBXModuleFrameReceiver::MBXModuleFrameReceiver(MBXModule *owner)
     : m_owner(owner)
 {}
@@ -134,13 +144,10 @@ void MBXModuleFrameReceiver::recvFrames(int words, unsigned timeoutMs, const qui
     if (!wantTime)
         return;
 
+    // A cycle of the caller may take several deliveries: their marks gather until taken.
     const int frames = delivered / m_frameWords;
-    if (wantStart)
-        m_startMarks.resize(frames);
-    if (wantSecond)
-        m_secondMarks.resize(frames);
-    quint16 *starts = wantStart ? m_startMarks.data() : nullptr;
-    quint16 *seconds = wantSecond ? m_secondMarks.data() : nullptr;
+    quint16 *starts = wantStart ? appendMarks(m_startMarks, frames) : nullptr;
+    quint16 *seconds = wantSecond ? appendMarks(m_secondMarks, frames) : nullptr;
     for (int i = 0; i < frames; ++i) {
         const quint32 t = time[m_frameWords * (i + 1) - 1];
         if (starts)
@@ -191,11 +198,15 @@ bool MBXModuleFrameReceiver::findStartMark(int words, unsigned timeoutMs, AcqErr
 
 QVector<quint16> MBXModuleFrameReceiver::takeMarks(const DevSyncMarkType *type)
 {
-    if (type == &MBXSyncMarkTypes::start())
-        return m_startMarks;
-    if (type == &MBXSyncMarkTypes::second())
-        return m_secondMarks;
-    return QVector<quint16>();
+    QVector<quint16> *marks = type == &MBXSyncMarkTypes::start()    ? &m_startMarks
+                              : type == &MBXSyncMarkTypes::second() ? &m_secondMarks
+                                                                    : nullptr;
+    if (!marks)
+        return QVector<quint16>();
+    // A copy of its own for the caller; the array keeps its room for the next deliveries.
+    QVector<quint16> taken(marks->constBegin(), marks->constEnd());
+    marks->resize(0);
+    return taken;
 }
 
 } // namespace Acq

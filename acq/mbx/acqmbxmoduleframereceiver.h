@@ -11,7 +11,8 @@ namespace Acq {
 class MBXModule;
 
 // Turns a module's word stream into whole alignment blocks, carrying the unfinished remainder of each receive
-// into the next one, and takes one START and SECOND counter per frame from the time words. Takes no lock:
+// into the next one, and takes one START and SECOND counter per frame from the time words, gathered over the
+// deliveries until takeMarks hands them over. Takes no lock:
 // start and clear must not run while a receive is in progress on another thread.
 class MBXModuleFrameReceiver : public DevSyncMarksRecv
 {

@@ -375,11 +375,15 @@ public:
             return;
         HLChannelDataConstList blocks;
         HLRelTime end = m_time;
+        bool timed = false;
         for (int t = 0; t < m_types.size(); ++t) {
             const QVector<quint16> marks = m_typeOn.at(t) ? m_recv->takeMarks(m_types.at(t)) : QVector<quint16>();
             blocks << HLChannelDataConstPtr(new HLChannelSyncMarksData(m_time, m_dt, marks));
-            if (t == 0)
+            // The first type received times the next blocks.
+            if (m_typeOn.at(t) && !timed) {
                 end = m_time + HLRelTime(m_dt.fractCnt() * marks.size());
+                timed = true;
+            }
         }
         emit m_receiver->syncMarksDataReceived(blocks);
         m_time = end;

@@ -221,6 +221,34 @@ private slots:
         QCOMPARE(m_rx->takeMarks(&MBXSyncMarkTypes::second()), (QVector<quint16>{200, 200}));
     }
 
+    // Deliveries shorter than the caller's cycle, one with an unfinished block: their marks gather in stream
+    // order until taken, each type on its own; a take leaves nothing, a new start drops what was not taken.
+    void marksGatherUntilTaken()
+    {
+        recvCfg()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        recvCfg()->setMarkRecvEnabled(&MBXSyncMarkTypes::second(), true);
+        m_rx->start(2, 2);
+        QVector<quint32> times;
+        for (int i = 0; i < 8; ++i)
+            times << timeWord(quint16(10 + i), quint16(100 + i));
+        m_mod->push(seq(0, 3), times.mid(0, 3));
+        m_mod->push(seq(3, 3), times.mid(3, 3));
+        m_mod->push(seq(6, 2), times.mid(6, 2));
+        QCOMPARE(recv(8), seq(0, 2));
+        QCOMPARE(recv(6), seq(2, 4));
+        QCOMPARE(m_rx->takeMarks(&MBXSyncMarkTypes::start()), (QVector<quint16>{11, 13, 15}));
+        QVERIFY(m_rx->takeMarks(&MBXSyncMarkTypes::start()).isEmpty());
+        QCOMPARE(recv(2), seq(6, 2));
+        QCOMPARE(m_rx->takeMarks(&MBXSyncMarkTypes::second()), (QVector<quint16>{101, 103, 105, 107}));
+        QCOMPARE(m_rx->takeMarks(&MBXSyncMarkTypes::start()), (QVector<quint16>{17}));
+
+        m_mod->push(seq(8, 2), QVector<quint32>(2, timeWord(20, 200)));
+        QCOMPARE(recv(2), seq(8, 2));
+        m_rx->start(2, 2);
+        QVERIFY(m_rx->takeMarks(&MBXSyncMarkTypes::start()).isEmpty());
+        QVERIFY(m_rx->takeMarks(&MBXSyncMarkTypes::second()).isEmpty());
+    }
+
     void keptWordsWithoutTimeTakeFirstNewTimeWord()
     {
         m_rx->start(3, 1);

@@ -16,12 +16,12 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
+#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceclass.h"
 #include "hl/config/devices/hldeviceplugin.h"
-#include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/core/hlpluginfamily.h"
@@ -29,10 +29,10 @@
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
 #include "hl/exec/views/hlexecmode.h"
+#include "platform/hwsim/hwsimrig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestjson.h"
-#include "platform/hwsim/hwsimrig.h"
 
 #include <cmath>
 #include <memory>
@@ -128,6 +128,22 @@ public:
     QList<HLChannelDataConstPtr> blocks;
 };
 
+// What a receiver emits, gathered on the test's thread.
+struct ReceiverCapture
+{
+    QList<HLChannelDataList> adc;
+    QList<HLChannelDataConstList> marks;
+    QObject sink; // goes before the lists, with what is still queued for it
+
+    explicit ReceiverCapture(HLDevReceiver &receiver)
+    {
+        QObject::connect(&receiver, &HLDevReceiver::adcMutableDataReceived, &sink,
+                         [this](const HLChannelDataList &l) { adc << l; });
+        QObject::connect(&receiver, &HLDevReceiver::syncMarksDataReceived, &sink,
+                         [this](const HLChannelDataConstList &l) { marks << l; });
+    }
+};
+
 } // namespace
 
 // Devices of the simulated rig through the receiver and the device context.
@@ -145,6 +161,21 @@ class TestDeviceRig : public QObject
         cfg.syncConfig()->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkOff);
         AcqError err;
         m_crate->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY(err.isSuccess());
+    }
+    // Opens the module under a crate with manual START marks: channels 0, 1 and 2 at 1000 Hz, the given mark kinds
+    // received.
+    void configureMarks(bool start, bool second, bool waitStart)
+    {
+        AcqError err;
+        m_mod->open(err);
+        configureCrate(MBXCrateSyncConfig::StartMarkManual);
+        MBX310Config cfg;
+        setChannels(cfg);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), start);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::second(), second);
+        cfg.mbxSyncMarksRecvConfig()->setStartMarkWaitEnabled(waitStart);
+        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
         QVERIFY(err.isSuccess());
     }
 
@@ -166,6 +197,7 @@ private slots:
     }
     void cleanup()
     {
+        HwSim::clearFaults();
         if (m_mod && m_mod->isOpened())
             m_mod->close();
         if (m_crate)
@@ -178,23 +210,12 @@ private slots:
     // mark's word, and the START marks of the first cycle turn from 0 to 1 at that word.
     void startMarkSetsTimeZero()
     {
+        configureMarks(true, false, true);
         AcqError err;
-        m_mod->open(err);
-        configureCrate(MBXCrateSyncConfig::StartMarkManual);
-        MBX310Config cfg;
-        setChannels(cfg);
-        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
-        cfg.mbxSyncMarksRecvConfig()->setStartMarkWaitEnabled(true);
-        m_mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
-        QVERIFY(err.isSuccess());
-
-        QList<HLChannelDataList> adc;
-        QList<HLChannelDataConstList> marks;
-        QObject sink; // goes before the lists, with what is still queued for it
         HLDevReceiver receiver(m_mod);
-        connect(&receiver, &HLDevReceiver::adcMutableDataReceived, &sink, [&](const HLChannelDataList &l) { adc << l; });
-        connect(&receiver, &HLDevReceiver::syncMarksDataReceived, &sink,
-                [&](const HLChannelDataConstList &l) { marks << l; });
+        ReceiverCapture got(receiver);
+        const QList<HLChannelDataList> &adc = got.adc;
+        const QList<HLChannelDataConstList> &marks = got.marks;
         receiver.prepare(err);
         receiver.start(HLRelTime(0), err);
         m_crate->startSlave(err);
@@ -231,6 +252,54 @@ private slots:
         QCOMPARE(static_cast<const HLChannelSyncMarksData &>(*marks.first().at(1)).count(), 0);
         const auto &next = static_cast<const HLChannelSyncMarksData &>(*marks.at(1).at(0));
         QCOMPARE(next.firstTime(), t0 + HLRelTime(dt.fractCnt() * 75));
+    }
+
+    // The library hands over at most 30 words a receive, so a cycle of 75 values (3 channels at 1000 Hz) comes
+    // in three: every cycle's mark blocks still hold one mark per value, at the ADC's times, back to back.
+    void partialReceivesKeepEveryMark_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("START and SECOND") << true;
+        QTest::newRow("SECOND only") << false;
+    }
+    void partialReceivesKeepEveryMark()
+    {
+        QFETCH(bool, start);
+        configureMarks(start, true, false);
+        HwSim::Fault partial;
+        partial.call = QStringLiteral("MBX310_Recv");
+        partial.kind = HwSim::FaultKind::Partial;
+        partial.words = 30;
+        partial.repeat = true;
+        HwSim::injectFault(partial);
+
+        AcqError err;
+        HLDevReceiver receiver(m_mod);
+        ReceiverCapture got(receiver);
+        const QList<HLChannelDataList> &adc = got.adc;
+        const QList<HLChannelDataConstList> &marks = got.marks;
+        receiver.prepare(err);
+        receiver.start(HLRelTime(0), err);
+        QVERIFY(err.isSuccess());
+        QTRY_VERIFY_WITH_TIMEOUT(marks.size() >= 6, 60000);
+        receiver.stopRequest();
+        QVERIFY(receiver.wait(10000));
+        QVERIFY(HwSim::callCount(QStringLiteral("MBX310_Recv")) >= 3 * marks.size());
+
+        const HLRelTime dt(HLRelTime::fractInSec / 3000);
+        const int received = start ? 0 : 1; // START, then SECOND
+        for (int i = 0; i < marks.size(); ++i) {
+            const auto &first = static_cast<const HLChannelAnalogData &>(*adc.at(i).at(0));
+            QCOMPARE(first.count(), 25);
+            QCOMPARE(marks.at(i).size(), 2);
+            for (int t = 0; t < 2; ++t) {
+                const auto &block = static_cast<const HLChannelSyncMarksData &>(*marks.at(i).at(t));
+                QCOMPARE(block.count(), t >= received ? 75 : 0);
+                QCOMPARE(block.firstTime(), HLRelTime(dt.fractCnt() * 75 * i));
+                // At the ADC's first sample, but for the rounding of the two intervals.
+                QVERIFY(std::abs(block.firstTime().fractCnt() - first.firstTime().fractCnt()) < dt.fractCnt() / 2);
+            }
+        }
     }
 
     // An MBX310 through its device context, receiver and ADC source to a consumer of the scheme: whole
@@ -316,8 +385,8 @@ private slots:
                              {"Enabled": true}, {"Enabled": true}]}})"));
             const QList<HLConfigChannelAdc *> channels = config->channelsOf<HLConfigChannelAdc>();
             for (int ch = 0; ch < 6; ++ch) {
-                const QByteArray linear = QByteArray(R"({"Type": "linear", "Coefs": {"K": 1, "B": )")
-                                          + QByteArray::number(100 * ch) + "}}";
+                const QByteArray linear =
+                    QByteArray(R"({"Type": "linear", "Coefs": {"K": 1, "B": )") + QByteArray::number(100 * ch) + "}}";
                 QVERIFY(channels.at(ch)->converterChain()->insertStoredConverter(AxwTest::parseJson(linear), -1, err));
             }
             QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 6);
