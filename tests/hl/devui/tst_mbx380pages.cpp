@@ -3,6 +3,7 @@
 #include "acq/mbx/mbx380/acqmbx380typeinfo.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/events/hlconfigevent.h"
 #include "hl/config/events/hlconfigeventsctl.h"
 #include "hl/config/exec/hlconfigexecctl.h"
@@ -227,6 +228,26 @@ private slots:
         QVERIFY(page->channelsModel()->setData(page->channelsModel()->index(1, En), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(page->frameSizeBox()->value(), 8388352);
         QCOMPARE(s.f.tracker()->historySize(), 3);
+    }
+
+    // The channels' sample step follows a typed ADC frequency, its undo and its redo, though the page's transfer
+    // statistics bring the achieved frequency in line before the edit is done.
+    void channelStepFollowsFrequency()
+    {
+        Script s(&enableBoth);
+        MBX380ConfigAdcPage *page = s.page();
+        QVERIFY(page);
+        const HLConfigChannelDataDescr *descr = s.module->channelsOf<HLConfigChannelAdc>().at(0)->dataDescr();
+        const double before = s.adc().adcChFreq();
+        QCOMPARE(descr->dx(), 1 / before);
+        typeFreq(page->adcFreqEdit(), 20000);
+        const double after = s.adc().adcChFreq();
+        QVERIFY(!qFuzzyCompare(after, before));
+        QCOMPARE(descr->dx(), 1 / after);
+        s.f.tracker()->undo();
+        QCOMPARE(descr->dx(), 1 / before);
+        s.f.tracker()->redo();
+        QCOMPARE(descr->dx(), 1 / after);
     }
 
     // A typed duration becomes the nearest whole number of samples at the achieved frequency; one that rounds to
