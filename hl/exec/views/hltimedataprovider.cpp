@@ -172,6 +172,11 @@ void HLTimeDataProviderSingleValue::setTime(HLRelTime time)
     requestValue();
 }
 
+void HLTimeDataProviderSingleValue::forgetTime()
+{
+    m_time = HLRelTime::invalid();
+}
+
 HLDataProviderIntervalEndValue::HLDataProviderIntervalEndValue(const HLConfigTimeDataProviderSingleValue *config,
                                                                QObject *parent)
     : HLTimeDataProviderSingleValue(config, parent)
@@ -254,6 +259,9 @@ void HLTimeValueIndicatorsDataProvider::connectToScheme(HLExecScheme *scheme,
 
 void HLTimeValueIndicatorsDataProvider::reset(HLExecSessionInfo *session)
 {
+    // The indicators are cleared below: the same time as before must be asked for again.
+    if (auto *single = qobject_cast<HLTimeDataProviderSingleValue *>(m_provider))
+        single->forgetTime();
     m_provider->resetValue(session);
     for (const Entry &e : m_entries)
         e.indicator->clearValue(*e.index);

@@ -116,6 +116,8 @@ public:
     HLTimeDataProviderValueInterpolator *interpolator() const { return m_interpolator.get(); }
     // Nothing when unchanged; otherwise stores time and requests the value.
     void setTime(HLRelTime time);
+    // The time becomes invalid, so that the next setTime requests the value again, whatever its time.
+    void forgetTime();
 
 protected:
     void wrapConsumer(HLChannelDataConsumer *&consumer, std::unique_ptr<HLMapIndex> &index) override;
@@ -174,7 +176,8 @@ public:
     void addIndicator(const HLConfigChannel *channel, HLTimeValueIndicator *indicator, const HLMapIndex &index);
     void addIndicatorById(const QString &channelId, HLTimeValueIndicator *indicator, const HLMapIndex &index);
     void connectToScheme(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx);
-    // The provider's resetValue, then every indicator is cleared.
+    // The provider forgets its time, so that the next interval asks for the value again; then its resetValue,
+    // then every indicator is cleared.
     void reset(HLExecSessionInfo *session);
     void clearIndicators();
 

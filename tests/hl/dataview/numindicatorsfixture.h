@@ -3,7 +3,7 @@
 
 // A script with a device of analog and discrete inputs and a source of event channels whose data view is loaded
 // from stored JSON, its run time built on a window, and a test scheme on a thread of its own that feeds the
-// channels from there.
+// channels from there; or a recorded experiment shown as the data viewer shows it.
 
 #include "hl/config/hlconfig.h"
 #include "hl/config/hlconfigkeys.h"
@@ -13,13 +13,19 @@
 #include "hl/exec/blocks/hlchannelsdatasource.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/storage/hlconfigstorage.h"
+#include "hl/storage/hlconfigstoragechannels.h"
+#include "hl/storage/hlstoragesegment.h"
+#include "hl/storage/hlstoragestoredreader.h"
 #include "tests/common/axwtestblocks.h"
 #include "tests/common/axwtestchannels.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestjson.h"
 #include "tests/hl/dataview/dataviewtestkinds.h"
 
+#include <QDir>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -254,6 +260,110 @@ private:
     const HLExecMode *m_mode = nullptr;
     int m_started = 0; // GUI thread
     int m_stopped = 0; // GUI thread
+};
+
+// A recorded experiment of one interval of the given length in the data viewer: the channels' segments written
+// where the session's storage lies, the run time built and its scheme of stored data created and started on the
+// GUI thread, as the viewer opens a recording.
+class NumIndicatorsRecording
+{
+public:
+    NumIndicatorsRecording(NumIndicatorsDoc &doc, HLRelTime length)
+        : m_doc(doc)
+        , m_length(length)
+        , m_ui(nullptr, &m_host)
+        , m_scheme(&m_ui)
+    {
+        m_session.setStorageDir(m_dir.filePath("first"));
+        HLConfigStorage::fromRoot(&doc.g.cfg)->setStoreDir(m_session.storageDir());
+        const QDateTime start(QDate(2026, 1, 1), QTime(10, 0));
+        m_session.timeResolver().startInterval(start);
+        m_session.timeResolver().stopIntervalAt(start.addMSecs(length.toMs()));
+    }
+    ~NumIndicatorsRecording()
+    {
+        // What the viewer does when it is closed.
+        if (m_scheme.sessionInfo()) {
+            m_scheme.finishRequest();
+            m_scheme.finishWait();
+            m_scheme.stopRequest();
+            m_scheme.stopWait();
+        }
+        m_ui.clearUi();
+    }
+    // Samples 100 ms apart over the length, as ch's recording: analog, the sample's time in seconds; the error text,
+    // empty when written.
+    QString recordTimes(const HLConfigChannel *ch)
+    {
+        QVector<double> v;
+        for (int i = 0; i < samples(); ++i)
+            v << i * 0.1;
+        return record(ch, HLChannelAnalogData(HLRelTime(), step(), v));
+    }
+    // Discrete: low before from, high from there on.
+    QString recordBits(const HLConfigChannel *ch, HLRelTime from)
+    {
+        QByteArray bits((samples() + 7) / 8, '\0');
+        for (int i = 0; i < samples(); ++i) {
+            if (step().fractCnt() * i >= from.fractCnt())
+                bits[i / 8] = char(quint8(bits.at(i / 8)) | (1 << (i % 8)));
+        }
+        return record(ch, HLChannelDiscreteData(HLRelTime(), step(), bits, samples(), 0));
+    }
+    // Writes block as the one segment of ch's recording.
+    QString record(const HLConfigChannel *ch, const HLChannelTimeData &block)
+    {
+        const HLConfigStorageChannel *settings =
+            HLConfigStorage::fromRoot(&m_doc.g.cfg)->channels()->storageChannel(ch);
+        if (!settings || !settings->isEnabled())
+            return QStringLiteral("not stored");
+        AcqError err;
+        const QString dir = settings->segmentsSubdir(m_session, err);
+        if (err.isSuccess() && !QDir().mkpath(dir))
+            return QStringLiteral("cannot create ") + dir;
+        HLStorageSegment seg(settings->segmentParams(), QDir(dir).filePath(QStringLiteral("000000000")));
+        if (err.isSuccess())
+            seg.openWrite(block, HLRelTime::invalid(), nullptr, err);
+        if (err.isSuccess())
+            seg.write(block, err);
+        if (err.isSuccess())
+            seg.close(err);
+        return err.isSuccess() ? QString() : err.text();
+    }
+    // The run time built, the scheme created and started on the session.
+    void open()
+    {
+        m_ui.buildUi(m_doc.dataview(), HLExecModes::dataView());
+        m_ui.notifyUiBuilt();
+        m_scheme.create(&m_doc.g.cfg, HLExecModes::dataView(), QSharedPointer<HLStorageSchemeCreateCtx>::create());
+        m_scheme.start(&m_session);
+    }
+    // What the viewer does when the shown experiment's data is moved ("save results" to another directory): the
+    // channel files closed, the recording moved, the scheme started again on the session where the data went.
+    bool move()
+    {
+        m_scheme.storage->closeChannelFiles();
+        const QString dest = m_dir.filePath("second");
+        if (!QDir().rename(m_session.storageDir(), dest))
+            return false;
+        m_session.setStorageDir(dest);
+        HLConfigStorage::fromRoot(&m_doc.g.cfg)->setStoreDir(dest);
+        m_scheme.start(&m_session);
+        return true;
+    }
+    HLDataviewExecStdUI &ui() { return m_ui; }
+
+private:
+    static HLRelTime step() { return HLRelTime::fromMs(100); }
+    int samples() const { return int(m_length.fractCnt() / step().fractCnt()); }
+
+    NumIndicatorsDoc &m_doc;
+    HLRelTime m_length;
+    QTemporaryDir m_dir;
+    HLExecSessionInfo m_session;
+    DvTest::Host m_host;
+    HLDataviewExecStdUI m_ui;
+    DvTest::UiScheme m_scheme;
 };
 
 #endif // NUMINDICATORSFIXTURE_H

@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(leds.at(2)->provider()->indicatorCount(), 0);
         QCOMPARE(shown.count(), 0);
     }
+
+    // An LED of a recorded discrete channel that is high at the view's end lights in the data viewer, and lights
+    // again once the data is moved and the session starts again on the same view.
+    void recordedAfterMove()
+    {
+        NumIndicatorsDoc doc;
+        doc.load({ledJson(doc.bits)});
+        NumIndicatorsRecording recording(doc, HLRelTime::fromSecs(60));
+        QCOMPARE(recording.recordBits(doc.bits, HLRelTime::fromSecs(5)), QString());
+        recording.open();
+        auto *led = dynamic_cast<HLVisLedIndicator *>(recording.ui().allElements().value(1));
+        QVERIFY(led);
+        QTRY_VERIFY_WITH_TIMEOUT(led->lamp()->isChecked(), 60000);
+        QVERIFY(recording.move());
+        QVERIFY(!led->lamp()->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(led->lamp()->isChecked(), 60000);
+    }
 };
 AXW_TEST_CLASS(TestLedIndicator)
 

@@ -543,6 +543,53 @@ private slots:
         run.send({qMakePair<HLConfigChannel *>(a1, sampleAt(50, 7))});
         QTRY_COMPARE_WITH_TIMEOUT(limited->text(), textOf(appear, *a1, 7), 60000);
     }
+
+    // A recorded experiment in the data viewer: the panel shows the values at the view's end or at the experiment's
+    // end, the single indicator the value at the view's end; once the data is moved ("save results" elsewhere) and
+    // the session starts again on the same view, the values are cleared and show again.
+    void recordedValuesAfterMove_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("at");
+        QTest::newRow("interval end") << HLTimeDataProviderPlugin::intervalEndValueId() << 10.0;
+        QTest::newRow("experiment end") << HLTimeDataProviderPlugin::sessionEndValueId() << 59.9;
+    }
+    void recordedValuesAfterMove()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, at);
+        NumIndicatorsDoc doc;
+        TstChannel *a0 = doc.dev->ch(0);
+        doc.dev->ch(1)->setEnabled(false);
+        doc.dev->ch(2)->setEnabled(false);
+        TstChGraph::flush();
+        doc.load({panelJson({indicatorsCfg(a0, {{"DataViewMode", mode(kind, false)}}),
+                             indicatorsCfg(doc.bits, {{"DataViewMode", mode(kind, false)}})},
+                            {{"GenAppereance", QJsonObject{{"Indicators", look("#ffffff", 2, true)}}}}),
+                  indicatorJson(a0)});
+        NumIndicatorsRecording recording(doc, HLRelTime::fromSecs(60));
+        QCOMPARE(recording.recordTimes(a0), QString());
+        QCOMPARE(recording.recordBits(doc.bits, HLRelTime::fromSecs(5)), QString());
+        recording.open();
+        auto *panel = dynamic_cast<HLVisNumIndicators *>(recording.ui().allElements().value(1));
+        auto *single = dynamic_cast<HLVisNumIndicator *>(recording.ui().allElements().value(2));
+        QVERIFY(panel && single);
+        const std::vector<HLVisNumIndicatorsWidget::Cell> &cells = panel->panel()->cells();
+        QCOMPARE(cells.size(), size_t(2));
+        const HLConfigTextValueIndicatorAppear &appear =
+            *doc.configs<HLVisNumIndicatorsConfig>().first()->appearance()->indicators();
+        const auto shown = [&] {
+            return QStringList{cells.at(0).indicator->text(), cells.at(1).indicator->text(), single->field()->text()};
+        };
+        const QStringList values{
+            textOf(appear, *a0, at), "1",
+            textOf(*doc.configs<HLVisNumIndicatorConfig>().first()->appearance()->defaultAppear(), *a0, 10.0)};
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), values, 60000);
+
+        QVERIFY(recording.move());
+        QCOMPARE(shown(), (QStringList{"", "", ""}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), values, 60000);
+    }
 };
 AXW_TEST_CLASS(TestNumIndicatorsPanel)
 

@@ -251,6 +251,44 @@ private slots:
         stored.bgLauncher()->waitAll();
     }
 
+    // A new session clears the indicators: the same interval, or the same experiment's end, is loaded again.
+    void resetLoadsAgain_data()
+    {
+        QTest::addColumn<QString>("typeId");
+        QTest::newRow("interval end") << HLTimeDataProviderPlugin::intervalEndValueId();
+        QTest::newRow("experiment end") << HLTimeDataProviderPlugin::sessionEndValueId();
+    }
+    void resetLoadsAgain()
+    {
+        QFETCH(QString, typeId);
+        HLConfig root;
+        TstExecScheme stored;
+        stored.create(&root, HLExecModes::dataView());
+        std::unique_ptr<HLConfigTimeDataProviderSingleValue> config(
+            HLPluginFamily<HLTimeDataProviderPlugin>::instance().find(typeId)->createConfig(&root, nullptr));
+        HLTimeValueIndicatorsDataProvider indicators(config.get());
+        Indicator shown;
+        indicators.addIndicatorById("x", &shown, HLMapIndex(0));
+        indicators.connectToScheme(&stored, QSharedPointer<HLExecSchemeCreateCtx>::create());
+        HLExecSessionInfo info;
+        info.timeResolver().startInterval(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+        info.timeResolver().stopIntervalAt(QDateTime(QDate(2026, 1, 1), QTime(10, 0, 30)));
+        const HLRelTime at =
+            typeId == HLTimeDataProviderPlugin::sessionEndValueId() ? info.timeResolver().totalLength() : secs(10);
+        QCOMPARE(info.timeResolver().totalLength().toMs(), qint64(30000));
+        for (int session = 1; session <= 2; ++session) {
+            indicators.reset(&info);
+            indicators.provider()->setTimeInterval(HLRelTimeInterval(secs(0), secs(10)));
+            indicators.provider()->setTimeInterval(HLRelTimeInterval(secs(0), secs(10))); // no new load
+            QCOMPARE(TstStoredReader::last->ranges.size(), session);
+            QCOMPARE(TstStoredReader::last->ranges.last(), qMakePair(at, at));
+            QCOMPARE(shown.log.size(), session);
+            QCOMPARE(shown.log.last(), QString("0:clear"));
+        }
+        stored.bgLauncher()->stopAll();
+        stored.bgLauncher()->waitAll();
+    }
+
     void eventIndicatorLevels_data()
     {
         QTest::addColumn<int>("kind");
