@@ -284,8 +284,10 @@ private:
     QVector<QVector<int>> m_sampleBits; // per enabled line, the bit of its sample s in a packed word
 };
 
-// The counters: interleaved records of the enabled channels. After an ADC frame end the stream is timed again
-// from the time provider and the records of an unfinished group are dropped.
+// The counters: interleaved records of the enabled channels, one block per enabled channel. A channel still
+// enabled but no longer available (its mezzanine gone) keeps its record in the device's data, so it keeps its
+// block too. After an ADC frame end the stream is timed again from the time provider and the records of an
+// unfinished group are dropped.
 class CntrStream final : public BufferedStream<Acq::DevInCntrData>
 {
 public:
@@ -297,6 +299,9 @@ public:
     {
         const Acq::DevInCntrConfig *cfg = cntr->inCntrConfig();
         m_chCnt = cfg->inCntrEnabledChCnt();
+        for (int ch = 0; ch < cfg->inCntrChannelsCnt(); ++ch)
+            if (cfg->inCntrChEnabled(ch) && !cfg->inCntrChAvailable(ch))
+                ++m_chCnt;
         const double freq = cfg->inCntrFreq();
         m_dt = periodOf(freq);
         m_buf.resize(m_chCnt * qMax(1, valuesPerCycle(cycleSecs, freq)));

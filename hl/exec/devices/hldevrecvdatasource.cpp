@@ -54,7 +54,11 @@ HLDevRecvDataSource::HLDevRecvDataSource(HLConfigDevice *deviceConfig, HLExecDev
         const bool ext = devCfg && devCfg->inDigConfig() && devCfg->inDigConfig()->inDigExtSyncUsed();
         m_dinSource = new HLDevChannelsDataSource(n, ext, this);
     }
-    if (const int n = deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::CntrIn)) {
+    if (deviceConfig->enabledChannelsCount(HLDeviceChannelKindId::CntrIn) > 0) {
+        // Likewise one counter channel per block, that is per enabled channel, available or not.
+        int n = 0;
+        for (const HLConfigChannelCntrIn *channel : deviceConfig->channelsOf<HLConfigChannelCntrIn>())
+            n += channel->isEnabled() ? 1 : 0;
         const bool ext = devCfg && devCfg->inCntrConfig() && devCfg->inCntrConfig()->inCntrExtSyncUsed();
         m_cntrSource = new HLDevChannelsDataSource(n, ext, this);
     }

@@ -189,12 +189,16 @@ void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCt
     HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(config);
     if (!devices)
         return;
-    // Digital-input, counter and sync-mark channels are numbered in configuration order.
-    const auto addCounted = [&](HLChannelsDataSource *src, const auto &channels) {
+    // Digital-input, counter and sync-mark channels are numbered in configuration order. Counters take their
+    // place among the enabled ones, as the device sends their records: one still enabled but no longer available
+    // (its mezzanine gone) keeps its place and binds nothing.
+    const auto addCounted = [&](HLChannelsDataSource *src, const auto &channels, bool unavailableKeepPlace) {
         int i = 0;
         for (HLConfigChannel *channel : channels) {
             if (channel->isAvailable() && channel->isEnabled())
                 addChannelSource(ctx, channel, src, i++);
+            else if (unavailableKeepPlace && channel->isEnabled())
+                ++i;
         }
     };
     const QList<HLConfigDevice *> enabled = devices->enabledDevices();
@@ -216,15 +220,15 @@ void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCt
         }
         if (device->enabledChannelsCount(HLDeviceChannelKindId::DigIn) > 0) {
             if (HLChannelsDataSource *src = dinSource(ctx, device))
-                addCounted(src, device->channelsOf<HLConfigChannelDigIn>());
+                addCounted(src, device->channelsOf<HLConfigChannelDigIn>(), false);
         }
         if (device->enabledChannelsCount(HLDeviceChannelKindId::CntrIn) > 0) {
             if (HLChannelsDataSource *src = cntrSource(ctx, device))
-                addCounted(src, device->channelsOf<HLConfigChannelCntrIn>());
+                addCounted(src, device->channelsOf<HLConfigChannelCntrIn>(), true);
         }
         if (device->enabledChannelsCount(HLDeviceChannelKindId::SyncMarks) > 0) {
             if (HLChannelsDataSource *src = syncMarksSource(ctx, device))
-                addCounted(src, device->channelsOf<HLConfigChannelSyncMarks>());
+                addCounted(src, device->channelsOf<HLConfigChannelSyncMarks>(), false);
         }
     }
 }

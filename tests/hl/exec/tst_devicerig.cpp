@@ -16,6 +16,9 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
+#include "acq/mbx/mbx610/acqmbx610.h"
+#include "acq/mbx/mbx610/acqmbx610config.h"
+#include "acq/mbx/mbx610/acqmbx610typeinfo.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
@@ -34,12 +37,23 @@
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestjson.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <memory>
 
 using namespace Acq;
 
 namespace {
+
+// Inputs 0 to 5 of the MBX610 modules, input n pulsing (n + 1) x 100 times a second.
+const char *const mbx610Inputs = R"([
+                { "channel": 0, "pulseHz": 100, "phase": 0.5 },
+                { "channel": 1, "pulseHz": 200, "phase": 0.5 },
+                { "channel": 2, "pulseHz": 300, "phase": 0.5 },
+                { "channel": 3, "pulseHz": 400, "phase": 0.5 },
+                { "channel": 4, "pulseHz": 500, "phase": 0.5 },
+                { "channel": 5, "pulseHz": 600, "phase": 0.5 } ])";
 
 const char *const rigJson = R"({
   "servers": [
@@ -64,7 +78,9 @@ const char *const rigJson = R"({
                 { "channel": 3, "type": "const", "value": 33.0 },
                 { "channel": 4, "type": "const", "value": 5.0 },
                 { "channel": 5, "type": "const", "value": 6.0 }
-              ] } ] } ] } ]
+              ] },
+            { "slot": 6, "type": "MBX610", "serial": "610-C", "channels": MBX610_INPUTS },
+            { "slot": 7, "type": "MBX610", "serial": "610-D", "mezzanineMask": 51, "channels": MBX610_INPUTS } ] } ] } ]
 })";
 
 // Modules of one model as configured devices.
@@ -91,7 +107,18 @@ DeviceRef *mbx360Ref(const MBX360MezzanineTypeInfo &slot1)
                          DeviceRefMethods::serialNumber());
 }
 
-// The scheme's own binding of a device's ADC channels, to the ADC source of one device context.
+// An MBX610 reference with MZ61FL/FH in positions 0 and 2 and, with position1, in position 1.
+DeviceRef *mbx610Ref(const QString &serial, bool position1)
+{
+    MBX610TypeInfo::Positions positions;
+    positions.fill(nullptr);
+    positions[0] = &MBX610MezzanineTypeInfo::FLFH();
+    positions[1] = position1 ? &MBX610MezzanineTypeInfo::FLFH() : nullptr;
+    positions[2] = &MBX610MezzanineTypeInfo::FLFH();
+    return new DeviceRef(MBX610Info(positions, serial), DeviceInterfaces::usb(), DeviceRefMethods::serialNumber());
+}
+
+// The scheme's own binding of a device's ADC and counter channels, to the sources of one device context.
 class DeviceCtxScheme final : public TstExecScheme
 {
 public:
@@ -101,6 +128,10 @@ public:
     HLChannelsDataSource *adcSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
     {
         return m_ctx->adcSource();
+    }
+    HLChannelsDataSource *cntrSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
+    {
+        return m_ctx->cntrSource();
     }
 
 private:
@@ -179,11 +210,36 @@ class TestDeviceRig : public QObject
         QVERIFY(err.isSuccess());
     }
 
+    // Runs the device of config on mod through its context, receiver and sources, to one recorder per channel as
+    // the scheme binds them (all but those of unbound), until the break at the stop.
+    template <class Channel>
+    void runBound(HLConfig &root, HLConfigDevice *config, const QSharedPointer<Device> &mod,
+                  const QList<Channel *> &channels, const QSet<int> &unbound, Recorder *rec, HLErrorTracker *errors)
+    {
+        AcqError err;
+        HLExecDeviceCtx ctx(config, errors, nullptr);
+        ctx.setDevice(mod);
+        ctx.init(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        DeviceCtxScheme scheme(&ctx);
+        auto createCtx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&root, HLExecModes::devAcq(), createCtx);
+        for (int ch = 0; ch < channels.size(); ++ch)
+            QCOMPARE(scheme.connectChannelConsumer(createCtx, channels.at(ch), HLMapIndex(ch), &rec[ch]),
+                     !unbound.contains(ch));
+        HLExecDeviceCtx::startAll({&ctx}, {});
+        QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
+        QTRY_VERIFY_WITH_TIMEOUT(rec[0].blocks.size() >= 8, 60000);
+        HLExecDeviceCtx::stopAll({&ctx});
+        QTRY_VERIFY_WITH_TIMEOUT(!rec[0].blocks.isEmpty() && !rec[0].blocks.last(), 60000);
+    }
+
 private slots:
     void init()
     {
         QString error;
-        QVERIFY2(HwSim::loadRigJson(QByteArray(rigJson), &error), qPrintable(error));
+        QVERIFY2(HwSim::loadRigJson(QByteArray(rigJson).replace("MBX610_INPUTS", mbx610Inputs), &error),
+                 qPrintable(error));
         HwSim::setClock(HwSim::Clock::Fast);
         QSharedPointer<MBXService> server = MBXResolver::instance()->servers().first();
         AcqError err;
@@ -396,21 +452,10 @@ private slots:
             QVERIFY(!channels.at(3)->isAvailable());
             QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 5);
 
-            HLExecDeviceCtx ctx(config, &errors, nullptr);
-            ctx.setDevice(mod);
-            ctx.init(err);
-            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
             Recorder rec[6];
-            DeviceCtxScheme scheme(&ctx);
-            auto createCtx = QSharedPointer<HLExecSchemeCreateCtx>::create();
-            scheme.create(&root, HLExecModes::devAcq(), createCtx);
-            for (int ch = 0; ch < 6; ++ch)
-                QCOMPARE(scheme.connectChannelConsumer(createCtx, channels.at(ch), HLMapIndex(ch), &rec[ch]), ch != 3);
-            HLExecDeviceCtx::startAll({&ctx}, {});
-            QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
-            QTRY_VERIFY_WITH_TIMEOUT(rec[0].blocks.size() >= 8, 60000);
-            HLExecDeviceCtx::stopAll({&ctx});
-            QTRY_VERIFY_WITH_TIMEOUT(!rec[0].blocks.isEmpty() && !rec[0].blocks.last(), 60000);
+            runBound(root, config, mod, channels.mid(0, 6), {3}, rec, &errors);
+            if (QTest::currentTestFailed())
+                return;
 
             const double input[] = {1, 2, 3, 33, 5, 6};
             for (int ch : {0, 1, 2, 4, 5}) {
@@ -423,6 +468,70 @@ private slots:
                 }
             }
             QVERIFY(rec[3].blocks.isEmpty());
+            QVERIFY(errors.error().isSuccess());
+        }
+        if (mod->isOpened())
+            mod->close();
+        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+    }
+
+    // A script of an MBX610 with channels 0 to 5 and their counters enabled, input n pulsing n + 1 times per base
+    // interval; the device list synchronisation then finds position 1 empty. Channels 2 and 3 are gone but keep
+    // their enabled flags, and the module still sends their records, whether it reports the mezzanine gone too
+    // or still fitted: every other counter gets its own counts.
+    void mbx610CountersGoneAfterRefresh_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("serial");
+        // 610-D has positions 0 and 2 only (mask 0x33), 610-C all.
+        QTest::newRow("module without the mezzanine") << 7 << QStringLiteral("610-D");
+        QTest::newRow("module still with it") << 6 << QStringLiteral("610-C");
+    }
+    void mbx610CountersGoneAfterRefresh()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, serial);
+        ModulePlugin<MBX610Config, MBX610TypeInfo> kind;
+        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
+        QSharedPointer<MBX610> mod = qSharedPointerObjectCast<MBX610>(m_crate->module(slot));
+        QVERIFY(mod);
+        {
+            HLConfig root;
+            HLErrorStdTracker errors;
+            AcqError err;
+            HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+            HLConfigDevice *config = devices->addDevice(&kind, mbx610Ref(serial, true), err);
+            QVERIFY2(config, qPrintable(err.text()));
+            config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX610", "InCntr": {"Enabled": true},
+                "Adc": {"Channels": [{"Enabled": true}, {"Enabled": true}, {"Enabled": true}, {"Enabled": true},
+                                     {"Enabled": true}, {"Enabled": true}]}})"));
+            const QList<HLConfigChannelCntrIn *> channels = config->channelsOf<HLConfigChannelCntrIn>();
+            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 6);
+
+            devices->changeDeviceRef(config, mbx610Ref(serial, false), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QVERIFY(!channels.at(2)->isAvailable() && !channels.at(3)->isAvailable());
+            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 4);
+
+            Recorder rec[6];
+            runBound(root, config, mod, channels.mid(0, 6), {2, 3}, rec, &errors);
+            if (QTest::currentTestFailed())
+                return;
+
+            int records = 0;
+            for (int ch : {0, 1, 4, 5}) {
+                const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
+                QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
+                for (int i = 0; i + 1 < blocks.size(); ++i) {
+                    for (const DevInCntrData &r : static_cast<const HLChannelCntrData &>(*blocks.at(i)).samples()) {
+                        QVERIFY2(r.count() == ch + 1,
+                                 qPrintable(QStringLiteral("counter %1: %2").arg(ch).arg(r.count())));
+                        ++records;
+                    }
+                }
+            }
+            QVERIFY(records > 0);
+            QVERIFY(rec[2].blocks.isEmpty() && rec[3].blocks.isEmpty());
             QVERIFY(errors.error().isSuccess());
         }
         if (mod->isOpened())
