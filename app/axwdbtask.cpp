@@ -7,6 +7,7 @@
 #include "hl/edit/hlopprogressindication.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 // The title of one operation class; no success or error message (the facade's callers report errors).
@@ -151,9 +152,17 @@ void DbOpMoveExperimentData::exec(AXWDatabase *db, AcqError &err)
     db->saveExperiment(m_experiment, err);
     if (!err.isSuccess()) {
         // The record still names the old place: put the data back there.
-        m_experiment->setDataDir(source);
-        AcqError backErr = AXWDirectory::move(m_dest, source);
-        Q_UNUSED(backErr)
+        const AcqError backErr = AXWDirectory::move(m_dest, source);
+        if (backErr.isSuccess()) {
+            m_experiment->setDataDir(source);
+        } else {
+            // The data stays at the destination: the record in memory names it and the user is told where.
+            err = AcqError(err.code(),
+                           err.texts() + backErr.texts() +
+                               QStringList{AXWDbTask::tr("Experiment data could not be moved back and is now in %1")
+                                               .arg(QDir::toNativeSeparators(m_dest))},
+                           err.domain());
+        }
     }
 }
 

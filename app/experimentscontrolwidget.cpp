@@ -1,6 +1,7 @@
 #include "app/experimentscontrolwidget.h"
 
 #include "app/axwbrowsertable.h"
+#include "app/axwdatabase.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
@@ -29,6 +30,26 @@
 namespace {
 const QString settingsGroup = QStringLiteral("ExperimentsControlWidget");
 const QString keyTable = QStringLiteral("ExperimentsTable");
+
+// Fails with "data directory in use" when a stored experiment's data directory is dir.
+void checkDataDirFree(AXWDbControl *db, const QString &dir, AcqError &err)
+{
+    const QString path = AXWDatabase::normalizedDataDir(dir);
+    const QList<AXWDbExperimentScript *> scripts = db->scripts();
+    for (AXWDbExperimentScript *script : scripts) {
+        db->loadExperiments(script, err);
+        if (!err.isSuccess())
+            return;
+        const QList<AXWDbExperiment *> experiments = db->experiments(script);
+        for (const AXWDbExperiment *experiment : experiments) {
+            if (!experiment->dataDir().trimmed().isEmpty() &&
+                AXWDatabase::normalizedDataDir(experiment->dataDir()) == path) {
+                err = AXWStdErrors::dataDirInUse();
+                return;
+            }
+        }
+    }
+}
 } // namespace
 
 ExperimentsControlWidget::ExperimentsControlWidget(QWidget *parent)
@@ -227,6 +248,12 @@ void ExperimentsControlWidget::importExperimentFile(const QString &path)
     }
     if (!err.isSuccess()) {
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Load experiment configuration error"), err);
+        return;
+    }
+    // Two records sharing one directory would lose both recordings when either is removed.
+    checkDataDirFree(m_db, session.storageDir(), err);
+    if (!err.isSuccess()) {
+        HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Import experiment error"), err);
         return;
     }
 

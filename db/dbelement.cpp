@@ -1,6 +1,7 @@
 #include "db/dbelement.h"
 
 #include "db/dbelementserializer.h"
+#include "db/dbstderrors.h"
 
 DbElement::DbElement(QObject *parent)
     : QObject(parent)
@@ -73,9 +74,16 @@ void DbElement::remove(DbConnection *con, DbElementRemovalList *removalList, Acq
     emit dbRemoved();
     if (removalList || m_storeState == New)
         return;
+    // With a child's error the DELETE does not run.
+    const bool deleteRuns = err.isSuccess();
     serializer()->remove(con, this, err);
     if (err.isSuccess())
         emit dbDeleted();
+    // The row is still there (the DELETE failed or did not run): a later removal must try again. A row that was
+    // already gone counts as removed.
+    else if (!deleteRuns || err.domain() != DbStdErrors::domain() ||
+             err.code() != DbStdErrors::recordNotExists(QString()).code())
+        m_removed = false;
 }
 
 void DbElement::setModified()

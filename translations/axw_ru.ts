@@ -220,6 +220,10 @@
         <source>Close database connection</source>
         <translation>Закрытие соединения с базой данных</translation>
     </message>
+    <message>
+        <source>Experiment data could not be moved back and is now in %1</source>
+        <translation>Данные эксперимента не удалось вернуть на прежнее место, теперь они находятся в %1</translation>
+    </message>
 </context>
 <context>
     <name>AXWDirectory</name>
@@ -714,6 +718,10 @@
     <message>
         <source>Save imported script to database error</source>
         <translation>Ошибка сохранения импортированного сценария в базе данных</translation>
+    </message>
+    <message>
+        <source>Import experiment error</source>
+        <translation>Ошибка импорта эксперимента</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/axwdatabaseinfo.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdbtask.h"
 #include "app/axwstderrors.h"
 #include "db/dbqtsqlconnection.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
@@ -10,9 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 using namespace DbTest;
 
@@ -251,6 +257,97 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(QFileInfo::exists(dir), !dirRemoved);
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(accessDb)).toInt(), 0);
+    }
+
+    // A removal whose DELETE the server refuses (another client holds the row) keeps the record; removing it again
+    // deletes the row instead of reporting success with the record still stored.
+    void failedRemovalIsRetried()
+    {
+        AXWDatabase db;
+        openFresh(db);
+        QTemporaryDir tmp;
+        const QString dir = tmp.path() + QStringLiteral("/rec");
+        QVERIFY(QDir().mkpath(dir));
+        touch(dir + QLatin1Char('/') + HLExecSessionInfo::fileName());
+        AXWDbExperimentScript *s = savedScript(db, QStringLiteral("S"), QStringLiteral("{s}"));
+        AXWDbExperiment *e = savedExperiment(db, s, 1, dir);
+        AcqError err;
+        {
+            QScopedPointer<DbQuery> q(db.connection()->createQuery());
+            q->execQuery(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"), QString(), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        const QString rows = QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(accessDb);
+        QVERIFY(m_admin.transaction());
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("SELECT ID FROM %1.AXW_Experiments FOR UPDATE").arg(accessDb)),
+                 qPrintable(lock.lastError().text()));
+        db.removeExperiment(e, true, err);
+        m_admin.rollback();
+        QVERIFY(!err.isSuccess());
+        QVERIFY(!e->isRemoved());
+        QCOMPARE(admin(rows).toInt(), 1);
+
+        err = AcqError();
+        db.removeExperiment(e, true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(e->isRemoved());
+        QCOMPARE(admin(rows).toInt(), 0);
+    }
+
+    // A moved recording whose record cannot be saved goes back; when something took its old place meanwhile, the
+    // record names where the data is now and the error says it.
+    void failedMoveBackKeepsTheNewPlace()
+    {
+        QTemporaryDir tmp;
+        const QString src = tmp.path() + QStringLiteral("/src");
+        const QString dest = tmp.path() + QStringLiteral("/dest");
+        QVERIFY(QDir().mkpath(src));
+        touch(src + QLatin1Char('/') + HLExecSessionInfo::fileName());
+        // The database lives in the thread that runs the operation, as in the program's worker.
+        QSemaphore ready;
+        QSemaphore locked;
+        AcqError setupErr;
+        AcqError moveErr;
+        QString dirAfter;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            AXWDatabase db;
+            db.open(mysqlParams(accessDb), setupErr);
+            AXWDbExperiment *e = nullptr;
+            if (setupErr.isSuccess()) {
+                e = savedExperiment(db, savedScript(db, QStringLiteral("S"), QStringLiteral("{s}")), 1, src);
+                QScopedPointer<DbQuery> q(db.connection()->createQuery());
+                q->execQuery(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"), QString(), setupErr);
+            }
+            ready.release();
+            if (!setupErr.isSuccess())
+                return;
+            locked.acquire();
+            DbOpMoveExperimentData op(e, dest);
+            op.exec(&db, moveErr);
+            dirAfter = e->dataDir();
+        }));
+        worker->start();
+        QVERIFY(ready.tryAcquire(1, 30000));
+        if (!setupErr.isSuccess())
+            worker->wait();
+        QVERIFY2(setupErr.isSuccess(), qPrintable(setupErr.text()));
+        QVERIFY(m_admin.transaction());
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("SELECT ID FROM %1.AXW_Experiments FOR UPDATE").arg(accessDb)),
+                 qPrintable(lock.lastError().text()));
+        locked.release();
+        // While the save waits for the row, a file takes the old directory's place.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(src), 10000);
+        touch(src);
+        QVERIFY(worker->wait(60000));
+        m_admin.rollback();
+
+        QVERIFY(!moveErr.isSuccess());
+        QVERIFY2(moveErr.text().contains(dest), qPrintable(moveErr.text()));
+        QCOMPARE(dirAfter, dest);
+        QVERIFY(QFileInfo::exists(dest + QLatin1Char('/') + HLExecSessionInfo::fileName()));
+        QCOMPARE(admin(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments").arg(accessDb)).toString(), src);
     }
 
     void recordSetters()

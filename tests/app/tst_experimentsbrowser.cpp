@@ -59,9 +59,9 @@ class TestExperimentsBrowser : public QObject
     }
 
     // A recording made elsewhere: its session file (script GUID guid) and a data file.
-    QString foreignRecording(const QString &guid)
+    QString foreignRecording(const QString &guid, const QString &dirName = QStringLiteral("foreign"))
     {
-        const QString dir = m_tmp.filePath(QStringLiteral("foreign"));
+        const QString dir = m_tmp.filePath(dirName);
         QDir().mkpath(dir + QStringLiteral("/chs/a"));
         QFile data(dir + QStringLiteral("/chs/a/segdata.dat"));
         if (data.open(QIODevice::WriteOnly))
@@ -238,14 +238,66 @@ private slots:
             QCOMPARE(m_db.adminValue(QString("SELECT IsSaved FROM %1.AXW_Experiments").arg(experimentsDb)).toInt(), 1);
         }
 
-        // The same recording again, its script known now: no question, Cancel in the dialog adds nothing.
-        MessageBoxAnswerer any(QMessageBox::Yes);
-        ModalAnswerer<ExperimentFinishDialog> cancel([](ExperimentFinishDialog *d) { d->reject(); });
+        // Another recording of the script, known now: no question, Cancel in the dialog adds nothing.
+        const QString other = foreignRecording(guid, QStringLiteral("foreign2"));
+        {
+            MessageBoxAnswerer any(QMessageBox::Yes);
+            ModalAnswerer<ExperimentFinishDialog> cancel([](ExperimentFinishDialog *d) { d->reject(); });
+            w.importExperimentFile(other);
+            QCOMPARE(cancel.seen, 1);
+            QCOMPARE(any.boxes.size(), 0);
+            QCOMPARE(experimentRows(), 1);
+            QVERIFY(QFileInfo::exists(QFileInfo(other).absolutePath() + QStringLiteral("/chs/a/segdata.dat")));
+        }
+
+        // The same recording again is refused: two records would share one directory.
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        MessageBoxAnswerer any(QMessageBox::Ok);
+        ModalAnswerer<ExperimentFinishDialog> rename([](ExperimentFinishDialog *d) {
+            d->nameEdit()->setText(QStringLiteral("Imported again"));
+            d->accept();
+        });
         w.importExperimentFile(file);
-        QCOMPARE(cancel.seen, 1);
-        QCOMPARE(any.boxes.size(), 0);
+        QCOMPARE(rename.seen, 0);
+        QCOMPARE(shown.size(), 1);
+        const auto shownError = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+        QCOMPARE(shownError->message(), QStringLiteral("Import experiment error"));
+        QCOMPARE(shownError->error().text(), QStringLiteral("Experiment data directory is already in use!"));
         QCOMPARE(experimentRows(), 1);
-        QVERIFY(QFileInfo::exists(QFileInfo(file).absolutePath() + QStringLiteral("/chs/a/segdata.dat")));
+        QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Imported run"));
+    }
+
+    // The session file of an experiment already in the database, under any script and written in another form of
+    // its path, is refused before anything is added.
+    void importOfAStoredExperimentsFileIsRefused()
+    {
+        const QString guid = QStringLiteral("{6f1c2d3e-4b5a-4c6d-8e7f-0123456789ad}");
+        const QString file = foreignRecording(guid);
+        const QString dir = QFileInfo(file).absolutePath();
+        AcqError err;
+        AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "Other", err);
+        AXWDbExperiment *stored = m_db.control->addExperiment(s);
+        stored->setName(QStringLiteral("Stored run"));
+        stored->setDataDir(dir + QStringLiteral("/chs/../"));
+        m_db.control->saveExperiment(stored, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        reopen();
+
+        ExperimentsControlWidget w;
+        w.init(m_db.control.get(), nullptr);
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+        w.importExperimentFile(file);
+        QCOMPARE(finish.seen, 0);
+        QCOMPARE(yes.boxes.size(), 0);
+        QCOMPARE(shown.size(), 1);
+        const auto shownError = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+        QCOMPARE(shownError->message(), QStringLiteral("Import experiment error"));
+        QCOMPARE(shownError->error().text(), QStringLiteral("Experiment data directory is already in use!"));
+        QCOMPARE(experimentRows(), 1);
+        QCOMPARE(m_db.control->scripts().size(), 1);
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/chs/a/segdata.dat")));
     }
 
     // A name the script already has is refused in the finish dialog: it comes back with what the user typed, and

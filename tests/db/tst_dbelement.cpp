@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <cmath>
 #include <limits>
@@ -199,6 +200,46 @@ private slots:
         item.remove(m_con, err);
         QVERIFY(m_con->statements.isEmpty());
         QCOMPARE(deleted.count(), 1);
+    }
+
+    // A DELETE the server refuses (another client holds the row) leaves the element not removed: the next removal
+    // runs the DELETE again instead of reporting success with the row still there.
+    void failedRemoveCanBeRetried()
+    {
+        Item item(m_serializer);
+        item.name = QStringLiteral("locked");
+        AcqError err;
+        item.save(m_con, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            QScopedPointer<DbQuery> q(m_con->createQuery());
+            q->execQuery(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"), QString(), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        QVERIFY(m_admin.transaction());
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("SELECT ID FROM Items WHERE ID = %1 FOR UPDATE").arg(item.id)),
+                 qPrintable(lock.lastError().text()));
+
+        QSignalSpy deleted(&item, &DbElement::dbDeleted);
+        item.remove(m_con, err);
+        m_admin.rollback();
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(deleted.count(), 0);
+        QVERIFY(!item.isRemoved());
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COUNT(*) FROM Items WHERE ID = %1").arg(item.id)).toInt(),
+                 1);
+
+        err = AcqError();
+        m_con->statements.clear();
+        item.remove(m_con, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(writes(m_con->statements),
+                 QStringList{QStringLiteral("DELETE FROM Items WHERE ID = %1;").arg(item.id)});
+        QCOMPARE(deleted.count(), 1);
+        QVERIFY(item.isRemoved());
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COUNT(*) FROM Items WHERE ID = %1").arg(item.id)).toInt(),
+                 0);
     }
 };
 AXW_TEST_CLASS(TestDbMySQLElements)
