@@ -326,6 +326,7 @@ void AXWExperimentExecution::startExperiment()
     if (!m_launcher || (m_state != AXWExperimentLauncher::Ready && m_state != AXWExperimentLauncher::Stopped))
         return;
     bool ok = true;
+    m_startRecord = nullptr;
     if (m_resume && m_experiment) {
         m_store->setCurrent(m_session.data(), m_experiment);
     } else {
@@ -338,10 +339,12 @@ void AXWExperimentExecution::startExperiment()
         const AXWExperimentMode &mode =
             m_modeSelection ? m_modeSelection->currentMode() : AXWExperimentMode::execMode();
         m_session->setStorageEnable(mode.storageEnabled());
-        if (mode.createsExperiment())
+        if (mode.createsExperiment()) {
             ok = createExperiment();
-        else
+            m_startRecord = ok ? m_experiment : nullptr;
+        } else {
             m_experiment = nullptr;
+        }
     }
     if (ok && m_launcher) {
         m_ui.clearSession();
@@ -431,9 +434,26 @@ void AXWExperimentExecution::setState(AXWExperimentLauncher::State state)
 void AXWExperimentExecution::applyState(int state)
 {
     m_state = state;
+    if (state == AXWExperimentLauncher::Started)
+        m_startRecord = nullptr;
+    else if (state == AXWExperimentLauncher::InitFailed)
+        dropUnstartedExperiment();
     updateActionsState();
     if (state == AXWExperimentLauncher::Stopping)
         onExperimentStopRequested();
+}
+
+void AXWExperimentExecution::dropUnstartedExperiment()
+{
+    AXWDbExperiment *record = m_startRecord;
+    m_startRecord = nullptr;
+    if (!record || record != m_experiment || !m_store->hasUnsavedResults() || !m_session ||
+        m_session->timeResolver().totalLength() > HLRelTime(0))
+        return;
+    // As for a run that recorded nothing: the record and its directory go.
+    m_ui.clearSession();
+    m_store->dropExperiment(true);
+    updateTitle();
 }
 
 void AXWExperimentExecution::updateActionsState()

@@ -82,10 +82,14 @@ private:
     bool createExperiment();
     // The session file into the session's storage directory; false with the message shown.
     bool saveSessionFile();
+    // A start whose devices could not be initialised ran nothing: the record it created goes.
+    void dropUnstartedExperiment();
 
     AXWDbControl *m_db;
     QPointer<AXWDbExperimentScript> m_script;
     QPointer<AXWDbExperiment> m_experiment;
+    // The record the last start created, until its devices have started.
+    QPointer<AXWDbExperiment> m_startRecord;
     bool m_resume = false;
     QSharedPointer<HLExecSessionInfo> m_session;
     QSharedPointer<AXWExperimentConfig> m_config;

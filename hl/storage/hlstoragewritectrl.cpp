@@ -90,6 +90,7 @@ void HLStorageWriteCtrl::start(HLExecSessionInfo *session)
     m_startedEvent->init();
     m_stoppedEvent->init();
     m_taskEnded = false;
+    m_finishing = false;
     if (!m_task)
         return;
     m_enabled = session && session->isStorageEnabled();
@@ -113,7 +114,7 @@ HLRelTime HLStorageWriteCtrl::currentBlockLen() const
 
 void HLStorageWriteCtrl::writeStart(HLRelTime execTime)
 {
-    if (refuseEndedTask(execTime) || !m_enabled || m_writing)
+    if (refuseStart(execTime) || !m_enabled || m_writing)
         return;
     if (m_blockLenDetector)
         m_blockLenDetector->setTime(m_configuredBlockLen);
@@ -124,7 +125,7 @@ void HLStorageWriteCtrl::writeStart(HLRelTime execTime)
 
 void HLStorageWriteCtrl::writeStartBlock(HLRelTime execTime, HLRelTime blockLen)
 {
-    if (refuseEndedTask(execTime) || !m_enabled)
+    if (refuseStart(execTime) || !m_enabled)
         return;
     if (m_blockLenDetector)
         m_blockLenDetector->setTime(blockLen);
@@ -151,6 +152,9 @@ void HLStorageWriteCtrl::finishRequest(HLRelTime time)
     if (!m_task || !m_taskRunning)
         return;
     writeStop(time);
+    // The devices run on while the writer waits for the data up to the stop: a start now would begin an
+    // interval that never ends.
+    m_finishing = true;
     emit m_task->finishRequested(time, 3000);
 }
 
@@ -170,9 +174,9 @@ void HLStorageWriteCtrl::onWrTaskFinished()
     }
 }
 
-bool HLStorageWriteCtrl::refuseEndedTask(HLRelTime execTime)
+bool HLStorageWriteCtrl::refuseStart(HLRelTime execTime)
 {
-    if (!m_taskEnded)
+    if (!m_taskEnded && !m_finishing)
         return false;
     // The requester (a pressed button) learns that writing stays stopped.
     emit writeStopped(execTime);

@@ -58,14 +58,17 @@ public slots:
     void onWrTaskFinished();
 
 private:
-    // After the task has finished: answers a start request with writeStopped and returns true.
-    bool refuseEndedTask(HLRelTime execTime);
+    // After the task has finished or while the session finishes: answers a start request with writeStopped
+    // and returns true.
+    bool refuseStart(HLRelTime execTime);
 
     bool m_enabled = false;
     bool m_taskRunning = false;
     bool m_writing = false;
     // The writer task of this session has finished: write requests are refused.
     bool m_taskEnded = false;
+    // The session finishes (from finishRequest until the next start): no new interval begins.
+    bool m_finishing = false;
     HLEventDetector *m_startedEvent;
     HLEventDetector *m_stoppedEvent;
     HLEventTimeTracker *m_blockTimeEvents = nullptr;

@@ -366,6 +366,34 @@ private slots:
         QVERIFY(!mode()->errorsViewAction()->isEnabled());
     }
 
+    // After a preview, an experiment start whose devices cannot be opened again keeps no record: nothing ran,
+    // so the title shows no unsaved results and leaving the mode asks nothing.
+    void failedRestartKeepsNoRecord()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        mode()->modeSelection()->actions().at(1)->trigger();
+        record(500);
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+        mode()->modeSelection()->actions().at(0)->trigger();
+        QCOMPARE(&mode()->modeSelection()->currentMode(), &AXWExperimentMode::execMode());
+        HwSim::Fault fault;
+        fault.call = QStringLiteral("MBX310_Open");
+        fault.repeat = true;
+        HwSim::injectFault(fault);
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 8, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(experimentRows(), 0, 60000);
+        QCOMPARE(mode()->experiment(), nullptr);
+        QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment execution for script 'Demo'"));
+        QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/0000000001")));
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        QVERIFY(m_window->setMode(nullptr));
+        QCOMPARE(yes.boxes.size(), 0);
+    }
+
     // Leaving with unsaved results, Yes: the finish dialog's name and an empty target (hidden files do not count)
     // are stored, the data moved there.
     void storingMovesToAnEmptyTarget()

@@ -175,6 +175,17 @@ struct RemoteRun
         point->insertMcastGroup(g, -1);
     }
 
+    // A running station that listens on a free port (returned) and sends to this host's destPort.
+    quint16 startRelay(quint16 destPort)
+    {
+        addDest("127.0.0.1", destPort);
+        const quint16 port = freeUdpPort();
+        addListen(port);
+        create();
+        start();
+        return port;
+    }
+
     void create(const HLExecMode &mode = HLExecModes::devAcq())
     {
         ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
@@ -186,15 +197,20 @@ struct RemoteRun
     // The session runs; the acquisition started at 1 ms before t0 and the clock stands at 3 s.
     void start()
     {
-        const QDateTime t0 = QDateTime::currentDateTime();
+        t0 = QDateTime::currentDateTime();
         HLExecAcqTracker *acq = scheme.acqTracker();
-        acq->setClock([t0] { return t0; });
+        acq->setClock([t = t0] { return t; });
         scheme.start(&session);
         started = true;
         acq->processData(HLMapIndex(), HLChannelDataConstPtr(new HLChannelAnalogData(
                                            HLRelTime::fromMs(1), HLRelTime::fromMs(1), QVector<double>{1.0})));
-        const QDateTime t3 = t0.addMSecs(2999);
-        acq->setClock([t3] { return t3; });
+        setNow(3000);
+    }
+    // The acquisition clock of a started session stands at ms.
+    void setNow(int ms)
+    {
+        const QDateTime t = t0.addMSecs(ms - 1);
+        scheme.acqTracker()->setClock([t] { return t; });
     }
     // As the application ends a session, at 3 s; the channels have data past it, so the writer need not wait.
     void end()
@@ -239,6 +255,7 @@ struct RemoteRun
     HLChannelsDataSource srcB{1};
     QPointer<HLStorageWriteTask> task;
     QStringList errors;
+    QDateTime t0;
     bool started = false;
 };
 

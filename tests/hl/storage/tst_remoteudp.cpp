@@ -297,16 +297,43 @@ private slots:
         QVERIFY(!run.ctrl()->isWriting());
     }
 
+    // A start that arrives while the session finishes (the devices still run and the writer waits for the data
+    // up to the stop) begins nothing: the session keeps the one interval up to the stop, nothing is passed on,
+    // and the writer finishes with the data.
+    void startWhileFinishingIsRefused()
+    {
+        UdpProbe probe;
+        RemoteRun run;
+        const quint16 port = run.startRelay(probe.port());
+        QSignalSpy started(run.ctrl(), &HLStorageWriteCtrl::writeStarted);
+        run.deliver("start", port);
+        QCOMPARE(started.size(), 1);
+        run.scheme.finishRequestAt(HLRelTime::fromMs(3500));
+        QVERIFY(!run.ctrl()->isWriting());
+        run.setNow(3600);
+        run.deliver("start 10", port);
+        QCOMPARE(started.size(), 1);
+        QVERIFY(!run.ctrl()->isWriting());
+
+        run.started = false;
+        run.srcA.sendData(StorageTest::rampBlock(2999, 700, HLRelTime::fractInMs));
+        run.srcB.sendData(StorageTest::rampBlock(2999, 700, HLRelTime::fractInMs));
+        QTRY_VERIFY_WITH_TIMEOUT(run.scheme.storage->isFinished(), 60000);
+        QCOMPARE(run.session.timeResolver().intervalCount(), 1);
+        QCOMPARE(run.session.timeResolver().totalLength().fractCnt(), kSec / 2);
+        run.scheme.stopRequest();
+        run.scheme.stopWait();
+        QTRY_VERIFY_WITH_TIMEOUT(run.task.isNull(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(probe.received().size(), 2, 30000);
+        QCOMPARE(probe.received(), (QStringList{"start ttl 64", "stop ttl 64"}));
+    }
+
     // A station that receives and sends passes a received start on with the block length it received.
     void receivedStartIsPassedOn()
     {
         UdpProbe probe;
         RemoteRun run;
-        run.addDest("127.0.0.1", probe.port());
-        const quint16 port = freeUdpPort();
-        run.addListen(port);
-        run.create();
-        run.start();
+        const quint16 port = run.startRelay(probe.port());
         run.deliver("start 10", port);
         run.deliver("stop", port);
         QTRY_COMPARE_WITH_TIMEOUT(probe.received().size(), 2, 30000);

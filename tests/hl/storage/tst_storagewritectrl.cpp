@@ -5,6 +5,7 @@
 #include "tests/hl/storage/storagetestrun.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace StorageTest;
@@ -151,6 +152,42 @@ private slots:
         QCOMPARE(saved.timeResolver().intervalCount(), 4);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(saved.timeResolver().interval(i).length().fractCnt(), intervals[i].stop - intervals[i].start);
+    }
+
+    // A start that comes while the session finishes (the writer still waits for the data up to the stop) is
+    // answered as stopped and begins nothing: the finish ends at the stop with the one interval.
+    void startWhileFinishing_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::newRow("start") << false;
+        QTest::newRow("block start") << true;
+    }
+    void startWhileFinishing()
+    {
+        QFETCH(bool, block);
+        CtrlRun run;
+        run.config()->setWriteOnStart(false);
+        run.setup();
+        QPointer<HLStorageWriteTask> task(run.ctrl.task());
+        run.feed(0, 100);
+        run.ctrl.writeStart(HLRelTime::fromMs(50));
+        run.ctrl.finishRequest(HLRelTime::fromMs(150));
+        QSignalSpy started(&run.ctrl, &HLStorageWriteCtrl::writeStarted);
+        QSignalSpy stopped(&run.ctrl, &HLStorageWriteCtrl::writeStopped);
+        if (block)
+            run.ctrl.writeStartBlock(HLRelTime::fromMs(160), HLRelTime::fromMs(5000));
+        else
+            run.ctrl.writeStart(HLRelTime::fromMs(160));
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!run.ctrl.isWriting());
+        run.feed(100, 250);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.ctrl.isTaskRunning(), 60000);
+        QCOMPARE(run.session.timeResolver().intervalCount(), 1);
+        QCOMPARE(run.session.timeResolver().totalLength().toMs(), qint64(100));
+        QVERIFY(task);
+        task->stopRequest();
+        QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 60000);
     }
 
     // A session with storage off never starts the writer: every request is ignored.
