@@ -402,4 +402,6 @@ void AXWDbControl::moveExperimentData(AXWDbExperiment *experiment, const QString
     DbOpMoveExperimentData op(experiment, dest);
     if (run(&op, err) && err.isSuccess())
         emit experimentDataMoved(experiment, dest);
+    else
+        emit experimentDataMoveFailed(experiment, dest);
 }

@@ -65,6 +65,9 @@ signals:
     void experimentAboutToRemove(AXWDbExperimentScript *script, AXWDbExperiment *experiment);
     void experimentDataAboutToMove(AXWDbExperiment *experiment, QString dest);
     void experimentDataMoved(AXWDbExperiment *experiment, QString dest);
+    // The move announced by experimentDataAboutToMove did not happen: the data is still in the experiment's
+    // data directory.
+    void experimentDataMoveFailed(AXWDbExperiment *experiment, QString dest);
     void opRequest(AXWDbTask::DbOp *op);
 
 public slots:

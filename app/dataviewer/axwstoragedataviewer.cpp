@@ -105,6 +105,8 @@ bool AXWStorageDataViewer::start()
             connect(m_db, &AXWDbControl::experimentDataAboutToMove, this,
                     &AXWStorageDataViewer::onExperimentDataAboutToMove);
             connect(m_db, &AXWDbControl::experimentDataMoved, this, &AXWStorageDataViewer::onExperimentDataMoved);
+            connect(m_db, &AXWDbControl::experimentDataMoveFailed, this,
+                    &AXWStorageDataViewer::onExperimentDataMoveFailed);
         }
     }
     if (actions) {
@@ -272,8 +274,19 @@ void AXWStorageDataViewer::onExperimentDataMoved(AXWDbExperiment *experiment, co
 {
     if (!experiment || experiment != m_experiment || !m_scheme || !m_session)
         return;
-    // The channels are opened again where the data went.
-    const QString dir = QFileInfo(dest).absoluteFilePath();
+    reopenChannels(QFileInfo(dest).absoluteFilePath());
+}
+
+void AXWStorageDataViewer::onExperimentDataMoveFailed(AXWDbExperiment *experiment)
+{
+    if (!experiment || experiment != m_experiment || !m_scheme || !m_session)
+        return;
+    // The data stayed where it was read from.
+    reopenChannels(m_session->storageDir());
+}
+
+void AXWStorageDataViewer::reopenChannels(const QString &dir)
+{
     m_session->setStorageDir(dir);
     if (HLConfigStorage *storage = HLConfigStorage::fromRoot(m_config->config()))
         storage->setStoreDir(dir);

@@ -52,6 +52,7 @@ public slots:
     void onExperimentRemoved(AXWDbExperimentScript *script, AXWDbExperiment *experiment);
     void onExperimentDataAboutToMove(AXWDbExperiment *experiment);
     void onExperimentDataMoved(AXWDbExperiment *experiment, const QString &dest);
+    void onExperimentDataMoveFailed(AXWDbExperiment *experiment);
     void experimentExecute();
     void experimentResume();
     void exportData();
@@ -63,6 +64,8 @@ private:
     // Reads the session file and its configuration, builds the views and starts the scheme; false with err set.
     bool loadStoredData(const QString &path, AcqError &err);
     void clear();
+    // Opens the channels again in dir, where the recording now is.
+    void reopenChannels(const QString &dir);
 
     AXWDbControl *m_db;
     QPointer<AXWDbExperiment> m_experiment;

@@ -38,12 +38,13 @@ void HLStorageChannelReader::loadSegments(AcqError &err)
     const HLStorageSegmentParams params = m_settings->segmentParams();
     const QDir dir(m_segmentsDir);
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    std::vector<std::unique_ptr<HLStorageSegment>> segments;
     for (const QString &name : names) {
         auto seg = std::make_unique<HLStorageSegment>(params, dir.filePath(name));
         AcqError own;
         seg->openRead(own);
         if (own.isSuccess()) {
-            m_segments.push_back(std::move(seg));
+            segments.push_back(std::move(seg));
         } else if (seg->isEmptyLeftover()) {
             // A writer that stopped before the segment's first sample: nothing is missing.
             qCInfo(lcHlStorage) << "segment without samples left out:" << seg->dir();
@@ -52,17 +53,22 @@ void HLStorageChannelReader::loadSegments(AcqError &err)
             err.keepFirst(own);
         }
     }
+    std::lock_guard<std::mutex> lock(m_segmentsMutex);
+    m_segments = std::move(segments);
 }
 
 void HLStorageChannelReader::clearSegments()
 {
-    m_segments.clear();
+    std::vector<std::unique_ptr<HLStorageSegment>> gone;
+    std::lock_guard<std::mutex> lock(m_segmentsMutex);
+    gone.swap(m_segments);
 }
 
 void HLStorageChannelReader::readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector,
                                        const HLStorageReadOptions &options, const HLCancelIndicator *cancel,
                                        AcqError &err)
 {
+    std::lock_guard<std::mutex> lock(m_segmentsMutex);
     const size_t count = m_segments.size();
     size_t idx = 0;
     int read = 0;

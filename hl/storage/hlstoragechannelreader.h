@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class HLConfigStorageChannel;
 class HLExecSessionInfo;
 
 // The stored segments of one channel, in directory-name order, and the choice of those a range needs.
+// loadSegments and clearSegments wait for a readRange running on another thread to end.
 class HLStorageChannelReader : public HLStorageDataSource
 {
 public:
@@ -42,6 +44,8 @@ private:
     QString m_channelDir;
     QString m_segmentsDir;
     std::vector<std::unique_ptr<HLStorageSegment>> m_segments;
+    // Held by readRange and while the segments change.
+    std::mutex m_segmentsMutex;
 };
 
 // A recorded channel as a data source of a data-view session.

@@ -415,6 +415,35 @@ private slots:
         QCOMPARE(admin(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments").arg(controlDb)).toString(), dest);
     }
 
+    // A move that cannot happen says so after its announcement, and not that it moved: the data stays.
+    void moveExperimentDataFailure()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        AXWDbExperiment *e = m_control->addExperiment(s);
+        QTemporaryDir tmp;
+        const QString src = tmp.path() + QStringLiteral("/src");
+        QVERIFY(QDir().mkpath(src));
+        touch(src + QStringLiteral("/storesession.hlinfo"), "{}");
+        e->setDataDir(src);
+        m_control->saveExperiment(e, err);
+        // A tree cannot go inside itself.
+        const QString dest = src + QStringLiteral("/inner");
+        QStringList heard;
+        QObject guard;
+        connect(m_control.get(), &AXWDbControl::experimentDataAboutToMove, &guard,
+                [&](AXWDbExperiment *, const QString &d) { heard << QStringLiteral("about ") + d; });
+        connect(m_control.get(), &AXWDbControl::experimentDataMoved, &guard,
+                [&](AXWDbExperiment *, const QString &d) { heard << QStringLiteral("moved ") + d; });
+        connect(m_control.get(), &AXWDbControl::experimentDataMoveFailed, &guard,
+                [&](AXWDbExperiment *, const QString &d) { heard << QStringLiteral("failed ") + d; });
+        m_control->moveExperimentData(e, dest, err);
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(heard, QStringList({QStringLiteral("about ") + dest, QStringLiteral("failed ") + dest}));
+        QCOMPARE(e->dataDir(), src);
+        QVERIFY(QFileInfo::exists(src + QStringLiteral("/storesession.hlinfo")));
+    }
+
     // Where no rename can do it, the tree is copied and then the source removed; a failed copy is rolled back and
     // leaves the source whole.
     void moveDirectoryByCopy()

@@ -26,12 +26,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolBar>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -82,6 +85,34 @@ public:
     QMap<int, qint64> counts;
     QMap<int, HLRelTime> first;
     QMap<int, HLRelTime> last;
+};
+
+// A consumer on the load's thread that holds its first block until a move of the data begins, then stays inside
+// that segment's read a while longer.
+class HeldCollector final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &, const HLChannelDataConstPtr &) override
+    {
+        if (blocks++ > 0)
+            return;
+        started = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (!moving && waited.elapsed() < 30000)
+            QThread::msleep(1);
+        QThread::msleep(200);
+    }
+    std::atomic<int> blocks{0};
+    std::atomic<bool> started{false};
+    std::atomic<bool> moving{false};
+};
+
+class LoadEnd final : public HLBgTaskTracker
+{
+public:
+    void finished(HLBgTask *, const HLBgTaskStatus &) override { done = true; }
+    std::atomic<bool> done{false};
 };
 
 QStringList actionNames(const QList<QAction *> &actions, const QList<QAction *> &named)
@@ -419,6 +450,69 @@ private slots:
         QCOMPARE(all->counts.size(), 2);
         QVERIFY(all->counts.value(1) >= 500);
         QCOMPARE(m_window->windowTitle(), bareTitle() + QStringLiteral(". Experiment 'Experiment 1' (script 'Demo') data view"));
+    }
+
+    // A load running on the worker thread when storing moves the data ends on the files it was reading: they close
+    // after it, and the data is read from the new place afterwards.
+    void aMoveWaitsForARunningLoad()
+    {
+        HeldCollector held;
+        QObject guard;
+        // Told before the viewer closes the files.
+        connect(db(), &AXWDbControl::experimentDataAboutToMove, &guard, [&held] { held.moving = true; });
+        AXWDbExperiment *experiment = recorded();
+        QVERIFY(experiment);
+        AXWStorageDataViewer *v = viewer();
+        LoadEnd end;
+        {
+            HLStorageDataReader reader;
+            reader.setStorage(v->scheme()->taskLauncher());
+            const HLStorageSourceTable &table = v->scheme()->channels();
+            int i = 0;
+            for (auto it = table.cbegin(); it != table.cend(); ++it)
+                reader.addChannel(table, it.key(), HLMapIndex(i++), &held);
+            reader.startLoadTask(HLRelTime(0), v->scheme()->totalTime(), HLStorageReadOptions(), &end, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(held.started, 30000);
+            const QString target = root() + QStringLiteral("/kept/run");
+            QVERIFY(storeResults(false, target));
+            QTRY_VERIFY_WITH_TIMEOUT(end.done, 60000);
+        }
+        std::unique_ptr<Collector> all = read(HLRelTime(0), v->scheme()->totalTime());
+        QCOMPARE(all->counts.size(), 2);
+        QVERIFY(all->counts.value(1) >= 500);
+    }
+
+    // A move that fails leaves the data where it was, and the viewer goes on reading it there.
+    void aFailedMoveKeepsTheDataReadable()
+    {
+        AXWDbExperiment *experiment = recorded();
+        QVERIFY(experiment);
+        const QString source = QDir::cleanPath(experiment->dataDir());
+        // A recording cannot go inside itself.
+        const QString target = source + QStringLiteral("/inner");
+        MessageBoxAnswerer ok;
+        int shown = 0;
+        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+            if (++shown > 1) {
+                d->reject();
+                return;
+            }
+            d->baseDirEdit()->setFileName(source);
+            d->dirNameEdit()->setText(QStringLiteral("inner"));
+            d->accept();
+        });
+        AXWStorageDataViewer *v = viewer();
+        QVERIFY(!v->storeControl()->saveExperiment());
+        QCOMPARE(finish.seen, 2);
+        QCOMPARE(ok.boxes.size(), 1);
+        QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot move experiment data!")),
+                 qPrintable(ok.boxes.at(0).text));
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir::cleanPath(experiment->dataDir()), source);
+        QCOMPARE(QDir::cleanPath(v->session()->storageDir()), source);
+        std::unique_ptr<Collector> all = read(HLRelTime(0), v->scheme()->totalTime());
+        QCOMPARE(all->counts.size(), 2);
+        QVERIFY(all->counts.value(1) >= 500);
     }
 };
 
