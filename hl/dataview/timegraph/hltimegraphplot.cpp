@@ -13,6 +13,7 @@
 #include "hl/dataview/timegraph/hltimegraphvalueaxes.h"
 #include "hl/dataview/timegraph/hltimegraphwritetimeindication.h"
 #include "hl/edit/hlmousectl.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hltimeformat.h"
 
@@ -278,8 +279,19 @@ void HLTimeGraphPlot::processData(const HLMapIndex &key, const HLChannelDataCons
         return;
     QMutexLocker lock(&m_mutex);
     HLTimeGraphPlotChannel *channel = channelAt(key);
+    if (!channel)
+        return;
+    if (m_mode == View) {
+        // A cancelled load still delivers the chunk it was reading when the view moved. Taken in, a block beyond
+        // what the view keeps would stretch the channel's range over time it holds no data for.
+        const auto *timed = dynamic_cast<const HLChannelTimeData *>(block.data());
+        const HLRelTime margin(channel->m() * channel->dt().fractCnt());
+        if (timed && timed->count() > 0 &&
+            (timed->lastTime() < m_viewFrom - margin || timed->firstTime() > m_viewTo + margin))
+            return;
+    }
     HLRelTime last;
-    if (channel && channel->addData(*block, &last) && last > m_lastDataTime)
+    if (channel->addData(*block, &last) && last > m_lastDataTime)
         m_lastDataTime = last;
 }
 
@@ -303,14 +315,20 @@ void HLTimeGraphPlot::taskFinished(const HLChannelsDataTaskInfo &info)
     HLRelTime b = info.to;
     {
         QMutexLocker lock(&m_mutex);
+        // The view may have moved while the load ran and cut part of what it delivered: only what lies in the
+        // view now is held.
+        const HLRelTime from = std::max(a, m_viewFrom);
+        const HLRelTime to = std::min(b, m_viewTo);
         const bool has = m_mode == View ? m_loadedTo > m_loadedFrom
                                         : m_lastDataTime > m_viewFrom && m_lastDataTime > oneSecond;
-        if (has) {
-            m_loadedTo = std::max(m_loadedTo, b);
-            m_loadedFrom = std::min(m_loadedFrom, a);
+        if (to <= from) {
+            // Nothing of it is in the view.
+        } else if (has) {
+            m_loadedTo = std::max(m_loadedTo, to);
+            m_loadedFrom = std::min(m_loadedFrom, from);
         } else {
-            m_loadedFrom = a;
-            m_loadedTo = b;
+            m_loadedFrom = from;
+            m_loadedTo = to;
         }
     }
     emit dataUpdated(a, b);

@@ -35,11 +35,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -81,6 +83,181 @@ HLChannelDataConstPtr sine(HLRelTime t0, HLRelTime dt, int n, double freq, qint3
     for (int i = 0; i < n; ++i)
         v[i] = std::sin(2 * M_PI * freq * (t0 + HLRelTime(i * dt.fractCnt())).toSecs());
     return HLChannelDataConstPtr(new HLChannelAnalogData(t0, dt, v, flags));
+}
+
+// Reads a stored recording of 1 kHz sines the way the storage reader does: loads one after another on the shared
+// worker thread, channel after channel, in chunks of 1 s, the cancel flag looked at before each chunk only. Each
+// chunk waits for the test's go-ahead, so the test decides which chunk is being read when the view moves; a chunk
+// under way is delivered even once cancelled.
+class ChunkReader final : public HLChannelsDataStoredReader
+{
+public:
+    struct Load
+    {
+        HLRelTime from;
+        HLRelTime to;
+        QSemaphore gate;
+        std::atomic<int> delivered{0};
+        std::atomic<bool> done{false};
+        std::atomic<bool> closed{false};
+    };
+    using LoadPtr = std::shared_ptr<Load>;
+
+    ChunkReader() { last = this; }
+    ~ChunkReader() override
+    {
+        if (last == this)
+            last = nullptr;
+    }
+    static Factory factory()
+    {
+        return [] { return std::unique_ptr<HLChannelsDataStoredReader>(new ChunkReader); };
+    }
+    void setStorage(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &) override
+    {
+        m_launcher = scheme->bgLauncher();
+    }
+    void addChannel(const QString &, const HLMapIndex &index, HLChannelDataConsumer *consumer) override
+    {
+        m_channels.append({index.index(), consumer});
+        std::sort(m_channels.begin(), m_channels.end(),
+                  [](const Channel &a, const Channel &b) { return a.index < b.index; });
+    }
+    HLBgTask *startLoadTask(HLRelTime from, HLRelTime to, const HLChannelsDataLoadOptions &, HLBgTaskTracker *tracker,
+                            qint64) override
+    {
+        auto load = std::make_shared<Load>();
+        load->from = from;
+        load->to = to;
+        loads << load;
+        auto *task = new Task(load, m_channels);
+        task->addTracker(tracker);
+        m_launcher->startTask(task, false);
+        return task;
+    }
+    void close() override
+    {
+        for (const LoadPtr &load : qAsConst(loads))
+            load->closed = true;
+        m_channels.clear();
+    }
+
+    // Lets load i read n more chunks and waits until they are delivered.
+    static bool step(int i, int n)
+    {
+        Load &load = *last->loads.at(i);
+        const int target = load.delivered + n;
+        load.gate.release(n);
+        QElapsedTimer t;
+        t.start();
+        while (load.delivered < target && !load.done && t.elapsed() < 60000)
+            QThread::msleep(1);
+        return load.delivered == target;
+    }
+    // Lets every load read to its end; true once the plot has taken in what they delivered.
+    static bool finishAll(HLTimeGraphPlot *plot)
+    {
+        for (const LoadPtr &load : qAsConst(last->loads))
+            load->gate.release(1000000);
+        QElapsedTimer t;
+        t.start();
+        auto finished = [plot] {
+            QCoreApplication::processEvents();
+            for (const LoadPtr &load : qAsConst(last->loads))
+                if (!load->done)
+                    return false;
+            return !plot->isLoading();
+        };
+        while (!finished() && t.elapsed() < 60000)
+            QThread::msleep(1);
+        QCoreApplication::processEvents();
+        return finished();
+    }
+
+    static inline ChunkReader *last = nullptr;
+    QList<LoadPtr> loads;
+
+private:
+    struct Channel
+    {
+        int index;
+        HLChannelDataConsumer *consumer;
+    };
+    class Task final : public HLBgSingleShotTask
+    {
+    public:
+        Task(LoadPtr load, QList<Channel> channels)
+            : m_load(std::move(load))
+            , m_channels(std::move(channels))
+        {}
+
+    protected:
+        void exec(AcqError &) override
+        {
+            const HLRelTime dt(HLRelTime::fractInMs);
+            const int total = int((m_load->to - m_load->from).fractCnt() / dt.fractCnt()) + 1;
+            for (const Channel &c : qAsConst(m_channels)) {
+                for (int i0 = 0, n = 0; i0 < total && !isCanceled(); i0 += n) {
+                    while (!m_load->gate.tryAcquire(1, 10))
+                        if (m_load->closed)
+                            return finish();
+                    const HLRelTime t0 = m_load->from + HLRelTime(i0 * dt.fractCnt());
+                    // The last chunk takes the sample at the load's end too.
+                    n = total - i0 <= 1001 ? total - i0 : 1000;
+                    c.consumer->processData(HLMapIndex(c.index), sine(t0, dt, n, 1.0 + c.index));
+                    ++m_load->delivered;
+                }
+                c.consumer->processDataFlush(HLMapIndex(c.index));
+            }
+            finish();
+        }
+
+    private:
+        void finish() { m_load->done = true; }
+        LoadPtr m_load;
+        QList<Channel> m_channels;
+    };
+
+    HLBgTaskLauncher *m_launcher = nullptr;
+    QList<Channel> m_channels;
+};
+
+// The widest step, in seconds, between the points a channel holds over [from, to], the ends counted as points.
+double widestGap(HLTimeGraphPlot *plot, HLTimeGraphPlotChannel *channel, double from, double to)
+{
+    const double k0 = plot->timeAxis()->timeToKey(secs(from));
+    const double k1 = plot->timeAxis()->timeToKey(secs(to));
+    const double perSec = plot->timeAxis()->timeToKey(secs(1)) - plot->timeAxis()->timeToKey(secs(0));
+    double prev = k0;
+    double widest = 0;
+    for (auto it = channel->graph()->data()->constBegin(); it != channel->graph()->data()->constEnd(); ++it) {
+        if (it->key < k0 || it->key > k1)
+            continue;
+        widest = std::max(widest, it->key - prev);
+        prev = it->key;
+    }
+    return std::max(widest, k1 - prev) / perSec;
+}
+
+// The channels whose points leave a step of 10 ms or more over [from, to], with their widest step.
+QStringList gapsOver(HLTimeGraphPlot *plot, double from, double to)
+{
+    QStringList gaps;
+    for (HLTimeGraphPlotChannel *ch : plot->channels())
+        if (const double gap = widestGap(plot, ch, from, to); gap >= 0.01)
+            gaps << QString("%1: %2 s").arg(ch->displayName()).arg(gap);
+    return gaps;
+}
+
+// The fixture's plot in view mode over the chunk reader, asked for [from, from + 10 s].
+HLTimeGraphPlot *chunkView(PlotFixture &fx, double from)
+{
+    HLChannelsDataLocalProvider::setStoredReaderFactory(ChunkReader::factory());
+    HLTimeGraphPlot *plot = fx.make();
+    fx.connect();
+    plot->setMode(HLTimeGraphPlot::View);
+    plot->setTimeParams(HLRelTimeInterval(secs(from), secs(from + 10)));
+    return plot;
 }
 
 class Ticker final : public HLTimeGraphTimeAxisTicker
@@ -148,6 +325,73 @@ private slots:
             QVERIFY(ch->graph()->data()->constBegin()->key >= from - 1e-9);
         }
         QCOMPARE(plot->xAxis->range().lower, plot->timeAxis()->timeToKey(secs(start)));
+    }
+
+    // A 300 s recording in view mode: a chunk still being read when the view moves away arrives after the old data
+    // was dropped; the view it lands next to is then moved by a step (Forward). Every channel holds the new view
+    // without a gap.
+    void viewLateChunkLeavesNoGap_data()
+    {
+        QTest::addColumn<double>("away");
+        QTest::addColumn<double>("next");
+        QTest::newRow("jump away, then forward") << 100.0 << 102.0;
+        QTest::newRow("jump to just before, then forward") << 185.0 << 187.0;
+    }
+    void viewLateChunkLeavesNoGap()
+    {
+        QFETCH(double, away);
+        QFETCH(double, next);
+        PlotFixture fx;
+        HLTimeGraphPlot *plot = chunkView(fx, 200);
+        QVERIFY(ChunkReader::last);
+        const QList<ChunkReader::LoadPtr> &loads = ChunkReader::last->loads;
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(plot->isLoading(), 60000);
+        // Two chunks of the first channel are in; the third is being read.
+        QVERIFY(ChunkReader::step(0, 2));
+
+        plot->setTimeParams(HLRelTimeInterval(secs(away), secs(away + 10)));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->view(), HLRelTimeInterval(secs(away), secs(away + 10)), 60000);
+        QCOMPARE(loads.size(), 2);
+        QVERIFY(ChunkReader::step(0, 1));
+        QVERIFY(ChunkReader::finishAll(plot));
+
+        plot->setTimeParams(HLRelTimeInterval(secs(next), secs(next + 10)));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->view(), HLRelTimeInterval(secs(next), secs(next + 10)), 60000);
+        QVERIFY(ChunkReader::finishAll(plot));
+        QCOMPARE(gapsOver(plot, next, next + 10), QStringList());
+        QCOMPARE(plot->loaded(), HLRelTimeInterval(secs(next), secs(next + 10)));
+    }
+
+    // [0, 10] loaded, Forward to [2, 12]: the load of [10, 12] has delivered its first channel and reads the
+    // second when Backward returns to [0, 10], which cuts the first channel's new data. Forward again loads it anew.
+    void viewLoadCutWhileReadingIsLoadedAgain()
+    {
+        PlotFixture fx;
+        HLTimeGraphPlot *plot = chunkView(fx, 0);
+        QVERIFY(ChunkReader::last);
+        const QList<ChunkReader::LoadPtr> &loads = ChunkReader::last->loads;
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 1, 60000);
+        QVERIFY(ChunkReader::finishAll(plot));
+        QCOMPARE(plot->loaded(), HLRelTimeInterval(secs(0), secs(10)));
+
+        plot->setTimeParams(HLRelTimeInterval(secs(2), secs(12)));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 2, 60000);
+        QCOMPARE(loads.at(1)->from, secs(10));
+        QTRY_VERIFY_WITH_TIMEOUT(plot->isLoading(), 60000);
+        // Both chunks of the first channel are in.
+        QVERIFY(ChunkReader::step(1, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(plot->channels().first()->rangeTo() >= secs(12), 60000);
+
+        plot->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->view(), HLRelTimeInterval(secs(0), secs(10)), 60000);
+        QVERIFY(ChunkReader::finishAll(plot));
+
+        plot->setTimeParams(HLRelTimeInterval(secs(2), secs(12)));
+        QTRY_COMPARE_WITH_TIMEOUT(plot->view(), HLRelTimeInterval(secs(2), secs(12)), 60000);
+        QVERIFY(ChunkReader::finishAll(plot));
+        QCOMPARE(gapsOver(plot, 2, 12), QStringList());
+        QCOMPARE(plot->loaded(), HLRelTimeInterval(secs(2), secs(12)));
     }
 
     // The view's start far from the time axis's base moves the base by whole hours; tick labels show absolute
