@@ -1,10 +1,8 @@
 #include "hl/exec/engine/hleventaction.h"
 
 #include "hl/exec/engine/hleventdetector.h"
+#include "hl/exec/engine/hlexecacqtracker.h"
 #include "hl/exec/engine/hlexecscheme.h"
-#include "hl/exec/views/hltimeresolver.h"
-
-#include <QDateTime>
 
 HLEventAction::HLEventAction(QObject *parent)
     : QObject(parent)
@@ -72,7 +70,8 @@ void HLEventKeepAliveSender::onKeepAliveTimeout()
 {
     if (!m_scheme)
         return;
-    const HLRelTime t = m_scheme->execTimeResolver()->execTimeOf(QDateTime::currentDateTime()) - m_delay;
+    // The tracker reads the resolver under the lock the scheme's thread sets its start time with.
+    const HLRelTime t = m_scheme->acqTracker()->currentTime() - m_delay;
     if (t > HLRelTime())
         m_detector->sendKeepAlive(t);
 }

@@ -66,6 +66,10 @@ void HLExecCtl::finish(HLExecSessionInfo *)
 
 void HLExecCtl::onFinishRequested(HLRelTime time)
 {
-    if (m_sessionRunDetector)
-        m_sessionRunDetector->setState(time, false);
+    if (!m_sessionRunDetector)
+        return;
+    // Keep-alives have shown the session running up to the last announcement: a finish at an earlier data
+    // time ends it just after that, rather than not at all.
+    const HLRelTime last = m_sessionRunDetector->lastTime();
+    m_sessionRunDetector->setState(last.isValid() && time < last ? last : time, false);
 }

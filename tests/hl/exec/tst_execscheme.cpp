@@ -286,8 +286,17 @@ private slots:
         QCOMPARE(scheme.acqTracker()->currentTime(), HLRelTime());
     }
 
+    void sessionRunEvent_data()
+    {
+        QTest::addColumn<double>("finishSecs");
+        QTest::newRow("after the keep-alives") << 20.0;
+        // Blocks late by more than the keep-alive delay: the end still comes, just after the last keep-alive.
+        QTest::newRow("before the last keep-alive") << 5.0;
+    }
+
     void sessionRunEvent()
     {
+        QFETCH(double, finishSecs);
         HLConfig cfg;
         AcqError err;
         cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigExecCtl": {"Events": {"SessionRunEn": true}}})"), err);
@@ -315,27 +324,29 @@ private slots:
         QVERIFY(eventBlock(spy, 0).state());
         QCOMPARE(eventBlock(spy, 0).firstTime(), session.timeResolver().totalLength());
 
+        // The keep-alive reads the scheme's own clock (the tracker's), here held still far from the wall clock.
+        const QDateTime now(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+        scheme.acqTracker()->setClock([now] { return now; });
+
         // In the first 500 ms of the session nothing is sent.
-        scheme.acqTracker()->sessionTimeResolver()->setStartTime(QDateTime::currentDateTime());
+        scheme.acqTracker()->sessionTimeResolver()->setStartTime(now);
         ctl->keepAliveSender()->onKeepAliveTimeout();
         QCOMPARE(spy.size(), 1);
 
         // Later, after 100 ms of quiet: keep-alives at now - 500 ms - 1 tick, on the same state.
-        scheme.acqTracker()->sessionTimeResolver()->setStartTime(QDateTime::currentDateTime().addSecs(-10));
+        scheme.acqTracker()->sessionTimeResolver()->setStartTime(now.addSecs(-10));
         QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, 60000);
         const HLChannelEventData &alive = eventBlock(spy, 1);
         QVERIFY(!alive.changed());
         QVERIFY(alive.state());
-        QVERIFY(alive.firstTime() >= HLRelTime::fromSecs(9.5) - HLRelTime(1));
-        QVERIFY(alive.firstTime() < HLRelTime::fromSecs(15)); // a slow machine may fire late
-        QCOMPARE((alive.firstTime().fractCnt() + 1) % HLRelTime::fractInMs, 0);
+        QCOMPARE(alive.firstTime(), HLRelTime::fromSecs(9.5) - HLRelTime(1));
 
         // The finish request turns the event off at the requested time; finish stops the keep-alive.
-        scheme.finishRequestAt(HLRelTime::fromSecs(20));
+        scheme.finishRequestAt(HLRelTime::fromSecs(finishSecs));
         const HLChannelEventData &last = eventBlock(spy, spy.size() - 1);
         QVERIFY(last.changed());
         QVERIFY(!last.state());
-        QCOMPARE(last.firstTime(), HLRelTime::fromSecs(20));
+        QCOMPARE(last.firstTime(), std::max(HLRelTime::fromSecs(finishSecs), HLRelTime::fromSecs(9.5)));
         scheme.stopRequest();
         QVERIFY(!ctl->keepAliveSender()->isRunning());
         scheme.stopWait();
