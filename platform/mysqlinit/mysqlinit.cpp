@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -366,6 +367,15 @@ QByteArray MysqlInit::optionFile(const Request &request, const QString &socketPa
 
 int MysqlInit::run(const Request &request, const QByteArray &password)
 {
+    // mariadb-install-db ends with 0 on an instance it finds; the option file and root's password are that
+    // instance's own, so it is left as it is.
+    const QString systemDb = request.dataDir + QStringLiteral("/mysql");
+    if (QFileInfo(systemDb).isDir()) {
+        say(stderr, QStringLiteral("%1 already holds a database server instance (%2 exists); nothing was changed: "
+                                   "give a new or empty data directory")
+                        .arg(request.dataDir, systemDb));
+        return failed;
+    }
     if (request.remoteRoot && password.isEmpty()) {
         say(stderr, QStringLiteral("refusing root access from other hosts with an empty root password; "
                                    "give a root password"));

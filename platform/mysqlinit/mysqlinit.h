@@ -36,7 +36,8 @@ public:
     // The socket of the instance: in the data directory, or under /tmp when that path is too long.
     static QString socketPath(const QString &dataDir);
 
-    // Runs every step; returns 0 or the failing step's exit code. Messages go to stderr.
+    // Runs every step; returns 0 or the failing step's exit code. Messages go to stderr. A data directory that
+    // already holds an instance is refused (`failed`) before anything runs or is written.
     static int run(const Request &request, const QByteArray &password);
     // The whole program: arguments (program name first) and standard input.
     static int main(const QStringList &arguments);

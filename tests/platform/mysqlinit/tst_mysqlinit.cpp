@@ -120,6 +120,31 @@ private slots:
         }
     }
 
+    // A data directory that holds an instance (its "mysql" system database) is refused before any program runs
+    // or anything is written: its option file stays as it is.
+    void refusesADataDirectoryInUse()
+    {
+        QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/inuse-XXXXXX"));
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mysql")));
+        const QByteArray original = "[mysqld]\nport=3320\ncharacter-set-server=utf8mb4\nmax_connections=42\n";
+        QFile ini(dir.filePath(QStringLiteral("my.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        QCOMPARE(ini.write(original), qint64(original.size()));
+        ini.close();
+        MysqlInit::Request request;
+        request.dataDir = dir.path();
+        request.port = 3321;
+        request.remoteRoot = true;
+        QCOMPARE(MysqlInit::run(request, "pw"), MysqlInit::failed);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), original);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"my.ini", "mysql"}));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("mysql"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     void socketPathFitsTheSocketAddress()
     {
         const QString longDir = QStringLiteral("/srv/") + QString(120, QLatin1Char('d'));

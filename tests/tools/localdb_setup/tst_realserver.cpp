@@ -3,6 +3,7 @@
 #include "tests/tools/localdb_setup/localdbsetuptest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -59,6 +60,12 @@ QString tryConnect(int port, const QString &password, QVariantList *row = nullpt
     }
     QSqlDatabase::removeDatabase(name);
     return error;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
 }
 
 } // namespace
@@ -121,6 +128,43 @@ private slots:
         QCOMPARE(row, (QVariantList{QStringLiteral("utf8mb4"), port, 1}));
         QVERIFY(tryConnect(port, QStringLiteral("wrong")).contains(QLatin1String("Access denied")));
         QVERIFY(tryConnect(port, QString()).contains(QLatin1String("Access denied")));
+    }
+
+    // A second run on a data directory that already holds an instance changes nothing: the option file
+    // stays as the lab left it, byte for byte, and the run fails with the init program's exit code.
+    void refusesAPreparedDataDirectory()
+    {
+        QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/again-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString ini = data + QStringLiteral("/my.ini");
+        const QString binDir = QStringLiteral("--dbbindir=") + QFileInfo(adapterProgram()).path();
+        const int port = freePort();
+        QVERIFY(port > 0);
+        const Run first =
+            run(toolProgram(), {binDir, QStringLiteral("--dbdatadir=") + data, QStringLiteral("--rootpasswd=secret1"),
+                                QStringLiteral("--port=") + QString::number(port)});
+        QVERIFY2(first.exitCode == 0 && !first.crashed, (first.out + first.err).constData());
+        {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.write("max_connections=42\n") > 0);
+        }
+        const QByteArray iniBefore = readAll(ini);
+        QVERIFY(iniBefore.contains("character-set-server=utf8mb4\n"));
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        const QStringList entriesBefore = QDir(data).entryList(all);
+
+        const Run second =
+            run(toolProgram(), {binDir, QStringLiteral("--dbdatadir=") + data, QStringLiteral("--rootpasswd=secret2"),
+                                QStringLiteral("--port=") + QString::number(port + 1)});
+        QVERIFY(!second.crashed);
+        QCOMPARE(readAll(ini), iniBefore);
+        QCOMPARE(QDir(data).entryList(all), entriesBefore);
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2(second.err.contains("already holds a database server instance"), second.err.constData());
+        // Not a step was started on it.
+        QVERIFY2(!second.out.contains("creating the data directory"), second.out.constData());
     }
 
     // Root reachable from other hosts needs a password: without one nothing is set up.
