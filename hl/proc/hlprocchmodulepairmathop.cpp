@@ -105,9 +105,15 @@ void HLProcChModulePairMathOpChInst::processData(const HLMapIndex &key, const HL
         return;
     m_position = c + HLRelTime(1);
     q0.dropBefore(m_position);
-    // Keep the second channel's last sample before the position for the next interpolation.
-    auto *w = static_cast<const HLChannelAnalogData *>(second.at(it).data());
-    q1.dropBefore(m_position - w->dt());
+    // Keep the second channel's last sample at or before c for the next interpolation: it is in the block the
+    // iterator stopped at, or, when that block starts after c (a gap), the last one of the block before it.
+    HLRelTime keep = second.at(it)->firstTime();
+    if (keep > c) {
+        const int k = q1.blocks().indexOf(second.at(it));
+        if (k > 0)
+            keep = q1.blocks().at(k - 1)->lastTime();
+    }
+    q1.dropBefore(keep - HLRelTime(1));
 }
 
 HLProcChModulePairMathOpModule::HLProcChModulePairMathOpModule(HLConfigProcChModule *config)

@@ -400,6 +400,16 @@ private slots:
                    .add(0, 1, tstAnalog(4 * ms, 2 * ms, {4, 6}))
                    .add(0, 0, tstAnalog(4 * ms, ms, {0, 0}))
             << across;
+        // The first pass ends inside the second channel's gap 4..10 ms: its sample at 4 ms stays the previous
+        // one for the points at 8 and 9 ms of the next pass.
+        QTest::newRow("a gap wider than a step, a pass ending in it: interpolated across calls")
+            << TstFeed()
+                   .add(0, 1, tstAnalog(0, 2 * ms, {0, 2, 4}))
+                   .add(0, 1, tstAnalog(10 * ms, 2 * ms, {10, 12, 14}))
+                   .add(0, 0, tstAnalog(0, ms, {0, 0, 0, 0, 0, 0, 0, 0}))
+                   .add(0, 0, tstAnalog(8 * ms, ms, {0, 0, 0, 0}))
+            << QStringList{"0:0,1,2,3,4,5,6,7|0:0,-1,-2,-3,-4,-5,-6,-7|0:0,0,0,0,0,0,0,0|0:nan,0,0,0,0,0,0,0",
+                           "8:8,9,10,11|8:-8,-9,-10,-11|8:0,0,0,0|8:0,0,0,0"};
     }
     void math()
     {
@@ -417,24 +427,31 @@ private slots:
 
     // Two analog channels at mixed rates and phases, cut into blocks of random sizes and delivered in a random
     // interleaving: each first sample is output once, in order, with the second channel's value at its time
-    // (its own sample, linear between its neighbours, its first sample before it starts).
+    // (its own sample, linear between its neighbours, its first sample before it starts), also across gaps in
+    // the second channel wherever the passes end.
     void mathRandomFeeds_data()
     {
         QTest::addColumn<int>("step1");
         QTest::addColumn<int>("step2");
         QTest::addColumn<int>("phase2");
-        QTest::newRow("identical timing") << 2 << 2 << 0;
-        QTest::newRow("same rate, second half a step later") << 2 << 2 << 1;
-        QTest::newRow("second slower") << 2 << 6 << 0;
-        QTest::newRow("second slower, shifted") << 1 << 5 << 3;
-        QTest::newRow("second faster, shifted") << 6 << 2 << 1;
-        QTest::newRow("rates 2:3") << 2 << 3 << 0;
+        QTest::addColumn<bool>("gaps");
+        QTest::newRow("identical timing") << 2 << 2 << 0 << false;
+        QTest::newRow("same rate, second half a step later") << 2 << 2 << 1 << false;
+        QTest::newRow("second slower") << 2 << 6 << 0 << false;
+        QTest::newRow("second slower, shifted") << 1 << 5 << 3 << false;
+        QTest::newRow("second faster, shifted") << 6 << 2 << 1 << false;
+        QTest::newRow("rates 2:3") << 2 << 3 << 0 << false;
+        QTest::newRow("identical timing, second with gaps") << 2 << 2 << 0 << true;
+        QTest::newRow("second slower, shifted, with gaps") << 1 << 5 << 3 << true;
+        QTest::newRow("second faster, shifted, with gaps") << 6 << 2 << 1 << true;
+        QTest::newRow("rates 2:3, second with gaps") << 2 << 3 << 0 << true;
     }
     void mathRandomFeeds()
     {
         QFETCH(int, step1);
         QFETCH(int, step2);
         QFETCH(int, phase2);
+        QFETCH(bool, gaps);
         const qint64 dt1 = step1 * ms;
         const qint64 dt2 = step2 * ms;
         const qint64 t2 = phase2 * ms;
@@ -456,7 +473,21 @@ private slots:
             for (double &x : b)
                 x = rng.bounded(100);
             const HLChannelDataConstList first = split(rng, a, 0, dt1);
-            const HLChannelDataConstList second = split(rng, b, t2, dt2);
+            // With gaps, some of the second channel's blocks (never its last) are not delivered.
+            HLChannelDataConstList second;
+            std::vector<qint64> times2;
+            std::vector<double> values2;
+            const HLChannelDataConstList whole = split(rng, b, t2, dt2);
+            for (int k = 0; k < whole.size(); ++k) {
+                if (gaps && k < whole.size() - 1 && !rng.bounded(3))
+                    continue;
+                second << whole.at(k);
+                auto *w = static_cast<const HLChannelAnalogData *>(whole.at(k).data());
+                for (int j = 0; j < w->count(); ++j) {
+                    times2.push_back(w->firstTime().fractCnt() + dt2 * j);
+                    values2.push_back(w->samples().at(j));
+                }
+            }
 
             MathFixture f(HLProcChModulePlugin::pairMathOpId(), {&HLProcChModulePairMathOpConfig::addPlugin()});
             HLProcChModulePairMathOpChInst inst(f.config);
@@ -482,11 +513,12 @@ private slots:
             for (size_t i = 0; i < times.size(); ++i) {
                 const qint64 t = qint64(i) * dt1;
                 QCOMPARE(times[i], t);
-                double y = b.first();
-                if (t > t2) {
-                    const qint64 k = (t - t2) / dt2;
-                    const double r = double(t - t2 - k * dt2) / double(dt2);
-                    y = r == 0 ? b.at(int(k)) : b.at(int(k)) + (b.at(int(k) + 1) - b.at(int(k))) * r;
+                double y = values2.front();
+                if (t > times2.front()) {
+                    const size_t k = size_t(std::upper_bound(times2.begin(), times2.end(), t) - times2.begin()) - 1;
+                    y = times2[k] == t ? values2[k]
+                                       : values2[k] + (values2[k + 1] - values2[k]) * double(t - times2[k]) /
+                                                          double(times2[k + 1] - times2[k]);
                 }
                 if (std::abs(sums[i] - (a.at(int(i)) + y)) > 1e-9)
                     QFAIL(qPrintable(QStringLiteral("seed %1, sample %2 at %3 ms: %4, not %5")
