@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Acq {
 
@@ -27,7 +28,8 @@ QLatin1String key(const char *text)
     return QLatin1String(text);
 }
 
-// The divider the device applies: R / n with n a whole number up to maxDiv.
+// The divider the device applies: R / n with n a whole number up to maxDiv, and never a rate above max (the
+// device takes the next slower divider then).
 double dividerFreq(double ref, double req, double max, double def, double maxDiv)
 {
     if (ref <= 0)
@@ -38,6 +40,8 @@ double dividerFreq(double ref, double req, double max, double def, double maxDiv
         div = 1;
     if (double(div) > maxDiv)
         div = unsigned(maxDiv);
+    if (max > 0)
+        div = std::max(div, unsigned(std::ceil(ref / max - 1e-9)));
     return ref / div;
 }
 
@@ -107,11 +111,9 @@ void z780AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const
         return;
     const int n = std::max(1, adcEnabledChCnt());
     const double p = *chFreq;
-    int delay = p > 0 ? int(ref / p - n * ref / *adcFreq + 0.49) : 0;
-    if (delay <= 0)
-        delay = 0;
-    if (unsigned(delay) > type.adcFrameDelayMax())
-        delay = int(type.adcFrameDelayMax());
+    // In double until limited: a slow request gives a delay far beyond int.
+    double delay = p > 0 ? std::floor(ref / p - n * ref / *adcFreq + 0.49) : 0.0;
+    delay = std::max(0.0, std::min(double(type.adcFrameDelayMax()), delay));
     *chFreq = 1.0 / (n / *adcFreq + delay / ref);
 }
 

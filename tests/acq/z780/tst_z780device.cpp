@@ -75,6 +75,13 @@ QSharedPointer<z780Config> adcConfig(const z780TypeInfo &type)
     return cfg;
 }
 
+// The rig's U240 "N1", on the network only.
+z780DeviceRefIPAddr u240Ref()
+{
+    return z780DeviceRefIPAddr(U240Info(&U240TypeInfo::defaultTypeInfo(), QString()),
+                               QHostAddress(QStringLiteral("10.1.0.51")), 3000);
+}
+
 // Loads the rig and opens the USB U780 "U1" for each test.
 class OpenedU780Test : public QObject
 {
@@ -286,6 +293,40 @@ private slots:
         m_dev->inDigStop(err);
     }
 
+    // A U240 on a 1.5 MHz external clock with the ADC at its 1 MHz maximum: the samples follow the signal at the
+    // rate the configuration stamps them with.
+    void externalClockStamps()
+    {
+        const double f = 1234.5;
+        const QJsonObject sine{{"type", "sine"}, {"amplitude", 2.0}, {"frequency", f}};
+        QVERIFY(HwSim::z780SetChannelSignal(QStringLiteral("N1"), 0, sine));
+        U240 u240(u240Ref());
+        AcqError err;
+        u240.open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        auto cfg = QSharedPointer<z780Config>::create(&U240TypeInfo::defaultTypeInfo());
+        cfg->setSyncFreqMode(z780Enums::SyncTrigRise);
+        cfg->setRefFreqExternal(1500000);
+        cfg->z780Adc()->adcSetChEnabled(0, true);
+        cfg->z780Adc()->adcSetFreq(1000000);
+        cfg->update();
+        u240.configure(cfg, err);
+        u240.adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        std::vector<double> adc(3000);
+        int received = 0;
+        u240.adcGetData(adc.data(), int(adc.size()), 0, 2000, &received, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(received, int(adc.size()));
+        const double dt = 1 / cfg->adcConfig()->adcChFreq();
+        for (size_t i = 0; i < adc.size(); ++i)
+            QVERIFY2(std::fabs(adc[i] - 2 * std::sin(2 * M_PI * f * double(i) * dt)) < 1e-5,
+                     qPrintable(QString::number(i)));
+        u240.adcStop(err);
+        u240.close();
+        QCOMPARE(cfg->adcConfig()->adcFreq(), 750000.0);
+    }
+
     void asyncIo()
     {
         AcqError err;
@@ -335,6 +376,28 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
+    // With the 1.5 MHz internal reference the 1 MHz default output takes divider 2: the device plays at the rate
+    // the configuration reports.
+    void playsAtTheConfiguredRate()
+    {
+        auto cfg = QSharedPointer<z780Config>::create(static_cast<const z780TypeInfo *>(m_dev->devTypeInfo()));
+        cfg->setRefFreqInternal(1500000);
+        cfg->z780Out()->outDacSetChSyncEnabled(0, true);
+        cfg->z780Out()->outSyncDacChSetEnabled(0, true);
+        cfg->update();
+        AcqError err;
+        m_dev->configure(cfg, err);
+        AnalogSignalConstConfig level(2.5);
+        m_dev->setDacSignal(0, &level);
+        m_dev->outSyncGenRun(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        HwSim::advanceMs(20);
+        const double played = HwSim::z780PlayedWords("U1").size();
+        m_dev->outSyncGenStop(err);
+        QVERIFY2(std::fabs(played - cfg->z780Out()->outSyncGenFreq() * 0.02) <= 2, qPrintable(QString::number(played)));
+        QCOMPARE(cfg->z780Out()->outSyncGenFreq(), 750000.0);
+    }
+
     void underflowReported()
     {
         configureOutput(*m_dev, 1, 10000);
@@ -351,9 +414,7 @@ private slots:
 
     void cycleBeyondBudget()
     {
-        z780DeviceRefIPAddr ref(U240Info(&U240TypeInfo::defaultTypeInfo(), QString()),
-                                QHostAddress(QStringLiteral("10.1.0.51")), 3000);
-        U240 u240(ref);
+        U240 u240(u240Ref());
         AcqError err;
         u240.open(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));

@@ -198,6 +198,85 @@ private slots:
         QCOMPARE(back.z780Out()->outReqFreq(), 250000.0);
     }
 
+    // A rate the reference's dividers cannot reach below the maximum takes the next slower one, as the device
+    // runs it; a rate within the maximum keeps the nearest divider.
+    void ratesWithinTheMaximum_data()
+    {
+        QTest::addColumn<bool>("u240");
+        QTest::addColumn<int>("syncMode");
+        QTest::addColumn<double>("ref"); // internal with "int", else external
+        QTest::addColumn<double>("request");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("adc");
+        QTest::addColumn<double>("din");
+        QTest::newRow("U780 1.5 MHz internal")
+            << false << 0 << 1500000.0 << 1000000.0 << 750000.0 << 1500000.0 << 1500000.0;
+        QTest::newRow("U780 2 MHz internal")
+            << false << 0 << 2000000.0 << 1000000.0 << 1000000.0 << 1000000.0 << 1000000.0;
+        QTest::newRow("U780 1.2 MHz external")
+            << false << 1 << 1200000.0 << 1000000.0 << 600000.0 << 1200000.0 << 1200000.0;
+        QTest::newRow("U240 1.5 MHz external")
+            << true << 6 << 1500000.0 << 1000000.0 << 750000.0 << 750000.0 << 750000.0;
+        QTest::newRow("U240 1.5 MHz external, 700 kHz")
+            << true << 7 << 1500000.0 << 700000.0 << 750000.0 << 750000.0 << 750000.0;
+        QTest::newRow("U240 48 MHz internal")
+            << true << 0 << 48000000.0 << 1000000.0 << 800000.0 << 1000000.0 << 1000000.0;
+    }
+    void ratesWithinTheMaximum()
+    {
+        QFETCH(bool, u240);
+        QFETCH(int, syncMode);
+        QFETCH(double, ref);
+        QFETCH(double, request);
+        QFETCH(double, out);
+        QFETCH(double, adc);
+        QFETCH(double, din);
+        const z780TypeInfo &type =
+            u240 ? static_cast<const z780TypeInfo &>(U240TypeInfo::defaultTypeInfo()) : U780TypeInfo::defaultTypeInfo();
+        z780Config cfg(&type);
+        cfg.setSyncFreqMode(z780Enums::SyncMode(syncMode));
+        if (syncMode == 0)
+            cfg.setRefFreqInternal(int(ref));
+        else
+            cfg.setRefFreqExternal(ref);
+        QCOMPARE(cfg.refFreq(), ref);
+        cfg.z780Adc()->adcSetChEnabled(0, true);
+        cfg.z780Adc()->adcSetFreq(request);
+        cfg.z780InDig()->inDigSetChEnabled(0, true);
+        cfg.z780InDig()->inDigSetFreq(request);
+        cfg.z780Out()->outDacSetChSyncEnabled(0, true);
+        cfg.z780Out()->outSetFreq(request);
+        cfg.update();
+        QCOMPARE(cfg.z780Out()->outSyncGenFreq(), out);
+        QCOMPARE(cfg.z780Adc()->adcFreq(), adc);
+        QCOMPARE(cfg.z780InDig()->inDigFreq(), din);
+        QVERIFY(cfg.z780Out()->outSyncGenFreq() <= type.outSyncGenFreqMax());
+        QVERIFY(cfg.z780Adc()->adcFreq() <= type.adcFreqMax());
+        QVERIFY(cfg.z780InDig()->inDigFreq() <= type.inDigFreqMax());
+    }
+
+    // A per-channel rate slower than the longest frame delay allows gets that delay, however slow the request.
+    void slowChannelRate_data()
+    {
+        QTest::addColumn<double>("request");
+        QTest::addColumn<double>("delay");
+        QTest::newRow("0.01 Hz") << 0.01 << 65535.0;
+        QTest::newRow("1 Hz") << 1.0 << 65535.0;
+        QTest::newRow("1 kHz") << 1000.0 << double(int(48000000.0 / 1000 - 48000000.0 / 500000 + 0.49));
+    }
+    void slowChannelRate()
+    {
+        QFETCH(double, request);
+        QFETCH(double, delay);
+        z780Config cfg(&U240TypeInfo::defaultTypeInfo());
+        cfg.z780Adc()->adcSetChEnabled(0, true);
+        cfg.z780Adc()->adcSetUseMaxChFreq(false);
+        cfg.z780Adc()->adcSetChFreq(request);
+        cfg.update();
+        QCOMPARE(cfg.z780Adc()->adcFreq(), 500000.0);
+        QCOMPARE(cfg.z780Adc()->adcChFreq(), 1 / (1 / 500000.0 + delay / 48000000.0));
+    }
+
     void outputFrequency()
     {
         z780Config cfg(&U780TypeInfo::defaultTypeInfo());
