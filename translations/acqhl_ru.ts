@@ -4259,6 +4259,13 @@
     </message>
 </context>
 <context>
+    <name>HLOutGenerator</name>
+    <message>
+        <source>Output signal generation error for device &apos;%1&apos;</source>
+        <translation>Ошибка генерации выходного сигнала устройства &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>HLPenConfigDialog</name>
     <message>
         <source>Pen parameters configuration</source>

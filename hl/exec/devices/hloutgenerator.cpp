@@ -5,6 +5,7 @@
 #include "acq/devices/output/acqdevoutasync.h"
 #include "acq/devices/output/acqdevoutconfig.h"
 #include "acq/devices/output/acqdevoutsync.h"
+#include "acq/devices/output/acqdevoutsyncmodeimpl.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
@@ -261,6 +262,21 @@ void HLOutGenerator::forwardLineValue(int line, const HLTimeValue &value)
         task, [task, line, value] { task->updateValue(HLMapIndex(line, 0, 0), value); }, Qt::QueuedConnection);
 }
 
+void HLOutGenerator::watchSyncErrors(bool on)
+{
+    disconnect(m_syncErrors);
+    m_syncErrors = {};
+    Acq::DevOutSyncStatusTracker *status = m_devOutSync ? m_devOutSync->statusTracker() : nullptr;
+    if (!on || !status || !m_errorTracker)
+        return;
+    // Direct: the tracker is thread-safe, and the launcher's thread need not run an event loop.
+    HLErrorTracker *tracker = m_errorTracker;
+    const QString message = tr("Output signal generation error for device '%1'").arg(m_deviceConfig->displayName());
+    m_syncErrors = connect(
+        status, &Acq::DevOutSyncStatusTracker::errorOccured, this,
+        [tracker, message](const AcqError &err) { tracker->addErrorMsg(message, err); }, Qt::DirectConnection);
+}
+
 void HLOutGenerator::prepare(AcqError &err)
 {
     if (m_anyAsyncDac && m_devOutAsyncDac) {
@@ -297,6 +313,7 @@ void HLOutGenerator::start(AcqError &err)
     const QString name = m_deviceConfig->displayName();
     AcqError own;
     if (m_anySync && m_devOutSync) {
+        watchSyncErrors(true);
         if (m_extStart) {
             m_devOutSync->outSyncGenStart(own);
             if (own.isSuccess()) {
@@ -315,6 +332,8 @@ void HLOutGenerator::start(AcqError &err)
     if (own.isSuccess()) {
         m_started = true;
         m_stopRequested = false;
+    } else {
+        watchSyncErrors(false);
     }
     err.keepFirst(own);
 }
@@ -324,6 +343,8 @@ void HLOutGenerator::stopRequest(AcqError &err)
     if (!m_started)
         return;
     m_stopRequested = true;
+    // What the output meets from here on, its stop reports.
+    watchSyncErrors(false);
     if (m_asyncDout)
         m_asyncDout->stopRequest();
     if (m_startWait)

@@ -136,6 +136,8 @@ private:
     class LineLink;
 
     void forwardLineValue(int line, const HLTimeValue &value);
+    // Errors of the running synchronous output (its stream thread) go to the error tracker until the stop request.
+    void watchSyncErrors(bool on);
 
     HLConfigDevice *m_deviceConfig;
     HLErrorTracker *m_errorTracker;
@@ -153,6 +155,7 @@ private:
     HLDeviceOutGenAsyncDout *m_asyncDout = nullptr;
     HLDeviceOutSyncStartWait *m_startWait = nullptr;
     std::unique_ptr<HLSessionTasks> m_tasks;
+    QMetaObject::Connection m_syncErrors;
     bool m_extStart = false;
     bool m_started = false;
     bool m_stopRequested = false;

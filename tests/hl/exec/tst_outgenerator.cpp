@@ -1,5 +1,8 @@
+#include "acq/devices/acqdeviceref.h"
 #include "acq/devices/input/acqdevincntr.h"
 #include "acq/devices/input/acqdevinframereq.h"
+#include "acq/z780/acqz780config.h"
+#include "acq/z780/acqz780resolver.h"
 #include "hl/config/channels/hlchannelsrefmanualsingleconfig.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/devices/hlconfigdevice.h"
@@ -12,6 +15,8 @@
 #include "hl/exec/devices/hldeviceframereqgenerator.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
 #include "hl/exec/devices/hloutgenerator.h"
+#include "platform/hwsim/hwsimrig.h"
+#include "platform/hwsim/z780/hwsimz780rig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
 #include "tests/common/axwtestjson.h"
@@ -345,6 +350,63 @@ private slots:
         QCOMPARE(m_errors->messages().first(),
                  QStringLiteral("Frame request programmaticaly generation error for device '%1'").arg(u.ctx->displayName()));
         HLExecDeviceCtx::stopAll({u.ctx.get()});
+    }
+
+    // A U780 whose only channel is a streamed DAC signal, unplugged mid-run: the run shows the output's error
+    // while it goes on, not only once it is stopped.
+    void streamErrorShownWhileRunning()
+    {
+        QString error;
+        QVERIFY2(HwSim::loadRigJson(R"({ "z780": [ { "model": "U780", "serial": "UO" } ] })", &error),
+                 qPrintable(error));
+        HwSim::setClock(HwSim::Clock::RealTime);
+        QSharedPointer<Acq::Device> dev;
+        for (const QSharedPointer<Acq::Device> &d :
+             Acq::z780Resolver::instance().getDevList({}, Acq::DevicesResolver::WholeTree))
+            if (d->serial() == QLatin1String("UO"))
+                dev = d;
+        QVERIFY(dev);
+        Acq::DeviceRef *ref = dev->createRef();
+        AcqError err;
+        HLConfigDevice *config =
+            HLConfigDevicesCtl::fromRoot(m_root.get())->addDevice(HLDevicePlugin::findByRef(ref), ref, err);
+        QVERIFY2(config, qPrintable(err.text()));
+        auto *cfg = static_cast<Acq::z780Config *>(config->devConfig().data());
+        for (int ch = 0; ch < 32; ++ch)
+            cfg->z780Adc()->adcSetChEnabled(ch, false);
+        cfg->z780InDig()->inDigSetChEnabled(0, false);
+        cfg->z780Out()->outDacSetChSyncEnabled(0, true);
+        cfg->z780Out()->outSyncSetRamMode(1);
+        cfg->z780Out()->outSetFreq(10000);
+        cfg->update();
+        HLConfigChannelDac *dac = config->channelsOf<HLConfigChannelDac>().at(0);
+        dac->setEnabled(true);
+        dac->setSignal(AxwTest::parseJson(R"({"TypeKey": "Analog_Sinus", "BaseSignal":
+            {"Class": "Analog", "SignalType": "Sinus", "PeriodicMode": true, "Amp": 2, "Offs": 0, "Freq": 10,
+             "Pha": 0}})"),
+                       err);
+
+        HLExecDeviceCtx ctx(config, m_errors.get(), nullptr);
+        ctx.setDevice(dev);
+        ctx.init(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(!ctx.hasRecvSource());
+        ctx.preStart(nullptr);
+        HLExecDeviceCtx::startAll({&ctx}, {});
+        QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
+        QVERIFY(ctx.outGenerator()->isStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(HwSim::z780PlayedWords(QStringLiteral("UO")).size() > 100, 60000);
+        QVERIFY(m_errors->messages().isEmpty());
+
+        QVERIFY(HwSim::z780RemoveDevice(QStringLiteral("UO")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_errors->messages().isEmpty(), 60000);
+        QCOMPARE(m_errors->messages().first(),
+                 QStringLiteral("Output signal generation error for device '%1'").arg(ctx.displayName()));
+        QCOMPARE(m_errors->messages().size(), 1);
+        HLExecDeviceCtx::stopAll({&ctx}); // the stop reports the stream's end as before
+        QCOMPARE(m_errors->messages().last(),
+                 QStringLiteral("Output stop wait error for device '%1'").arg(ctx.displayName()));
+        QCOMPARE(ctx.state(), HLExecDeviceCtx::Ready);
     }
 };
 
