@@ -122,6 +122,11 @@ void HLStorageChannelWriter::writeBlocks(const HLChannelTimeData &block, AcqErro
     bool wrote = false;
     while (!m_writeBlocks.empty()) {
         WriteBlock &wb = m_writeBlocks.front();
+        if (wb.segment && wb.segment->isOpened() && wb.segment->access() &&
+            block.firstTime() > wb.segment->access()->nextTime() + HLRelTime(block.dt().fractCnt() / 2)) {
+            // A gap without a break: the segment ends here and the block starts the next one.
+            closeSegment(wb, own);
+        }
         if (!wb.segment) {
             // An interval that ended before this block never gets a segment; one starting after it waits.
             if (wb.stopSet && block.firstTime() > wb.stop) {
@@ -130,10 +135,6 @@ void HLStorageChannelWriter::writeBlocks(const HLChannelTimeData &block, AcqErro
             }
             if (block.lastTime() < wb.start)
                 break;
-        } else if (wb.segment->isOpened() && wb.segment->access() &&
-                   block.firstTime() > wb.segment->access()->nextTime() + HLRelTime(block.dt().fractCnt() / 2)) {
-            // A gap without a break: the segment ends here and the block starts the next one.
-            closeSegment(wb, own);
         }
         if (!wb.segment && own.isSuccess())
             newSegment(wb, block, own);

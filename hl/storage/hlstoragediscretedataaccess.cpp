@@ -47,6 +47,9 @@ void HLStorageDiscreteDataAccessPacked::writeSamples(HLStorageFileAccess &file, 
     if (!d)
         return;
     const auto *bits = reinterpret_cast<const quint8 *>(d->bits().constData());
+    // A failed write leaves the waiting samples as they were: the segment still counts them, not this block.
+    const quint8 keptByte = m_pendingByte;
+    const int keptCount = m_pendingCount;
     qint64 pos = d->bitOffset() + first; // the next sample's bit in bits
     qint64 remaining = count;
     // The bytes this block completes go out in one write, from a buffer kept for the next block up to a size.
@@ -90,6 +93,10 @@ void HLStorageDiscreteDataAccessPacked::writeSamples(HLStorageFileAccess &file, 
     }
     if (o > 0)
         file.write(buffer.data(), o, err);
+    if (!err.isSuccess()) {
+        m_pendingByte = keptByte;
+        m_pendingCount = keptCount;
+    }
 }
 
 void HLStorageDiscreteDataAccessPacked::flushPending(HLStorageFileAccess &file, AcqError &err)

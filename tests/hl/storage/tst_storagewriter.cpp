@@ -1,6 +1,7 @@
 #include "hl/storage/hlstoragechannelwriter.h"
 #include "hl/storage/hlstoragewritetimeresolver.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestfiles.h"
 #include "tests/hl/storage/storagetesthelpers.h"
 
 #include <QDir>
@@ -142,6 +143,35 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(segmentNames(tmp.path()).size(), 2);
         QCOMPARE(checkExactPrefix(HLStorageDataAccessPlugin::analogDoubleId(), tmp.path(), kMs, false), qint64(250));
+    }
+
+    // A stop the open segment has not reached, then a block after a gap beyond the stop: the segment ends at its
+    // data and no segment is opened for the block; the next interval takes the next number.
+    void gapAfterStopOpensNoSegment()
+    {
+        QTemporaryDir tmp;
+        const QString enc = HLStorageDataAccessPlugin::analogDoubleId();
+        HLStorageChannelWriter w(StorageTest::params(enc), tmp.path(), nullptr);
+        AcqError err;
+        w.start(1, err);
+        w.startWrite(HLRelTime(), err);
+        w.processBlock(StorageTest::rampBlock(0, 100, kMs), err);
+        w.stopWrite(HLRelTime::fromMs(120), err);
+        w.processBlock(StorageTest::rampBlock(150, 100, kMs), err);
+        QCOMPARE(segmentNames(tmp.path()), QStringList({"000000000"}));
+        w.startWrite(HLRelTime::fromMs(300), err);
+        w.processBlock(StorageTest::rampBlock(300, 100, kMs), err);
+        w.finishRequest(HLRelTime::fromMs(399), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(!w.isActive());
+        QCOMPARE(segmentNames(tmp.path()), QStringList({"000000000", "000000001"}));
+        const auto s0 = readSegment(enc, tmp.filePath("000000000"), err);
+        const auto s1 = readSegment(enc, tmp.filePath("000000001"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(s0.size(), 100);
+        QCOMPARE(s0.last().value, 99.0);
+        QCOMPARE(s1.size(), 100);
+        QCOMPARE(s1.first().value, 300.0);
     }
 
     // Resuming never reuses a number: the larger of the completed intervals and one past the highest segment.
@@ -310,6 +340,45 @@ private slots:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(last.first().value, 1800.0);
         QCOMPARE(last.last().value, 2099.0);
+    }
+
+    // Packed bits on a full disk: a block whose write fails leaves the bits that were waiting for a whole byte
+    // as they were, so the end saved once there is room again reads the samples recorded, not the failed ones.
+    void fullDiskKeepsWaitingBits()
+    {
+        QTemporaryDir tmp;
+        const QString enc = HLStorageDataAccessPlugin::discretePackedBitsId();
+        HLStorageChannelWriter w(StorageTest::params(enc), tmp.path(), nullptr);
+        auto block = [](int index, bool ones) { // ten samples 1 ms apart from index * 10 ms
+            return QSharedPointer<const HLChannelTimeData>(new HLChannelDiscreteData(
+                HLRelTime(index * 10 * kMs), HLRelTime(kMs), QByteArray(2, ones ? '\xff' : '\0'), 10, 0));
+        };
+        AcqError err;
+        w.start(1, err);
+        w.startWrite(HLRelTime(), err);
+        w.processBlock(block(0, true), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            AxwTest::FileSizeLimit full(1); // the sample file holds its byte: nothing more fits, no save either
+            QVERIFY(full.isSet());
+            w.processBlock(block(1, false), err);
+        }
+        QCOMPARE(err.code(), -202);
+        AcqError later;
+        w.processBlock(block(2, true), later);
+        w.closeAll(later);
+        QVERIFY2(later.isSuccess(), qPrintable(later.text()));
+        QCOMPARE(segmentNames(tmp.path()), QStringList({"000000000", "000000001"}));
+        const auto s0 = readSegment(enc, tmp.filePath("000000000"), later);
+        const auto s1 = readSegment(enc, tmp.filePath("000000001"), later);
+        QVERIFY2(later.isSuccess(), qPrintable(later.text()));
+        QCOMPARE(s0.size(), 10);
+        for (const auto &x : s0)
+            QCOMPARE(x.value, 1.0);
+        QCOMPARE(s1.size(), 10);
+        QCOMPARE(s1.first().time, 20 * kMs);
+        for (const auto &x : s1)
+            QCOMPARE(x.value, 1.0);
     }
 };
 
