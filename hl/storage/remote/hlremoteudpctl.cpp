@@ -80,10 +80,9 @@ void HLRemoteUdpSendSocket::init(const HLConfigUdpDestinationPoint &point, AcqEr
     }
     m_socket->bind(local, 0, QUdpSocket::ShareAddress);
     if (m_ipAddr.isMulticast()) {
+        // Loopback stays on: other programs of this computer on the group get the commands too; the
+        // station's own listen sockets drop what comes back from it by its sender (HLRemoteUdpSenderFilter).
         m_socket->setSocketOption(QAbstractSocket::MulticastTtlOption, point.mcastTtl());
-        // Here the sending side decides whether the host's own members get a copy; the station must not
-        // hear its own commands.
-        m_socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 0);
     } else if (m_socket->socketDescriptor() != -1) {
         const int ttl = point.ucastTtl();
         ::setsockopt(int(m_socket->socketDescriptor()), IPPROTO_IP, IP_TTL, &ttl, sizeof(ttl));
@@ -217,24 +216,31 @@ bool HLRemoteUdpSenderFilter::isOwnSender(const QHostAddress &sender, quint16 po
     return false;
 }
 
+bool HLRemoteUdpSenderFilter::ignoreOwn()
+{
+    if (!m_ownReported) {
+        m_ownReported = true;
+        Acq::Log::instance()->info(
+            tr("Ignored remote control commands sent by this station itself (it listens on a port it sends "
+               "to)"));
+    }
+    return false;
+}
+
 bool HLRemoteUdpSenderFilter::accepts(const QHostAddress &sender, quint16 port)
 {
     if (!m_sinceRefresh.isValid())
         refresh();
-    if (isOwnSender(sender, port)) {
-        if (!m_ownReported) {
-            m_ownReported = true;
-            Acq::Log::instance()->info(
-                tr("Ignored remote control commands sent by this station itself (it listens on a port it sends "
-                   "to)"));
-        }
-        return false;
-    }
+    if (isOwnSender(sender, port))
+        return ignoreOwn();
     if (isOnNetworks(sender, m_networks))
         return true;
-    // The computer's networks may have changed since (a cable plugged in, a new lease).
+    // The computer's networks may have changed since (a cable plugged in, a new lease); a new address of its
+    // own may be the one the station's own datagrams now come from.
     if (m_sinceRefresh.elapsed() >= 1000) {
         refresh();
+        if (isOwnSender(sender, port))
+            return ignoreOwn();
         if (isOnNetworks(sender, m_networks))
             return true;
     }
@@ -266,24 +272,51 @@ void HLRemoteUdpRecvSocket::init(const HLConfigUdpListenPoint &point, AcqError &
         return;
     }
     m_socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 0);
+    joinGroups(point, err);
+}
+
+void HLRemoteUdpRecvSocket::joinGroups(const HLConfigUdpListenPoint &point, AcqError &err)
+{
+    // What earlier points joined is kept; the same group twice in this point fails as a second join does.
+    const QList<Membership> before = m_joined;
+    QList<Membership> added;
     AcqError groupsErr;
     for (const HLConfigUdpMcastGroup *group : point.mcastGroups()) {
         AcqError groupErr;
-        bool joined = false;
+        // Invalid: the default interface.
+        QNetworkInterface iface;
         if (group->netIface()->isEnabled()) {
             const HLNetworkIfaceInfo info = group->netIface()->resolveIface(groupErr);
             // The system must know the interface too: an invalid one would mean the default interface.
-            const QNetworkInterface iface = groupErr.isSuccess() ? info.toInterface() : QNetworkInterface();
+            if (groupErr.isSuccess())
+                iface = info.toInterface();
             if (groupErr.isSuccess() && !iface.isValid())
                 groupErr = HLErrors::ifaceNotFound(group->netIface()->displayText());
-            if (groupErr.isSuccess())
-                joined = m_socket->joinMulticastGroup(group->ipAddr(), iface);
-        } else {
-            joined = m_socket->joinMulticastGroup(group->ipAddr());
         }
-        if (groupErr.isSuccess() && !joined)
-            groupErr = HLErrors::cannotJoinMcastGroup(group->ipAddr().toString());
+        if (groupErr.isSuccess()) {
+            const Membership membership{group->ipAddr(), iface.isValid() ? iface.index() : 0};
+            if (!before.contains(membership)) {
+                const bool joined = iface.isValid() ? m_socket->joinMulticastGroup(group->ipAddr(), iface)
+                                                    : m_socket->joinMulticastGroup(group->ipAddr());
+                if (joined)
+                    added.append(membership);
+                else
+                    groupErr = HLErrors::cannotJoinMcastGroup(group->ipAddr().toString());
+            }
+        }
         groupsErr.keepFirst(groupErr);
+    }
+    if (groupsErr.isSuccess()) {
+        m_joined += added;
+    } else {
+        // The point is not listened on: the groups it joined are left again.
+        for (const Membership &membership : qAsConst(added)) {
+            if (membership.ifaceIndex == 0)
+                m_socket->leaveMulticastGroup(membership.group);
+            else
+                m_socket->leaveMulticastGroup(membership.group,
+                                              QNetworkInterface::interfaceFromIndex(membership.ifaceIndex));
+        }
     }
     err.keepFirst(groupsErr);
 }
@@ -318,6 +351,18 @@ void HLRemoteUdpRecv::setup(HLExecScheme *scheme, const HLConfigRemoteUdpRecv &c
     m_acqTracker = scheme->acqTracker();
     const QList<HLConfigUdpListenPoint *> points = config.listenPoints();
     for (const HLConfigUdpListenPoint *point : points) {
+        // One socket per port: with one each, a multicast or broadcast datagram would reach every socket
+        // of the port and be taken as often.
+        const auto shared = std::find_if(m_sockets.cbegin(), m_sockets.cend(), [point](HLRemoteUdpRecvSocket *s) {
+            return s->socket()->localPort() == quint16(point->port());
+        });
+        if (shared != m_sockets.cend()) {
+            AcqError err;
+            (*shared)->joinGroups(*point, err);
+            if (!err.isSuccess())
+                reportError(scheme, tr("Cannot init udp receive socket"), err);
+            continue;
+        }
         auto *socket = new HLRemoteUdpRecvSocket(this);
         AcqError err;
         socket->init(*point, err);

@@ -127,6 +127,8 @@ private:
 
     // A datagram from one of this computer's addresses and the port of an own sending socket.
     bool isOwnSender(const QHostAddress &sender, quint16 port);
+    // Logs the first of the station's own datagrams; false.
+    bool ignoreOwn();
 
     QList<QNetworkAddressEntry> m_networks;
     QElapsedTimer m_sinceRefresh;
@@ -137,7 +139,7 @@ private:
     QSet<QString> m_reported;
 };
 
-// One listen port with its multicast groups; passes on what arrives while the scheme runs.
+// One listen port with the multicast groups of its listen points; passes on what arrives while the scheme runs.
 class HLRemoteUdpRecvSocket : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,9 @@ public:
 
     // -306 when the port cannot be bound; else the first of -304 / -307 over all groups (every group is tried).
     void init(const HLConfigUdpListenPoint &point, AcqError &err);
+    // Joins the groups of another point of the same port too (a group an earlier point joined on the same
+    // interface is kept as it is); on an error, as init's, the groups this call joined are left again.
+    void joinGroups(const HLConfigUdpListenPoint &point, AcqError &err);
     void setActive(bool active) { m_active = active; }
     bool isActive() const { return m_active; }
     // Not owned; null accepts every sender.
@@ -162,9 +167,18 @@ public slots:
     void proecessDgram();
 
 private:
+    // A group joined, on the interface of that index (0: the default one).
+    struct Membership
+    {
+        QHostAddress group;
+        int ifaceIndex = 0;
+        bool operator==(const Membership &o) const { return group == o.group && ifaceIndex == o.ifaceIndex; }
+    };
+
     bool m_active = false;
     QUdpSocket *m_socket;
     HLRemoteUdpSenderFilter *m_filter = nullptr;
+    QList<Membership> m_joined;
 };
 
 // The receiving side: the listen sockets and what a command does to the write control.
@@ -176,7 +190,8 @@ public:
     ~HLRemoteUdpRecv() override;
 
     // Only in acquisition schemes with receiving enabled; a port that cannot be set up is reported on the
-    // scheme's error tracker and left out.
+    // scheme's error tracker and left out. Listen points of one port share its socket, so a datagram is
+    // taken once; a further point whose groups fail is reported and its groups are not joined.
     void setup(HLExecScheme *scheme, const HLConfigRemoteUdpRecv &config, HLStorageWriteCtrl *writeCtrl);
     void setActive(bool active);
     // What send's sockets send and comes back to a listen port is ignored.

@@ -56,24 +56,33 @@ QStringList igmpGroups(const QString &iface)
     }
     return groups;
 }
+
+// The running test function, with its data row if it has one.
+QString currentTestCase()
+{
+    const QString function = QTest::currentTestFunction();
+    return QTest::currentDataTag() ? function + ':' + QTest::currentDataTag() : function;
+}
 } // namespace
 
-// Runs the calling test function again in its own namespace and returns from it; the child's failure fails it.
-#define AXW_RUN_IN_NAMESPACE(setup)                                                                                  \
-    if (!inNamespace()) {                                                                                          \
-        const QString refusal = namespaceRefusal(setup);                                                           \
-        if (!refusal.isEmpty())                                                                                    \
-            QSKIP(qPrintable(refusal));                                                                            \
-        QProcess child;                                                                                            \
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();                                        \
-        env.insert("AXW_REMOTEUDP_NETNS", "1");                                                                    \
-        child.setProcessEnvironment(env);                                                                          \
-        child.start("unshare", {"-rn", "sh", "-c", QString(setup) + " && exec \"$0\" --class=TestRemoteUdpNetns \"$1\"", \
-                                QCoreApplication::applicationFilePath(), QTest::currentTestFunction()});            \
-        QVERIFY(child.waitForFinished(240000));                                                                    \
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,                              \
-                 child.readAllStandardOutput() + child.readAllStandardError());                                    \
-        return;                                                                                                    \
+// Runs the calling test function (its data row) again in its own namespace and returns from it; the child's
+// failure fails it.
+#define AXW_RUN_IN_NAMESPACE(setup)                                                                                    \
+    if (!inNamespace()) {                                                                                              \
+        const QString refusal = namespaceRefusal(setup);                                                               \
+        if (!refusal.isEmpty())                                                                                        \
+            QSKIP(qPrintable(refusal));                                                                                \
+        QProcess child;                                                                                                \
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();                                            \
+        env.insert("AXW_REMOTEUDP_NETNS", "1");                                                                        \
+        child.setProcessEnvironment(env);                                                                              \
+        child.start("unshare",                                                                                         \
+                    {"-rn", "sh", "-c", QString(setup) + " && exec \"$0\" --class=TestRemoteUdpNetns \"$1\"",          \
+                     QCoreApplication::applicationFilePath(), currentTestCase()});                                     \
+        QVERIFY(child.waitForFinished(240000));                                                                        \
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,                                  \
+                 child.readAllStandardOutput() + child.readAllStandardError());                                        \
+        return;                                                                                                        \
     }
 
 class TestRemoteUdpNetns : public QObject
@@ -153,6 +162,122 @@ private slots:
         otherSender.writeDatagram("stop", QHostAddress("239.1.2.7"), 45455);
         QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, 30000);
         QCOMPARE(restarted.size(), 0);
+    }
+
+    // Another program of this computer joined to the group the station sends to gets its commands; the
+    // station, listening to that group on the same interface, reads its own start back and does not take it.
+    void localMemberHearsMulticast()
+    {
+        AXW_RUN_IN_NAMESPACE(vethSetup)
+        UdpProbe member("0.0.0.0", 45456);
+        QVERIFY(member.isBound());
+        QVERIFY(member.join("239.1.2.8", "10.9.0.1"));
+        RemoteRun run;
+        HLConfigUdpDestinationPoint *group = run.addDest("239.1.2.8", 45456);
+        group->netIface()->setEnabled(true);
+        group->netIface()->setIfaceName("va");
+        run.addGroup(run.addListen(45456), "239.1.2.8", "va");
+        run.create();
+        QVERIFY(run.errors.isEmpty());
+        run.start();
+        HLRemoteUdpRecvSocket *listen = run.recvSocket(45456);
+        QVERIFY(listen);
+        QSignalSpy read(listen->socket(), &QUdpSocket::readyRead);
+        QSignalSpy restarted(run.ctrl(), &HLStorageWriteCtrl::writeRestarted);
+        run.ctrl()->writeStartBlock(HLRelTime::fromMs(100), HLRelTime::fromMs(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(member.received(), QStringList{"start 10 ttl 1"}, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty() && !listen->socket()->hasPendingDatagrams(), 30000);
+        QCOMPARE(restarted.size(), 0);
+        QVERIFY(run.ctrl()->isWriting());
+        run.ctrl()->writeStop(HLRelTime::fromMs(200));
+        QTRY_COMPARE_WITH_TIMEOUT(member.received(), (QStringList{"start 10 ttl 1", "stop ttl 1"}), 30000);
+    }
+
+    // The station's own broadcast comes back from an address its interface got after the station last read
+    // the computer's networks: it is still the station's own and restarts nothing.
+    void ownBroadcastFromNewAddressIsNotHeard()
+    {
+        AXW_RUN_IN_NAMESPACE(vethSetup)
+        RemoteRun run;
+        run.addDest("10.9.1.255", 45457);
+        run.addListen(45457);
+        run.udp->send()->setWrStopCmdEnabled(false);
+        run.create();
+        QVERIFY(run.errors.isEmpty());
+        run.start();
+        // The first datagram makes the station read the computer's networks.
+        run.deliver("stop", 45457);
+        QProcess ip;
+        ip.start("ip", {"addr", "add", "10.9.1.1/24", "dev", "va"});
+        QVERIFY(ip.waitForFinished(60000));
+        QVERIFY2(ip.exitCode() == 0, ip.readAllStandardError());
+        // It reads them again at most once a second.
+        QTest::qWait(1100);
+        HLRemoteUdpRecvSocket *listen = run.recvSocket(45457);
+        QVERIFY(listen);
+        QSignalSpy read(listen->socket(), &QUdpSocket::readyRead);
+        QSignalSpy restarted(run.ctrl(), &HLStorageWriteCtrl::writeRestarted);
+        run.ctrl()->writeStartBlock(HLRelTime::fromMs(100), HLRelTime::fromMs(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty() && !listen->socket()->hasPendingDatagrams(), 30000);
+        QCOMPARE(restarted.size(), 0);
+        QVERIFY(run.ctrl()->isWriting());
+    }
+
+    // Two listen points on one port: a command sent to the first one's group is taken once, and the second
+    // one's group is heard on the same port.
+    void samePortTakesCommandOnce_data()
+    {
+        QTest::addColumn<QString>("secondGroup");
+        QTest::newRow("a group each") << "239.1.2.10";
+        QTest::newRow("the same group") << "239.1.2.9";
+    }
+    void samePortTakesCommandOnce()
+    {
+        AXW_RUN_IN_NAMESPACE(loSetup)
+        QFETCH(QString, secondGroup);
+        RemoteRun run;
+        run.addGroup(run.addListen(45458), "239.1.2.9", "lo");
+        run.addGroup(run.addListen(45458), secondGroup, "lo");
+        run.create();
+        QVERIFY(run.errors.isEmpty());
+        run.start();
+        QSignalSpy started(run.ctrl(), &HLStorageWriteCtrl::writeStarted);
+        QSignalSpy restarted(run.ctrl(), &HLStorageWriteCtrl::writeRestarted);
+        QSignalSpy stopped(run.ctrl(), &HLStorageWriteCtrl::writeStopped);
+        const auto allRead = [&run] {
+            const QList<HLRemoteUdpRecvSocket *> &sockets = run.scheme.remote->recv()->sockets();
+            return std::none_of(sockets.cbegin(), sockets.cend(),
+                                [](HLRemoteUdpRecvSocket *s) { return s->socket()->hasPendingDatagrams(); });
+        };
+        QUdpSocket sender;
+        sender.writeDatagram("start 5", QHostAddress("239.1.2.9"), 45458);
+        // Every socket of the port has the datagram once one has read it.
+        QTRY_VERIFY_WITH_TIMEOUT(started.size() == 1 && allRead(), 30000);
+        QCOMPARE(restarted.size(), 0);
+        sender.writeDatagram("stop", QHostAddress(secondGroup), 45458);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped.size() == 1 && allRead(), 30000);
+        QCOMPARE(started.size(), 1);
+    }
+
+    // A further listen point of a port whose group cannot be joined is reported and joins none of its
+    // groups; the port still serves the first point.
+    void samePortFailingPointIsReported()
+    {
+        AXW_RUN_IN_NAMESPACE(loSetup)
+        RemoteRun run;
+        run.addGroup(run.addListen(45459), "239.1.2.11", "lo");
+        HLConfigUdpListenPoint *second = run.addListen(45459);
+        run.addGroup(second, "239.1.2.12", "lo");
+        run.addGroup(second, "239.1.2.13", "gone0");
+        run.create();
+        QCOMPARE(run.errors, QStringList{"Cannot init udp receive socket: -304"});
+        const QStringList joined = igmpGroups("lo");
+        QVERIFY2(joined.contains("239.1.2.11") && !joined.contains("239.1.2.12"), qPrintable(joined.join(' ')));
+        run.start();
+        QSignalSpy started(run.ctrl(), &HLStorageWriteCtrl::writeStarted);
+        QUdpSocket sender;
+        sender.writeDatagram("start", QHostAddress("239.1.2.11"), 45459);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 30000);
     }
 };
 
