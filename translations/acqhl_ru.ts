@@ -1881,6 +1881,16 @@
         <source>Data export done successfully</source>
         <translation>Экспорт данных успешно завершён</translation>
     </message>
+    <message>
+        <source>Specified file (%1) exists!
+ All previous content will be lost. Proceed?</source>
+        <translation>Указанный файл (%1) существует!
+ Всё его прежнее содержимое будет потеряно. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Existing file</source>
+        <translation>Существующий файл</translation>
+    </message>
 </context>
 <context>
     <name>HLDataExportFormatCSVConfigWidget</name>

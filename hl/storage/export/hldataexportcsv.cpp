@@ -123,7 +123,10 @@ void HLDataExportFormatCSVExporter::finishFile(AcqError &err)
     checkWritten(err);
     if (!m_file.flush())
         err.keepFirst(HLErrors::cannotWriteFile(m_file.fileName()));
+    // A network share may refuse the data only at the close.
     m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        err.keepFirst(HLErrors::cannotWriteFile(m_file.fileName()));
     // A file that could not be written whole is not left behind looking complete.
     if (!err.isSuccess())
         m_file.remove();

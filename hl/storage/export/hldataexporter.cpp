@@ -78,6 +78,7 @@ void HLDataExportFormatExporter::exportToFile(HLDataExportStoredData &data, cons
 {
     m_cancel = cancel;
     m_progress = progress;
+    m_finished = false;
     const HLDataExportParams params{fileName, m_from, m_to, m_step, m_start};
     exportFile(data, params, m_reader, err);
 }
@@ -176,10 +177,13 @@ void HLDataExportFormatRowExporter::exportFile(HLDataExportStoredData &data, con
             reportProgress(HLBgTaskProgress(block + 1, blocks + 1));
         }
     }
-    if (err.isSuccess() && !isCanceled())
+    if (err.isSuccess() && !isCanceled()) {
         finishFile(err);
-    else
+        if (err.isSuccess())
+            setFinished();
+    } else {
         abortFile(err);
+    }
 }
 
 void HLDataExportFormatRowExporter::processData(const HLMapIndex &key, const HLChannelDataConstPtr &block)

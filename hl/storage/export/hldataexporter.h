@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class HLConfigChannel;
@@ -50,6 +51,8 @@ public:
     void exportToFile(HLDataExportStoredData &data, const QString &fileName, const HLCancelIndicator *cancel,
                       HLProgressTracker *progress, AcqError &err);
     void reportProgress(const HLBgTaskProgress &progress);
+    // Whether the last exportToFile wrote its target to the end; a cancel that came after that changed nothing.
+    bool isFinished() const { return m_finished; }
 
     HLConfigDataExport *settings() const { return m_settings; }
     HLRelTime from() const { return m_from; }
@@ -62,6 +65,10 @@ public:
     // not a whole positive number of ticks within the 64-bit range.
     static HLRelTime stepOfFreq(double freq);
 
+protected:
+    // Called by exportFile once the target is complete.
+    void setFinished() { m_finished = true; }
+
 private:
     const HLCancelIndicator *m_cancel = nullptr;
     HLProgressTracker *m_progress = nullptr;
@@ -71,6 +78,8 @@ private:
     HLRelTime m_step;
     QDateTime m_start;
     HLConfigDataExport *m_settings = nullptr;
+    // Set on the export thread, read once the task's finish has come.
+    std::atomic<bool> m_finished{false};
 };
 
 // One channel's grid values of the current block.

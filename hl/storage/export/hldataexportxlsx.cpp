@@ -150,10 +150,10 @@ void HLDataExportFormatXlsxExporter::writeRow(HLRelTime time, const QVector<HLCh
         m_dataRows = 0;
         m_row = 0;
         m_column = 0;
-        m_worksheet = m_document
-                          ? m_document->addWorksheet(
-                                QStringLiteral("%1-%2").arg(m_worksheetName).arg(m_worksheetIndex + 1), err)
-                          : nullptr;
+        m_worksheet =
+            m_document ? m_document->addWorksheet(
+                             QStringLiteral("%1-%2").arg(m_worksheetName, QString::number(m_worksheetIndex + 1)), err)
+                       : nullptr;
         if (!m_worksheet)
             return;
         writeColumnsHeader(err);

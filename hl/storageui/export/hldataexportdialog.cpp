@@ -130,6 +130,13 @@ QString HLDataExportDialog::askTarget(bool directory, const QStringList &filters
         dialog.setNameFilters(filters);
         if (!preselected.isEmpty())
             dialog.selectNameFilter(preselected);
+        // The dialog adds the filter's extension itself, so that it asks about the file that will be written.
+        const auto followFilter = [&dialog](const QString &filter) {
+            const QString extension = filterExtension(filter);
+            dialog.setDefaultSuffix(extension.startsWith(QLatin1Char('*')) ? QString() : extension);
+        };
+        followFilter(dialog.selectedNameFilter());
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
@@ -211,6 +218,14 @@ void HLDataExportDialog::accept()
         const QString extension = filterExtension(chosenFilter);
         if (!extension.isEmpty() && !extension.startsWith(QLatin1Char('*')))
             target += QLatin1Char('.') + extension;
+        // The file dialog did not see this name: an existing file is replaced only when the user agrees.
+        if (target != targetInfo.filePath() && QFileInfo::exists(target)) {
+            const QString text =
+                tr("Specified file (%1) exists!\n All previous content will be lost. Proceed?").arg(target);
+            if (HLMessageBox::warning(this, tr("Existing file"), text, QMessageBox::Yes | QMessageBox::No) !=
+                QMessageBox::Yes)
+                return;
+        }
     }
 
     // The job outlives its task: it stays until the next export or the dialog's end.
@@ -222,10 +237,11 @@ void HLDataExportDialog::accept()
     // The task may still touch the tracker while it winds down after the finish came.
     progress->deleteLater();
 
-    if (state.canceled) {
-        HLMessageBox::information(this, tr("Data export"), tr("Data export operation is canceled"));
-    } else if (!state.error.isSuccess()) {
+    // A cancel may come while the export is already closing a complete file: the outcome is what the export did.
+    if (!state.error.isSuccess()) {
         errors->showErrorMsg(tr("Data export error"), state.error);
+    } else if (state.canceled && !m_job->exporter()->isFinished()) {
+        HLMessageBox::information(this, tr("Data export"), tr("Data export operation is canceled"));
     } else {
         HLMessageBox::information(this, tr("Data export"), tr("Data export done successfully"));
         HLDialog::accept();

@@ -91,29 +91,34 @@ private slots:
     }
 
     // Full sheets continue on "<name>-2", "<name>-3", each with its bold header row; time in seconds in
-    // General, values "0.000", a missing value empty, booleans as booleans, integer kinds as text.
+    // General, values "0.000", a missing value empty, booleans as booleans, integer kinds as text. The name is
+    // taken as it stands, a "%1" in it too.
     void sheets_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("perSheet");
-        QTest::newRow("2500 by 1000") << 2500 << 1000 << QList<int>{1000, 1000, 500};
-        QTest::newRow("0 lines a sheet") << 3 << 0 << QList<int>{0, 3};
+        QTest::newRow("2500 by 1000") << 2500 << 1000 << "AXW Export" << QList<int>{1000, 1000, 500};
+        QTest::newRow("0 lines a sheet") << 3 << 0 << "AXW Export" << QList<int>{0, 3};
+        QTest::newRow("placeholder in the name") << 5 << 2 << "S%1" << QList<int>{2, 2, 1};
     }
     void sheets()
     {
         QFETCH(int, rows);
         QFETCH(int, maxLines);
+        QFETCH(QString, name);
         QFETCH(QList<int>, perSheet);
         XlsxFixture fx(rows);
         fx.xlsx()->setMaxDataLines(maxLines);
+        fx.xlsx()->setWorksheetName(name);
         QCOMPARE(fx.run().code(), 0);
         const QJsonArray sheets = fx.sheets();
         QCOMPARE(sheets.size(), perSheet.size());
         int g = 0;
         for (int s = 0; s < sheets.size(); ++s) {
             const QJsonObject sheet = sheets.at(s).toObject();
-            QCOMPARE(sheet.value("name").toString(), s == 0 ? QString("AXW Export") : QString("AXW Export-%1").arg(s + 1));
+            QCOMPARE(sheet.value("name").toString(), s == 0 ? name : name + "-" + QString::number(s + 1));
             const QJsonArray lines = sheet.value("rows").toArray();
             QCOMPARE(lines.size(), perSheet.at(s) + 1);
             QCOMPARE(sheet.value("pandasRows").toInt(), perSheet.at(s) + 1);

@@ -13,11 +13,20 @@
 #include "tests/common/axwtestmessagebox.h"
 #include "tests/hl/storage/exportfixture.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace StorageTest;
 
@@ -49,6 +58,24 @@ QStringList csvFilters()
         .find(HLDataExportFormatPlugin::csvId())
         ->fileFilter()
         .split(";;");
+}
+
+// Picks filter n in the file dialog's type list with the keyboard, as a user does.
+void chooseFilter(QFileDialog *f, int n)
+{
+    auto *combo = f->findChild<QComboBox *>("fileTypeCombo");
+    QVERIFY(combo);
+    while (combo->currentIndex() < n)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > n)
+        QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(f->selectedNameFilter(), f->nameFilters().at(n));
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -142,7 +169,7 @@ private slots:
             ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
                 QCOMPARE(f->windowTitle(), QStringLiteral("Choice of file to export"));
                 QCOMPARE(f->nameFilters(), filters);
-                f->selectNameFilter(filters.at(filter));
+                chooseFilter(f, filter);
                 // Typed into the name field: a path below the directory shown.
                 f->setDirectory(m_out);
                 f->selectFile("new/sub/" + typed);
@@ -311,6 +338,76 @@ private slots:
         QCOMPARE(uiState("LastFile").toString(), m_out);
     }
 
+    // An existing file of the typed name with the filter's extension is replaced only on Yes; No leaves it as it
+    // was and the dialog open. The file dialog asks when it adds the extension; when it left that to the export
+    // (it started on "All files" and the filter changed without its knowing), the export asks.
+    void existingFileIsReplacedOnlyOnYes_data()
+    {
+        QTest::addColumn<bool>("dialogAdds");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("file dialog asks, no") << true << false;
+        QTest::newRow("file dialog asks, yes") << true << true;
+        QTest::newRow("export asks, no") << false << false;
+        QTest::newRow("export asks, yes") << false << true;
+    }
+    void existingFileIsReplacedOnlyOnYes()
+    {
+        QFETCH(bool, dialogAdds);
+        QFETCH(bool, yes);
+        storeSettings(HLDataExportFormatPlugin::csvId());
+        if (!dialogAdds) {
+            HLUiStateWidgetSettings(group).setValue("LastExportFormat", HLDataExportFormatPlugin::csvId());
+            HLUiStateWidgetSettings(group).setValue("LastFileFilterNum", 2);
+        }
+        const QString target = m_out + "/run.csv";
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("keep") == 4);
+        old.close();
+        auto d = dialog();
+        MessageBoxAnswerer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        QPointer<QFileDialog> fileDialog;
+        // Back in the file dialog after its No, the user gives up.
+        answer.onShown = [&](QMessageBox *) {
+            if (!yes && dialogAdds && fileDialog)
+                QTimer::singleShot(0, fileDialog, [&] { fileDialog->reject(); });
+        };
+        ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
+            if (fileDialog == f)
+                return;
+            fileDialog = f;
+            if (dialogAdds) {
+                chooseFilter(f, 1);
+            } else {
+                QCOMPARE(f->selectedNameFilter(), csvFilters().at(2));
+                f->selectNameFilter(csvFilters().at(1));
+            }
+            f->setDirectory(m_out);
+            f->selectFile("run");
+            static_cast<QDialog *>(f)->accept();
+        });
+        d->accept();
+        QVERIFY(files.seen >= 1);
+        QCOMPARE(answer.boxes.size(), yes ? 2 : 1);
+        if (dialogAdds) {
+            QCOMPARE(answer.boxes.at(0).title, QStringLiteral("Choice of file to export"));
+            QVERIFY2(answer.boxes.at(0).text.startsWith("run.csv"), qPrintable(answer.boxes.at(0).text));
+        } else {
+            QCOMPARE(answer.boxes.at(0).title, QStringLiteral("Existing file"));
+            QCOMPARE(answer.boxes.at(0).text,
+                     QStringLiteral("Specified file (%1) exists!\n All previous content will be lost. Proceed?")
+                         .arg(target));
+        }
+        if (yes) {
+            QCOMPARE(answer.boxes.at(1).text, QStringLiteral("Data export done successfully"));
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(pythonCsvRows(target).size(), 1002);
+        } else {
+            QCOMPARE(d->result(), int(QDialog::Rejected));
+            QCOMPARE(fileContent(target), QByteArray("keep"));
+        }
+        QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList{"run.csv"});
+    }
+
     // Cancel in the progress window: the export stops, the user is told, the dialog stays.
     void cancelInTheProgressKeepsTheDialog()
     {
@@ -335,6 +432,81 @@ private slots:
         QCOMPARE(ok.boxes.size(), 1);
         QCOMPARE(ok.boxes.at(0).title, QStringLiteral("Data export"));
         QCOMPARE(ok.boxes.at(0).text, QStringLiteral("Data export operation is canceled"));
+    }
+
+    // Cancel pressed while the export already finishes its file: the target is a pipe that takes the file's last
+    // write only when the test reads it, so the press lands after the export's last look at Cancel. A file written
+    // whole is reported done; one whose last write fails (the reader gone) is reported as the error it is.
+    void cancelWhileFinishingReportsTheOutcome_data()
+    {
+        QTest::addColumn<bool>("readerStays");
+        QTest::newRow("file written") << true;
+        QTest::newRow("write fails") << false;
+    }
+    void cancelWhileFinishingReportsTheOutcome()
+    {
+        QFETCH(bool, readerStays);
+        storeSettings(HLDataExportFormatPlugin::csvId());
+        // 301 rows: more than the pipe holds, less than the writer's buffers, so that all of it goes at the end.
+        m_fx->data.total = HLRelTime::fromSecs(0.3);
+        HLOpProgressIndication::instance()->setEnabled(true);
+        const QString target = m_out + "/pipe.csv";
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        const int reader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QVERIFY(::fcntl(reader, F_SETPIPE_SZ, 4096) == 4096);
+        // The write to a pipe without a reader fails instead of ending the test.
+        void (*oldPipe)(int) = std::signal(SIGPIPE, SIG_IGN);
+        QByteArray written;
+        bool closed = false;
+        auto d = dialog();
+        MessageBoxAnswerer ok;
+        ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
+            f->setDirectory(m_out);
+            f->selectFile("pipe.csv");
+            // Taken as it stands: the pipe is no file to be asked about.
+            static_cast<QDialog *>(f)->done(QDialog::Accepted);
+        });
+        ModalAnswerer<QProgressDialog> progress([&](QProgressDialog *p) {
+            int held = 0;
+            for (int i = 0; i < 6000 && held < 4096; ++i) {
+                QTest::qSleep(10);
+                QVERIFY(::ioctl(reader, FIONREAD, &held) == 0);
+            }
+            QCOMPARE(held, 4096);
+            p->findChild<QPushButton *>()->click();
+            if (!readerStays) {
+                ::close(reader);
+                closed = true;
+                return;
+            }
+            for (int i = 0; i < 6000; ++i) {
+                char buf[4096];
+                const ssize_t n = ::read(reader, buf, sizeof buf);
+                if (n == 0)
+                    break;
+                if (n > 0)
+                    written.append(buf, int(n));
+                else
+                    QTest::qSleep(10);
+            }
+        });
+        d->accept();
+        std::signal(SIGPIPE, oldPipe);
+        if (!closed)
+            ::close(reader);
+        QCOMPARE(progress.seen, 1);
+        QCOMPARE(ok.boxes.size(), 1);
+        if (readerStays) {
+            QCOMPARE(ok.boxes.at(0).text, QStringLiteral("Data export done successfully"));
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(written.count("\r\n"), 302);
+            QVERIFY2(written.endsWith("0.300,300.000,300.000\r\n"), written.right(40).constData());
+        } else {
+            QVERIFY2(ok.boxes.at(0).text.startsWith("Data export error"), qPrintable(ok.boxes.at(0).text));
+            QVERIFY2(ok.boxes.at(0).text.contains(target), qPrintable(ok.boxes.at(0).text));
+            QCOMPARE(d->result(), int(QDialog::Rejected));
+        }
     }
 };
 
