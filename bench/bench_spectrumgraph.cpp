@@ -36,7 +36,8 @@ QVector<double> amplitudes(int n)
 HLChannelDataConstPtr spectrumBlock(const QVector<double> &a, qint64 t)
 {
     return HLChannelDataConstPtr(new HLChannelSpectrumData(HLRelTime(t), HLRelTime(t), HLRelTime(t + 1), 1.0,
-                                                           DspWindowParams{}, a, QVector<double>(a.size(), 0.0)));
+                                                           2 * (a.size() - 1), DspWindowParams{}, a,
+                                                           QVector<double>(a.size(), 0.0)));
 }
 
 // Both loops in turn; the iteration time is the conversion's.

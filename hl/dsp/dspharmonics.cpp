@@ -99,11 +99,11 @@ int dsp_peak_find(const double *A, int n, double df, const DspWindowParams *para
     return 0;
 }
 
-DspHarmonicBins *dsp_harmonic_bins(int n, double df, const DspWindowParams *params, double f0, int harmonicCount,
-                                   int flags)
+DspHarmonicBins *dsp_harmonic_bins(int n, int frameSize, double df, const DspWindowParams *params, double f0,
+                                   int harmonicCount, int flags)
 {
-    if (!params || !(df > 0.0) || harmonicCount < 0 || params->mainLobeWidth < 1 ||
-        spectrumTooShort(n, params->mainLobeWidth))
+    if (frameSize < 1 || frameSize / 2 + 1 != n || !params || !(df > 0.0) || harmonicCount < 0 ||
+        params->mainLobeWidth < 1 || spectrumTooShort(n, params->mainLobeWidth))
         return nullptr;
     const int half = params->mainLobeWidth / 2;
     const double ratio = f0 / df;
@@ -127,16 +127,17 @@ DspHarmonicBins *dsp_harmonic_bins(int n, double df, const DspWindowParams *para
     DspHarmonicRange *ranges = bins->ranges;
     int count = 0;
     const int64_t m = n - 1;
+    const int64_t period = frameSize;
     for (int k = 0; k < harmonicCount; ++k) {
         const double position = (k + 1) * ratio + 0.5;
         if (!(position < 9.0e18))
             break; // every further multiple is beyond it as well
         int64_t g = int64_t(position);
         if (g > m) {
-            // A multiple above the highest bin aliases: reflect it back into 0..m.
-            const int64_t q = g / m;
-            const int64_t r = g % m;
-            g = (q % 2 != 0) ? m - r : r;
+            // A multiple above the highest bin aliases with the frame's period, mirrored into 0..m.
+            g %= period;
+            if (g > m)
+                g = period - g;
         }
         int lo = int(g) - half;
         if (lo < bins->startBin)
@@ -213,10 +214,10 @@ int dsp_harmonics_accumulate(const DspHarmonicBins *bins, const double *A, DspHa
     return 0;
 }
 
-int dsp_harmonics(const double *A, int n, double df, const DspWindowParams *params, double f0, int harmonicCount,
-                  int flags, DspHarmonicsResult *result)
+int dsp_harmonics(const double *A, int n, int frameSize, double df, const DspWindowParams *params, double f0,
+                  int harmonicCount, int flags, DspHarmonicsResult *result)
 {
-    DspHarmonicBins *bins = dsp_harmonic_bins(n, df, params, f0, harmonicCount, flags);
+    DspHarmonicBins *bins = dsp_harmonic_bins(n, frameSize, df, params, f0, harmonicCount, flags);
     if (!bins)
         return DSP_ERR_BAD_ARG;
     const int status = dsp_harmonics_accumulate(bins, A, result);

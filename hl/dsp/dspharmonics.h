@@ -6,8 +6,9 @@
 #include <stdint.h>
 
 /* Line analysis of a single-sided amplitude spectrum A[0..n-1] with bin spacing df: the strongest line with its
- * power-weighted frequency and power, and the powers of the fundamental, its harmonics (aliases folded back) and
- * the noise. Both need a spectrum of at least mainLobeWidth + mainLobeWidth/2 + 1 bins. */
+ * power-weighted frequency and power, and the powers of the fundamental, its harmonics (aliases folded back with
+ * the period of the frame size N, n = N/2 + 1) and the noise. Both need a spectrum of at least
+ * mainLobeWidth + mainLobeWidth/2 + 1 bins. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -61,16 +62,17 @@ typedef struct DspHarmonicsResult
 int dsp_peak_find(const double *A, int n, double df, const DspWindowParams *params, int lowBin, int highBin,
                   double *freqOut, double *powerOut);
 
-/* The bin ranges of the fundamental f0 and its multiples; null when params is null, df <= 0, the spectrum is too
- * short, harmonicCount < 0, the fundamental lies within the DC lobe, or no memory. One allocation: release it with
- * free(). */
-DspHarmonicBins *dsp_harmonic_bins(int n, double df, const DspWindowParams *params, double f0, int harmonicCount,
-                                   int flags);
+/* The bin ranges of the fundamental f0 and its multiples in the n bins of a frame of frameSize samples; a multiple
+ * g with g mod N above N/2 shows at N - (g mod N). Null when frameSize/2 + 1 is not n, params is null, df <= 0, the
+ * spectrum is too short, harmonicCount < 0, the fundamental lies within the DC lobe, or no memory. One
+ * allocation: release it with free(). */
+DspHarmonicBins *dsp_harmonic_bins(int n, int frameSize, double df, const DspWindowParams *params, double f0,
+                                   int harmonicCount, int flags);
 /* Sorts the bins of A into fundamental, harmonics and noise and forms the ratios asked by the flags. */
 int dsp_harmonics_accumulate(const DspHarmonicBins *bins, const double *A, DspHarmonicsResult *result);
 /* dsp_harmonic_bins, dsp_harmonics_accumulate, free: DSP_ERR_BAD_ARG when the bins cannot be built. */
-int dsp_harmonics(const double *A, int n, double df, const DspWindowParams *params, double f0, int harmonicCount,
-                  int flags, DspHarmonicsResult *result);
+int dsp_harmonics(const double *A, int n, int frameSize, double df, const DspWindowParams *params, double f0,
+                  int harmonicCount, int flags, DspHarmonicsResult *result);
 
 #ifdef __cplusplus
 }

@@ -44,5 +44,6 @@ QSharedPointer<const HLChannelSpectrumData> HLFFTFrameAccumulator::addData(const
         return nullptr;
     }
     return QSharedPointer<const HLChannelSpectrumData>::create(block.firstTime(), block.lastTime(), block.endTime(),
-                                                               m_df, *m_plan->windowParams(), amplitudes, phases);
+                                                               m_df, frameSize, *m_plan->windowParams(), amplitudes,
+                                                               phases);
 }

@@ -100,7 +100,7 @@ void HLProcChModuleSpectralFreqChannelInst::processData(const HLMapIndex &, cons
     values[Config::PeakFreq] = f0 / s.freqMultiplier;
     if (s.anyRatio()) {
         DspHarmonicsResult r{};
-        if (dsp_harmonics(A, n, df, &window, f0, s.harmonicCount, 0, &r) != 0)
+        if (dsp_harmonics(A, n, spectrum->frameSize(), df, &window, f0, s.harmonicCount, 0, &r) != 0)
             r = DspHarmonicsResult{};
         const double F = r.fundPower;
         const double H = r.harmPower;

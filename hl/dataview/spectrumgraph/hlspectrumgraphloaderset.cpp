@@ -80,7 +80,7 @@ void HLSpectrumGraphStorageLoaderChannel::disconnect()
     QMutexLocker lock(&m_mutex);
     m_accumulator.reset();
     m_loadFrom = m_loadTo = HLRelTime::invalid();
-    m_lastTime = HLRelTime::invalid();
+    m_drawnFirst = HLRelTime::invalid();
 }
 
 void HLSpectrumGraphStorageLoaderChannel::processData(const HLMapIndex &, const HLChannelDataConstPtr &block)
@@ -93,10 +93,14 @@ void HLSpectrumGraphStorageLoaderChannel::processData(const HLMapIndex &, const 
         // An aborted load may still deliver: what lies outside the current load is not part of its frame.
         if (!m_loadFrom.isValid() || block->lastTime() < m_loadFrom || block->firstTime() > m_loadTo)
             return;
+        // Frames are told apart by their first sample: the block that completes one may end where the last one's
+        // did (a start moved by less than a sample).
+        if (m_accumulator.count() == 0)
+            m_frameFirst = block->firstTime();
         spectrum = m_accumulator.addData(*block);
-        if (!spectrum || spectrum->lastTime() == m_lastTime)
+        if (!spectrum || m_frameFirst == m_drawnFirst)
             return;
-        m_lastTime = spectrum->lastTime();
+        m_drawnFirst = m_frameFirst;
     }
     m_trace->setSpectrum(spectrum);
 }

@@ -52,7 +52,7 @@ public:
 
 private:
     HLSpectrumGraphChannel *m_trace;
-    // Guards the accumulator, the current load's interval and lastTime: load and abort reset them while an
+    // Guards the accumulator, the current load's interval and the frame times: load and abort reset them while an
     // aborted load may still deliver.
     QMutex m_mutex;
     HLFFTFrameAccumulator m_accumulator;
@@ -61,11 +61,12 @@ private:
     HLRelTime m_span;
     HLRelTime m_step;
     double m_dx = 0.0;
-    // The interval of the current load (blocks wholly outside it belong to an older one) and the time of the
-    // last spectrum handed to the trace.
+    // The interval of the current load (blocks wholly outside it belong to an older one), the first sample time of
+    // the frame being collected and that of the last frame handed to the trace.
     HLRelTime m_loadFrom = HLRelTime::invalid();
     HLRelTime m_loadTo = HLRelTime::invalid();
-    HLRelTime m_lastTime = HLRelTime::invalid();
+    HLRelTime m_frameFirst = HLRelTime::invalid();
+    HLRelTime m_drawnFirst = HLRelTime::invalid();
 };
 
 // The loaders of a spectrum graph in the data viewer and the FFT plans they share (one per frame size and window).

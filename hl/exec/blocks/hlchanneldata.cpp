@@ -104,11 +104,12 @@ void HLChannelDataMeta::registerTypes()
     Q_UNUSED(done)
 }
 
-HLChannelSpectrumData::HLChannelSpectrumData(HLRelTime first, HLRelTime last, HLRelTime end, double df,
+HLChannelSpectrumData::HLChannelSpectrumData(HLRelTime first, HLRelTime last, HLRelTime end, double df, int frameSize,
                                              const DspWindowParams &windowParams, const QVector<double> &amplitudes,
                                              const QVector<double> &phases)
     : HLChannelData(first, last, end, 0)
     , m_df(df)
+    , m_frameSize(frameSize)
     , m_windowParams(windowParams)
     , m_amplitudes(amplitudes)
     , m_phases(phases)

@@ -195,14 +195,15 @@ private:
     bool m_state;
 };
 
-// The spectrum of one frame: bin k at frequency k·df, single-sided peak amplitudes in the input's unit with the
-// window's coherent gain corrected (bin 0 the DC value), phases atan2(im, re), and the statistics of the window
-// it was taken with. Its times are those of the input block that completed the frame; flags 0.
+// The spectrum of one frame of frameSize samples: frameSize/2 + 1 bins, bin k at frequency k·df, single-sided peak
+// amplitudes in the input's unit with the window's coherent gain corrected (bin 0 the DC value), phases
+// atan2(im, re), and the statistics of the window it was taken with. Its times are those of the input block that
+// completed the frame; flags 0.
 class HLChannelSpectrumData final : public HLChannelData
 {
 public:
     // Shares the vectors; amplitudes and phases hold one value per bin each.
-    HLChannelSpectrumData(HLRelTime first, HLRelTime last, HLRelTime end, double df,
+    HLChannelSpectrumData(HLRelTime first, HLRelTime last, HLRelTime end, double df, int frameSize,
                           const DspWindowParams &windowParams, const QVector<double> &amplitudes,
                           const QVector<double> &phases);
 
@@ -211,6 +212,8 @@ public:
     double sampleInterval() const override { return m_df; }
 
     double df() const { return m_df; }
+    // The samples of the frame: an odd and the even size below it give the same bin count, not the same aliases.
+    int frameSize() const { return m_frameSize; }
     const DspWindowParams &windowParams() const { return m_windowParams; }
     int binCount() const { return m_amplitudes.size(); }
     const QVector<double> &amplitudes() const { return m_amplitudes; }
@@ -218,6 +221,7 @@ public:
 
 private:
     double m_df;
+    int m_frameSize;
     DspWindowParams m_windowParams;
     QVector<double> m_amplitudes;
     QVector<double> m_phases;

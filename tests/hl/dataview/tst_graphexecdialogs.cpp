@@ -40,9 +40,9 @@ namespace {
 
 HLChannelDataConstPtr spectrum(const QVector<double> &amplitudes, double df)
 {
-    return HLChannelDataConstPtr(new HLChannelSpectrumData(HLRelTime::fromMs(100), HLRelTime::fromMs(100),
-                                                           HLRelTime::fromMs(101), df, DspWindowParams{}, amplitudes,
-                                                           QVector<double>(amplitudes.size(), 0.0)));
+    return HLChannelDataConstPtr(new HLChannelSpectrumData(
+        HLRelTime::fromMs(100), HLRelTime::fromMs(100), HLRelTime::fromMs(101), df, 2 * (amplitudes.size() - 1),
+        DspWindowParams{}, amplitudes, QVector<double>(amplitudes.size(), 0.0)));
 }
 
 QStringList drawn(const HLSpectrumGraphChannel *trace)

@@ -46,9 +46,9 @@ HLRelTime secs(double s)
 
 HLChannelDataConstPtr spectrum(const QVector<double> &amplitudes, double df, qint64 ms = 100)
 {
-    return HLChannelDataConstPtr(new HLChannelSpectrumData(HLRelTime::fromMs(ms), HLRelTime::fromMs(ms),
-                                                           HLRelTime::fromMs(ms + 1), df, DspWindowParams{}, amplitudes,
-                                                           QVector<double>(amplitudes.size(), 0.0)));
+    return HLChannelDataConstPtr(new HLChannelSpectrumData(
+        HLRelTime::fromMs(ms), HLRelTime::fromMs(ms), HLRelTime::fromMs(ms + 1), df, 2 * (amplitudes.size() - 1),
+        DspWindowParams{}, amplitudes, QVector<double>(amplitudes.size(), 0.0)));
 }
 
 // "key:value" of every point of the trace's graph, values to 4 decimals, NaN as "nan".
@@ -599,7 +599,8 @@ private slots:
 
     // The real stored reader over a recorded A (Hann window, 1024 points, a sine at bin 10 over 2.5 frames): the
     // spectrum at the view start equals numpy's; the same start again draws nothing new; a view start whose frame
-    // the recording cuts short keeps the previous spectrum.
+    // the recording cuts short keeps the previous spectrum; a start one tick later draws the frame from the next
+    // sample, though the block that completes it ends where the first one's did.
     void recordedAgainstNumpy_data()
     {
         QTest::addColumn<double>("dx");
@@ -648,11 +649,13 @@ private slots:
         graph->setTimeInterval(HLRelTimeInterval(HLRelTime(start * dt), HLRelTime(start * dt) + secs(1)));
         QTRY_COMPARE_WITH_TIMEOUT(trace->graph()->dataCount(), 513, 60000);
         QString error;
-        const QVector<double> ref =
-            AxwTest::python("n = len(inp); w = scipy.signal.get_window('hann', n, fftbins=True)\n"
-                            "c = np.full(n // 2 + 1, 2.0); c[0] = 1.0; c[-1] = 1.0\n"
-                            "out(np.abs(np.fft.rfft(inp * w / np.mean(w))) * c / n)\n",
-                            {}, recorded.mid(start, 1024), &error);
+        auto numpyFrame = [&](int first) {
+            return AxwTest::python("n = len(inp); w = scipy.signal.get_window('hann', n, fftbins=True)\n"
+                                   "c = np.full(n // 2 + 1, 2.0); c[0] = 1.0; c[-1] = 1.0\n"
+                                   "out(np.abs(np.fft.rfft(inp * w / np.mean(w))) * c / n)\n",
+                                   {}, recorded.mid(first, 1024), &error);
+        };
+        const QVector<double> ref = numpyFrame(start);
         QVERIFY2(ref.size() == 513, qPrintable(error));
         int peak = 0;
         int i = 0;
@@ -681,6 +684,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(loads.finished.size(), 3, 60000);
         QCoreApplication::processEvents();
         QCOMPARE(drawn(trace), before);
+
+        // One tick after the first start: the frame of samples start + 1 on, whose last block ends at the time the
+        // first frame's did.
+        const QVector<double> next = numpyFrame(start + 1);
+        QVERIFY2(next.size() == 513, qPrintable(error));
+        double moved = 0.0;
+        for (int k = 0; k < 513; ++k)
+            moved = std::max(moved, std::abs(next.at(k) - ref.at(k)));
+        QVERIFY2(moved > 1e-5, qPrintable(QString::number(moved))); // well beyond the tolerance below
+        auto offNext = [&] {
+            double off = trace->graph()->dataCount() == 513 ? 0.0 : 1.0;
+            int k = 0;
+            for (auto it = trace->graph()->data()->constBegin(); it != trace->graph()->data()->constEnd(); ++it)
+                off = std::max(off, std::abs(it->value - next.value(k++)));
+            return off;
+        };
+        graph->setTimeInterval(HLRelTimeInterval(HLRelTime(start * dt) + HLRelTime(1), secs(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(loads.finished.size(), 4, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(offNext() < 1e-6, qPrintable(QString::number(offNext())), 30000);
 
         graph->clearSession();
         QVERIFY(trace->graph()->data()->isEmpty());

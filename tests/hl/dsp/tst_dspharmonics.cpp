@@ -2,6 +2,7 @@
 #include "hl/dsp/dspharmonics.h"
 #include "hl/dsp/dspwindow.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestpython.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,10 +41,11 @@ struct Spectrum
 
 using BinsPtr = std::unique_ptr<DspHarmonicBins, decltype(&std::free)>;
 
+// The bins of an even frame size.
 BinsPtr harmonicBins(int n, double f0OverDf, int width, int count, int flags = 0)
 {
     const DspWindowParams p = params(width);
-    return BinsPtr(dsp_harmonic_bins(n, 1.0, &p, f0OverDf, count, flags), &std::free);
+    return BinsPtr(dsp_harmonic_bins(n, 2 * (n - 1), 1.0, &p, f0OverDf, count, flags), &std::free);
 }
 
 // The amplitude spectrum of sum of sines (amplitude, bin) under a Hann window, coherent gain corrected.
@@ -223,6 +225,89 @@ private slots:
         QCOMPARE(firstBins, QVector<int>({23, 75, 99, 123, 199, 223, 299, 323, 399, 423, 499}));
     }
 
+    // Multiples beyond the last bin fold back with the frame's period N (a line at g mod N above N/2 shows at
+    // N - that), and N/2 + 1 bins do not tell an odd N from the even one below it.
+    void aliasFoldingFrameSize_data()
+    {
+        QTest::addColumn<int>("frameSize");
+        QTest::addColumn<double>("f0OverDf");
+        QTest::addColumn<int>("harmonic");
+        QTest::addColumn<int>("firstBin");
+        QTest::addColumn<int>("lastBin");
+        QTest::newRow("1000, 2nd of 400 at 200") << 1000 << 400.0 << 1 << 197 << 203;
+        QTest::newRow("1001, 2nd of 400 at 201") << 1001 << 400.0 << 1 << 198 << 204;
+        QTest::newRow("1024, 2nd of 400 at 224") << 1024 << 400.0 << 1 << 221 << 227;
+        QTest::newRow("1025, 2nd of 400 at 225") << 1025 << 400.0 << 1 << 222 << 228;
+        // At 12, after the 30th at 9 (6..12).
+        QTest::newRow("1001, 40th of 300 at 12") << 1001 << 300.0 << 39 << 13 << 15;
+    }
+
+    void aliasFoldingFrameSize()
+    {
+        QFETCH(int, frameSize);
+        QFETCH(double, f0OverDf);
+        QFETCH(int, harmonic);
+        QFETCH(int, firstBin);
+        QFETCH(int, lastBin);
+        const DspWindowParams p = params(7);
+        const BinsPtr bins(dsp_harmonic_bins(frameSize / 2 + 1, frameSize, 1.0, &p, f0OverDf, harmonic + 1, 0),
+                           &std::free);
+        QVERIFY(bins);
+        const DspHarmonicRange *found = nullptr;
+        for (int i = 0; i < bins->rangeCount; ++i) {
+            if (bins->ranges[i].harmonic == harmonic)
+                found = &bins->ranges[i];
+        }
+        QVERIFY2(found, "no range");
+        QCOMPARE(int(found->firstBin), firstBin);
+        QCOMPARE(int(found->lastBin), lastBin);
+        // A frame size of another bin count is refused.
+        QVERIFY(!BinsPtr(dsp_harmonic_bins(frameSize / 2 + 1, frameSize + 2, 1.0, &p, f0OverDf, 1, 0), &std::free));
+    }
+
+    // A fundamental and aliased harmonics on bins under the 4-term Blackman-Harris window, spectrum by numpy: every
+    // line's seven bins land in its range, so the powers are the sines' and no noise is left.
+    void aliasedHarmonicsAgainstNumpy_data()
+    {
+        QTest::addColumn<int>("frameSize");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1025") << 1025;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("1001") << 1001;
+    }
+
+    void aliasedHarmonicsAgainstNumpy()
+    {
+        QFETCH(int, frameSize);
+        const QVector<double> amplitudes{1.0, 0.1, 0.05, 0.02}; // on bins 300, 600, 900, 1200
+        QString error;
+        const QVector<double> amp = AxwTest::python(
+            QStringLiteral(
+                "n = int(sys.argv[1]); i = np.arange(n)\n"
+                "x = sum(a * np.sin(2 * np.pi * (k + 1) * 300 * i / n + 0.3 * k) for k, a in enumerate(inp))\n"
+                "w = scipy.signal.get_window('blackmanharris', n, fftbins=True)\n"
+                "c = np.full(n // 2 + 1, 2.0); c[0] = 1.0\n"
+                "if n % 2 == 0: c[-1] = 1.0\n"
+                "out(np.abs(np.fft.rfft(x * w / np.mean(w))) * c / n)\n"),
+            {QString::number(frameSize)}, amplitudes, &error);
+        QVERIFY2(amp.size() == frameSize / 2 + 1, qPrintable(error));
+        DspWindow *w = dsp_window_create(DSP_WINDOW_BLACKMAN_HARRIS_4, frameSize);
+        QVERIFY(w);
+        const DspWindowParams p = *dsp_window_params(w);
+        dsp_window_free(w);
+        QCOMPARE(int(p.mainLobeWidth), 7);
+        DspHarmonicsResult r;
+        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), frameSize, 1.0, &p, 300.0, amplitudes.size(),
+                               DSP_HARMONICS_THD | DSP_HARMONICS_SNR, &r),
+                 0);
+        const double harm = 0.1 * 0.1 + 0.05 * 0.05 + 0.02 * 0.02;
+        QVERIFY2(std::abs(r.fundPower - 1.0) < 1e-9, qPrintable(QString::number(r.fundPower, 'g', 17)));
+        QVERIFY2(std::abs(r.harmPower - harm) < 1e-9 * harm, qPrintable(QString::number(r.harmPower, 'g', 17)));
+        QVERIFY2(r.noisePower < 1e-18, qPrintable(QString::number(r.noisePower, 'g', 17)));
+        QVERIFY(std::abs(r.thdDb - 10 * std::log10(harm)) < 1e-6);
+        QVERIFY(r.snrDb > 150.0);
+    }
+
     void noFundamental_data()
     {
         QTest::addColumn<double>("f0OverDf");
@@ -245,8 +330,8 @@ private slots:
         const Spectrum s(n, 1.0);
         const DspWindowParams p = params(width);
         DspHarmonicsResult r;
-        QCOMPARE(dsp_harmonics(s.data(), n, 1.0, &p, f0OverDf, 5, 0, &r), DSP_ERR_BAD_ARG);
-        QCOMPARE(dsp_harmonics(s.data(), 513, 1.0, nullptr, 40.0, 5, 0, &r), DSP_ERR_BAD_ARG);
+        QCOMPARE(dsp_harmonics(s.data(), n, 2 * (n - 1), 1.0, &p, f0OverDf, 5, 0, &r), DSP_ERR_BAD_ARG);
+        QCOMPARE(dsp_harmonics(s.data(), 513, 1024, 1.0, nullptr, 40.0, 5, 0, &r), DSP_ERR_BAD_ARG);
     }
 
     // Ranges stay sorted, disjoint and non-empty, so that on a flat spectrum every bin from startBin on is
@@ -304,7 +389,7 @@ private slots:
         const int all =
             DSP_HARMONICS_SNR | DSP_HARMONICS_THD | DSP_HARMONICS_SINAD | DSP_HARMONICS_SFDR | DSP_HARMONICS_ENOB;
         DspHarmonicsResult r;
-        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 2.0, &p, 100.0, 5, all, &r), 0);
+        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 1024, 2.0, &p, 100.0, 5, all, &r), 0);
         QVERIFY(std::abs(r.fundPower - 1.0) < 1e-12);
         QVERIFY(std::abs(r.harmPower - 0.01) < 1e-12);
         QCOMPARE(r.noisePower, 0.0);
@@ -317,14 +402,14 @@ private slots:
 
         // With noise 0.001 on one bin: SNR 60 dB, SINAD from noise and harmonics, ENOB from SINAD.
         amp[300] = 0.001 * std::sqrt(p.enbw);
-        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 2.0, &p, 100.0, 5, all, &r), 0);
+        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 1024, 2.0, &p, 100.0, 5, all, &r), 0);
         QVERIFY(std::abs(r.snrDb - 60.0) < 1e-9);
         const double sinad = 10 * std::log10(1.0 / (1e-6 + 0.01));
         QVERIFY(std::abs(r.sinadDb - sinad) < 1e-9);
         QVERIFY(std::abs(r.enob - (sinad - 1.76) / 6.02) < 1e-9);
 
         // Flags 0 form no ratio.
-        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 2.0, &p, 100.0, 5, 0, &r), 0);
+        QCOMPARE(dsp_harmonics(amp.constData(), amp.size(), 1024, 2.0, &p, 100.0, 5, 0, &r), 0);
         QCOMPARE(r.thdDb, 0.0);
         QCOMPARE(r.sfdrDb, 0.0);
         QCOMPARE(dsp_harmonics_accumulate(nullptr, amp.constData(), &r), DSP_ERR_BAD_ARG);

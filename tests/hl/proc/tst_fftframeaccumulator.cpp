@@ -58,6 +58,7 @@ private slots:
             QVERIFY(s);
             QCOMPARE(&s->dataType(), &HLChannelDataTypes::spectrum());
             QCOMPARE(s->binCount(), 513);
+            QCOMPARE(s->frameSize(), 1024);
             QCOMPARE(s->phases().size(), 513);
             QCOMPARE(s->firstTime(), block.firstTime());
             QCOMPARE(s->lastTime(), block.lastTime());
@@ -122,7 +123,7 @@ private slots:
         else if (kind == "counters")
             other = std::make_unique<HLChannelCntrData>(HLRelTime(0), sampleStep, QVector<Acq::DevInCntrData>(n));
         else
-            other = std::make_unique<HLChannelSpectrumData>(HLRelTime(0), HLRelTime(0), HLRelTime(0), 1.0,
+            other = std::make_unique<HLChannelSpectrumData>(HLRelTime(0), HLRelTime(0), HLRelTime(0), 1.0, 2 * (n - 1),
                                                             DspWindowParams{}, QVector<double>(n, 9.0),
                                                             QVector<double>(n, 0.0));
 

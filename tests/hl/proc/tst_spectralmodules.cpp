@@ -47,11 +47,12 @@ HLChannelDataConstPtr frameBlock(qint64 firstMs, double dx, const QVector<double
 // A spectrum block of the 4-term Blackman-Harris window (width 7) of an n-point frame.
 HLChannelDataConstPtr spectrumBlock(const QVector<double> &amplitudes, double df, qint64 endMs = 100)
 {
-    DspWindow *w = dsp_window_create(7, std::max(2 * (amplitudes.size() - 1), 1));
+    const int frameSize = std::max(2 * (amplitudes.size() - 1), 1);
+    DspWindow *w = dsp_window_create(7, frameSize);
     const DspWindowParams params = *dsp_window_params(w);
     dsp_window_free(w);
     return HLChannelDataConstPtr(new HLChannelSpectrumData(HLRelTime::fromMs(endMs - 1), HLRelTime::fromMs(endMs - 1),
-                                                           HLRelTime::fromMs(endMs), df, params, amplitudes,
+                                                           HLRelTime::fromMs(endMs), df, frameSize, params, amplitudes,
                                                            QVector<double>(amplitudes.size(), 0.0)));
 }
 
@@ -285,8 +286,9 @@ private slots:
         QVector<double> amplitudes(s->binCount(), 0.0);
         for (int k = 97; k <= 103; ++k)
             amplitudes[k] = s->amplitudes().at(k);
-        const HLChannelDataConstPtr spectrum(new HLChannelSpectrumData(
-            s->firstTime(), s->lastTime(), s->endTime(), s->df(), s->windowParams(), amplitudes, s->phases()));
+        const HLChannelDataConstPtr spectrum(new HLChannelSpectrumData(s->firstTime(), s->lastTime(), s->endTime(),
+                                                                       s->df(), s->frameSize(), s->windowParams(),
+                                                                       amplitudes, s->phases()));
 
         TstOutputs out(c.spectralInstance());
         c.spectral->processData(HLMapIndex(0), spectrum);
@@ -343,6 +345,34 @@ private slots:
             const QString why = near(20 * std::log10(values.first() / (std::sqrt(ratio) * 100)), 0.0, 0.01);
             QVERIFY2(why.isEmpty(), qPrintable(why));
         }
+    }
+
+    // Harmonics folded back into an odd frame's spectrum (no Nyquist bin: 600 shows at N - 600) keep all their
+    // bins: THD as on an even frame and no harmonic bin left as noise.
+    void foldedHarmonicsOddFrame_data()
+    {
+        QTest::addColumn<int>("frameSize");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1025") << 1025;
+        QTest::newRow("1001") << 1001;
+    }
+    void foldedHarmonicsOddFrame()
+    {
+        QFETCH(int, frameSize);
+        SpectralChain c(frameSize);
+        c.enable({"peak_thd", "peak_snr"});
+        for (const char *id : {"peak_thd", "peak_snr"})
+            c.ratio(id)->outRange()->setUnit(&Acq::Units::Relative::db());
+        c.config->setHarmonicCount(3);
+        c.build();
+        const HLChannelDataConstPtr spectrum = c.spectrumOf(sines(frameSize, {{1.0, 300}, {0.01, 600}, {0.003, 900}}));
+        QVERIFY(spectrum);
+        QCOMPARE(static_cast<const HLChannelSpectrumData *>(spectrum.data())->frameSize(), frameSize);
+        const QVector<double> values = c.paramsOf(spectrum);
+        QCOMPARE(values.size(), 2);
+        const QString why = near(values[0], 10 * std::log10(0.01 * 0.01 + 0.003 * 0.003), 0.01);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY2(values[1] > 200, qPrintable(QString::number(values[1])));
     }
 
     // A line between bins with harmonics (some folded back) and seeded noise: THD, SNR, SINAD and SFDR within 0.1 dB
