@@ -180,7 +180,9 @@ DeviceConfig *MBX320Config::clone() const
 
 void MBX320Config::protUpdate()
 {
-    m_syncRecv->setRecvFreq(m_adc->adcFreq());
+    // The background channels' words are not sent: a mark comes with each enabled channel.
+    const int n = m_adc->adcEnabledChCnt();
+    m_syncRecv->setRecvFreq(n > 0 ? m_adc->adcChFreq() * n : m_adc->adcFreq());
 }
 
 } // namespace Acq

@@ -195,7 +195,9 @@ double MBX370Config::inputDataRate() const
 
 void MBX370Config::protUpdate()
 {
-    m_syncRecv->setRecvFreq(m_adc->adcFreq());
+    // A mark comes with each logical channel sent, not with each conversion.
+    const int n = m_adc->logicalChCnt();
+    m_syncRecv->setRecvFreq(n > 0 ? m_adc->adcChFreq() * n : m_adc->adcFreq());
 }
 
 } // namespace Acq

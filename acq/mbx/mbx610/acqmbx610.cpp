@@ -119,8 +119,8 @@ void MBX610::sharedStart(AcqError &err)
     if (code != 0)
         return;
     m_running = true;
-    const int frame = MBX610_WORDS_PER_BASE * qMax(1, int(m_handle.k));
-    m_receiver->start(frame, frame);
+    // Whole results are handed on; a mark is taken per base interval, the rate the configuration tells.
+    m_receiver->start(MBX610_WORDS_PER_BASE * qMax(1, int(m_handle.k)), MBX610_WORDS_PER_BASE);
 }
 
 void MBX610::stopIfLast(bool otherStarted, AcqError &err)

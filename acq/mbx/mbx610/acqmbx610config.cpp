@@ -24,6 +24,7 @@ const QLatin1String tacqKey("Tacq");
 constexpr double maxFs = 500000;
 constexpr double minFs = 305.17578125;
 constexpr double fsClock = 20000000;
+constexpr double maxBaseIntervals = 1000;
 } // namespace
 
 MBX610AdcConfig::MBX610AdcConfig()
@@ -162,8 +163,8 @@ void MBX610AdcConfig::protUpdate()
     double n = std::floor(m_tacq / tbase + 0.5);
     if (!(n >= 2))
         n = 2;
-    // Whole milliseconds must fit the module's 32-bit field.
-    n = qMin(n, std::floor(4e9 / tbase));
+    // The library counts at most 1000 base intervals per result.
+    n = qMin(n, maxBaseIntervals);
     const double tacq = n * tbase;
     if (!fuzzyEqual(fs, m_effFs) || !fuzzyEqual(tbase, m_effTbase) || !fuzzyEqual(tacq, m_effTacq)) {
         m_effFs = fs;

@@ -3,10 +3,14 @@
 
 // Helpers of the module model tests: a rig of their own and the module objects of its local server.
 
+#include "acq/devices/acqdeviceconfig.h"
 #include "acq/devices/acqdeviceinterface.h"
+#include "acq/devices/acqdevsyncmarks.h"
 #include "acq/mbx/acqmbxcrate.h"
+#include "acq/mbx/acqmbxmodule.h"
 #include "acq/mbx/acqmbxresolver.h"
 #include "acq/mbx/acqmbxservice.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 #include "platform/hwsim/hwsimrig.h"
 
 #include <QStringList>
@@ -77,6 +81,13 @@ template <class Model> struct ModuleFixture
         crate.reset();
     }
 };
+
+// Seconds that the START marks gathered by the module's receiver stand for at its configured receive rate.
+inline double startMarkSeconds(Acq::MBXModule *mod)
+{
+    const int marks = mod->devSyncMarksRecv()->takeMarks(&Acq::MBXSyncMarkTypes::start()).size();
+    return marks / mod->config()->syncMarksRecvConfig()->recvFreq();
+}
 
 inline QString lastLogLine(const QString &call)
 {

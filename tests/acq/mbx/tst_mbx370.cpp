@@ -1,6 +1,7 @@
 #include "acq/core/acqstderrors.h"
 #include "acq/core/acqunits.h"
 #include "acq/mbx/acqmbxsyncmarksrecvconfig.h"
+#include "acq/mbx/acqmbxsyncmarktypes.h"
 #include "acq/mbx/mbx370/acqmbx370.h"
 #include "acq/mbx/mbx370/acqmbx370config.h"
 #include "acq/mbx/mbx370/acqmbx370typeinfo.h"
@@ -69,7 +70,8 @@ private slots:
         QVERIFY2(line.contains(QStringLiteral("n=4 k=%1").arg(k)), qPrintable(line));
         // The fastest channel frequency: one cycle of 4 x k conversions.
         QCOMPARE(adc->adcChFreq(), 4000.0 / (4 * k));
-        QCOMPARE(cfg.mbxSyncMarksRecvConfig()->recvFreq(), 4000.0);
+        // One mark per logical channel sent: 4 per cycle.
+        QCOMPARE(cfg.mbxSyncMarksRecvConfig()->recvFreq(), 4000.0 / k);
         QCOMPARE(cfg.inputDataRate(), 8 * 4000.0);
     }
 
@@ -280,6 +282,27 @@ private slots:
             QVERIFY(std::fabs(v[3 * i + 1] - 350) < 1e-3);
             QVERIFY(std::fabs(v[3 * i + 2] - 1000) < 1e-3);
         }
+    }
+
+    // With "op" the cycle of 8 conversions sends the 4 logical channels only: the START marks of 600 cycles
+    // stand for their 1.2 s at the rate the receiver is told.
+    void marksFollowTheReceiveRate()
+    {
+        MBX370Config cfg;
+        fillThree(cfg.mbx370AdcConfig());
+        cfg.mbx370AdcConfig()->setAutoCbrMode(MBX370AdcConfig::CbrOp);
+        cfg.mbx370AdcConfig()->adcSetFreq(4000);
+        cfg.mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        cfg.update();
+        AcqError err;
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        const qint64 started = HwSim::nowNs();
+        m_fx.mod->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(read(3 * 600).size(), 3 * 600);
+        const double seconds = double(HwSim::nowNs() - started) / 1e9;
+        QCOMPARE(seconds, 1.2);
+        QCOMPARE(startMarkSeconds(m_fx.mod.data()), seconds);
     }
 
     void failedConfigureKeepsTheRunningTable()

@@ -545,6 +545,69 @@ private slots:
         QVERIFY(err.isSuccess());
     }
 
+    // The START marks of a second of data stand for that second at the rate the receiver is told: MBX610 on its
+    // defaults (one mark per base interval, two per result), MBX320 with background channels that the stream
+    // does not carry.
+    void marksFollowTheReceiveRate_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("values");
+        QTest::newRow("MBX610") << 6 << 1 << 50;
+        QTest::newRow("MBX320") << 4 << 4 << 4 * 1000;
+    }
+    void marksFollowTheReceiveRate()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, channels);
+        QFETCH(int, values);
+        QSharedPointer<MBXModule> mod = open<MBXModule>(slot);
+        QVERIFY(mod);
+        std::unique_ptr<DeviceConfig> cfg(mod->config()->clone());
+        for (int ch = 0; ch < channels; ++ch)
+            QVERIFY(cfg->adcConfig()->metaObject()->invokeMethod(cfg->adcConfig(), "adcSetChEnabled", Q_ARG(int, ch),
+                                                                 Q_ARG(bool, true)));
+        if (auto *c320 = dynamic_cast<MBX320Config *>(cfg.get())) {
+            c320->mbx320AdcConfig()->setBgChCnt(2);
+            c320->mbx320AdcConfig()->adcSetFreq(10000);
+        }
+        auto *recv = qobject_cast<MBXSyncMarksRecvConfig *>(cfg->syncMarksRecvConfig());
+        QVERIFY(recv);
+        recv->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        AcqError err;
+        configure(mod.data(), *cfg, err);
+        const qint64 started = HwSim::nowNs();
+        mod->devAdc()->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(readValues(mod->devAdc(), values, 400).size(), values);
+        const double seconds = double(HwSim::nowNs() - started) / 1e9;
+        const double marked = MbxModuleTest::startMarkSeconds(mod.data());
+        QVERIFY2(std::abs(marked - seconds) < 1e-6,
+                 qPrintable(QStringLiteral("%1 s of data, %2 s of marks").arg(seconds).arg(marked)));
+    }
+
+    // A Tacq beyond the 1000 base intervals the library takes: the reported result rate is the one that runs.
+    void mbx610LongestAcqTimeIsTheLibrarys()
+    {
+        auto mod = open<MBX610>(6);
+        MBX610Config cfg;
+        cfg.mbx610AdcConfig()->adcSetChEnabled(0, true);
+        cfg.mbx610AdcConfig()->adcSetAcqTime(60000);
+        AcqError err;
+        configure(mod.data(), cfg, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const qint64 started = HwSim::nowNs();
+        mod->adcStart(err);
+        double value = 0;
+        int received = 0;
+        mod->adcGetData(&value, 1, 0, 120000, &received, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(received, 1);
+        const double seconds = double(HwSim::nowNs() - started) / 1e9;
+        QCOMPARE(seconds * mod->config()->adcConfig()->adcFreq(), 1.0);
+        QCOMPARE(mod->config()->adcConfig()->adcChFreq(), mod->config()->adcConfig()->adcFreq());
+    }
+
     void processingFailureIsLogged_data()
     {
         QTest::addColumn<int>("slot");
