@@ -38,8 +38,10 @@ void HLStorageWriteTask::init(HLExecScheme *scheme, const QSharedPointer<HLExecS
 {
     if (!err.isSuccess() || !storage)
         return;
-    if (scheme && scheme->sessionTimeResolver())
-        setSessionTimeResolver(scheme->sessionTimeResolver());
+    // The acquisition's own resolver: the session is not set yet, and a write interval begins at the wall-clock
+    // moment of its acquisition time.
+    if (scheme && scheme->execTimeResolver())
+        setSessionTimeResolver(scheme->execTimeResolver());
     for (HLConfigStorageChannel *ch : storage->channels()->storageChannels()) {
         if (!ch->isEnabled() || !ch->channel())
             continue;

@@ -58,8 +58,7 @@ void HLStorageWriteTimeResolver::startWrite(HLRelTime execTime)
 {
     QMutexLocker lock(&m_mutex);
     const HLRelTime storeStart = totalLength();
-    const QDateTime wall =
-        m_sessionResolver ? m_sessionResolver->dateTimeOf(execTime) : QDateTime::currentDateTimeUtc();
+    const QDateTime wall = m_sessionResolver ? m_sessionResolver->dateTimeOf(execTime) : QDateTime::currentDateTime();
     startInterval(wall);
     m_writeIntervals.push_back({storeStart, execTime, HLRelTime(), true});
 }

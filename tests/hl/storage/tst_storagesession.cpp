@@ -323,6 +323,50 @@ private slots:
         }
     }
 
+    // Every write interval starts at the wall-clock moment of its acquisition time, on the acquisition's own
+    // clock, in memory and in the session file: a write that starts later is no later on the wall clock.
+    void intervalWallTimes_data()
+    {
+        QTest::addColumn<QString>("second");         // how the second interval begins at 10 s
+        QTest::addColumn<QVector<qint64>>("bounds"); // start:end of each interval, ms of acquisition time
+        QTest::newRow("stop at 5 s, start at 10 s") << "start" << QVector<qint64>{0, 5000, 10000, 12000};
+        QTest::newRow("restart at 10 s") << "restart" << QVector<qint64>{0, 10000, 10000, 12000};
+    }
+    void intervalWallTimes()
+    {
+        QFETCH(QString, second);
+        QFETCH(QVector<qint64>, bounds);
+        // A moment far from now: a stamp taken from the current moment cannot pass for it.
+        const QDateTime clock(QDate(2025, 3, 4), QTime(9, 30));
+        SessionRun rec;
+        rec.wc()->setWriteOnStart(true);
+        rec.start();
+        rec.scheme.acqTracker()->setClock([clock] { return clock; });
+        if (second == "start") {
+            rec.feedUntil(0, 5000, 250);
+            rec.ctrl()->writeStop(HLRelTime::fromMs(5000));
+            rec.feedUntil(5000, 10000, 250);
+            rec.ctrl()->writeStart(HLRelTime::fromMs(10000));
+        } else {
+            rec.feedUntil(0, 10000, 250);
+            rec.ctrl()->writeStartBlock(HLRelTime::fromMs(10000), HLRelTime::fromMs(-1));
+        }
+        rec.feedUntil(10000, 12000, 250);
+        rec.end(HLRelTime::fromMs(12000));
+
+        // Acquisition time 0 is the clock less the first block's last time.
+        const QDateTime zero = clock.addMSecs(-249);
+        QCOMPARE(rec.scheme.execTimeResolver()->dateTimeOf(HLRelTime()), zero);
+        ViewRun view(rec);
+        for (const HLIntervalTimeResolver *r : {&rec.session.timeResolver(), &view.session.timeResolver()}) {
+            QCOMPARE(r->intervalCount(), 2);
+            for (int i = 0; i < 2; ++i) {
+                QCOMPARE(r->interval(i).start(), zero.addMSecs(bounds.at(2 * i)));
+                QCOMPARE(r->interval(i).end(), zero.addMSecs(bounds.at(2 * i + 1)));
+            }
+        }
+    }
+
     // A maximum session length of 60 s ends the session once 60 s are stored across all intervals: 25 s
     // blocks from 0, 30 s and 60 s reach 60 s stored at acquisition time 70 s.
     void sessionLength()

@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(saved.timeResolver().totalLength().toMs(), qint64(6000));
     }
 
+    // A task without a scheme stamps its interval with the current moment, which the session file keeps as local
+    // time (the class runs in a zone other than UTC).
+    void intervalWallTimeWithoutScheme()
+    {
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        run.start();
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+        run.call("startWrite", HLRelTime());
+        run.call("stopWrite", HLRelTime::fromMs(500));
+        run.sync();
+        const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+        emit run.task->finishRequested(HLRelTime::fromMs(500), 300);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
+        run.stop();
+        HLExecSessionInfo saved;
+        AcqError err;
+        saved.loadFile(QDir(tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(saved.timeResolver().intervalCount(), 1);
+        const QDateTime start = saved.timeResolver().interval(0).start();
+        QVERIFY2(start >= before && start <= after, qPrintable(start.toString(Qt::ISODateWithMs)));
+    }
+
     // A finish whose data never arrives ends on the timer with what the segments hold.
     void finishWithLaggingData()
     {
