@@ -110,6 +110,9 @@ void HLVisTimePanel::setIntervalStart(HLRelTime start)
 
 void HLVisTimePanel::setIntervalLength(HLRelTime length)
 {
+    // A view without width would stay so: neither zoom changes a length of 0.
+    if (length <= HLRelTime())
+        length = minLength();
     HLRelTime start;
     HLRelTime newLength = length;
     if (m_liveMode) {
@@ -269,6 +272,10 @@ void HLVisTimePanelWidget::refresh()
     if (length != m_shownLength || dataEnd != m_shownDataEnd) {
         m_shownLength = length;
         m_shownDataEnd = dataEnd;
+        // The length editors keep their own limit unless the data needs more; set before the values, which
+        // would be cut to the former limit.
+        m_interval->setMaxTime(std::max(m_interval->initialMaxTime(), dataEnd + length));
+        m_totalLen->setMaxTime(std::max(m_totalLen->initialMaxTime(), dataEnd));
         m_interval->setRelTime(length);
         m_totalLen->setRelTime(dataEnd);
         m_from->setMaxTime(dataEnd + length);
@@ -370,7 +377,7 @@ void HLVisTimePanelWidget::zoomIn()
 void HLVisTimePanelWidget::zoomOut()
 {
     if (m_panel)
-        resizeTo(m_panel->interval().length() + m_panel->interval().length());
+        resizeTo(std::max(m_panel->interval().length() + m_panel->interval().length(), HLVisTimePanel::minLength()));
 }
 
 void HLVisTimePanelWidget::onIntervalUiChanged(HLRelTime length)

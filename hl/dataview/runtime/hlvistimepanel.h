@@ -48,7 +48,7 @@ public:
     // Viewing recorded data: the start stays >= 0 and the end <= the recorded length where the length fits.
     void setIntervalStart(HLRelTime start) override;
     // Viewing: the centre stays where it can, a length beyond the recorded data is cut to it. Live: the interval
-    // starts at the latest acquisition time (0 before the view first scrolled).
+    // starts at the latest acquisition time (0 before the view first scrolled). A length of 0 or less is minLength.
     void setIntervalLength(HLRelTime length) override;
     // Refreshes the widget, then hands the interval to the elements in registration order.
     void applyInterval() override;

@@ -52,6 +52,11 @@ void HLTimeEditWidget::setMaxTime(HLRelTime time)
         m_spec->setMaxTime(time);
 }
 
+HLRelTime HLTimeEditWidget::initialMaxTime() const
+{
+    return m_spec ? m_spec->initialMaxTime() : HLRelTime::invalid();
+}
+
 void HLTimeEditWidget::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;

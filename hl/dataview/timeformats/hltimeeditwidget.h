@@ -28,6 +28,8 @@ public:
     HLTimeFormatSpecEditWidget *specEditor() const { return m_spec; }
     HLRelTime relTime() const { return m_time; }
     HLRelTime maxTime() const { return m_maxTime; }
+    // The format editor's own limit before any setMaxTime; invalid without an editor or without a limit.
+    HLRelTime initialMaxTime() const;
     bool isReadOnly() const { return m_readOnly; }
     bool resolveAfterMode() const { return m_resolveAfter; }
 

@@ -13,6 +13,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+// The count an intervals-count editor takes until its owner gives it a maximum time.
+constexpr double initialMaxCount = 999999;
+} // namespace
+
 HLTimeFormatAbsDateTimeEditWidget::HLTimeFormatAbsDateTimeEditWidget(QWidget *parent,
                                                                      const HLTimeFormatAbsDateTime *format)
     : HLTimeFormatSpecEditWidget(parent, format)
@@ -94,7 +99,7 @@ HLTimeFormatIntervalsCountEditWidget::HLTimeFormatIntervalsCountEditWidget(QWidg
     m_edit->setObjectName(QStringLiteral("timeEdit"));
     m_edit->setKeyboardTracking(false);
     m_edit->setDecimals(3);
-    m_edit->setMaximum(999999);
+    m_edit->setMaximum(initialMaxCount);
     m_edit->setUnit(m_unit);
     // The edit keeps the width of the largest count from the start: sized by a maximum that follows the data's
     // end, it would widen at each new digit and a window too narrow for it would grow in the middle of a run.
@@ -120,6 +125,11 @@ void HLTimeFormatIntervalsCountEditWidget::setMaxTime(HLRelTime time)
 {
     if (time.fractCnt() >= 0)
         m_edit->setMaximum(double(time.fractCnt()) / unitTicks());
+}
+
+HLRelTime HLTimeFormatIntervalsCountEditWidget::initialMaxTime() const
+{
+    return HLRelTime::fromScaledSecs(initialMaxCount, m_unit.multiplier());
 }
 
 void HLTimeFormatIntervalsCountEditWidget::updateUi()
@@ -168,7 +178,10 @@ void HLTimeFormatRelativeTimeEditWidget::setReadOnly(bool readOnly)
     m_action->setEnabled(!readOnly);
 }
 
-void HLTimeFormatRelativeTimeEditWidget::setMaxTime(HLRelTime) {}
+void HLTimeFormatRelativeTimeEditWidget::setMaxTime(HLRelTime time)
+{
+    m_maxTime = time;
+}
 
 void HLTimeFormatRelativeTimeEditWidget::retranslateUi()
 {
@@ -179,7 +192,7 @@ void HLTimeFormatRelativeTimeEditWidget::changeValue()
 {
     if (m_readOnly)
         return;
-    HLTimeFormatRelativeTimeChangeValueDialog dialog(this, m_parsed, relTime());
+    HLTimeFormatRelativeTimeChangeValueDialog dialog(this, m_parsed, relTime(), m_maxTime);
     if (dialog.exec() == QDialog::Accepted)
         setRelTime(dialog.value());
 }

@@ -52,6 +52,7 @@ public:
     void setReadOnly(bool readOnly) override;
     // A negative maximum (the invalid time) keeps the present one.
     void setMaxTime(HLRelTime time) override;
+    HLRelTime initialMaxTime() const override;
 
 protected:
     void updateUi() override;
@@ -77,6 +78,7 @@ public:
     QAction *changeValueAction() const { return m_action; }
     const HLTimeFormatRelativeTimeParsedFmt &parsedFormat() const { return m_parsed; }
     void setReadOnly(bool readOnly) override;
+    // Kept for the change dialog, whose largest part goes as far as it needs.
     void setMaxTime(HLRelTime time) override;
     void retranslateUi() override;
 
@@ -96,6 +98,7 @@ private:
     QLineEdit *m_view;
     QAction *m_action;
     bool m_readOnly = false;
+    HLRelTime m_maxTime = HLRelTime::invalid();
 };
 
 #endif // HLTIMEFORMATEDITWIDGETS_H

@@ -81,6 +81,25 @@ void HLTimeFormatRelativeTimeChangeValueWidget::setFormat(const HLTimeFormatRela
     }
     m_boxes = boxes.toList();
     m_unitLabels = labels.toList();
+    applyMaxTime();
+}
+
+void HLTimeFormatRelativeTimeChangeValueWidget::setMaxTime(HLRelTime time)
+{
+    m_maxTime = time;
+    applyMaxTime();
+}
+
+void HLTimeFormatRelativeTimeChangeValueWidget::applyMaxTime()
+{
+    if (m_maxTime < HLRelTime())
+        return;
+    const QList<HLTimeFormatRelativeTimeParsedFmt::Part> parts = m_format.parts();
+    const QList<int> values = m_format.split(m_maxTime);
+    for (int i = 0; i < parts.size() && i < values.size() && i < m_boxes.size(); ++i) {
+        if (parts.at(i).countPerLarger < 1 && values.at(i) > m_boxes.at(i)->maximum())
+            m_boxes.at(i)->setMaximum(values.at(i));
+    }
 }
 
 void HLTimeFormatRelativeTimeChangeValueWidget::setValue(HLRelTime time)
@@ -108,7 +127,7 @@ void HLTimeFormatRelativeTimeChangeValueWidget::retranslateUi()
 }
 
 HLTimeFormatRelativeTimeChangeValueDialog::HLTimeFormatRelativeTimeChangeValueDialog(
-    QWidget *parent, const HLTimeFormatRelativeTimeParsedFmt &format, HLRelTime time)
+    QWidget *parent, const HLTimeFormatRelativeTimeParsedFmt &format, HLRelTime time, HLRelTime maxTime)
     : HLDialog(parent)
 {
     setObjectName(dialogGroup());
@@ -127,6 +146,7 @@ HLTimeFormatRelativeTimeChangeValueDialog::HLTimeFormatRelativeTimeChangeValueDi
     retranslateUi();
 
     m_value->setFormat(format);
+    m_value->setMaxTime(maxTime);
     m_value->setValue(time);
 
     HLUiStateWidgetSettings settings(dialogGroup());

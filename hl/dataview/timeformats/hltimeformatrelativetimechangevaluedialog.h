@@ -22,8 +22,11 @@ public:
     explicit HLTimeFormatRelativeTimeChangeValueWidget(QWidget *parent = nullptr);
     ~HLTimeFormatRelativeTimeChangeValueWidget() override;
 
-    // Rebuilds the parts; the largest goes up to 9999, the others to their count per larger unit.
+    // Rebuilds the parts; the largest goes up to 9999 (or what the maximum time needs beyond), the others to their
+    // count per larger unit.
     void setFormat(const HLTimeFormatRelativeTimeParsedFmt &format);
+    // The largest time to be entered; the invalid time for none.
+    void setMaxTime(HLRelTime time);
     void setValue(HLRelTime time);
     // The parts combined into a time; 0 without a format.
     HLRelTime value() const;
@@ -34,8 +37,10 @@ public:
 
 private:
     void clearParts();
+    void applyMaxTime();
 
     HLTimeFormatRelativeTimeParsedFmt m_format;
+    HLRelTime m_maxTime = HLRelTime::invalid();
     QGridLayout *m_grid;
     QList<HLSpinBox *> m_boxes;
     QList<QLabel *> m_unitLabels;
@@ -47,8 +52,9 @@ class HLTimeFormatRelativeTimeChangeValueDialog : public HLDialog
 {
     Q_OBJECT
 public:
+    // maxTime: the largest time to be entered, the invalid time for none.
     HLTimeFormatRelativeTimeChangeValueDialog(QWidget *parent, const HLTimeFormatRelativeTimeParsedFmt &format,
-                                              HLRelTime time);
+                                              HLRelTime time, HLRelTime maxTime = HLRelTime::invalid());
     ~HLTimeFormatRelativeTimeChangeValueDialog() override;
 
     HLRelTime value() const;

@@ -22,6 +22,8 @@ public:
     // Called in the GUI thread by the owning time editor.
     virtual void setReadOnly(bool readOnly) = 0;
     virtual void setMaxTime(HLRelTime time) = 0;
+    // The largest time the editor takes before any setMaxTime; invalid where it has no limit of its own.
+    virtual HLRelTime initialMaxTime() const { return HLRelTime::invalid(); }
 
     const HLTimeFormat *timeFormat() const { return m_format; }
     HLTimeResolver *timeResolver() const { return m_resolver; }

@@ -292,6 +292,42 @@ private slots:
         QCOMPARE(container.relTime(), secs(7323));
     }
 
+    // The largest part takes what the editor's maximum needs beyond 9999, so a long recording's time is kept.
+    void relativeEditorLargestPartReachesTheMaximum_data()
+    {
+        QTest::addColumn<double>("maxSecs");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("no maximum") << -1.0 << 125.5 << 9999;
+        QTest::newRow("short maximum") << 100.0 << 99.5 << 9999;
+        QTest::newRow("past 9999 s") << 13000.0 << 12000.25 << 13000;
+    }
+
+    void relativeEditorLargestPartReachesTheMaximum()
+    {
+        QFETCH(double, maxSecs);
+        QFETCH(double, time);
+        QFETCH(int, largest);
+        HLTimeFormatRelativeTime format("%s.%z");
+        HLTimeEditWidget container;
+        container.setTimeFormat(&format);
+        if (maxSecs >= 0)
+            container.setMaxTime(secs(maxSecs));
+        container.setRelTime(secs(time));
+        auto *editor = qobject_cast<HLTimeFormatRelativeTimeEditWidget *>(container.specEditor());
+        QVERIFY(editor);
+        QList<int> maxima;
+        whenModal([&maxima](QDialog *dialog) {
+            auto *value = dialog->findChild<HLTimeFormatRelativeTimeChangeValueWidget *>("value");
+            for (const HLSpinBox *box : value->partBoxes())
+                maxima << box->maximum();
+            dialog->accept();
+        });
+        editor->changeValue();
+        QCOMPARE(maxima, QList<int>({largest, 1000}));
+        QCOMPARE(container.relTime(), secs(time));
+    }
+
     void changeValueDialog()
     {
         HLTimeFormatRelativeTimeParsedFmt fmt("%m:%s");

@@ -1,14 +1,22 @@
-#include "tests/common/axwtest.h"
+#include "acq/core/acqunits.h"
 #include "hl/config/hlconfig.h"
-#include "hl/dataview/model/hlconfigdataviewctl.h"
+#include "hl/config/timeformats/hlconfigtimeformat.h"
+#include "hl/config/timeformats/hltimeformatintervalscountconfig.h"
+#include "hl/config/timeformats/hltimeformatplugin.h"
+#include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
 #include "hl/dataview/hldataviewplugins.h"
+#include "hl/dataview/model/hlconfigdataviewctl.h"
 #include "hl/dataview/model/hlvistimepanelconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/runtime/hlvistimepanel.h"
 #include "hl/dataview/timeformats/hltimeeditwidget.h"
+#include "hl/dataview/timeformats/hltimeformateditwidgets.h"
 #include "hl/exec/views/hlexecmode.h"
 #include "hl/exec/views/hltimeresolver.h"
+#include "hl/widgets/units/hlunitvalueedit.h"
+#include "tests/common/axwtest.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/common/axwtestmodal.h"
 
 #include <QAction>
 #include <QIcon>
@@ -61,6 +69,21 @@ struct PanelFixture
         resolver.stopInterval(recorded);
         panel->setTimeResolver(&resolver);
         panel->showSession(nullptr, HLRelTime());
+    }
+    // A new run-time panel whose interval lengths count that unit.
+    void countLengthsIn(const Acq::Unit &unit)
+    {
+        auto *params = qobject_cast<HLTimeFormatIntervalsCountConfig *>(config->intervalFormat()->params());
+        QVERIFY(params);
+        params->setTimeUnit(unit);
+        panel.reset(new HLVisTimePanel(config));
+        widget = panel->panelWidget();
+    }
+    // The spin box of a length editor in the intervals-count format.
+    HLUnitValueEdit *countEdit(const char *name) const
+    {
+        auto *spec = qobject_cast<HLTimeFormatIntervalsCountEditWidget *>(editor(name)->specEditor());
+        return spec ? spec->timeEdit() : nullptr;
     }
     QAction *action(const char *name) const { return widget->findChild<QAction *>(name); }
     HLTimeEditWidget *editor(const char *name) const { return widget->findChild<HLTimeEditWidget *>(name); }
@@ -215,6 +238,103 @@ private slots:
         QVERIFY(!f.action("actionZoomOut")->isEnabled());
         QVERIFY(!f.action("actionGoToEnd")->isEnabled());
         QCOMPARE(f.scrollBar()->maximum(), 0);
+    }
+
+    // The total and interval editors show the whole count however long the recording or the view is.
+    void lengthEditorsShowLongTimes_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("recorded"); // 0: live, acquired for 5 s
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("shownLength");
+        QTest::newRow("ms, 20 min recorded") << "ms" << 1200.0 << 1200.0 << 1200000.0 << 1200000.0;
+        QTest::newRow("us, default live view") << "us" << 0.0 << 10.0 << 5000000.0 << 10000000.0;
+        QTest::newRow("us, 2 s recorded") << "us" << 2.0 << 10.0 << 2000000.0 << 2000000.0;
+        QTest::newRow("s, 12 days recorded") << "s" << 12 * 86400.0 << 10.0 << 1036800.0 << 10.0;
+    }
+
+    void lengthEditorsShowLongTimes()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, recorded);
+        QFETCH(double, length);
+        QFETCH(double, total);
+        QFETCH(double, shownLength);
+        PanelFixture f(secs(length));
+        f.countLengthsIn(unit == "us"   ? Acq::Units::Time::us()
+                         : unit == "ms" ? Acq::Units::Time::ms()
+                                        : Acq::Units::Time::s());
+        if (recorded > 0) {
+            f.view(secs(recorded));
+        } else {
+            f.panel->uiBuilt();
+            f.panel->acqStart(nullptr);
+            f.panel->refreshTime(secs(5));
+        }
+        QVERIFY(f.countEdit("totalLen") && f.countEdit("interval"));
+        QCOMPARE(f.countEdit("totalLen")->value(), total);
+        QCOMPARE(f.countEdit("interval")->value(), shownLength);
+    }
+
+    // Live, a length typed in is not held to the time acquired so far: the editor keeps its own range.
+    void liveLengthTypedBeyondTheData()
+    {
+        PanelFixture f;
+        f.countLengthsIn(Acq::Units::Time::ms());
+        f.panel->uiBuilt();
+        f.panel->acqStart(nullptr);
+        f.panel->refreshTime(secs(2));
+        f.countEdit("interval")->setValue(60000);
+        QCOMPARE(f.interval(), HLRelTimeInterval(HLRelTime(), secs(60)));
+    }
+
+    // "Seconds.milliseconds" past 9999 s: the change dialog of "from" keeps the start it opened on.
+    void relativeFromPastTheLargestPart()
+    {
+        PanelFixture f;
+        f.config->timeFormat()->setFormatType(HLTimeFormatPlugin::relativeTimeId());
+        auto *params = qobject_cast<HLTimeFormatRelativeTimeConfig *>(f.config->timeFormat()->params());
+        QVERIFY(params);
+        params->setTimeFormat(&HLTimeFormatRelativeTimePredefFmts::sz());
+        f.panel.reset(new HLVisTimePanel(f.config));
+        f.widget = f.panel->panelWidget();
+        f.view(secs(13000));
+        f.panel->setInterval(secs(12000.25), secs(12010.25), true);
+        auto *from = qobject_cast<HLTimeFormatRelativeTimeEditWidget *>(f.editor("from")->specEditor());
+        QVERIFY(from);
+        whenModal([](QDialog *dialog) { dialog->accept(); });
+        from->changeValue();
+        QCOMPARE(f.interval(), HLRelTimeInterval(secs(12000.25), secs(12010.25)));
+    }
+
+    // A length of 0 (typed in, or every part 0 in the change-value dialog) would leave a view without width that
+    // neither zoom widens: it becomes the smallest length.
+    void zeroLengthIsTheSmallest_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("viewing") << false;
+        QTest::newRow("live") << true;
+    }
+
+    void zeroLengthIsTheSmallest()
+    {
+        QFETCH(bool, live);
+        PanelFixture f;
+        if (live) {
+            f.panel->uiBuilt();
+            f.panel->acqStart(nullptr);
+            f.panel->refreshTime(secs(30));
+        } else {
+            f.view(secs(60));
+            f.panel->setInterval(secs(20), secs(30), true);
+        }
+        f.editor("interval")->updateRelTime(HLRelTime());
+        QCOMPARE(f.interval().length(), HLVisTimePanel::minLength());
+        QCOMPARE(f.editor("interval")->relTime(), HLVisTimePanel::minLength());
+        QVERIFY(f.interval().start() >= HLRelTime());
+        f.action("actionZoomOut")->trigger();
+        QCOMPARE(f.interval().length(), HLRelTime(2 * HLVisTimePanel::minLength().fractCnt()));
     }
 
     // Past the int range of milliseconds the scroll bar counts in coarser steps, so its whole length stays
