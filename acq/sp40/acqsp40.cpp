@@ -39,6 +39,15 @@ void SP40SensorROutUpdater::iSrcChanged(double isrc_ma)
     emit rOutChanged(sensorROut(isrc_ma));
 }
 
+void SP40SensorROutUpdater::recordChanged()
+{
+    // Each receiver recomputes at its own channel's source current; the value sent is the attached channel's.
+    const DeviceConfig *cfg = m_sp40->channelConfig();
+    const DevAdcICPConfig *icp = cfg ? cfg->adcICPConfig() : nullptr;
+    const int ch = m_sp40->channel();
+    emit rOutChanged(sensorROut(icp && ch >= 0 ? icp->adcICPChISrcValue(ch) : 2.86));
+}
+
 // SP40 ----------------------------------------------------------------------------------------------
 
 void SP40::makeError(int code, AcqError &err)
@@ -105,6 +114,7 @@ void SP40::setInfo(const SP40SensorInfo &info)
     m_info = info;
     if (info.type != previous)
         Sensor::setTypeInfo(info.type);
+    m_updater->recordChanged();
 }
 
 void SP40::copyFrom(const SP40 &other)

@@ -20,6 +20,8 @@ public:
 
     // The straight line through the record's resistances at 2.86 mA and 10 mA.
     double sensorROut(double isrc_ma) const override;
+    // Tells the ICP items that hold this updater that the record's resistances changed.
+    void recordChanged();
 
 protected:
     void iSrcChanged(double isrc_ma) override;

@@ -89,7 +89,7 @@ void MBX350::protTedsAccessDisable(AcqError &err)
 
 void MBX350::protTedsRead(QByteArray &data, int ch, AcqError &err)
 {
-    MBX350_TEDS_NODE node;
+    MBX350_TEDS_NODE node{};
     const int code = MBX350_TEDSNodeDetect(&m_handle, ch, &node);
     if (code != 0) {
         if (node.found)

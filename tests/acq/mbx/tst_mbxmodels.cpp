@@ -345,6 +345,41 @@ private slots:
         QCOMPARE(teds->tedsAccessMask(), 0u);
     }
 
+    // A node detect that fails before it answers reports the library's error, not an unsupported chip.
+    void mbx350TedsReadFailures_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("code");
+        QTest::newRow("link lost") << 0 << int(HwSim::FaultKind::ConnectionLost) << -10;
+        QTest::newRow("library error") << 0 << int(HwSim::FaultKind::Error) << -46;
+        QTest::newRow("channel out of range") << 9 << -1 << -2;
+    }
+    void mbx350TedsReadFailures()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, fault);
+        QFETCH(int, code);
+        auto mod = open<MBX350>(3);
+        DevTedsAccess *teds = mod->devTedsAccess();
+        AcqError err;
+        teds->tedsAccessEnable(0x3ff, err);
+        QVERIFY(err.isSuccess());
+        if (fault >= 0) {
+            HwSim::Fault f;
+            f.call = QStringLiteral("MBX350_TEDSNodeDetect");
+            f.kind = HwSim::FaultKind(fault);
+            f.code = code;
+            HwSim::injectFault(f);
+        }
+        TedsData data;
+        teds->tedsRead(ch, data, err);
+        QVERIFY2(err.code() == code, qPrintable(err.text()));
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QVERIFY(data.rawData().isEmpty());
+        QCOMPARE(HwSim::callLogLines(QStringLiteral("MBX350_TEDSReadData")).size(), 0);
+    }
+
     void mbx320ZeroOffsetAndBackground()
     {
         auto mod = open<MBX320>(4);

@@ -1,4 +1,5 @@
 #include "acq/devices/acqdevtedsaccess.h"
+#include "acq/devices/adc/acqdevadcicpconfig.h"
 #include "acq/mbx/mbx350/acqmbx350config.h"
 #include "acq/sp40/acqsp40.h"
 #include "acq/sp40/acqsp40typeinfo.h"
@@ -126,6 +127,56 @@ private slots:
         QCOMPARE(sp40.samplingFreq(), 78125.0);
         sp40.setChannel(nullptr, -1);
         QVERIFY(!cfg.adcICPConfig()->adcICPChSensorROutUpdater(3));
+    }
+
+    // A new record on an attached SP40 (another modification, TEDS data, a copy as undo restores it) gives the
+    // channel's ICP item the new output resistance at the channel's source current.
+    void newRecordOnAnIcpChannel_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<double>("rout10");
+        QTest::addColumn<double>("rout286");
+        QTest::newRow("modification") << "type" << 101.0 << 97.2;
+        QTest::newRow("teds") << "teds" << 110.0 << 90.0;
+        QTest::newRow("copy") << "copy" << 104.0 << 96.0;
+    }
+    void newRecordOnAnIcpChannel()
+    {
+        QFETCH(QString, change);
+        QFETCH(double, rout10);
+        QFETCH(double, rout286);
+        MBX350Config cfg;
+        cfg.update();
+        cfg.mbx350ICPConfig()->adcSetISrcValue(MBX340AdcICPConfig::ISrc10);
+        SP40 sp40(&SP40TypeInfo::typeInfoU230Ch1());
+        sp40.setChannel(&cfg, 3);
+        DevAdcICPConfig *icp = cfg.adcICPConfig();
+        QCOMPARE(icp->adcICPChSensorROut(3), 51.0);
+        QSignalSpy spy(icp, &DevAdcICPConfig::adcICPChSensorROutChanged);
+
+        AcqError err;
+        if (change == QLatin1String("type")) {
+            sp40.setTypeInfo(&SP40TypeInfo::typeInfoI5_1());
+        } else if (change == QLatin1String("teds")) {
+            sp40.tedsApply(TedsData(HwSim::sp40TedsImage(1873, 2502, 7, 0.5, rout10, rout286)), err);
+        } else {
+            SP40 other(&SP40TypeInfo::typeInfoI5_1());
+            other.tedsApply(TedsData(HwSim::sp40TedsImage(1873, 2503, 8, 0.5, rout10, rout286)), err);
+            sp40.copyFrom(other);
+        }
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(icp->adcICPChSensorROut(3), rout10);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toInt(), 3);
+        cfg.mbx350ICPConfig()->adcSetISrcValue(MBX340AdcICPConfig::ISrc2_86);
+        QCOMPARE(icp->adcICPChSensorROut(3), rout286);
+
+        // Back to the standard record of the first modification, as undo of a type change does.
+        const SP40 standard(&SP40TypeInfo::typeInfoU230Ch1());
+        sp40.copyFrom(standard);
+        QCOMPARE(icp->adcICPChSensorROut(3), 48.5);
+        sp40.setChannel(nullptr, -1);
+        QCOMPARE(icp->adcICPChSensorROut(3), 48.5);
     }
 
     void tedsReadOutsideTheMask()
