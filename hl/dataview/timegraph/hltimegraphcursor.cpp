@@ -9,6 +9,7 @@
 #include "hl/exec/views/hltimeformat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -230,13 +231,15 @@ void HLTimeGraphCursor::updateKey()
         QCPItemTracer *tracer = m_tracers.at(i);
         tracer->setGraphKey(key);
         const bool empty = !tracer->graph() || tracer->graph()->dataCount() == 0;
-        tracer->setVisible(!empty);
-        if (empty) {
+        if (!empty)
+            tracer->updatePosition();
+        // In a gap or past the data end the tracer reads the break's NaN: no value there.
+        const bool hasValue = !empty && std::isfinite(tracer->position->value());
+        tracer->setVisible(hasValue);
+        if (hasValue)
+            m_valuesRect->setValue(i, tracer->position->value());
+        else
             m_valuesRect->clearValue(i);
-            continue;
-        }
-        tracer->updatePosition();
-        m_valuesRect->setValue(i, tracer->position->value());
     }
     m_valuesRect->updatePos();
     emit valuesUpdated();

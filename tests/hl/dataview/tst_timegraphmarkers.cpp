@@ -536,6 +536,41 @@ private slots:
         QCOMPARE(meas->state()->markerRef(1)->displayText(), QString("B again"));
     }
 
+    // The ramp closed by a break, as a run's data after Stop: a marker right of the data end shows no value, and
+    // neither does the difference to it; moved onto the data both show values again.
+    void noValueRightOfEnd()
+    {
+        MarkerRun run;
+        if (QTest::currentTestFailed())
+            return;
+        run.feedRamp();
+        for (HLTimeGraphPlot *plot : qAsConst(run.plots)) {
+            const int before = plot->channels().at(0)->graph()->dataCount();
+            plot->processSegmentBreak(HLMapIndex(0));
+            plot->processDataFlush(HLMapIndex(0));
+            QTRY_VERIFY_WITH_TIMEOUT((plot->refreshData(), plot->channels().at(0)->graph()->dataCount() > before),
+                                     60000);
+        }
+        HLTimeGraphGroupMarker *m1 = run.addMarker("A", 2, true);
+        HLTimeGraphGroupMarker *m2 = run.addMarker("B", 8, true);
+        QVERIFY(m1 && m2);
+        HLTimeGraphGroupMeas *meas = run.addMeas(m1, m2, true);
+        QVERIFY(meas);
+        HLTimeGraphValuesRect *a = m1->plotMarkers().first()->valuesRect();
+        HLTimeGraphValuesRect *b = m2->plotMarkers().first()->valuesRect();
+        HLTimeGraphValuesRect *d = meas->plotMeas().first()->valuesRect();
+        QVERIFY(a->hasValue(0));
+        QVERIFY(!b->hasValue(0));
+        QCOMPARE(b->texts().at(1), QString("---"));
+        QVERIFY(meas->plotMeas().first()->isShown());
+        QVERIFY(!d->hasValue(0));
+        QCOMPARE(d->texts().at(1), QString("---"));
+
+        m2->state()->setPosition({secs(5), 0.2});
+        QVERIFY(b->hasValue(0) && d->hasValue(0));
+        QVERIFY(std::abs(d->valueAt(0) - 3) < 0.02);
+    }
+
     // Stored references: a third object is ignored, one object leaves marker 2 unset; missing ratios take defaults.
     void loadReferences()
     {

@@ -1264,6 +1264,58 @@ private slots:
         QCOMPARE(updated.size(), 1);
     }
 
+    // Two recorded segments, [0 s, 2 s) and [3 s, 5 s), each closed by a break, on an analog ramp v = t and a
+    // discrete line at 1; the third curve is empty. In the gap and right of the data end the curves hold no value:
+    // those lines show the placeholder, as the empty curve's does.
+    void valuesBoxGaps_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("on the data") << 1.0 << true;
+        QTest::newRow("in the gap") << 2.5 << false;
+        QTest::newRow("right of the end") << 7.0 << false;
+    }
+    void valuesBoxGaps()
+    {
+        QFETCH(double, time);
+        QFETCH(bool, value);
+        PlotFixture fx;
+        fx.f.src->ch(1)->descr.type = &HLChannelDataTypes::discrete();
+        HLTimeGraphPlot *plot = fx.make(HLExecModes::devAcq());
+        plot->setMode(HLTimeGraphPlot::Live);
+        plot->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
+        for (double t0 : {0.0, 3.0}) {
+            QVector<double> v(2000);
+            for (int i = 0; i < v.size(); ++i)
+                v[i] = t0 + 0.001 * i;
+            plot->processData(HLMapIndex(0),
+                              HLChannelDataConstPtr(new HLChannelAnalogData(secs(t0), secs(0.001), v, 0)));
+            plot->processData(HLMapIndex(1), HLChannelDataConstPtr(new HLChannelDiscreteData(
+                                                 secs(t0), secs(0.001), QByteArray(250, char(0xff)), 2000, 0, 0)));
+            for (int c : {0, 1}) {
+                plot->processSegmentBreak(HLMapIndex(c));
+                plot->processDataFlush(HLMapIndex(c));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((plot->refreshData(), plot->channels().at(0)->graph()->dataCount() > 0 &&
+                                                           plot->channels().at(1)->graph()->dataCount() > 0),
+                                 60000);
+        HLTimeGraphCursor cursor(plot, *fx.graph->appear()->tracer()->cursor(), true);
+        cursor.setPosition(HLTimeGraphTracePos{secs(time), 0.5});
+        const HLTimeGraphValuesRect *box = cursor.valuesRect();
+        const QStringList texts = box->texts();
+        if (!value)
+            QVERIFY2(texts.mid(1) == QStringList({"---", "---", "---"}), qPrintable(texts.join('|')));
+        QCOMPARE(box->hasValue(0), value);
+        QCOMPARE(box->hasValue(1), value);
+        QVERIFY(!box->hasValue(2));
+        QCOMPARE(texts.at(3), QString("---"));
+        if (value) {
+            QVERIFY2(std::abs(box->valueAt(0) - time) < 0.006, qPrintable(texts.join('|')));
+            QCOMPARE(box->valueAt(1), 1.0);
+        }
+    }
+
     // A move redraws only where the cursor was and is: after moves (the box flipped to the other side and back), a
     // hide, a full replot, a resize and buffers of another pixel ratio, the plot shows what a full replot draws: no
     // pixel of an old cursor left, nothing of the new one cut off.
