@@ -74,10 +74,13 @@ public:
         , m_ref(ref)
         , m_key(chosen ? chosen->configKey() : QString())
     {
+        // The pointer's own key: it keeps the key of a channel that has left its reference.
+        const QString oldKey = (cfg->*pointer)()->channelKey();
         const HLConfigChannel *old = (cfg->*pointer)()->channel();
-        this->setUnchanged((old ? old->configKey() : QString()) == m_key);
+        this->setUnchanged(oldKey == m_key);
+        // A kept key cleared reads as a clear too.
         this->setDescribe([module = cfg->module()->customName(), channel = cfg->displayName(), texts,
-                           from = old ? old->displayFullName() : QString(),
+                           from = old ? old->displayFullName() : (chosen ? QString() : oldKey),
                            to = chosen ? chosen->displayFullName() : QString()] {
             const QString subject = QCoreApplication::translate(texts.context, "process module '%1' input channel '%2'")
                                         .arg(module, channel);
@@ -111,7 +114,11 @@ protected:
                 return;
             }
         }
-        (cfg->*m_pointer)()->setChannel(ch);
+        HLConfigChannelPtr *pointer = (cfg->*m_pointer)();
+        if (!ch && !pointer->channel())
+            pointer->load(QJsonObject(), err); // drops a key kept for a channel away
+        else
+            pointer->setChannel(ch);
     }
 
 private:

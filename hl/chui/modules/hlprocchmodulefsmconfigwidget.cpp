@@ -4,6 +4,7 @@
 #include "hl/chui/hlprocchmoduleoutputchswidget.h"
 #include "hl/config/channels/hlconfigchannel.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/hlconfigkeys.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
@@ -57,15 +58,26 @@ void setRef(HLProcChModuleFSMStateRefConfig *ref, HLProcChModuleFSMConfig *fsm, 
         ref->setState(state);
 }
 
-// The part undo and redo restore of a reference: its number, bound again on every run (a number without state
-// fails as above).
+// The part undo and redo restore of a reference: its number, bound again on every run (a number whose state was
+// bound then fails as above without it; one whose state was away already stays waiting for it, as loaded).
 HLEmbeddedPart refPart(HLProcChModuleFSMStateRefConfig *ref, HLProcChModuleFSMConfig *fsm)
 {
     const QString key = QStringLiteral("num");
-    return HLEmbeddedPart([ref, key](QJsonObject &state) { state.insert(key, ref->state() ? ref->stateNum() : -1); },
-                          [ref, fsm, key](const QJsonObject &state, AcqError &err) {
-                              setRef(ref, fsm, state.value(key).toInt(-1), err);
-                          });
+    const QString bound = QStringLiteral("bound");
+    return HLEmbeddedPart(
+        [ref, key, bound](QJsonObject &state) {
+            state.insert(key, ref->stateNum());
+            state.insert(bound, ref->state() != nullptr);
+        },
+        [ref, fsm, key, bound](const QJsonObject &state, AcqError &err) {
+            const int num = state.value(key).toInt(-1);
+            if (num < 0 || state.value(bound).toBool()) {
+                setRef(ref, fsm, num, err);
+                return;
+            }
+            ref->load(QJsonObject{{HLConfigKeys::instanceNum(), num}}, err);
+            ref->setModified();
+        });
 }
 
 HLProcChModuleFSMEventTransitionConfig *findTransition(Selector &selector, const QString &chKey, AcqError &err)
@@ -216,7 +228,7 @@ HLProcChModuleFSMStateConfigSubOpSetToutState::HLProcChModuleFSMStateConfigSubOp
                                                                                              int newNum,
                                                                                              const QString &newName)
 {
-    const int oldNum = state.timeoutState()->state() ? state.timeoutState()->stateNum() : -1;
+    const int oldNum = state.timeoutState()->stateNum();
     key = QStringLiteral("tout_state");
     describe = [newNum, newName](const QString &name, const std::any &) {
         return newNum < 0 ? QCoreApplication::translate("HLProcChModuleFSMStateConfigWidget", "Clear %1 timeout state")
@@ -239,7 +251,7 @@ HLProcChModuleFSMTransitionsConfigOpTargetState::HLProcChModuleFSMTransitionsCon
     const HLProcChModuleFSMEventTransitionConfig &transition, int newNum, const QString &newName)
 {
     const HLProcChModuleFSMStateRefConfig *ref = transition.transition()->targetState();
-    const int oldNum = ref->state() ? ref->stateNum() : -1;
+    const int oldNum = ref->stateNum();
     const QString chKey = channelKeyOf(transition);
     key = QStringLiteral("target_state");
     describe = [newNum, newName, channel = transition.displayName()](const QString &name, const std::any &) {

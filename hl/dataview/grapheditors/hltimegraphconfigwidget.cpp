@@ -95,7 +95,8 @@ HLTimeGraphConfigOpChangeInputRef::HLTimeGraphConfigOpChangeInputRef(const HLTim
 HLTimeGraphConfigOpChangeChAxis::HLTimeGraphConfigOpChangeChAxis(const HLTimeGraphChannelConfig *channel,
                                                                  const HLConfigGraphValueAxis *axis)
     : HLGraphChannelConfigOp(channel)
-    , m_oldAxisId(channel->axis()->axis() ? channel->axis()->axis()->id() : -1)
+    , m_oldAxisId(channel->axis()->axisId())
+    , m_oldBound(channel->axis()->axis() != nullptr)
     , m_newAxisId(axis ? axis->id() : -1)
 {}
 
@@ -108,17 +109,17 @@ QString HLTimeGraphConfigOpChangeChAxis::description() const
 void HLTimeGraphConfigOpChangeChAxis::execChannel(HLConfigDataviewVisualElement *config,
                                                   HLConfigGraphChannel *channel, AcqError &err)
 {
-    bind(config, channel, m_newAxisId, err);
+    bind(config, channel, m_newAxisId, false, err);
 }
 
 void HLTimeGraphConfigOpChangeChAxis::undoChannel(HLConfigDataviewVisualElement *config,
                                                   HLConfigGraphChannel *channel, AcqError &err)
 {
-    bind(config, channel, m_oldAxisId, err);
+    bind(config, channel, m_oldAxisId, !m_oldBound, err);
 }
 
 void HLTimeGraphConfigOpChangeChAxis::bind(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel,
-                                           int axisId, AcqError &err)
+                                           int axisId, bool waitForAxis, AcqError &err)
 {
     auto *graph = qobject_cast<HLTimeGraphConfig *>(config);
     HLTimeGraphChannelConfig *ch = timeChannel(channel);
@@ -131,6 +132,11 @@ void HLTimeGraphConfigOpChangeChAxis::bind(HLConfigDataviewVisualElement *config
         return;
     }
     HLConfigGraphValueAxis *axis = graph->valueAxes()->axisById(axisId);
+    if (!axis && waitForAxis) {
+        ch->axis()->setAxisId(axisId);
+        ch->setModified();
+        return;
+    }
     if (!axis) {
         err.keepFirst(HLErrors::axisNotFound());
         return;

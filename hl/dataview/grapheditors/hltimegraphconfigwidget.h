@@ -43,9 +43,13 @@ protected:
     void undoChannel(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, AcqError &err) override;
 
 private:
-    void bind(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, int axisId, AcqError &err);
+    // waitForAxis: an axis id the graph lacks is kept unbound instead of failing.
+    void bind(HLConfigDataviewVisualElement *config, HLConfigGraphChannel *channel, int axisId, bool waitForAxis,
+              AcqError &err);
 
+    // The id the channel's axis pointer held; unbound, its axis was away and undo keeps the id waiting for it.
     int m_oldAxisId;
+    bool m_oldBound;
     int m_newAxisId;
 };
 

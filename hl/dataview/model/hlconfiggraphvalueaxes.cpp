@@ -341,12 +341,17 @@ void HLConfigGraphValueAxisPtr::release()
     emit axisRemoved(old);
 }
 
-void HLConfigGraphValueAxisPtr::loadConfig(const QJsonObject &json, AcqError &)
+void HLConfigGraphValueAxisPtr::setAxisId(int id)
 {
     release();
-    m_id = json.value(QStringLiteral("AxisID")).toInt(0);
-    if (HLConfigGraphValueAxis *axis = m_axes->axisById(m_id))
+    m_id = id;
+    if (HLConfigGraphValueAxis *axis = m_axes->axisById(id))
         setAxis(axis);
+}
+
+void HLConfigGraphValueAxisPtr::loadConfig(const QJsonObject &json, AcqError &)
+{
+    setAxisId(json.value(QStringLiteral("AxisID")).toInt(0));
 }
 
 void HLConfigGraphValueAxisPtr::saveConfig(QJsonObject &json)

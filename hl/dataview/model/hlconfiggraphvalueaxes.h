@@ -159,6 +159,8 @@ public:
     HLConfigGraphValueAxis *axis() const { return m_axis; }
     int axisId() const { return m_id; }
     void setAxis(HLConfigGraphValueAxis *axis);
+    // Refers to the axis with that id: bound when the list holds it, else waiting for it (as loaded); -1 for none.
+    void setAxisId(int id);
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;
     void saveConfig(QJsonObject &json) override;

@@ -126,6 +126,37 @@ private slots:
         QCOMPARE(model->index(0, 1).data().toString(), z->displayFullName());
     }
 
+    // Clearing a second channel that has left the configuration is an edit: the kept key goes, so the channel does
+    // not come back with its device; undo gives the key back and the channel with it.
+    void clearedAwaySecondChannelStaysCleared()
+    {
+        PanelFixture p(true, [](PanelFixture &fx) { addPair(fx, HLProcChModulePlugin::pairMathOpId()); });
+        auto *m = qobject_cast<HLProcChModulePairConfig *>(p.modules()->modules().first());
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        QAbstractItemModel *model = static_cast<HLProcChModulePairConfigWidget *>(editor.get())->input()->model();
+        HLProcChModulePairChannelConfig *cfg =
+            m->channelsConfig()->pairConfig(m->input()->channelsRef()->channels().first());
+        TstChannel *z = p.dev->ch(2);
+        QVERIFY(model->setData(model->index(0, 1), chosen(z)));
+        z->setEnabled(false);
+        TstChGraph::flush();
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("<Not Assigned>"));
+
+        QVERIFY(model->setData(model->index(0, 1), QVariant(QStringLiteral("none"))));
+        QCOMPARE(tracker()->historySize(), 2);
+        QCOMPARE(undoText(), QStringLiteral("Clear process module 'M' input channel '%1' second channel assignment")
+                                 .arg(cfg->displayName()));
+        QCOMPARE(cfg->secondChannel()->channelKey(), QString());
+        z->setEnabled(true);
+        TstChGraph::flush();
+        QVERIFY(!cfg->secondChannel()->channel());
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("<Not Assigned>"));
+
+        editor.reset();
+        QVERIFY(tracker()->undo());
+        QCOMPARE(cfg->secondChannel()->channel(), z);
+    }
+
     // The sum's editor: "Enable" switches the manual range and the range editor; the list then shows "autorange".
     // A product gets the range editor alone.
     void mathParamEditors()

@@ -18,6 +18,7 @@
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
 #include "tests/common/axwtest.h"
+#include "tests/common/axwtestjson.h"
 #include "tests/hl/chui/moduleeditorstest.h"
 
 #include <QAbstractItemModelTester>
@@ -445,6 +446,67 @@ private slots:
         QVERIFY(!tracker()->redo());
         QCOMPARE(errors.lastCode(), -31);
         QVERIFY(!t->transition()->targetState()->state());
+    }
+
+    // A timeout state and a transition target whose state was removed keep its number: a new timeout and a cleared
+    // target are edits, undoing them gives the number back, and undoing the removal binds both to the state again.
+    void fsmRefsKeepRemovedStateNumber()
+    {
+        Fixture f;
+        f.dev->add(QStringLiteral("E"), HLConfigChannelDirections::input(), HLChannelDataTypes::events());
+        HLProcChModuleFSMConfig *m = addFsm(f);
+        AcqError err;
+        m->addCalcParam(new HLProcChModuleFSMStateConfig(m), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(m->states().size(), 3);
+        HLProcChModuleFSMStateConfig *first = m->states().at(0);
+        const int gone = m->states().at(2)->number();
+        first->maxTime()->setEnabled(true);
+        first->timeoutState()->setState(m->states().at(2));
+        tstSelectAll(first->transitions()->selectorInput());
+        TstChGraph::flush();
+        const QString eventKey = f.dev->ch(2)->configKey();
+        auto *t =
+            qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(first->transitions()->findByChannelKey(eventKey));
+        QVERIFY(t);
+        t->transition()->targetState()->setState(m->states().at(2));
+        const auto savedNum = [](HLProcChModuleFSMStateRefConfig *ref) {
+            return AxwTest::saved(*ref).value(QStringLiteral("InstanceNum")).toInt();
+        };
+
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        auto *fsm = static_cast<HLProcChModuleFSMConfigWidget *>(editor.get());
+        fsm->stateSel()->stateSelection()->selectState(m->states().at(2));
+        fsm->stateSel()->removeState();
+        QCOMPARE(m->states().size(), 2);
+        QVERIFY(!first->timeoutState()->state());
+        QVERIFY(!t->transition()->targetState()->state());
+        QCOMPARE(savedNum(first->timeoutState()), gone);
+
+        fsm->stateSel()->stateSelection()->selectState(first);
+        QCOMPARE(fsm->stateCfg()->state(), first);
+        fsm->stateCfg()->timeoutState()->setCurrentIndex(1);
+        QCOMPARE(first->timeoutState()->state(), m->states().at(1));
+        QAbstractItemModel *model = fsm->stateCfg()->transitions()->model();
+        int row = 0;
+        while (row < model->rowCount() && model->index(row, 0).data().toString() != t->displayName())
+            ++row;
+        QVERIFY(row < model->rowCount());
+        QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("<Not set>"));
+        QVERIFY(model->setData(model->index(row, 1), QStringLiteral("<Not set>")));
+        QCOMPARE(tracker()->historySize(), 3);
+        QCOMPARE(savedNum(t->transition()->targetState()), -1);
+
+        QVERIFY(tracker()->undo());
+        QCOMPARE(savedNum(t->transition()->targetState()), gone);
+        QVERIFY(tracker()->undo());
+        QVERIFY(!first->timeoutState()->state());
+        QCOMPARE(savedNum(first->timeoutState()), gone);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(m->states().size(), 3);
+        QCOMPARE(first->timeoutState()->state(), m->stateByNum(gone));
+        QCOMPARE(t->transition()->targetState()->state(), m->stateByNum(gone));
+        QCOMPARE(savedNum(first->timeoutState()), gone);
     }
 
     // Built read-only: no tool bar, both list actions and every field off, and nothing records an entry.

@@ -299,6 +299,43 @@ private slots:
         QCOMPARE(t.channel(0)->axis()->axis(), second);
     }
 
+    // A channel whose axis was removed keeps that axis' id: moving it to another axis and undoing gives the id
+    // back, so undoing the removal binds the channel to its axis again and the id is what is saved meanwhile.
+    void channelAxisUndoKeepsRemovedAxisId()
+    {
+        TimeGraphFixture t(true, [](TimeGraphFixture &fx) {
+            HLConfigGraphValueAxis *b = fx.graph->valueAxes()->insertNewAxis();
+            b->setName("B");
+            fx.channel(0)->setValueAxis(b);
+            const QJsonObject stored = AxwTest::saved(*fx.graph);
+            AcqError err;
+            fx.graph->load(stored, err);
+            QVERIFY(err.isSuccess());
+            TstChGraph::flush();
+        });
+        HLConfigGraphValueAxis *a = t.graph->valueAxes()->axis(0);
+        QCOMPARE(t.channel(0)->axis()->axis()->name(), QStringLiteral("B"));
+        const auto axisId = [&t] { return AxwTest::saved(*t.channel(0)->axis()).value("AxisID").toInt(); };
+
+        t.axesList()->selectAxis(1);
+        t.axesList()->removeAction()->trigger();
+        QCOMPARE(t.graph->valueAxes()->count(), 1);
+        const QModelIndex cell = t.cell(0, HLTimeGraphChannelConfigModel::ColValueAxis);
+        QCOMPARE(cell.data().toString(), QString());
+        QCOMPARE(axisId(), 1);
+        QVERIFY(t.channels()->setData(cell, a->name(), Qt::EditRole));
+        QCOMPARE(t.channel(0)->axis()->axis(), a);
+
+        QVERIFY(tracker()->undo());
+        QVERIFY(!t.channel(0)->axis()->axis());
+        QCOMPARE(axisId(), 1);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(t.graph->valueAxes()->count(), 2);
+        QCOMPARE(t.channel(0)->axis()->axis(), t.graph->valueAxes()->axisById(1));
+        QCOMPARE(t.cell(0, HLTimeGraphChannelConfigModel::ColValueAxis).data().toString(), QStringLiteral("B"));
+        QCOMPARE(axisId(), 1);
+    }
+
     // Adding to axes loaded with ids 0 and 5: id 6, "Axis 7"; undo takes it away, redo brings back the same.
     void addAxis()
     {
