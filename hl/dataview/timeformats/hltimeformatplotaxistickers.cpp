@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double secsPerDay = 86400;
@@ -170,18 +171,62 @@ QVector<double> HLTimeFormatAbsDateTimePlotAxisTicker::createTickVector(double t
     return ticks;
 }
 
+HLTimeCountPlotAxisTicker::HLTimeCountPlotAxisTicker(double unitSecs)
+    : m_unitSecs(unitSecs)
+{}
+
+QString HLTimeCountPlotAxisTicker::getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision)
+{
+    return locale.toString(countAt(tick), formatChar.toLatin1(), precision);
+}
+
+QVector<double> HLTimeCountPlotAxisTicker::createTickVector(double tickStep, const QCPRange &range)
+{
+    m_tickStep = tickStep;
+    return QCPAxisTicker::createTickVector(tickStep, range);
+}
+
+QVector<QString> HLTimeCountPlotAxisTicker::createLabelVector(const QVector<double> &ticks, const QLocale &locale,
+                                                              QChar formatChar, int precision)
+{
+    const double step = m_tickStep / m_unitSecs;
+    if (formatChar != QLatin1Char('g') || !usableStep(step))
+        return QCPAxisTicker::createLabelVector(ticks, locale, formatChar, precision);
+    // Decimals that resolve the step: its first digit, or all of a step like 2.5 or 0.25.
+    const int first = std::max(0, int(std::ceil(-std::log10(step) - 1e-9)));
+    int decimals = first;
+    for (int d = first; d <= first + 2; ++d) {
+        const double scaled = step * std::pow(10.0, d);
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * scaled) {
+            decimals = d;
+            break;
+        }
+    }
+    double largest = 0;
+    for (double tick : ticks)
+        largest = std::max(largest, std::abs(countAt(tick)));
+    const int digits = largest > 0 ? int(std::floor(std::log10(largest))) + 1 + decimals : 1;
+    // Enough digits already, or more than a double holds.
+    if (digits <= precision || digits > std::numeric_limits<double>::digits10 + 2)
+        return QCPAxisTicker::createLabelVector(ticks, locale, formatChar, precision);
+    QVector<QString> labels;
+    labels.reserve(ticks.size());
+    for (double tick : ticks)
+        labels.append(locale.toString(countAt(tick), 'f', decimals));
+    return labels;
+}
+
 HLTimeFormatIntervalsCountPlotAxisTicker::HLTimeFormatIntervalsCountPlotAxisTicker(HLPlotTimeKeyProducer *keys,
                                                                                    const Acq::Unit &unit)
-    : m_keys(keys)
+    : HLTimeCountPlotAxisTicker(unit.multiplier())
+    , m_keys(keys)
     , m_unit(unit)
 {}
 
-QString HLTimeFormatIntervalsCountPlotAxisTicker::getTickLabel(double tick, const QLocale &locale, QChar formatChar,
-                                                               int precision)
+double HLTimeFormatIntervalsCountPlotAxisTicker::countAt(double tick) const
 {
     const HLRelTime time = timeOfKey(m_keys, tick);
-    const double count = double(time.fractCnt()) / (m_unit.multiplier() * double(HLRelTime::fractInSec));
-    return locale.toString(count, formatChar.toLatin1(), precision);
+    return double(time.fractCnt()) / (m_unit.multiplier() * double(HLRelTime::fractInSec));
 }
 
 HLTimeFormatRelativeTimePlotAxisTicker::HLTimeFormatRelativeTimePlotAxisTicker(HLPlotTimeKeyProducer *keys,

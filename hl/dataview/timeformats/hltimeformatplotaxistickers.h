@@ -47,15 +47,35 @@ private:
     DateStrategy m_strategy = None;
 };
 
-// The library's own placement; a label is the count of the format's units since time 0, in the axis's number
-// format.
-class HLTimeFormatIntervalsCountPlotAxisTicker : public QCPAxisTicker
+// The library's own placement; a label is a count of time units, in the axis's number format. Where the default
+// format ('g') has too few significant digits to tell ticks a step apart (far from time 0), the labels are written
+// in fixed notation with the decimals the step needs.
+class HLTimeCountPlotAxisTicker : public QCPAxisTicker
+{
+protected:
+    // unitSecs: the length of one unit in seconds.
+    explicit HLTimeCountPlotAxisTicker(double unitSecs);
+    // The count of units at a key.
+    virtual double countAt(double tick) const = 0;
+
+    QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;
+    QVector<double> createTickVector(double tickStep, const QCPRange &range) override;
+    QVector<QString> createLabelVector(const QVector<double> &ticks, const QLocale &locale, QChar formatChar,
+                                       int precision) override;
+
+private:
+    double m_unitSecs;
+    double m_tickStep = 0;
+};
+
+// A label is the count of the format's units since time 0.
+class HLTimeFormatIntervalsCountPlotAxisTicker : public HLTimeCountPlotAxisTicker
 {
 public:
     HLTimeFormatIntervalsCountPlotAxisTicker(HLPlotTimeKeyProducer *keys, const Acq::Unit &unit);
 
 protected:
-    QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;
+    double countAt(double tick) const override;
 
 private:
     QPointer<HLPlotTimeKeyProducer> m_keys;

@@ -268,7 +268,8 @@ void HLTimeGraphPlotChDataProcDiscrete::removeBefore(const QList<QCPGraphDataCon
     if (earliest) {
         m_firstHeld = m_firstPending = pointOf(*earliest);
     } else {
-        m_firstHeld = m_firstPending = m_lastHeld = HLTimeGraphDiscretePoint();
+        // Nothing held is left to continue: the next block starts a new run drawn from its first sample.
+        reset();
     }
 }
 

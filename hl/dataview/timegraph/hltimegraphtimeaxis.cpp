@@ -3,13 +3,13 @@
 #include "hl/dataview/timeformats/hltimeformats.h"
 
 HLTimeGraphTimeAxisTicker::HLTimeGraphTimeAxisTicker(const HLPlotTimeKeyProducer *keys)
-    : m_keys(keys)
+    : HLTimeCountPlotAxisTicker(1.0)
+    , m_keys(keys)
 {}
 
-QString HLTimeGraphTimeAxisTicker::getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision)
+double HLTimeGraphTimeAxisTicker::countAt(double tick) const
 {
-    const double secs = double(m_keys->keyToTime(tick).fractCnt()) / double(HLRelTime::fractInSec);
-    return locale.toString(secs, formatChar.toLatin1(), precision);
+    return double(m_keys->keyToTime(tick).fractCnt()) / double(HLRelTime::fractInSec);
 }
 
 HLTimeGraphTimeAxis::HLTimeGraphTimeAxis(QCPAxis *axis)

@@ -3,6 +3,7 @@
 
 #include "hl/dataview/plot/hlgraphaxis.h"
 #include "hl/dataview/plot/hlplottimekeyproducer.h"
+#include "hl/dataview/timeformats/hltimeformatplotaxistickers.h"
 #include "hl/exec/views/hltimeformat.h"
 
 #include <QPointer>
@@ -10,14 +11,14 @@
 
 #include <qcustomplot.h>
 
-// Ticks where QCustomPlot puts them; a tick's label is its absolute time in seconds, in the axis's number format.
-class HLTimeGraphTimeAxisTicker : public QCPAxisTicker
+// Ticks where QCustomPlot puts them; a tick's label is its absolute time in seconds.
+class HLTimeGraphTimeAxisTicker : public HLTimeCountPlotAxisTicker
 {
 public:
     explicit HLTimeGraphTimeAxisTicker(const HLPlotTimeKeyProducer *keys);
 
 protected:
-    QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;
+    double countAt(double tick) const override;
 
 private:
     const HLPlotTimeKeyProducer *m_keys;

@@ -84,6 +84,23 @@ struct Ticks
     QVector<QString> labels;
     double minStep = std::numeric_limits<double>::infinity();
 };
+
+// An intervals-count axis ticker in the unit of an id, on keys from a base time in seconds; none for an unknown id.
+struct CountsTicker
+{
+    CountsTicker(const QString &unitId, double base)
+    {
+        for (const Acq::Unit *u : HLTimeFormatIntervalsCountConfig::timeUnits())
+            if (u->id() == unitId)
+                counts = std::make_unique<HLTimeFormatIntervalsCount>(*u);
+        keys.setBaseTime(secs(base));
+        if (counts)
+            ticker = hlTimeFormatAxisTicker(counts.get(), &keys);
+    }
+    std::unique_ptr<HLTimeFormatIntervalsCount> counts;
+    HLPlotTimeKeyProducer keys;
+    QSharedPointer<QCPAxisTicker> ticker;
+};
 // The step a ticker picks for a range (too small a range holds fewer than two ticks).
 class StepProbe final : public QCPAxisTicker
 {
@@ -550,15 +567,39 @@ private slots:
         QFETCH(QString, format);
         QFETCH(int, precision);
         QFETCH(QString, label);
-        const Acq::Unit *unit = nullptr;
-        for (const Acq::Unit *u : HLTimeFormatIntervalsCountConfig::timeUnits())
-            unit = u->id() == unitId ? u : unit;
-        QVERIFY(unit);
-        HLTimeFormatIntervalsCount counts(*unit);
-        HLPlotTimeKeyProducer keys;
-        keys.setBaseTime(secs(base));
-        const auto ticker = hlTimeFormatAxisTicker(&counts, &keys);
-        QCOMPARE(Ticks(*ticker, QCPRange(89, 91), format.at(0), precision).labelOf(90), label);
+        const CountsTicker axis(unitId, base);
+        QVERIFY(axis.ticker);
+        QCOMPARE(Ticks(*axis.ticker, QCPRange(89, 91), format.at(0), precision).labelOf(90), label);
+    }
+
+    // Far from time 0 the default format's six digits no longer tell neighbouring ticks apart: labels then carry
+    // the decimals the tick step needs.
+    void intervalsLabelsFarFromZero_data()
+    {
+        QTest::addColumn<QString>("unitId");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("seconds, 48 h in, 1 s view") << "time_sec" << 172800.0 << 1.0 << 0.4 << "172800.4";
+        QTest::newRow("milliseconds, 1000 s in, 4 ms view") << "time_ms" << 1000.0 << 0.004 << 0.002 << "1000002";
+        QTest::newRow("milliseconds, 1000 s in, 1 ms view") << "time_ms" << 1000.0 << 0.001 << 0.0004 << "1000000.4";
+        QTest::newRow("near 0 as before") << "time_sec" << 0.0 << 1.0 << 0.4 << "0.4";
+    }
+    void intervalsLabelsFarFromZero()
+    {
+        QFETCH(QString, unitId);
+        QFETCH(double, base);
+        QFETCH(double, size);
+        QFETCH(double, key);
+        QFETCH(QString, label);
+        const CountsTicker axis(unitId, base);
+        QVERIFY(axis.ticker);
+        const Ticks ticks(*axis.ticker, QCPRange(0, size));
+        QVERIFY(ticks.ticks.size() >= 3);
+        QCOMPARE(ticks.labelOf(key), label);
+        for (int i = 1; i < ticks.labels.size(); ++i)
+            QVERIFY2(ticks.labels.at(i) != ticks.labels.at(i - 1), qPrintable(ticks.labels.at(i)));
     }
 };
 AXW_TEST_CLASS(TestTimeAxisTickers)

@@ -288,6 +288,40 @@ private slots:
         a->shiftKeys(HLRelTime(sec));
         QCOMPARE(a->graph()->data()->constBegin()->key, 4 * 0.001);
     }
+
+    // A live view moving past every point of a discrete curve empties it; the next block, continuing the last one,
+    // then starts a new run drawn from its first sample, constant or not.
+    void discreteAfterEmptyingTrim_data()
+    {
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QStringList>("expected"); // keys in ms from the block's start
+        QTest::newRow("constant") << QString(100, '1') << QStringList{"0:1", "99:1"};
+        QTest::newRow("change") << QString(50, '1') + QString(50, '0') << QStringList{"0:1", "50:1", "50:0", "99:0"};
+    }
+    void discreteAfterEmptyingTrim()
+    {
+        QFETCH(QString, states);
+        QFETCH(QStringList, expected);
+        ChannelFixture fx(0.001);
+        HLTimeGraphPlotChannel *d = fx.make(1);
+        const qint64 dt = d->dt().fractCnt();
+        d->addData(*discrete(sec, dt, QString(100, '1')));
+        QCOMPARE(curve(d).size(), 2);
+        const qint64 t1 = sec + 100 * dt;
+        d->trimBefore(HLRelTime(t1 + dt));
+        QVERIFY(curve(d).isEmpty());
+
+        d->addData(*discrete(t1, dt, states));
+        QStringList got;
+        for (const QString &p : curve(d))
+            got << QString("%1:%2").arg((p.section(':', 0, 0).toLongLong() - t1 + dt / 2) / dt).arg(p.section(':', 1));
+        QCOMPARE(got, expected);
+
+        // The view [150, 200] ms still holds the state at its left edge.
+        d->trimBefore(HLRelTime(t1 + 50 * dt));
+        QCOMPARE(curve(d).size(), expected.size());
+        QCOMPARE(curve(d).first(), QString("%1:1").arg(t1 + 49 * dt));
+    }
 };
 
 AXW_TEST_CLASS(TestTimeGraphData)

@@ -418,6 +418,22 @@ private slots:
         QCOMPARE(plot->channels().first()->m(), 25);
     }
 
+    // Two days into a run a one-second view still gets tick labels that differ: the step's decimals are shown.
+    void timeAxisLabelsFarFromZero()
+    {
+        HLPlotTimeKeyProducer keys;
+        keys.setBaseTime(secs(172800));
+        HLTimeGraphTimeAxisTicker ticker(&keys);
+        QVector<double> ticks;
+        QVector<QString> labels;
+        ticker.generate(QCPRange(0, 1), QLocale::c(), 'g', 6, ticks, nullptr, &labels);
+        QVERIFY(ticks.size() >= 3);
+        QVERIFY(ticks.contains(0.4));
+        QCOMPARE(labels.at(ticks.indexOf(0.4)), QString("172800.4"));
+        for (int i = 1; i < labels.size(); ++i)
+            QVERIFY2(labels.at(i) != labels.at(i - 1), qPrintable(labels.at(i)));
+    }
+
     // Live: no data until data lies beyond 1 s and beyond the view start.
     void liveHasData()
     {
