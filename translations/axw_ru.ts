@@ -266,6 +266,10 @@
         <translation>Остановка эксперимента...</translation>
     </message>
     <message>
+        <source>Cannot execute experiment: the script was not saved</source>
+        <translation>Не удалось выполнить эксперимент: сценарий не был сохранён</translation>
+    </message>
+    <message>
         <source>Mode</source>
         <translation>Режим</translation>
     </message>

@@ -31,6 +31,7 @@
 #include <QIcon>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 namespace {
 const QString experimentMenuName = QStringLiteral("experiment");
@@ -145,6 +146,12 @@ void AXWExperimentExecution::createActions()
 
 bool AXWExperimentExecution::start()
 {
+    if (!m_script) {
+        // The never saved script was dropped by the mode left for this one.
+        HLMessageBox::critical(mainWindow(), tr("Error"), tr("Cannot execute experiment: the script was not saved"),
+                               QMessageBox::Ok);
+        return false;
+    }
     m_errorsView = new HLBgErrorsViewCtl({HLErrorIndication::bgIndication()}, this);
     connect(m_errorsView, &HLBgErrorsViewCtl::errorsCountChanged, this,
             &AXWExperimentExecution::updateErrorsViewAction);
@@ -186,7 +193,7 @@ bool AXWExperimentExecution::start()
 
 bool AXWExperimentExecution::close()
 {
-    if (isIdle(m_state))
+    if (idle())
         return m_store->checkSave(true);
     HLMessageBox::critical(mainWindow(), tr("Error"),
                           tr("Experiment is executing. Your must stop experiment before exit or change programm mode!"),
@@ -215,6 +222,9 @@ void AXWExperimentExecution::retranslate()
 bool AXWExperimentExecution::reloadConfig()
 {
     if (!m_script)
+        return false;
+    // The new launcher replaces the held results: they are settled first.
+    if (!m_store->checkSave(true))
         return false;
     QSharedPointer<AXWExperimentLauncher> launcher(new AXWExperimentLauncher);
     auto config = QSharedPointer<AXWExperimentConfig>::create();
@@ -292,7 +302,7 @@ void AXWExperimentExecution::cleanupLauncher()
 
 void AXWExperimentExecution::startConfiguration()
 {
-    if (!m_script || !isIdle(m_state))
+    if (!m_script || !idle())
         return;
     mainWindow()->startOperation(AXWMainWindow::ConfigureScript, m_script, nullptr);
 }
@@ -323,8 +333,17 @@ bool AXWExperimentExecution::saveSessionFile()
 
 void AXWExperimentExecution::startExperiment()
 {
-    if (!m_launcher || (m_state != AXWExperimentLauncher::Ready && m_state != AXWExperimentLauncher::Stopped))
+    if (m_starting || !m_launcher ||
+        (m_state != AXWExperimentLauncher::Ready && m_state != AXWExperimentLauncher::Stopped))
         return;
+    // The database calls below wait in event loops: until this returns, the window takes no second start and the
+    // mode cannot be left.
+    m_starting = true;
+    updateActionsState();
+    const auto started = qScopeGuard([this] {
+        m_starting = false;
+        updateActionsState();
+    });
     bool ok = true;
     m_startRecord = nullptr;
     if (m_resume && m_experiment) {
@@ -443,6 +462,11 @@ void AXWExperimentExecution::applyState(int state)
         onExperimentStopRequested();
 }
 
+bool AXWExperimentExecution::idle() const
+{
+    return !m_starting && isIdle(m_state);
+}
+
 void AXWExperimentExecution::dropUnstartedExperiment()
 {
     AXWDbExperiment *record = m_startRecord;
@@ -458,16 +482,16 @@ void AXWExperimentExecution::dropUnstartedExperiment()
 
 void AXWExperimentExecution::updateActionsState()
 {
-    const bool idle = isIdle(m_state);
-    m_store->updateActionsState(idle);
+    const bool canAct = idle();
+    m_store->updateActionsState(canAct);
     if (m_modeSelection)
-        m_modeSelection->setActionsEnabled(idle);
-    m_reloadAction->setEnabled(idle && m_script);
-    mainWindow()->setOperationSelectionEnabled(idle);
-    m_configAction->setEnabled(idle && m_script);
-    m_viewAction->setEnabled(idle && m_experiment);
-    m_startAction->setEnabled(m_launcher && (m_state == AXWExperimentLauncher::Ready ||
-                                             m_state == AXWExperimentLauncher::Stopped));
+        m_modeSelection->setActionsEnabled(canAct);
+    m_reloadAction->setEnabled(canAct && m_script);
+    mainWindow()->setOperationSelectionEnabled(canAct);
+    m_configAction->setEnabled(canAct && m_script);
+    m_viewAction->setEnabled(canAct && m_experiment);
+    m_startAction->setEnabled(!m_starting && m_launcher &&
+                              (m_state == AXWExperimentLauncher::Ready || m_state == AXWExperimentLauncher::Stopped));
     m_stopAction->setEnabled(m_state == AXWExperimentLauncher::Starting ||
                              m_state == AXWExperimentLauncher::Started || m_state == AXWExperimentLauncher::Running);
 }

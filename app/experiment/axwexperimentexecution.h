@@ -77,6 +77,8 @@ private:
     void createActions();
     void cleanupLauncher();
     void applyState(int state);
+    // No run is being started and the launcher works on nothing.
+    bool idle() const;
     // The record, its name and a free data directory for a new run; false (with its message shown) when the run
     // must not start.
     bool createExperiment();
@@ -97,6 +99,8 @@ private:
     // Reports of a launcher that has been let go carry an older generation and are dropped.
     int m_generation = 0;
     int m_state = 0;
+    // Inside startExperiment.
+    bool m_starting = false;
     HLDataviewExecStdUI m_ui;
     ExperimentStoreControl *m_store = nullptr;
     HLBgErrorsViewCtl *m_errorsView = nullptr;

@@ -890,6 +890,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mode(), 60000);
         QCOMPARE(mode()->script(), script);
     }
+
+    // A never saved script dropped at the switch ("No" to the unsaved changes) has nothing to execute: the user is
+    // told so and left without a mode, as after any start that fails.
+    void executeOfADroppedNewScriptSaysWhy()
+    {
+        AXWDbExperimentScript *script = db()->addScript(QStringLiteral("New script"));
+        QVERIFY(script);
+        script->generateGuid();
+        m_window->startConfigurator(script);
+        QVERIFY(mode());
+        MessageBoxAnswerer no(QMessageBox::No);
+        mode()->executeAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(no.boxes.size(), 2, 60000);
+        QCOMPARE(no.boxes.at(0).text, unsavedText);
+        QCOMPARE(no.boxes.at(1).text, QStringLiteral("Cannot execute experiment: the script was not saved"));
+        QCOMPARE(m_window->mode(), nullptr);
+        QVERIFY(db()->scripts().isEmpty());
+        QCOMPARE(m_window->windowTitle(), bareTitle());
+    }
 };
 
 AXW_TEST_CLASS(ConfiguratorMode)

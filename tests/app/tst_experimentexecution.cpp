@@ -83,6 +83,16 @@ class ExperimentExecution : public QObject
 
     bool ready() { return AppTest::executionReady(m_window.get()); }
 
+    // A stored script "Demo" in a new mode whose devices are ready; null when it did not get there.
+    AXWDbExperimentScript *readyDemoScript()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        if (!script)
+            return nullptr;
+        m_window->startExperimentMode(script);
+        return mode() && QTest::qWaitFor([this] { return ready(); }, 60000) ? script : nullptr;
+    }
+
     void record(int ms) { AppTest::recordRun(m_window.get(), ms); }
 
     // The recorded run of a new mode on script, handed over to the data viewer.
@@ -339,6 +349,109 @@ private slots:
         }
         QVERIFY(mode());
         HwSim::setOpenDelay(QStringLiteral("CN16-0001/1"), 0);
+    }
+
+    // While a start waits for the database (the record being saved), the window still takes clicks: a second
+    // start and leaving the mode are refused, and the first start records into its own record and directory.
+    void startWaitingForTheDatabaseIsNotDisturbed_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("second start") << false;
+        QTest::newRow("leave the mode") << true;
+    }
+    void startWaitingForTheDatabaseIsNotDisturbed()
+    {
+        QFETCH(bool, leave);
+        QVERIFY(readyDemoScript());
+        QSqlQuery slow(m_db.admin);
+        QVERIFY2(slow.exec(QStringLiteral("CREATE TRIGGER %1.axw_slow BEFORE UPDATE ON %1.AXW_Experiments FOR EACH ROW "
+                                          "SET @axw_slept = SLEEP(1.5)")
+                               .arg(m_db.dbName)),
+                 qPrintable(slow.lastError().text()));
+        // The session has its directory once the record is being saved.
+        bool fired = false;
+        bool startEnabled = false;
+        bool left = false;
+        MessageBoxAnswerer ok;
+        QTimer click;
+        click.setInterval(0);
+        connect(&click, &QTimer::timeout, this, [&] {
+            AXWExperimentExecution *m = mode();
+            if (fired || !m || !m->session() || m->session()->storageDir().isEmpty())
+                return;
+            fired = true;
+            click.stop();
+            startEnabled = m->startAction()->isEnabled();
+            if (leave)
+                left = m_window->setMode(nullptr);
+            else
+                m->startExperiment();
+        });
+        click.start();
+        mode()->startAction()->trigger();
+        QVERIFY(fired);
+        QVERIFY(!startEnabled);
+        QVERIFY(!left);
+        QVERIFY(mode());
+        if (leave) {
+            QCOMPARE(ok.boxes.size(), 1);
+            QCOMPARE(ok.boxes.at(0).text, executingText);
+        } else {
+            QCOMPARE(ok.boxes.size(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        QVERIFY2(slow.exec(QStringLiteral("DROP TRIGGER %1.axw_slow").arg(m_db.dbName)),
+                 qPrintable(slow.lastError().text()));
+        const QString dir = root() + QStringLiteral("/0000000001");
+        QCOMPARE(mode()->session()->number(), 1);
+        QCOMPARE(mode()->session()->name(), QStringLiteral("Experiment 1"));
+        QCOMPARE(QDir::cleanPath(mode()->session()->storageDir()), dir);
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(500), 60000);
+        mode()->stopAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
+        QCOMPARE(viewer()->experiment()->name(), QStringLiteral("Experiment 1"));
+        QCOMPARE(QDir::cleanPath(viewer()->experiment()->dataDir()), dir);
+        QCOMPARE(experimentRows(), 1);
+        QCOMPARE(value(QStringLiteral("SELECT Name FROM %1.AXW_Experiments")).toString(),
+                 QStringLiteral("Experiment 1"));
+        QCOMPARE(QDir::cleanPath(value(QStringLiteral("SELECT DataDir FROM %1.AXW_Experiments")).toString()), dir);
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("/storesession.hlinfo")));
+    }
+
+    // The session file cannot be written after a recorded run: the mode keeps the results, and a reload of the
+    // devices asks about them first; cancelled, it keeps them and its launcher.
+    void reloadAsksForUnsavedResults()
+    {
+        QVERIFY(readyDemoScript());
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        const QString file = root() + QStringLiteral("/0000000001/storesession.hlinfo");
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(500), 60000);
+        {
+            MessageBoxAnswerer ok;
+            mode()->stopAction()->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 7, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ok.boxes.isEmpty(), 60000);
+            QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot save session info to disk")),
+                     qPrintable(ok.boxes.at(0).text));
+        }
+        QVERIFY(mode());
+        QVERIFY(mode()->storeControl()->hasUnsavedResults());
+        AXWExperimentLauncher *launcher = mode()->launcher();
+        QVERIFY(mode()->reloadAction()->isEnabled());
+        {
+            MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            mode()->reloadAction()->trigger();
+            QCOMPARE(cancel.boxes.size(), 1);
+            QCOMPARE(cancel.boxes.at(0).title, QStringLiteral("Unsaved experiment result"));
+        }
+        QVERIFY(mode()->storeControl()->hasUnsavedResults());
+        QCOMPARE(mode()->launcher(), launcher);
+        QCOMPARE(mode()->state(), 7);
+        QCOMPARE(m_window->windowTitle(),
+                 bareTitle() + QStringLiteral(". Experiment 'Experiment 1'* (script 'Demo') execution"));
     }
 
     // A device that cannot be opened: state 8 with the errors listed, no start; a reload tries again.
