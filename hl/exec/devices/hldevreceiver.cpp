@@ -227,8 +227,9 @@ public:
         m_dt = periodOf(freq);
         int words = valuesPerCycle(cycleSecs, freq);
         words = qMax(8, (words + 7) / 8 * 8);
+        // A line enabled on a port turned output is no input: it has no block, as the scheme numbers them.
         for (int ch = 0; ch < cfg->inDigChannelsCnt(); ++ch)
-            if (cfg->inDigChEnabled(ch))
+            if (cfg->inDigChEnabled(ch) && cfg->inDigChAvailable(ch))
                 m_lines << ch;
         if (cfg->inDigCustomBitLayout() && cfg->inDigWordBits() > 0) {
             m_spw = cfg->inDigWordBits();
@@ -278,7 +279,7 @@ private:
     }
 
     Acq::DevInSyncDig *m_din;
-    QVector<int> m_lines;               // the enabled ones
+    QVector<int> m_lines;               // the enabled and available ones
     int m_align = 8;                    // words of a whole group
     int m_spw = 1;                      // samples per word
     QVector<QVector<int>> m_sampleBits; // per enabled line, the bit of its sample s in a packed word
@@ -337,8 +338,8 @@ private:
     int m_chCnt = 0;
 };
 
-// The sync marks: one block per mark type the device type receives, in its order (the device's sync-mark
-// channels), cut at the end of every complete cycle; a type whose reception is off gets empty blocks.
+// The sync marks: one block per mark type the device type receives with its reception on, in the type's order
+// (as the scheme numbers the device's sync-mark channels), cut at the end of every complete cycle.
 class SyncMarksStream final
 {
 public:
@@ -352,13 +353,11 @@ public:
         const Acq::DeviceTypeInfo *typeInfo = dev->devTypeInfo();
         const Acq::DevSyncMarksRecvInfo *info = typeInfo ? typeInfo->syncMarksRecvInfo() : nullptr;
         if (m_recv && m_cfg && info) {
-            m_types = info->syncMarkTypes();
-            for (const Acq::DevSyncMarkType *type : qAsConst(m_types)) {
-                m_typeOn << m_cfg->markRecvEnabled(type);
-                m_anyType = m_anyType || m_typeOn.last();
-            }
+            for (const Acq::DevSyncMarkType *type : info->syncMarkTypes())
+                if (m_cfg->markRecvEnabled(type))
+                    m_types << type;
         }
-        if (m_anyType && m_cfg->recvFreq() > 0)
+        if (!m_types.isEmpty() && m_cfg->recvFreq() > 0)
             m_dt = periodOf(m_cfg->recvFreq());
     }
 
@@ -376,19 +375,16 @@ public:
     void setTime(HLRelTime time) { m_time = time; }
     void cut()
     {
-        if (!m_anyType)
+        if (m_types.isEmpty())
             return;
         HLChannelDataConstList blocks;
         HLRelTime end = m_time;
-        bool timed = false;
         for (int t = 0; t < m_types.size(); ++t) {
-            const QVector<quint16> marks = m_typeOn.at(t) ? m_recv->takeMarks(m_types.at(t)) : QVector<quint16>();
+            const QVector<quint16> marks = m_recv->takeMarks(m_types.at(t));
             blocks << HLChannelDataConstPtr(new HLChannelSyncMarksData(m_time, m_dt, marks));
-            // The first type received times the next blocks.
-            if (m_typeOn.at(t) && !timed) {
+            // The first type times the next blocks.
+            if (t == 0)
                 end = m_time + HLRelTime(m_dt.fractCnt() * marks.size());
-                timed = true;
-            }
         }
         emit m_receiver->syncMarksDataReceived(blocks);
         m_time = end;
@@ -399,9 +395,7 @@ private:
     Acq::DevSyncMarksRecv *m_recv;
     const QSharedPointer<Acq::DeviceConfig> m_devCfg;
     const Acq::DevSyncMarksRecvConfig *m_cfg = nullptr;
-    Acq::DevSyncMarkTypeList m_types;
-    QVector<bool> m_typeOn;
-    bool m_anyType = false;
+    Acq::DevSyncMarkTypeList m_types; // those received
     HLRelTime m_dt;
     HLRelTime m_time;
 };

@@ -189,9 +189,10 @@ void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCt
     HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(config);
     if (!devices)
         return;
-    // Digital-input, counter and sync-mark channels are numbered in configuration order. Counters take their
-    // place among the enabled ones, as the device sends their records: one still enabled but no longer available
-    // (its mezzanine gone) keeps its place and binds nothing.
+    // Digital-input, counter and sync-mark channels are numbered in configuration order. Counters and marks take
+    // their place among the enabled ones, as the receiver sends their blocks: a counter still enabled but no
+    // longer available (its mezzanine gone), or a mark type received that the crate does not make, keeps its
+    // place and binds nothing.
     const auto addCounted = [&](HLChannelsDataSource *src, const auto &channels, bool unavailableKeepPlace) {
         int i = 0;
         for (HLConfigChannel *channel : channels) {
@@ -228,7 +229,7 @@ void HLExecScheme::createDeviceSources(const QSharedPointer<HLExecSchemeCreateCt
         }
         if (device->enabledChannelsCount(HLDeviceChannelKindId::SyncMarks) > 0) {
             if (HLChannelsDataSource *src = syncMarksSource(ctx, device))
-                addCounted(src, device->channelsOf<HLConfigChannelSyncMarks>(), false);
+                addCounted(src, device->channelsOf<HLConfigChannelSyncMarks>(), true);
         }
     }
 }

@@ -16,6 +16,9 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
+#include "acq/mbx/mbx530/acqmbx530.h"
+#include "acq/mbx/mbx530/acqmbx530config.h"
+#include "acq/mbx/mbx530/acqmbx530typeinfo.h"
 #include "acq/mbx/mbx610/acqmbx610.h"
 #include "acq/mbx/mbx610/acqmbx610config.h"
 #include "acq/mbx/mbx610/acqmbx610typeinfo.h"
@@ -32,6 +35,7 @@
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
 #include "hl/exec/views/hlexecmode.h"
+#include "platform/hwsim/hwsimdigrig.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestexecscheme.h"
@@ -80,7 +84,8 @@ const char *const rigJson = R"({
                 { "channel": 5, "type": "const", "value": 6.0 }
               ] },
             { "slot": 6, "type": "MBX610", "serial": "610-C", "channels": MBX610_INPUTS },
-            { "slot": 7, "type": "MBX610", "serial": "610-D", "mezzanineMask": 51, "channels": MBX610_INPUTS } ] } ] } ]
+            { "slot": 7, "type": "MBX610", "serial": "610-D", "mezzanineMask": 51, "channels": MBX610_INPUTS },
+            { "slot": 8, "type": "MBX530", "serial": "530-E", "pattern": { "type": "random", "seed": 11 } } ] } ] } ]
 })";
 
 // Modules of one model as configured devices.
@@ -118,7 +123,7 @@ DeviceRef *mbx610Ref(const QString &serial, bool position1)
     return new DeviceRef(MBX610Info(positions, serial), DeviceInterfaces::usb(), DeviceRefMethods::serialNumber());
 }
 
-// The scheme's own binding of a device's ADC and counter channels, to the sources of one device context.
+// The scheme's own binding of a device's channels, to the sources of one device context.
 class DeviceCtxScheme final : public TstExecScheme
 {
 public:
@@ -129,9 +134,17 @@ public:
     {
         return m_ctx->adcSource();
     }
+    HLChannelsDataSource *dinSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
+    {
+        return m_ctx->dinSource();
+    }
     HLChannelsDataSource *cntrSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
     {
         return m_ctx->cntrSource();
+    }
+    HLChannelsDataSource *syncMarksSource(const QSharedPointer<HLExecSchemeCreateCtx> &, const QObject *) override
+    {
+        return m_ctx->syncMarksSource();
     }
 
 private:
@@ -211,7 +224,7 @@ class TestDeviceRig : public QObject
     }
 
     // Runs the device of config on mod through its context, receiver and sources, to one recorder per channel as
-    // the scheme binds them (all but those of unbound), until the break at the stop.
+    // the scheme binds them (all but those of unbound), until the break at the stop of the first bound one.
     template <class Channel>
     void runBound(HLConfig &root, HLConfigDevice *config, const QSharedPointer<Device> &mod,
                   const QList<Channel *> &channels, const QSet<int> &unbound, Recorder *rec, HLErrorTracker *errors)
@@ -227,11 +240,36 @@ class TestDeviceRig : public QObject
         for (int ch = 0; ch < channels.size(); ++ch)
             QCOMPARE(scheme.connectChannelConsumer(createCtx, channels.at(ch), HLMapIndex(ch), &rec[ch]),
                      !unbound.contains(ch));
+        int first = 0;
+        while (unbound.contains(first))
+            ++first;
+        const QList<HLChannelDataConstPtr> &blocks = rec[first].blocks;
         HLExecDeviceCtx::startAll({&ctx}, {});
         QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
-        QTRY_VERIFY_WITH_TIMEOUT(rec[0].blocks.size() >= 8, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks.size() >= 8, 60000);
         HLExecDeviceCtx::stopAll({&ctx});
-        QTRY_VERIFY_WITH_TIMEOUT(!rec[0].blocks.isEmpty() && !rec[0].blocks.last(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!blocks.isEmpty() && !blocks.last(), 60000);
+    }
+
+    // Runs body (root, config, errors) on a script of one device of kind Plugin with ref, then closes mod.
+    template <class Plugin, class Body>
+    void onScriptDevice(DeviceRef *ref, const QSharedPointer<Device> &mod, Body body)
+    {
+        Plugin kind;
+        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
+        {
+            HLConfig root;
+            HLErrorStdTracker errors;
+            AcqError err;
+            HLConfigDevice *config = HLConfigDevicesCtl::fromRoot(&root)->addDevice(&kind, ref, err);
+            if (config)
+                body(root, config, errors);
+            else
+                QFAIL(qPrintable(err.text()));
+        }
+        if (mod->isOpened())
+            mod->close();
+        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
     }
 
 private slots:
@@ -298,14 +336,13 @@ private slots:
         QCOMPARE(static_cast<const HLChannelAnalogData &>(*adc.at(1).at(0)).firstTime(),
                  t0 + HLRelTime(HLRelTime::fractInSec / 1000 * 25));
 
-        // START, then SECOND (not received: empty).
-        QCOMPARE(marks.first().size(), 2);
+        // START only (SECOND is not received).
+        QCOMPARE(marks.first().size(), 1);
         const auto &start = static_cast<const HLChannelSyncMarksData &>(*marks.first().at(0));
         QCOMPARE(start.count(), 75);
         QCOMPARE(start.firstTime(), t0);
         QCOMPARE(start.samples().mid(0, k), QVector<quint16>(k, 0));
         QCOMPARE(start.samples().mid(k), QVector<quint16>(75 - k, 1));
-        QCOMPARE(static_cast<const HLChannelSyncMarksData &>(*marks.first().at(1)).count(), 0);
         const auto &next = static_cast<const HLChannelSyncMarksData &>(*marks.at(1).at(0));
         QCOMPARE(next.firstTime(), t0 + HLRelTime(dt.fractCnt() * 75));
     }
@@ -343,14 +380,14 @@ private slots:
         QVERIFY(HwSim::callCount(QStringLiteral("MBX310_Recv")) >= 3 * marks.size());
 
         const HLRelTime dt(HLRelTime::fractInSec / 3000);
-        const int received = start ? 0 : 1; // START, then SECOND
+        const int types = start ? 2 : 1; // START, then SECOND; those received only
         for (int i = 0; i < marks.size(); ++i) {
             const auto &first = static_cast<const HLChannelAnalogData &>(*adc.at(i).at(0));
             QCOMPARE(first.count(), 25);
-            QCOMPARE(marks.at(i).size(), 2);
-            for (int t = 0; t < 2; ++t) {
+            QCOMPARE(marks.at(i).size(), types);
+            for (int t = 0; t < types; ++t) {
                 const auto &block = static_cast<const HLChannelSyncMarksData &>(*marks.at(i).at(t));
-                QCOMPARE(block.count(), t >= received ? 75 : 0);
+                QCOMPARE(block.count(), 75);
                 QCOMPARE(block.firstTime(), HLRelTime(dt.fractCnt() * 75 * i));
                 // At the ADC's first sample, but for the rounding of the two intervals.
                 QVERIFY(std::abs(block.firstTime().fractCnt() - first.firstTime().fractCnt()) < dt.fractCnt() / 2);
@@ -537,6 +574,99 @@ private slots:
         if (mod->isOpened())
             mod->close();
         HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+    }
+
+    // A script of an MBX310 (channels 0 to 2 at 1000 Hz) receiving SECOND marks, in a crate whose timer has made
+    // two of them, with START marks not received or not made by the crate: the SECOND channel's consumers get
+    // its marks, every cycle.
+    void mbx310SecondMarksOnly_data()
+    {
+        QTest::addColumn<bool>("startRecv");
+        QTest::addColumn<int>("crateStart");
+        QTest::newRow("START reception off") << false << int(MBXCrateSyncConfig::StartMarkManual);
+        QTest::newRow("START marks off in the crate") << true << int(MBXCrateSyncConfig::StartMarkOff);
+    }
+    void mbx310SecondMarksOnly()
+    {
+        QFETCH(bool, startRecv);
+        QFETCH(int, crateStart);
+        auto *ref = new DeviceRef(MBX310Info(QStringLiteral("310-A")), DeviceInterfaces::usb(),
+                                  DeviceRefMethods::serialNumber());
+        onScriptDevice<Mbx310Plugin>(
+            ref, m_mod, [&](HLConfig &root, HLConfigDevice *config, HLErrorStdTracker &errors) {
+                MBXCrateConfig crateCfg;
+                crateCfg.syncConfig()->setStartMarkMode(MBXCrateSyncConfig::StartMarkMode(crateStart));
+                crateCfg.syncConfig()->setSecondMarkMode(MBXCrateSyncConfig::SecondMarkPeriodicTmr);
+                AcqError err;
+                m_crate->configure(QSharedPointer<const DeviceConfig>(crateCfg.clone()), err);
+                m_crate->startSlave(err);
+                m_crate->startMaster(err);
+                QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+                HwSim::advanceNs(2500000000);
+                auto *cfg = static_cast<MBX310Config *>(config->devConfig().data());
+                cfg->setParentConfig(&crateCfg);
+                setChannels(*cfg);
+                cfg->mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), startRecv);
+                cfg->mbxSyncMarksRecvConfig()->setMarkRecvEnabled(&MBXSyncMarkTypes::second(), true);
+                const QList<HLConfigChannelSyncMarks *> channels = config->channelsOf<HLConfigChannelSyncMarks>();
+                QCOMPARE(channels.size(), 2); // START, then SECOND
+                QVERIFY(!channels.at(0)->isUsable() && channels.at(1)->isUsable());
+
+                Recorder rec[2];
+                runBound(root, config, m_mod, channels, {0}, rec, &errors);
+                if (QTest::currentTestFailed())
+                    return;
+
+                const QList<HLChannelDataConstPtr> &blocks = rec[1].blocks;
+                for (int i = 0; i + 1 < blocks.size(); ++i) {
+                    const auto &b = static_cast<const HLChannelSyncMarksData &>(*blocks.at(i));
+                    QCOMPARE(b.count(), 75);
+                    for (quint16 mark : b.samples())
+                        QVERIFY2(mark >= 2, qPrintable(QString::number(mark)));
+                }
+                QVERIFY(rec[0].blocks.isEmpty());
+                QVERIFY(errors.error().isSuccess());
+            });
+    }
+
+    // A script of an MBX530 with input lines 0 and 8 enabled; port 0 (lines 0 to 7) then becomes an output, and
+    // line 0 keeps its enabled flag: line 8's consumers get line 8's inputs, sample for sample.
+    void mbx530LineOfOutputPort()
+    {
+        QSharedPointer<MBX530> mod = qSharedPointerObjectCast<MBX530>(m_crate->module(8));
+        QVERIFY(mod);
+        auto *ref = new DeviceRef(MBX530Info(QStringLiteral("530-E")), DeviceInterfaces::usb(),
+                                  DeviceRefMethods::serialNumber());
+        onScriptDevice<ModulePlugin<MBX530Config, MBX530TypeInfo>>(
+            ref, mod, [&](HLConfig &root, HLConfigDevice *config, HLErrorStdTracker &errors) {
+                auto *cfg = static_cast<MBX530Config *>(config->devConfig().data());
+                const QList<HLConfigChannelDigIn *> lines = config->channelsOf<HLConfigChannelDigIn>();
+                lines.at(0)->setEnabled(true);
+                lines.at(8)->setEnabled(true);
+                cfg->setPortDir(0, MBX530Config::DirOut);
+                cfg->update();
+                QVERIFY(cfg->inDigConfig()->inDigChEnabled(0) && !lines.at(0)->isAvailable());
+                QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::DigIn), 1);
+
+                Recorder rec[2];
+                runBound(root, config, mod, QList<HLConfigChannelDigIn *>{lines.at(0), lines.at(8)}, {0}, rec, &errors);
+                if (QTest::currentTestFailed())
+                    return;
+
+                quint64 sample = 0;
+                int ones = 0;
+                const QList<HLChannelDataConstPtr> &blocks = rec[1].blocks;
+                for (int i = 0; i + 1 < blocks.size(); ++i) {
+                    const auto &b = static_cast<const HLChannelDiscreteData &>(*blocks.at(i));
+                    for (int k = 0; k < b.count(); ++k, ++sample) {
+                        const bool input = (HwSim::digPatternValue(QStringLiteral("CRA"), 8, sample) >> 8) & 1u;
+                        QVERIFY2(b.bit(k) == input, qPrintable(QStringLiteral("sample %1").arg(sample)));
+                        ones += input ? 1 : 0;
+                    }
+                }
+                QVERIFY(ones > 0 && quint64(ones) < sample);
+                QVERIFY(errors.error().isSuccess());
+            });
     }
 };
 
