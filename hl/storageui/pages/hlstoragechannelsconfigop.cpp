@@ -21,6 +21,19 @@ HLConfigStorageChannel *hlStorageChannelOf(HLConfig *root, const QString &key, A
     return found;
 }
 
+void hlStorageCheckGroupChange(
+    const HLConfigStorage &storage,
+    const std::function<const HLConfigStorageGroup *(const HLConfigStorageChannel *)> &groupAfter, AcqError &err)
+{
+    const auto nameAfter = [&groupAfter](const HLConfigStorageChannel *ch) {
+        const HLConfigStorageGroup *group = groupAfter(ch);
+        return QStringLiteral("%1%2").arg(group ? group->subdirPrefix() : QString(), ch->channelDirName());
+    };
+    storage.channels()->checkDirNames(
+        [&nameAfter](const HLConfigStorageChannel *ch) { return nameAfter(ch) != ch->effectiveDirName(); }, nameAfter,
+        err);
+}
+
 void hlStorageShowChannel(HLConfig *, HLStorageConfigPanel *panel, HLConfigModificationOp *op,
                           const HLConfigModificationOpAction &)
 {
@@ -72,6 +85,18 @@ const HLStorageConfigOpChannelEnable::Property &HLStorageConfigOpChannelEnable::
     return p;
 }
 
+void HLStorageConfigOpChannelEnable::apply(HLConfig *target, AcqError &err)
+{
+    HLConfigStorageChannel *channel = value() ? hlStorageChannelOf(target, focusKey().object, err) : nullptr;
+    if (channel && !channel->isEnabled()) {
+        HLConfigStorage::fromRoot(target)->channels()->checkDirNames(
+            [channel](const HLConfigStorageChannel *s) { return s == channel; },
+            [](const HLConfigStorageChannel *s) { return s->effectiveDirName(); }, err);
+    }
+    if (err.isSuccess())
+        HLStorageChannelPropertyOp::apply(target, err);
+}
+
 // ---- group
 
 HLStorageConfigOpChannelSetGroup::HLStorageConfigOpChannelSetGroup(const HLConfigStorageChannel *channel,
@@ -108,9 +133,21 @@ const HLStorageConfigOpChannelSetGroup::Property &HLStorageConfigOpChannelSetGro
 void HLStorageConfigOpChannelSetGroup::apply(HLConfig *target, AcqError &err)
 {
     HLConfigStorage *storage = target ? HLConfigStorage::fromRoot(target) : nullptr;
-    if (m_groupRef.isValid() && storage && !storage->groups()->group(m_groupRef))
+    HLConfigStorageGroup *group = m_groupRef.isValid() && storage ? storage->groups()->group(m_groupRef) : nullptr;
+    if (m_groupRef.isValid() && storage && !group) {
         err.keepFirst(HLErrors::objectNotFound(m_groupName));
-    else
+        return;
+    }
+    // No group of its own: the default one.
+    if (!group && storage)
+        group = storage->groups()->defaultGroup();
+    AcqError findErr = AcqError::success();
+    if (HLConfigStorageChannel *channel = storage ? hlStorageChannelOf(target, focusKey().object, findErr) : nullptr) {
+        hlStorageCheckGroupChange(
+            *storage,
+            [channel, group](const HLConfigStorageChannel *ch) { return ch == channel ? group : ch->group(); }, err);
+    }
+    if (err.isSuccess())
         HLStorageChannelPropertyOp::apply(target, err);
 }
 

@@ -7,11 +7,18 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class HLConfigStorageGroup;
 class HLStorageDataAccessPlugin;
 
 // The storage channel of root with that channel key (instance 0); null with -16 (no storage) or -15 recorded.
 HLConfigStorageChannel *hlStorageChannelOf(HLConfig *root, const QString &key, AcqError &err);
+// Refuses, as HLConfigStorageChannels::checkDirNames does, the directory names of the channels whose group changes:
+// groupAfter gives each channel's group after the edit. Channels whose directory name stays are not checked.
+void hlStorageCheckGroupChange(
+    const HLConfigStorage &storage,
+    const std::function<const HLConfigStorageGroup *(const HLConfigStorageChannel *)> &groupAfter, AcqError &err);
 // Shows the "All channels" tab with the edit's channel selected.
 void hlStorageShowChannel(HLConfig *target, HLStorageConfigPanel *panel, HLConfigModificationOp *op,
                           const HLConfigModificationOpAction &action);
@@ -33,17 +40,22 @@ public:
     {}
 };
 
-// A channel on or off.
+// A channel on or off. The first execution refuses to turn on a channel whose directory another stored channel
+// writes to (HLConfigStorageChannels::checkDirNames).
 class HLStorageConfigOpChannelEnable : public HLStorageChannelPropertyOp<bool>
 {
 public:
     HLStorageConfigOpChannelEnable(const HLConfigStorageChannel *channel, bool enable);
 
     static const Property &enabled();
+
+protected:
+    void apply(HLConfig *target, AcqError &err) override;
 };
 
 // Null group: the channel follows the default group. The value is the channel's stored group reference, so that
-// undo puts back a group of its own that is absent now; the first execution refuses a group that is gone.
+// undo puts back a group of its own that is absent now; the first execution refuses a group that is gone, and one
+// that gives the channel another stored channel's directory (hlStorageCheckGroupChange).
 class HLStorageConfigOpChannelSetGroup : public HLStorageChannelPropertyOp<QJsonObject>
 {
 public:

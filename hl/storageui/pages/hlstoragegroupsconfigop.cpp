@@ -7,6 +7,7 @@
 #include "hl/storage/hlconfigstoragechannels.h"
 #include "hl/storage/hlconfigstoragegroups.h"
 #include "hl/storage/hlstoragedataaccessplugin.h"
+#include "hl/storageui/pages/hlstoragechannelsconfigop.h"
 #include "hl/storageui/pages/hlstorageconfigpanel.h"
 #include "hl/storageui/pages/hlstoragegroupconfigwidget.h"
 #include "hl/storageui/pages/hlstoragegroupsconfigpage.h"
@@ -58,6 +59,25 @@ QString HLStorageGroupsOpAddGroup::description() const
     return HLStorageGroupsConfigPage::tr("Storage group '%1' addition").arg(itemName());
 }
 
+void HLStorageGroupsOpRemoveGroup::exec(HLConfig *target, AcqError &err)
+{
+    // Checked before the first removal only (a redo finds the list as it was then); the group's channels move to
+    // the default group.
+    HLConfigStorageGroups *groups = m_stored.isEmpty() ? listOf(target, err) : nullptr;
+    const HLConfigStorageGroup *group = groups && m_ref.isValid() ? groups->group(m_ref) : nullptr;
+    if (group && group != groups->defaultGroup()) {
+        const HLConfigStorageGroup *fallback = groups->defaultGroup();
+        hlStorageCheckGroupChange(
+            *HLConfigStorage::fromRoot(target),
+            [group, fallback](const HLConfigStorageChannel *ch) {
+                return ch->group() == group ? fallback : ch->group();
+            },
+            err);
+    }
+    if (err.isSuccess())
+        HLStorageGroupsConfigOp::exec(target, err);
+}
+
 QString HLStorageGroupsOpRemoveGroup::mergeKey() const
 {
     return QStringLiteral("storage_groups_remove_group");
@@ -106,9 +126,16 @@ const HLStorageGroupsOpSetDefaultGroup::Property &HLStorageGroupsOpSetDefaultGro
 
 void HLStorageGroupsOpSetDefaultGroup::apply(HLConfig *target, AcqError &err)
 {
-    if (!hlStorageGroupOf(target, value()))
+    const HLConfigStorageGroup *group = hlStorageGroupOf(target, value());
+    if (!group) {
         err.keepFirst(HLErrors::objectNotFound(m_groupName));
-    else
+        return;
+    }
+    // The channels without a group of their own move to the new default.
+    hlStorageCheckGroupChange(
+        *HLConfigStorage::fromRoot(target),
+        [group](const HLConfigStorageChannel *ch) { return ch->groupRef()->boundGroup() ? ch->group() : group; }, err);
+    if (err.isSuccess())
         HLStoragePropertyOp::apply(target, err);
 }
 

@@ -79,7 +79,8 @@ protected:
     }
 };
 
-// Removes a group.
+// Removes a group; its channels fall back to the default group. The first execution refuses a removal that gives
+// one of them another stored channel's directory (hlStorageCheckGroupChange).
 class HLStorageGroupsOpRemoveGroup final
     : public HLStorageGroupsConfigOp<HLListItemRemoveOp<HLStorageGroupsKind, HLStorageConfigOp>>
 {
@@ -87,6 +88,8 @@ public:
     explicit HLStorageGroupsOpRemoveGroup(HLConfigStorageGroup *group)
         : HLStorageGroupsConfigOp(group, qobject_cast<const HLConfigStorageGroups *>(group->parent()))
     {}
+
+    void exec(HLConfig *target, AcqError &err) override;
 
     QString mergeKey() const override;
     QString description() const override;
@@ -98,7 +101,9 @@ QString hlStorageGroupKey(const HLConfigStorageGroup *group);
 HLConfigStorageGroup *hlStorageGroupOf(HLConfig *root, const QString &key);
 
 // Makes a group the default one (the value is the group's key, hlStorageGroupKey); undo and redo focus the default
-// group box. A group that is gone by the time the edit runs fails with -16 and its name.
+// group box. A group that is gone by the time the edit runs fails with -16 and its name; the first execution refuses
+// a default that gives a channel without a group of its own another stored channel's directory
+// (hlStorageCheckGroupChange).
 class HLStorageGroupsOpSetDefaultGroup : public HLStoragePropertyOp<HLConfigStorageGroups, QString>
 {
 public:

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,13 +35,16 @@ inline QString undoText()
 
 struct PagesFixture
 {
-    // Channels A and B (analog) and D (discrete) of source d1.
-    explicit PagesFixture(bool editEnabled = true)
+    // Channels A and B (analog) and D (discrete) of source d1; the storage settings loaded from stored (as saved())
+    // unless it is empty.
+    explicit PagesFixture(bool editEnabled = true, const QJsonObject &stored = QJsonObject())
         : f(QStringList{"A", "B"})
         , errors(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error)
     {
         f.dev->add("D", HLConfigChannelDirections::input(), HLChannelDataTypes::discrete());
         f.g.flush();
+        if (!stored.isEmpty())
+            f.load(stored);
         tracker()->setConfig(&f.g.cfg);
         panel.reset(new HLStorageConfigPanel);
         control.storage = panel.get();
@@ -55,6 +59,13 @@ struct PagesFixture
         f.g.flush();
     }
 
+    // The storage settings as stored.
+    QJsonObject saved() const
+    {
+        QJsonObject json;
+        f.storage->save(json);
+        return json;
+    }
     HLConfigStorageChannel *channel(int i) const { return f.of(i); }
     QString key(int i) const { return f.dev->ch(i)->configKey(); }
     HLConfigStorageGroups *groups() const { return f.storage->groups(); }

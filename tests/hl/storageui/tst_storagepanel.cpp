@@ -85,6 +85,95 @@ private slots:
         QCOMPARE(again.pages()->currentWidget(), static_cast<QWidget *>(again.groupsPage()));
     }
 
+    // Each edit that moves a channel onto another directory name is refused when another stored channel writes
+    // there (the writer would then store neither); with that channel not stored, the edit goes through and undoes.
+    // Settings as loaded from a script: channel 0 is A, 1 is B; group G1 has the prefix "g1_".
+    void folderEditsKeepChannelsApart_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("otherStored");
+        for (const char *edit : {"enable", "group", "default", "remove"}) {
+            QTest::newRow(qPrintable(QString("%1, other stored").arg(edit))) << QString(edit) << true;
+            QTest::newRow(qPrintable(QString("%1, other not stored").arg(edit))) << QString(edit) << false;
+        }
+    }
+    void folderEditsKeepChannelsApart()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, otherStored);
+        // The edited channel (the one whose directory name changes or that is turned on) and the other one.
+        const int edited = edit == "enable" ? 0 : 1;
+        const int other = 1 - edited;
+        QJsonObject stored;
+        HLObjectInstanceRef g1Ref;
+        {
+            PagesFixture src;
+            HLConfigStorageGroup *g1 = src.addGroup("G1", "g1_");
+            QVERIFY(g1);
+            g1Ref = g1->instanceRef();
+            src.channel(0)->setSubDir("temp");
+            src.channel(1)->setSubDir("temp");
+            if (edit == "enable")
+                src.channel(0)->setEnabled(false); // B took A's directory while A was off
+            else if (edit == "group")
+                src.channel(0)->setSubDir("g1_temp"); // B to G1
+            else if (edit == "default")
+                src.channel(0)->groupRef()->setGroup(g1); // G1 the default: B (default group) to g1_temp
+            else
+                src.channel(1)->groupRef()->setGroup(g1); // G1 removed: B back to temp
+            src.channel(other)->setEnabled(otherStored);
+            stored = src.saved();
+        }
+        PagesFixture p(true, stored);
+        HLConfigStorageGroup *g1 = p.groups()->group(g1Ref);
+        QVERIFY(g1 && g1->subdirPrefix() == "g1_");
+        const auto state = [&p] {
+            QStringList s;
+            for (int i = 0; i < 2; ++i)
+                s << p.channel(i)->effectiveDirName() + (p.channel(i)->isEnabled() ? "+" : "-");
+            return s << p.groups()->defaultGroup()->displayName() << QString::number(p.groups()->count());
+        };
+        const QStringList before = state();
+        QVERIFY(p.f.storage->channels()->sharedDirs().isEmpty());
+
+        HLStorageChannelsConfigModel *m = p.panel->channelsPage()->model();
+        HLStorageGroupsConfigPage *groupsPage = p.panel->groupsPage();
+        HLStorageDefaultGroupSelectionBox *box = groupsPage->generalParams()->defaultGroupBox();
+        if (edit == "enable") {
+            m->setData(m->index(edited, ColEnable), Qt::Checked, Qt::CheckStateRole);
+        } else if (edit == "group") {
+            m->setData(m->index(edited, ColGroup), "G1");
+        } else if (edit == "default") {
+            box->setCurrentIndex(p.groups()->indexOfObject(g1));
+        } else {
+            groupsPage->selectGroup(g1);
+            groupsPage->removeGroupAction()->trigger();
+        }
+
+        QVERIFY(p.f.storage->channels()->sharedDirs().isEmpty());
+        if (otherStored) {
+            QCOMPARE(p.lastErrorCode(), -106);
+            const QString text = p.errors.last().at(0).value<QSharedPointer<const HLErrorDescription>>()->fullText();
+            QVERIFY2(text.contains(p.channel(other)->effectiveDirName()) &&
+                         text.contains(p.channel(other)->displayName()),
+                     qPrintable(text));
+            QCOMPARE(state(), before);
+            QCOMPARE(tracker()->historySize(), 0);
+            QCOMPARE(box->currentText(), QString("Default group"));
+        } else {
+            QCOMPARE(p.errors.size(), 0);
+            const QStringList after = state();
+            QVERIFY(after != before);
+            QCOMPARE(p.channel(edited)->effectiveDirName(), p.channel(other)->effectiveDirName());
+            QCOMPARE(tracker()->historySize(), 1);
+            QVERIFY(tracker()->undo());
+            QCOMPARE(state(), before);
+            QVERIFY(tracker()->redo());
+            QCOMPARE(state(), after);
+            QCOMPARE(p.errors.size(), 0);
+        }
+    }
+
     // Quick typing is one step from the text before the first key to the text after the last; undo and redo bring
     // the page back with the cursor where it stood.
     void dirTyping()
