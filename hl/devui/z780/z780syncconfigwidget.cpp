@@ -234,14 +234,14 @@ void Z780SyncConfigWidget::updateFromConfig()
     m_extRefFreq->setValue(config->refFreqExternal());
     showRefFreqRow();
     if (m_analogShown) {
-        m_adcChNum->setValue(config->syncAdcChNum() + 1);
+        showAdcChNum();
         const HLAdcStdSeq32ChMode *mode = nullptr;
         for (const HLAdcStdSeq32ChMode *m : HLAdcStdSeq32ChModes::modes())
             if (int(m->id()) == int(config->syncAdcChMode()))
                 mode = m;
         selectData(m_adcChMode, mode);
         selectData(m_adcChRange, config->syncAdcChRangeNum());
-        m_threshold->setValue(config->syncAdcThreshold());
+        showAdcThreshold();
     }
     if (m_ioShown) {
         selectData(m_trigIoMode, Z780SyncIoModes::find(config->syncIoTrigMode()));
@@ -257,6 +257,22 @@ void Z780SyncConfigWidget::showRefFreqRow()
     m_intRefFreq->setVisible(internal);
     m_extRefFreqLabel->setVisible(!internal);
     m_extRefFreq->setVisible(!internal);
+}
+
+// A typed value the device limits to the one it keeps makes no edit and so no refresh: the editors show the kept
+// value again after every edit.
+void Z780SyncConfigWidget::showAdcChNum()
+{
+    if (const Config *config = configOf(m_device)) {
+        const QSignalBlocker blocker(m_adcChNum);
+        m_adcChNum->setValue(config->syncAdcChNum() + 1);
+    }
+}
+
+void Z780SyncConfigWidget::showAdcThreshold()
+{
+    if (const Config *config = configOf(m_device))
+        m_threshold->setValue(config->syncAdcThreshold());
 }
 
 void Z780SyncConfigWidget::saveUiState()
@@ -312,6 +328,7 @@ void Z780SyncConfigWidget::setSyncAdcChNum()
         return;
     execute(
         new Z780SyncConfigOpSetAdcChNum(*m_device, Z780SyncConfigOp::limitAdcChNum(*config, m_adcChNum->value() - 1)));
+    showAdcChNum();
 }
 
 void Z780SyncConfigWidget::setSyncAdcChMode()
@@ -336,6 +353,7 @@ void Z780SyncConfigWidget::setSyncAdcThreshold()
         return;
     execute(new Z780SyncConfigOpSetAdcThreshold(*m_device,
                                                 Z780SyncConfigOp::limitThreshold(*config, m_threshold->value())));
+    showAdcThreshold();
 }
 
 void Z780SyncConfigWidget::setSyncTrigIoMode()

@@ -63,6 +63,8 @@ public slots:
 
 private:
     void showRefFreqRow();
+    void showAdcChNum();
+    void showAdcThreshold();
 
     HLConfigDevice *m_device = nullptr;
     bool m_analogShown = false;

@@ -503,6 +503,49 @@ private slots:
         QCOMPARE(d.config()->syncAdcThreshold(), -10.0);
     }
 
+    // A typed value the device limits to what it keeps already makes no edit, and the editor shows the kept value
+    // again: channel 16 in "Diff." mode, the threshold at an edge of the 2.5 V range.
+    void analogLimitedToStored_data()
+    {
+        QTest::addColumn<bool>("channel");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("threshold");
+        QTest::newRow("channel") << true << 20.0 << 2.5;
+        QTest::newRow("threshold above") << false << 5.0 << 2.5;
+        QTest::newRow("threshold below") << false << -5.0 << -2.5;
+    }
+    void analogLimitedToStored()
+    {
+        QFETCH(bool, channel);
+        QFETCH(double, typed);
+        QFETCH(double, threshold);
+        QJsonObject stored;
+        {
+            Z780 d(u240(), QStringLiteral("2U240001"));
+            d.config()->setSyncAdcChMode(Acq::DevAdcStdSeq32Config::AdcChModeDiff);
+            d.config()->setSyncAdcChNum(15);
+            d.config()->setSyncAdcChRangeNum(1);
+            d.config()->setSyncAdcThreshold(threshold);
+            stored = AxwTest::saved(*d.device);
+        }
+        Z780 d(u240(), QStringLiteral("2U240001"));
+        AcqError err;
+        d.device->load(stored, err);
+        QVERIFY(err.isSuccess());
+        Z780SyncConfigWidget *sync = d.widget()->syncWidget();
+        QCOMPARE(sync->adcChNumEdit()->value(), 16);
+        QCOMPARE(sync->thresholdEdit()->value(), threshold);
+        if (channel)
+            sync->adcChNumEdit()->setValue(int(typed));
+        else
+            sync->thresholdEdit()->valueBox()->setValue(typed);
+        QCOMPARE(d.config()->syncAdcChNum(), 15);
+        QCOMPARE(d.config()->syncAdcThreshold(), threshold);
+        QCOMPARE(sync->adcChNumEdit()->value(), 16);
+        QCOMPARE(sync->thresholdEdit()->value(), threshold);
+        QCOMPARE(d.f.tracker()->historySize(), 0);
+    }
+
     // A stored mode the type does not offer, or one outside the enumeration (a script's), shows the first item
     // without an edit; an edit from there names it and undoes to it.
     void modeOutsideList_data()
