@@ -3,7 +3,20 @@
 #include "hl/chui/hlprocesschannelspanel.h"
 #include "hl/config/channels/hlconfiginput.h"
 #include "hl/config/proc/hlconfigprocchmodule.h"
+#include "hl/config/proc/hlprocchmodulesetpointconfig.h"
 #include "hl/widgets/channels/hlchannelsrefchangejson.h"
+
+void HLProcChModuleRemoveOp::leaving(HLConfigProcChModuleCtl &, HLConfigProcChModule &module)
+{
+    auto *setpoints = qobject_cast<HLProcChModuleSetpointConfig *>(&module);
+    m_setAside = setpoints ? setpoints->channelsConfig()->saveSetAside() : QHash<QString, QList<QJsonObject>>();
+}
+
+void HLProcChModuleRemoveOp::returned(HLConfigProcChModuleCtl &, HLConfigProcChModule &module, AcqError &)
+{
+    if (auto *setpoints = qobject_cast<HLProcChModuleSetpointConfig *>(&module))
+        setpoints->channelsConfig()->restoreSetAside(m_setAside);
+}
 
 HLProcChModuleInstPerChOpChangeInputRef::HLProcChModuleInstPerChOpChangeInputRef(HLConfigProcChModuleInstPerCh *module,
                                                                                  HLChannelsRefChangeJson *change)

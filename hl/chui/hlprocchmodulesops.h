@@ -3,6 +3,11 @@
 
 #include "hl/chui/hlprocchmodulesop.h"
 
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 class HLChannelsRefChangeJson;
@@ -13,9 +18,18 @@ class HLProcChModuleAddOp final : public HLConfigListAddOp<HLProcChModuleListKin
 {
     using HLConfigListAddOp::HLConfigListAddOp;
 };
+// A setpoint module takes its removed setpoints' conditions, which are not stored, out and back with it.
 class HLProcChModuleRemoveOp final : public HLConfigListRemoveOp<HLProcChModuleListKind>
 {
+public:
     using HLConfigListRemoveOp::HLConfigListRemoveOp;
+
+protected:
+    void leaving(HLConfigProcChModuleCtl &modules, HLConfigProcChModule &module) override;
+    void returned(HLConfigProcChModuleCtl &modules, HLConfigProcChModule &module, AcqError &err) override;
+
+private:
+    QHash<QString, QList<QJsonObject>> m_setAside;
 };
 class HLProcChModuleRenameOp final : public HLConfigListRenameOp<HLProcChModuleListKind>
 {

@@ -49,7 +49,12 @@ void HLConfigProcIntervalParam::loadConfig(const QJsonObject &json, AcqError &er
 {
     HLConfigProcChModuleInstPerChCalcParam::loadConfig(json, err);
     HLStoredItem::loadChild(json, *m_range, HLConfigKeys::manualRange(), err);
-    m_dt = json.value(HLConfigKeys::dt()).toDouble(0.1);
+    const double dt = json.value(HLConfigKeys::dt()).toDouble(0.1);
+    if (dt == m_dt)
+        return;
+    // An undo loads the whole parameter: the outputs' followers hear of the step as after setDt.
+    m_dt = dt;
+    emit dtChanged();
 }
 
 void HLConfigProcIntervalParam::saveConfig(QJsonObject &json)

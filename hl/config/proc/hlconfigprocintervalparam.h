@@ -9,7 +9,8 @@ class HLConfigDataManualValueRange;
 
 // A parameter whose output is one analog sample per interval of dt seconds within a manual range: the
 // "Counter" of the event counter and of the events-per-interval module. Stored as "ManualRange" and "dt"
-// (read as stored, default 0.1 s; the run time refuses an interval below one tick).
+// (read as stored, default 0.1 s; a load that changes it emits dtChanged; the run time refuses an interval below
+// one tick).
 class HLConfigProcIntervalParam : public HLConfigProcChModuleInstPerChCalcParam
 {
     Q_OBJECT

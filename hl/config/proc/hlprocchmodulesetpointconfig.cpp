@@ -279,11 +279,22 @@ void HLProcChModuleSetpointChannelConfig::restoreSetAside(const QList<QJsonObjec
         if (num < 0)
             continue;
         AcqError err;
-        if (HLProcChModuleSetpointChannelParamConfig *e = paramEntry(num)) {
-            e->load(json, err);
+        HLProcChModuleSetpointChannelParamConfig *entry = paramEntry(num);
+        const QList<HLProcChModuleSetpointConfigParam *> &params = m_module->channelsConfig()->params();
+        const bool held =
+            std::any_of(params.begin(), params.end(), [num](const auto *p) { return p->instanceNum() == num; });
+        if (entry && held) {
+            entry->load(json, err);
             continue;
         }
-        auto *entry = new HLProcChModuleSetpointChannelParamConfig(this);
+        if (entry) {
+            // No setpoint holds it (a module rebuilt from its stored form keeps the entries of the setpoints it
+            // was made with): the set-aside form takes its place.
+            m_entries.removeOne(entry);
+            disconnect(entry, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+        } else {
+            entry = new HLProcChModuleSetpointChannelParamConfig(this);
+        }
         entry->load(json, err);
         if (err.isSuccess())
             m_setAside.append(entry);
@@ -388,6 +399,33 @@ int HLProcChModuleSetpointChannelsConfig::highestCachedInstanceNum() const
             highest = std::max(highest, json.value(HLConfigKeys::instanceNum()).toInt(-1));
     }
     return highest;
+}
+
+QHash<QString, QList<QJsonObject>> HLProcChModuleSetpointChannelsConfig::saveSetAside()
+{
+    QHash<QString, QList<QJsonObject>> stored = m_setAsideCache;
+    for (HLConfigChannelMapped *c : configs()) {
+        auto *s = qobject_cast<HLProcChModuleSetpointChannelConfig *>(c);
+        const QList<QJsonObject> entries = s ? s->saveSetAside() : QList<QJsonObject>();
+        if (!entries.isEmpty())
+            stored.insert(c->mappedPtr().channelKey(), entries);
+    }
+    return stored;
+}
+
+void HLProcChModuleSetpointChannelsConfig::restoreSetAside(const QHash<QString, QList<QJsonObject>> &stored)
+{
+    QHash<QString, HLProcChModuleSetpointChannelConfig *> listed;
+    for (HLConfigChannelMapped *c : configs()) {
+        if (auto *s = qobject_cast<HLProcChModuleSetpointChannelConfig *>(c))
+            listed.insert(c->mappedPtr().channelKey(), s);
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (HLProcChModuleSetpointChannelConfig *s = listed.value(it.key()))
+            s->restoreSetAside(it.value());
+        else
+            m_setAsideCache[it.key()].append(it.value());
+    }
 }
 
 void HLProcChModuleSetpointChannelsConfig::loadConfig(const QJsonObject &json, AcqError &err)

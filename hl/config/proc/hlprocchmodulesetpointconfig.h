@@ -103,7 +103,8 @@ public:
     // The highest instance number of an entry, set-aside ones included; -1 without entries.
     int highestInstanceNum() const;
     // The set-aside entries as stored, and taking them back: an entry whose setpoint came back meanwhile
-    // loads its stored form, the others are set aside again.
+    // loads its stored form, the others are set aside again (in place of an entry of that number no setpoint
+    // holds).
     QList<QJsonObject> saveSetAside();
     void restoreSetAside(const QList<QJsonObject> &stored);
 
@@ -134,6 +135,10 @@ public:
     // The highest instance number among the entries of channels not in the input (cached, set-aside ones
     // included); -1 without any.
     int highestCachedInstanceNum() const;
+    // The set-aside entries of every channel, in the input or not, as stored by channel key, and taking them back
+    // (into the module rebuilt after its removal, whose stored form holds none).
+    QHash<QString, QList<QJsonObject>> saveSetAside();
+    void restoreSetAside(const QHash<QString, QList<QJsonObject>> &stored);
 
     void loadConfig(const QJsonObject &json, AcqError &err) override;
 

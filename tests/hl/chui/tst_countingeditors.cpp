@@ -4,6 +4,10 @@
 #include "hl/chui/modules/hlprocchmodulecountingconfigwidget.h"
 #include "hl/config/channels/hlconfigchannelptr.h"
 #include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/proc/hlconfigpointtimeparam.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
+#include "hl/config/proc/hlconfigprocintervalparam.h"
+#include "hl/config/proc/hlframeselectortimeperiodicconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventcounterconfig.h"
 #include "hl/config/proc/hlprocchmoduleeventsperintervalconfig.h"
 #include "hl/config/values/hlconfigedgetypes.h"
@@ -209,6 +213,47 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(m->counterParam()->valueStep(), 1.5);
         QCOMPARE(param->stepValue()->value(), 1.5);
+    }
+
+    // Undo and redo of the interval reach what follows the outputs' sample step: the frame of a 1000 ms time
+    // selector over an output is 10 points at 0.1 s and 1 point at 1 s, for both counting kinds.
+    void intervalUndoReachesFollowers_data()
+    {
+        QTest::addColumn<QString>("typeId");
+        QTest::newRow("event counter") << HLProcChModulePlugin::eventCounterId();
+        QTest::newRow("events per interval") << HLProcChModulePlugin::eventsPerIntervalId();
+    }
+    void intervalUndoReachesFollowers()
+    {
+        QFETCH(QString, typeId);
+        Fixture f;
+        HLConfigProcChModuleInstPerCh *m = addCounting(f, typeId, QStringLiteral("N"));
+        auto *interval = qobject_cast<HLConfigProcIntervalParam *>(m->calcParams().value(0));
+        QVERIFY(interval);
+        HLFrameSelectorTimePeriodicConfig *s = tstPeriodicSelector(f.g.cfg);
+        s->duration()->setCfgPointsMode(false);
+        s->duration()->setCfgTime(HLRelTime::fromMs(1000));
+        HLConfigChannelDataDescr *frame = nullptr;
+        for (HLConfigChannel *out : s->channelsSource()->channels()) {
+            auto *in = dynamic_cast<HLConfigProcChannel *>(static_cast<HLConfigFrameSelectorChannel *>(out)->input());
+            if (in && in->param() == interval)
+                frame = out->dataDescr();
+        }
+        QVERIFY(frame);
+        QCOMPARE(frame->frameDescr()->frameSize(), 10);
+
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        HLProcChModuleIntervalParamConfigWidget *param = counting(editor)->calcParams();
+        param->updateInterval()->setValue(1.0);
+        emit param->updateInterval()->valueChangedFromUi(1.0);
+        QCOMPARE(interval->dt(), 1.0);
+        QCOMPARE(frame->frameDescr()->frameSize(), 1);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(interval->dt(), 0.1);
+        QCOMPARE(frame->frameDescr()->frameSize(), 10);
+        QVERIFY(tracker()->redo());
+        QCOMPARE(interval->dt(), 1.0);
+        QCOMPARE(frame->frameDescr()->frameSize(), 1);
     }
 
     // Events per interval: "Increment Step" with the range's unit, its text in the locale with 6 digits, the

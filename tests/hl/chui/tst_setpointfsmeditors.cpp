@@ -2,6 +2,7 @@
 #include "hl/chui/calcparams/hlprocchmodulecalcparamsconfigwidget.h"
 #include "hl/chui/hlprocchmoduleoutputchannelsmodel.h"
 #include "hl/chui/hlprocchmoduleoutputchswidget.h"
+#include "hl/chui/hlprocchmodulesops.h"
 #include "hl/chui/modules/hlprocchmodulefsmconfigwidget.h"
 #include "hl/chui/modules/hlprocchmodulesetpointconfigwidget.h"
 #include "hl/config/channels/hlconfiginput.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -219,6 +221,55 @@ private slots:
         m->removeCalcParam(sp->key());
         QVERIFY(!tracker()->redo());
         QCOMPARE(errors.lastCode(), -31);
+    }
+
+    // A removed setpoint's conditions are not stored, yet they come back when its removal is undone after the
+    // module's removal was undone, whether the channel is in the input or away meanwhile; a redo of both and
+    // their undo again keeps them.
+    void setpointRemovalUndoneAcrossModuleRemoval_data()
+    {
+        QTest::addColumn<bool>("channelAway");
+        QTest::newRow("channel in the input") << false;
+        QTest::newRow("channel away") << true;
+    }
+    void setpointRemovalUndoneAcrossModuleRemoval()
+    {
+        QFETCH(bool, channelAway);
+        Fixture f;
+        HLProcChModuleSetpointConfig *m = addSetpointModule(f);
+        HLProcChModuleSetpointConfigParam *alert = setpoint(m, 0);
+        const int num = alert->instanceNum();
+        condition(m, 0, alert)->setType(HLConfigSetpointConditionTypes::below());
+        condition(m, 0, alert)->setLowerThreshold(3);
+        const QString below = HLConfigSetpointConditionTypes::below().id();
+        QVERIFY(tracker()->execute(new HLProcChModuleCalcParamRemoveOp(alert)));
+        if (channelAway) {
+            f.dev->ch(0)->setEnabled(false); // X
+            TstChGraph::flush();
+        }
+        QVERIFY(tracker()->execute(new HLProcChModuleRemoveOp(m)));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(tracker()->undo());
+            m = qobject_cast<HLProcChModuleSetpointConfig *>(f.modules()->modules().value(0));
+            QVERIFY(m);
+            QVERIFY(!QJsonDocument(AxwTest::saved(*m)).toJson().contains(below.toUtf8()));
+            if (channelAway) {
+                f.dev->ch(0)->setEnabled(true);
+                TstChGraph::flush();
+            }
+            QVERIFY(tracker()->undo());
+            HLProcChModuleSetpointChannelParamConfig *entry = spChannel(m, 0)->paramEntry(num);
+            QVERIFY(entry);
+            QCOMPARE(&entry->condition()->type(), &HLConfigSetpointConditionTypes::below());
+            QCOMPARE(entry->condition()->lowerThreshold(), 3.0);
+            QVERIFY(tracker()->redo());
+            if (channelAway) {
+                f.dev->ch(0)->setEnabled(false);
+                TstChGraph::flush();
+            }
+            QVERIFY(tracker()->redo());
+            QVERIFY(f.modules()->modules().isEmpty());
+        }
     }
 
     // Read-only: no condition cell is editable and no edit makes an entry; the setpoint list has no tool bar.
