@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -611,6 +612,94 @@ private slots:
         QCOMPARE(QDir(source + QStringLiteral("/chs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
         QCOMPARE(QDir(busy).entryList(QDir::Files), QStringList({QStringLiteral("data.bin")}));
         QCOMPARE(value(QStringLiteral("SELECT IsSaved FROM %1.AXW_Experiments")).toInt(), 0);
+    }
+
+    // The target of a save is another stored experiment's directory, lies inside or around it (also when that
+    // directory is gone), or is not inside the base directory: refused and the dialog comes back, nothing moves.
+    // A name that only starts like another experiment's directory is its own.
+    void storingRefusesAnotherExperimentsDirectory_data()
+    {
+        QTest::addColumn<QString>("firstDir");
+        QTest::addColumn<bool>("removeFirst");
+        QTest::addColumn<QString>("subdir");
+        QTest::addColumn<bool>("inUse");
+        QTest::addColumn<bool>("stored");
+        const QString one = QStringLiteral("0000000001");
+        QTest::newRow("inside another") << one << false << QStringLiteral("0000000001/run2") << true << false;
+        QTest::newRow("gone directory") << one << true << one << true << false;
+        QTest::newRow("around a gone one")
+            << QStringLiteral("group/one") << true << QStringLiteral("group") << true << false;
+        QTest::newRow("up and out") << one << false << QStringLiteral("../<root>-elsewhere") << false << false;
+        QTest::newRow("absolute") << one << false << QStringLiteral("<other>/run") << false << false;
+        QTest::newRow("same start") << one << false << QStringLiteral("0000000001-b") << false << true;
+    }
+    void storingRefusesAnotherExperimentsDirectory()
+    {
+        QFETCH(QString, firstDir);
+        QFETCH(bool, removeFirst);
+        QFETCH(QString, subdir);
+        QFETCH(bool, inUse);
+        QFETCH(bool, stored);
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        subdir.replace(QStringLiteral("<root>"), QFileInfo(root()).fileName());
+        subdir.replace(QStringLiteral("<other>"), other.path());
+        const QString target = QDir::cleanPath(QDir(root()).absoluteFilePath(subdir));
+        const auto tidy = qScopeGuard([&] {
+            if (!target.startsWith(root() + QLatin1Char('/')))
+                QDir(target).removeRecursively();
+        });
+
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        QVERIFY(recordedExperiment(script));
+        {
+            MessageBoxAnswerer ok;
+            ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+                d->dirNameEdit()->setText(firstDir);
+                d->accept();
+            });
+            QVERIFY(viewer()->storeControl()->saveExperiment());
+        }
+        if (removeFirst)
+            QVERIFY(QDir(root() + QLatin1Char('/') + firstDir.section(QLatin1Char('/'), 0, 0)).removeRecursively());
+
+        AXWDbExperiment *second = recordedExperiment(script);
+        QVERIFY(second);
+        const QString source = QDir::cleanPath(second->dataDir());
+        QCOMPARE(source, root() + QStringLiteral("/0000000002"));
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+            if (finish.seen == 1) {
+                d->dirNameEdit()->setText(subdir);
+                d->accept();
+            } else {
+                QCOMPARE(d->dirNameEdit()->text(), subdir);
+                d->reject();
+            }
+        });
+        const auto secondRow = [this](const char *column) {
+            return value(QStringLiteral("SELECT %2 FROM %1.AXW_Experiments WHERE Number = 2")
+                             .replace(QStringLiteral("%2"), QLatin1String(column)));
+        };
+        QCOMPARE(viewer()->storeControl()->saveExperiment(), stored);
+        if (stored) {
+            QCOMPARE(finish.seen, 1);
+            QVERIFY(QFileInfo::exists(target + QStringLiteral("/storesession.hlinfo")));
+            QCOMPARE(QDir::cleanPath(secondRow("DataDir").toString()), target);
+            return;
+        }
+        QCOMPARE(finish.seen, 2);
+        QCOMPARE(yes.boxes.size(), 1);
+        const QString text = yes.boxes.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("Invalid storage directory is specified")), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("Experiment data directory is already in use!")), inUse);
+        // Nothing moved, nothing stored.
+        QVERIFY(QFileInfo::exists(source + QStringLiteral("/storesession.hlinfo")));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/chs")));
+        QVERIFY(viewer()->storeControl()->hasUnsavedResults());
+        QCOMPARE(secondRow("IsSaved").toInt(), 0);
+        QCOMPARE(QDir::cleanPath(secondRow("DataDir").toString()), source);
     }
 
     // No, then No to the removal: the results stay and the mode too.
