@@ -261,8 +261,9 @@ QList<HLConfigFrameSelector *> HLExecScheme::createFrameSelectors(const QSharedP
         selector->setParent(objectsParent());
         const QList<HLFrameSelectorChannel *> &outputs = selector->channels();
         for (int b = 0; b < outputs.size(); ++b) {
-            if (outputs.at(b))
-                addChannelSource(ctx, selectorConfig->outChannel(b), outputs.at(b), 0);
+            HLConfigChannel *out = HLFrameSelector::outChannelFor(selectorConfig, selectorConfig->inChannel(b));
+            if (outputs.at(b) && out)
+                addChannelSource(ctx, out, outputs.at(b), 0);
         }
         ctx->frameSelectors.insert(selectorConfig, selector);
     }

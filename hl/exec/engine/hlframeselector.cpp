@@ -1,6 +1,7 @@
 #include "hl/exec/engine/hlframeselector.h"
 
 #include "hl/config/channels/hlconfigchanneldatadescr.h"
+#include "hl/config/proc/hlconfigframeselector.h"
 #include "hl/config/proc/hlframeselectorplugin.h"
 
 HLFrameSelectorChannel::HLFrameSelectorChannel(QObject *parent)
@@ -41,6 +42,17 @@ HLFrameSelector *HLFrameSelector::createSelector(HLConfigFrameSelector *config)
     return make ? make(config) : nullptr;
 }
 
+HLConfigChannel *HLFrameSelector::outChannelFor(const HLConfigFrameSelector *config, const HLConfigChannel *input)
+{
+    // Paired by the output's own input channel, not by position: the outputs keep their order when the input
+    // is reordered.
+    for (HLConfigChannel *channel : config->channelsSource()->channels()) {
+        if (channel->inputChannels().value(0) == input)
+            return channel;
+    }
+    return nullptr;
+}
+
 void HLFrameSelector::createChannels(HLConfigFrameSelector *config)
 {
     const int n = config->inChannelsCount();
@@ -48,7 +60,7 @@ void HLFrameSelector::createChannels(HLConfigFrameSelector *config)
         HLConfigChannel *input = config->inChannel(i);
         HLConfigChannelDataFrameDescrManual descr;
         config->frameDescrFor(descr, input);
-        HLFrameSelectorChannel *channel = createChannel(i, descr, input, config->outChannel(i));
+        HLFrameSelectorChannel *channel = createChannel(i, descr, input, outChannelFor(config, input));
         if (channel && !channel->parent())
             channel->setParent(this);
         m_channels.append(channel);

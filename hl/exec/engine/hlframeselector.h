@@ -52,6 +52,8 @@ public:
 
     // One per input of the configuration, in input order (null where createChannel gave none).
     const QList<HLFrameSelectorChannel *> &channels() const { return m_channels; }
+    // The output config offers for its input channel input; null when it has none.
+    static HLConfigChannel *outChannelFor(const HLConfigFrameSelector *config, const HLConfigChannel *input);
 
     // The run-time selector of config's kind (HLFrameSelectorRunTimeHook), owned by the caller; null when the
     // kind has none.

@@ -50,15 +50,34 @@ QList<HLConfigChannel *> HLProcChModuleInstPerCh::enabledOutputs(const HLConfigP
     return outputs;
 }
 
+QList<HLConfigChannel *> HLProcChModuleInstPerCh::enabledOutputsOf(const HLConfigProcChModule *config,
+                                                                   const HLConfigChannel *input)
+{
+    // Paired by the output's own input channel, not by position: the outputs keep their order when the input
+    // is reordered.
+    QVector<HLConfigChannel *> byParam(config->enabledCalcParamsCount(), nullptr);
+    for (HLConfigChannel *channel : enabledOutputs(config)) {
+        const auto *procChannel = qobject_cast<const HLConfigProcChannel *>(channel);
+        const int p = procChannel ? config->enabledParamIndex(procChannel->param()) : -1;
+        if (p >= 0 && p < byParam.size() && !byParam.at(p) && channel->inputChannels().value(0) == input)
+            byParam[p] = channel;
+    }
+    QList<HLConfigChannel *> outputs;
+    for (HLConfigChannel *channel : qAsConst(byParam)) {
+        if (channel)
+            outputs.append(channel);
+    }
+    return outputs;
+}
+
 void HLProcChModuleInstPerCh::createChInstances(HLConfigProcChModule *config)
 {
     const QList<HLConfigChannel *> inputs = inputChannels(config);
     if (inputs.isEmpty())
         return;
-    const int n = config->enabledCalcParamsCount();
-    const QList<HLConfigChannel *> outputs = enabledOutputs(config);
     for (int i = 0; i < inputs.size(); ++i) {
-        HLProcChModuleChInstance *instance = createChannelInstance(config, i, inputs.at(i), outputs.mid(i * n, n));
+        HLProcChModuleChInstance *instance =
+            createChannelInstance(config, i, inputs.at(i), enabledOutputsOf(config, inputs.at(i)));
         if (instance && !instance->parent())
             instance->setParent(this);
         m_instances.append(instance);
@@ -68,13 +87,12 @@ void HLProcChModuleInstPerCh::createChInstances(HLConfigProcChModule *config)
 HLChannelsDataSource *HLProcChModuleInstPerCh::outputSource(HLConfigProcChModule *config, HLConfigChannel *channel,
                                                             int &sourceChannel)
 {
-    const int r = enabledOutputs(config).indexOf(channel);
     const auto *procChannel = qobject_cast<const HLConfigProcChannel *>(channel);
     const int p = procChannel ? config->enabledParamIndex(procChannel->param()) : -1;
-    const int n = config->enabledCalcParamsCount();
-    if (r < 0 || p < 0 || n <= 0)
+    if (p < 0 || !enabledOutputs(config).contains(channel))
         return nullptr;
-    HLProcChModuleChInstance *instance = m_instances.value(r / n);
+    const int input = inputChannels(config).indexOf(channel->inputChannels().value(0));
+    HLProcChModuleChInstance *instance = m_instances.value(input);
     if (!instance)
         return nullptr;
     sourceChannel = p;

@@ -56,8 +56,8 @@ public:
     explicit HLProcChModuleInstPerCh(QObject *parent = nullptr);
     ~HLProcChModuleInstPerCh() override;
 
-    // Instance r / n, channel p, for the r-th enabled output of the n enabled parameters, p the position of
-    // the channel's parameter among them.
+    // The instance of the channel's own input channel, channel p, p the position of the channel's parameter
+    // among the enabled parameters.
     HLChannelsDataSource *outputSource(HLConfigProcChModule *config, HLConfigChannel *channel,
                                        int &sourceChannel) override;
     // connectInput for each input channel that has an instance, in input order.
@@ -86,6 +86,8 @@ public:
     static QList<HLConfigChannel *> inputChannels(const HLConfigProcChModule *config);
     // The outputs of the enabled parameters, in the configuration's order: n per input channel.
     static QList<HLConfigChannel *> enabledOutputs(const HLConfigProcChModule *config);
+    // The enabled outputs computed from input (their first input channel), in enabled-parameter order.
+    static QList<HLConfigChannel *> enabledOutputsOf(const HLConfigProcChModule *config, const HLConfigChannel *input);
 
 protected:
     void createChInstances(HLConfigProcChModule *config);

@@ -1,3 +1,8 @@
+#include "hl/config/channels/hlchannelsrefmanualmultipleconfig.h"
+#include "hl/config/channels/hlconfiginput.h"
+#include "hl/config/proc/hlconfigframeselector.h"
+#include "hl/config/proc/hlconfigproccalcparam.h"
+#include "hl/config/proc/hlconfigprocchmodule.h"
 #include "hl/exec/engine/hlexecschemeobject.h"
 #include "hl/exec/engine/hlframeselector.h"
 #include "hl/exec/engine/hlprocchmodule.h"
@@ -13,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -253,6 +259,54 @@ const char *fsmPairScript = R"(
 {"Config":{"ConfigKey":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_B","CustomName":""},
 "Key":"ch_proc_ProcmPairMathOp1_chinst_param_pair_add_in_ch_dev_d_chinst_B"}]},"TypeKey":"PairMathOp"}]})";
 
+// A frame selector (20 ms once per 50 ms), a linear transform (y = 2x + 1) and the running average over the
+// selected device channels "d. A" (1 kHz) and "d. B" (10 kHz), in that order.
+const char *twoInputsScript = R"({
+"ConfigFrameSelectorsCtl": {"FrameSelectors": [{"CustomName": "F",
+    "InstanceRef": {"InstanceID": "1", "ObjType": "FrameTimePeriodic", "Scope": "global_cfg"},
+    "Input": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}, {"ChKey": "ch_dev_d_chinst_B"}],
+        "DupChannelsEn": false, "TypeKey": "ManualMultiple"}},
+    "Outputs": {"Channels": []}, "TypeKey": "TimePeriodic",
+    "Params": {"Duration": {"Mode": "Time", "Time": {"Unit": {"UnitID": "time_ms"},
+                   "Value": {"FractCnt": "2000000000", "FractInSec": "100000000000"}}},
+               "Period": {"Mode": "Time", "Time": {"Unit": {"UnitID": "time_ms"},
+                   "Value": {"FractCnt": "5000000000", "FractInSec": "100000000000"}}}}}]},
+"ConfigProcChModulesCtl": {"Modules": [
+    {"CalcParams": [{"Enabled": true, "InstanceId": "transf", "TypeId": "transf"}],
+     "CustomName": "Linear Transformation",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}, {"ChKey": "ch_dev_d_chinst_B"}],
+        "DupChannelsEn": false, "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "ProcmLinTransf", "Scope": "global_cfg"},
+     "LinearTransform": {"Coefs": {"B": 1, "BToIn": false, "K": 2, "KDiv": false}, "Mode": "coefs"},
+     "ManualOut": {"Unit": {"UnitID": "voltage_mV"}},
+     "Outputs": {"Channels": []},
+     "TypeKey": "LinTransf"},
+    {"CalcParams": [{"Enabled": true, "InstanceId": "totalavg", "TypeId": "totalavg"}],
+     "CustomName": "Total Values",
+     "InstInput": {"Ref": {"Channels": [{"ChKey": "ch_dev_d_chinst_A"}, {"ChKey": "ch_dev_d_chinst_B"}],
+        "DupChannelsEn": false, "TypeKey": "ManualMultiple"}},
+     "InstanceRef": {"InstanceID": "1", "ObjType": "ProcmTotalCurParams", "Scope": "global_cfg"},
+     "Outputs": {"Channels": []},
+     "TypeKey": "TotalCurParams"}]}
+})";
+
+// Writes each block that reaches it per routing index as "<samples>x<first value>", "~" added when the samples
+// differ.
+class TstBlockShapeConsumer final : public HLChannelDataConsumer
+{
+public:
+    void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override
+    {
+        const auto *a = static_cast<const HLChannelAnalogData *>(block.data());
+        const QVector<double> &v = a->samples();
+        const bool same = std::all_of(v.cbegin(), v.cend(), [&](double x) { return x == v.first(); });
+        shapes[key.index()] << QString::number(v.size()) + 'x' + QString::number(v.value(0)) + (same ? "" : "~");
+    }
+    void processSegmentBreak(const HLMapIndex &) override {}
+
+    QHash<int, QStringList> shapes;
+};
+
 // Keeps what reaches it as text per routing index: analog samples "<ms>:<value>", events "<ms>:<change><state>".
 class TstTimedTextConsumer final : public HLChannelDataConsumer
 {
@@ -272,6 +326,16 @@ public:
 
     QHash<int, QStringList> text;
 };
+
+// Loads the frame selectors and the processing modules of a script into cfg.
+AcqError loadProcessing(HLConfig *cfg, const QJsonObject &doc)
+{
+    AcqError err;
+    for (HLConfigModule *m : {static_cast<HLConfigModule *>(HLConfigFrameSelectorsCtl::fromRoot(cfg)),
+                              static_cast<HLConfigModule *>(HLConfigProcChModuleCtl::fromRoot(cfg))})
+        m->storedObject()->load(doc.value(m->moduleName()).toObject(), err);
+    return err;
+}
 
 // A scheme that connects one consumer to the given output channels, routing index = position.
 class SineScheme final : public TstExecScheme
@@ -303,10 +367,7 @@ private slots:
         const QJsonObject doc = AxwTest::parseJson(script);
         auto *selectors = HLConfigFrameSelectorsCtl::fromRoot(&g.cfg);
         auto *modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg);
-        AcqError err;
-        for (HLConfigModule *m : {static_cast<HLConfigModule *>(selectors), static_cast<HLConfigModule *>(modules)})
-            m->storedObject()->load(doc.value(m->moduleName()).toObject(), err);
-        QVERIFY(err.isSuccess());
+        QVERIFY(loadProcessing(&g.cfg, doc).isSuccess());
         QCOMPARE(selectors->selectors().size(), 1);
         QCOMPARE(modules->modules().size(), 2);
         QCOMPARE(modules->modules().first()->channelsSource()->channels().first()->displayName(),
@@ -464,6 +525,83 @@ private slots:
         modules->storedObject()->save(saved);
         QCOMPARE(QJsonDocument(saved).toJson(QJsonDocument::Compact),
                  QJsonDocument(doc).toJson(QJsonDocument::Compact));
+        TstChGraph::flush();
+    }
+    // The input channels reordered through the configuration's own move (the outputs keep their order), and a
+    // parameter added after the move: every output still carries the data of its own input channel.
+    void movedInputsKeepTheirOutputs()
+    {
+        TstChGraph g;
+        TstChSource *d = g.source(g.dev, QStringLiteral("d"));
+        TstChannel *a = d->add(QStringLiteral("A"));
+        TstChannel *b =
+            d->add(QStringLiteral("B"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 0.0001);
+        QVERIFY(loadProcessing(&g.cfg, AxwTest::parseJson(twoInputsScript)).isSuccess());
+        const QList<HLConfigProcChModule *> modules = HLConfigProcChModuleCtl::fromRoot(&g.cfg)->modules();
+        QCOMPARE(modules.size(), 2);
+        HLConfigFrameSelector *selector = HLConfigFrameSelectorsCtl::fromRoot(&g.cfg)->selectors().value(0);
+        QVERIFY(selector);
+        HLConfigProcChModule *transform = modules.at(0);
+        auto *totals = qobject_cast<HLConfigProcChModuleInstPerCh *>(modules.at(1));
+        QVERIFY(totals);
+
+        // B moved up in every input: [B, A].
+        QList<HLConfigInput *> inputs{
+            selector->input(), qobject_cast<HLConfigProcChModuleInstPerCh *>(transform)->input(), totals->input()};
+        for (HLConfigInput *input : inputs) {
+            auto *ref = qobject_cast<HLChannelsRefManualMultipleConfig *>(input->channelsRef());
+            QVERIFY(ref);
+            ref->move(1, 0, 1);
+            QCOMPARE(input->channels(), (QList<HLConfigChannel *>{b, a}));
+        }
+        QCOMPARE(selector->outChannel(0)->inputChannels(), QList<HLConfigChannel *>{a});
+        const HLConfigProcChModuleCalcParamPlugin *maxKind = nullptr;
+        for (const HLConfigProcChModuleCalcParamPlugin *kind : totals->calcParamPlugins()) {
+            if (kind->paramId() == QLatin1String("totalmax"))
+                maxKind = kind;
+        }
+        QVERIFY(maxKind);
+        AcqError err;
+        totals->addCalcParam(maxKind->createParam(totals), err);
+        QVERIFY(err.isSuccess());
+
+        // The consumer takes, per input A then B: the frames, the transform, the average and the maximum.
+        SineScheme scheme;
+        const auto outputOf = [](HLConfigChannelsSource *source, HLConfigChannel *in, const QString &param) {
+            for (HLConfigChannel *out : source->channels()) {
+                const auto *proc = qobject_cast<HLConfigProcChannel *>(out);
+                if (out->inputChannels().value(0) == in && (!proc || proc->param()->key() == param))
+                    return out;
+            }
+            return static_cast<HLConfigChannel *>(nullptr);
+        };
+        for (HLConfigChannel *in : {static_cast<HLConfigChannel *>(a), static_cast<HLConfigChannel *>(b)}) {
+            scheme.outputs << outputOf(selector->channelsSource(), in, QString())
+                           << outputOf(transform->channelsSource(), in, QStringLiteral("transf"))
+                           << outputOf(totals->channelsSource(), in, QStringLiteral("totalavg"))
+                           << outputOf(totals->channelsSource(), in, QStringLiteral("totalmax"));
+        }
+        QVERIFY(!scheme.outputs.contains(nullptr));
+        HLChannelsDataSource sourceA(1);
+        HLChannelsDataSource sourceB(1);
+        TstChannelSourceObject objectA({a}, &sourceA);
+        TstChannelSourceObject objectB({b}, &sourceB);
+        scheme.addObject(&objectA);
+        scheme.addObject(&objectB);
+        TstBlockShapeConsumer consumer;
+        scheme.consumer = &consumer;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&g.cfg, HLExecModes::devAcq(), ctx);
+        QCOMPARE(scheme.connected, 8);
+
+        // 100 ms of A at 1 and of B at 10.
+        sourceA.sendData(HLChannelDataConstPtr(new HLChannelAnalogData(tstMs(0), tstMs(1), QVector<double>(100, 1.0))));
+        sourceB.sendData(HLChannelDataConstPtr(
+            new HLChannelAnalogData(tstMs(0), HLRelTime(HLRelTime::fractInMs / 10), QVector<double>(1000, 10.0))));
+        const QList<QStringList> expected{{"20x1", "20x1"},     {"100x3"},   {"100x1"},   {"100x1"},
+                                          {"200x10", "200x10"}, {"1000x21"}, {"1000x10"}, {"1000x10"}};
+        for (int k = 0; k < expected.size(); ++k)
+            QCOMPARE(consumer.shapes.value(k), expected.at(k));
         TstChGraph::flush();
     }
     // A state machine over two event channels and a pair sum over two analog channels: loaded from the script,
