@@ -114,6 +114,8 @@ void HLExecDeviceCtx::init(AcqError &err)
         err.keepFirst(own.error());
         const QSharedPointer<Acq::DeviceConfig> cfg = m_deviceConfig->devConfig();
         if (err.isSuccess() && cfg) {
+            if (m_outGenerator)
+                m_outGenerator->passSignals();
             AcqError cfgErr;
             m_device->configure(cfg, cfgErr);
             if (!cfgErr.isSuccess())

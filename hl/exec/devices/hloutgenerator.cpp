@@ -277,6 +277,18 @@ void HLOutGenerator::watchSyncErrors(bool on)
         [tracker, message](const AcqError &err) { tracker->addErrorMsg(message, err); }, Qt::DirectConnection);
 }
 
+void HLOutGenerator::passSignals()
+{
+    if (!m_anySync || !m_devOutSync)
+        return;
+    for (const Channel &c : m_dacChannels)
+        if (c.enabled && c.sync && c.signal)
+            m_devOutSync->setDacSignal(c.number, c.signal->params());
+    for (const Channel &c : m_digChannels)
+        if (c.enabled && c.sync && c.signal)
+            m_devOutSync->setDigSignal(c.number, c.signal->params());
+}
+
 void HLOutGenerator::prepare(AcqError &err)
 {
     if (m_anyAsyncDac && m_devOutAsyncDac) {
@@ -294,12 +306,7 @@ void HLOutGenerator::prepare(AcqError &err)
         err.keepFirst(digErr);
     }
     if (m_anySync && m_devOutSync) {
-        for (const Channel &c : m_dacChannels)
-            if (c.enabled && c.sync && c.signal)
-                m_devOutSync->setDacSignal(c.number, c.signal->params());
-        for (const Channel &c : m_digChannels)
-            if (c.enabled && c.sync && c.signal)
-                m_devOutSync->setDigSignal(c.number, c.signal->params());
+        passSignals();
         AcqError syncErr;
         m_devOutSync->outSyncGenPrepare(syncErr);
         err.keepFirst(syncErr);

@@ -108,6 +108,9 @@ public:
     // A new session: the lines' value provider starts over.
     void reset(HLExecSessionInfo *session);
 
+    // Hands the signals of the synchronous channels to the device; also done by prepare. The device context
+    // does it before configuring the device too, since a device may take settings from them (MBX420 generators).
+    void passSignals();
     void prepare(AcqError &err);
     void start(AcqError &err);
     void stopRequest(AcqError &err);

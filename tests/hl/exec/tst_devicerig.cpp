@@ -16,6 +16,9 @@
 #include "acq/mbx/mbx360/acqmbx360.h"
 #include "acq/mbx/mbx360/acqmbx360config.h"
 #include "acq/mbx/mbx360/acqmbx360typeinfo.h"
+#include "acq/mbx/mbx420/acqmbx420.h"
+#include "acq/mbx/mbx420/acqmbx420config.h"
+#include "acq/mbx/mbx420/acqmbx420typeinfo.h"
 #include "acq/mbx/mbx530/acqmbx530.h"
 #include "acq/mbx/mbx530/acqmbx530config.h"
 #include "acq/mbx/mbx530/acqmbx530typeinfo.h"
@@ -34,7 +37,9 @@
 #include "hl/exec/devices/hladcdatasource.h"
 #include "hl/exec/devices/hldevreceiver.h"
 #include "hl/exec/devices/hlexecdevicectx.h"
+#include "hl/exec/devices/hloutgenerator.h"
 #include "hl/exec/views/hlexecmode.h"
+#include "platform/hwsim/hwsimdacrig.h"
 #include "platform/hwsim/hwsimdigrig.h"
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/common/axwtest.h"
@@ -85,7 +90,8 @@ const char *const rigJson = R"({
               ] },
             { "slot": 6, "type": "MBX610", "serial": "610-C", "channels": MBX610_INPUTS },
             { "slot": 7, "type": "MBX610", "serial": "610-D", "mezzanineMask": 51, "channels": MBX610_INPUTS },
-            { "slot": 8, "type": "MBX530", "serial": "530-E", "pattern": { "type": "random", "seed": 11 } } ] } ] } ]
+            { "slot": 8, "type": "MBX530", "serial": "530-E", "pattern": { "type": "random", "seed": 11 } },
+            { "slot": 9, "type": "MBX420", "serial": "420-F" } ] } ] } ]
 })";
 
 // Modules of one model as configured devices.
@@ -666,6 +672,60 @@ private slots:
                 }
                 QVERIFY(ones > 0 && quint64(ones) < sample);
                 QVERIFY(errors.error().isSuccess());
+            });
+    }
+
+    // An MBX420 whose DAC 0 follows arithmetic generator 2 with the script's sine, run through its context as the
+    // engine does: the generator runs at the sine's frequency on the first run after the module opens, and at the
+    // new one on the run after the sine changed.
+    void mbx420HardSineThroughContext()
+    {
+        QSharedPointer<MBX420> mod = qSharedPointerObjectCast<MBX420>(m_crate->module(9));
+        QVERIFY(mod);
+        auto *ref = new DeviceRef(MBX420Info(&MBX420TypeInfo::defaultTypeInfo(), QStringLiteral("420-F")),
+                                  DeviceInterfaces::usb(), DeviceRefMethods::serialNumber());
+        onScriptDevice<ModulePlugin<MBX420Config, MBX420TypeInfo>>(
+            ref, mod, [&](HLConfig &, HLConfigDevice *config, HLErrorStdTracker &errors) {
+                auto *cfg = static_cast<MBX420Config *>(config->devConfig().data());
+                MBX420OutConfig *out = cfg->mbx420OutConfig();
+                out->outSetSyncModeEnabled(true);
+                out->outDacChSetGenMode(0, DevOutSyncConfig::GenModeHard);
+                out->setHardSrc(0, 2, MBX420OutConfig::HardSrcSin);
+                cfg->update();
+                HLConfigChannelDac *dac = config->channelsOf<HLConfigChannelDac>().at(0);
+                dac->setEnabled(true);
+                for (double freq : {1000.0, 500.0}) {
+                    AcqError err;
+                    dac->setSignal(AxwTest::parseJson(QStringLiteral(R"({"TypeKey": "Analog_Sinus", "BaseSignal":
+                        {"Class": "Analog", "SignalType": "Sinus", "PeriodicMode": true, "Amp": 2, "Offs": 0.5,
+                         "Freq": %1, "Pha": 0}})")
+                                                          .arg(freq)
+                                                          .toUtf8()),
+                                   err);
+                    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+                    HLExecDeviceCtx ctx(config, &errors, nullptr);
+                    ctx.setDevice(mod);
+                    ctx.init(err);
+                    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+                    ctx.preStart(nullptr);
+                    HLExecDeviceCtx::startAll({&ctx}, {});
+                    QCOMPARE(ctx.state(), HLExecDeviceCtx::Prepared);
+                    QVERIFY(ctx.outGenerator() && ctx.outGenerator()->isStarted());
+                    const double outFreq = HwSim::mbx420OutFreq(QStringLiteral("CRA"), 9);
+                    QVERIFY(outFreq > 0);
+                    for (quint64 n : {1ull, 47ull, 96ull, 1000ull}) {
+                        const double expected = 0.5 + 2 * std::sin(2 * M_PI * freq * double(n) / outFreq);
+                        const double played = HwSim::mbx420ArithValue(QStringLiteral("CRA"), 9, 0, n);
+                        QVERIFY2(std::fabs(played - expected) < 1e-3,
+                                 qPrintable(QStringLiteral("%1 Hz, point %2: %3, not %4")
+                                                .arg(freq)
+                                                .arg(n)
+                                                .arg(played)
+                                                .arg(expected)));
+                    }
+                    HLExecDeviceCtx::stopAll({&ctx});
+                    QVERIFY2(errors.error().isSuccess(), qPrintable(errors.error().text()));
+                }
             });
     }
 };
