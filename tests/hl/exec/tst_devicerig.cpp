@@ -405,18 +405,10 @@ private slots:
     // cycles of 25 samples per channel, contiguous in time, the simulated inputs as values, a break at the end.
     void mbx310ThroughContext()
     {
-        Mbx310Plugin kind;
-        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
-        {
-            HLConfig root;
-            HLErrorStdTracker errors;
+        auto *ref = new DeviceRef(MBX310Info(QStringLiteral("310-A")), DeviceInterfaces::usb(),
+                                  DeviceRefMethods::serialNumber());
+        onScriptDevice<Mbx310Plugin>(ref, m_mod, [&](HLConfig &, HLConfigDevice *config, HLErrorStdTracker &errors) {
             AcqError err;
-            HLConfigDevice *config = HLConfigDevicesCtl::fromRoot(&root)->addDevice(
-                &kind,
-                new DeviceRef(MBX310Info(QStringLiteral("310-A")), DeviceInterfaces::usb(),
-                              DeviceRefMethods::serialNumber()),
-                err);
-            QVERIFY2(config, qPrintable(err.text()));
             setChannels(*static_cast<MBX310Config *>(config->devConfig().data()));
             QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 3);
 
@@ -459,8 +451,7 @@ private slots:
                 }
             }
             QVERIFY(errors.error().isSuccess());
-        }
-        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+        });
     }
 
     // A script of an MBX360 with channels 0 to 5 enabled, each with its own conversion (+100 x channel); the
@@ -468,54 +459,48 @@ private slots:
     // enabled flag, and the module still sends it: every other channel gets its own values through its own chain.
     void mbx360ChannelGoneAfterRefresh()
     {
-        ModulePlugin<MBX360Config, MBX360TypeInfo> kind;
-        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
         QSharedPointer<MBX360> mod = qSharedPointerObjectCast<MBX360>(m_crate->module(4));
         QVERIFY(mod);
-        {
-            HLConfig root;
-            HLErrorStdTracker errors;
-            AcqError err;
-            HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
-            HLConfigDevice *config = devices->addDevice(&kind, mbx360Ref(MBX360MezzanineTypeInfo::U10()), err);
-            QVERIFY2(config, qPrintable(err.text()));
-            config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX360", "Adc": {"AdcFreq": 100,
+        onScriptDevice<ModulePlugin<MBX360Config, MBX360TypeInfo>>(
+            mbx360Ref(MBX360MezzanineTypeInfo::U10()), mod,
+            [&](HLConfig &root, HLConfigDevice *config, HLErrorStdTracker &errors) {
+                AcqError err;
+                HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+                config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX360", "Adc": {"AdcFreq": 100,
                 "Channels": [{"Enabled": true}, {"Enabled": true}, {"Enabled": true}, {"Enabled": true},
                              {"Enabled": true}, {"Enabled": true}]}})"));
-            const QList<HLConfigChannelAdc *> channels = config->channelsOf<HLConfigChannelAdc>();
-            for (int ch = 0; ch < 6; ++ch) {
-                const QByteArray linear =
-                    QByteArray(R"({"Type": "linear", "Coefs": {"K": 1, "B": )") + QByteArray::number(100 * ch) + "}}";
-                QVERIFY(channels.at(ch)->converterChain()->insertStoredConverter(AxwTest::parseJson(linear), -1, err));
-            }
-            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 6);
-
-            devices->changeDeviceRef(config, mbx360Ref(MBX360MezzanineTypeInfo::R100()), err);
-            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-            QVERIFY(!channels.at(3)->isAvailable());
-            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 5);
-
-            Recorder rec[6];
-            runBound(root, config, mod, channels.mid(0, 6), {3}, rec, &errors);
-            if (QTest::currentTestFailed())
-                return;
-
-            const double input[] = {1, 2, 3, 33, 5, 6};
-            for (int ch : {0, 1, 2, 4, 5}) {
-                const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
-                QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
-                for (int i = 0; i + 1 < blocks.size(); ++i) {
-                    for (double v : static_cast<const HLChannelAnalogData &>(*blocks.at(i)).samples())
-                        QVERIFY2(std::abs(v - (input[ch] + 100 * ch)) < 0.01,
-                                 qPrintable(QStringLiteral("channel %1: %2").arg(ch).arg(v)));
+                const QList<HLConfigChannelAdc *> channels = config->channelsOf<HLConfigChannelAdc>();
+                for (int ch = 0; ch < 6; ++ch) {
+                    const QByteArray linear = QByteArray(R"({"Type": "linear", "Coefs": {"K": 1, "B": )") +
+                                              QByteArray::number(100 * ch) + "}}";
+                    QVERIFY(
+                        channels.at(ch)->converterChain()->insertStoredConverter(AxwTest::parseJson(linear), -1, err));
                 }
-            }
-            QVERIFY(rec[3].blocks.isEmpty());
-            QVERIFY(errors.error().isSuccess());
-        }
-        if (mod->isOpened())
-            mod->close();
-        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+                QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 6);
+
+                devices->changeDeviceRef(config, mbx360Ref(MBX360MezzanineTypeInfo::R100()), err);
+                QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+                QVERIFY(!channels.at(3)->isAvailable());
+                QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::Adc), 5);
+
+                Recorder rec[6];
+                runBound(root, config, mod, channels.mid(0, 6), {3}, rec, &errors);
+                if (QTest::currentTestFailed())
+                    return;
+
+                const double input[] = {1, 2, 3, 33, 5, 6};
+                for (int ch : {0, 1, 2, 4, 5}) {
+                    const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
+                    QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
+                    for (int i = 0; i + 1 < blocks.size(); ++i) {
+                        for (double v : static_cast<const HLChannelAnalogData &>(*blocks.at(i)).samples())
+                            QVERIFY2(std::abs(v - (input[ch] + 100 * ch)) < 0.01,
+                                     qPrintable(QStringLiteral("channel %1: %2").arg(ch).arg(v)));
+                    }
+                }
+                QVERIFY(rec[3].blocks.isEmpty());
+                QVERIFY(errors.error().isSuccess());
+            });
     }
 
     // A script of an MBX610 with channels 0 to 5 and their counters enabled, input n pulsing n + 1 times per base
@@ -534,52 +519,44 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QString, serial);
-        ModulePlugin<MBX610Config, MBX610TypeInfo> kind;
-        HLPluginFamily<HLDevicePlugin>::instance().add(kind);
         QSharedPointer<MBX610> mod = qSharedPointerObjectCast<MBX610>(m_crate->module(slot));
         QVERIFY(mod);
-        {
-            HLConfig root;
-            HLErrorStdTracker errors;
-            AcqError err;
-            HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
-            HLConfigDevice *config = devices->addDevice(&kind, mbx610Ref(serial, true), err);
-            QVERIFY2(config, qPrintable(err.text()));
-            config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX610", "InCntr": {"Enabled": true},
+        onScriptDevice<ModulePlugin<MBX610Config, MBX610TypeInfo>>(
+            mbx610Ref(serial, true), mod, [&](HLConfig &root, HLConfigDevice *config, HLErrorStdTracker &errors) {
+                AcqError err;
+                HLConfigDevicesCtl *devices = HLConfigDevicesCtl::fromRoot(&root);
+                config->devConfig()->load(AxwTest::parseJson(R"({"DevTypeName": "MBX610", "InCntr": {"Enabled": true},
                 "Adc": {"Channels": [{"Enabled": true}, {"Enabled": true}, {"Enabled": true}, {"Enabled": true},
                                      {"Enabled": true}, {"Enabled": true}]}})"));
-            const QList<HLConfigChannelCntrIn *> channels = config->channelsOf<HLConfigChannelCntrIn>();
-            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 6);
+                const QList<HLConfigChannelCntrIn *> channels = config->channelsOf<HLConfigChannelCntrIn>();
+                QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 6);
 
-            devices->changeDeviceRef(config, mbx610Ref(serial, false), err);
-            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-            QVERIFY(!channels.at(2)->isAvailable() && !channels.at(3)->isAvailable());
-            QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 4);
+                devices->changeDeviceRef(config, mbx610Ref(serial, false), err);
+                QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+                QVERIFY(!channels.at(2)->isAvailable() && !channels.at(3)->isAvailable());
+                QCOMPARE(config->enabledChannelsCount(HLDeviceChannelKindId::CntrIn), 4);
 
-            Recorder rec[6];
-            runBound(root, config, mod, channels.mid(0, 6), {2, 3}, rec, &errors);
-            if (QTest::currentTestFailed())
-                return;
+                Recorder rec[6];
+                runBound(root, config, mod, channels.mid(0, 6), {2, 3}, rec, &errors);
+                if (QTest::currentTestFailed())
+                    return;
 
-            int records = 0;
-            for (int ch : {0, 1, 4, 5}) {
-                const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
-                QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
-                for (int i = 0; i + 1 < blocks.size(); ++i) {
-                    for (const DevInCntrData &r : static_cast<const HLChannelCntrData &>(*blocks.at(i)).samples()) {
-                        QVERIFY2(r.count() == ch + 1,
-                                 qPrintable(QStringLiteral("counter %1: %2").arg(ch).arg(r.count())));
-                        ++records;
+                int records = 0;
+                for (int ch : {0, 1, 4, 5}) {
+                    const QList<HLChannelDataConstPtr> &blocks = rec[ch].blocks;
+                    QVERIFY2(blocks.size() == rec[0].blocks.size(), qPrintable(QString::number(ch)));
+                    for (int i = 0; i + 1 < blocks.size(); ++i) {
+                        for (const DevInCntrData &r : static_cast<const HLChannelCntrData &>(*blocks.at(i)).samples()) {
+                            QVERIFY2(r.count() == ch + 1,
+                                     qPrintable(QStringLiteral("counter %1: %2").arg(ch).arg(r.count())));
+                            ++records;
+                        }
                     }
                 }
-            }
-            QVERIFY(records > 0);
-            QVERIFY(rec[2].blocks.isEmpty() && rec[3].blocks.isEmpty());
-            QVERIFY(errors.error().isSuccess());
-        }
-        if (mod->isOpened())
-            mod->close();
-        HLPluginFamily<HLDevicePlugin>::instance().remove(kind);
+                QVERIFY(records > 0);
+                QVERIFY(rec[2].blocks.isEmpty() && rec[3].blocks.isEmpty());
+                QVERIFY(errors.error().isSuccess());
+            });
     }
 
     // A script of an MBX310 (channels 0 to 2 at 1000 Hz) receiving SECOND marks, in a crate whose timer has made
