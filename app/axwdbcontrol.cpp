@@ -312,6 +312,19 @@ QList<AXWDbExperiment *> AXWDbControl::experiments(AXWDbExperimentScript *script
     return m_loaded.at(pos).experiments;
 }
 
+QList<AXWDbExperiment *> AXWDbControl::allExperiments(AcqError &err)
+{
+    QList<AXWDbExperiment *> all;
+    const QList<AXWDbExperimentScript *> held = scripts();
+    for (AXWDbExperimentScript *script : held) {
+        loadExperiments(script, err);
+        if (!err.isSuccess())
+            return {};
+        all += experiments(script);
+    }
+    return all;
+}
+
 AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script)
 {
     AcqError err;

@@ -44,6 +44,8 @@ public:
 
     void loadExperiments(AXWDbExperimentScript *script, AcqError &err);
     QList<AXWDbExperiment *> experiments(AXWDbExperimentScript *script);
+    // The experiments of every script, loading those not loaded yet; err tells why a script's could not be.
+    QList<AXWDbExperiment *> allExperiments(AcqError &err);
     AXWDbExperiment *addExperiment(AXWDbExperimentScript *script);
     // The same; err tells why no record was added (it stays success for a script the facade does not hold).
     AXWDbExperiment *addExperiment(AXWDbExperimentScript *script, AcqError &err);

@@ -65,9 +65,7 @@ AcqError AXWDirectory::move(const QString &src, const QString &dst)
         return AcqError();
     }
     // A tree cannot go inside itself: the copy would take its own copy along and the removal both.
-    const QString from = QDir::cleanPath(srcInfo.absoluteFilePath()) + QLatin1Char('/');
-    const QString to = QDir::cleanPath(QFileInfo(dst).absoluteFilePath()) + QLatin1Char('/');
-    if (to.startsWith(from))
+    if (isWithin(QDir::cleanPath(QFileInfo(dst).absoluteFilePath()), QDir::cleanPath(srcInfo.absoluteFilePath())))
         return HLErrors::cannotMoveFile(src, dst);
     // An empty destination is taken away so that a rename can put the whole tree in its place.
     QDir dstDir(dst);
@@ -98,4 +96,9 @@ AcqError AXWDirectory::move(const QString &src, const QString &dst)
         Acq::Log::instance()->warning(tr("Cannot remove directory: %1").arg(srcInfo.absoluteFilePath()));
     }
     return AcqError();
+}
+
+bool AXWDirectory::isWithin(const QString &dir, const QString &parent)
+{
+    return dir == parent || dir.startsWith(parent.endsWith(QLatin1Char('/')) ? parent : parent + QLatin1Char('/'));
 }

@@ -16,6 +16,9 @@ public:
     // Moves src to dst: a rename when it can, otherwise a copy of everything followed by the removal of src. A
     // failed copy is rolled back, so the data is whole at src or at dst, never split. A dst inside src is refused.
     static AcqError move(const QString &src, const QString &dst);
+    // Whether dir is parent or lies inside it, by whole path components (base/A1 is not inside base/A); both
+    // paths as given, already cleaned.
+    static bool isWithin(const QString &dir, const QString &parent);
 };
 
 #endif // AXWDIRECTORY_H

@@ -35,18 +35,12 @@ const QString keyTable = QStringLiteral("ExperimentsTable");
 void checkDataDirFree(AXWDbControl *db, const QString &dir, AcqError &err)
 {
     const QString path = AXWDatabase::normalizedDataDir(dir);
-    const QList<AXWDbExperimentScript *> scripts = db->scripts();
-    for (AXWDbExperimentScript *script : scripts) {
-        db->loadExperiments(script, err);
-        if (!err.isSuccess())
+    const QList<AXWDbExperiment *> experiments = db->allExperiments(err);
+    for (const AXWDbExperiment *experiment : experiments) {
+        if (!experiment->dataDir().trimmed().isEmpty() &&
+            AXWDatabase::normalizedDataDir(experiment->dataDir()) == path) {
+            err = AXWStdErrors::dataDirInUse();
             return;
-        const QList<AXWDbExperiment *> experiments = db->experiments(script);
-        for (const AXWDbExperiment *experiment : experiments) {
-            if (!experiment->dataDir().trimmed().isEmpty() &&
-                AXWDatabase::normalizedDataDir(experiment->dataDir()) == path) {
-                err = AXWStdErrors::dataDirInUse();
-                return;
-            }
         }
     }
 }

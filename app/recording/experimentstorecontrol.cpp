@@ -3,7 +3,7 @@
 #include "app/axwdatabase.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
-#include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "app/axwexperimentremainer.h"
 #include "app/axwstderrors.h"
 #include "app/recording/experimentfinishdialog.h"
@@ -32,30 +32,18 @@ bool holdsEntries(const QString &dir)
     return d.exists() && !d.entryList(QDir::AllEntries | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
 }
 
-// dir is parent or lies inside it, by whole path components (base/A1 is not inside base/A).
-bool isWithin(const QString &dir, const QString &parent)
-{
-    return dir == parent || dir.startsWith(parent.endsWith(QLatin1Char('/')) ? parent : parent + QLatin1Char('/'));
-}
-
 // Fails with "data directory in use" when target is, lies inside or holds the data directory of a stored
 // experiment other than own: removing either would take the other's recording with it.
 AcqError checkOthersDataDirs(AXWDbControl *db, const AXWDbExperiment *own, const QString &target)
 {
     AcqError err;
-    const QList<AXWDbExperimentScript *> scripts = db->scripts();
-    for (AXWDbExperimentScript *script : scripts) {
-        db->loadExperiments(script, err);
-        if (!err.isSuccess())
-            return err;
-        const QList<AXWDbExperiment *> experiments = db->experiments(script);
-        for (const AXWDbExperiment *experiment : experiments) {
-            if (experiment == own || experiment->dataDir().trimmed().isEmpty())
-                continue;
-            const QString dir = AXWDatabase::normalizedDataDir(experiment->dataDir());
-            if (isWithin(target, dir) || isWithin(dir, target))
-                return AXWStdErrors::dataDirInUse();
-        }
+    const QList<AXWDbExperiment *> experiments = db->allExperiments(err);
+    for (const AXWDbExperiment *experiment : experiments) {
+        if (experiment == own || experiment->dataDir().trimmed().isEmpty())
+            continue;
+        const QString dir = AXWDatabase::normalizedDataDir(experiment->dataDir());
+        if (AXWDirectory::isWithin(target, dir) || AXWDirectory::isWithin(dir, target))
+            return AXWStdErrors::dataDirInUse();
     }
     return err;
 }
@@ -134,7 +122,7 @@ bool ExperimentStoreControl::saveExperiment()
         if (target != cleanDir(m_session->storageDir())) {
             // The name is resolved inside the base directory: ".." or an absolute path must not leave it.
             const QString base = QDir::cleanPath(QDir(dialog.baseDirEdit()->fileName()).absolutePath());
-            if (target == base || !isWithin(target, base)) {
+            if (target == base || !AXWDirectory::isWithin(target, base)) {
                 errors->showErrorMsg(tr("Invalid storage directory is specified"), AcqError());
                 continue;
             }
