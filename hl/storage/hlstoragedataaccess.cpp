@@ -7,6 +7,8 @@
 #include "hl/storage/hlstoragefileaccess.h"
 #include "hl/storage/hlstoragetimemath.h"
 
+#include <QScopeGuard>
+
 #include <limits>
 
 namespace TM = HLStorageTimeMath;
@@ -32,6 +34,13 @@ void HLStorageTimeDataAccess::setFiles(std::unique_ptr<HLStorageFileAccess> file
 HLRelTime HLStorageTimeDataAccess::toStore(HLRelTime t) const
 {
     return m_converter ? m_converter->convert(t) : t;
+}
+
+qint64 HLStorageTimeDataAccess::fileBytes() const
+{
+    if (m_readBytes >= 0)
+        return m_readBytes;
+    return m_file ? m_file->position() : 0;
 }
 
 void HLStorageTimeDataAccess::createWriteInfo(const HLChannelTimeData &block, HLRelTime writeStart)
@@ -66,6 +75,7 @@ void HLStorageTimeDataAccess::openWrite(const HLChannelTimeData &block, HLRelTim
     if (!err.isSuccess() || !m_file)
         return;
     m_converter = converter;
+    m_readBytes = -1;
     m_stopSet = false;
     m_stopTime = HLRelTime::invalid();
     createWriteInfo(block, writeStart);
@@ -157,7 +167,7 @@ bool HLStorageTimeDataAccess::closeStoredAt(HLRelTime end, AcqError &err)
 {
     if (!err.isSuccess() || !m_file || m_opened || m_info->endTime().isValid() || !end.isValid())
         return false;
-    const qint64 m = samplesInBytes(m_file->position());
+    const qint64 m = samplesInBytes(fileBytes());
     if (m <= 0 || end < startTime() || timeAtIndex(m - 1) <= end)
         return false;
     // As a stop at end: the end first, so that a cut cut short still reads right, then the surplus samples.
@@ -165,13 +175,15 @@ bool HLStorageTimeDataAccess::closeStoredAt(HLRelTime end, AcqError &err)
     saveInfo(err);
     if (!err.isSuccess())
         return false;
-    const qint64 surplus = m_file->position() - bytesForSamples(sampleCount());
+    const qint64 surplus = fileBytes() - bytesForSamples(sampleCount());
     if (surplus > 0) {
         m_file->open(false, err);
         if (err.isSuccess()) {
             m_file->truncate(surplus);
             m_file->flush();
+            m_readBytes = m_file->position();
         }
+        m_file->close();
     }
     return true;
 }
@@ -200,6 +212,7 @@ void HLStorageTimeDataAccess::openRead(AcqError &err)
 {
     if (!err.isSuccess() || !m_file)
         return;
+    m_readBytes = -1;
     m_info = std::make_unique<HLStorageTimeDataSegmentInfo>();
     m_info->loadFile(m_infoPath, err);
     if (!err.isSuccess())
@@ -209,20 +222,24 @@ void HLStorageTimeDataAccess::openRead(AcqError &err)
         err = HLErrors::cannotReadFile(m_infoPath);
         return;
     }
+    // A session may hold more segments than files may be open at once: the size is all a segment keeps.
     m_file->open(true, err);
     if (!err.isSuccess())
         return;
+    const qint64 bytes = m_file->position();
+    m_file->close();
     // Blocks carry the time just past their last sample, and the segment's last value comes one tick after
     // its end: times beyond the 64-bit range would make that overflow.
-    const qint64 m = samplesInBytes(m_file->position());
+    const qint64 m = samplesInBytes(bytes);
     qint64 span = 0;
     qint64 end = 0;
     if (__builtin_mul_overflow(m, m_info->dt().fractCnt(), &span) ||
         __builtin_add_overflow(m_info->startTime().fractCnt(), span, &end) ||
         end == std::numeric_limits<qint64>::max()) {
-        m_file->close();
         err = HLErrors::cannotReadFile(m_infoPath);
+        return;
     }
+    m_readBytes = bytes;
 }
 
 HLRelTime HLStorageTimeDataAccess::startTime() const
@@ -237,7 +254,7 @@ HLRelTime HLStorageTimeDataAccess::timeAtIndex(qint64 i) const
 
 HLRelTime HLStorageTimeDataAccess::endTime() const
 {
-    const qint64 m = m_file ? samplesInBytes(m_file->position()) : 0;
+    const qint64 m = samplesInBytes(fileBytes());
     const HLRelTime last = timeAtIndex(m - 1);
     const HLRelTime end = m_info->endTime();
     return end.isValid() && end <= last ? end : last;
@@ -246,7 +263,7 @@ HLRelTime HLStorageTimeDataAccess::endTime() const
 qint64 HLStorageTimeDataAccess::sampleCount() const
 {
     const qint64 dt = m_info->dt().fractCnt();
-    const qint64 m = m_file ? samplesInBytes(m_file->position()) : 0;
+    const qint64 m = samplesInBytes(fileBytes());
     if (m <= 0 || dt <= 0)
         return 0; // a file without a whole sample holds none
     const qint64 span = TM::sub(endTime().fractCnt(), m_info->startTime().fractCnt());
@@ -296,6 +313,11 @@ void HLStorageTimeDataAccess::readRange(HLRelTime from, HLRelTime to, HLChannelD
 {
     if (!err.isSuccess() || !m_file)
         return;
+    // A segment opened for reading holds its sample file only while a read runs (the reads open it).
+    const auto closeAfter = qScopeGuard([this] {
+        if (m_readBytes >= 0)
+            m_file->close();
+    });
     const qint64 s = m_info->startTime().fractCnt();
     const qint64 dt = m_info->dt().fractCnt();
     if (dt <= 0)

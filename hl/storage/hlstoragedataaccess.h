@@ -74,7 +74,8 @@ public:
     HLRelTime nextTime() const { return m_nextTime; }
 
     // Loads the information (refused when it has no start, a sample interval that is not positive, or sample
-    // times beyond the 64-bit tick range) and opens the sample file read-only.
+    // times beyond the 64-bit tick range) and takes the sample file's size, which fixes the samples the segment
+    // holds for reading. The file is not kept open: each readRange opens it and closes it when done.
     void openRead(AcqError &err) override;
     void readRange(HLRelTime from, HLRelTime to, HLChannelDataConnector &connector, const HLStorageReadOptions &options,
                    const HLCancelIndicator *cancel, AcqError &err) override;
@@ -126,11 +127,15 @@ protected:
 private:
     void createWriteInfo(const HLChannelTimeData &block, HLRelTime writeStart);
     HLRelTime toStore(HLRelTime t) const;
+    // The bytes of the sample file that hold samples: the size taken by openRead, else the write position.
+    qint64 fileBytes() const;
 
     QString m_encodingId;
     bool m_opened = false;
     const HLTimeConverter *m_converter = nullptr;
     std::unique_ptr<HLStorageFileAccess> m_file;
+    // The sample file's size at openRead; -1 when the access was not opened for reading.
+    qint64 m_readBytes = -1;
     QString m_infoPath;
     std::unique_ptr<HLStorageTimeDataSegmentInfo> m_info;
     HLRelTime m_nextTime;

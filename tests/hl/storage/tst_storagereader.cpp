@@ -23,6 +23,8 @@
 #include <memory>
 #include <thread>
 
+#include <sys/resource.h>
+
 using namespace StorageTest;
 
 namespace {
@@ -84,6 +86,25 @@ struct ProviderFixture
     HLChannelsDataLocalProvider provider;
     Collector collector;
     TstLoadTracker tracker;
+};
+
+// Lowers the process's soft limit of open files to the files open now plus headroom; restores it when gone.
+struct OpenFileLimit
+{
+    explicit OpenFileLimit(rlim_t headroom)
+    {
+        ok = getrlimit(RLIMIT_NOFILE, &saved) == 0;
+        rlimit lowered = saved;
+        lowered.rlim_cur = rlim_t(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size()) + headroom;
+        ok = ok && lowered.rlim_cur < saved.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+    }
+    ~OpenFileLimit()
+    {
+        if (ok)
+            setrlimit(RLIMIT_NOFILE, &saved);
+    }
+    rlimit saved{};
+    bool ok = false;
 };
 
 #ifndef Q_MOC_RUN
@@ -291,6 +312,40 @@ private slots:
         QVERIFY(reader.segmentsDir().isEmpty());
         reader.loadSegments(err);
         QCOMPARE(reader.segmentCount(), 0);
+    }
+
+    // A session with more stored segments than the process may open files at once: every segment is loaded
+    // and every sample reads back, twice over.
+    void manySegmentsOverFileLimit()
+    {
+        ReaderFixture rf;
+        QVERIFY(rf.ok);
+        constexpr int segments = 200;
+        QStringList expected;
+        AcqError err;
+        for (int s = 0; s < segments; ++s) {
+            QVector<double> v;
+            for (int i = 0; i < 10; ++i) {
+                v << double(100 * s + i);
+                expected << QString::number(100 * s + i);
+            }
+            expected << "|";
+            if (s >= 3)
+                writeAnalog(rf.segDir(s), "AnalogDouble", v, 20000 * s, 1000, err);
+        }
+        QVERIFY(err.isSuccess());
+        const OpenFileLimit limit(64);
+        QVERIFY(limit.ok);
+        HLStorageChannel ch(rf.settings);
+        ch.open(rf.session);
+        QCOMPARE(ch.reader().segmentCount(), segments);
+        for (int pass = 0; pass < 2; ++pass) {
+            Reader r;
+            ch.readRange(HLRelTime(0), HLRelTime(20000LL * segments), r.connector, HLStorageReadOptions(), nullptr,
+                         err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(r.collector.trace(), expected.join(' '));
+        }
     }
 
     // Broken segments are left out, the others read; nothing crashes.

@@ -473,6 +473,35 @@ private slots:
         QCOMPARE(r.collector.trace(), QString("0 1 2 3 4 5 6 7 7.5 |"));
     }
 
+    // A segment read while its writer still appends: it holds the samples there were when it was opened, read
+    // after read.
+    void readWhileWriting()
+    {
+        QTemporaryDir dir;
+        AcqError err;
+        HLStorageSegment writer(params("AnalogDouble"), dir.path());
+        const HLChannelAnalogData first{HLRelTime(0), HLRelTime(1000), ramp(5)};
+        writer.openWrite(first, HLRelTime::invalid(), nullptr, err);
+        writer.write(first, err);
+        HLStorageSegment seg(params("AnalogDouble"), dir.path());
+        seg.openRead(err);
+        QVERIFY(err.isSuccess());
+        writer.write(*rampBlock(5, 5, 1000), err);
+        QVERIFY(err.isSuccess());
+        for (int pass = 0; pass < 2; ++pass) {
+            Reader r;
+            HLStorageReadOptions o;
+            o.wholeSegments = true;
+            seg.readRange(HLRelTime(), HLRelTime(), r.connector, o, nullptr, err);
+            QVERIFY(err.isSuccess());
+            QCOMPARE(r.collector.trace(), QString("0 1 2 3 4 |"));
+            QCOMPARE(seg.access()->sampleCount(), 5);
+            QCOMPARE(seg.endTime(), HLRelTime(4000));
+        }
+        writer.close(err);
+        QVERIFY(err.isSuccess());
+    }
+
     // No whole sample: no sample at all; one analog sample: delivered as the tail.
     void shortFiles_data()
     {
