@@ -273,11 +273,22 @@ void AXWDbControl::removeScript(AXWDbExperimentScript *script, AcqError &err)
     for (AXWDbExperiment *experiment : experiments)
         emit experimentAboutToRemove(script, experiment);
     DbOpRemoveScript op(script, experiments);
-    if (!run(&op, err) || !err.isSuccess())
+    AcqError opErr;
+    const bool ran = run(&op, opErr);
+    err.keepFirst(opErr);
+    if (!ran)
         return;
-    // The list may have changed while the request was waited for.
+    // The list may have changed while the request was waited for; a close releases every entry.
     const int at = entryIndex(script);
-    Entry entry = m_loaded.takeAt(at < 0 ? pos : at);
+    if (at < 0)
+        return;
+    if (!opErr.isSuccess()) {
+        // Those removed before the failure are gone with their data and rows: they leave the list.
+        for (AXWDbExperiment *experiment : qAsConst(op.removed))
+            takeExperiment(script, experiment);
+        return;
+    }
+    Entry entry = m_loaded.takeAt(at);
     emit scriptRemoved(script, pos);
     for (int n = 0; n < experiments.size(); ++n)
         emit experimentRemoved(script, experiments.at(n), n);
@@ -390,8 +401,12 @@ void AXWDbControl::removeExperiment(AXWDbExperiment *experiment, bool removeData
         return;
     emit experimentAboutToRemove(script, experiment);
     DbOpRemoveExperiment op(experiment, removeData);
-    if (!run(&op, err) || !err.isSuccess())
-        return;
+    if (run(&op, err) && err.isSuccess())
+        takeExperiment(script, experiment);
+}
+
+void AXWDbControl::takeExperiment(AXWDbExperimentScript *script, AXWDbExperiment *experiment)
+{
     const int at = entryIndex(script);
     if (at < 0)
         return;

@@ -88,6 +88,8 @@ private:
     // given one.
     bool run(AXWDbTask::DbOp *op, AcqError &err, int timeoutMs = -1, bool *timedOut = nullptr);
     int entryIndex(const AXWDbExperimentScript *script) const;
+    // An experiment whose removal succeeded leaves its script's entry: experimentRemoved, then deleteLater.
+    void takeExperiment(AXWDbExperimentScript *script, AXWDbExperiment *experiment);
     // What the tables cannot take: a name longer than its column, characters the database cannot store.
     void checkName(const QString &name, AcqError &err) const;
     void checkText(const QString &text, const QString &what, AcqError &err) const;

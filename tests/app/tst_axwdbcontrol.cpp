@@ -16,9 +16,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <linux/capability.h>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace DbTest;
 
@@ -31,6 +35,18 @@ void touch(const QString &path, const QByteArray &content)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
+// Takes from the calling thread a root's right to write where permissions forbid it: a read-only directory then
+// keeps its files, as it does for a lab user.
+bool dropPermissionOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_FOWNER));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 // Counts the timer events of the thread's objects but one.
 class TimerCount final : public QObject
 {
@@ -101,6 +117,26 @@ class TestAXWDbControl : public QObject
     AXWDbExperimentScript *newScript(const QString &name, AcqError &err)
     {
         return AppTest::newScript(m_control.get(), name, err);
+    }
+
+    // Stored experiments 1..count of the script, each with a recording's data directory under root (a session file
+    // and a channel directory with data); their directories, fewer when one could not be made.
+    QStringList addRecordings(AXWDbExperimentScript *s, const QString &root, int count, AcqError &err)
+    {
+        QStringList dirs;
+        for (int n = 1; n <= count; ++n) {
+            AXWDbExperiment *e = m_control->addExperiment(s);
+            e->setName(QString::number(n));
+            const QString dir = root + QStringLiteral("/%1").arg(n);
+            if (!QDir().mkpath(dir + QStringLiteral("/ch1")))
+                break;
+            touch(dir + QStringLiteral("/storesession.hlinfo"), "{}");
+            touch(dir + QStringLiteral("/ch1/data.raw"), "0123");
+            e->setDataDir(dir);
+            dirs << dir;
+            m_control->saveExperiment(e, err);
+        }
+        return dirs;
     }
 
 private slots:
@@ -311,18 +347,9 @@ private slots:
         AXWDbExperimentScript *s = newScript(QStringLiteral("Gone"), err);
         AXWDbExperimentScript *kept = newScript(QStringLiteral("Kept"), err);
         QTemporaryDir tmp;
-        QStringList dirs;
-        for (int n = 1; n <= 3; ++n) {
-            AXWDbExperiment *e = m_control->addExperiment(s);
-            e->setName(QString::number(n));
-            const QString dir = tmp.path() + QStringLiteral("/%1").arg(n);
-            QVERIFY(QDir().mkpath(dir));
-            touch(dir + QStringLiteral("/storesession.hlinfo"), "{}");
-            e->setDataDir(dir);
-            dirs << dir;
-            m_control->saveExperiment(e, err);
-        }
+        const QStringList dirs = addRecordings(s, tmp.path(), 3, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(dirs.size(), 3);
         // Saving a script made by addScript lists it once.
         QCOMPARE(m_signals, QStringList({"scriptAppend Gone 0", "scriptAppend Kept 1", "experimentAppend 1 0",
                                          "experimentAppend 2 1", "experimentAppend 3 2"}));
@@ -337,6 +364,98 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir));
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 0);
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 1);
+    }
+
+    // Experiments removed before one of them failed are gone with their data and rows: they leave the script's
+    // list, the one that failed stays with the script, and a second removal takes what is left.
+    void removeScriptFailingPartWay()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        QTemporaryDir tmp;
+        const QStringList dirs = addRecordings(s, tmp.path(), 2, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(dirs.size(), 2);
+        // The second one's channel directory is read-only: its file cannot be deleted.
+        const QString locked = dirs.at(1) + QStringLiteral("/ch1");
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        struct Unlock
+        {
+            QString dir;
+            ~Unlock() { QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+        } unlock{locked};
+        if (::geteuid() == 0) {
+            bool dropped = false;
+            QSemaphore done;
+            QThread *worker = m_launcher->startTask(new FnTask([&](FnTask *, AcqError &) {
+                                                        dropped = dropPermissionOverride();
+                                                        done.release();
+                                                    }),
+                                                    false);
+            QVERIFY(done.tryAcquire(1, 30000));
+            QVERIFY(dropped);
+            QCOMPARE(worker, s->thread()); // the thread the database task removes the data on
+        }
+        const QList<AXWDbExperiment *> experiments = m_control->experiments(s);
+        m_signals.clear();
+        m_control->removeScript(s, err);
+        QCOMPARE(err.code(), -4);
+        QCOMPARE(err.text(), QStringLiteral("Cannot remove experiment data directory!"));
+        QCOMPARE(m_signals, QStringList({"scriptAboutToRemove S", "experimentAboutToRemove 1",
+                                         "experimentAboutToRemove 2", "experimentRemoved 1 0"}));
+        QCOMPARE(m_control->scripts(), QList<AXWDbExperimentScript *>{s});
+        QCOMPARE(m_control->experiments(s), QList<AXWDbExperiment *>{experiments.at(1)});
+        QVERIFY(!QFileInfo::exists(dirs.at(0)));
+        QVERIFY(QFileInfo::exists(locked + QStringLiteral("/data.raw")));
+        QCOMPARE(admin(QStringLiteral("SELECT Number FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 2);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 1);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 1);
+
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_signals.clear();
+        err = AcqError();
+        m_control->removeScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(m_signals, QStringList({"scriptAboutToRemove S", "experimentAboutToRemove 2", "scriptRemoved S 0",
+                                         "experimentRemoved 2 0"}));
+        QVERIFY(m_control->scripts().isEmpty());
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 0);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
+    }
+
+    // A close asked for while a script removal is waited for releases the scripts and is itself refused; the
+    // removal, when it ends, finds its script gone and announces nothing more.
+    void closeWhileScriptRemovalWaits()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        AXWDbExperiment *e = m_control->addExperiment(s);
+        e->setName(QStringLiteral("1"));
+        m_control->saveExperiment(e, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        // The removal waits for the experiments' table held by the test.
+        QSqlQuery lock(m_admin);
+        QVERIFY2(lock.exec(QStringLiteral("LOCK TABLES %1.AXW_Experiments WRITE").arg(controlDb)),
+                 qPrintable(lock.lastError().text()));
+        AcqError closeErr;
+        int heldDuringClose = -1;
+        bool released = false;
+        QTimer::singleShot(300, this, [&] {
+            m_control->close(closeErr);
+            heldDuringClose = m_control->scripts().size();
+            QVERIFY(lock.exec(QStringLiteral("UNLOCK TABLES")));
+            released = true;
+        });
+        m_signals.clear();
+        m_control->removeScript(s, err);
+        QVERIFY(released);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(closeErr.code(), -8);
+        QCOMPARE(heldDuringClose, 0);
+        QCOMPARE(m_signals, QStringList({"scriptAboutToRemove S", "experimentAboutToRemove 1"}));
+        QVERIFY(m_control->scripts().isEmpty());
+        // The removal itself went through.
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
     }
 
     // A request made from a handler that runs while another request is waited for is refused, not run.
