@@ -205,6 +205,28 @@ void AXWDatabase::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
     experiment->save(m_connection, err);
 }
 
+namespace {
+
+// The session file goes last: a removal that fails part-way leaves a directory still known as a recording's,
+// which the next removal takes away.
+bool removeRecordingDir(QDir dir)
+{
+    const QString session = HLExecSessionInfo::fileName();
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() == session)
+            continue;
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : dir.remove(entry.fileName());
+        if (!removed)
+            return false;
+    }
+    return dir.removeRecursively();
+}
+
+} // namespace
+
 void AXWDatabase::removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err)
 {
     if (removeData && !experiment->dataDir().isEmpty()) {
@@ -214,7 +236,7 @@ void AXWDatabase::removeExperiment(AXWDbExperiment *experiment, bool removeData,
                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
             // Only a recording's directory (it holds the session file) is removed with its experiment.
             if (empty || QFileInfo::exists(dir.filePath(HLExecSessionInfo::fileName()))) {
-                if (!dir.removeRecursively()) {
+                if (!removeRecordingDir(dir)) {
                     err = AXWStdErrors::cannotRemoveDataDir();
                     return;
                 }

@@ -419,6 +419,7 @@ private slots:
         QCOMPARE(m_signals, QStringList({"scriptAboutToRemove S", "experimentAboutToRemove 2", "scriptRemoved S 0",
                                          "experimentRemoved 2 0"}));
         QVERIFY(m_control->scripts().isEmpty());
+        QVERIFY(!QFileInfo::exists(dirs.at(1))); // still a recording's directory after the failure
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Experiments").arg(controlDb)).toInt(), 0);
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
     }
