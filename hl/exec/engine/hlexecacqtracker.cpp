@@ -48,6 +48,7 @@ void HLExecAcqTracker::create(HLExecScheme *scheme, const QSharedPointer<HLExecS
 
 void HLExecAcqTracker::start(HLExecSessionInfo *)
 {
+    m_finishRequested = false;
     m_eventTimeTracker->resetTime();
     m_acqEventDetector->init();
 }
@@ -58,6 +59,7 @@ void HLExecAcqTracker::finishRequest(HLRelTime time)
         QMutexLocker lock(&m_mutex);
         m_sessionTimeResolver->finish(time);
     }
+    m_finishRequested = true;
     emit acqStopped(time);
 }
 
@@ -79,7 +81,9 @@ void HLExecAcqTracker::processData(const HLMapIndex &, const HLChannelDataConstP
         m_sessionTimeResolver->setStartTime(startTime);
     }
     m_acqEventDetector->trigger(HLRelTime());
-    emit acqStarted(startTime, m_timeTracker->currentTime());
+    // A first block that comes in the finish wait announces no start: the listeners have seen the stop.
+    if (!m_finishRequested)
+        emit acqStarted(startTime, m_timeTracker->currentTime());
 }
 
 void HLExecAcqTracker::processDataFlush(const HLMapIndex &) {}

@@ -49,12 +49,14 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
 signals:
+    // On the first block, unless the finish was requested before it.
     void acqStarted(const QDateTime &startTime, HLRelTime execTime);
     void acqStopped(HLRelTime execTime);
 
 private:
     mutable QMutex m_mutex;
     bool m_started = false;
+    bool m_finishRequested = false;
     HLEventDetector *m_acqEventDetector;
     HLManualTimeTracker *m_timeTracker;
     HLEventTimeTracker *m_eventTimeTracker;

@@ -2,6 +2,7 @@
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"
+#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/engine/hlexecacqtracker.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "tests/common/axwtest.h"
@@ -377,6 +378,50 @@ private slots:
         QVERIFY(!timer->isStarted());
         emit next.acqTracker()->acqStarted(QDateTime::currentDateTime(), HLRelTime());
         QVERIFY(timer->isStarted());
+    }
+
+    void refreshFollowsRunAfterLateFirstBlock()
+    {
+        // Stop pressed before the device's first (1 s) block; the block comes in the finish wait; nothing was
+        // recorded, so the mode clears and reloads and runs again on the same controller.
+        View view;
+        view.add(View::layout(view.addWindow("W", 1)), elementKind(), "A");
+        HLDataviewExecStdUI ui(nullptr, nullptr);
+        ui.buildUi(view.dataview, HLExecModes::devAcq());
+        HLDataviewRefreshTimer *timer = ui.refreshTimer();
+        qint64 elapsedMs = 0;
+        timer->setElapsedClock([&elapsedMs] { return elapsedMs; });
+        const auto block = [](qint64 ms) {
+            return HLChannelDataConstPtr(
+                new HLChannelAnalogData(HLRelTime(), HLRelTime::fromMs(1), QVector<double>(int(ms) + 1, 1.0)));
+        };
+        HLExecSessionInfo session;
+        {
+            UiScheme scheme(&ui, false);
+            scheme.create(&view.cfg, HLExecModes::devAcq());
+            scheme.start(&session);
+            scheme.finishRequest();
+            scheme.acqTracker()->processData(HLMapIndex(), block(1000));
+            QVERIFY(!timer->isStarted());
+            scheme.stopRequest();
+            scheme.stopWait();
+        }
+        ui.clearSession();
+        ui.buildUi(view.dataview, HLExecModes::devAcq());
+        QVERIFY(!timer->isStarted());
+
+        UiScheme next(&ui, false);
+        next.create(&view.cfg, HLExecModes::devAcq());
+        next.start(&session);
+        next.acqTracker()->processData(HLMapIndex(), block(500));
+        QVERIFY(timer->isStarted());
+        QSignalSpy refresh(timer, &HLDataviewRefreshTimer::refreshUI);
+        elapsedMs = 40;
+        timer->onTimer();
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(refresh.at(0).at(0).value<HLRelTime>(), HLRelTime::fromMs(540));
+        next.finishRequest();
+        QVERIFY(!timer->isStarted());
     }
 
 private:

@@ -240,6 +240,35 @@ private slots:
         QVERIFY(!tracker->sessionTimeResolver()->isStarted());
     }
 
+    void acqTrackerFirstBlockAfterFinish()
+    {
+        // Stop pressed before the device's first block: the block that comes in the finish wait starts nothing.
+        HLConfig cfg;
+        TstExecScheme scheme;
+        scheme.create(&cfg, HLExecModes::devAcq());
+        HLExecSessionInfo session;
+        scheme.start(&session);
+        HLExecAcqTracker *tracker = scheme.acqTracker();
+        QSignalSpy started(tracker, &HLExecAcqTracker::acqStarted);
+        QSignalSpy stopped(tracker, &HLExecAcqTracker::acqStopped);
+        scheme.finishRequest();
+        QCOMPARE(stopped.size(), 1);
+        tracker->processData(HLMapIndex(), analog(HLRelTime(), 1000)); // a 1 s block
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(tracker->timeTracker()->currentTime(), HLRelTime::fromSecs(1) - tstMs(1));
+        scheme.stopRequest();
+        scheme.stopWait();
+
+        // The next run's scheme announces its own start.
+        TstExecScheme next;
+        next.create(&cfg, HLExecModes::devAcq());
+        next.start(&session);
+        QSignalSpy nextStarted(next.acqTracker(), &HLExecAcqTracker::acqStarted);
+        next.acqTracker()->processData(HLMapIndex(), analog(HLRelTime(), 500));
+        QCOMPARE(nextStarted.size(), 1);
+        QCOMPARE(nextStarted.at(0).at(1).value<HLRelTime>(), tstMs(499));
+    }
+
     void acqTrackerChannels()
     {
         TstChGraph graph;
