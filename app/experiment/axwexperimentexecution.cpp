@@ -32,6 +32,8 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 const QString experimentMenuName = QStringLiteral("experiment");
@@ -288,6 +290,7 @@ void AXWExperimentExecution::cleanupLauncher()
     if (!m_launcher)
         return;
     m_store->clear();
+    ++m_afterRun;
     m_launcher->cleanupRequest();
     m_launcher->waitThread(ULONG_MAX);
     ++m_generation;
@@ -336,6 +339,8 @@ void AXWExperimentExecution::startExperiment()
     if (m_starting || !m_launcher ||
         (m_state != AXWExperimentLauncher::Ready && m_state != AXWExperimentLauncher::Stopped))
         return;
+    m_runLoopLevel = QThread::currentThread()->loopLevel();
+    ++m_afterRun;
     // The database calls below wait in event loops: until this returns, the window takes no second start and the
     // mode cannot be left.
     m_starting = true;
@@ -533,7 +538,7 @@ void AXWExperimentExecution::onExperimentStopped()
         // Nothing was recorded: the record and its directory go, the devices are made ready again.
         m_ui.clearSession();
         m_store->dropExperiment(true);
-        reloadConfig();
+        afterNestedLoops([this] { reloadConfig(); });
         return;
     }
     if (HLDataviewExecUIState *uiState = m_ui.uiState())
@@ -543,7 +548,20 @@ void AXWExperimentExecution::onExperimentStopped()
     saveSessionFile();
     updateActionsState();
     updateTitle();
-    startDataview();
+    afterNestedLoops([this] { startDataview(); });
+}
+
+void AXWExperimentExecution::afterNestedLoops(const std::function<void()> &step)
+{
+    if (QThread::currentThread()->loopLevel() <= m_runLoopLevel) {
+        step();
+        return;
+    }
+    const int pending = ++m_afterRun;
+    QTimer::singleShot(50, this, [this, step, pending] {
+        if (pending == m_afterRun)
+            afterNestedLoops(step);
+    });
 }
 
 void AXWExperimentExecution::onScriptRemoved(AXWDbExperimentScript *script)

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <functional>
+
 class AXWDbControl;
 class AXWExperimentConfig;
 class ExperimentStoreControl;
@@ -86,6 +88,9 @@ private:
     bool saveSessionFile();
     // A start whose devices could not be initialised ran nothing: the record it created goes.
     void dropUnstartedExperiment();
+    // What follows a run's end deletes the views: while a dialog of theirs (or any other) runs its own event loop
+    // above the one that started the run, step waits for it to return. A new start or launcher drops it.
+    void afterNestedLoops(const std::function<void()> &step);
 
     AXWDbControl *m_db;
     QPointer<AXWDbExperimentScript> m_script;
@@ -101,6 +106,9 @@ private:
     int m_state = 0;
     // Inside startExperiment.
     bool m_starting = false;
+    // The event loop level the last start came from, and the count that lets a new start drop a waiting step.
+    int m_runLoopLevel = 0;
+    int m_afterRun = 0;
     HLDataviewExecStdUI m_ui;
     ExperimentStoreControl *m_store = nullptr;
     HLBgErrorsViewCtl *m_errorsView = nullptr;

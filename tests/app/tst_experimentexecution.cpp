@@ -15,6 +15,8 @@
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"
+#include "hl/dataview/timegraph/hltimegraph.h"
+#include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/storage/hlconfigstorage.h"
@@ -30,6 +32,7 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 #include "tests/common/axwtestmessagebox.h"
+#include "tests/common/axwtestmodal.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -947,6 +950,57 @@ private slots:
         // Nothing to ask when the saved results are left.
         QVERIFY(store->checkSave(true));
         QCOMPARE(none.boxes.size(), 0);
+    }
+
+    // A run that ends while a run-time dialog of its views is open ("Change y scale..." of the time graph): the
+    // mode and the dialog stay until it is closed, then a recording goes on to the data viewer and an empty run
+    // makes the devices ready again.
+    void runEndingUnderAnOpenDialog_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("recorded") << true;
+        QTest::newRow("nothing recorded") << false;
+    }
+    void runEndingUnderAnOpenDialog()
+    {
+        QFETCH(bool, recorded);
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"), recorded);
+        QVERIFY(script);
+        m_window->startExperimentMode(script);
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        HLTimeGraph *graph = nullptr;
+        for (HLDataviewVisualElement *element : mode()->dataviewUi()->allElements())
+            if (auto *g = dynamic_cast<HLTimeGraph *>(element))
+                graph = g;
+        QVERIFY(graph);
+        mode()->startAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 5, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(mode()->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(300), 60000);
+        bool answered = false;
+        whenModal([&](QDialog *d) {
+            QPointer<QDialog> dialog(d);
+            QVERIFY(qobject_cast<HLTimeGraphExecConfigDialog *>(d));
+            mode()->stopAction()->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!mode() || mode()->state() == 7, 60000);
+            QTest::qWait(300);
+            QVERIFY(mode());
+            QCOMPARE(mode()->state(), 7);
+            QVERIFY(dialog && dialog->isVisible());
+            answered = true;
+            dialog->reject();
+        });
+        graph->graphWidget()->configAction()->trigger();
+        QVERIFY(answered);
+        if (recorded) {
+            QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
+            QVERIFY(viewer()->experiment());
+            QVERIFY(viewer()->session()->timeResolver().totalLength() > HLRelTime(0));
+            QCOMPARE(experimentRows(), 1);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(experimentRows(), 0, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(mode()->state(), 2, 60000);
+            QVERIFY(mode()->startAction()->isEnabled());
+        }
     }
 };
 
