@@ -23,7 +23,8 @@ AXWDbExperimentScript *AXWScriptsUiCtl::storeScriptConfig(AXWDbControl *db, AXWE
     const QString guid = doc->info()->guid();
     const QString name = doc->info()->name();
     AXWDbExperimentScript *byGuid = guid.isEmpty() ? nullptr : db->scriptByGuid(guid);
-    AXWDbExperimentScript *byName = db->scriptByName(name);
+    // The record stores the name trimmed: look it up as it will be stored.
+    AXWDbExperimentScript *byName = db->scriptByName(name.trimmed());
     AXWDbExperimentScript *script = nullptr;
     bool created = false;
     bool regenerate = false;
@@ -66,15 +67,19 @@ AXWDbExperimentScript *AXWScriptsUiCtl::storeScriptConfig(AXWDbControl *db, AXWE
     }
 
     bool store = true;
-    while (byName && byName != script) {
-        const QString msg = QStringLiteral("%1\n%2").arg(tr("Script with name '%1' already exist!").arg(script->name()),
-                                                         tr("Please enter new name for imported script!"));
+    // A file without a name asks for one once; an empty answer then meets the save's own error.
+    bool unnamed = script->name().isEmpty();
+    while (unnamed || (byName && byName != script)) {
+        QString msg = tr("Please enter new name for imported script!");
+        if (!unnamed)
+            msg = QStringLiteral("%1\n%2").arg(tr("Script with name '%1' already exist!").arg(script->name()), msg);
         ScriptRenameDialog dlg(top, script->name(), msg);
         if (dlg.exec() != QDialog::Accepted) {
             store = false;
             break;
         }
         script->setName(dlg.newName());
+        unnamed = false;
         byName = db->scriptByName(script->name());
     }
     if (store) {

@@ -344,6 +344,50 @@ private slots:
         }
     }
 
+    // The record trims the file's name: a name taken once trimmed, or an empty one, is asked for again.
+    void storeUntrimmedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("names");
+        const QString taken = "Script with name 'Test' already exist!\nPlease enter new name for imported script!";
+        const QString enter = "Please enter new name for imported script!";
+        const QStringList added{"Test", "Other", "Second"};
+        const QStringList updated{"Test", "Second"};
+        QTest::newRow("trailing space, new") << "Test " << int(QMessageBox::No) << taken << added;
+        QTest::newRow("leading space, new") << " Test" << int(QMessageBox::No) << taken << added;
+        QTest::newRow("empty, new") << "" << int(QMessageBox::No) << enter << added;
+        QTest::newRow("trailing space, update") << "Test " << int(QMessageBox::Yes) << taken << updated;
+        QTest::newRow("empty, update") << "" << int(QMessageBox::Yes) << enter << updated;
+    }
+    void storeUntrimmedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QStringList, names);
+        QVERIFY(stored("Test"));
+        AXWDbExperimentScript *other = stored("Other");
+        QVERIFY(other);
+        const QString guid = other->guid();
+
+        MessageBoxAnswerer box(static_cast<QMessageBox::StandardButton>(answer));
+        RenameAnswerer rename({"Second"});
+        AcqError err;
+        AXWDbExperimentScript *s = storeDoc(docBytes(guid, name), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(s);
+        QCOMPARE(box.boxes.size(), 1);
+        QCOMPARE(rename.messages, QStringList{message});
+        QCOMPARE(s->name(), QString("Second"));
+        QCOMPARE(s == other, answer == QMessageBox::Yes);
+        QCOMPARE(m_db.control->scriptNames(), names);
+        QCOMPARE(m_db.adminValue(QString("SELECT COUNT(*) FROM %1.AXW_Scripts WHERE Name = 'Second'").arg(browserDb))
+                     .toInt(),
+                 1);
+    }
+
     void storeRefusals()
     {
         stored("Taken");
