@@ -30,6 +30,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 namespace {
@@ -190,6 +191,8 @@ void MainWindow::shutdown()
     if (m_shuttingDown || m_shutDown)
         return;
     m_shuttingDown = true;
+    // Nothing new starts on a database being closed.
+    m_actionSelectOperation->setEnabled(false);
     // Every wait below is bounded: a thread stuck in a driver or a server call must not keep the program open.
     // The facade can only be asked once it has its task (a window closed without init never handed it one).
     if (m_dbStarted) {
@@ -245,6 +248,8 @@ void MainWindow::restoreUiState()
 bool MainWindow::setMode(AXWModeExecution *mode)
 {
     if (m_mode) {
+        // The mode's question or save keeps events flowing: a close request handled meanwhile is refused.
+        QScopedValueRollback<bool> switching(m_switching, true);
         if (!m_mode->close()) {
             delete mode;
             return false;
@@ -422,6 +427,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     {
         HLUiStateWidgetSettings settings(uiStateGroup());
         settings.setValue(HLUiStateKeys::language(), QTranslationSwitch::instance()->language());
+    }
+    // Refused as a mode refuses it while the mode is being left or a long operation (a database request, before
+    // its progress dialog shows) is waited for: the code waiting further down still uses the mode and the database.
+    if (m_switching || HLOpProgressIndication::instance()->currentOp().type) {
+        event->ignore();
+        return;
     }
     if (!m_mode)
         saveUiState();

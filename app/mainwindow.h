@@ -84,6 +84,8 @@ private:
     HLDeviceNetworkBrowser m_browser;
     bool m_dbStarted = false;
     bool m_shuttingDown = false;
+    // Inside setMode while the current mode closes and stops.
+    bool m_switching = false;
     bool m_shutDown = false;
     QString m_modeTitle;
     int m_shutdownWaitMs = 30000;

@@ -1,6 +1,9 @@
 #include "app/axwdbconparams.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/configurator/axwconfiguratormode.h"
+#include "app/configurator/axwconfiguratorwidget.h"
+#include "app/configurator/axwscriptinfoconfigpage.h"
 #include "app/dbconparamsconfigdialog.h"
 #include "app/mainwindow.h"
 #include "app/opselectiondialog.h"
@@ -11,6 +14,8 @@
 #include "hl/edit/hluistatekeys.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/devices/hldevicesmonitor.h"
+#include "hl/widgets/edits/hllineedit.h"
+#include "tests/app/appdbfixture.h"
 #include "tests/app/apptestmode.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestbgtask.h"
@@ -385,6 +390,104 @@ private slots:
             0);
         QFile::remove(dbConParamsFilePath());
         admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_u"));
+        DbTest::dropAdminDb(admin);
+    }
+
+    // A close request that arrives while the mode is being left (its question open, or a database request of the
+    // facade in flight) is refused: the mode and the database stay as they were and the user can close again.
+    void closeWhileTheModeIsBusyIsRefused_data()
+    {
+        QTest::addColumn<bool>("duringSave");
+        QTest::newRow("while the configurator asks about its changes") << false;
+        QTest::newRow("while the configurator saves") << true;
+    }
+    void closeWhileTheModeIsBusyIsRefused()
+    {
+        QFETCH(bool, duringSave);
+        DBTEST_REQUIRE_SERVER();
+        QSqlDatabase admin = DbTest::adminDb(QStringLiteral("admin.mainwindow_c"));
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_c"));
+        AcqError err;
+        writeDbConParams(DbTest::mysqlParams(QStringLiteral("axwtapp_mainwindow_c")), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        {
+            MainWindow window;
+            window.show();
+            {
+                ModalAnswerer<OpSelectionDialog> selection([](OpSelectionDialog *d) { d->accept(); });
+                QVERIFY(window.init());
+            }
+            AXWDbControl *db = window.dbControl();
+            AXWDbExperimentScript *a = AppTest::newScript(db, QStringLiteral("A"), err);
+            AXWDbExperimentScript *b = AppTest::newScript(db, QStringLiteral("B"), err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            window.startConfigurator(a);
+            auto *mode = qobject_cast<AXWConfiguratorMode *>(window.mode());
+            QVERIFY(mode);
+            HLLineEdit *name = mode->widget()->scriptInfoPage()->nameEdit();
+            name->end(false);
+            QTest::keyClicks(name, QStringLiteral("x"));
+            QVERIFY(mode->widget()->saveAction()->isEnabled());
+
+            // The close comes from inside the nested loop of the running request, as a desktop logout does.
+            int closes = 0;
+            bool closed = false;
+            auto closeNow = [&window, &closes, &closed] {
+                ++closes;
+                closed = window.close();
+            };
+            MessageBoxAnswerer boxes(duringSave ? QMessageBox::No : QMessageBox::Yes);
+            QList<MessageBoxAnswerer::Box> asked;
+            if (duringSave) {
+                QObject context;
+                QObject::connect(db, &AXWDbControl::opRequest, &context, [&closeNow, &closes, &asked] {
+                    if (closes)
+                        return;
+                    // A question the refused close might ask is answered from its own loop.
+                    MessageBoxAnswerer inner(QMessageBox::No);
+                    closeNow();
+                    asked = inner.boxes;
+                });
+                mode->widget()->saveAction()->trigger();
+                QCOMPARE(closes, 1);
+                QVERIFY(!mode->widget()->saveAction()->isEnabled());
+                QCOMPARE(a->name(), QStringLiteral("Ax"));
+            } else {
+                boxes.onShown = [&closeNow, &closes, &asked](QMessageBox *) {
+                    if (closes)
+                        return;
+                    MessageBoxAnswerer inner(QMessageBox::No);
+                    closeNow();
+                    asked = inner.boxes;
+                };
+                window.startConfigurator(b);
+                QCOMPARE(closes, 1);
+                QCOMPARE(boxes.boxes.size(), 1);
+                QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Unsaved changes"));
+                // The question was answered Yes: the changes of A are stored and B is configured.
+                QCOMPARE(a->name(), QStringLiteral("Ax"));
+                mode = qobject_cast<AXWConfiguratorMode *>(window.mode());
+                QVERIFY(mode);
+                QCOMPARE(mode->script(), b);
+            }
+            QVERIFY(!closed);
+            QCOMPARE(asked.size(), 0);
+            QVERIFY(window.isVisible());
+            QVERIFY(!window.isShutDown());
+            QCOMPARE(window.mode(), mode);
+            QCOMPARE(db->scriptNames(), QStringList({QStringLiteral("Ax"), QStringLiteral("B")}));
+
+            // Once the mode is done, the close goes through; nothing new can be started on the closed database.
+            QVERIFY(window.close());
+            QVERIFY(window.isShutDown());
+            QVERIFY(!window.findChild<QAction *>(QStringLiteral("actionSelectOperation"))->isEnabled());
+        }
+        QCOMPARE(DbTest::adminValue(admin, QStringLiteral("SELECT GROUP_CONCAT(Name ORDER BY Name) "
+                                                          "FROM axwtapp_mainwindow_c.AXW_Scripts"))
+                     .toString(),
+                 QStringLiteral("Ax,B"));
+        QFile::remove(dbConParamsFilePath());
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS axwtapp_mainwindow_c"));
         DbTest::dropAdminDb(admin);
     }
 
