@@ -55,7 +55,8 @@ bool HLVisLedIndicator::isLit(const HLChannelDataValue &value)
     case HLChannelDataValue::Int:
         return value.toInt() != 0;
     case HLChannelDataValue::Real:
-        return std::trunc(value.toReal()) != 0.0;
+        // NaN has no whole part: dark. An infinity's is not 0.
+        return !std::isnan(value.toReal()) && std::trunc(value.toReal()) != 0.0;
     case HLChannelDataValue::Time:
         return value.toTime().fractCnt() / HLRelTime::fractInSec != 0;
     default:

@@ -24,7 +24,7 @@ public:
     QLedIndicator *lamp() const;
     HLTimeValueIndicatorsDataProvider *provider() const { return m_provider.get(); }
     // Whether value lights the lamp: a true bool, a non-zero integer, a real or a time in seconds that is not 0
-    // once truncated toward zero; none and any other kind leave it dark.
+    // once truncated toward zero; NaN, none and any other kind leave it dark.
     static bool isLit(const HLChannelDataValue &value);
 
     void init(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCreateCtx> &ctx, HLDataviewExecUI *ui) override;

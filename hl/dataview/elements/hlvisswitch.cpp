@@ -14,6 +14,8 @@
 #include <limits>
 
 namespace {
+const HLRelTime oneTick(1);
+
 // The timer takes whole milliseconds in an int: a longer time is cut to the longest it can wait.
 int timerMs(HLRelTime length)
 {
@@ -120,7 +122,13 @@ void HLVisSwitch::onSwitchStateChanged(Qt::CheckState state)
     if (!detector() || !isRunning() || state == Qt::PartiallyChecked)
         return;
     const bool on = state == Qt::Checked;
-    detector()->setState(execTimeNow(), on);
+    // Until the run's first block the execution time stays 0: a change at a time already sent goes one tick after
+    // it, so none is lost and the event keeps the switch's position.
+    HLRelTime time = execTimeNow();
+    const HLRelTime last = detector()->lastTime();
+    if (last.isValid() && time <= last)
+        time = last + oneTick;
+    detector()->setState(time, on);
     runMaxActiveTimer(on);
 }
 

@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <limits>
+
 using namespace DataviewEditTest;
 
 namespace {
@@ -127,6 +129,9 @@ private slots:
         QTest::newRow("double -0.99") << HLChannelDataValue(-0.99) << false;
         QTest::newRow("double 1.0") << HLChannelDataValue(1.0) << true;
         QTest::newRow("double -1.5") << HLChannelDataValue(-1.5) << true;
+        QTest::newRow("double NaN") << HLChannelDataValue(std::numeric_limits<double>::quiet_NaN()) << false;
+        QTest::newRow("double +inf") << HLChannelDataValue(std::numeric_limits<double>::infinity()) << true;
+        QTest::newRow("double -inf") << HLChannelDataValue(-std::numeric_limits<double>::infinity()) << true;
         QTest::newRow("time 0.9 s") << HLChannelDataValue(HLRelTime::fromMs(900)) << false;
         QTest::newRow("time 1 s") << HLChannelDataValue(HLRelTime::fromMs(1000)) << true;
         QTest::newRow("none") << HLChannelDataValue() << false;

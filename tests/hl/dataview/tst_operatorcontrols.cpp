@@ -601,6 +601,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(recorder.changes(), expected, 60000);
     }
 
+    // Before the run's first block the execution time stays 0 (so it does for a whole run fed by counters only):
+    // every change is still sent, each one tick after the last, and the event ends in the switch's position.
+    void changesAtTimeZero_data() { positions_data(); }
+    void changesAtTimeZero()
+    {
+        QFETCH(bool, initial);
+        LiveControls f;
+        NumIndicatorsRun &run = f.live({f.make.toggle(initial)}, {});
+        auto *sw = run.elements<HLVisSwitch>().value(0);
+        QVERIFY(sw && sw->detector());
+        QVERIFY(run.start());
+        const EventRecorder &recorder = f.recorder(0);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.changes(), QStringList{change(0, initial)}, 60000);
+        QCOMPARE(run.scheme().acqTracker()->currentTime(), HLRelTime());
+
+        sw->button()->setChecked(!initial);
+        sw->button()->setChecked(initial);
+        const QStringList expected{change(0, initial), change(1, !initial), change(2, initial)};
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.changes(), expected, 60000);
+        QCOMPARE(sw->detector()->state(), initial);
+        QVERIFY(run.stop());
+        QCOMPARE(recorder.changes(), expected);
+    }
+
     // In the data viewer the switch is a disabled picture of its initial position: no detector, a press changes
     // nothing.
     void dataViewer()
