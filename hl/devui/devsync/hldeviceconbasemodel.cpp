@@ -232,9 +232,16 @@ void HLDeviceConModelItem::setConfigDevice(HLConfigDevice *device)
     updateEnabled();
 }
 
+void HLDeviceConModelItem::setSameDeviceAs(const HLDeviceConModelItem *item)
+{
+    m_sameDeviceAs = item;
+    updateEnabled();
+}
+
 void HLDeviceConModelItem::updateEnabled()
 {
-    bool enabled = !m_configDevice && m_plugin;
+    // The same device over a second interface is added through the row that shows it as itself.
+    bool enabled = !m_configDevice && m_plugin && !m_sameDeviceAs;
     for (int i = 0; !enabled && i < m_children.size(); ++i)
         enabled = m_children.at(i)->isEnabled();
     setEnabled(enabled);
@@ -353,13 +360,17 @@ void HLDeviceConBaseModel::addConfig(HLConfigDevice *device)
 
 void HLDeviceConBaseModel::removeConfig(HLConfigDevice *device)
 {
-    HLDeviceConModelItem *item = m_configIndex.take(device);
-    // Another configured device may have taken the item since.
-    if (!item || item->configDevice() != device)
-        return;
-    item->setConfigDevice(nullptr);
-    const QModelIndex index = indexOfItem(item, 0);
-    emit dataChanged(index, index);
+    m_configIndex.remove(device);
+    // Every detected item matched to the device lets it go (a record without serial matches several); an item
+    // another configured device took since keeps that one.
+    const QList<HLDeviceConModelItem *> items = m_root->descendants();
+    for (HLDeviceConModelItem *item : items) {
+        if (item->configDevice() != device)
+            continue;
+        item->setConfigDevice(nullptr);
+        const QModelIndex index = indexOfItem(item, 0);
+        emit dataChanged(index, index);
+    }
 }
 
 void HLDeviceConBaseModel::markSameDevices()
@@ -450,7 +461,7 @@ HLConfigDeviceStateRefList HLDeviceConAppendModel::checkedStateRefs() const
     HLConfigDeviceStateRefList list;
     const QList<HLDeviceConModelItem *> items = root()->descendants();
     for (HLDeviceConModelItem *item : items) {
-        if (!item->configDevice() && item->checkState() != Qt::Unchecked)
+        if (!item->configDevice() && !item->sameDeviceAs() && item->checkState() != Qt::Unchecked)
             list.append(item->entry());
     }
     return list;

@@ -51,7 +51,7 @@ public:
     // Another item of the list that is the same physical device found over another interface (same type and
     // serial) and is shown as that device (the one that opened, else the earlier), or null.
     const HLDeviceConModelItem *sameDeviceAs() const { return m_sameDeviceAs; }
-    void setSameDeviceAs(const HLDeviceConModelItem *item) { m_sameDeviceAs = item; }
+    void setSameDeviceAs(const HLDeviceConModelItem *item);
     // The serial of the physical device: the entry's information's, or for a network device not opened yet the
     // one its service announces; empty when unknown.
     QString physicalSerial() const;

@@ -457,6 +457,78 @@ private slots:
         QCOMPARE(names, left);
     }
 
+    // Two detected crates match the configured crate without serial: removing it frees both rows, so either can be
+    // added again with its modules.
+    void removalFreesEveryMatchedRow()
+    {
+        QVERIFY(HwSim::addCrate(QStringLiteral("127.0.0.1:11111"),
+                                QJsonObject{{"serial", "CN16-0009"}, {"type", 30}, {"interface", "usb"}}));
+        Fixture f;
+        HLConfigDevice *crate = add(f.devices(), "MBXCrate", localCrate(QString()));
+        QVERIFY(crate);
+        MessageBoxAnswerer answerer{QMessageBox::Yes};
+        QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+        HLDeviceListSyncDialog dialog(nullptr, f.devices(), {});
+        dialog.setDevStateList(detect(f.devices()));
+        HLDeviceConAppendModel *model = dialog.appendModel();
+        const QModelIndex first = findRow(*model, "MBX-CN16 (CN16-0001)");
+        const QModelIndex second = findRow(*model, "MBX-CN16 (CN16-0009)");
+        for (const QModelIndex &row : {first, second})
+            QCOMPARE(stateIcon(row), QStringLiteral("ok"));
+
+        select(dialog.cfgDevTree(), {dialog.stateModel()->indexOfDevice(crate, 0)});
+        dialog.actionRemoveDevices()->trigger();
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY(f.devices()->allDevices().isEmpty());
+        for (const QModelIndex &row : {first, second}) {
+            QCOMPARE(model->itemAt(row)->configDevice(), nullptr);
+            QCOMPARE(stateIcon(row), QStringLiteral("other")); // the interface icon only
+            QVERIFY(!row.data(Qt::ToolTipRole).toString().contains("Device is present in configuration"));
+            QVERIFY(model->flags(row) & Qt::ItemIsUserCheckable);
+        }
+
+        QVERIFY(model->setData(first, Qt::Checked, Qt::CheckStateRole));
+        dialog.actionAddSelected()->trigger();
+        QCOMPARE(shown.count(), 0);
+        QStringList names;
+        for (HLConfigDevice *device : f.devices()->allDevices())
+            names << device->deviceTypeName();
+        QCOMPARE(names, (QStringList{"MBX-CN16 (CN16-0001)", "Slot  1: MBX310", "Slot  2: MBX310", "Slot  4: MBX340-1",
+                                     "Slot  5: MBX410-8"}));
+    }
+
+    // The rig's U-780 found over USB and listed once more by its network service, which cannot open it a second time:
+    // the row that says it is the same device offers no check box, and adding everything adds the device once.
+    void sameDeviceIsAddedOnce()
+    {
+        Fixture f;
+        MessageBoxAnswerer answerer;
+        HLConfigDeviceStateRefList entries = detect(f.devices());
+        const Acq::z780Info info(&Acq::U780TypeInfo::defaultTypeInfo(), QStringLiteral("4T123456"));
+        entries.append(entry(new Acq::z780DeviceRefNetSvc(info, QStringLiteral("U780-lab"), 3000),
+                             AcqError(-1, QStringLiteral("Device is already opened"), QStringLiteral("test"))));
+        HLDeviceListSyncDialog dialog(nullptr, f.devices(), {});
+        dialog.setDevStateList(entries);
+        HLDeviceConAppendModel *model = dialog.appendModel();
+        QModelIndex twin;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString().contains("(same device as "))
+                twin = model->index(row, 0);
+        }
+        QVERIFY2(twin.isValid(), qPrintable(rows(*model).join('\n')));
+        QVERIFY(!(model->flags(twin) & Qt::ItemIsUserCheckable));
+        QVERIFY(!twin.data(Qt::CheckStateRole).isValid());
+
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+        QVERIFY(!model->checkedStateRefs().contains(model->itemAt(twin)->entry()));
+        dialog.actionAddSelected()->trigger();
+        int u780 = 0;
+        for (HLConfigDevice *device : f.devices()->allDevices())
+            u780 += device->deviceTypeName().startsWith("U-780") ? 1 : 0;
+        QCOMPARE(u780, 1);
+    }
+
     // Only a detected device whose kind has interface settings offers them, also while a search runs; settings
     // written start a search.
     void interfaceSettings_data()
