@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 HLProcChModuleACDCChannelInst::HLProcChModuleACDCChannelInst(const HLConfigProcChModule *config,
                                                              const DspWindow *window, HLProcChModuleACDCWork *work,
@@ -45,11 +46,18 @@ void HLProcChModuleACDCChannelInst::processData(const HLMapIndex &, const HLChan
     double max = x.first();
     double min = x.first();
     if (m_params[C::ACPeak] || m_params[C::PeakToPeak] || m_params[C::PulseFactorPeak]) {
+        // A sample that is not a number makes the peaks not a number too, as it makes DC and RMS.
         for (double v : x) {
+            if (std::isnan(v)) {
+                peak = max = min = std::numeric_limits<double>::quiet_NaN();
+                break;
+            }
             peak = std::max(peak, std::abs(v - dc));
             max = std::max(max, v);
             min = std::min(min, v);
         }
+        if (std::isnan(dc))
+            peak = std::numeric_limits<double>::quiet_NaN();
     }
 
     // DC is signed; a DC of 0 gives the IEEE quotients.

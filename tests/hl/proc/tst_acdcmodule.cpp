@@ -94,6 +94,12 @@ private slots:
         longer << 4.0 << -1.0;
         QTest::newRow("longer block") << longer << QVector<double>{1, 0, 3, 5, 0, 300};
         QTest::newRow("short block") << QVector<double>(1023, 1.0) << QVector<double>{};
+        const QVector<double> allNaN(6, notANumber);
+        for (int at : {0, 1, 1023}) {
+            QVector<double> withNaN(1024, 1.0);
+            withNaN[at] = notANumber;
+            QTest::addRow("not a number at %d", at) << withNaN << allNaN;
+        }
     }
     void values()
     {
