@@ -47,7 +47,12 @@ HLBgErrorsViewDialog::HLBgErrorsViewDialog(QWidget *parent, const QSharedPointer
     TableViewSettings::restoreHeaderState(m_errorsTable->horizontalHeader(), settings.settings(),
                                           QLatin1String(keyErrorsTable));
     m_errorsTable->resizeRowsToContents();
-    connect(m_model, &QAbstractItemModel::rowsInserted, m_errorsTable, &QTableView::resizeRowsToContents);
+    // Only the new rows: an error reported on every block must not measure the whole list each time.
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_errorsTable,
+            [this](const QModelIndex &, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    m_errorsTable->resizeRowToContents(row);
+            });
 }
 
 HLBgErrorsViewDialog::~HLBgErrorsViewDialog()

@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(newCount.count(), 0);
     }
 
+    // A row added to an open view takes the height of its own text, the rows before keep theirs.
+    void newRowsFitTheirText()
+    {
+        HLErrorIndication indication;
+        HLBgErrorsViewCtl ctl({&indication});
+        indication.showError(makeError("first"));
+        QPointer<HLBgErrorsViewDialog> dialog = ctl.dialog();
+        QVERIFY(dialog);
+        for (int i = 0; i < 50; ++i)
+            indication.showError(makeError(QStringLiteral("again %1").arg(i)));
+        indication.showError(makeError(QStringLiteral("one\ntwo\nthree\nfour")));
+        QTableView *table = dialog->errorsTable();
+        const int last = dialog->model()->rowCount() - 1;
+        QCOMPARE(last, 51);
+        QVERIFY2(table->rowHeight(last) > table->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 vs %2").arg(table->rowHeight(last)).arg(table->rowHeight(0))));
+        QCOMPARE(table->rowHeight(last - 1), table->rowHeight(0));
+        dialog->close();
+        QVERIFY(closedAndDeleted(dialog));
+    }
+
     // The dialog keeps its size in the UI state.
     void viewKeepsItsSize()
     {
