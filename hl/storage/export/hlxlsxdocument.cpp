@@ -253,6 +253,11 @@ HLXlsxWorksheet *HLXlsxDocument::addWorksheet(const QString &name, AcqError &err
         err.keepFirst(HLXlsxError::workbookNotCreated());
         return nullptr;
     }
+    // The library takes an empty name, Excel does not open a workbook with one.
+    if (name.isEmpty()) {
+        err.keepFirst(HLXlsxError::invalidWorksheetName(LXW_ERROR_PARAMETER_VALIDATION, name));
+        return nullptr;
+    }
     const QByteArray utf8 = name.toUtf8();
     lxw_worksheet *handle = workbook_add_worksheet(m_workbook, utf8.constData());
     if (!handle) {

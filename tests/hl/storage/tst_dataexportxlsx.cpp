@@ -169,6 +169,10 @@ private slots:
             << "Invalid worksheet name 'a[1]'.Xlsx library error: Worksheet name cannot contain invalid characters: "
                "'[ ] : * ? / \\'"
             << QStringList{"Sheet1"};
+        QTest::newRow("empty name")
+            << "" << 1000 << "out.xlsx" << -13
+            << "Invalid worksheet name ''.Xlsx library error: Function parameter validation error"
+            << QStringList{"Sheet1"};
         QTest::newRow("unopenable target") << "S" << 1000 << "missing/out.xlsx" << -201 << "" << QStringList{};
     }
     void errors()
