@@ -1891,6 +1891,12 @@
         <source>Existing file</source>
         <translation>Существующий файл</translation>
     </message>
+    <message>
+        <source>Channel files (%1) exist!
+ All previous content will be lost. Proceed?</source>
+        <translation>Файлы каналов (%1) существуют!
+ Всё их прежнее содержимое будет потеряно. Продолжить?</translation>
+    </message>
 </context>
 <context>
     <name>HLDataExportFormatCSVConfigWidget</name>

@@ -26,6 +26,11 @@ bool HLDataExportFormatExporter::isCanceled() const
 
 void HLDataExportFormatExporter::prepareFormat(HLDataExportStoredData &, HLConfigDataExport *, AcqError &) {}
 
+QStringList HLDataExportFormatExporter::companionFiles(const QString &) const
+{
+    return {};
+}
+
 HLRelTime HLDataExportFormatExporter::stepOfFreq(double freq)
 {
     if (!std::isfinite(freq) || freq <= 0)

@@ -40,6 +40,9 @@ public:
     virtual HLChannelDataConsumer *consumer() = 0;
     // Called at the end of a successful prepare, in the main thread; empty by default.
     virtual void prepareFormat(HLDataExportStoredData &data, HLConfigDataExport *settings, AcqError &err);
+    // The files the export to fileName writes besides it (none by default), for the dialog to ask about those
+    // that exist. Main thread, after prepare.
+    virtual QStringList companionFiles(const QString &fileName) const;
     // Writes the file; called by exportToFile on the export thread. Must not touch configuration objects
     // other than reading the settings.
     virtual void exportFile(HLDataExportStoredData &data, const HLDataExportParams &params,

@@ -169,9 +169,10 @@ void HLDataExportFormatLvmExporter::openFile(HLDataExportStoredData &, const HLD
     const qint64 samples = (params.to.fractCnt() - params.from.fractCnt()) / step + 1;
     writeChannelsLine(QStringLiteral("Date"), {date});
     writeChannelsLine(QStringLiteral("Time"), {time});
-    writeChannelsLine(QStringLiteral("Delta_X"), {QString::number(double(step) / 1e11, 'g', 6)});
+    // Start and step with all their digits: every row's time is X0 + i * Delta_X.
+    writeChannelsLine(QStringLiteral("Delta_X"), {QString::number(double(step) / 1e11, 'g', 15)});
     writeChannelsLine(QStringLiteral("Samples"), {QString::number(samples)});
-    writeChannelsLine(QStringLiteral("X0"), {QString::number(double(params.from.fractCnt()) / 1e11, 'g', 6)});
+    writeChannelsLine(QStringLiteral("X0"), {QString::number(double(params.from.fractCnt()) / 1e11, 'g', 15)});
     writeChannelsLine(QStringLiteral("X_Dimension"), {QStringLiteral("Time")});
     writeChannelsLine(QStringLiteral("X_Unit_Label"), xUnits);
     writeChannelsLine(QStringLiteral("Y_Unit_Label"), yUnits);

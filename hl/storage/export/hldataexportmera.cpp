@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSet>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -113,9 +114,11 @@ public:
     {
         if (&descr.dataType() != &HLChannelDataTypes::analog())
             return;
-        params.k1 = (descr.maxValue() - descr.minValue()) / 65535.0;
-        if (params.k1 != 0.0) {
-            params.k0 = -descr.minValue() / params.k1;
+        // Without a range (minimum = maximum) the values go out unscaled and the header keeps k1 = 1.
+        const double k1 = (descr.maxValue() - descr.minValue()) / 65535.0;
+        if (k1 != 0.0) {
+            params.k1 = k1;
+            params.k0 = -descr.minValue() / k1;
             params.scaled = true;
         }
     }
@@ -282,6 +285,40 @@ HLDataExportFormatMeraExporter::HLDataExportFormatMeraExporter(HLConfigDataExpor
 
 HLDataExportFormatMeraExporter::~HLDataExportFormatMeraExporter() = default;
 
+QStringList HLDataExportFormatMeraExporter::channelNames() const
+{
+    QTextCodec *const codec = AcqError::codec1251();
+    QStringList names;
+    // No channel section takes the experiment section's name.
+    QSet<QString> taken{QStringLiteral("mera")};
+    for (HLConfigChannel *ch : settings()->input()->channels()) {
+        // The section name is the file name: a character the header cannot hold is '_' in both.
+        QString base = HLConfigDataExport::safeFileName(channelTitle(ch));
+        for (QChar &c : base) {
+            if (!codec->canEncode(c))
+                c = QLatin1Char('_');
+        }
+        QString name = base;
+        // Names are told apart as a case-blind file system would.
+        for (int k = 2; taken.contains(name.toLower()); ++k)
+            name = base + QStringLiteral("_%1").arg(k);
+        taken.insert(name.toLower());
+        names << name;
+    }
+    return names;
+}
+
+QStringList HLDataExportFormatMeraExporter::companionFiles(const QString &fileName) const
+{
+    if (settings()->format()->exportsToDirectory())
+        return {};
+    const QDir dir = QFileInfo(fileName).absoluteDir();
+    QStringList files;
+    for (const QString &name : channelNames())
+        files << dir.filePath(name + QStringLiteral(".dat"));
+    return files;
+}
+
 void HLDataExportFormatMeraExporter::removeChannelFiles()
 {
     for (auto &file : m_files)
@@ -325,15 +362,11 @@ void HLDataExportFormatMeraExporter::openFile(HLDataExportStoredData &, const HL
     // Every channel file holds one sample per grid row: its step and rate are the export's.
     const double step = double(params.step.fractCnt()) / 1e11;
     const HLDataExportFormatMeraValueFormat &format = config->valueFormat();
-    QSet<QString> taken;
-    for (HLConfigChannel *ch : settings()->input()->channels()) {
-        const QString base = HLConfigDataExport::safeFileName(channelTitle(ch));
-        QString name = base;
-        // Names are told apart as a case-blind file system would.
-        for (int k = 2; taken.contains(name.toLower()); ++k)
-            name = base + QStringLiteral("_%1").arg(k);
-        taken.insert(name.toLower());
-
+    const QList<HLConfigChannel *> channels = settings()->input()->channels();
+    const QStringList names = channelNames();
+    for (int i = 0; i < channels.size(); ++i) {
+        HLConfigChannel *const ch = channels.at(i);
+        const QString &name = names.at(i);
         const HLConfigChannelDataDescr *descr = ch->dataDescr();
         HLDataExportFormatMeraValueParams valueParams;
         if (descr)

@@ -125,12 +125,16 @@ private:
 };
 
 // Writes the header "<name>.mera" (Windows-1251, LF line ends) and one raw sample file per channel, one sample
-// per grid row. Channel files take the channel's safe title, with "_2", "_3", ... when a name is taken.
+// per grid row. Channel files and sections take the channel's safe title ('_' for a character outside
+// Windows-1251), with "_2", "_3", ... when a name is taken (also "MERA", the experiment section).
 class HLDataExportFormatMeraExporter final : public HLDataExportFormatRowExporter
 {
 public:
     explicit HLDataExportFormatMeraExporter(HLConfigDataExport *settings);
     ~HLDataExportFormatMeraExporter() override;
+
+    // Without CreateDir the channel files beside the header; with it none (the directory is the target).
+    QStringList companionFiles(const QString &fileName) const override;
 
 protected:
     void openFile(HLDataExportStoredData &data, const HLDataExportParams &params, AcqError &err) override;
@@ -140,6 +144,8 @@ protected:
     void writeHeader(const QStringList &names, AcqError &err) override;
 
 private:
+    // The channels' file and section names, in channel order.
+    QStringList channelNames() const;
     void removeChannelFiles();
 
     std::vector<std::unique_ptr<HLDataExportFormatMeraChannelFile>> m_files;

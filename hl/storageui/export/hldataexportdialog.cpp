@@ -227,6 +227,21 @@ void HLDataExportDialog::accept()
                 return;
         }
     }
+    if (!directory) {
+        // Files the export writes beside the target (Mera's channel files) replace earlier ones only on Yes.
+        QStringList existing;
+        for (const QString &path : job->exporter()->companionFiles(target)) {
+            if (QFileInfo::exists(path))
+                existing << QFileInfo(path).fileName();
+        }
+        if (!existing.isEmpty()) {
+            const QString text = tr("Channel files (%1) exist!\n All previous content will be lost. Proceed?")
+                                     .arg(existing.join(QStringLiteral(", ")));
+            if (HLMessageBox::warning(this, tr("Existing file"), text, QMessageBox::Yes | QMessageBox::No) !=
+                QMessageBox::Yes)
+                return;
+        }
+    }
 
     // The job outlives its task: it stays until the next export or the dialog's end.
     m_job = std::move(job);

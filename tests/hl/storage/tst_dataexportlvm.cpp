@@ -158,6 +158,33 @@ private slots:
         }
     }
 
+    // The segment's start and step are exact to the tick: X = X0 + i * Delta_X is each row's time, also for a
+    // range that starts hours in and a rate whose step has more than six digits.
+    void segmentTimes()
+    {
+        LocaleCodec utf8;
+        LvmFixture fx;
+        const qint64 from = 36000 * 1000 * ms + 250 * ms; // 10 h 250 ms
+        const qint64 step = 1000 * ms / 1024;
+        fx.manual->setManualFreq(1024);
+        fx.data.total = HLRelTime(from + 10 * step);
+        fx.write(0, ramp(11), from, step);
+        fx.settings.interval()->setAll(false);
+        fx.settings.interval()->setFromTime(HLRelTime(from));
+        fx.settings.interval()->setToTime(HLRelTime(from + 10 * step));
+        QCOMPARE(fx.run().code(), 0);
+        const QJsonObject lvm = fx.parse();
+        QMap<QString, QString> segment;
+        for (const QJsonValue &line : lvm.value("segment").toArray())
+            segment.insert(line.toArray().at(0).toString(), line.toArray().at(1).toString());
+        QCOMPARE(segment.value("X0"), QString("36000.25"));
+        QCOMPARE(segment.value("Delta_X"), QString("0.0009765625"));
+        QCOMPARE(segment.value("Samples"), QString("11"));
+        const QJsonArray rows = lvm.value("rows").toArray();
+        QCOMPARE(rows.size(), 11);
+        QCOMPARE(rows.at(10).toArray().at(0).toDouble(), 10.0);
+    }
+
     void unopenable()
     {
         LvmFixture fx;

@@ -185,6 +185,72 @@ private slots:
         QCOMPARE(data.value("a_b_2").toArray(), QJsonArray({5, 6, 7, 8}));
     }
 
+    // Section names are the file names as the header's Windows-1251 holds them: a character it has not is an
+    // underscore in both, so a reader finds each section's file and no two sections are alike, nor like the
+    // experiment section.
+    void sectionNames_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("outside Windows-1251")
+            << QStringList{QString::fromUtf8("Δp"), QString::fromUtf8("Ω"),  QString::fromUtf8("m²"),
+                           QString::fromUtf8("α1"), QString::fromUtf8("β1"), QString::fromUtf8("°C")}
+            << QStringList{"_p", "_", "m_", "_1", "_1_2", QString::fromUtf8("°C")};
+        QTest::newRow("experiment section's name")
+            << QStringList{"MERA", "mera", "Mera_2"} << QStringList{"MERA_2", "mera_3", "Mera_2_2"};
+    }
+    void sectionNames()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, sections);
+        QStringList ids;
+        for (int i = 0; i < titles.size(); ++i)
+            ids << QString("C%1").arg(i);
+        MeraFixture fx(ids);
+        fx.data.total = HLRelTime(2 * ms);
+        fx.manual->setManualFreq(1000);
+        for (int i = 0; i < titles.size(); ++i) {
+            fx.write(i, {double(i), double(i), double(i)}, 0, ms);
+            fx.setTitle(i, titles.at(i));
+        }
+        fx.mera()->setCreateDir(false);
+        fx.file = fx.tmp.filePath("data");
+        QCOMPARE(fx.run().code(), 0);
+        QStringList files{"data.mera"};
+        for (const QString &s : sections)
+            files << s + ".dat";
+        files.sort();
+        QCOMPARE(fx.files(), files);
+        const QJsonObject mera = fx.parse(fx.tmp.filePath("data.mera"));
+        QCOMPARE(mera.value("sections").toArray(), QJsonArray::fromStringList(QStringList{"MERA"} + sections));
+        const QJsonObject data = mera.value("data").toObject();
+        for (int i = 0; i < sections.size(); ++i)
+            QCOMPARE(data.value(sections.at(i)).toArray(), QJsonArray({i, i, i}));
+    }
+
+    // UI2 of an analog channel without a range (minimum = maximum): the values go out unscaled and the header
+    // says so (k0=0, k1=1), so value = (raw - k0) * k1 reads them back.
+    void ui2WithoutRange()
+    {
+        MeraFixture fx({"A"});
+        fx.data.total = HLRelTime(3 * ms);
+        fx.manual->setManualFreq(1000);
+        fx.f.dev->ch(0)->descr.setRange(0, 0);
+        fx.write(0, {0, 1.4, 2.6, 300}, 0, ms);
+        fx.setTitle(0, "U1");
+        fx.mera()->setValueFormat(HLDataExportFormatMeraValueFormats::ui2());
+        QVERIFY(QDir(fx.tmp.path()).mkdir("run"));
+        fx.file = fx.tmp.filePath("run");
+        QCOMPARE(fx.run().code(), 0);
+        const QJsonObject mera = fx.parse(fx.tmp.filePath("run/run.mera"));
+        const QJsonObject u1 = mera.value("keys").toObject().value("U1").toObject();
+        QCOMPARE(u1.value("maxY").toString(), QString("0"));
+        QCOMPARE(u1.value("minY").toString(), QString("0"));
+        QCOMPARE(u1.value("k0").toString(), QString("0"));
+        QCOMPARE(u1.value("k1").toString(), QString("1"));
+        QCOMPARE(mera.value("data").toObject().value("U1").toArray(), QJsonArray({0, 1, 3, 300}));
+    }
+
     // A header that cannot be opened: -200 and nothing written. A cancel removes the channel files, the header
     // stays.
     void failures()

@@ -408,6 +408,51 @@ private slots:
         QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList{"run.csv"});
     }
 
+    // Mera without its own directory writes the channel files beside the header: channel files left there by an
+    // earlier export are replaced only on Yes; No leaves them as they were and the dialog open.
+    void existingChannelFilesAreReplacedOnlyOnYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void existingChannelFilesAreReplacedOnlyOnYes()
+    {
+        QFETCH(bool, yes);
+        m_fx->setFormat(HLDataExportFormatPlugin::meraId());
+        m_fx->format<HLDataExportFormatMeraConfig>()->setCreateDir(false);
+        storeSettings(HLDataExportFormatPlugin::meraId());
+        const QString old = m_out + "/d1. B.dat";
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+        file.close();
+        auto d = dialog();
+        QVERIFY(!d->exportConfig()->format()->exportsToDirectory());
+        MessageBoxAnswerer answer(yes ? QMessageBox::Yes : QMessageBox::No);
+        ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
+            f->setDirectory(m_out);
+            f->selectFile("run.mera");
+            static_cast<QDialog *>(f)->accept();
+        });
+        d->accept();
+        QCOMPARE(files.seen, 1);
+        QCOMPARE(answer.boxes.size(), yes ? 2 : 1);
+        QCOMPARE(answer.boxes.at(0).title, QStringLiteral("Existing file"));
+        QCOMPARE(
+            answer.boxes.at(0).text,
+            QStringLiteral("Channel files (%1) exist!\n All previous content will be lost. Proceed?").arg("d1. B.dat"));
+        if (yes) {
+            QCOMPARE(answer.boxes.at(1).text, QStringLiteral("Data export done successfully"));
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+            QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList({"d1. A.dat", "d1. B.dat", "run.mera"}));
+            QCOMPARE(QFileInfo(old).size(), 1001 * 8);
+        } else {
+            QCOMPARE(d->result(), int(QDialog::Rejected));
+            QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList{"d1. B.dat"});
+            QCOMPARE(fileContent(old), QByteArray("keep"));
+        }
+    }
+
     // Cancel in the progress window: the export stops, the user is told, the dialog stays.
     void cancelInTheProgressKeepsTheDialog()
     {
