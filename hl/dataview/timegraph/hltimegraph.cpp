@@ -1,6 +1,7 @@
 #include "hl/dataview/timegraph/hltimegraph.h"
 
 #include "hl/dataview/model/hltimegraphconfig.h"
+#include "hl/dataview/model/hlvistimepanelconfig.h"
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
@@ -70,11 +71,13 @@ void HLTimeGraph::init(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCr
     if (!p)
         return;
     p->connectLegendToScheme(scheme, ctx);
-    if (ui) {
-        if (HLDataviewTimeCtl *ctl = ui->timeCtl(this))
-            p->setTimeParams(ctl->interval());
+    HLDataviewTimeCtl *ctl = ui ? ui->timeCtl(this) : nullptr;
+    m_ownTime = !ctl;
+    // Without a time control the graph keeps a view of the time panel's default length and follows the
+    // acquisition itself (refreshTime): a view without length would neither move nor drop old samples.
+    p->setTimeParams(ctl ? ctl->interval() : HLRelTimeInterval(HLRelTime(), HLVisTimePanelConfig::defaultInterval()));
+    if (ui)
         ui->timeFormatSource(this);
-    }
 }
 
 void HLTimeGraph::setSession(const HLExecSessionInfo *session)
@@ -113,6 +116,17 @@ void HLTimeGraph::uiBuilt()
         p->setMode(HLTimeGraphPlot::Live);
         p->replot(QCustomPlot::rpQueuedReplot);
     }
+}
+
+void HLTimeGraph::refreshTime(HLRelTime time)
+{
+    HLTimeGraphPlot *p = plot();
+    if (!m_ownTime || !p || p->mode() != HLTimeGraphPlot::Live)
+        return;
+    // As the time panel does: once the time passes the view's end, the view ends at the time.
+    const HLRelTime length = HLVisTimePanelConfig::defaultInterval();
+    if (time > p->view().end() && time > length)
+        p->setTimeParams(HLRelTimeInterval(time - length, time));
 }
 
 void HLTimeGraph::refreshData()

@@ -53,6 +53,7 @@ public:
     void storageWriteStopped(HLRelTime time) override;
     void storageWriteRestarted(HLRelTime time) override;
     void uiBuilt() override;
+    void refreshTime(HLRelTime time) override;
     void refreshData() override;
     void refreshView() override;
     void showSession(const HLExecSessionInfo *session, HLRelTime start) override;
@@ -65,6 +66,8 @@ public:
 
 private:
     QPointer<HLTimeGraphWidget> m_widget;
+    // No time control was found at init: the graph moves its view itself.
+    bool m_ownTime = false;
 };
 
 #endif // HLTIMEGRAPH_H

@@ -648,6 +648,57 @@ private slots:
         QCOMPARE(graph->plot()->mode(), int(HLTimeGraphPlot::Idle));
     }
 
+    // A live run of a minute at 1 kHz on the data view, with its time panel and with the panel taken out: the graph
+    // follows the newest data over a 10 s view and holds no more than that view's samples.
+    void liveFollowsWithoutTimePanel_data()
+    {
+        QTest::addColumn<bool>("timePanel");
+        QTest::newRow("time panel") << true;
+        QTest::newRow("no time panel") << false;
+    }
+    void liveFollowsWithoutTimePanel()
+    {
+        QFETCH(bool, timePanel);
+        PlotFixture fx;
+        if (!timePanel) {
+            const QList<HLConfigDataviewLayoutElement *> elements = fx.f.layout->elements();
+            for (HLConfigDataviewLayoutElement *e : elements)
+                if (e->elementConfig() && e->elementConfig()->typeId() == HLDataviewPlugins::timePanelId())
+                    QVERIFY(fx.f.layout->elementList().remove(e));
+        }
+        DvTest::Host host;
+        HLDataviewExecStdUI ui(nullptr, &host);
+        DvTest::UiScheme scheme(&ui, false);
+        // In the program's order: the UI is built, then the scheme created inits the elements.
+        ui.buildUi(fx.f.dataview, HLExecModes::devAcq());
+        ui.notifyUiBuilt();
+        scheme.create(&fx.f.g.cfg, HLExecModes::devAcq());
+        HLTimeGraphPlot *plot = nullptr;
+        for (HLDataviewVisualElement *e : ui.allElements())
+            if (auto *g = dynamic_cast<HLTimeGraph *>(e); g && g->plot()->config() == fx.graph)
+                plot = g->plot();
+        QVERIFY(plot);
+
+        const int rate = 1000;
+        const double block = 0.1;
+        for (int b = 0; b < 600; ++b) {
+            for (int c = 0; c < 3; ++c) {
+                plot->processData(HLMapIndex(c), sine(secs(block * b), secs(1.0 / rate), int(block * rate), 1.0));
+                plot->processDataFlush(HLMapIndex(c));
+            }
+            QCoreApplication::processEvents();
+            ui.refreshUI(plot->lastDataTime());
+        }
+        QCOMPARE(plot->lastDataTime(), secs(60));
+        for (HLTimeGraphPlotChannel *channel : plot->channels())
+            QVERIFY2(channel->graph()->dataCount() <= int((10 + 2 * block) * rate),
+                     qPrintable(QString::number(channel->graph()->dataCount())));
+        const double base = plot->timeAxis()->keyProducer()->baseTime().toSecs();
+        QCOMPARE(plot->xAxis->range().upper + base, 60.0);
+        QCOMPARE(plot->xAxis->range().lower + base, 50.0);
+        ui.clearUi();
+    }
+
 private:
     HLChannelsDataStoredReader::Factory m_previous;
 };
