@@ -184,7 +184,9 @@ void HLTimeGraphPlotChDataProcDiscrete::process(const HLChannelTimeData &block, 
         if (u == g)
             continue;
         const double k = key(t);
-        out.append(QCPGraphData(k - 1e-12, g ? 1.0 : 0.0));
+        // Far from the base 1e-12 s is below the keys' precision: the old state still goes strictly before.
+        out.append(QCPGraphData(std::min(k - 1e-12, std::nextafter(k, -std::numeric_limits<double>::infinity())),
+                                g ? 1.0 : 0.0));
         out.append(QCPGraphData(k, u ? 1.0 : 0.0));
         last = {true, u, false, t};
         if (!first.valid)
@@ -209,7 +211,9 @@ void HLTimeGraphPlotChDataProcDiscrete::process(const HLChannelTimeData &block, 
         m_lastHeld = last;
     m_running = {true, g, false, after};
     m_lastEmitted = emittedAt == i1 - 1;
-    target.add(out, false);
+    // Points of one key keep the order they were made in.
+    std::stable_sort(out.begin(), out.end(), qcpLessThanSortKey<QCPGraphData>);
+    target.add(out, true);
 }
 
 void HLTimeGraphPlotChDataProcDiscrete::flushRest(QCPGraphDataContainer &target)

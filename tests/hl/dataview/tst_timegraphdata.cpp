@@ -214,6 +214,46 @@ private slots:
         QCOMPARE(points(c, 10.0 * double(sec)), expected);
     }
 
+    // Keys past 16384 s are too coarse for a 1e-12 s offset: every change must still draw (old, new) at strictly
+    // rising keys, so the curve is flat between changes and the cursor reads the held state there.
+    void discreteStepsFarKeys_data()
+    {
+        QTest::addColumn<qint64>("t0");
+        QTest::newRow("100 s") << qint64(100);
+        QTest::newRow("20000 s") << qint64(20000);
+        QTest::newRow("6 h") << qint64(6 * 3600);
+    }
+    void discreteStepsFarKeys()
+    {
+        QFETCH(qint64, t0);
+        ChannelFixture fx(1.0);
+        HLTimeGraphPlotChannel *ch = fx.make(1);
+        QString states;
+        for (int i = 0; i < 400; ++i)
+            states += (i / 2) % 2 ? '1' : '0';
+        QVERIFY(ch->addData(*discrete(t0 * sec, sec, states)));
+        ch->processNewDataQueue();
+        const QCPGraphDataContainer &c = *ch->graph()->data();
+        QCOMPARE(c.size(), 2 + 2 * 199);
+        for (auto it = c.constBegin() + 1; it != c.constEnd(); ++it) {
+            const auto prev = it - 1;
+            if (prev->value == it->value)
+                continue;
+            // A change: the old state just before the new one, nothing sloped across the interval.
+            const QString pair =
+                QString("%1:%2 %3:%4").arg(prev->key, 0, 'f', 13).arg(prev->value).arg(it->key, 0, 'f', 13);
+            QVERIFY2(prev->key < it->key && it->key - prev->key < 1e-6, qPrintable(pair.arg(it->value)));
+        }
+        auto *tracer = new QCPItemTracer(fx.plot);
+        tracer->setGraph(ch->graph());
+        tracer->setInterpolating(true);
+        for (int i = 0; i < states.size() - 1; ++i) {
+            tracer->setGraphKey(double(t0 + i) + 0.5);
+            tracer->updatePosition();
+            QCOMPARE(tracer->position->value(), states.at(i) == '1' ? 1.0 : 0.0);
+        }
+    }
+
     // Blocks against the range already held: one inside adds nothing, one running past it adds only its new
     // samples, one covering it replaces the curve; a segment break leaves a gap.
     void blocksAgainstRange()
