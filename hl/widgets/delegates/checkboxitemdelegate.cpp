@@ -66,27 +66,30 @@ QWidget *CheckBoxItemDelegate::createEditor(QWidget *, const QStyleOptionViewIte
 bool CheckBoxItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                        const QModelIndex &index)
 {
-    if (model->flags(index) & Qt::ItemIsEditable) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_pressed = index;
-            break;
-        case QEvent::MouseButtonRelease: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (m_pressed == index && mouse->button() == Qt::LeftButton) {
-                m_pressed = QPersistentModelIndex();
-                if (checkRect(option).contains(mouse->pos())) {
-                    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-                    model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-                }
-            }
-            break;
-        }
-        case QEvent::MouseButtonDblClick:
-            return true;
-        default:
-            break;
-        }
+    // Mouse events stay here: the base toggles on its own indicator at the cell's left, which is not the drawn box.
+    const bool editable = model->flags(index) & Qt::ItemIsEditable;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // Not consumed: the view still makes the pressed cell current, so Space then toggles the same box.
+        m_pressed =
+            editable && mouse->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
+        return false;
     }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!editable || m_pressed != index || mouse->button() != Qt::LeftButton)
+            return false;
+        m_pressed = QPersistentModelIndex();
+        if (!checkRect(option).contains(mouse->pos()))
+            return false;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        return editable;
+    default:
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "acq/core/acqunits.h"
 #include "hl/config/hlconfig.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
 #include "hl/widgets/units/hlmultiunitvalueedit.h"
 #include "hl/widgets/units/hlunitselectionwidget.h"
+
+#include <QEvent>
 
 HLTableTimeIntervalDelegate::HLTableTimeIntervalDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -26,6 +29,11 @@ QWidget *HLTableTimeIntervalDelegate::createEditor(QWidget *parent, const QStyle
     const QVariant min = index.data(Qt::UserRole + 4);
     edit->setMaximum(max.isValid() ? max.toDouble() : 9999.0);
     edit->setMinimum(min.isValid() ? min.toDouble() : 0.0);
+    // The view gives the edit the focus and the key that opened it, and watches only the edit itself.
+    edit->setFocusProxy(edit->valueBox());
+    const QList<QWidget *> parts = edit->findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(const_cast<HLTableTimeIntervalDelegate *>(this));
     return edit;
 }
 
@@ -51,6 +59,7 @@ void HLTableTimeIntervalDelegate::setModelData(QWidget *editor, QAbstractItemMod
     auto *edit = qobject_cast<HLMultiUnitValueEdit *>(editor);
     if (!edit)
         return;
+    edit->valueBox()->interpretText();
     Data data;
     data.time = HLRelTime::fromSecs(edit->value());
     data.unit = edit->unit();
@@ -61,4 +70,17 @@ void HLTableTimeIntervalDelegate::updateEditorGeometry(QWidget *editor, const QS
                                                        const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
+}
+
+bool HLTableTimeIntervalDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    for (QWidget *up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto *edit = qobject_cast<HLMultiUnitValueEdit *>(up))
+            return QStyledItemDelegate::eventFilter(edit, event);
+    }
+    // A key reaches the edit itself only when a part let it pass, and was handled there.
+    if (qobject_cast<HLMultiUnitValueEdit *>(object) && event->type() == QEvent::KeyPress)
+        return false;
+    return QStyledItemDelegate::eventFilter(object, event);
 }

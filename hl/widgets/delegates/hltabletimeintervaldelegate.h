@@ -11,7 +11,8 @@
 class HLConfig;
 
 // A time interval edited as a value with a unit; UserRole + 3 / + 4 maximum and minimum in seconds,
-// UserRole + 5 the units to offer (seconds only when none are given).
+// UserRole + 5 the units to offer (seconds only when none are given). Tab, Return or the focus leaving the
+// edit commits once.
 class HLTableTimeIntervalDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
+
+protected:
+    // Keys and focus changes in the parts of an open edit end the edit as they would on the edit itself.
+    bool eventFilter(QObject *object, QEvent *event) override;
 };
 
 Q_DECLARE_METATYPE(HLTableTimeIntervalDelegate::Data)

@@ -1,23 +1,29 @@
-#include "tests/common/axwtest.h"
-#include "tests/hl/widgets/widgetstesthelpers.h"
 #include "acq/core/acqunits.h"
 #include "hl/widgets/delegates/checkboxitemdelegate.h"
 #include "hl/widgets/delegates/comboboxeditordelegate.h"
 #include "hl/widgets/delegates/dialogdelegate.h"
 #include "hl/widgets/delegates/doublespinboxdelegate.h"
-#include "hl/widgets/units/hlmultiunitvalueedit.h"
 #include "hl/widgets/delegates/hltabletimeintervaldelegate.h"
 #include "hl/widgets/delegates/multiicondelegate.h"
+#include "hl/widgets/edits/hlcombobox.h"
+#include "hl/widgets/edits/hldoublespinbox.h"
+#include "hl/widgets/tables/tableparameterbool.h"
 #include "hl/widgets/tables/tableparamsview.h"
+#include "hl/widgets/units/hlmultiunitvalueedit.h"
+#include "hl/widgets/units/hlunitselectionwidget.h"
+#include "tests/common/axwtest.h"
+#include "tests/hl/widgets/widgetstesthelpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
 
 namespace {
 // A checkable column whose editability is switchable, and a choice column for the combo-box delegates.
@@ -96,6 +102,61 @@ bool release(QAbstractItemDelegate &d, QAbstractItemModel *model, const QStyleOp
     return d.editorEvent(&up, model, opt, releaseIdx);
 }
 
+// The boolean column of the device tables, counting its writes.
+class EnParam : public TableParameterBool<NamedRow *>
+{
+public:
+    int writes = 0;
+    QString name() const override { return QStringLiteral("En"); }
+    bool boolValue(NamedRow *row) const override { return row->on; }
+    bool setBoolValue(NamedRow *row, bool value) override
+    {
+        ++writes;
+        row->on = value;
+        return true;
+    }
+};
+
+// A refresh-interval column as the indicator tables have it: milliseconds, seconds or minutes.
+class IntervalParam : public TableParameter<NamedRow *>
+{
+public:
+    int writes = 0;
+    QString name() const override { return QStringLiteral("Interval"); }
+    int defaultWidth() const override { return 130; }
+    QAbstractItemDelegate *createDelegate(QObject *parent) const override
+    {
+        return new HLTableTimeIntervalDelegate(parent);
+    }
+    QVariant value(NamedRow *row, int role) const override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::number(row->value.value<HLTableTimeIntervalDelegate::Data>().time.toMs());
+        case Qt::EditRole:
+            return row->value;
+        case Qt::UserRole + 5:
+            return QVariant::fromValue(
+                QList<const Acq::Unit *>{&Acq::Units::Time::ms(), &Acq::Units::Time::s(), &Acq::Units::Time::minute()});
+        default:
+            return QVariant();
+        }
+    }
+    bool setValue(NamedRow *row, const QVariant &v, int) override
+    {
+        ++writes;
+        row->value = v;
+        return true;
+    }
+};
+
+// Keys typed where the keyboard focus is, as a user types them.
+void typeAtFocus(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
 class TestColorDelegate : public ColorDelegate
 {
 public:
@@ -142,6 +203,61 @@ private slots:
         partial.setData(partial.index(0, 0), Qt::PartiallyChecked, Qt::CheckStateRole);
         release(delegate, &partial, opt, partial.index(0, 0), partial.index(0, 0), inside, Qt::LeftButton);
         QCOMPARE(partial.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    }
+
+    // In a 40-px boolean column a left click toggles exactly once when it lies in the drawn box, never beside it.
+    void checkBoxClickInNarrowColumnTogglesOnce_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("toggles");
+        QTest::newRow("box left edge") << "left" << 1;
+        QTest::newRow("box centre") << "centre" << 1;
+        QTest::newRow("box right edge") << "right" << 1;
+        QTest::newRow("blank left of the box") << "blank" << 0;
+        QTest::newRow("top of the cell") << "top" << 0;
+    }
+
+    void checkBoxClickInNarrowColumnTogglesOnce()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, toggles);
+        NamedRowsModel model;
+        auto *en = new EnParam;
+        model.addParam(en);
+        NamedRow *row = model.add(QStringLiteral("row"));
+        TableParamsView view;
+        view.setParamsModel(&model);
+        view.setReadOnly(false);
+        view.resize(400, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setColumnWidth(2, 40);
+        const QModelIndex idx = model.index(0, 2);
+        auto *delegate = qobject_cast<CheckBoxItemDelegate *>(view.itemDelegateForColumn(2));
+        QVERIFY(delegate);
+        QStyleOptionViewItem opt;
+        opt.initFrom(&view);
+        opt.rect = view.visualRect(idx);
+        opt.widget = &view;
+        const QRect box = delegate->checkRect(opt);
+        QVERIFY(box.left() > opt.rect.left() + 4);
+        const int midY = box.center().y();
+        const QPoint at = where == QLatin1String("left")     ? QPoint(box.left(), midY)
+                          : where == QLatin1String("centre") ? box.center()
+                          : where == QLatin1String("right")  ? QPoint(box.right(), midY)
+                          : where == QLatin1String("blank")  ? QPoint((opt.rect.left() + box.left()) / 2, midY)
+                                                             : QPoint(box.center().x(), opt.rect.top() + 1);
+        QCOMPARE(box.contains(at), toggles == 1);
+
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(en->writes, toggles);
+        QCOMPARE(row->on, toggles == 1);
+
+        // Space on the current cell still toggles it.
+        view.setCurrentIndex(idx);
+        QTest::keyClick(view.viewport(), Qt::Key_Space);
+        QCOMPARE(en->writes, toggles + 1);
+        QCOMPARE(row->on, toggles == 0);
     }
 
     // A checkable cell of icons shows its box, in the place where a click toggles it, with the icons after it.
@@ -292,6 +408,90 @@ private slots:
         dialog->accept();
         QCOMPARE(t.row->value.toString(), QStringLiteral("#abcdef"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A value typed into the open interval editor reaches the model once, whichever way the edit ends.
+    void timeIntervalTypedValueIsCommitted_data()
+    {
+        QTest::addColumn<bool>("typedOnCell");
+        QTest::addColumn<QString>("end");
+        for (const bool typed : {false, true}) {
+            for (const char *end : {"Tab", "Return", "focus elsewhere", "unit box, then elsewhere"}) {
+                const QByteArray name =
+                    QByteArray(typed ? "typed on the cell, " : "double click, click in number, ") + end;
+                QTest::newRow(name.constData()) << typed << QString::fromLatin1(end);
+            }
+        }
+    }
+
+    void timeIntervalTypedValueIsCommitted()
+    {
+        QFETCH(bool, typedOnCell);
+        QFETCH(QString, end);
+        QWidget top;
+        auto *layout = new QVBoxLayout(&top);
+        NamedRowsModel model;
+        auto *interval = new IntervalParam;
+        model.addParam(interval);
+        NamedRow *row = model.add(QStringLiteral("row"));
+        HLTableTimeIntervalDelegate::Data data;
+        data.time = HLRelTime::fromMs(1000);
+        data.unit = &Acq::Units::Time::ms();
+        row->value = QVariant::fromValue(data);
+        auto *view = new TableParamsView(&top);
+        view->setParamsModel(&model);
+        view->setReadOnly(false);
+        auto *elsewhere = new QLineEdit(&top);
+        layout->addWidget(view);
+        layout->addWidget(elsewhere);
+        top.resize(500, 300);
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        const QModelIndex idx = model.index(0, 2);
+        view->setFocus();
+        view->setCurrentIndex(idx);
+
+        if (typedOnCell) {
+            typeAtFocus(QStringLiteral("2"));
+        } else {
+            const QPoint cell = view->visualRect(idx).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        }
+        auto *edit = qobject_cast<HLMultiUnitValueEdit *>(view->indexWidget(idx));
+        QVERIFY(edit);
+        if (typedOnCell) {
+            typeAtFocus(QStringLiteral("50"));
+        } else {
+            QTest::mouseClick(edit->valueBox(), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            typeAtFocus(QStringLiteral("250"));
+        }
+        QCOMPARE(edit->valueBox()->text(), QStringLiteral("250"));
+
+        if (end == QLatin1String("Tab"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (end == QLatin1String("Return"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (end == QLatin1String("focus elsewhere"))
+            elsewhere->setFocus(Qt::MouseFocusReason);
+        if (end == QLatin1String("unit box, then elsewhere")) {
+            // Moving within the edit ends nothing.
+            edit->unitBox()->unitBox()->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(QApplication::focusWidget(), edit->unitBox()->unitBox());
+            QCoreApplication::processEvents();
+            QCOMPARE(interval->writes, 0);
+            QCOMPARE(view->indexWidget(idx), edit);
+            elsewhere->setFocus(Qt::MouseFocusReason);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(interval->writes, 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->indexWidget(idx), 60000);
+        const auto back = row->value.value<HLTableTimeIntervalDelegate::Data>();
+        QCOMPARE(back.time.toMs(), qint64(250));
+        QCOMPARE(back.unit, &Acq::Units::Time::ms());
+        QCoreApplication::processEvents();
+        QCOMPARE(interval->writes, 1);
     }
 
     void timeIntervalRoundTrip()
