@@ -21,6 +21,7 @@
 #include "hl/config/devices/hlconfigdevicesctl.h"
 #include "hl/config/devices/hldeviceplugin.h"
 #include "hl/config/hlconfig.h"
+#include "platform/hwsim/hwsimrig.h"
 
 #include <memory>
 
@@ -98,6 +99,18 @@ inline HLConfigDevice *addMbx610Counters(HLConfig *root, const QString &crate, i
         cfg->update();
     }
     return device;
+}
+
+// The simulated rig of the counter runs: crate "CRC" with an MBX610 in slot 3 whose counter 0 counts 1000 pulses a
+// second.
+inline bool loadMbx610CounterRig(QString *error)
+{
+    return HwSim::loadRigJson(QByteArray(R"({
+      "servers": [ { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
+        "crates": [ { "serial": "CRC", "type": 30, "interface": "usb",
+          "modules": [ { "slot": 3, "type": "MBX610", "serial": "610-C", "mezzanineMask": 1,
+                         "channels": [ { "channel": 0, "pulseHz": 1000 } ] } ] } ] } ] })"),
+                              error);
 }
 
 // The demo rig's crate "CN16-0001" with its MBX310 in slot 1, channels 0 and 1 at 1 kHz.

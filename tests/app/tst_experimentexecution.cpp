@@ -1,3 +1,4 @@
+#include "acq/mbx/mbx610/acqmbx610config.h"
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
@@ -11,7 +12,9 @@
 #include "app/recording/experimentfinishdialog.h"
 #include "app/recording/experimentstoragedirconfigwidget.h"
 #include "app/recording/experimentstorecontrol.h"
+#include "hl/config/devices/hlconfigdevicechannels.h"
 #include "hl/config/hlconfig.h"
+#include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"
@@ -28,6 +31,7 @@
 #include "platform/hwsim/hwsimrig.h"
 #include "tests/app/appdbfixture.h"
 #include "tests/app/apprecording.h"
+#include "tests/app/apprecordingread.h"
 #include "tests/app/apprig.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
@@ -321,6 +325,61 @@ private slots:
         QVERIFY(viewer()->experiment());
         QCOMPARE(QDir::cleanPath(viewer()->experiment()->dataDir()), dir);
         QCOMPARE(experimentRows(), 1);
+    }
+
+    // An MBX610 counter channel is enabled only with its analog channel, which gives the run its clock: writing on
+    // start records the analog channel (counters are not stored) on its moving time grid, and the maximum session
+    // length ends the run.
+    void counterRunRecords()
+    {
+        QString error;
+        QVERIFY2(AppTest::loadMbx610CounterRig(&error), qPrintable(error));
+        AcqError err;
+        AXWDbExperimentScript *script = AppTest::newScript(db(), QStringLiteral("Counter"), err);
+        QVERIFY2(script, qPrintable(err.text()));
+        {
+            AXWExperimentConfig doc;
+            AppTest::addServer(doc.config(), err);
+            AppTest::addCrate(doc.config(), QStringLiteral("CRC"), err);
+            HLConfigDevice *device =
+                AppTest::addMbx610Counters(doc.config(), QStringLiteral("CRC"), 3, QStringLiteral("610-C"), 1, err);
+            QVERIFY2(device, qPrintable(err.text()));
+            const QList<HLConfigChannelCntrIn *> counters = device->channelsOf<HLConfigChannelCntrIn>();
+            QVERIFY(!counters.isEmpty() && counters.first()->isEnabled());
+            auto *cfg = static_cast<Acq::MBX610Config *>(device->devConfig().data());
+            cfg->mbx610AdcConfig()->adcSetChEnabled(0, false);
+            QVERIFY(!counters.first()->isEnabled());
+            cfg->mbx610AdcConfig()->adcSetChEnabled(0, true);
+            cfg->update();
+            QVERIFY(counters.first()->isEnabled());
+            HLConfigStorage *storage = HLConfigStorage::fromRoot(doc.config());
+            storage->setStoreDir(root());
+            storage->writeCtrl()->setWriteOnStart(true);
+            storage->writeCtrl()->maxSessionLen()->setEnabled(true);
+            storage->writeCtrl()->maxSessionLen()->setLenValue(HLRelTime::fromMs(1500).fractCnt());
+            doc.info()->setGuid(script->guid());
+            doc.info()->setName(script->name());
+            doc.saveToScript(script);
+            db()->saveScript(script, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        m_window->startExperimentMode(script);
+        QVERIFY(mode());
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 60000);
+        mode()->startAction()->trigger();
+        // No stop: the maximum length ends the run and hands it to the data viewer.
+        QTRY_VERIFY_WITH_TIMEOUT(viewer(), 60000);
+        QVERIFY(viewer()->experiment());
+        QVERIFY(viewer()->session()->timeResolver().totalLength() >= HLRelTime::fromMs(1500));
+
+        const QMap<QString, AppTest::RecordedChannel> channels =
+            AppTest::readRecording(viewer()->experiment()->dataDir());
+        QCOMPARE(channels.keys(), QStringList({QStringLiteral("ch_dev_Device3_chinst_AdcCh1")}));
+        const AppTest::RecordedChannel &c = channels.first();
+        QVERIFY(c.segments == 1 && c.dt > 0 && c.samples.size() > 1);
+        QVERIFY(c.samples.last().time - c.samples.first().time >= HLRelTime::fromMs(1000).fractCnt());
+        for (int i = 1; i < c.samples.size(); ++i)
+            QVERIFY2(c.samples.at(i).time > c.samples.at(i - 1).time, qPrintable(QString::number(i)));
     }
 
     // The mode cannot be left while the launcher works.

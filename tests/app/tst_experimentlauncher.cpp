@@ -313,13 +313,7 @@ private slots:
     void counterChannelDeliversData()
     {
         QString error;
-        QVERIFY2(HwSim::loadRigJson(QByteArray(R"({
-          "servers": [ { "address": "127.0.0.1", "port": 11111, "version": "2.1.0.4",
-            "crates": [ { "serial": "CRC", "type": 30, "interface": "usb",
-              "modules": [ { "slot": 3, "type": "MBX610", "serial": "610-C", "mezzanineMask": 1,
-                             "channels": [ { "channel": 0, "pulseHz": 1000 } ] } ] } ] } ] })"),
-                                    &error),
-                 qPrintable(error));
+        QVERIFY2(AppTest::loadMbx610CounterRig(&error), qPrintable(error));
         auto doc = QSharedPointer<AXWExperimentConfig>::create();
         AcqError err;
         AppTest::addServer(doc->config(), err);
