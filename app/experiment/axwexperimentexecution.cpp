@@ -245,9 +245,12 @@ bool AXWExperimentExecution::reloadConfig()
         const QString file = QDir(m_experiment->dataDir()).absoluteFilePath(HLExecSessionInfo::fileName());
         m_session->loadFile(file, err);
         if (err.isSuccess()) {
+            // The run goes on where the session file was found, whatever folder the file names.
+            const QString dir = QFileInfo(file).absolutePath();
+            m_session->setStorageDir(dir);
             m_config->load(m_session->config(), err);
             if (HLConfigStorage *storage = HLConfigStorage::fromRoot(m_config->config()))
-                storage->setStoreDir(QFileInfo(file).absolutePath());
+                storage->setStoreDir(dir);
         }
         if (!err.isSuccess()) {
             HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot resume experiment"), err);

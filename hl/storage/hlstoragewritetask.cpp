@@ -144,8 +144,9 @@ bool HLStorageWriteTask::protStart()
         m_filePath = QDir(m_storageDir).filePath(HLExecSessionInfo::fileName());
         if (m_resolver.intervalCount() > 0)
             removeLeftovers();
-        closeInterruptedInterval();
+        // The samples past a recorded stop go first: they belong to no interrupted interval.
         cutSurplusSamples();
+        closeInterruptedInterval();
         if (m_resolver.intervalCount() == 0)
             prepareStorageDir(err);
         else if (!QDir().mkpath(m_storageDir))
@@ -218,9 +219,9 @@ void HLStorageWriteTask::closeInterruptedInterval()
     if (!m_resolver.hasOpenInterval())
         return;
     // The open interval is the one the session's start opened, or one a program left that ended while
-    // writing (the session's start replaces that one with its own). Data beyond the closed intervals belongs
-    // to it: it ends where the newest segment of any channel ends, so new data follows the old. Without
-    // such data it holds nothing and is no write interval.
+    // writing (the session's start replaces that one with its own and keeps its start). Data beyond the
+    // closed intervals belongs to the program's interval: it ends where the newest segment of any channel
+    // ends, so new data follows the old. Without such data it holds nothing and is no write interval.
     const HLRelTime storeStart = m_resolver.total();
     HLRelTime end = storeStart;
     for (const Channel &ch : m_channels) {
@@ -236,7 +237,7 @@ void HLStorageWriteTask::closeInterruptedInterval()
             end = seg.endTime();
     }
     if (end > storeStart)
-        m_resolver.closeOpenInterval(end - storeStart);
+        m_resolver.closeOpenInterval(end - storeStart, m_session ? m_session->interruptedStart() : QDateTime());
     else
         m_resolver.dropOpenInterval();
     m_execOffset.setOffset(m_resolver.total());

@@ -28,11 +28,14 @@ void HLStorageWriteTimeResolver::takeIntervals(const HLIntervalTimeResolver &int
     m_writeIntervals.clear();
 }
 
-void HLStorageWriteTimeResolver::closeOpenInterval(HLRelTime length)
+void HLStorageWriteTimeResolver::closeOpenInterval(HLRelTime length, const QDateTime &start)
 {
     QMutexLocker lock(&m_mutex);
-    if (lastInterval() && !lastInterval()->isClosed())
-        stopInterval(length);
+    if (!lastInterval() || lastInterval()->isClosed())
+        return;
+    if (start.isValid())
+        startInterval(start);
+    stopInterval(length);
 }
 
 void HLStorageWriteTimeResolver::dropOpenInterval()

@@ -51,8 +51,9 @@ public:
     // Takes over a session's intervals: they lie before every new one on the storage axis.
     void takeIntervals(const HLIntervalTimeResolver &intervals);
 
-    // Closes an interval left open (a program that ended while writing) with that length.
-    void closeOpenInterval(HLRelTime length);
+    // Closes an interval left open (a program that ended while writing) with that length; a valid start
+    // replaces the open interval's own (the one the program had, when a session's start opened a new one).
+    void closeOpenInterval(HLRelTime length, const QDateTime &start = QDateTime());
     // Forgets an open interval that holds nothing (the one a session's start opens).
     void dropOpenInterval();
     bool hasOpenInterval() const;

@@ -22,6 +22,7 @@
 #include "hl/dataview/timegraph/hltimegraphexecconfigdialog.h"
 #include "hl/edit/hlbgerrorsviewctl.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlconfigstorage.h"
 #include "hl/storage/hlconfigstoragewritectrl.h"
 #include "hl/storage/remote/hlconfigremoteudp.h"
@@ -111,6 +112,28 @@ class ExperimentExecution : public QObject
             return nullptr;
         record(500);
         return viewer() ? viewer()->experiment() : nullptr;
+    }
+
+    // The recorded run of script, stored on leaving the mode (null when it is not).
+    AXWDbExperiment *storedExperiment(AXWDbExperimentScript *script)
+    {
+        AXWDbExperiment *recorded = recordedExperiment(script);
+        if (!recorded)
+            return nullptr;
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+        return m_window->setMode(nullptr) ? recorded : nullptr;
+    }
+
+    // The segment directories of every channel under an experiment's data directory.
+    static int segmentCount(const QString &dir)
+    {
+        int n = 0;
+        QDirIterator it(dir + QStringLiteral("/chs"), {QStringLiteral("segments")}, QDir::Dirs,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            n += QDir(it.next()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        return n;
     }
 
 private slots:
@@ -801,14 +824,9 @@ private slots:
     {
         AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
         QVERIFY(script);
-        AXWDbExperiment *recorded = recordedExperiment(script);
+        AXWDbExperiment *recorded = storedExperiment(script);
         QVERIFY(recorded);
         const QString dir = QDir::cleanPath(recorded->dataDir());
-        {
-            MessageBoxAnswerer yes(QMessageBox::Yes);
-            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
-            QVERIFY(m_window->setMode(nullptr));
-        }
         QMap<QString, qint64> before;
         {
             QDirIterator it(dir + QStringLiteral("/chs"), QDir::Files, QDirIterator::Subdirectories);
@@ -850,6 +868,41 @@ private slots:
         MessageBoxAnswerer none(QMessageBox::Cancel);
         QVERIFY(m_window->setMode(nullptr));
         QCOMPARE(none.boxes.size(), 0);
+    }
+
+    // Data moved by hand, or by a move whose saving of the session file failed: the file names the old folder.
+    // The resumed run records where the file was found, and the old folder is not made again.
+    void resumeRecordsWhereTheSessionFileIs()
+    {
+        AXWDbExperimentScript *script = storedScript(QStringLiteral("Demo"));
+        QVERIFY(script);
+        AXWDbExperiment *recorded = storedExperiment(script);
+        QVERIFY(recorded);
+        const QString dir = QDir::cleanPath(recorded->dataDir());
+        const QString old = dir + QStringLiteral("-old");
+        const QString file = QDir(dir).filePath(HLExecSessionInfo::fileName());
+        {
+            HLExecSessionInfo stored;
+            AcqError err;
+            stored.loadFile(file, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            stored.setStorageDir(old);
+            stored.saveFile(file, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        const int segmentsBefore = segmentCount(dir);
+        QVERIFY(segmentsBefore > 0);
+
+        m_window->startExperimentResume(recorded);
+        QVERIFY(mode());
+        QVERIFY(mode()->isResume());
+        record(500);
+        QCOMPARE(QDir::cleanPath(viewer()->session()->storageDir()), dir);
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(segmentCount(dir) > segmentsBefore);
+        MessageBoxAnswerer none(QMessageBox::Cancel);
+        QVERIFY(m_window->setMode(nullptr));
+        QCOMPARE(QDir::cleanPath(recorded->dataDir()), dir);
     }
 
     // Removing the script ends the launcher and leaves the mode empty.

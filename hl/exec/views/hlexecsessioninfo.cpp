@@ -158,6 +158,7 @@ void HLExecSessionInfo::copyFields(const HLExecSessionInfo &other)
     m_completed = other.m_completed;
     m_storageVersion = other.m_storageVersion;
     m_timeResolver->assign(*other.m_timeResolver);
+    m_interruptedStart = other.m_interruptedStart;
 }
 
 void HLExecSessionInfo::assign(const HLExecSessionInfo &other)
@@ -237,6 +238,12 @@ bool HLExecSessionInfo::noFinishedIntervals() const
     return m_timeResolver->finishedIntervalCount() == 0;
 }
 
+QDateTime HLExecSessionInfo::interruptedStart() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_interruptedStart;
+}
+
 void HLExecSessionInfo::saveToStorageDir(AcqError &err)
 {
     QMutexLocker lock(&m_mutex);
@@ -295,6 +302,8 @@ void HLExecSessionInfo::setCompleted(bool cmpl)
 void HLExecSessionInfo::start()
 {
     QMutexLocker lock(&m_mutex);
+    const HLTimeInterval *last = m_timeResolver->lastInterval();
+    m_interruptedStart = last && !last->isClosed() ? last->start() : QDateTime();
     m_timeResolver->startInterval(nextWholeSecond(QDateTime::currentDateTime()));
     setModified();
 }
@@ -319,6 +328,7 @@ void HLExecSessionInfo::protLoad(const QJsonObject &obj, AcqError &err)
     m_config = obj.value(HLConfigKeys::config()).toObject();
     m_configText.clear();
     m_timeResolver->load(obj.value(HLConfigKeys::time()).toObject());
+    m_interruptedStart = QDateTime();
     m_completed = obj.value(keyCompleted()).toBool(false);
     const QJsonObject info = obj.value(HLConfigKeys::info()).toObject();
     m_name = info.value(HLConfigKeys::name()).toString();

@@ -89,6 +89,9 @@ public:
     // Replaces the intervals by a copy of resolver's.
     void setWriteIntervals(const HLIntervalTimeResolver &resolver);
     bool noFinishedIntervals() const;
+    // The start of the interval a stopped program left open that start() replaced (invalid without one): the
+    // writer closes the data found past the closed intervals with it.
+    QDateTime interruptedStart() const;
     void saveToStorageDir(AcqError &err);
 
     // Used on the owner's thread; its intervals change only through this object.
@@ -142,6 +145,7 @@ private:
     bool m_completed = false;
     qint32 m_storageVersion = 1;
     HLIntervalTimeResolver *m_timeResolver;
+    QDateTime m_interruptedStart;
     HLExecSessionState m_state;
 };
 

@@ -59,6 +59,16 @@ int enterSmallTmpfs(const char *mountPoint)
     return 0;
 }
 
+// A segment in dir holding block's samples that was never ended, as a writer that stopped midway leaves it.
+void writeUnended(const HLStorageSegmentParams &params, const QString &dir, const HLChannelDataConstPtr &block,
+                  AcqError &err)
+{
+    HLStorageSegment seg(params, dir);
+    const auto &b = static_cast<const HLChannelTimeData &>(*block);
+    seg.openWrite(b, HLRelTime::invalid(), nullptr, err);
+    seg.write(b, err);
+}
+
 // A 1 MiB tmpfs that only a child process sees, reached through the child's root (/proc/<pid>/root); the
 // child holds it until this object goes.
 class SmallTmpfs
@@ -252,6 +262,73 @@ private slots:
         QCOMPARE(run.session.timeResolver().interval(0).length().toMs(), qint64(999));
     }
 
+    // A session resumed the way the program resumes one: loaded from the file the killed run left, started
+    // (its new interval opened) before the writer takes it. The killed run's data keeps the killed run's
+    // start date and its stored length; the new run's interval follows on the storage axis.
+    void resumeStartedSession_data()
+    {
+        QTest::addColumn<qint64>("storedLenMs"); // -1: the killed run's interval was left open
+        QTest::addColumn<int>("samples");        // written from 0 ms, the segment never ended
+        QTest::addColumn<qint64>("oldLenMs");
+        QTest::newRow("killed while writing") << qint64(-1) << 1000 << qint64(999);
+        // Killed after the stop was saved, before the samples past it were cut.
+        QTest::newRow("killed before the cut") << qint64(500) << 600 << qint64(500);
+    }
+    void resumeStartedSession()
+    {
+        QFETCH(qint64, storedLenMs);
+        QFETCH(int, samples);
+        QFETCH(qint64, oldLenMs);
+        QTemporaryDir tmp;
+        TaskRun run(tmp.path());
+        const QDateTime day1(QDate(2026, 3, 10), QTime(10, 0));
+        AcqError err;
+        {
+            HLExecSessionInfo killed;
+            killed.setStorageDir(tmp.path());
+            killed.setStorageEnable(true);
+            HLIntervalTimeResolver old;
+            old.startInterval(day1);
+            if (storedLenMs >= 0)
+                old.stopInterval(HLRelTime::fromMs(storedLenMs));
+            killed.setWriteIntervals(old);
+            killed.saveToStorageDir(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        run.session.loadFile(QDir(tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        HLStorageChannelReader reader(run.f.of(0));
+        reader.setSession(run.session, err);
+        const QString oldDir = QDir(reader.segmentsDir()).filePath("000000000");
+        writeUnended(run.f.of(0)->segmentParams(), oldDir, rampBlock(0, samples, kMs), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        run.session.start();
+        run.task->setSession(&run.session);
+        run.start();
+        run.call("startWrite", HLRelTime::fromMs(5000));
+        run.feed(run.chA, rampBlock(5000, 100, kMs));
+        emit run.task->finishRequested(HLRelTime::fromMs(5099), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
+        run.stop();
+        QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
+
+        HLExecSessionInfo saved;
+        saved.loadFile(QDir(tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const HLIntervalTimeResolver &intervals = saved.timeResolver();
+        QCOMPARE(intervals.intervalCount(), 2);
+        QCOMPARE(intervals.interval(0).start(), day1);
+        QCOMPARE(intervals.interval(0).length().toMs(), oldLenMs);
+        QVERIFY2(intervals.interval(1).start() >= before,
+                 qPrintable(intervals.interval(1).start().toString(Qt::ISODateWithMs)));
+        QCOMPARE(intervals.interval(1).length().toMs(), qint64(99));
+        reader.loadSegments(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(reader.segmentCount(), 2);
+        QCOMPARE(reader.segment(1).startTime().toMs(), oldLenMs);
+    }
+
     // A session resumed after a program ended between recording a stop (the session file has it) and cutting
     // the samples written past it: that segment ends at the stop as the stop would have left it, and the new
     // samples follow it on the storage axis instead of sharing its times.
@@ -283,11 +360,8 @@ private slots:
         const QString oldDir = QDir(reader.segmentsDir()).filePath("000000000");
         {
             // Samples 0-599 written, the segment never ended.
-            const HLChannelDataConstPtr block = bits ? bitsBlock(0, 600, kMs) : rampBlock(0, 600, kMs);
-            HLStorageSegment seg(run.f.of(0)->segmentParams(), oldDir);
-            const auto &b = static_cast<const HLChannelTimeData &>(*block);
-            seg.openWrite(b, HLRelTime::invalid(), nullptr, err);
-            seg.write(b, err);
+            writeUnended(run.f.of(0)->segmentParams(), oldDir, bits ? bitsBlock(0, 600, kMs) : rampBlock(0, 600, kMs),
+                         err);
             QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         }
         run.task->setSession(&run.session);
