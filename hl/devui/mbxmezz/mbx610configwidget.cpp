@@ -242,6 +242,8 @@ void MBX610ConfigAdcPage::restoreEditors(HLUiStateWidgetSettings &settings)
     HLUiStateHelpers::restoreFreqWidget(m_fbase, settings, fbaseUnitKey, Acq::Units::Frequency::Hz());
     m_tacq->restoreUiState(settings.settings(), tacqUnitKey);
     HLUiStateHelpers::restoreFreqWidget(m_facq, settings, facqUnitKey, Acq::Units::Frequency::Hz());
+    // The table's restored state holds the counter column as it was when saved: it follows the reception again.
+    updateCntrsState();
 }
 
 MBX610ConfigWidget::MBX610ConfigWidget(QWidget *parent, HLConfigDevice *device, bool editEnabled)

@@ -544,9 +544,13 @@ private slots:
         QCOMPARE(s.f.tracker()->historySize(), 2);
         QCOMPARE(s.f.tracker()->undoAction()->text(),
                  QStringLiteral("Undo: Disable counter input channels for device '%1'").arg(s.name()));
+        // The view saved with the column hidden: restored while counters are received, the column shows.
+        page->saveUiState();
         s.f.tracker()->undo();
         QVERIFY(s.cntr().cntrRecvEnabled());
         QVERIFY(page->counterChsBox()->isChecked());
+        QVERIFY(!page->channelsView()->isColumnHidden(column));
+        page->restoreUiState();
         QVERIFY(!page->channelsView()->isColumnHidden(column));
     }
 
