@@ -23,6 +23,12 @@ QCPGraphDataContainer::iterator firstAtOrAfter(QCPGraphDataContainer &c, double 
     return std::lower_bound(c.begin(), c.end(), key,
                             [](const QCPGraphData &p, double k) { return p.key < k; });
 }
+
+// A sample no value axis can hold (infinite, or beyond what a plot range takes) is drawn as a gap.
+double plotValue(double v)
+{
+    return std::abs(v) <= QCPRange::maxRange ? v : std::numeric_limits<double>::quiet_NaN();
+}
 } // namespace
 
 HLTimeGraphPlotChDataEntry::HLTimeGraphPlotChDataEntry()
@@ -62,16 +68,23 @@ void HLTimeGraphPlotChDataProc::removeBefore(const QList<QCPGraphDataContainer *
 void HLTimeGraphPlotChDataProcAnalog::emitGroup(const double *values, int n, HLRelTime time,
                                                 QVector<QCPGraphData> &out) const
 {
-    int iMin = 0;
-    int iMax = 0;
-    for (int i = 1; i < n; ++i) {
-        if (values[i] < values[iMin])
+    // The extremes are those of the valid samples; a group without any is a gap.
+    int first = 0;
+    while (first < n && std::isnan(plotValue(values[first])))
+        ++first;
+    if (first == n)
+        first = 0;
+    int iMin = first;
+    int iMax = first;
+    for (int i = first + 1; i < n; ++i) {
+        const double v = plotValue(values[i]);
+        if (v < values[iMin])
             iMin = i;
-        if (values[i] > values[iMax])
+        if (v > values[iMax])
             iMax = i;
     }
-    const QCPGraphData pMin(key(time + HLRelTime(iMin * m_dt.fractCnt())), values[iMin]);
-    const QCPGraphData pMax(key(time + HLRelTime(iMax * m_dt.fractCnt())), values[iMax]);
+    const QCPGraphData pMin(key(time + HLRelTime(iMin * m_dt.fractCnt())), plotValue(values[iMin]));
+    const QCPGraphData pMax(key(time + HLRelTime(iMax * m_dt.fractCnt())), plotValue(values[iMax]));
     if (iMax > iMin) {
         out.append(pMin);
         out.append(pMax);
@@ -98,7 +111,7 @@ void HLTimeGraphPlotChDataProcAnalog::process(const HLChannelTimeData &block, HL
     if (m_m <= 1) {
         out.reserve(n);
         for (int i = i0; i < i1; ++i, t += m_dt)
-            out.append(QCPGraphData(key(t), x[i]));
+            out.append(QCPGraphData(key(t), plotValue(x[i])));
     } else {
         const int group = 2 * m_m;
         const HLRelTime groupSpan(group * dt);

@@ -5,6 +5,7 @@
 #include "tests/hl/dataview/graphtestkinds.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -185,6 +186,55 @@ private slots:
                 QCOMPARE(p.restSize(), 2);
             }
         }
+    }
+
+    // A sample no axis can hold is a gap in the curve: an autoscaled value axis follows the other samples,
+    // decimated or not.
+    void analogUnplottableAutoscale_data()
+    {
+        QTest::addColumn<double>("bad");
+        QTest::addColumn<qint64>("span");
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const qint64 span : {sec, 8 * sec}) {
+            const QByteArray m = span == sec ? " m 1" : " m 2";
+            QTest::newRow("+inf" + m) << inf << span;
+            QTest::newRow("-inf" + m) << -inf << span;
+            QTest::newRow("1e300" + m) << 1e300 << span;
+        }
+    }
+    void analogUnplottableAutoscale()
+    {
+        QFETCH(double, bad);
+        QFETCH(qint64, span);
+        ChannelFixture fx(0.001);
+        HLTimeGraphPlotChannel *ch = fx.make(0);
+        ch->setTimeSpan(HLRelTime(span));
+        fx.plot->yAxis->setRange(-10, 10);
+        ch->addData(*analog(sec, ch->dt().fractCnt(), {1, 2, bad, 3, 50}));
+        const QStringList c = curve(ch);
+        QVERIFY2(c.size() == (span == sec ? 5 : 4), qPrintable(c.join(' ')));
+        fx.plot->yAxis->rescale(true);
+        QCOMPARE(fx.plot->yAxis->range().lower, 1.0);
+        QCOMPARE(fx.plot->yAxis->range().upper, 50.0);
+        if (span == sec)
+            QCOMPARE(c.at(2).section(':', 1), QString("nan"));
+    }
+
+    // m = 2: a group's extremes are those of its valid samples wherever a NaN or an infinity stands in it, held
+    // back between blocks or not; a group of nothing else stays a gap.
+    void analogGroupsSkipGaps()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const QVector<QVector<double>> blocks{{nan, 5, 1, 3, nan, inf}, {nan, -inf, 4, inf, -inf, 2}};
+        HLPlotTimeKeyProducer keys;
+        HLTimeGraphPlotChDataProcAnalog p(HLRelTime(1000), &keys);
+        p.setM(2);
+        QCPGraphDataContainer c;
+        for (int b = 0; b < blocks.size(); ++b)
+            p.process(static_cast<const HLChannelTimeData &>(*analog(b * 6000, 1000, blocks.at(b))),
+                      HLRelTime(b * 6000), 0, 6, c);
+        QCOMPARE(points(c), (QStringList{"1000:5", "2000:1", "4000:nan", "4000:nan", "8000:4", "11000:2"}));
     }
 
     // A change at t gives (t - 1e-12 s, old) and (t, new); at m = 4 the 4 samples after a drawn change are not
