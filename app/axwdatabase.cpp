@@ -157,6 +157,29 @@ void AXWDatabase::loadExperiments(AXWDbExperimentScript *script, QList<AXWDbExpe
     }
 }
 
+qint64 AXWDatabase::lastExperimentNumber(AXWDbExperimentScript *script, AcqError &err)
+{
+    reopenIfClosed(err);
+    if (!err.isSuccess())
+        return 0;
+    std::unique_ptr<DbQuery> query(m_connection->createQuery());
+    query->setOperationName(tr("Obtaining experiments of script %1 from database").arg(script->name()));
+    query->prepare(
+        QStringLiteral("SELECT MAX(Number) FROM %1 WHERE Script = %2")
+            .arg(AXWDbExperimentSerializer::instance()->fullTableName(m_connection), m_connection->bindPlaceholder(0)),
+        err);
+    if (!err.isSuccess())
+        return 0;
+    query->bindValue(0, script->guid());
+    query->exec(err);
+    if (!err.isSuccess() || !query->next())
+        return 0;
+    qint64 number = 0;
+    bool isNull = false;
+    query->value(0, &number, &isNull);
+    return isNull ? 0 : number;
+}
+
 void AXWDatabase::checkExperimentDataDir(const QString &dir, AcqError &err)
 {
     const QString path = normalizedDataDir(dir);
@@ -174,10 +197,13 @@ void AXWDatabase::checkExperimentDataDir(const QString &dir, AcqError &err)
             return;
         }
     }
-    // A directory that exists with something in it belongs to someone else.
-    const QDir existing(path);
-    if (existing.exists() &&
-        !existing.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+    // The directory is claimed by making it: another instance choosing before this one's record is saved finds it
+    // made. One that exists already, empty or not, may be someone else's. One that cannot be made is nobody's: the
+    // storage reports it when the run starts.
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && QDir().mkdir(path))
+        return;
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink())
         err = AXWStdErrors::dataDirInUse();
 }
 

@@ -32,8 +32,11 @@ public:
     void loadScripts(QList<AXWDbExperimentScript *> &list, AcqError &err);
     // Every experiment row of the script, by number.
     void loadExperiments(AXWDbExperimentScript *script, QList<AXWDbExperiment *> &list, AcqError &err);
-    // Fails with -5 when a stored experiment uses the directory (compared in one normalised absolute form), or
-    // when the directory exists and holds anything.
+    // The highest number stored for the script's experiments, 0 for none.
+    qint64 lastExperimentNumber(AXWDbExperimentScript *script, AcqError &err);
+    // Claims the directory for a new experiment by creating it (its parents too). Fails with -5 when a stored
+    // experiment uses it (compared in one normalised absolute form) or it exists already; one that cannot be made
+    // is left to the storage.
     void checkExperimentDataDir(const QString &dir, AcqError &err);
 
     AXWDbExperimentScript *createScript(const QString &name);

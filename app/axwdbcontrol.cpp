@@ -351,6 +351,7 @@ AXWDbExperiment *AXWDbControl::addExperiment(AXWDbExperimentScript *script, AcqE
     if (!err.isSuccess() || pos < 0 || !m_loaded.at(pos).experimentsLoaded)
         return nullptr;
     const QList<AXWDbExperiment *> &list = m_loaded.at(pos).experiments;
+    // The operation raises it past the numbers other instances stored since the list was loaded.
     const qint64 number = list.isEmpty() ? 1 : list.last()->number() + 1;
     DbOpAddExperiment op(script, number);
     if (!run(&op, err) || !err.isSuccess() || !op.experiment)

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 // The title of one operation class; no success or error message (the facade's callers report errors).
 class DbOpDescr final : public HLOpTypeDescription
@@ -121,7 +123,11 @@ void DbOpLoadExperiments::exec(AXWDatabase *db, AcqError &err)
 void DbOpAddExperiment::exec(AXWDatabase *db, AcqError &err)
 {
     Q_UNUSED(err)
-    experiment = db->createExperiment(m_script, m_number);
+    // Another instance on the same database may have stored numbers after the ones loaded here. Where the database
+    // cannot tell, the loaded ones count: what comes next (the save, the directory check) reports its trouble.
+    AcqError lastErr;
+    const qint64 stored = db->lastExperimentNumber(m_script, lastErr);
+    experiment = db->createExperiment(m_script, lastErr.isSuccess() ? std::max(m_number, stored + 1) : m_number);
 }
 
 void DbOpSaveExperiment::exec(AXWDatabase *db, AcqError &err)

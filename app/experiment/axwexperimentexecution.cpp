@@ -438,6 +438,8 @@ bool AXWExperimentExecution::createExperiment()
     m_db->saveExperiment(record, err);
     if (!err.isSuccess()) {
         errors->showErrorMsg(tr("Cannot save experiment in database"), err);
+        // The directory claimed above is still empty.
+        QDir().rmdir(dir);
         AcqError removeErr;
         m_db->removeExperiment(record, false, removeErr);
         return false;

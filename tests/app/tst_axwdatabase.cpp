@@ -216,14 +216,18 @@ private slots:
             QCOMPARE(err.domain(), QStringLiteral("axw"));
         }
         AcqError err;
-        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/run's 2"), err);
+        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/new/run's 2"), err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        // A directory with foreign content is not taken; an empty one is.
+        // A free directory is claimed by making it: the next check finds it taken.
+        QVERIFY(QFileInfo(tmp.path() + QStringLiteral("/new/run's 2")).isDir());
+        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/new/run's 2"), err);
+        QCOMPARE(err.code(), -5);
+        // A directory that exists is not taken, empty or with foreign content.
         QVERIFY(QDir(tmp.path()).mkpath(QStringLiteral("foreign")));
-        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/foreign"), err);
-        QVERIFY(err.isSuccess());
+        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/foreign"), err = AcqError());
+        QCOMPARE(err.code(), -5);
         touch(tmp.path() + QStringLiteral("/foreign/.keep"));
-        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/foreign"), err);
+        db.checkExperimentDataDir(tmp.path() + QStringLiteral("/foreign"), err = AcqError());
         QCOMPARE(err.code(), -5);
     }
 

@@ -459,6 +459,93 @@ private slots:
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
     }
 
+    // Two workstations on one database and one storage root: each choosing the next experiment's directory before
+    // either has saved or started gets its own, so neither storage empties the other's recording.
+    void sharedDatabaseDataDirClaimed()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        std::unique_ptr<AXWDbControl> other = AppTest::openControl(m_launcher.get(), controlDb, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(other->scripts().size(), 1);
+        AXWDbExperimentScript *otherS = other->scripts().constFirst();
+        QTemporaryDir root;
+        const QString candidate = root.path() + QStringLiteral("/share/0000000001");
+
+        // The instances try the same candidates in the same order, the first one and then its "-2" form.
+        const auto choose = [&candidate](AXWDbControl *db) {
+            for (const QString &dir : {candidate, candidate + QStringLiteral("-2")}) {
+                AcqError check;
+                db->checkExperimentDataDir(dir, check);
+                if (check.isSuccess())
+                    return dir;
+                if (check.code() != AXWStdErrors::dataDirInUse().code())
+                    return QStringLiteral("error ") + check.text();
+            }
+            return QString();
+        };
+        AXWDbExperiment *a = m_control->addExperiment(s, err);
+        QVERIFY(a);
+        AXWDbExperiment *b = other->addExperiment(otherS, err);
+        QVERIFY(b);
+        const QString dirA = choose(m_control.get());
+        const QString dirB = choose(other.get());
+        QCOMPARE(dirA, candidate);
+        QCOMPARE(dirB, candidate + QStringLiteral("-2"));
+        QVERIFY(QFileInfo(dirA).isDir());
+        QVERIFY(QFileInfo(dirB).isDir());
+
+        // A base where no directory can be made is not in use: the storage reports it when the run starts.
+        touch(root.path() + QStringLiteral("/file"), "x");
+        m_control->checkExperimentDataDir(root.path() + QStringLiteral("/file/0000000001"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+        // The claimed directory of a record dropped before its run started goes with it.
+        a->setDataDir(dirA);
+        m_control->saveExperiment(a, err = AcqError());
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_control->removeExperiment(a, true, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(!QFileInfo::exists(dirA));
+        AppTest::closeControl(other);
+    }
+
+    // An instance that loaded the script's experiments before another one stored more numbers its next after
+    // theirs, so the numbers and the names made of them stay the script's own.
+    void sharedDatabaseNumbersFollowStored()
+    {
+        AcqError err;
+        AXWDbExperimentScript *s = newScript(QStringLiteral("S"), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperiment *first = m_control->addExperiment(s, err);
+        QVERIFY(first);
+        first->setName(QStringLiteral("Experiment 1"));
+        m_control->saveExperiment(first, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(m_control->experiments(s).size(), 1);
+
+        std::unique_ptr<AXWDbControl> other = AppTest::openControl(m_launcher.get(), controlDb, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        AXWDbExperimentScript *otherS = other->scripts().constFirst();
+        for (qint64 n : {2, 3}) {
+            AXWDbExperiment *e = other->addExperiment(otherS, err);
+            QVERIFY(e);
+            QCOMPARE(e->number(), n);
+            e->setName(QStringLiteral("Experiment %1").arg(n));
+            other->saveExperiment(e, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        }
+        AXWDbExperiment *next = m_control->addExperiment(s, err);
+        QVERIFY2(next, qPrintable(err.text()));
+        QCOMPARE(next->number(), qint64(4));
+        // A number taken here and not yet stored still counts for the next one.
+        AXWDbExperiment *after = m_control->addExperiment(s, err);
+        QVERIFY(after);
+        QCOMPARE(after->number(), qint64(5));
+        AppTest::closeControl(other);
+    }
+
     // A request made from a handler that runs while another request is waited for is refused, not run.
     void nestedRequestRefused()
     {
