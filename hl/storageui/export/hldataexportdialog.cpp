@@ -214,34 +214,30 @@ void HLDataExportDialog::accept()
         settings.setValue(keyLastFormat, formatId);
     }
 
+    // An existing file is replaced only when the user agrees.
+    const auto replaceAgreed = [this](const QString &text) {
+        return HLMessageBox::warning(this, tr("Existing file"), text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
     if (!directory && !targetInfo.fileName().contains(QLatin1Char('.'))) {
         const QString extension = filterExtension(chosenFilter);
         if (!extension.isEmpty() && !extension.startsWith(QLatin1Char('*')))
             target += QLatin1Char('.') + extension;
-        // The file dialog did not see this name: an existing file is replaced only when the user agrees.
-        if (target != targetInfo.filePath() && QFileInfo::exists(target)) {
-            const QString text =
-                tr("Specified file (%1) exists!\n All previous content will be lost. Proceed?").arg(target);
-            if (HLMessageBox::warning(this, tr("Existing file"), text, QMessageBox::Yes | QMessageBox::No) !=
-                QMessageBox::Yes)
-                return;
-        }
+        // The file dialog did not see this name.
+        if (target != targetInfo.filePath() && QFileInfo::exists(target) &&
+            !replaceAgreed(tr("Specified file (%1) exists!\n All previous content will be lost. Proceed?").arg(target)))
+            return;
     }
-    if (!directory) {
-        // Files the export writes beside the target (Mera's channel files) replace earlier ones only on Yes.
-        QStringList existing;
-        for (const QString &path : job->exporter()->companionFiles(target)) {
-            if (QFileInfo::exists(path))
-                existing << QFileInfo(path).fileName();
-        }
-        if (!existing.isEmpty()) {
-            const QString text = tr("Channel files (%1) exist!\n All previous content will be lost. Proceed?")
-                                     .arg(existing.join(QStringLiteral(", ")));
-            if (HLMessageBox::warning(this, tr("Existing file"), text, QMessageBox::Yes | QMessageBox::No) !=
-                QMessageBox::Yes)
-                return;
-        }
+    // Files the export writes beside the target (Mera's channel files).
+    QStringList existing;
+    for (const QString &path : job->exporter()->companionFiles(target)) {
+        if (QFileInfo::exists(path))
+            existing << QFileInfo(path).fileName();
     }
+    if (!existing.isEmpty() &&
+        !replaceAgreed(tr("Channel files (%1) exist!\n All previous content will be lost. Proceed?")
+                           .arg(existing.join(QStringLiteral(", ")))))
+        return;
 
     // The job outlives its task: it stays until the next export or the dialog's end.
     m_job = std::move(job);
