@@ -4,6 +4,7 @@
 #include "app/axwdatabaseinfo.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "app/axwlog.h"
 #include "app/axwstderrors.h"
 #include "db/dbqtsqlconnection.h"
@@ -231,28 +232,6 @@ void AXWDatabase::saveExperiment(AXWDbExperiment *experiment, AcqError &err)
     experiment->save(m_connection, err);
 }
 
-namespace {
-
-// The session file goes last: a removal that fails part-way leaves a directory still known as a recording's,
-// which the next removal takes away.
-bool removeRecordingDir(QDir dir)
-{
-    const QString session = HLExecSessionInfo::fileName();
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.fileName() == session)
-            continue;
-        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
-                                                                 : dir.remove(entry.fileName());
-        if (!removed)
-            return false;
-    }
-    return dir.removeRecursively();
-}
-
-} // namespace
-
 void AXWDatabase::removeExperiment(AXWDbExperiment *experiment, bool removeData, AcqError &err)
 {
     if (removeData && !experiment->dataDir().isEmpty()) {
@@ -262,7 +241,9 @@ void AXWDatabase::removeExperiment(AXWDbExperiment *experiment, bool removeData,
                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
             // Only a recording's directory (it holds the session file) is removed with its experiment.
             if (empty || QFileInfo::exists(dir.filePath(HLExecSessionInfo::fileName()))) {
-                if (!removeRecordingDir(dir)) {
+                // The session file last: a removal that fails part-way leaves the directory known as a
+                // recording's, for the next removal to complete.
+                if (!AXWDirectory::remove(dir.path(), HLExecSessionInfo::fileName())) {
                     err = AXWStdErrors::cannotRemoveDataDir();
                     return;
                 }

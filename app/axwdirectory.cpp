@@ -56,6 +56,17 @@ AcqError AXWDirectory::clear(const QString &dir)
     return ok ? AcqError() : HLErrors::cannotRemoveOldStorage();
 }
 
+bool AXWDirectory::remove(const QString &dir, const QString &last)
+{
+    const QDir d(dir);
+    const QFileInfoList entries = d.entryInfoList(allEntries);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName() != last && !removeEntry(entry))
+            return false;
+    }
+    return QDir(dir).removeRecursively();
+}
+
 AcqError AXWDirectory::move(const QString &src, const QString &dst)
 {
     const QFileInfo srcInfo(src);
