@@ -1,6 +1,7 @@
 #include "hl/dataview/plot/hlgraphvaluesrect.h"
 
 #include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/plot/hlglyphline.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
 #include "hl/dataview/plot/hlgraphplot.h"
 #include "hl/dataview/plot/hlgraphtracer.h"
@@ -84,30 +85,44 @@ QRect HLGraphText::laidBox() const
         if (isOneLine(mText)) {
             // Laid out once, for the box and the drawing: the line is as wide and as high as QFontMetrics
             // measures it. A new text of the same font reuses the layout.
-            if (m_layout) {
-                m_layout->setText(mText);
+            // Numbers and names are placed from their glyphs' advances where the shaper would place them so.
+            HLGlyphLine::Laid glyphs;
+            m_laidGlyphs = HLGlyphLine::forFont(font)->layout(mText, &glyphs);
+            bool valid = m_laidGlyphs;
+            double w = glyphs.width;
+            double h = glyphs.height;
+            if (m_laidGlyphs) {
+                m_glyphs = glyphs.run;
+                m_glyphsWidth = w;
+                m_glyphsHeight = h;
             } else {
-                m_layout = std::make_unique<QTextLayout>(mText, font);
-                m_layout->setCacheEnabled(true);
+                if (m_layout) {
+                    m_layout->setText(mText);
+                } else {
+                    m_layout = std::make_unique<QTextLayout>(mText, font);
+                    m_layout->setCacheEnabled(true);
+                }
+                m_layout->beginLayout();
+                QTextLine line = m_layout->createLine();
+                if (line.isValid()) {
+                    line.setLineWidth(0x01000000);
+                    line.setPosition(QPointF());
+                }
+                m_layout->endLayout();
+                valid = line.isValid();
+                w = valid ? line.naturalTextWidth() : 0.0;
+                h = valid ? line.height() : 0.0;
             }
-            m_layout->beginLayout();
-            QTextLine line = m_layout->createLine();
-            if (line.isValid()) {
-                line.setLineWidth(0x01000000);
-                line.setPosition(QPointF());
-            }
-            m_layout->endLayout();
             // Placed by the text's alignment around the origin as QFontMetrics::boundingRect places it, whole
             // pixels outwards: a centred text's box may be a pixel wider than its text.
-            const double w = line.isValid() ? line.naturalTextWidth() : 0.0;
-            const double h = line.isValid() ? line.height() : 0.0;
             const double x = mTextAlignment & Qt::AlignHCenter ? -w / 2 : mTextAlignment & Qt::AlignRight ? -w : 0.0;
             const double y = mTextAlignment & Qt::AlignVCenter ? -h / 2 : mTextAlignment & Qt::AlignBottom ? -h : 0.0;
-            m_textRect = line.isValid() ? QRectF(x, y, w, h).toAlignedRect() : QRect();
+            m_textRect = valid ? QRectF(x, y, w, h).toAlignedRect() : QRect();
             m_laidOneLine = true;
         } else {
             m_textRect = QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | mTextAlignment, mText);
             m_laidOneLine = false;
+            m_laidGlyphs = false;
         }
         // Glyphs may reach a little beyond their text's box, the more the larger the font.
         if (newFont)
@@ -147,12 +162,15 @@ void HLGraphText::draw(QCPPainter *painter)
         return;
     }
     // Where the text's alignment puts the line in its rectangle, as drawText does.
-    const QTextLine line = m_layout->lineAt(0);
-    const double spareX = textRect.width() - line.naturalTextWidth();
-    const double spareY = textRect.height() - line.height();
+    const QTextLine line = m_laidGlyphs ? QTextLine() : m_layout->lineAt(0);
+    const double spareX = textRect.width() - (m_laidGlyphs ? m_glyphsWidth : line.naturalTextWidth());
+    const double spareY = textRect.height() - (m_laidGlyphs ? m_glyphsHeight : line.height());
     const double x = mTextAlignment & Qt::AlignHCenter ? spareX / 2 : mTextAlignment & Qt::AlignRight ? spareX : 0.0;
     const double y = mTextAlignment & Qt::AlignVCenter ? spareY / 2 : mTextAlignment & Qt::AlignBottom ? spareY : 0.0;
-    m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top() + y));
+    if (m_laidGlyphs)
+        painter->drawGlyphRun(QPointF(textRect.left() + x, textRect.top() + y), m_glyphs);
+    else
+        m_layout->draw(painter, QPointF(textRect.left() + x, textRect.top() + y));
 }
 
 QRect HLGraphText::drawnBounds() const

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -54,6 +55,11 @@ private:
     mutable bool m_laidOut = false;
     // m_layout holds the text (else it holds an earlier one of the same font, or none).
     mutable bool m_laidOneLine = false;
+    // A one-line text placed glyph by glyph: m_glyphs holds it, m_layout does not.
+    mutable bool m_laidGlyphs = false;
+    mutable QGlyphRun m_glyphs;
+    mutable double m_glyphsWidth = 0.0;
+    mutable double m_glyphsHeight = 0.0;
     mutable double m_glyphMargin = 4.0;
     mutable QFont m_measuredFont;
     mutable int m_measuredDpiX = 0;

@@ -1,11 +1,14 @@
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/model/hlconfiggraphappear.h"
+#include "hl/dataview/plot/hlglyphline.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
 #include "hl/dataview/plot/hlgraphtracer.h"
 #include "hl/dataview/plot/hlgraphvaluesrect.h"
 #include "hl/exec/views/hldatadisplayformat.h"
 #include "tests/common/axwtest.h"
 #include "tests/hl/dataview/graphtestkinds.h"
+
+#include <QTextLayout>
 
 #include <cstdlib>
 #include <memory>
@@ -275,6 +278,16 @@ private slots:
         QTest::newRow("one line") << "12.345 V" << 9 << int(Qt::AlignLeft | Qt::AlignTop) << 0 << 0.0;
         QTest::newRow("two lines, centred") << "t = 2.500 s\n---" << 14 << int(Qt::AlignCenter) << 3 << 0.0;
         QTest::newRow("rotated") << "-0.001 mV" << 10 << int(Qt::AlignRight | Qt::AlignBottom) << 1 << 30.0;
+        // Texts the shaper places otherwise than glyph by glyph.
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("kerned pairs") << "AVATAR To. Wa 7.1" << 11 << left << 1 << 0.0;
+        QTest::newRow("ligatures") << QString::fromUtf8("fi office \xef\xac\x81 ffl") << 12 << left << 0 << 0.0;
+        QTest::newRow("cyrillic") << QString::fromUtf8(
+                                         "\xd0\x9a\xd0\xb0\xd0\xbd\xd0\xb0\xd0\xbb 1: -0,5 \xd0\xbc\xd0\x92")
+                                  << 10 << left << 1 << 0.0;
+        QTest::newRow("combining mark") << QString::fromUtf8("e\xcc\x81 = 5 V") << 10 << left << 0 << 0.0;
+        QTest::newRow("arabic") << QString::fromUtf8("\xd9\x82\xd9\x86\xd8\xa7\xd8\xa9 1") << 10 << left << 0 << 0.0;
+        QTest::newRow("trailing space, centred") << "5 V  " << 10 << int(Qt::AlignCenter) << 2 << 0.0;
     }
     void textAnchorsAsStock()
     {
@@ -324,6 +337,54 @@ private slots:
         stock->position->setCoords(10, 200);
         sameAnchors();
     }
+    // Text laid out glyph by glyph places every glyph where the shaper places it, and a text it cannot place so is
+    // left to the shaper; numbers are always placed glyph by glyph. One font's characters are learnt across the rows.
+    void glyphLineAsShaper_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("laid"); // 1 glyph by glyph, 0 shaped, -1 by the font
+        QTest::newRow("number") << "-12.345" << 1;
+        QTest::newRow("same digits, other order") << "543.21-" << 1;
+        QTest::newRow("exponent") << "1.5e-07" << 1;
+        QTest::newRow("kerned pairs") << "AVATAR To. Wa" << -1;
+        QTest::newRow("reversed pairs") << "VA oT .aW" << -1;
+        QTest::newRow("ligatures") << "fi office ffl" << -1;
+        QTest::newRow("cyrillic") << QString::fromUtf8("\xd0\x9a\xd0\xb0\xd0\xbd\xd0\xb0\xd0\xbb \xd0\xbc\xd0\x92")
+                                  << -1;
+        QTest::newRow("trailing space") << "12 " << 0;
+        QTest::newRow("combining mark") << QString::fromUtf8("e\xcc\x81") << 0;
+        QTest::newRow("arabic") << QString::fromUtf8("\xd9\x82\xd9\x86\xd8\xa7\xd8\xa9") << 0;
+        QTest::newRow("han, from a fallback font") << QString::fromUtf8("\xe9\x80\x9a\xe9\x81\x93") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void glyphLineAsShaper()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, laid);
+        for (QFont font : {QFont(), QFont(QStringLiteral("DejaVu Serif"), 13, QFont::Bold, true)}) {
+            font.setPointSize(font.pointSize() + 1);
+            HLGlyphLine::Laid glyphs;
+            const bool placed = HLGlyphLine::forFont(font)->layout(text, &glyphs);
+            if (laid >= 0)
+                QCOMPARE(placed, laid == 1);
+            if (!placed)
+                continue;
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            line.setPosition(QPointF());
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(glyphs.run.rawFont(), runs.first().rawFont());
+            QCOMPARE(glyphs.run.glyphIndexes(), runs.first().glyphIndexes());
+            QCOMPARE(glyphs.run.positions(), runs.first().positions());
+            QCOMPARE(glyphs.width, line.naturalTextWidth());
+            QCOMPARE(glyphs.height, line.height());
+        }
+    }
+
     // A trace point drawn from its kept picture shows the stock tracer's pixels wherever its centre falls on a
     // quarter of a device pixel (antialiased edges blended once more, to within 2 of 255), and follows a new look
     // and a new place.
