@@ -96,20 +96,31 @@ private slots:
     }
 
     // A channel that cannot be cut gives nothing and returns at once; the selector's other channel is cut.
+    // Channel A has the step aStep (s), B 1 ms; the duration is 4 points or durationMs, the period 4 points or 4 ms.
     void uncutChannelsAreSkipped_data()
     {
         QTest::addColumn<bool>("pointsMode");
+        QTest::addColumn<double>("aStep");
+        QTest::addColumn<int>("durationMs");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("no sample rate") << false << "frame size -1, frame period 0.004 s";
-        QTest::newRow("zero period") << true << "frame size 4, frame period 0 s";
+        QTest::addColumn<QString>("framesOfB");
+        const QString fourFrames = QStringLiteral("0:0,1,2,3|4:4,5,6,7|");
+        QTest::newRow("no sample rate") << false << 0.0 << 4 << "frame size -1, frame period 0.004 s" << fourFrames;
+        QTest::newRow("zero period") << true << 0.0 << 4 << "frame size 4, frame period 0 s" << fourFrames;
+        // 1000 s at 400 kHz: a frame of 3.2 GB; B's frame of 1,000,000 points is cut but not filled.
+        QTest::newRow("frame beyond the points limit")
+            << false << 2.5e-6 << 1000000 << "frame size 400000000, frame period 0.004 s" << QString();
     }
     void uncutChannelsAreSkipped()
     {
         QFETCH(bool, pointsMode);
+        QFETCH(double, aStep);
+        QFETCH(int, durationMs);
         QFETCH(QString, logged);
+        QFETCH(QString, framesOfB);
         TstChGraph g;
         TstChSource *d = g.source(g.dev, QStringLiteral("d"));
-        d->add(QStringLiteral("A"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 0.0);
+        d->add(QStringLiteral("A"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), aStep);
         d->add(QStringLiteral("B"), HLConfigChannelDirections::input(), HLChannelDataTypes::analog(), 0.001);
         HLFrameSelectorTimePeriodicConfig *config = tstPeriodicSelector(g.cfg);
         for (HLConfigPointTimeParam *p : {config->duration(), config->period()}) {
@@ -117,6 +128,7 @@ private slots:
             p->setCfgPoints(4);
             p->setCfgTime(HLRelTime::fromMs(4));
         }
+        config->duration()->setCfgTime(HLRelTime::fromMs(durationMs));
 
         QSignalSpy log(Acq::Log::instance(), &Acq::Log::message);
         std::unique_ptr<HLFrameSelector> selector(HLFrameSelector::createSelector(config));
@@ -137,7 +149,7 @@ private slots:
         feeder->start();
         QTRY_VERIFY_WITH_TIMEOUT(feeder->isFinished(), 10000);
         QCOMPARE(framesA.text, QString());
-        QCOMPARE(framesB.text, QStringLiteral("0:0,1,2,3|4:4,5,6,7|"));
+        QCOMPARE(framesB.text, framesOfB);
         QCOMPARE(log.count(), 1);
         selector.reset();
         TstChGraph::flush();
