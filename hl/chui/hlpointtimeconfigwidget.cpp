@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int pointsMin = 1;
-constexpr int pointsMax = 10000000;
+constexpr int pointsMax = HLConfigPointTimeParam::maxPoints;
 constexpr double timeMaxSecs = 1000.0;
 
 // The nearest tick: a time typed again as shown must give the ticks it was shown from.

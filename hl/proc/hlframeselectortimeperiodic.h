@@ -1,6 +1,7 @@
 #ifndef HLFRAMESELECTORTIMEPERIODIC_H
 #define HLFRAMESELECTORTIMEPERIODIC_H
 
+#include "hl/config/proc/hlconfigpointtimeparam.h"
 #include "hl/exec/engine/hlframeselector.h"
 
 #include <QVector>
@@ -15,9 +16,9 @@ class HLFrameSelectorTimePeriodicChannel : public HLFrameSelectorChannel
 {
     Q_OBJECT
 public:
-    // The largest frame, the points editor's upper bound: a longer time-mode duration would need a buffer
-    // beyond what a QVector can hold.
-    static constexpr qint32 maxSize = 10000000;
+    // The largest frame, the points editor's upper bound: a longer one would need a buffer beyond what a QVector
+    // can hold.
+    static constexpr qint32 maxSize = HLConfigPointTimeParam::maxPoints;
 
     HLFrameSelectorTimePeriodicChannel(qint32 size, qint64 period, QObject *parent = nullptr);
     ~HLFrameSelectorTimePeriodicChannel() override;

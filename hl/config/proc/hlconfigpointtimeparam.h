@@ -19,6 +19,9 @@ public:
     HLConfigPointTimeParam(const HLConfigPointTimeParam &other, QObject *parent = nullptr);
     ~HLConfigPointTimeParam() override;
 
+    // The most points the editor offers, and the largest frame a selector cuts.
+    static constexpr int maxPoints = 10000000;
+
     static const Acq::Unit &defaultTimeUnit();
 
     void assign(const HLConfigPointTimeParam &other);

@@ -22,8 +22,12 @@ void HLFrameSelectorTimePeriodicConfig::frameDescrFor(HLConfigChannelDataFrameDe
 {
     const HLConfigChannelDataDescr *descr = input ? input->dataDescr() : nullptr;
     const HLRelTime step = descr ? HLRelTime::fromSecs(descr->dx()) : HLRelTime();
-    frame = HLConfigChannelDataFrameDescrManual(m_duration->pointsFor(step), m_duration->timeFor(step),
-                                                m_period->timeFor(step));
+    // A frame beyond the points limit has no size: neither the selector's buffer nor a window or transform after
+    // it could hold one.
+    int size = m_duration->pointsFor(step);
+    if (size > HLConfigPointTimeParam::maxPoints)
+        size = -1;
+    frame = HLConfigChannelDataFrameDescrManual(size, m_duration->timeFor(step), m_period->timeFor(step));
 }
 
 void HLFrameSelectorTimePeriodicConfig::loadParams(const QJsonObject &json, AcqError &err)

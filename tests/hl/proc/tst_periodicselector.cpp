@@ -107,9 +107,9 @@ private slots:
         const QString fourFrames = QStringLiteral("0:0,1,2,3|4:4,5,6,7|");
         QTest::newRow("no sample rate") << false << 0.0 << 4 << "frame size -1, frame period 0.004 s" << fourFrames;
         QTest::newRow("zero period") << true << 0.0 << 4 << "frame size 4, frame period 0 s" << fourFrames;
-        // 1000 s at 400 kHz: a frame of 3.2 GB; B's frame of 1,000,000 points is cut but not filled.
+        // 1000 s at 400 kHz: a frame of 3.2 GB has no size; B's frame of 1,000,000 points is cut but not filled.
         QTest::newRow("frame beyond the points limit")
-            << false << 2.5e-6 << 1000000 << "frame size 400000000, frame period 0.004 s" << QString();
+            << false << 2.5e-6 << 1000000 << "frame size -1, frame period 0.004 s" << QString();
     }
     void uncutChannelsAreSkipped()
     {
