@@ -118,6 +118,9 @@ bool AXWConfiguratorMode::close()
 {
     if (!m_script || !m_widget)
         return true;
+    // The widget's save is on the stack, waiting for the database.
+    if (m_widget->isSaving())
+        return false;
     // An editor that commits on focus loss does it now.
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();

@@ -13,7 +13,8 @@ class QAction;
 
 // The program mode that edits the configuration document of one script: loads it from the record, shows the
 // configurator as the main window's central widget, files its actions, binds the modification tracker to the
-// document and asks about unsaved changes before it is left. GUI thread only.
+// document and asks about unsaved changes before it is left (it refuses while a save waits for the database).
+// GUI thread only.
 class AXWConfiguratorMode : public AXWModeExecution
 {
     Q_OBJECT

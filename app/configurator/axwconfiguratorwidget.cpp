@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -201,7 +202,8 @@ QWidget *AXWConfiguratorWidget::remoteCtlPage() const
 bool AXWConfiguratorWidget::saveChanges()
 {
     AXWDbExperimentScript *script = m_mode ? m_mode->script() : nullptr;
-    if (!script || !m_document)
+    // The wait for the database keeps events flowing: a save asked for meanwhile is not started.
+    if (!script || !m_document || m_saving)
         return false;
     // A failed save leaves the record as it was: changes the user then drops must not live on in it.
     const QString name = script->name();
@@ -211,7 +213,10 @@ bool AXWConfiguratorWidget::saveChanges()
 
     m_document->saveToScript(script);
     AcqError err;
-    m_mode->dbControl()->saveScript(script, err);
+    {
+        const QScopedValueRollback<bool> saving(m_saving, true);
+        m_mode->dbControl()->saveScript(script, err);
+    }
     if (!err.isSuccess()) {
         script->setName(name);
         script->setDescription(description);
@@ -221,7 +226,12 @@ bool AXWConfiguratorWidget::saveChanges()
                                                             err);
         return false;
     }
-    HLConfigModificationTracker::instance()->saveDone();
+    // The document may have been edited during the wait: then the record holds an earlier state of it.
+    HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
+    if (m_document->toJson() == script->config())
+        tracker->saveDone();
+    else
+        tracker->markUnsaved();
     saveActionStateUpdate();
     return true;
 }

@@ -46,6 +46,8 @@ public:
     // The Devices tab's hardware access; null until init.
     AXWDeviceConfigHWAccess *hwAccess() const { return m_hwAccess; }
     AXWScriptInfoConfigPage *scriptInfoPage() const;
+    // True while a save waits for the database.
+    bool isSaving() const { return m_saving; }
 
     void showPage(QWidget *page) override;
     QWidget *dictionariesPage() const override;
@@ -68,7 +70,8 @@ protected:
     void setPageConfig(QWidget *page, HLStoredObject *object, bool editEnabled) override;
 
 public slots:
-    // Writes the document into the script record and the database; false after showing the failure.
+    // Writes the document into the script record and the database; false after showing the failure, and at once
+    // while a save waits for the database. An edit made during the wait stays unsaved.
     bool saveChanges();
     void exportToFile();
     void importFromFile();
@@ -82,6 +85,7 @@ private:
     AXWConfiguratorMode *m_mode = nullptr;
     AXWExperimentConfig *m_document = nullptr;
     AXWDeviceConfigHWAccess *m_hwAccess = nullptr;
+    bool m_saving = false;
 
     QAction *m_actionSave;
     QAction *m_actionExport;

@@ -62,18 +62,24 @@
 #include "tests/common/axwtestmessagebox.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -241,6 +247,30 @@ class ConfiguratorMode : public QObject
         m_window->activateWindow();
         return QTest::qWaitForWindowActive(m_window.get());
     }
+    // Ctrl+S on the Information page while the database takes 1.5 s over each update of a script row; meanwhile
+    // runs once from a 0 ms timer, inside the save's wait and before its progress window shows. False when the
+    // trigger could not be made or meanwhile did not run.
+    bool saveSlowly(const std::function<void()> &meanwhile)
+    {
+        QSqlQuery slow(m_db.admin);
+        if (!slow.exec(QStringLiteral("CREATE TRIGGER %1.axw_slow_save BEFORE UPDATE ON %1.AXW_Scripts FOR EACH ROW "
+                                      "SET @axw_slept = SLEEP(1.5)")
+                           .arg(m_db.dbName))) {
+            qWarning("%s", qPrintable(slow.lastError().text()));
+            return false;
+        }
+        bool ran = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            ran = true;
+            meanwhile();
+        });
+        timer.start();
+        QTest::keyClick(infoPage()->nameEdit(), Qt::Key_S, Qt::ControlModifier);
+        return ran;
+    }
     static void setStoredTab(const QString &group, const QVariant &value)
     {
         HLUiStateWidgetSettings settings(group);
@@ -264,6 +294,7 @@ private slots:
 
     void cleanup()
     {
+        m_db.admin.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.axw_slow_save").arg(m_db.dbName));
         if (m_window) {
             {
                 MessageBoxAnswerer no(QMessageBox::No);
@@ -434,6 +465,103 @@ private slots:
         QVERIFY(!m_window->mode());
         QCOMPARE(script->name(), QStringLiteral("A"));
         QCOMPARE(HLConfiguratorPagesControl::instance(), nullptr);
+    }
+
+    // The configurator stays usable while its save waits for the database: it cannot be left meanwhile (its widget
+    // is still on the stack), and a second save is not started; the first one goes on quietly.
+    void saveWaitKeepsTheConfigurator_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("execute, no") << "execute" << int(QMessageBox::No);
+        QTest::newRow("leave, yes") << "leave" << int(QMessageBox::Yes);
+        QTest::newRow("save again") << "save" << int(QMessageBox::Ok);
+    }
+    void saveWaitKeepsTheConfigurator()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, answer);
+        AXWDbExperimentScript *script = stored(QStringLiteral("A"));
+        QVERIFY(script);
+        m_window->startConfigurator(script);
+        QVERIFY(activate());
+        const QPointer<AXWConfiguratorMode> configurator = mode();
+        const QPointer<AXWConfiguratorWidget> shown = widget();
+        HLLineEdit *name = infoPage()->nameEdit();
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("b"));
+
+        MessageBoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+        bool left = false;
+        bool saved = false;
+        QVERIFY(saveSlowly([&] {
+            if (meanwhile == QLatin1String("execute"))
+                configurator->experimentExecute();
+            else if (meanwhile == QLatin1String("leave"))
+                left = m_window->setMode(nullptr);
+            else
+                saved = shown->saveChanges();
+        }));
+        QVERIFY(!left);
+        QVERIFY(!saved);
+        QCOMPARE(answerer.boxes.size(), 0);
+        QVERIFY(configurator);
+        QVERIFY(shown);
+        QCOMPARE(m_window->mode(), configurator.data());
+        QCOMPARE(column(QStringLiteral("Name"), script).toString(), QStringLiteral("Ab"));
+        QVERIFY(!mode()->hasUnsavedChanges());
+        QVERIFY(!widget()->saveAction()->isEnabled());
+        QVERIFY(m_window->setMode(nullptr));
+        QCOMPARE(answerer.boxes.size(), 0);
+    }
+
+    // A change made while the save waits (a keystroke merging into the saved step, or an undo) is not what was
+    // written: it stays unsaved and leaving asks about it.
+    void editDuringTheSaveStaysUnsaved_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("typing") << false << "Abc";
+        QTest::newRow("undo") << true << "A";
+    }
+    void editDuringTheSaveStaysUnsaved()
+    {
+        QFETCH(bool, undo);
+        QFETCH(QString, edited);
+        AXWDbExperimentScript *script = stored(QStringLiteral("A"));
+        QVERIFY(script);
+        m_window->startConfigurator(script);
+        QVERIFY(activate());
+        HLLineEdit *name = infoPage()->nameEdit();
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("b"));
+        const int position = tracker()->position();
+
+        QVERIFY(saveSlowly([&] {
+            if (undo)
+                tracker()->undoAction()->trigger();
+            else
+                QTest::keyClicks(name, QStringLiteral("c"));
+        }));
+        QCOMPARE(tracker()->position(), undo ? position - 1 : position);
+        QCOMPARE(mode()->config()->info()->name(), edited);
+        QCOMPARE(column(QStringLiteral("Name"), script).toString(), QStringLiteral("Ab"));
+        QVERIFY(mode()->hasUnsavedChanges());
+        QVERIFY(widget()->saveAction()->isEnabled());
+        {
+            MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            QVERIFY(!m_window->setMode(nullptr));
+            QCOMPARE(cancel.boxes.size(), 1);
+            QCOMPARE(cancel.boxes.at(0).text, unsavedText);
+        }
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            QVERIFY(m_window->setMode(nullptr));
+            QCOMPARE(yes.boxes.size(), 1);
+        }
+        QCOMPARE(column(QStringLiteral("Name"), script).toString(), edited);
     }
 
     void newScriptOpensOnInformationAndNoDropsIt()
