@@ -133,6 +133,7 @@ void Module::stop()
     overflow = false;
     consumed = 0;
     m_waitEdge = 0;
+    m_timeEpoch = ~0ull;
 }
 
 bool Module::startEdge(qint64 now, bool rising)
@@ -168,7 +169,7 @@ qint64 Module::sampleTime(quint64 index) const
 
 quint64 Module::firstWordAtOrAfter(qint64 t) const
 {
-    if (t == kNever)
+    if (t == kNever || m_rate.num <= 0)
         return ~0ull;
     const Wide x = Wide(t) - m_t0;
     if (x <= 0)
@@ -181,7 +182,7 @@ void Module::read(quint32 *words, quint32 *time, int n)
 {
     if (n <= 0)
         return;
-    fill(words, consumed, n);
+    // Time words first: a model's fill may drop what they are taken from.
     if (time) {
         for (int i = 0; i < n; ++i) {
             const quint64 index = consumed + quint64(i);
@@ -194,6 +195,7 @@ void Module::read(quint32 *words, quint32 *time, int n)
             time[i] = m_timeValue;
         }
     }
+    fill(words, consumed, n);
     consumed += quint64(n);
 }
 

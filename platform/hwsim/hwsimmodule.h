@@ -67,11 +67,12 @@ protected:
     // Data words first .. first + n - 1 of the running acquisition.
     virtual void fill(quint32 *words, quint64 first, int n);
     double periodSeconds() const { return double(m_rate.num) / double(m_rate.den) * 1e-9; }
+    // Time of stream word index, and the first word at or after time t; models whose words do not come at a
+    // fixed rate override both.
+    virtual qint64 sampleTime(quint64 index) const;
+    virtual quint64 firstWordAtOrAfter(qint64 t) const;
 
 private:
-    qint64 sampleTime(quint64 index) const;
-    quint64 firstWordAtOrAfter(qint64 t) const;
-
     int m_waitEdge = 0;
     qint64 m_t0 = 0;
     Rate m_rate;

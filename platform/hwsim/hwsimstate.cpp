@@ -757,7 +757,7 @@ int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *tim
     const quint32 id = c->id;
     const qint64 deadline = s.now() + qint64(timeoutMs) * 1000000;
     quint64 avail = 0;
-    for (;;) {
+    for (bool waited = false;; waited = true) {
         c = s.connectionById(id);
         if (!c)
             return call.ret(MBX_ERR_NOT_OPEN);
@@ -766,7 +766,8 @@ int receiveWords(Call &call, const MBX_CHANNEL *ch, quint32 *words, quint32 *tim
         Module *m = c->module;
         const qint64 now = s.now();
         const quint64 acc = m->accrued(now);
-        if (m->running && acc - m->consumed > m->bufferWords)
+        // The server buffer holds what came before the receive; while it waits it takes the words as they come.
+        if (!waited && m->running && acc - m->consumed > m->bufferWords)
             m->overflow = true;
         if (m->overflow)
             return call.ret(MBX_ERR_OVERFLOW);

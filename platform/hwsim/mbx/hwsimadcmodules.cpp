@@ -110,7 +110,7 @@ void ScanModule::fill(quint32 *words, quint64 first, int n)
         const int part = pos % wordsPerValue;
         const int ch = scanChannels[size_t(valuePos)];
         if (part == 0)
-            v = signal[size_t(ch)].value(valueTime(scan, valuePos), scan);
+            v = inputValue(ch, scan, valuePos);
         words[i] = encode(valuePos, ch, v, part);
         if (++pos == perScan) {
             pos = 0;
@@ -228,13 +228,19 @@ double Mbx320Module::valueTime(quint64 scan, int pos) const
     return (double(scan) * double(scanChannels.size() + size_t(bgChannels)) + pos) / adcFreq;
 }
 
-quint32 Mbx320Module::encode(int pos, int ch, double v, int) const
+// A differential channel's negative input is the one 16 above (or below) its positive one.
+double Mbx320Module::inputValue(int ch, quint64 scan, int pos) const
 {
-    const int mode = modes[size_t(pos)];
-    if (mode == MBX320_MODE_ZERO)
+    double v = ScanModule::inputValue(ch, scan, pos);
+    if (modes[size_t(pos)] == MBX320_MODE_DIFF)
+        v -= ScanModule::inputValue((ch + 16) % 32, scan, pos);
+    return v;
+}
+
+quint32 Mbx320Module::encode(int pos, int, double v, int) const
+{
+    if (modes[size_t(pos)] == MBX320_MODE_ZERO)
         v = 0;
-    else if (mode == MBX320_MODE_DIFF)
-        v -= signal[size_t((ch + 16) % 32)].value(0, 0);
     const double code = v / 20.0 * MBX320_FULL_SCALE_CODE + zeroOffset;
     return (quint32(pos) << 16) | (quint32(clampCode(code, 32767)) & 0xFFFFu);
 }

@@ -37,6 +37,11 @@ protected:
     void fill(quint32 *words, quint64 first, int n) override;
     // Time of a value since the start, seconds.
     virtual double valueTime(quint64 scan, int pos) const { return double(scan) / m_scanHz + 0.0 * pos; }
+    // Value converted for input ch at position pos of a scan.
+    virtual double inputValue(int ch, quint64 scan, int pos) const
+    {
+        return signal[size_t(ch)].value(valueTime(scan, pos), scan);
+    }
     virtual quint32 encode(int pos, int ch, double v, int part) const = 0;
 
     double m_scanHz = 0;
@@ -94,6 +99,7 @@ public:
 
 protected:
     double valueTime(quint64 scan, int pos) const override;
+    double inputValue(int ch, quint64 scan, int pos) const override;
     quint32 encode(int pos, int ch, double v, int part) const override;
 };
 

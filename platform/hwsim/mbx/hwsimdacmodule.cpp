@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace HwSim {
@@ -45,20 +46,24 @@ void DacModule::clearData()
     m_cycle.clear();
     m_cyclePos = 0;
     m_echo.clear();
+    m_echoTime.clear();
     m_echoTotal = 0;
     consumed = 0;
 }
 
-void DacModule::consume(const quint32 *words, size_t n) const
+void DacModule::consume(const quint32 *words, size_t n, Playing &playing) const
 {
     if (echo) {
         for (size_t i = 0; i < n; ++i) {
             if ((consumedTotal + i) % quint64(echoStride) == quint64(echoOffset)) {
+                const double after = std::ceil((double(playing.done + i + 1) - playing.frac) * 1e9 / wordRate);
                 m_echo.push_back(words[i]);
+                m_echoTime.push_back(std::min(playing.now, playing.from + qint64(after)));
                 ++m_echoTotal;
             }
         }
     }
+    playing.done += n;
     consumedTotal += n;
     consumedWords.insert(consumedWords.end(), words, words + n);
     if (consumedWords.size() > 2 * kConsumedKept)
@@ -71,6 +76,7 @@ void DacModule::update(qint64 now) const
         m_last = std::max(m_last, now);
         return;
     }
+    Playing playing{m_last, m_frac, now};
     const double exact = double(now - m_last) * 1e-9 * wordRate + m_frac;
     quint64 possible = quint64(std::floor(exact));
     m_frac = exact - double(possible);
@@ -80,7 +86,7 @@ void DacModule::update(qint64 now) const
             return;
         while (possible > 0) {
             const size_t n = size_t(std::min<quint64>(possible, m_cycle.size() - m_cyclePos));
-            consume(m_cycle.data() + m_cyclePos, n);
+            consume(m_cycle.data() + m_cyclePos, n, playing);
             m_cyclePos = (m_cyclePos + n) % m_cycle.size();
             possible -= n;
         }
@@ -91,7 +97,7 @@ void DacModule::update(qint64 now) const
         possible = waiting;
         m_frac = 0; // the output stalls until new words come
     }
-    consume(m_fifo.data() + m_fifoPos, size_t(possible));
+    consume(m_fifo.data() + m_fifoPos, size_t(possible), playing);
     m_fifoPos += size_t(possible);
 }
 
@@ -159,6 +165,7 @@ void DacModule::stopDac()
     m_fifo.clear();
     m_fifoPos = 0;
     m_echo.clear();
+    m_echoTime.clear();
     m_echoTotal = 0;
 }
 
@@ -166,9 +173,29 @@ void DacModule::fill(quint32 *words, quint64, int n)
 {
     for (int i = 0; i < n; ++i) {
         words[i] = m_echo.empty() ? 0 : m_echo.front();
-        if (!m_echo.empty())
+        if (!m_echo.empty()) {
             m_echo.pop_front();
+            m_echoTime.pop_front();
+        }
     }
+}
+
+qint64 DacModule::sampleTime(quint64 index) const
+{
+    if (!echo)
+        return Module::sampleTime(index);
+    // m_echo starts at the next word to read.
+    const quint64 k = index - consumed;
+    return k < m_echoTime.size() ? m_echoTime[size_t(k)] : m_last;
+}
+
+quint64 DacModule::firstWordAtOrAfter(qint64 t) const
+{
+    if (!echo)
+        return Module::firstWordAtOrAfter(t);
+    if (t == kNever)
+        return ~0ull;
+    return consumed + quint64(std::lower_bound(m_echoTime.begin(), m_echoTime.end(), t) - m_echoTime.begin());
 }
 
 Mbx410Module::Mbx410Module(Crate *crate, int slot)

@@ -57,9 +57,20 @@ public:
 
 protected:
     void fill(quint32 *words, quint64 first, int n) override;
+    // With echo on, an echo word's time is when its word was played.
+    qint64 sampleTime(quint64 index) const override;
+    quint64 firstWordAtOrAfter(qint64 t) const override;
 
 private:
-    void consume(const quint32 *words, size_t n) const;
+    // Words played by one update: the k-th of them (from 0) at k + 1 - frac word periods after from, by now.
+    struct Playing
+    {
+        qint64 from;
+        double frac;
+        qint64 now;
+        quint64 done = 0;
+    };
+    void consume(const quint32 *words, size_t n, Playing &playing) const;
 
     // Words waiting in the stream buffer: m_fifo from m_fifoPos on.
     std::vector<quint32> m_fifo;
@@ -67,6 +78,7 @@ private:
     std::vector<quint32> m_cycle;
     mutable size_t m_cyclePos = 0;
     mutable std::deque<quint32> m_echo;
+    mutable std::deque<qint64> m_echoTime; // when each word of m_echo was played
     mutable quint64 m_echoTotal = 0;
     mutable qint64 m_last = 0;
     mutable double m_frac = 0;

@@ -38,6 +38,19 @@ Acquired acquire(MBX310_HANDLE *h, int n, int calibrate = 1, int toVolts = 1)
 class TestHwSimMbx310 : public QObject
 {
     Q_OBJECT
+private:
+    // Sets the server's module receive buffer to 1000 words, then starts the MBX310 at 1 kHz on input 0.
+    void startWithSmallBuffer(MBX_CHANNEL *svc, MBX310_HANDLE *h)
+    {
+        MBX_Init(svc);
+        QCOMPARE(MBX_OpenSvcControl(svc, kLocal, kPort), 0);
+        const int32_t words = 1000;
+        QCOMPARE(MBX_SetServerParameter(svc, MBX_PARAM_MODULE_RECV_BUF, &words, 4), 0);
+        QCOMPARE(openMbx310(h), 0);
+        QCOMPARE(configureMbx310(h, {0}, 1000), 0);
+        QCOMPARE(MBX310_Start(h), 0);
+    }
+
 private slots:
     void init() { freshRig(); }
 
@@ -294,14 +307,10 @@ private slots:
     void receiveBufferOverflows()
     {
         MBX_CHANNEL svc;
-        MBX_Init(&svc);
-        QCOMPARE(MBX_OpenSvcControl(&svc, kLocal, kPort), 0);
-        const int32_t words = 1000;
-        QCOMPARE(MBX_SetServerParameter(&svc, MBX_PARAM_MODULE_RECV_BUF, &words, 4), 0);
         MBX310_HANDLE h;
-        QCOMPARE(openMbx310(&h), 0);
-        QCOMPARE(configureMbx310(&h, {0}, 1000), 0);
-        QCOMPARE(MBX310_Start(&h), 0);
+        startWithSmallBuffer(&svc, &h);
+        if (QTest::currentTestFailed())
+            return;
         HwSim::advanceMs(900);
         uint32_t buf[1000];
         QCOMPARE(MBX310_Recv(&h, buf, nullptr, 1000, 0), 900);
@@ -311,6 +320,23 @@ private slots:
         QCOMPARE(MBX310_Stop(&h), 0);
         QCOMPARE(MBX310_Start(&h), 0);
         QCOMPARE(MBX310_Recv(&h, buf, nullptr, 10, 1000), 10);
+        MBX310_Close(&h);
+        MBX_Close(&svc);
+    }
+
+    // A receive longer than the server's buffer takes the words as they come: no overflow.
+    void receiveLongerThanTheBuffer()
+    {
+        MBX_CHANNEL svc;
+        MBX310_HANDLE h;
+        startWithSmallBuffer(&svc, &h);
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 before = HwSim::nowNs();
+        QVector<uint32_t> buf(2000);
+        QCOMPARE(MBX310_Recv(&h, buf.data(), nullptr, 2000, 5000), 2000);
+        QCOMPARE(HwSim::nowNs() - before, qint64(2000000000));
+        QCOMPARE(MBX310_Recv(&h, buf.data(), nullptr, 10, 1000), 10);
         MBX310_Close(&h);
         MBX_Close(&svc);
     }

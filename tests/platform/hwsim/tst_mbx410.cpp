@@ -86,6 +86,37 @@ private slots:
         QCOMPARE(int(h.dacRunning), 0);
     }
 
+    // Echo time words follow the words as played: a stalled output plays its next words later.
+    void echoTimeWordsFollowPlayedWords()
+    {
+        MBX_CHANNEL crate;
+        MBX_Init(&crate);
+        QCOMPARE(MBX_OpenCrate(&crate, kLocal, kPort, 0, "CN16-0001"), 0);
+        configure(1, 1000, 0, 1);
+        QVector<uint32_t> words(1500);
+        for (int i = 0; i < words.size(); ++i)
+            words[i] = uint32_t(i);
+        QCOMPARE(MBX410_Send(&h, words.constData(), 1500, 0), 1500);
+        QCOMPARE(MBX410_DACStart(&h), 0);
+        QCOMPARE(MBX_StartSecondMark(&crate, MBX_MARK_INTERNAL), 0);
+        QVector<uint32_t> echo(1500), time(1500);
+        QCOMPARE(MBX410_Recv(&h, echo.data(), time.data(), 1500, 5000), 1500);
+        for (int i = 0; i < 1500; ++i) {
+            QCOMPARE(echo[i], uint32_t(i));
+            QCOMPARE(int(MBX_TIME_SECOND(time[i])), (i + 1) / 1000); // word i played at (i + 1) ms
+        }
+        // The buffer ran empty at 1.5 s; words sent at 3.2 s play from then on.
+        HwSim::advanceMs(1700);
+        QCOMPARE(MBX410_Send(&h, words.constData(), 1000, 0), 1000);
+        QCOMPARE(MBX410_Recv(&h, echo.data(), time.data(), 1000, 5000), 1000);
+        QCOMPARE(int(MBX_TIME_SECOND(time[0])), 3);
+        QCOMPARE(int(MBX_TIME_SECOND(time[798])), 3);
+        QCOMPARE(int(MBX_TIME_SECOND(time[800])), 4);
+        QCOMPARE(int(MBX_TIME_SECOND(time[999])), 4);
+        QCOMPARE(MBX410_DACStop(&h), 0);
+        MBX_Close(&crate);
+    }
+
     void cycleRepeats()
     {
         configure(1, 10000, 1, 0);

@@ -104,6 +104,36 @@ private slots:
         QCOMPARE(played.size(), 3 * 192);
         QCOMPARE(played.mid(0, 6), (QVector<quint32>{words[0], words[1], words[2], words[0], words[1], words[2]}));
     }
+
+    // Echo words carry the crate's mark counters as they were when each word was played.
+    void echoTimeWordsCarryMarkCounters()
+    {
+        MBX_CHANNEL crate;
+        MBX_Init(&crate);
+        QCOMPARE(MBX_OpenCrate(&crate, kLocal, kPort, 0, "CN16-0001"), 0);
+        h.config.inMode = MBX420_IN_ECHO;
+        double rate = 0;
+        QCOMPARE(MBX420_FillOutFreq(&h.config, 1000, &rate), 0);
+        QCOMPARE(rate, 1000.0);
+        QCOMPARE(MBX420_Configure(&h), 0);
+        QVector<uint32_t> words(2000);
+        for (int i = 0; i < words.size(); ++i)
+            words[i] = uint32_t(i);
+        QCOMPARE(MBX420_Send(&h, words.constData(), words.size(), 0), words.size());
+        QCOMPARE(MBX420_StreamStartRequest(&h, 0), 0);
+        while (MBX420_StreamStartWaitDone(&h, 1) == MBX420_ERR_NOT_DONE) {
+        }
+        QCOMPARE(int(h.streamRunning), 1);
+        QCOMPARE(MBX_StartSecondMark(&crate, MBX_MARK_INTERNAL), 0);
+        QVector<uint32_t> echo(1500), time(1500);
+        QCOMPARE(MBX420_RecvInStreamData(&h, echo.data(), time.data(), 1500, 5000), 1500);
+        for (int i = 0; i < echo.size(); ++i) {
+            QCOMPARE(echo[i], uint32_t(i));
+            QCOMPARE(int(MBX_TIME_SECOND(time[i])), (i + 1) / 1000); // word i played at (i + 1) ms
+        }
+        QCOMPARE(MBX420_StopWithTout(&h, 0, 100), 0);
+        MBX_Close(&crate);
+    }
 };
 AXW_TEST_CLASS(TestHwSimMbx420)
 

@@ -9,8 +9,10 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtesthwsim.h"
 
+#include <QJsonArray>
 #include <QMap>
 
+#include <cmath>
 #include <limits>
 
 using namespace HwSimTest;
@@ -43,6 +45,40 @@ private slots:
         QCOMPARE(MBX330_FindAdcFreqParams(request, &divider, &mult, &f330), 0);
         QVERIFY(f330 > 0 && f330 <= 78125.0);
         QCOMPARE(f330, double(MBX330_BASE_CLOCK_HZ) / divider);
+    }
+
+    // A differential channel subtracts its negative input as converted with the positive one.
+    void mbx320DifferentialFollowsNegativeInput()
+    {
+        const QJsonObject negative{{"channel", 16}, {"type", "sine"}, {"amplitude", 5.0}, {"frequency", 10.0}};
+        QString error;
+        QVERIFY2(HwSim::addModule("CN16-0001",
+                                  QJsonObject{{"slot", 10}, {"type", "MBX320"}, {"channels", QJsonArray{negative}}},
+                                  &error),
+                 qPrintable(error));
+        MBX320_HANDLE h;
+        MBX320_Init(&h);
+        QCOMPARE(MBX320_Open(&h, kLocal, kPort, "CN16-0001", 10), 0);
+        double f = 0;
+        QCOMPARE(MBX320_FillAdcFreqParams(&h, 1000, &f), 0);
+        QCOMPARE(f, 1000.0);
+        h.lchCount = 1;
+        QCOMPARE(MBX320_FillLChannel(&h, 0, 0, MBX320_MODE_DIFF), 0);
+        QCOMPARE(MBX320_SetADC(&h), 0);
+        QCOMPARE(MBX320_MeasAdcZeroOffset(&h, 0), 0);
+        QCOMPARE(MBX320_Start(&h), 0);
+        QVector<uint32_t> words(200);
+        QCOMPARE(MBX320_Recv(&h, words.data(), nullptr, 200, 5000), 200);
+        QVector<double> mA(200);
+        int count = 200;
+        QCOMPARE(MBX320_ProcessData(&h, words.constData(), mA.data(), &count, MBX320_PROC_TO_MA | MBX320_PROC_ZERO), 0);
+        QCOMPARE(count, 200);
+        for (int i = 0; i < 200; ++i) {
+            const double expected = -5.0 * std::sin(2 * M_PI * 10.0 * i / 1000.0);
+            QVERIFY2(std::fabs(mA[i] - expected) < 0.01,
+                     qPrintable(QStringLiteral("sample %1: %2 mA, expected %3").arg(i).arg(mA[i]).arg(expected)));
+        }
+        MBX320_Close(&h);
     }
 
     void basicTedsRoundTrip()
