@@ -142,7 +142,8 @@ bool ExperimentStoreControl::saveExperiment()
                 continue;
             }
         }
-        store = !m_experiment->isSaved() || dialog.isModified();
+        // A record marked saved still has changes when its last write to the database failed.
+        store = !m_experiment->isSaved() || m_experiment->isModified() || dialog.isModified();
         break;
     }
     if (!store || !m_experiment || !m_session)

@@ -4,6 +4,7 @@
 #include "app/recording/experimentfinishdialog.h"
 #include "app/recording/experimentstorecontrol.h"
 #include "hl/core/hlbgtasklauncher.h"
+#include "hl/core/hlerrorindication.h"
 #include "hl/dataview/runtime/hldataviewrefreshtimer.h"
 #include "hl/edit/hluistatesettings.h"
 #include "platform/hwsim/hwsimrig.h"
@@ -15,6 +16,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -255,6 +257,22 @@ private slots:
         QVERIFY(viewer->session()->timeResolver().totalLength() >= upAt + HLRelTime::fromMs(500));
 
         ExperimentStoreControl *store = viewer->storeControl();
+        // A save while the server is down fails and says so; the save once it is back, with nothing edited in
+        // the dialog, still has to write the results.
+        QVERIFY(server.kill());
+        {
+            QSignalSpy shown(HLErrorIndication::msgBoxIndication(), &HLErrorIndication::error);
+            MessageBoxAnswerer ok;
+            ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
+            QVERIFY(!store->saveExperiment());
+            QCOMPARE(finish.seen, 1);
+            QCOMPARE(shown.size(), 1);
+            const auto shownError = shown.at(0).at(0).value<QSharedPointer<const HLErrorDescription>>();
+            QCOMPARE(shownError->message(), QStringLiteral("Cannot save experiment results to database!"));
+        }
+        server.start();
+        QTRY_VERIFY_WITH_TIMEOUT(server.answers() || !server.isRunning(), 60000);
+        QVERIFY2(server.isRunning(), qPrintable(server.log()));
         {
             MessageBoxAnswerer ok;
             ModalAnswerer<ExperimentFinishDialog> finish([](ExperimentFinishDialog *d) { d->accept(); });
