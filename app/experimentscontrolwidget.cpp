@@ -128,8 +128,11 @@ void ExperimentsControlWidget::init(AXWDbControl *db, AXWModeExecution *)
 
 void ExperimentsControlWidget::setScript(AXWDbExperimentScript *script)
 {
-    if (script == m_script)
+    if (script == m_script) {
+        // The same script may come back renamed.
+        updateTitle();
         return;
+    }
     m_script = script;
     m_model.setScript(script);
     updateTitle();

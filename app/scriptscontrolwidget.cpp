@@ -125,6 +125,17 @@ void ScriptsControlWidget::selectScript(AXWDbExperimentScript *script)
     m_table->scrollTo(m_model.index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
+void ScriptsControlWidget::showStored(AXWDbExperimentScript *script)
+{
+    // The store may have renamed the record after its row was shown, or written a file into the selected
+    // script: selecting it again changes nothing, so its row and its followers are told.
+    m_model.updateScript(script);
+    if (script == m_current)
+        emit currentScriptChanged(m_current);
+    else
+        selectScript(script);
+}
+
 void ScriptsControlWidget::updateCurScript()
 {
     AXWDbExperimentScript *script = nullptr;
@@ -234,7 +245,7 @@ void ScriptsControlWidget::importScript()
         return;
     }
     if (script) {
-        selectScript(script);
+        showStored(script);
         HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script import"),
                                   tr("Script was imported successfully"));
     }
@@ -257,7 +268,7 @@ void ScriptsControlWidget::cloneScript()
         return;
     }
     if (script) {
-        selectScript(script);
+        showStored(script);
         HLMessageBox::information(HLMainWindowTracker::instance()->topWindow(), tr("Script clone"),
                                   tr("Script was cloned successfully"));
     }

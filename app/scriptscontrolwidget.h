@@ -51,6 +51,9 @@ public slots:
     void configScript();
 
 private:
+    // Shows a script the store routine has just saved: selected, its row and its views up to date.
+    void showStored(AXWDbExperimentScript *script);
+
     AXWDbControl *m_db = nullptr;
     AXWDbExperimentScript *m_current = nullptr;
     ScriptsModel m_model;

@@ -107,6 +107,13 @@ void ScriptsModel::moveScript(AXWDbExperimentScript *script)
     moveItem(itemRow(script), facadePosition(script));
 }
 
+void ScriptsModel::updateScript(AXWDbExperimentScript *script)
+{
+    const int row = itemRow(script);
+    if (row >= 0)
+        rowChanged(row);
+}
+
 void ScriptsModel::removeScript(AXWDbExperimentScript *script)
 {
     removeItemAt(itemRow(script));

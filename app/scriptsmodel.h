@@ -25,6 +25,8 @@ public slots:
     void addScript(AXWDbExperimentScript *script);
     void removeScript(AXWDbExperimentScript *script);
     void moveScript(AXWDbExperimentScript *script);
+    // The script's record changed under its row (a store of a file into it): the row is shown again.
+    void updateScript(AXWDbExperimentScript *script);
 
 private:
     int facadePosition(AXWDbExperimentScript *script) const;

@@ -4,6 +4,7 @@
 #include "app/axwexperimentremainer.h"
 #include "app/axwscriptsuictl.h"
 #include "app/experimentscontrolwidget.h"
+#include "app/opselectiondialog.h"
 #include "app/scriptinfowidget.h"
 #include "app/scriptrenamedialog.h"
 #include "app/scriptscontrolwidget.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -344,6 +346,58 @@ private slots:
         }
     }
 
+    // An import that updates the selected script shows the file's name and description in every pane at once.
+    void importUpdatesSelected()
+    {
+        AXWDbExperimentScript *s = stored("A");
+        QVERIFY(stored("B"));
+        s->setDescription("old");
+        AcqError err;
+        m_db.control->saveScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.axwcfg");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(docBytes(s->guid(), "A2", "new"));
+        }
+
+        OpSelectionDialog dialog(nullptr, m_db.control.get(), nullptr);
+        ScriptsControlWidget *scripts = dialog.scriptsCtl();
+        scripts->selectScript(s);
+        QCOMPARE(scripts->currentScript(), s);
+        QCOMPARE(dialog.scriptInfo()->text(), QString("old"));
+        QCOMPARE(dialog.experimentsCtl()->title(), QString("Complted experiments for script 'A'"));
+        ScriptsModel *model = scripts->model();
+        const int row = model->itemRow(s);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        {
+            ModalAnswerer<QFileDialog> chooser([&](QFileDialog *f) {
+                f->setDirectory(dir.path());
+                f->selectFile(QFileInfo(path).fileName());
+                static_cast<QDialog *>(f)->accept();
+            });
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            scripts->importAction()->trigger();
+            QCOMPARE(chooser.seen, 1);
+            QCOMPARE(yes.boxes.size(), 2);
+            QCOMPARE(yes.boxes.at(1).text, QString("Script was imported successfully"));
+        }
+        QCOMPARE(s->name(), QString("A2"));
+        QCOMPARE(scripts->currentScript(), s);
+        QCOMPARE(dialog.scriptInfo()->text(), QString("new"));
+        QCOMPARE(dialog.experimentsCtl()->title(), QString("Complted experiments for script 'A2'"));
+        QCOMPARE(model->data(model->index(row, 0)).toString(), QString("A2"));
+        bool nameCell = false;
+        for (const QList<QVariant> &args : qAsConst(changed)) {
+            const auto from = args.at(0).value<QModelIndex>();
+            const auto to = args.at(1).value<QModelIndex>();
+            nameCell = nameCell || (from.row() <= row && row <= to.row() && from.column() == 0);
+        }
+        QVERIFY(nameCell);
+    }
+
     // The record trims the file's name: a name taken once trimmed, or an empty one, is asked for again.
     void storeUntrimmedName_data()
     {
@@ -450,9 +504,13 @@ private slots:
         }
         RenameAnswerer rename({"Copy"});
         MessageBoxAnswerer ok;
+        // The row comes in under the file's name; the name given after it is announced.
+        QSignalSpy changed(w.model(), &QAbstractItemModel::dataChanged);
         w.cloneAction()->trigger();
         QCOMPARE(m_db.control->scriptNames(), (QStringList{"Source", "Copy"}));
         QCOMPARE(w.currentScript()->name(), QString("Copy"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), w.model()->index(1, 0));
         QVERIFY(w.currentScript()->guid() != s->guid());
         QCOMPARE(ok.boxes.size(), 1);
         QCOMPARE(ok.boxes.at(0).text, QString("Script was cloned successfully"));
