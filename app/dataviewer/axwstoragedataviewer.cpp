@@ -54,8 +54,10 @@ AXWStorageDataViewer::AXWStorageDataViewer(AXWMainWindow *mainWindow, AXWDbContr
 
 AXWStorageDataViewer::~AXWStorageDataViewer()
 {
-    // The scheme goes before the views and the configuration it uses.
-    clear();
+    // The scheme goes before the views and the configuration it uses. A viewer that never started leaves the
+    // window alone: the mode that refused to close still owns its title and actions.
+    if (m_started)
+        clear();
 }
 
 QString AXWStorageDataViewer::staticModeId()
@@ -124,6 +126,7 @@ bool AXWStorageDataViewer::start()
     updateTitle();
     m_stateTimer.start();
     updateActionsState();
+    m_started = true;
     return true;
 }
 
@@ -281,8 +284,8 @@ void AXWStorageDataViewer::onExperimentDataMoveFailed(AXWDbExperiment *experimen
 {
     if (!experiment || experiment != m_experiment || !m_scheme || !m_session)
         return;
-    // The data stayed where it was read from.
-    reopenChannels(m_session->storageDir());
+    // The record names where the data is: where it was read from, or the target when it could not go back.
+    reopenChannels(QFileInfo(experiment->dataDir()).absoluteFilePath());
 }
 
 void AXWStorageDataViewer::reopenChannels(const QString &dir)

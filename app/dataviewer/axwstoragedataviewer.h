@@ -77,6 +77,8 @@ private:
     AXWDataViewScheme *m_scheme = nullptr;
     ExperimentStoreControl *m_store = nullptr;
     QTimer m_stateTimer;
+    // Set once start() succeeded.
+    bool m_started = false;
     QAction *m_executeAction;
     QAction *m_resumeAction;
     QAction *m_exportAction;

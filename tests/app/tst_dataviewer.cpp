@@ -10,6 +10,7 @@
 #include "hl/config/hlconfig.h"
 #include "hl/core/hlbgtasklauncher.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
+#include "hl/dataview/runtime/hldataviewstoragemanualwritectrl.h"
 #include "hl/edit/hluistatesettings.h"
 #include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/storage/hlstorage.h"
@@ -172,6 +173,26 @@ class DataViewer : public QObject
         return viewer()->storeControl()->saveExperiment();
     }
 
+    // Stores the viewed results moved to target, tried once: the finish dialog shown again after a failure is
+    // cancelled. The message boxes shown and the times the dialog was go to boxes and shown.
+    bool storeMovedOnce(const QString &target, QList<MessageBoxAnswerer::Box> &boxes, int &shown)
+    {
+        MessageBoxAnswerer ok;
+        shown = 0;
+        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
+            if (++shown > 1) {
+                d->reject();
+                return;
+            }
+            d->baseDirEdit()->setFileName(QFileInfo(target).absolutePath());
+            d->dirNameEdit()->setText(QFileInfo(target).fileName());
+            d->accept();
+        });
+        const bool stored = viewer()->storeControl()->saveExperiment();
+        boxes = ok.boxes;
+        return stored;
+    }
+
     // Reads [from, to] of every recorded channel through the viewer's scheme.
     std::unique_ptr<Collector> read(HLRelTime from, HLRelTime to)
     {
@@ -207,6 +228,8 @@ private slots:
                 if (v->storeControl())
                     v->storeControl()->clear();
             }
+            if (AXWExperimentExecution *m = AppTest::executionMode(m_window.get()))
+                m->storeControl()->clear();
             QVERIFY(m_window->setMode(nullptr));
             AcqError err;
             db()->close(err);
@@ -482,6 +505,72 @@ private slots:
         QVERIFY(all->counts.value(1) >= 500);
     }
 
+    // A switch to another experiment's data that the current mode refuses (its unsaved results, Cancel) leaves that
+    // mode as it was: its title and the "Storage Writing" action of its views stay.
+    void refusedSwitchKeepsTheCurrentMode_data()
+    {
+        QTest::addColumn<bool>("execution");
+        QTest::newRow("data view") << false;
+        QTest::newRow("experiment execution") << true;
+    }
+    void refusedSwitchKeepsTheCurrentMode()
+    {
+        QFETCH(bool, execution);
+        AXWDbExperimentScript *script = nullptr;
+        AXWDbExperiment *other = recorded(&script);
+        QVERIFY(other);
+        QVERIFY(storeResults(false));
+        m_window->startExperimentMode(script);
+        QAction *write = nullptr;
+        if (!execution) {
+            AppTest::recordRun(m_window.get(), 500);
+            QVERIFY(viewer() && viewer()->experiment() != other);
+        } else {
+            // The session file cannot be written: the mode keeps the results after the run.
+            AXWExperimentExecution *mode = AppTest::executionMode(m_window.get());
+            QVERIFY(mode);
+            QTRY_VERIFY_WITH_TIMEOUT(AppTest::executionReady(m_window.get()), 60000);
+            mode->startAction()->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 5, 60000);
+            const QString file = QDir(mode->session()->storageDir()).filePath(QStringLiteral("storesession.hlinfo"));
+            QFile::remove(file);
+            QVERIFY(QDir().mkpath(file));
+            QTRY_VERIFY_WITH_TIMEOUT(mode->dataviewUi()->refreshTimer()->lastAcqTime() >= HLRelTime::fromMs(500),
+                                     60000);
+            {
+                MessageBoxAnswerer ok;
+                mode->stopAction()->trigger();
+                QTRY_COMPARE_WITH_TIMEOUT(mode->state(), 7, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(!ok.boxes.isEmpty(), 60000);
+            }
+            QCOMPARE(AppTest::executionMode(m_window.get()), mode);
+            QVERIFY(mode->storeControl()->hasUnsavedResults());
+            for (HLDataviewVisualItem *item : mode->dataviewUi()->miscItems()) {
+                if (auto *found = dynamic_cast<HLDataviewStorageManualWriteCtrl *>(item))
+                    write = found->action();
+            }
+            QVERIFY(write);
+            QVERIFY(m_window->findChild<QToolBar *>(QStringLiteral("toolBar"))->actions().contains(write));
+        }
+        AXWModeExecution *current = m_window->mode();
+        const QString title = m_window->windowTitle();
+        QVERIFY(title != bareTitle());
+        const QList<QWidget *> shownIn = write ? write->associatedWidgets() : QList<QWidget *>();
+        {
+            MessageBoxAnswerer cancel(QMessageBox::Cancel);
+            m_window->startDataViewMode(other);
+            QCOMPARE(cancel.boxes.size(), 1);
+            QCOMPARE(cancel.boxes.at(0).text,
+                     QStringLiteral("There is unsaved last experiment results!\nDo you want save them?"));
+        }
+        QCOMPARE(m_window->mode(), current);
+        if (write) {
+            QVERIFY(m_window->findChild<QToolBar *>(QStringLiteral("toolBar"))->actions().contains(write));
+            QCOMPARE(write->associatedWidgets(), shownIn);
+        }
+        QCOMPARE(m_window->windowTitle(), title);
+    }
+
     // A move that fails leaves the data where it was, and the viewer goes on reading it there.
     void aFailedMoveKeepsTheDataReadable()
     {
@@ -490,26 +579,70 @@ private slots:
         const QString source = QDir::cleanPath(experiment->dataDir());
         // A recording cannot go inside itself.
         const QString target = source + QStringLiteral("/inner");
-        MessageBoxAnswerer ok;
-        int shown = 0;
-        ModalAnswerer<ExperimentFinishDialog> finish([&](ExperimentFinishDialog *d) {
-            if (++shown > 1) {
-                d->reject();
-                return;
-            }
-            d->baseDirEdit()->setFileName(source);
-            d->dirNameEdit()->setText(QStringLiteral("inner"));
-            d->accept();
-        });
         AXWStorageDataViewer *v = viewer();
-        QVERIFY(!v->storeControl()->saveExperiment());
-        QCOMPARE(finish.seen, 2);
-        QCOMPARE(ok.boxes.size(), 1);
-        QVERIFY2(ok.boxes.at(0).text.startsWith(QStringLiteral("Cannot move experiment data!")),
-                 qPrintable(ok.boxes.at(0).text));
+        QList<MessageBoxAnswerer::Box> boxes;
+        int shown = 0;
+        QVERIFY(!storeMovedOnce(target, boxes, shown));
+        QCOMPARE(shown, 2);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.at(0).text.startsWith(QStringLiteral("Cannot move experiment data!")),
+                 qPrintable(boxes.at(0).text));
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(QDir::cleanPath(experiment->dataDir()), source);
         QCOMPARE(QDir::cleanPath(v->session()->storageDir()), source);
+        std::unique_ptr<Collector> all = read(HLRelTime(0), v->scheme()->totalTime());
+        QCOMPARE(all->counts.size(), 2);
+        QVERIFY(all->counts.value(1) >= 500);
+    }
+
+    // The record cannot take the new place and the data cannot go back: the viewer reads the data where it now is.
+    void aMoveLeftAtTheTargetIsReadThere()
+    {
+        AXWDbExperiment *experiment = recorded();
+        QVERIFY(experiment);
+        const QString source = QDir::cleanPath(experiment->dataDir());
+        const QString target = root() + QStringLiteral("/kept/run");
+        // The record's write waits for a table lock; once the data is at the target a file takes its old place and
+        // the write is interrupted.
+        QSqlDatabase locker = DbTest::adminDb(QStringLiteral("locker.dataviewer"), m_db.dbName);
+        QVERIFY2(locker.isOpen(), qPrintable(locker.lastError().text()));
+        QObject guard;
+        connect(db(), &AXWDbControl::experimentDataAboutToMove, &guard,
+                [&locker] { QSqlQuery(locker).exec(QStringLiteral("LOCK TABLES AXW_Experiments WRITE")); });
+        bool interrupted = false;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, &guard, [&] {
+            if (interrupted || QFileInfo::exists(source) || !QFileInfo::exists(target))
+                return;
+            QSqlQuery waiting(m_db.admin);
+            waiting.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE DB = '%1' AND "
+                                        "STATE LIKE '%metadata lock%'")
+                             .arg(m_db.dbName));
+            if (!waiting.next())
+                return;
+            QFile taken(source);
+            taken.open(QIODevice::WriteOnly);
+            taken.close();
+            QSqlQuery(m_db.admin).exec(QStringLiteral("KILL QUERY %1").arg(waiting.value(0).toLongLong()));
+            QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+            interrupted = true;
+        });
+        poll.start();
+        AXWStorageDataViewer *v = viewer();
+        QList<MessageBoxAnswerer::Box> boxes;
+        int shown = 0;
+        const bool saved = storeMovedOnce(target, boxes, shown);
+        poll.stop();
+        QSqlQuery(locker).exec(QStringLiteral("UNLOCK TABLES"));
+        DbTest::dropAdminDb(locker);
+        QVERIFY(interrupted);
+        QVERIFY(!saved);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.at(0).text.contains(QStringLiteral("could not be moved back")), qPrintable(boxes.at(0).text));
+        QCOMPARE(QDir::cleanPath(experiment->dataDir()), target);
+        QCOMPARE(QDir::cleanPath(v->session()->storageDir()), target);
+        QCOMPARE(QDir::cleanPath(v->sessionFile()), target + QStringLiteral("/storesession.hlinfo"));
         std::unique_ptr<Collector> all = read(HLRelTime(0), v->scheme()->totalTime());
         QCOMPARE(all->counts.size(), 2);
         QVERIFY(all->counts.value(1) >= 500);

@@ -332,8 +332,10 @@ QRect HLDataviewExecStdUI::windowGeometry(const HLConfigDataviewWindowPosition &
 void HLDataviewExecStdUI::clearUi()
 {
     cleanup();
-    if (HLMenuToolBarCtl *actions = m_host ? m_host->toolActions() : nullptr)
+    // The host's inserted actions may be another UI's: only views that inserted some take them down.
+    if (HLMenuToolBarCtl *actions = (m_actionsInserted && m_host) ? m_host->toolActions() : nullptr)
         actions->removeInserted();
+    m_actionsInserted = false;
     qDeleteAll(m_miscItems);
     m_miscItems.clear();
     m_allElements.clear();
@@ -406,8 +408,10 @@ HLTimeFormatHolder *HLDataviewExecStdUI::timeFormatSource(HLTimeFormatDepElement
 
 void HLDataviewExecStdUI::addToolAction(QAction *action, const QString &menuName, bool inToolBar)
 {
-    if (HLMenuToolBarCtl *actions = m_host ? m_host->toolActions() : nullptr)
+    if (HLMenuToolBarCtl *actions = m_host ? m_host->toolActions() : nullptr) {
         actions->insertAction(action, menuName, inToolBar);
+        m_actionsInserted = true;
+    }
 }
 
 void HLDataviewExecStdUI::prepareInit(HLExecScheme *, const QSharedPointer<HLExecSchemeCreateCtx> &, const HLConfig *)

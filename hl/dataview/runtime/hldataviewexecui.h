@@ -179,6 +179,8 @@ private:
     HLDataviewExecUIState *m_uiState = nullptr;
     HLDataviewTimeCtl *m_timeCtl = nullptr;
     HLTimeFormatHolder *m_timeFormatHolder = nullptr;
+    // Whether addToolAction() put actions into the host's menus and tool bar since the last clearUi().
+    bool m_actionsInserted = false;
 };
 
 #endif // HLDATAVIEWEXECUI_H
