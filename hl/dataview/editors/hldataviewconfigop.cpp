@@ -212,9 +212,7 @@ template <> struct ListOf<Window>
     {
         return QCoreApplication::translate("HLDataviewWindowsListConfigWidget",
                                            "Change window '%1' list position from %2 to %3")
-            .arg(a.windowTitle())
-            .arg(from)
-            .arg(to);
+            .arg(a.windowTitle(), QString::number(from), QString::number(to));
     }
 };
 template <> struct ListOf<Page>
@@ -244,9 +242,7 @@ template <> struct ListOf<Page>
     {
         return QCoreApplication::translate("HLDataviewPagesListConfigWidget",
                                            "Change page '%1' list position from %2 to %3")
-            .arg(a.pageTitle())
-            .arg(from)
-            .arg(to);
+            .arg(a.pageTitle(), QString::number(from), QString::number(to));
     }
 };
 template <> struct ListOf<Element>
@@ -277,9 +273,7 @@ template <> struct ListOf<Element>
         return QCoreApplication::translate(
                    "HLDataviewLayoutConfigWidget",
                    "Change element '%1' from page '%2' of dataview window '%3' list position from %4 to %5")
-            .arg(a.elementName(), a.pageTitle(), a.windowTitle())
-            .arg(from)
-            .arg(to);
+            .arg(a.elementName(), a.pageTitle(), a.windowTitle(), QString::number(from), QString::number(to));
     }
 };
 } // namespace

@@ -23,7 +23,8 @@ HLEditProperty<Element, int> cellProperty(const QString &key, int (HLConfigCellP
                [set](Element &e, const int &v) { (e.cellPosition().*set)(v); })
         .withText([span, text](const QString &name, const int &from, const int &to) {
             const QString source = QCoreApplication::translate("HLDataviewLayoutConfigWidget", text);
-            return span ? source.arg(name, spanText(from), spanText(to)) : source.arg(name).arg(from + 1).arg(to + 1);
+            return span ? source.arg(name, spanText(from), spanText(to))
+                        : source.arg(name, QString::number(from + 1), QString::number(to + 1));
         });
 }
 } // namespace

@@ -157,6 +157,15 @@ private slots:
         QCOMPARE(titles(second), (QStringList{"P2", "Main Page"}));
         QVERIFY(tracker()->undo());
         QCOMPARE(titles(second), (QStringList{"Main Page", "P2"}));
+
+        // A title with place markers of its own is shown as it stands.
+        HLConfigDataviewWindow *marked = f.addWindow("Tank %2 %3");
+        QVERIFY(tracker()->execute(new HLDataviewOpWindowMove(marked, 0)));
+        QCOMPARE(tracker()->undoAction()->text(),
+                 QString("Undo: Change window 'Tank %2 %3' list position from 4 to 1"));
+        HLConfigDataviewPage *markedPage = f.addPage(second, "P %3");
+        QVERIFY(tracker()->execute(new HLDataviewOpPageMove(markedPage, 0)));
+        QCOMPARE(tracker()->undoAction()->text(), QString("Undo: Change page 'P %3' list position from 3 to 1"));
     }
 
     // A removed page comes back with its grid and look, and an earlier title change of it still undoes.

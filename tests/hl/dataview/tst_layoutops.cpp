@@ -222,6 +222,19 @@ private slots:
         QVERIFY(tracker()->undo());
         QCOMPARE(saved(*layout), before);
     }
+    // A name with place markers of its own is shown as it stands.
+    void markedNameIsDescribedAsItStands()
+    {
+        Fixture f;
+        HLConfigDataviewLayout *layout = f.dataview()->windows().first()->pages().first()->layout();
+        HLConfigDataviewLayoutElement *e = layout->elements().at(1);
+        e->setName("Probe %2 %4");
+        QVERIFY(tracker()->execute(new HLDataviewOpLayoutElementSetRow(e, 4)));
+        QCOMPARE(undoText(), QString("Undo: Change visual element 'Probe %2 %4' row from '2' to '5'"));
+        QVERIFY(tracker()->execute(new HLDataviewOpLayoutMoveElement(e, 0)));
+        QCOMPARE(undoText(), QString("Undo: Change element 'Probe %2 %4' from page 'Main Page' of dataview window "
+                                     "'Main Window' list position from 2 to 1"));
+    }
 
     // A failing operation changes nothing, shows its error and leaves the history where it was.
     void failures_data()
