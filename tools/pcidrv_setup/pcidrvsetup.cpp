@@ -122,5 +122,9 @@ int pcidrvMain(int argc, char **argv, const PcidrvApi &api, FILE *out)
     logOut = nullptr;
     if (needReboot)
         std::fputs("Need reboot!\n", out);
+#ifndef _WIN32
+    if (result != PcidrvSuccess && (result & 0xff) == 0)
+        return PcidrvErrorLowByteZero;
+#endif
     return result;
 }

@@ -20,9 +20,11 @@ struct PcidrvApi
 // The platform's own functions of difxapi.h.
 PcidrvApi pcidrvPlatformApi();
 
-// Exit codes of the tool's own; a failed call ends with its DIFxAPI error.
+// Exit codes of the tool's own; a failed call ends with its DIFxAPI error. Outside Windows only the status's low
+// byte survives, so there an error whose low byte is 0 ends with PcidrvErrorLowByteZero instead of success.
 enum PcidrvExitCode {
     PcidrvSuccess = 0,
+    PcidrvErrorLowByteZero = 1,
     PcidrvInsufficientArguments = -1,
     PcidrvUnknownCommand = -3,
     PcidrvCannotWriteFile = -4,

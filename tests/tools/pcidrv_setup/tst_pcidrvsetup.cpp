@@ -204,6 +204,18 @@ private slots:
                            QStringLiteral("DriverPackageGetPathA inf=%1 buffer=zeroed chars=18 -> 0x0").arg(inf),
                            clearCallback()}
             << QByteArray("1") << QByteArray() << false;
+        // An error whose low byte is 0 must not leave a zero status behind.
+        QTest::newRow("uninstall error ending in a zero byte")
+            << QStringList{"u", inf} << QByteArray(R"({"DriverPackageUninstallA": {"result": "0x800B0100"}})")
+            << QByteArray("Uninstall error 0x800b0100\n") << 1
+            << QStringList{setCallback(), packageCall("DriverPackageUninstallA", "0x26", "0x800b0100"), clearCallback()}
+            << QByteArray() << QByteArray() << false;
+        QTest::newRow("install error ending in a zero byte")
+            << QStringList{"i", inf, "out.txt"} << QByteArray(R"({"DriverPackageInstallA": {"result": "0xE0000100"}})")
+            << QByteArray("Install error 0xe0000100\n") << 1
+            << QStringList{setCallback(), locate("0x0"), reenumerate("0x0"),
+                           packageCall("DriverPackageInstallA", "0x14", "0xe0000100"), clearCallback()}
+            << QByteArray() << QByteArray() << false;
         QTest::newRow("install error with log events")
             << QStringList{"i", inf, "out.txt"}
             << QByteArray(R"({"DriverPackageInstallA": {"result": "0xE0000247", "log": [
