@@ -404,12 +404,28 @@ int MysqlInit::run(const Request &request, const QByteArray &password)
         say(stderr, QStringLiteral("cannot create a private directory under /tmp: %1").arg(runDir.errorString()));
         return failed;
     }
+    // mariadb-install-db hands the data directory to chown unquoted, so a space or a pattern character in it
+    // would reach other paths. It gets a plain link in the private directory instead; the directory is made
+    // here as it would make it (with its parents, itself private), as it cannot make it through a link.
+    if (!QFileInfo(request.dataDir).isDir() &&
+        (!QDir().mkpath(request.dataDir) ||
+         !QFile::setPermissions(request.dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))) {
+        say(stderr, QStringLiteral("cannot create the data directory %1").arg(request.dataDir));
+        return failed;
+    }
+    const QString dataLink = runDir.filePath(QStringLiteral("data"));
+    if (!QFile::link(request.dataDir, dataLink)) {
+        say(stderr, QStringLiteral("cannot create the link %1 to the data directory").arg(dataLink));
+        return failed;
+    }
+    say(stdout, QStringLiteral("%1 links to the data directory %2").arg(dataLink, request.dataDir));
     int rc = runStep(QStringLiteral("creating the data directory"), installDb,
-                     {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + request.dataDir,
+                     {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + dataLink,
                       QStringLiteral("--tmpdir=") + runDir.path(),
                       QStringLiteral("--auth-root-authentication-method=normal"), QStringLiteral("--skip-test-db"),
                       QStringLiteral("--user=") + user},
                      QByteArray(), installTimeoutMs);
+    QFile::remove(dataLink);
     if (rc != 0)
         return rc;
 

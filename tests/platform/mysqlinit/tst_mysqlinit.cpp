@@ -145,6 +145,32 @@ private slots:
                  QStringList());
     }
 
+    // Without a password only the install program runs: a missing data directory is made (its parents too,
+    // the directory itself private) and holds the system database and the option file, whatever its name.
+    void preparesANewDataDirectory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("space in the name") << QStringLiteral("new parent/lab data");
+        QTest::newRow("pattern characters in the name") << QStringLiteral("db*[1]?");
+    }
+
+    void preparesANewDataDirectory()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/new-XXXXXX"));
+        QVERIFY(dir.isValid());
+        MysqlInit::Request request;
+        request.dataDir = dir.filePath(name);
+        request.port = 3322;
+        QCOMPARE(MysqlInit::run(request, QByteArray()), 0);
+        const QFileInfo data(request.dataDir);
+        QVERIFY(data.isDir() && !data.isSymLink());
+        QCOMPARE(data.permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QVERIFY(QFileInfo(request.dataDir + QStringLiteral("/mysql")).isDir());
+        QVERIFY(QFile::exists(request.dataDir + QStringLiteral("/my.ini")));
+    }
+
     void socketPathFitsTheSocketAddress()
     {
         const QString longDir = QStringLiteral("/srv/") + QString(120, QLatin1Char('d'));

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 using namespace LocalDbSetupTest;
 using DbTest::currentUser;
 using DbTest::freePort;
@@ -84,13 +86,34 @@ private slots:
         QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")));
     }
 
+    void preparesAnInstance_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("plain name") << QStringLiteral("data") << QString();
+        // A shell that split the path would reach "lab" beside it.
+        QTest::newRow("space in the name") << QStringLiteral("lab data") << QStringLiteral("lab");
+        // A shell that expanded the path as a pattern would reach "db-1x", and only that.
+        QTest::newRow("pattern characters in the name") << QStringLiteral("db*[1]?") << QStringLiteral("db-1x");
+    }
+
     // The setup tool over the adapter prepares an instance that MariaDB starts from its option file; root
-    // logs in over TCP with the password, which no started command carried.
+    // logs in over TCP with the password, which no started command carried. A directory beside the data
+    // directory keeps its owner.
     void preparesAnInstance()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, neighbour);
         QTemporaryDir dir(AxwTest::tempDir() + QStringLiteral("/real-XXXXXX"));
         QVERIFY(dir.isValid());
-        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString data = dir.filePath(name);
+        const uint nobody = 65534;
+        if (!neighbour.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkdir(neighbour));
+            if (::geteuid() == 0)
+                QCOMPARE(::chown(QFile::encodeName(dir.filePath(neighbour)).constData(), nobody, nobody), 0);
+        }
+        const uint neighbourOwner = neighbour.isEmpty() ? 0 : QFileInfo(dir.filePath(neighbour)).ownerId();
         const QString password = QStringLiteral("r'oot\\pw \"ü\" x");
         const int port = freePort();
         QVERIFY(port > 0);
@@ -111,6 +134,9 @@ private slots:
         const QByteArray options = serverOptions(data + QStringLiteral("/my.ini"));
         QVERIFY2(options.contains("--port=" + QByteArray::number(port) + "\n"), options.constData());
         QVERIFY2(options.contains("--character-set-server=utf8mb4\n"), options.constData());
+        QVERIFY2(options.contains("--datadir=" + data.toUtf8() + "\n"), options.constData());
+        if (!neighbour.isEmpty())
+            QCOMPARE(QFileInfo(dir.filePath(neighbour)).ownerId(), neighbourOwner);
 
         Server server;
         server.process.setStandardInputFile(QProcess::nullDevice());
