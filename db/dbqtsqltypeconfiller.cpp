@@ -6,6 +6,9 @@
 #include <QSqlQuery>
 
 namespace {
+// How long an open waits for the server, in seconds.
+constexpr int connectTimeoutSeconds = 3;
+
 class DbQtSqlTypeConFillerMySQL final : public DbQtSqlTypeConFiller
 {
 public:
@@ -54,8 +57,9 @@ QString DbQtSqlTypeConFillerMySQL::driverName() const
 void DbQtSqlTypeConFillerMySQL::fill(QSqlDatabase &db, const DbConnectionParams &params) const
 {
     fillHost(db, params);
-    // Affected rows count the rows an UPDATE matched, also those it left as they were.
-    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS"));
+    // Affected rows count the rows an UPDATE matched, also those it left as they were. A server that takes the
+    // connection but never greets fails the open after the timeout instead of holding it for good.
+    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS;MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(connectTimeoutSeconds));
 }
 
 void DbQtSqlTypeConFillerMySQL::prepareSession(QSqlDatabase &db) const
@@ -91,7 +95,8 @@ void DbQtSqlTypeConFillerMSSQL::fill(QSqlDatabase &db, const DbConnectionParams 
     if (params.user().isEmpty())
         connection += QStringLiteral(";Trusted_Connection=yes");
     db.setDatabaseName(connection);
-    db.setConnectOptions(QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(3));
+    db.setConnectOptions(
+        QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1;SQL_ATTR_LOGIN_TIMEOUT=%1").arg(connectTimeoutSeconds));
     db.setUserName(params.user());
     db.setPassword(params.password());
 }

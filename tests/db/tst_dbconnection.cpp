@@ -3,7 +3,12 @@
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestdb.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
+#include <QTcpServer>
+#include <QThread>
+
+#include <atomic>
 
 using namespace DbTest;
 
@@ -238,6 +243,40 @@ private slots:
         QCOMPARE(err.domain(), QStringLiteral("db"));
         QVERIFY(err.text().startsWith(QStringLiteral("Cannot open database connection: ")));
         QVERIFY(!con.isOpen());
+    }
+
+    // A server that takes the connection but never sends its greeting (a wrong port) fails the open in time.
+    void silentServer()
+    {
+        auto server = std::make_unique<QTcpServer>();
+        QVERIFY(server->listen(QHostAddress::LocalHost));
+        DbConnectionParams p = mysqlParams(prefix + QStringLiteral("_silent"));
+        p.setServer(QStringLiteral("127.0.0.1"));
+        p.setPort(server->serverPort());
+
+        std::atomic<bool> done{false};
+        AcqError err;
+        bool open = true;
+        std::unique_ptr<QThread> opener(QThread::create([&] {
+            DbQtSqlConnection con(nullptr, QStringLiteral("Silent"));
+            con.open(p, true, err);
+            open = con.isOpen();
+            done = true;
+        }));
+        // Closing the server ends a wait that would not end on its own, so that the thread can be joined.
+        const auto join = qScopeGuard([&] {
+            server.reset();
+            opener->wait();
+        });
+        opener->start();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QVERIFY(server->hasPendingConnections());
+        QCOMPARE(err.code(), -4);
+        QCOMPARE(err.domain(), QStringLiteral("db"));
+        QVERIFY2(err.text().startsWith(QStringLiteral("Cannot open database connection: ")) &&
+                     err.text().size() > QStringLiteral("Cannot open database connection: ").size(),
+                 qPrintable(err.text()));
+        QVERIFY(!open);
     }
 
     void reconnectAfterKill()
