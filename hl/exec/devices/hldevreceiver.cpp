@@ -528,14 +528,33 @@ void HLDevReceiver::start(HLRelTime startTime, AcqError &err)
     m_startTime = startTime;
     Acq::Device *dev = m_device.data();
     // The start steps run their pre-start hooks first.
-    if (err.isSuccess() && m_adcEn)
+    bool adcStarted = false;
+    bool dinStarted = false;
+    if (err.isSuccess() && m_adcEn) {
         dev->devAdc()->adcStart(err);
-    if (err.isSuccess() && m_dinEn)
+        adcStarted = err.isSuccess();
+    }
+    if (err.isSuccess() && m_dinEn) {
         dev->devInSyncDig()->inDigStart(err);
+        dinStarted = err.isSuccess();
+    }
     if (err.isSuccess() && m_cntrEn)
         dev->devInCntr()->cntrStart(err);
-    if (err.isSuccess())
+    if (err.isSuccess()) {
         QThread::start();
+        return;
+    }
+    // Only the thread stops the streams, and it does not run: stop what started, last first.
+    if (dinStarted) {
+        AcqError stopErr;
+        dev->devInSyncDig()->inDigStop(stopErr);
+        err.keepFirst(stopErr);
+    }
+    if (adcStarted) {
+        AcqError stopErr;
+        dev->devAdc()->adcStop(stopErr);
+        err.keepFirst(stopErr);
+    }
 }
 
 bool HLDevReceiver::waitReady(unsigned long timeoutMs)

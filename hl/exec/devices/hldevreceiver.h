@@ -43,6 +43,7 @@ public:
     HLErrorTracker *converterErrors() const { return m_convErrors; }
 
     void prepare(AcqError &err);
+    // Starts the streams, then the thread; when a step fails, the streams already started are stopped again.
     void start(HLRelTime startTime, AcqError &err);
     bool waitReady(unsigned long timeoutMs);
 

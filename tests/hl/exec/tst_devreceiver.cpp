@@ -90,7 +90,8 @@ private:
 };
 
 // The pipeline device with counters (record k is {k, 7}, handed out within a budget) and, when frameValues is
-// set, ADC frames of that many values, each ending with the frame-finished status.
+// set, ADC frames of that many values, each ending with the frame-finished status; the start of the digital input
+// or of the counters fails with the error set for it.
 class TstCntrDevice final : public TestModel::PipelineDevice, public Acq::DevInCntr
 {
 public:
@@ -132,9 +133,16 @@ public:
     }
 
     int frameValues = 0;
+    AcqError inDigStartErr;
+    AcqError cntrStartErr;
 
 protected:
-    void protCntrStart(AcqError &) override {}
+    void protInDigStart(AcqError &err) override
+    {
+        PipelineDevice::protInDigStart(err);
+        err.keepFirst(inDigStartErr);
+    }
+    void protCntrStart(AcqError &err) override { err.keepFirst(cntrStartErr); }
     void protCntrStop(AcqError &) override {}
 
 private:
@@ -175,13 +183,17 @@ class TestDevReceiver : public QObject
     }
 
     // ADC channels at chFreq and two counter channels; frames of the ADC when framed.
-    static void configureCounters(TstCntrDevice *dev, int adcChannels, double chFreq, bool framed = false)
+    static void configureCounters(TstCntrDevice *dev, int adcChannels, double chFreq, bool framed = false,
+                                  int dinChannels = 0)
     {
         TstCntrDeviceConfig cfg;
         cfg.adc().adcSetFreq(chFreq * adcChannels);
         for (int ch = 0; ch < 8; ++ch)
             cfg.adc().adcSetChEnabled(ch, ch < adcChannels);
         cfg.adc().frameMode = framed;
+        cfg.inDig().inDigSetFreq(1000);
+        for (int ch = 0; ch < 4; ++ch)
+            cfg.inDig().inDigSetChEnabled(ch, ch < dinChannels);
         cfg.update();
         AcqError err;
         dev->configure(QSharedPointer<const Acq::DeviceConfig>(cfg.clone()), err);
@@ -547,6 +559,42 @@ private slots:
         rig.receiver->prepare(err);
         QCOMPARE(err.code(), -5);
         QVERIFY(!rig.dev->calls().contains(QStringLiteral("adcStart")));
+    }
+
+    // A start step that fails after the ADC (and the digital input) started stops what started, last first, and
+    // keeps its error; the receive thread does not run.
+    void laterStartFailureStopsStarted_data()
+    {
+        QTest::addColumn<bool>("dinFails");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("digital input") << true << QStringList({"adcStart", "inDigStart", "adcStop"});
+        QTest::newRow("counters") << false << QStringList({"adcStart", "inDigStart", "inDigStop", "adcStop"});
+    }
+    void laterStartFailureStopsStarted()
+    {
+        QFETCH(bool, dinFails);
+        QFETCH(QStringList, calls);
+        auto *dev = new TstCntrDevice;
+        QSharedPointer<Device> shared(dev);
+        configureCounters(dev, 2, 1000, false, 2);
+        (dinFails ? dev->inDigStartErr : dev->cntrStartErr) = TestModel::testError(-66, QStringLiteral("no start"));
+        Rig rig(shared, 2);
+        AcqError err;
+        rig.receiver->prepare(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        rig.receiver->start(HLRelTime::fromMs(100), err);
+        QCOMPARE(err.code(), -66);
+        QVERIFY(!rig.receiver->isRunning());
+        QVERIFY(!dev->adcIsRunning());
+        QVERIFY(!dev->inDigIsRunning());
+        QVERIFY(!dev->cntrIsRunning());
+        const QStringList steps = {"adcStart", "inDigStart", "inDigStop", "adcStop"};
+        QStringList made;
+        for (const QString &call : dev->calls())
+            if (steps.contains(call))
+                made << call;
+        QCOMPARE(made, calls);
+        QVERIFY(rig.receiveErrors.isEmpty());
     }
 
     // Unpacking a line word by word gives what the per-bit form gives, for any samples per word and any number
