@@ -1,8 +1,10 @@
 #include "hl/dataview/timegraph/hltimegraphcursor.h"
 
+#include "hl/config/timeformats/hltimeformatrelativetimeconfig.h"
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/plot/hlgraphitemrect.h"
 #include "hl/dataview/plot/hlgraphtracer.h"
+#include "hl/dataview/timeformats/hltimeformats.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
@@ -66,6 +68,23 @@ void HLTimeGraphValuesRect::setTimeText(HLRelTime time)
     m_shownTime = time;
     const HLTimeFormat *format = m_plot ? m_plot->timeAxis()->timeFormat() : nullptr;
     m_timeLine->setText(format ? format->text(HLChannelDataValue(time)) : QString::number(time.toSecs()));
+}
+
+void HLTimeGraphValuesRect::setLengthText(HLRelTime length)
+{
+    m_shownTime = length;
+    m_timeLine->setText(lengthText(m_plot ? m_plot->timeAxis()->timeFormat() : nullptr, length));
+}
+
+QString HLTimeGraphValuesRect::lengthText(const HLTimeFormat *format, HLRelTime length)
+{
+    if (!format)
+        return QString::number(length.toSecs());
+    if (!qobject_cast<const HLTimeFormatAbsDateTime *>(format) || !length.isValid())
+        return format->text(HLChannelDataValue(length));
+    // The relative-time format's default pattern.
+    static const HLTimeFormatRelativeTimeParsedFmt relative(HLTimeFormatRelativeTimePredefFmts::hmsz().pattern());
+    return length < HLRelTime() ? QLatin1Char('-') + relative.format(HLRelTime() - length) : relative.format(length);
 }
 
 void HLTimeGraphValuesRect::setValue(int i, double v)

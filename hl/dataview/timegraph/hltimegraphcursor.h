@@ -11,6 +11,7 @@
 #include <QRegion>
 
 class HLConfigGraphCursorAppear;
+class HLTimeFormat;
 class HLTimeGraphPlot;
 class QCPItemStraightLine;
 class QCPItemTracer;
@@ -27,6 +28,10 @@ public:
 
     HLRelTime shownTime() const { return m_shownTime; }
     void setTimeText(HLRelTime time);
+    // A difference of two times: shown as lengthText shows it.
+    void setLengthText(HLRelTime length);
+    // A length in format; a calendar format would show a moment, so a length shows as a relative time then.
+    static QString lengthText(const HLTimeFormat *format, HLRelTime length);
     void setValue(int i, double v);
     // The line's placeholder.
     void clearValue(int i);

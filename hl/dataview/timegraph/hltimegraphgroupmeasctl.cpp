@@ -518,7 +518,7 @@ void HLTimeGraphPlotMeas::updateVals()
     const bool shown = b1 && b2;
     setVisible(shown);
     if (m_valuesRect) {
-        m_valuesRect->setTimeText(shown ? b2->shownTime() - b1->shownTime() : HLRelTime::invalid());
+        m_valuesRect->setLengthText(shown ? b2->shownTime() - b1->shownTime() : HLRelTime::invalid());
         for (int i = 0; i < m_valuesRect->valueCount(); ++i) {
             if (shown && b1->hasValue(i) && b2->hasValue(i))
                 m_valuesRect->setValue(i, b2->valueAt(i) - b1->valueAt(i));

@@ -7,7 +7,6 @@
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphplotchannel.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/exec/blocks/hlchanneldata.h"
 #include "hl/exec/views/hltimeformat.h"
 #include "hl/widgets/hluistatehelpers.h"
 #include "hl/widgets/tables/tableparameterbool.h"
@@ -22,11 +21,6 @@
 
 namespace {
 using Meas = HLTimeGraphGroupMeas;
-
-QString timeText(const HLTimeFormat *format, HLRelTime time)
-{
-    return format ? format->text(HLChannelDataValue(time)) : QString::number(time.toSecs());
-}
 
 class HLTimeGraphGroupMeasModelParamPersistent final : public TableParameterBool<Meas *>
 {
@@ -110,7 +104,8 @@ private:
         const HLTimeGraphGroupMarker *m2 = item->state()->markerRef(1)->marker();
         if (!m1 || !m2)
             return QString();
-        return timeText(m_model->timeFormat(), m2->state()->position().time - m1->state()->position().time);
+        return HLTimeGraphValuesRect::lengthText(m_model->timeFormat(),
+                                                 m2->state()->position().time - m1->state()->position().time);
     }
     const HLTimeGraphGroupMeasListModel *m_model;
 };

@@ -1,3 +1,6 @@
+#include "hl/config/hlconfig.h"
+#include "hl/config/timeformats/hlconfigtimeformat.h"
+#include "hl/core/hlerrorindication.h"
 #include "hl/dataview/runtime/hldataviewexecuistate.h"
 #include "hl/dataview/timeformats/hltimeeditwidget.h"
 #include "hl/dataview/timegraph/hltimegraphcursor.h"
@@ -11,11 +14,11 @@
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 #include "hl/dataview/timegraph/hltimegraphtracegroupstate.h"
 #include "hl/dataview/timegraph/hltimegraphuseritemsviewdialog.h"
-#include "hl/core/hlerrorindication.h"
 #include "hl/edit/hlmousectl.h"
 #include "hl/edit/hluistatesettings.h"
-#include "hl/exec/views/hlexecsessioninfo.h"
 #include "hl/exec/blocks/hlchanneldata.h"
+#include "hl/exec/views/hlexecsessioninfo.h"
+#include "hl/exec/views/hltimeresolver.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "tests/common/axwtest.h"
@@ -569,6 +572,78 @@ private slots:
         m2->state()->setPosition({secs(5), 0.2});
         QVERIFY(b->hasValue(0) && d->hasValue(0));
         QVERIFY(std::abs(d->valueAt(0) - 3) < 0.02);
+    }
+
+    // The difference of two markers is a length: under a calendar format the table's "Time" and the box's time line
+    // show it as a relative time, not as the moment that far after the start (nor after a gap); other formats show
+    // it as they show times.
+    void differenceAsLength_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("gap");
+        QTest::addColumn<double>("t1");
+        QTest::addColumn<double>("t2");
+        QTest::addColumn<QString>("expected");
+        const QByteArray dateTime = "{\"TypeKey\": \"abs_datetime\"}";
+        QTest::newRow("date and time, one interval") << dateTime << false << 2.0 << 4.5 << "00:00:02.500";
+        QTest::newRow("date and time, across a gap") << dateTime << true << 0.0 << 1.5 << "00:00:01.500";
+        QTest::newRow("date and time, marker 2 first") << dateTime << false << 4.5 << 2.0 << "-00:00:02.500";
+        QTest::newRow("time only") << QByteArray(
+                                          "{\"TypeKey\": \"abs_datetime\", \"DateTimeStdFmt\": \"abst_full_time\"}")
+                                   << false << 2.0 << 4.5 << "00:00:02.500";
+        QTest::newRow("relative") << QByteArray("{\"TypeKey\": \"relative_time\", \"TimeStdFmt\": \"relt_sz\"}") << true
+                                  << 0.0 << 1.5 << "01.500";
+        QTest::newRow("intervals count") << QByteArray("{\"TypeKey\": \"intervals_cnt\"}") << false << 4.5 << 2.0
+                                         << "-2.500";
+    }
+
+    void differenceAsLength()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, gap);
+        QFETCH(double, t1);
+        QFETCH(double, t2);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale::c());
+        HLIntervalTimeResolver resolver;
+        const QDateTime start(QDate(2026, 12, 28), QTime(10, 0));
+        resolver.startInterval(start);
+        if (gap) {
+            resolver.stopInterval(secs(1));
+            resolver.startInterval(start.addSecs(300));
+        }
+        HLConfig root;
+        HLConfigTimeFormat config(&root);
+        AcqError err;
+        config.load(AxwTest::parseJson(format), err);
+        QVERIFY(err.isSuccess());
+        // The format outlives the graphs, as the time panel's does.
+        HLTimeFormatHolder holder;
+        holder.setConfig(config);
+        holder.setTimeResolver(&resolver);
+        MarkerRun run;
+        if (QTest::currentTestFailed())
+            return;
+        for (HLDataviewVisualElement *e : run.ui.allElements())
+            if (auto *g = dynamic_cast<HLTimeGraph *>(e))
+                holder.addElement(g);
+        QCOMPARE(run.plots.at(0)->timeAxis()->timeFormat(), holder.format());
+
+        run.feedRamp();
+        HLTimeGraphGroupMarker *m1 = run.addMarker("A", t1, true);
+        HLTimeGraphGroupMarker *m2 = run.addMarker("B", t2, true);
+        QVERIFY(m1 && m2);
+        HLTimeGraphGroupMeas *meas = run.addMeas(m1, m2, true);
+        QVERIFY(meas);
+        HLTimeGraphGroupMeasViewWidget view;
+        view.setCtl(run.meas(), holder.format(), false);
+        QAbstractItemModel *model = view.list()->model();
+        QCOMPARE(model->headerData(6, Qt::Horizontal).toString(), QString("Time"));
+        QCOMPARE(model->data(model->index(0, 6)).toString(), expected);
+        for (HLTimeGraphPlotMeas *pm : meas->plotMeas()) {
+            QVERIFY(pm->isShown());
+            QCOMPARE(pm->valuesRect()->texts().at(0), expected);
+        }
     }
 
     // Stored references: a third object is ignored, one object leaves marker 2 unset; missing ratios take defaults.
