@@ -63,6 +63,14 @@ struct TaskRun
         task->stopRequest();
         QTRY_VERIFY_WITH_TIMEOUT(p.isNull(), 60000);
     }
+    // Asks the task to finish at end (waiting up to waitMs for the data before it), waits until it has, then
+    // stops it.
+    void finish(HLRelTime end, int waitMs)
+    {
+        emit task->finishRequested(end, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished->count(), 1, finishWaitMs);
+        stop();
+    }
 
     StorageFixture f;
     HLExecSessionInfo session;

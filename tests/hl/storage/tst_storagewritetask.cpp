@@ -200,9 +200,7 @@ private slots:
         run.call("stopWrite", HLRelTime::fromMs(500));
         run.sync();
         const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
-        emit run.task->finishRequested(HLRelTime::fromMs(500), 300);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(500), 300);
         HLExecSessionInfo saved;
         AcqError err;
         saved.loadFile(QDir(tmp.path()).filePath(HLExecSessionInfo::fileName()), err);
@@ -220,9 +218,7 @@ private slots:
         run.start();
         run.call("startWrite", HLRelTime());
         run.feed(run.chA, rampBlock(0, 500, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(9000), 300);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(9000), 300);
         HLStorageChannelReader reader(run.f.of(0));
         AcqError err;
         reader.setSession(run.session, err);
@@ -250,9 +246,7 @@ private slots:
         run.start();
         run.call("startWrite", HLRelTime::fromMs(5000));
         run.feed(run.chA, rampBlock(5000, 500, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(5499), 3000);
         QVERIFY(QFile::exists(QDir(reader.segmentsDir()).filePath("000000000")));
         reader.loadSegments(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
@@ -308,9 +302,7 @@ private slots:
         run.start();
         run.call("startWrite", HLRelTime::fromMs(5000));
         run.feed(run.chA, rampBlock(5000, 100, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(5099), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(5099), 3000);
         QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
 
         HLExecSessionInfo saved;
@@ -368,9 +360,7 @@ private slots:
         run.start();
         run.call("startWrite", HLRelTime::fromMs(5000));
         run.feed(run.chA, bits ? bitsBlock(5000, 100, kMs) : rampBlock(5000, 100, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(5099), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(5099), 3000);
         QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
         reader.loadSegments(err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
@@ -410,9 +400,7 @@ private slots:
         run.call("startWrite", HLRelTime());
         run.feed(run.chA, rampBlock(0, 100, kMs));
         run.feed(run.chB, rampBlock(0, 100, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(99), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(99), 3000);
         QCOMPARE(run.errors.error().code(), code);
         QCOMPARE(errors.first().at(0).value<QSharedPointer<const HLErrorDescription>>()->message(),
                  QString("Start store channel data error"));
@@ -459,9 +447,7 @@ private slots:
             run.feed(run.chA, rampBlock(qint64(k) * n, n, kMs));
             run.feed(run.chB, rampBlock(qint64(k) * n, n, kMs));
         }
-        emit run.task->finishRequested(HLRelTime::fromMs(10 * n), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(10 * n), 3000);
         QCOMPARE(dataErrors().size(), 2);
 
         for (int c = 0; c < 2; ++c) {
@@ -559,9 +545,7 @@ private slots:
         run.call("startWrite", HLRelTime::fromMs(5000));
         run.feed(run.chA, rampBlock(5000, 500, kMs));
         run.feed(run.chB, rampBlock(5000, 500, kMs));
-        emit run.task->finishRequested(HLRelTime::fromMs(5499), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(run.finished->count(), 1, TaskRun::finishWaitMs);
-        run.stop();
+        run.finish(HLRelTime::fromMs(5499), 3000);
         QVERIFY2(run.errors.error().isSuccess(), qPrintable(run.errors.error().text()));
         QVERIFY(!QFile::exists(tmp.filePath("storesession.hlinfo.Xb3kQz")));
         for (int c = 0; c < 2; ++c) {
