@@ -5,6 +5,7 @@
 #include "hl/dataview/model/hlconfiggraphappear.h"
 #include "hl/dataview/plot/hlgraphboundeditem.h"
 #include "hl/dataview/plot/hlgraphlayout.h"
+#include "hl/dataview/plot/hlgraphvaluesrect.h"
 #include "hl/dataview/runtime/hldataviewvisualitem.h"
 
 #include <QElapsedTimer>
@@ -356,6 +357,7 @@ void HLGraphPlot::replotLayerPart(QCPLayer *layer, const QRegion &region)
         std::unique_ptr<QCPPainter> painter(buffer->startPainting());
         if (painter && painter->isActive()) {
             // QCPLayer::draw, each clip cut down to the part.
+            const HLGraphText::PositionMemo memo;
             for (QCPLayerable *child : layer->children()) {
                 if (!child->realVisibility())
                     continue;

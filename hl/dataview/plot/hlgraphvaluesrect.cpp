@@ -65,7 +65,23 @@ QRectF padded(const QRectF &rect, double pad)
 {
     return rect.normalized().adjusted(-pad, -pad, pad, pad);
 }
+
+// The open memos, and the pass a kept position belongs to (a new one at each first open and last close).
+thread_local int memoDepth = 0;
+thread_local quint64 memoPass = 0;
 } // namespace
+
+HLGraphText::PositionMemo::PositionMemo()
+{
+    if (memoDepth++ == 0)
+        ++memoPass;
+}
+
+HLGraphText::PositionMemo::~PositionMemo()
+{
+    if (--memoDepth == 0)
+        ++memoPass;
+}
 
 HLGraphText::HLGraphText(QCustomPlot *plot)
     : QCPItemText(plot)
@@ -149,7 +165,7 @@ void HLGraphText::draw(QCPPainter *painter)
         return;
     }
     const QRect box = laidBox();
-    const QPointF pos = positionPixels(*position);
+    const QPointF pos = positionPixels();
     if (!QRectF(box).translated(pos).intersects(clipRect()))
         return;
     painter->translate(pos);
@@ -180,7 +196,7 @@ QRect HLGraphText::drawnBounds() const
     const QRect box = laidBox();
     // A frame's pen lies on the box's edge.
     const double pad = std::max(m_glyphMargin, mainPen().widthF() + 2.0);
-    return padded(QRectF(box).translated(positionPixels(*position)), pad).toAlignedRect();
+    return padded(QRectF(box).translated(positionPixels()), pad).toAlignedRect();
 }
 
 double HLGraphText::boxWidth() const
@@ -206,10 +222,22 @@ bool HLGraphText::measuresAsScreen(const QPaintDevice *device, const QFont &font
     return m_measuresAsScreen;
 }
 
+QPointF HLGraphText::positionPixels() const
+{
+    if (memoDepth > 0 && m_memoPass == memoPass)
+        return m_memoPos;
+    const QPointF pos = ::positionPixels(*position);
+    if (memoDepth > 0) {
+        m_memoPos = pos;
+        m_memoPass = memoPass;
+    }
+    return pos;
+}
+
 QPointF HLGraphText::anchorPixelPosition(int anchorId) const
 {
     const QRectF box = laidBox();
-    const QPointF pos(positionPixels(*position));
+    const QPointF pos(positionPixels());
     if (qFuzzyIsNull(mRotation)) {
         switch (anchorId) {
         case aiTopLeft:
@@ -401,7 +429,12 @@ void HLGraphValuesRect::sizeChanged()
 
 void HLGraphValuesRect::updatePos()
 {
-    QCPAxisRect *axisRect = m_plot ? m_plot->axisRect(0) : nullptr;
+    if (!m_plot)
+        return;
+    // The rectangle the box is clipped to: the plot's first, kept by the item rather than found in the layout.
+    QCPAxisRect *axisRect = m_tracer->clipAxisRect();
+    if (!axisRect)
+        axisRect = m_plot->axisRect(0);
     if (!axisRect)
         return;
     const QPointF point = m_tracer->position->pixelPosition();

@@ -36,6 +36,17 @@ public:
     // Not known for turned text.
     QRect drawnBounds() const override;
 
+    // While one is open nothing may move: each text's position is worked out once, not again for every line
+    // anchored below it. Opened around a layer's draw that runs no layout; may nest.
+    class PositionMemo
+    {
+    public:
+        PositionMemo();
+        ~PositionMemo();
+        PositionMemo(const PositionMemo &) = delete;
+        PositionMemo &operator=(const PositionMemo &) = delete;
+    };
+
 protected:
     QPointF anchorPixelPosition(int anchorId) const override;
     // Draws the kept layout.
@@ -46,6 +57,8 @@ private:
     QRect laidBox() const;
     // Whether device measures the font as the screen does (the kept layout holds for it).
     bool measuresAsScreen(const QPaintDevice *device, const QFont &font) const;
+    // The position's pixels, kept while a memo is open.
+    QPointF positionPixels() const;
 
     mutable QString m_laidText;
     mutable QFont m_laidFont;
@@ -66,6 +79,8 @@ private:
     mutable int m_measuredDpiY = 0;
     mutable bool m_measuresAsScreen = false;
     mutable bool m_measuredOnce = false;
+    mutable QPointF m_memoPos;
+    mutable quint64 m_memoPass = 0;
 };
 
 // One line of a values box: a value shown through a display format, "---" while there is none.

@@ -266,6 +266,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(box->rect()->topLeft->coords(), flipped, 60000);
     }
 
+    // A memo keeps each line's place for one draw: a box moved, or a line grown, between two memos is seen at the
+    // next one, nested or not.
+    void positionMemo()
+    {
+        BoxFixture fx;
+        auto box = fx.box(100, 100);
+        box->setTitle("Cursor");
+        for (int i = 0; i < 3; ++i)
+            box->addValueText(&fx.format)->setText(QString("%1.000 V").arg(i));
+        box->updateTextAnchors();
+        box->updatePos();
+        const auto places = [&] {
+            QList<QPointF> result;
+            for (const QCPItemText *item : box->textItems())
+                result << item->topLeft->pixelPosition() << item->bottomRight->pixelPosition();
+            return result << box->rect()->bottomRight->pixelPosition();
+        };
+        QList<QPointF> live = places();
+        {
+            const HLGraphText::PositionMemo memo;
+            QCOMPARE(places(), live);
+            {
+                const HLGraphText::PositionMemo inner;
+                QCOMPARE(places(), live);
+            }
+            QCOMPARE(places(), live);
+        }
+        box->tracerPosition()->setCoords(150, 120);
+        box->updatePos();
+        QFont big = box->valueLines().first()->font();
+        big.setPointSizeF(big.pointSizeF() * 2);
+        box->valueLines().first()->setFont(big);
+        const QList<QPointF> moved = places();
+        QVERIFY(moved != live);
+        {
+            const HLGraphText::PositionMemo memo;
+            QCOMPARE(places(), moved);
+        }
+    }
+
     // The lines keep the stock text item's geometry at every anchor and draw its pixels, and follow a new text,
     // font, alignment, padding and rotation at once.
     void textAnchorsAsStock_data()
