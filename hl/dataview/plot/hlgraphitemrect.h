@@ -22,6 +22,9 @@ protected:
     void draw(QCPPainter *painter) override;
 
 private:
+    // Tells the buffer painted which pixels the rectangle's opaque fill covers entirely.
+    void reportOpaque(const QCPPainter *painter) const;
+
     double m_radius = 0;
 };
 

@@ -55,12 +55,40 @@ HLGraphPaintBuffer::HLGraphPaintBuffer(const QSize &size, double devicePixelRati
     HLGraphPaintBuffer::reallocateBuffer();
 }
 
-HLGraphPaintBuffer::~HLGraphPaintBuffer() = default;
+namespace {
+thread_local HLGraphPaintBuffer *paintedBuffer = nullptr;
+} // namespace
+
+HLGraphPaintBuffer::~HLGraphPaintBuffer()
+{
+    if (paintedBuffer == this)
+        paintedBuffer = nullptr;
+}
 
 QCPPainter *HLGraphPaintBuffer::startPainting()
 {
     m_clean = false;
+    paintedBuffer = this;
     return new QCPPainter(&m_image);
+}
+
+void HLGraphPaintBuffer::donePainting()
+{
+    if (paintedBuffer == this)
+        paintedBuffer = nullptr;
+    m_paintedPart = QRegion();
+}
+
+HLGraphPaintBuffer *HLGraphPaintBuffer::painting()
+{
+    return paintedBuffer;
+}
+
+void HLGraphPaintBuffer::addOpaque(const QPainter *painter, const QRect &rect)
+{
+    if (!painter || painter->device() != &m_image || rect.isEmpty())
+        return;
+    m_opaqueRegion += m_paintedPart.isEmpty() ? QRegion(rect & QRect(QPoint(), mSize)) : m_paintedPart & rect;
 }
 
 void HLGraphPaintBuffer::draw(QCPPainter *painter) const
@@ -108,6 +136,7 @@ void HLGraphPaintBuffer::clearRegion(const QRegion &region)
                       pixels.height(), m_image.bytesPerLine(), m_image.format());
         target.fill(Qt::transparent);
     }
+    m_opaqueRegion -= region;
     m_opaque = false;
 }
 
@@ -135,6 +164,7 @@ void HLGraphPaintBuffer::clear(const QColor &color)
         m_image.fill(color);
     }
     m_cleared = color;
+    m_opaqueRegion = QRegion();
     m_baseFilled = base;
     // What is painted over an opaque base keeps it opaque; the covered part is filled by its layer.
     m_opaque = base && m_base->style() == Qt::SolidPattern && m_base->color().alpha() == 255;
@@ -149,6 +179,7 @@ void HLGraphPaintBuffer::reallocateBuffer()
     m_image.setDevicePixelRatio(mDevicePixelRatio);
     m_image.fill(Qt::transparent);
     m_cleared = Qt::transparent;
+    m_opaqueRegion = QRegion();
     m_baseFilled = false;
     m_opaque = false;
     m_clean = true;
@@ -355,6 +386,7 @@ void HLGraphPlot::replotLayerPart(QCPLayer *layer, const QRegion &region)
     buffer->clearRegion(part);
     if (layer->visible()) {
         std::unique_ptr<QCPPainter> painter(buffer->startPainting());
+        buffer->setPaintedPart(part);
         if (painter && painter->isActive()) {
             // QCPLayer::draw, each clip cut down to the part.
             const HLGraphText::PositionMemo memo;
@@ -478,11 +510,24 @@ void HLGraphPlot::paintEvent(QPaintEvent *event)
     if (!painter.isActive())
         return;
     const QRegion region = event ? event->region() : QRegion();
-    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers)) {
-        if (auto *ours = dynamic_cast<HLGraphPaintBuffer *>(buffer.data()))
-            ours->draw(&painter, region);
-        else
+    // A buffer is not drawn under the opaque parts of the shown buffers above it: they cover it exactly.
+    QVector<QRegion> parts(mPaintBuffers.size(), region);
+    QRegion hidden;
+    for (int i = mPaintBuffers.size() - 1; i >= 0 && !region.isEmpty(); --i) {
+        if (!hidden.isEmpty())
+            parts[i] -= hidden;
+        const auto *ours = dynamic_cast<const HLGraphPaintBuffer *>(mPaintBuffers.at(i).data());
+        if (ours && ours->isShown())
+            hidden += ours->opaqueRegion();
+    }
+    for (int i = 0; i < mPaintBuffers.size(); ++i) {
+        const QSharedPointer<QCPAbstractPaintBuffer> &buffer = mPaintBuffers.at(i);
+        if (auto *ours = dynamic_cast<HLGraphPaintBuffer *>(buffer.data())) {
+            if (region.isEmpty() || !parts.at(i).isEmpty())
+                ours->draw(&painter, parts.at(i));
+        } else {
             buffer->draw(&painter);
+        }
     }
 }
 

@@ -54,6 +54,9 @@ public:
     ~HLGraphPaintBuffer() override;
 
     QCPPainter *startPainting() override;
+    void donePainting() override;
+    // The buffer painted in this thread between startPainting and donePainting; null otherwise.
+    static HLGraphPaintBuffer *painting();
     void draw(QCPPainter *painter) const override;
     // Only the part of the buffer under region (widget pixels; all of it when the region is empty).
     void draw(QCPPainter *painter, const QRegion &region) const;
@@ -72,6 +75,13 @@ public:
     bool baseFilled() const { return m_baseFilled; }
     // Nothing was painted since the last clear.
     void setClean() { m_clean = true; }
+    // Widget pixels the buffer holds opaque since they were last cleared: the plot's paint leaves out what the
+    // buffers below have there. An item that has filled rect (widget pixels, inside its clip) opaquely with
+    // painter, a painter of this buffer, adds it; only the part being painted counts (setPaintedPart).
+    const QRegion &opaqueRegion() const { return m_opaqueRegion; }
+    void addOpaque(const QPainter *painter, const QRect &rect);
+    // The widget pixels a partial replot paints, until donePainting; all of the buffer otherwise.
+    void setPaintedPart(const QRegion &part) { m_paintedPart = part; }
 
 protected:
     void reallocateBuffer() override;
@@ -81,6 +91,8 @@ private:
     const QBrush *m_base = nullptr;
     std::function<QRect()> m_covered;
     QColor m_cleared;
+    QRegion m_opaqueRegion;
+    QRegion m_paintedPart;
     bool m_shown = true;
     bool m_clean = false;
     bool m_baseFilled = false;

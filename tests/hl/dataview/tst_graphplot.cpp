@@ -10,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -192,6 +193,65 @@ private slots:
         plot.upperLayer()->replot();
         plot.repaint();
         QCOMPARE(picture(&plot), hidden);
+    }
+
+    // What a part of a layer replotted shows on screen is the whole plot's picture: under an opaque box of a layer
+    // above, the buffers below are not drawn; where the box was, or once it is hidden or translucent, they are.
+    void partPaintUnderOpaqueBox()
+    {
+        PlotFixture fx;
+        TstPlot plot;
+        plot.setupLayout(*fx.graph);
+        plot.applyBackground(fx.look());
+        plot.createChannels(*fx.graph);
+        plot.xAxis->setRange(0, 10);
+        plot.yAxis->setRange(-1.2, 1.2);
+        for (int i = 0; i < plot.graphCount(); ++i)
+            fillSine(plot.graph(i), i);
+        auto *box = new HLGraphItemRect(&plot);
+        box->setLayer(plot.upperLayer());
+        box->setRadius(4);
+        box->setBrush(QBrush(QColor(200, 200, 200)));
+        box->setPen(QPen(QColor(0, 0, 0, 128), 2));
+        for (QCPItemPosition *p : {box->topLeft, box->bottomRight})
+            p->setType(QCPItemPosition::ptAbsolute);
+        box->topLeft->setCoords(60.5, 50.5);
+        box->bottomRight->setCoords(180.5, 170.5);
+        plot.resize(480, 320);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        auto *upper = dynamic_cast<HLGraphPaintBuffer *>(plot.paintBuffers().at(1).data());
+        QVERIFY(upper);
+        QCOMPARE(upper->opaqueRegion().boundingRect(), QRect(QPoint(66, 56), QPoint(174, 164)));
+
+        const auto screen = [&plot] {
+            return plot.screen()->grabWindow(plot.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto whole = [&plot] { return plot.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto moveTo = [&](double x, double y) {
+            const QRect before = box->drawnBounds();
+            box->topLeft->setCoords(x, y);
+            box->bottomRight->setCoords(x + 120, y + 120);
+            plot.replotLayerPart(plot.upperLayer(), QRegion(before) + box->drawnBounds());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), whole(), 60000);
+        moveTo(100.5, 80.5);
+        QVERIFY(upper->opaqueRegion().boundingRect().left() > 100);
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), whole(), 60000);
+        moveTo(300.5, 150.5);
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), whole(), 60000);
+        box->setBrush(QBrush(QColor(200, 200, 200, 100)));
+        moveTo(250.5, 40.5);
+        QVERIFY(upper->opaqueRegion().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), whole(), 60000);
+        box->setBrush(QBrush(QColor(200, 200, 200)));
+        moveTo(200.5, 60.5);
+        QVERIFY(!upper->opaqueRegion().isEmpty());
+        box->setVisible(false);
+        plot.upperLayer()->replot();
+        QVERIFY(upper->opaqueRegion().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(screen(), whole(), 60000);
     }
 
     // Shown on screen, the plot's picture is the stock plot's of the same aliased curves, over an opaque background
