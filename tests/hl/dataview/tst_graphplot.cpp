@@ -78,6 +78,18 @@ void fillSine(QCPGraph *graph, double phase)
     graph->setData(keys, values, true);
 }
 
+// The fixture's graph laid out on plot over its background, a sine on each channel over 0 to 10.
+void plotSines(PlotFixture &fx, TstPlot &plot)
+{
+    plot.setupLayout(*fx.graph);
+    plot.applyBackground(fx.look());
+    plot.createChannels(*fx.graph);
+    plot.xAxis->setRange(0, 10);
+    plot.yAxis->setRange(-1.2, 1.2);
+    for (int i = 0; i < plot.graphCount(); ++i)
+        fillSine(plot.graph(i), i);
+}
+
 QImage picture(QWidget *widget)
 {
     return widget->grab().toImage();
@@ -140,13 +152,7 @@ private slots:
     {
         PlotFixture fx;
         TstPlot plot;
-        plot.setupLayout(*fx.graph);
-        plot.applyBackground(fx.look());
-        plot.createChannels(*fx.graph);
-        plot.xAxis->setRange(0, 10);
-        plot.yAxis->setRange(-1.2, 1.2);
-        for (int i = 0; i < plot.graphCount(); ++i)
-            fillSine(plot.graph(i), i);
+        plotSines(fx, plot);
         auto *marker = new QCPItemRect(&plot);
         marker->setLayer(plot.upperLayer());
         marker->topLeft->setCoords(2, 1);
@@ -201,13 +207,7 @@ private slots:
     {
         PlotFixture fx;
         TstPlot plot;
-        plot.setupLayout(*fx.graph);
-        plot.applyBackground(fx.look());
-        plot.createChannels(*fx.graph);
-        plot.xAxis->setRange(0, 10);
-        plot.yAxis->setRange(-1.2, 1.2);
-        for (int i = 0; i < plot.graphCount(); ++i)
-            fillSine(plot.graph(i), i);
+        plotSines(fx, plot);
         auto *box = new HLGraphItemRect(&plot);
         box->setLayer(plot.upperLayer());
         box->setRadius(4);
