@@ -510,10 +510,12 @@ void HLGraphPlot::paintEvent(QPaintEvent *event)
     if (!painter.isActive())
         return;
     const QRegion region = event ? event->region() : QRegion();
-    // A buffer is not drawn under the opaque parts of the shown buffers above it: they cover it exactly.
+    // A buffer is not drawn under the opaque parts of the shown buffers above it: they cover it exactly (at whole
+    // pixel ratios, where a widget pixel is whole pixels of every buffer).
     QVector<QRegion> parts(mPaintBuffers.size(), region);
     QRegion hidden;
-    for (int i = mPaintBuffers.size() - 1; i >= 0 && !region.isEmpty(); --i) {
+    const bool whole = isWholePixelRatio(mBufferDevicePixelRatio);
+    for (int i = mPaintBuffers.size() - 1; i >= 0 && whole && !region.isEmpty(); --i) {
         if (!hidden.isEmpty())
             parts[i] -= hidden;
         const auto *ours = dynamic_cast<const HLGraphPaintBuffer *>(mPaintBuffers.at(i).data());
