@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 namespace {
@@ -88,7 +89,6 @@ HLProcChModuleFSMState::HLProcChModuleFSMState(HLProcChModuleFSM *module, HLProc
     if (m_transitions.empty() && m_timeoutState >= 0) {
         m_timeoutTimer = new QTimer(this);
         m_timeoutTimer->setSingleShot(true);
-        m_timeoutTimer->setInterval(int(m_maxTime.fractCnt() / HLRelTime::fractInMs));
         connect(m_timeoutTimer, &QTimer::timeout, this, &HLProcChModuleFSMState::onTimerTimeout);
         if (m_maxTime >= updateTimerMinLen) {
             m_updateTimer = new QTimer(this);
@@ -143,8 +143,8 @@ void HLProcChModuleFSMState::activate(HLRelTime t)
     m_active = true;
     if (m_timeoutState >= 0) {
         m_timeoutTime = t + m_maxTime;
-        if (m_timeoutTimer)
-            m_timeoutTimer->start();
+        m_timeoutLeftMs = m_maxTime.fractCnt() / HLRelTime::fractInMs;
+        armTimeout();
     }
     if (m_transitions.empty()) {
         m_curTime = t;
@@ -279,10 +279,24 @@ void HLProcChModuleFSMState::updateTime(HLRelTime t)
         applyEventsUntil(t);
 }
 
+void HLProcChModuleFSMState::armTimeout()
+{
+    if (!m_timeoutTimer)
+        return;
+    // A timer waits at most INT_MAX ms (24.8 days): a longer time is waited for in steps.
+    const qint64 step = std::min<qint64>(m_timeoutLeftMs, std::numeric_limits<int>::max());
+    m_timeoutLeftMs -= step;
+    m_timeoutTimer->start(int(step));
+}
+
 void HLProcChModuleFSMState::onTimerTimeout()
 {
     if (!m_active)
         return;
+    if (m_timeoutLeftMs > 0) {
+        armTimeout();
+        return;
+    }
     // The change carries the exact timeout time, whatever the timer's real delay.
     m_curTime = m_timeoutTime;
     leave(m_timeoutTime, m_timeoutState);

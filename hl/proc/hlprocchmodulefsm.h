@@ -104,6 +104,8 @@ private:
     void takeTransitionUntil(HLRelTime limit);
     void advance();
     void leave(HLRelTime t, int target);
+    // Starts the timeout timer for what is left of the maximum time, INT_MAX ms at most.
+    void armTimeout();
 
     QString m_name;
     bool m_active = false;
@@ -124,6 +126,8 @@ private:
     HLRelTime m_maxTime;
     int m_timeoutState = -1;
     QTimer *m_timeoutTimer = nullptr;
+    // Of the maximum time, what the timer waits for after its current wait, in ms.
+    qint64 m_timeoutLeftMs = 0;
     QTimer *m_updateTimer = nullptr;
     bool m_dropWarned = false;
 };

@@ -14,8 +14,10 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -349,6 +351,31 @@ private slots:
         QCOMPARE(run.emissions, QStringList{"0:1*0"});
         QTRY_VERIFY_WITH_TIMEOUT(run.emissions.size() >= 2, 30000);
         QCOMPARE(run.emissions.at(1), second);
+    }
+
+    // A maximum time beyond one timer's longest wait (INT_MAX ms, 24.8 days) is waited for in steps; the change
+    // still comes at the exact timeout time.
+    void wallClockTimeoutBeyondOneWait()
+    {
+        const double days30 = 30.0 * 24 * 3600 * 1000;
+        FsmFixture f;
+        f.setTimes(0, -1, days30, 1);
+        FsmRun run(f);
+        run.start();
+        QTimer *timeout = nullptr;
+        for (QTimer *timer : run.module.findChildren<QTimer *>())
+            if (timer->isSingleShot() && timer->isActive())
+                timeout = timer;
+        QVERIFY(timeout);
+        QCOMPARE(timeout->interval(), std::numeric_limits<int>::max());
+        const int changes = run.changes.size();
+        QVERIFY(QMetaObject::invokeMethod(timeout, "timeout"));
+        QCOMPARE(run.changes.size(), changes);
+        QVERIFY(timeout->isActive());
+        QCOMPARE(timeout->interval(), int(days30 - std::numeric_limits<int>::max()));
+        QVERIFY(QMetaObject::invokeMethod(timeout, "timeout"));
+        QCOMPARE(run.changes.last(), QStringLiteral("2592000000:1"));
+        QVERIFY(!run.wentBack);
     }
 
     // With an update timer, progress is reported below the timeout, so a downstream queue takes the change.
