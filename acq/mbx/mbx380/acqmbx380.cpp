@@ -85,7 +85,9 @@ void MBX380::protAdcStart(AcqError &err)
     if (code != 0)
         return;
     const DevAdcConfig *adc = adcConfig();
-    m_receiver->start(1, adc ? qMax(1, adc->adcEnabledChCnt()) : 1);
+    // Whole scans: each scan's mark is taken from its last word, so a delivery must not end inside one.
+    const int scan = adc ? qMax(1, adc->adcEnabledChCnt()) : 1;
+    m_receiver->start(scan, scan);
     m_frameMode = adc && adc->adcFrameMode();
     m_wordsLeft = 0;
     m_recvStatus = RecvStatus();

@@ -281,9 +281,15 @@ class TestMBX380Device : public QObject
 
     // Both channels, ranges 0 (+-10 V) and 4 (+-0.5 V), 1 MHz.
     void configure(MBX380AdcConfig::SyncMode sync, int frameSize = 1000, int hist = 0,
-                   MBX380AdcConfig::GroupMode group = MBX380AdcConfig::Indiv, double adcFreq = 1e6)
+                   MBX380AdcConfig::GroupMode group = MBX380AdcConfig::Indiv, double adcFreq = 1e6,
+                   bool startMarks = false)
     {
         MBX380Config cfg;
+        if (startMarks) {
+            auto *recv = qobject_cast<MBXSyncMarksRecvConfig *>(cfg.syncMarksRecvConfig());
+            QVERIFY(recv);
+            recv->setMarkRecvEnabled(&MBXSyncMarkTypes::start(), true);
+        }
         MBX380AdcConfig *adc = cfg.mbx380AdcConfig();
         adc->adcSetChEnabled(0, true);
         adc->adcSetChEnabled(1, true);
@@ -411,6 +417,28 @@ private slots:
             QVERIFY(std::fabs(all[i] - std::sin(2 * M_PI * 1000 * t)) < 1e-3);
             QVERIFY(std::fabs(all[i + 1] - 0.25) < 1e-4);
         }
+    }
+
+    // Reads of an odd number of values take whole scans: each scan of the two channels keeps its mark.
+    void oddReadsKeepAMarkPerScan()
+    {
+        openSlot(3);
+        loadFpga();
+        configure(MBX380AdcConfig::Cont, 1000, 0, MBX380AdcConfig::Indiv, 2e5, true);
+        AcqError err;
+        m_fx.mod->adcStart(err);
+        QVERIFY(err.isSuccess());
+        QVector<double> all;
+        QVector<double> buf(999);
+        while (all.size() < 4000) {
+            const Read r = readOnce(buf);
+            QVERIFY2(r.err.isSuccess(), qPrintable(r.err.text()));
+            all += buf.mid(0, r.received);
+        }
+        QCOMPARE(all.size() % 2, 0);
+        QCOMPARE(m_fx.mod->devSyncMarksRecv()->takeMarks(&MBXSyncMarkTypes::start()).size(), all.size() / 2);
+        for (int i = 0; i + 1 < all.size(); i += 2)
+            QVERIFY(std::fabs(all[i + 1] - 0.25) < 1e-4);
     }
 
     void framesLongerThanTheBuffer()
