@@ -90,9 +90,15 @@ void HLProcChModuleSpectralFreqChannelInst::processData(const HLMapIndex &, cons
     const Settings &s = m_settings;
     const double *A = spectrum->amplitudes().constData();
     const DspWindowParams &window = spectrum->windowParams();
+    const int lowBin = limitBin(s.lowHz, df, n);
+    const int highBin = limitBin(s.highHz, df, n);
+    // The search takes an upper limit inside the DC lobe, and a fixed bin beyond the spectrum, for no limit or the
+    // top bins: such a band holds no line.
+    if ((s.highHz > 0.0 && highBin <= window.mainLobeWidth / 2) || (s.lowHz > 0.0 && lowBin >= n))
+        return;
     double f0 = 0.0;
     double power = 0.0;
-    if (dsp_peak_find(A, n, df, &window, limitBin(s.lowHz, df, n), limitBin(s.highHz, df, n), &f0, &power) != 0)
+    if (dsp_peak_find(A, n, df, &window, lowBin, highBin, &f0, &power) != 0)
         return;
 
     std::array<double, Config::ParamCount> values{};

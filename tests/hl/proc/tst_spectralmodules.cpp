@@ -480,6 +480,46 @@ out([10 * np.log10(H / F), 10 * np.log10(F / N), 10 * np.log10(F / (N + H)), 20 
         }
     }
 
+    // A band that holds no line centre gives nothing, whichever limit empties it: an upper limit inside the DC
+    // lobe or below half a bin, a fixed frequency beyond the spectrum. df 10 Hz, 2049 bins, a line at 5000 Hz.
+    void bandLimits_data()
+    {
+        QTest::addColumn<double>("low"); // -1: off
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("freq"); // -1: no output
+        QTest::newRow("upper limit in the DC lobe") << -1.0 << 30.0 << -1.0;
+        QTest::newRow("upper limit just past the DC lobe") << -1.0 << 40.0 << -1.0;
+        QTest::newRow("upper limit below half a bin") << -1.0 << 3.0 << -1.0;
+        QTest::newRow("both limits in the DC lobe") << 10.0 << 30.0 << -1.0;
+        QTest::newRow("upper limit above the line") << -1.0 << 6000.0 << 5000.0;
+        QTest::newRow("fixed at the line") << 5000.0 << 5000.0 << 5000.0;
+        QTest::newRow("fixed beyond the spectrum") << 30000.0 << 30000.0 << -1.0;
+        QTest::newRow("lower limit beyond the spectrum") << 30000.0 << -1.0 << -1.0;
+    }
+    void bandLimits()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, freq);
+        SpectralChain c(4096);
+        c.enable({"peak_freq"});
+        c.config->lowLimit()->setEnabled(low >= 0);
+        c.config->lowLimit()->setValue(std::max(low, 0.0));
+        c.config->highLimit()->setEnabled(high >= 0);
+        c.config->highLimit()->setValue(std::max(high, 0.0));
+        c.build();
+        QVector<double> amplitudes(2049, 0.0);
+        amplitudes[500] = 1.0;
+        amplitudes[2045] = 0.5;
+        const QVector<double> values = c.paramsOf(spectrumBlock(amplitudes, 10.0));
+        if (freq < 0) {
+            QVERIFY2(values.isEmpty(), qPrintable(QString::number(values.value(0))));
+        } else {
+            QCOMPARE(values.size(), 1);
+            QCOMPARE(values.first(), freq);
+        }
+    }
+
     // Spectra without a line or without a usable spacing give nothing at all.
     void noOutput_data()
     {
