@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(descr->dx(), 1 / after);
     }
 
+    // The sync and group modes decide the frequency's limit: choosing one shows the achieved frequency at once, and
+    // the channels' sample step follows it.
+    void modeSetsAchievedFrequency_data()
+    {
+        QTest::addColumn<int>("fromSync");
+        QTest::addColumn<int>("toSync");
+        QTest::addColumn<int>("toGroup");
+        QTest::newRow("to continuous") << int(Adc::Periodic) << int(Adc::Cont) << int(Adc::Indiv);
+        QTest::newRow("from continuous") << int(Adc::Cont) << int(Adc::Periodic) << int(Adc::Indiv);
+        QTest::newRow("continuous, slave") << int(Adc::Cont) << int(Adc::Cont) << int(Adc::Slave);
+    }
+    void modeSetsAchievedFrequency()
+    {
+        QFETCH(int, fromSync);
+        QFETCH(int, toSync);
+        QFETCH(int, toGroup);
+        Script s([fromSync](Adc &adc) {
+            enableBoth(adc);
+            adc.adcSetFreq(10000000);
+            adc.adcSetSyncMode(Adc::SyncMode(fromSync));
+        });
+        MBX380ConfigAdcPage *page = s.page();
+        QVERIFY(page);
+        const HLConfigChannelDataDescr *descr = s.module->channelsOf<HLConfigChannelAdc>().at(0)->dataDescr();
+        const double before = s.adc().adcChFreq();
+        choose<Adc::SyncMode>(page->syncModeList(), toSync);
+        choose<Adc::GroupMode>(page->groupModeList(), toGroup);
+        const double after = s.adc().adcChFreq();
+        QVERIFY(!qFuzzyCompare(after, before));
+        QCOMPARE(page->adcFreqEdit()->value(), after);
+        QCOMPARE(descr->dx(), 1 / after);
+    }
+
     // A typed duration becomes the nearest whole number of samples at the achieved frequency; one that rounds to
     // nothing stores nothing; one far beyond what an int holds is bounded, then limited by the configuration.
     void durationToPoints_data()
