@@ -281,12 +281,13 @@ void HLOutGenerator::passSignals()
 {
     if (!m_anySync || !m_devOutSync)
         return;
+    // A channel without a signal empties its slot: the device keeps what an earlier run passed, and would play it.
     for (const Channel &c : m_dacChannels)
-        if (c.enabled && c.sync && c.signal)
-            m_devOutSync->setDacSignal(c.number, c.signal->params());
+        if (c.enabled && c.sync)
+            m_devOutSync->setDacSignal(c.number, c.signal ? c.signal->params() : nullptr);
     for (const Channel &c : m_digChannels)
-        if (c.enabled && c.sync && c.signal)
-            m_devOutSync->setDigSignal(c.number, c.signal->params());
+        if (c.enabled && c.sync)
+            m_devOutSync->setDigSignal(c.number, c.signal ? c.signal->params() : nullptr);
 }
 
 void HLOutGenerator::prepare(AcqError &err)

@@ -258,6 +258,27 @@ private slots:
         QVERIFY(m_errors->messages().isEmpty());
     }
 
+    // The device outlives a run: a synchronous channel whose signal is gone in the next run's configuration
+    // gets no signal of its own then (the device outputs its constant 0), not the one of the run before.
+    void removedSignalIsNotPlayedAgain()
+    {
+        Unit u = makeUnit();
+        AcqError err;
+        u.ctx->init(err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(u.dev->sync().dacSignal(0));
+        u.ctx.reset();
+
+        u.config->channelsOf<HLConfigChannelDac>().at(0)->setSignal(QJsonObject(), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!u.config->channelsOf<HLConfigChannelDac>().at(0)->signal());
+        HLExecDeviceCtx next(u.config, m_errors.get(), nullptr);
+        next.setDevice(u.dev);
+        next.init(err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!u.dev->sync().dacSignal(0));
+    }
+
     // Source values as line levels.
     void levels_data()
     {
