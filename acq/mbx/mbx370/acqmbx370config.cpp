@@ -39,14 +39,28 @@ int MBX370AdcConfig::adcChMeasMode(int ch) const
     return adcChMode(ch) == ChDiff ? MBX370TypeInfo::MeasVoltage : MBX370TypeInfo::MeasResistance;
 }
 
-int MBX370AdcConfig::logicalChCnt() const
+int MBX370AdcConfig::logicalChsBefore(int ch) const
 {
     int n = 0;
-    for (int ch = 0; ch < channels; ++ch) {
-        if (adcChEnabled(ch))
-            n += m_chs[ch].mode == ChRAvg ? 2 : 1;
+    for (int c = 0; c < ch && c < channels; ++c) {
+        if (adcChEnabled(c))
+            n += m_chs[c].mode == ChRAvg ? 2 : 1;
     }
     return n;
+}
+
+int MBX370AdcConfig::logicalChCnt() const
+{
+    return logicalChsBefore(channels);
+}
+
+double MBX370AdcConfig::adcChTimeOffset(int ch) const
+{
+    // A channel converts at its first entry in the logical table.
+    const double f = adcFreq();
+    if (!adcMultiplexed() || !validCh(ch) || !adcChEnabled(ch) || f <= 0)
+        return 0;
+    return logicalChsBefore(ch) / f;
 }
 
 void MBX370AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const

@@ -28,6 +28,8 @@ public:
     bool adcExtSyncUsed() const override { return m_syncMode == SyncExtSlave; }
     int adcSampleSize() const override { return 8; }
     void adcAdjustFreq(double *adcFreq, double *chFreq) const override;
+    // Logical channels before the channel's own over the ADC frequency: a "ravg" channel takes two.
+    double adcChTimeOffset(int ch) const override;
 
     SyncMode syncMode() const { return m_syncMode; }
     AutoCbrMode autoCbrMode() const { return m_cbrMode; }
@@ -66,6 +68,8 @@ private:
     };
 
     static bool validCh(int ch) { return ch >= 0 && ch < channels; }
+    // Logical channels of the enabled channels below ch.
+    int logicalChsBefore(int ch) const;
 
     SyncMode m_syncMode = SyncInt;
     AutoCbrMode m_cbrMode = CbrStart;

@@ -75,6 +75,42 @@ private slots:
         QCOMPARE(cfg.inputDataRate(), 8 * 4000.0);
     }
 
+    // A channel converts at its first slot of the logical table; a "ravg" channel holds two slots.
+    void timeOffsetsFollowTheLogicalTable_data()
+    {
+        QTest::addColumn<QVector<int>>("chs");
+        QTest::addColumn<QVector<int>>("modes");
+        QTest::addColumn<QVector<int>>("slotPos");
+        const int d = MBX370AdcConfig::ChDiff;
+        const int r = MBX370AdcConfig::ChR;
+        const int ra = MBX370AdcConfig::ChRAvg;
+        QTest::newRow("no ravg") << QVector<int>{0, 3, 5} << QVector<int>{d, r, d} << QVector<int>{0, 1, 2};
+        QTest::newRow("ravg then diff") << QVector<int>{0, 1} << QVector<int>{ra, d} << QVector<int>{0, 2};
+        QTest::newRow("diff ravg diff") << QVector<int>{2, 4, 9} << QVector<int>{d, ra, d} << QVector<int>{0, 1, 3};
+        QTest::newRow("two ravg then r") << QVector<int>{1, 2, 15} << QVector<int>{ra, ra, r} << QVector<int>{0, 2, 4};
+        QTest::newRow("ravg last") << QVector<int>{6, 7} << QVector<int>{d, ra} << QVector<int>{0, 1};
+    }
+    void timeOffsetsFollowTheLogicalTable()
+    {
+        QFETCH(QVector<int>, chs);
+        QFETCH(QVector<int>, modes);
+        QFETCH(QVector<int>, slotPos);
+        MBX370Config cfg;
+        MBX370AdcConfig *adc = cfg.mbx370AdcConfig();
+        for (int i = 0; i < chs.size(); ++i) {
+            adc->adcSetChEnabled(chs[i], true);
+            adc->adcSetChMode(chs[i], MBX370AdcConfig::AdcChMode(modes[i]));
+        }
+        // A disabled channel takes no slot, whatever its mode.
+        adc->adcSetChMode(14, MBX370AdcConfig::ChRAvg);
+        adc->adcSetFreq(4000);
+        cfg.update();
+        QCOMPARE(adc->adcFreq(), 4000.0);
+        for (int i = 0; i < chs.size(); ++i)
+            QCOMPARE(adc->adcChTimeOffset(chs[i]), slotPos[i] / 4000.0);
+        QCOMPARE(adc->adcChTimeOffset(10), 0.0);
+    }
+
     void requestedChannelFrequency()
     {
         MBX370Config cfg;
