@@ -6,6 +6,9 @@
 #include "acq/mbx/mbx395/acqmbx395config.h"
 #include "acq/mbx/mbx395/acqmbx395typeinfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Acq {
 
 MBX395::MBX395(MBXCrate *crate, int slot, QObject *parent)
@@ -30,8 +33,9 @@ void MBX395::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
     if (!mcfg)
         return;
     const MBX395_CONFIG old = m_handle.cfg;
-    mcfg->mbx395AdcConfig()->fillLibConfig(&m_handle.cfg, m_handle.info);
-    const int code = MBX395_SetADC(&m_handle);
+    int code = mcfg->mbx395AdcConfig()->fillLibConfig(&m_handle.cfg, m_handle.info);
+    if (code == 0)
+        code = MBX395_SetADC(&m_handle);
     makeError(code, err);
     if (code != 0)
         m_handle.cfg = old; // the library keeps what it had: so does the handle
@@ -69,6 +73,9 @@ void MBX395::adcTareExec(const DevAdcTareOp *op, const DevAdcTarePoint *point, q
                          AcqError &err)
 {
     *doneMask = 0;
+    // The records as the module keeps them, put back when writing the new ones fails.
+    MBX395_TARE_INFO kept[MBX395_CHANNELS];
+    std::copy(std::begin(m_handle.info.tare), std::end(m_handle.info.tare), kept);
     const bool zero = point && *point == DevAdcTarePoints::zero();
     const bool scale = point && *point == DevAdcTarePoints::scale();
     if (op && op->id() == MBX395AdcTareOps::externalTare().id() && (zero || scale)) {
@@ -108,6 +115,7 @@ void MBX395::adcTareExec(const DevAdcTareOp *op, const DevAdcTarePoint *point, q
         if (code != 0) {
             makeError(code, err);
             *doneMask = 0;
+            std::copy(std::begin(kept), std::end(kept), m_handle.info.tare);
         }
     }
 }

@@ -93,21 +93,26 @@ int MBX395AdcConfig::adcChRangeNum(int ch) const
     return validCh(ch) ? m_ranges[ch] : 0;
 }
 
-void MBX395AdcConfig::fillLibConfig(MBX395_CONFIG *cfg, const MBX395_MODULE_INFO &info) const
+int MBX395AdcConfig::fillLibConfig(MBX395_CONFIG *cfg, const MBX395_MODULE_INFO &info) const
 {
     *cfg = MBX395_CONFIG();
     cfg->singleCh = m_singleCh ? 1 : 0;
-    MBX395_FindISrcCode(&info.isrc, m_iSrc, &cfg->iSrcCode, nullptr);
+    int code = MBX395_FindISrcCode(&info.isrc, m_iSrc, &cfg->iSrcCode, nullptr);
     double freq = adcReqFreq();
-    if (!m_singleCh)
-        MBX395_FindSyncFreqDiv(freq, &cfg->syncDiv, &freq);
+    if (!m_singleCh) {
+        const int c = MBX395_FindSyncFreqDiv(freq, &cfg->syncDiv, &freq);
+        if (code == 0)
+            code = c;
+    }
     cfg->switchTimeUs = m_swTimeUs;
     cfg->chFreq = adcUseMaxChFreq() ? 0 : adcReqChFreq();
     if (m_manualEn) {
         cfg->filter.type = quint8(m_manualType);
         cfg->filter.odr = quint8(m_manualOdr);
     } else {
-        MBX395_FindFilterParams(cfg->singleCh, freq, m_swTimeUs, &cfg->filter, nullptr);
+        const int c = MBX395_FindFilterParams(cfg->singleCh, freq, m_swTimeUs, &cfg->filter, nullptr);
+        if (code == 0)
+            code = c;
     }
     cfg->useCh16Uref = m_useCh16 ? 1 : 0;
     cfg->tareEnabled = m_tareEn ? 1 : 0;
@@ -122,12 +127,19 @@ void MBX395AdcConfig::fillLibConfig(MBX395_CONFIG *cfg, const MBX395_MODULE_INFO
             ++cfg->lchCount;
         }
     }
+    return code;
 }
 
 void MBX395AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const
 {
     MBX395_CONFIG cfg;
-    fillLibConfig(&cfg, m_info);
+    double f = *adcFreq;
+    // A failed search keeps the previous results.
+    if (fillLibConfig(&cfg, m_info) != 0 || (!m_singleCh && MBX395_FindSyncFreqDiv(*adcFreq, nullptr, &f) != 0)) {
+        *adcFreq = this->adcFreq();
+        *chFreq = adcChFreq();
+        return;
+    }
     MBX395_CalcISrcValue(&m_info.isrc, cfg.iSrcCode, &m_realISrc);
     MBX395_GetFilterOutParams(cfg.singleCh, cfg.filter.type, cfg.filter.odr, &m_filterOut);
     m_resFilter = cfg.filter;
@@ -139,8 +151,6 @@ void MBX395AdcConfig::adcAdjustFreq(double *adcFreq, double *chFreq) const
     }
     MBX395_RAW_TABLES tables;
     const bool haveTables = MBX395_FillRawTables(&m_info, &cfg, &tables) == 0;
-    double f = *adcFreq;
-    MBX395_FindSyncFreqDiv(*adcFreq, nullptr, &f);
     *adcFreq = f;
     m_resSwitchUs = m_filterOut.freq > 0 ? (1 / f - 1 / m_filterOut.freq) * 1000000 : 0;
     *chFreq = haveTables && tables.cycleLength > 0 ? f / tables.cycleLength : f;

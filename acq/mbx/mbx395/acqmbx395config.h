@@ -71,8 +71,9 @@ public:
     int adcSampleSize() const override { return 8; }
     void adcAdjustFreq(double *adcFreq, double *chFreq) const override;
 
-    // The library configuration of these settings for a module with that information record.
-    void fillLibConfig(MBX395_CONFIG *cfg, const MBX395_MODULE_INFO &info) const;
+    // The library configuration of these settings for a module with that information record: 0, or the code of
+    // the first search that failed (the record is not to be sent then).
+    int fillLibConfig(MBX395_CONFIG *cfg, const MBX395_MODULE_INFO &info) const;
     const MBX395_MODULE_INFO &moduleInfo() const { return m_info; }
     void setModuleInfo(const MBX395_MODULE_INFO &info) { m_info = info; }
 

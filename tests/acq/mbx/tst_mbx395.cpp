@@ -217,6 +217,43 @@ private slots:
         QCOMPARE(err.code(), StdErrors::invalidConfigType().code());
     }
 
+    void configureSearchFails_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("current source") << QStringLiteral("MBX395_FindISrcCode");
+        QTest::newRow("sync divider") << QStringLiteral("MBX395_FindSyncFreqDiv");
+        QTest::newRow("filter") << QStringLiteral("MBX395_FindFilterParams");
+    }
+    void configureSearchFails()
+    {
+        QFETCH(QString, search);
+        AcqError err;
+        configure({1, 4}, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const auto *adc = qobject_cast<const MBX395AdcConfig *>(m_fx.mod->config()->adcConfig());
+        const double iSrc = adc->realISrc();
+        const double filterFreq = adc->filterOutFreq();
+        const int setAdc = HwSim::callCount(QStringLiteral("MBX395_SetADC"));
+
+        HwSim::Fault f;
+        f.call = search;
+        f.code = MBX_ERR_FAILED;
+        f.repeat = true;
+        HwSim::injectFault(f);
+        configure({1, 4, 7}, err);
+        // The search's own code, and no half-made configuration sent to the module.
+        QCOMPARE(err.code(), int(MBX_ERR_FAILED));
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX395_SetADC")), setAdc);
+        QCOMPARE(adc->realISrc(), iSrc);
+        QCOMPARE(adc->filterOutFreq(), filterFreq);
+
+        HwSim::clearFaults();
+        err = AcqError();
+        configure({1, 4, 7}, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(lastLogLine("MBX395_SetADC").contains(QStringLiteral("isrc=200 div=100")));
+    }
+
     void readsTheEnabledChannels()
     {
         AcqError err;
@@ -281,6 +318,49 @@ private slots:
         err = AcqError();
         tare(*MBX395TypeInfo::defaultTypeInfo().tareOps(nullptr).first(), mid, 0x1, err);
         QCOMPARE(err.code(), StdErrors::invalidTarePoint().code());
+    }
+
+    void failedTareWriteKeepsTheCoefs_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("zero");
+        QTest::newRow("reset zero") << true << true;
+        QTest::newRow("reset scale") << true << false;
+        QTest::newRow("external zero") << false << true;
+        QTest::newRow("external scale") << false << false;
+    }
+    void failedTareWriteKeepsTheCoefs()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, zero);
+        AcqError err;
+        configure({0, 1}, err);
+        QCOMPARE(tare(MBX395AdcTareOps::externalTare(), DevAdcTarePoints::zero(), 0x2, err), 0x2u);
+        QCOMPARE(tare(MBX395AdcTareOps::externalTare(), DevAdcTarePoints::scale(), 0x2, err), 0x2u);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const auto coefsText = [this](int ch) {
+            QStringList parts;
+            for (const DevAdcTareCoefType *type : {&MBX395AdcTareCoefs::dacValue(), &MBX395AdcTareCoefs::offsetCoef(),
+                                                   &MBX395AdcTareCoefs::scaleCoef()}) {
+                const DevAdcTareCoef c = coef(ch, *type);
+                parts << QStringLiteral("%1%2").arg(c.value, 0, 'g', 12).arg(c.valid ? "" : "?");
+            }
+            return parts.join(' ');
+        };
+        const QString ch0 = coefsText(0);
+        const QString ch1 = coefsText(1);
+        QCOMPARE(ch1, QStringLiteral("2 2 1.002"));
+
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX395_WriteTareInfo");
+        f.code = MBX_ERR_FAILED;
+        HwSim::injectFault(f);
+        const DevAdcTareOp &op = reset ? MBX395AdcTareOps::reset() : MBX395AdcTareOps::externalTare();
+        QCOMPARE(tare(op, zero ? DevAdcTarePoints::zero() : DevAdcTarePoints::scale(), 0x3, err), 0u);
+        QCOMPARE(err.code(), int(MBX_ERR_FAILED));
+        // What the panel shows stays what the module keeps.
+        QCOMPARE(coefsText(0), ch0);
+        QCOMPARE(coefsText(1), ch1);
     }
 };
 
