@@ -27,6 +27,8 @@ int MBX360::protModuleOpen(quint32 addr, quint16 port, const QByteArray &crateSe
     for (int i = 0; i < MBX360_SLOTS && code == 0; ++i) {
         if (std::strncmp(m_handle.mezz[i].name, "EMPTY", sizeof m_handle.mezz[i].name) != 0)
             code = MBX360_GetDescription(&m_handle, 2 << i);
+        else // no description comes for an empty slot: drop what an earlier open read there
+            std::memset(&m_handle.descr[i], 0, sizeof m_handle.descr[i]);
     }
     if (code != 0)
         return code;
@@ -62,7 +64,12 @@ void MBX360::protConfigure(QSharedPointer<DeviceConfig> cfg, AcqError &err)
         return;
     const MBX360AdcConfig *adc = mcfg->mbx360AdcConfig();
     const quint16 oldDivider = m_handle.divider;
-    makeError(MBX360_FindAdcFreqParams(adc->adcFreq(), &m_handle.divider, nullptr), err);
+    const int found = MBX360_FindAdcFreqParams(adc->adcFreq(), &m_handle.divider, nullptr);
+    makeError(found, err);
+    if (found != 0) { // nothing is sent: the module keeps its configuration
+        m_handle.divider = oldDivider;
+        return;
+    }
     const int code = MBX360_SetConfig(&m_handle);
     makeError(code, err);
     if (code != 0)

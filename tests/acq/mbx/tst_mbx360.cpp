@@ -34,6 +34,18 @@ class TestMBX360 : public QObject
 
     ModuleFixture<MBX360> m_fx;
 
+    // Starts the configured module and fills buf with values read from it.
+    void startAndRead(QVector<double> &buf)
+    {
+        AcqError err;
+        m_fx.mod->adcStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        int received = 0;
+        m_fx.mod->adcGetData(buf.data(), buf.size(), 0, 2000, &received, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(received, buf.size());
+    }
+
 private slots:
     void init() { QVERIFY(m_fx.setUp(rig360, QStringLiteral("C360"), 10, false)); }
     void cleanup() { m_fx.tearDown(); }
@@ -114,6 +126,87 @@ private slots:
         QCOMPARE(err.code(), int(MBX_ERR_FAILED));
         QCOMPARE(m_fx.mod->devInfo(), before);
         QVERIFY(lastLogLine("MBX360_GetDescription").contains(QStringLiteral("which=4")));
+    }
+
+    // A mezzanine taken out between two opens of the same module object leaves its slot empty.
+    void removedMezzanineEmptiesItsSlot()
+    {
+        AcqError err;
+        m_fx.mod->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_fx.mod->close();
+        m_fx.crate->close();
+        QByteArray changed(rig360);
+        const QByteArray u10 =
+            R"({ "slot": 0, "name": "U10", "serial": "MZ-10", "revision": "C", "values": [0.000002, 0.5] },)";
+        QVERIFY(changed.contains(u10));
+        changed.replace(u10, QByteArray());
+        QVERIFY(loadRig(changed.constData()));
+        const QSharedPointer<MBXCrate> c = crate(QStringLiteral("C360"));
+        QVERIFY(c);
+        c->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(module<MBX360>(c, 10), m_fx.mod);
+
+        m_fx.mod->open(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const auto info = m_fx.mod->devInfo().dynamicCast<const MBX360Info>();
+        QVERIFY(info);
+        QVERIFY(!info->mezzanines()[0].type);
+        QVERIFY(info->mezzanines()[0].serial.isEmpty());
+        QCOMPARE(info->mezzanines()[1].serial, QStringLiteral("MZ-R"));
+        const DevAdcConfig *adc = m_fx.mod->config()->adcConfig();
+        QVERIFY(!adc->adcChAvailable(0));
+        QVERIFY(!adc->adcChAvailable(1));
+        QVERIFY(adc->adcChAvailable(2));
+
+        // No calibration of the mezzanine that left: its positions give plain zeros.
+        MBX360Config cfg;
+        cfg.mbx360AdcConfig()->adcSetChEnabled(0, true);
+        cfg.update();
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(cfg.clone()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVector<double> buf(4);
+        startAndRead(buf);
+        QVERIFY(!QTest::currentTestFailed());
+        for (double v : qAsConst(buf))
+            QCOMPARE(v, 0.0);
+    }
+
+    // A failed frequency search fails the configuration before anything reaches the module: the old channels stay
+    // the ones the data is read for.
+    void failedFrequencySearchKeepsTheConfiguration()
+    {
+        AcqError err;
+        m_fx.mod->open(err);
+        MBX360Config one;
+        one.mbx360AdcConfig()->adcSetChEnabled(1, true);
+        one.update();
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(one.clone()), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const int setConfig = HwSim::callCount(QStringLiteral("MBX360_SetConfig"));
+
+        MBX360Config all;
+        for (int ch = 0; ch < MBX360_CHANNELS; ++ch)
+            all.mbx360AdcConfig()->adcSetChEnabled(ch, true);
+        all.mbx360AdcConfig()->adcSetFreq(20);
+        all.update();
+        HwSim::Fault f;
+        f.call = QStringLiteral("MBX360_FindAdcFreqParams");
+        f.code = MBX_ERR_FAILED;
+        f.repeat = true;
+        HwSim::injectFault(f);
+        m_fx.mod->configure(QSharedPointer<const DeviceConfig>(all.clone()), err);
+        QCOMPARE(err.code(), int(MBX_ERR_FAILED));
+        HwSim::clearFaults();
+        QCOMPARE(HwSim::callCount(QStringLiteral("MBX360_SetConfig")), setConfig);
+        QCOMPARE(m_fx.mod->config()->adcConfig()->adcEnabledChCnt(), 1);
+
+        QVector<double> buf(10);
+        startAndRead(buf);
+        QVERIFY(!QTest::currentTestFailed());
+        for (double v : qAsConst(buf))
+            QVERIFY(std::fabs(v + 7.5) < 1e-5);
     }
 
     void readsEnabledChannels()
