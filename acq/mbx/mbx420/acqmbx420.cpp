@@ -284,8 +284,12 @@ int MBX420::startCheckWait(int timeoutMs, bool *started)
     QElapsedTimer clock;
     clock.start();
     int code = startCheck(started);
-    while (code == 0 && !*started && clock.elapsed() < timeoutMs) {
-        QThread::msleep(ulong(qMin<qint64>(startCheckSliceMs, timeoutMs - clock.elapsed())));
+    while (code == 0 && !*started) {
+        // The time left is read once: a second reading could lie past the limit.
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            break;
+        QThread::msleep(ulong(qMin<qint64>(startCheckSliceMs, left)));
         code = startCheck(started);
     }
     return code;
@@ -293,9 +297,9 @@ int MBX420::startCheckWait(int timeoutMs, bool *started)
 
 void MBX420::stop(int timeoutMs, bool *flag, AcqError &err)
 {
-    // The output's stop runs under the mutex; the inputs' does not.
+    // Both users stop under the mutex, so exactly one of two stops at once sees the other's flag cleared.
     const bool dac = flag == &m_dacRunning;
-    QMutexLocker guard(dac ? &m_mutex : nullptr);
+    QMutexLocker guard(&m_mutex);
     *flag = false;
     if (dac && m_sender.hasUnsent()) {
         m_sender.send(nullptr, 0, timeoutMs, err);
@@ -432,8 +436,16 @@ void MBX420::asyncPointSend(AcqError &err)
     const quint32 dout = m_doutWord;
     outSyncSendData(m_asyncValues, dacCount(), &dout, 1, 0, err);
     outSyncFlush(asyncFlushMs, err);
-    if (err.isSuccess() && !m_handle.streamRunning)
-        makeError(MBX420_StreamStart(&m_handle, 0), err);
+    if (!err.isSuccess())
+        return;
+    QMutexLocker lock(&m_mutex);
+    if (m_handle.streamRunning)
+        return;
+    const int code = MBX420_StreamStart(&m_handle, 0);
+    makeError(code, err);
+    // A later input start finds the stream running and joins it.
+    if (code == 0)
+        m_streamState = StreamRunning;
 }
 
 void MBX420::outAsyncDacRaw(int ch, double value, AcqError &err)

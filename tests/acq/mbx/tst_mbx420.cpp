@@ -13,8 +13,10 @@
 #include "platform/hwsim/hwsimdacrig.h"
 #include "platform/hwsim/hwsimrig.h"
 
+#include <QAtomicInt>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <cmath>
 
@@ -53,6 +55,19 @@ QList<int> channels(int n)
     for (int i = 0; i < n; ++i)
         list << i;
     return list;
+}
+
+// Receives count words of the synchronous digital input; fewer when a reception fails.
+QVector<unsigned> receiveWords(MBX420 &mod, int count, AcqError &err)
+{
+    QVector<unsigned> words(count);
+    int got = 0, received = 0;
+    while (got < count && err.isSuccess()) {
+        mod.inDigGetData(words.data() + got, count - got, 1000, &received, err);
+        got += received;
+    }
+    words.resize(got);
+    return words;
 }
 
 } // namespace
@@ -392,13 +407,9 @@ private slots:
         QCOMPARE(HwSim::callCount("MBX420_StreamStartRequest"), 1);
 
         // Two inputs: DI1 in bits 11-0, DI2 in bits 23-12, first sample in the highest bit.
-        QVector<unsigned> words(50);
-        int got = 0, received = 0;
-        while (got < words.size() && err.isSuccess()) {
-            m_mod->inDigGetData(words.data() + got, words.size() - got, 1000, &received, err);
-            got += received;
-        }
+        const QVector<unsigned> words = receiveWords(*m_mod, 50, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(words.size(), 50);
         // DI2 alternates 0, 1 (every pattern value is 0xAAAAAAAA, lowest bit first).
         for (int w = 0; w < words.size(); ++w)
             QCOMPARE((words.at(w) >> 12) & 0xFFFu, 0x555u);
@@ -431,6 +442,67 @@ private slots:
         m_mod->inAsyncDig(&word, err);
         QVERIFY(err.isSuccess());
         QVERIFY(word <= 3);
+    }
+
+    void asyncOutputThenInputStream()
+    {
+        QVERIFY(setup([](MBX420Config &cfg) {
+                    cfg.mbx420InConfig()->inDigSetChEnabled(0, true);
+                    cfg.mbx420InConfig()->inDigSetFreq(1e6);
+                }).isSuccess());
+        AcqError err;
+        // The initial value of an asynchronous channel starts the module stream.
+        m_mod->outAsyncDac(0, 1.5, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_mod->inDigStart(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(HwSim::callCount("MBX420_StreamStart"), 1);
+        QCOMPARE(HwSim::callCount("MBX420_StreamStartRequest"), 0);
+        QCOMPARE(receiveWords(*m_mod, 20, err).size(), 20);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        m_mod->outAsyncDac(1, -0.5, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(HwSim::callCount("MBX420_StreamStart"), 1);
+        m_mod->inDigStop(err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(m_mod->streamState(), int(MBX420::StreamStopped));
+        QVERIFY(!HwSim::dacRunning("CRF", 1));
+    }
+
+    // The end of a streamed run: the stream thread stops the output while the receiver stops the inputs.
+    void concurrentStopsStopTheStream()
+    {
+        QVERIFY(setup([](MBX420Config &cfg) {
+                    cfg.mbx420OutConfig()->outSetSyncModeEnabled(true);
+                    cfg.mbx420OutConfig()->outSyncSetRamMode(DevOutSyncConfig::RamModeStream);
+                    cfg.mbx420InConfig()->inDigSetChEnabled(0, true);
+                    cfg.mbx420InConfig()->inDigSetFreq(1e6);
+                }).isSuccess());
+        for (int i = 0; i < 300; ++i) {
+            AcqError err;
+            m_mod->inDigStart(err);
+            m_mod->outStreamStart(err);
+            QVERIFY(m_mod->outStreamStartWait(1000, err));
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            const int stopsBefore = HwSim::callCount("MBX420_StopWithTout");
+            QAtomicInt ready(0);
+            AcqError outErr;
+            QScopedPointer<QThread> streamThread(QThread::create([&] {
+                ready.fetchAndAddOrdered(1);
+                while (ready.loadAcquire() < 2) {
+                }
+                m_mod->outStreamStop(1000, outErr);
+            }));
+            streamThread->start();
+            ready.fetchAndAddOrdered(1);
+            while (ready.loadAcquire() < 2) {
+            }
+            m_mod->inDigStop(err);
+            QVERIFY(streamThread->wait(10000));
+            QVERIFY(err.isSuccess() && outErr.isSuccess());
+            QCOMPARE(m_mod->streamState(), int(MBX420::StreamStopped));
+            QCOMPARE(HwSim::callCount("MBX420_StopWithTout") - stopsBefore, 1);
+        }
     }
 };
 AXW_TEST_CLASS(TestMbx420)
