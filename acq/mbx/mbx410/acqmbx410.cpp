@@ -164,6 +164,8 @@ void MBX410::outCycleLoadStart(const DevOutSyncGenerator &, int, AcqError &err)
 {
     if (m_handle.dacRunning)
         MBX410_DACStop(&m_handle);
+    // Only a reset empties the cycle memory: a load after one that never started must not append to it.
+    m_configured = false;
     resetAndConfigure(err);
 }
 

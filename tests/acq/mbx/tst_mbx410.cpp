@@ -152,6 +152,46 @@ private:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
     }
 
+    // Cyclic output of channels 1 and 4 at 10 kHz with echo.
+    void setupCycle()
+    {
+        setup([](MBX410OutConfig &out) {
+            out.outSetSyncModeEnabled(true);
+            out.outSyncSetRamMode(DevOutSyncConfig::RamModeCycle);
+            out.outSyncDacChSetEnabled(1, true);
+            out.outSyncDacChSetEnabled(4, true);
+            out.outSetEchoEnabled(true);
+            out.outSetFreq(10000);
+        });
+    }
+
+    // A 1 kHz sine of 5 V on channel 1 and a constant level on channel 4.
+    void setCycleSignals(double level)
+    {
+        AnalogSignalSinConfig sine;
+        sine.setFreq(1000);
+        sine.setAmp(5);
+        AnalogSignalConstConfig constant;
+        constant.setAmp(level);
+        m_mod->devOutSync()->setDacSignal(1, &sine);
+        m_mod->devOutSync()->setDacSignal(4, &constant);
+    }
+
+    // 25 echoed points: the module has played the given cycle over and over.
+    void verifyPlayedCycle(const QVector<quint32> &cycle)
+    {
+        AcqError err;
+        m_mod->outSyncEchoStart(err);
+        quint64 reached = 0;
+        m_mod->outSyncEchoWait(25, 1000, &reached, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(reached, quint64(25));
+        const QVector<quint32> played = HwSim::dacConsumedWords("CRO", 1);
+        QVERIFY(played.size() >= 50);
+        for (int i = 0; i < played.size(); ++i)
+            QCOMPARE(played.at(i), cycle.at(i % cycle.size()));
+    }
+
 private slots:
     void init()
     {
@@ -356,21 +396,8 @@ private slots:
 
     void cycleOutputAndEcho()
     {
-        setup([](MBX410OutConfig &out) {
-            out.outSetSyncModeEnabled(true);
-            out.outSyncSetRamMode(DevOutSyncConfig::RamModeCycle);
-            out.outSyncDacChSetEnabled(1, true);
-            out.outSyncDacChSetEnabled(4, true);
-            out.outSetEchoEnabled(true);
-            out.outSetFreq(10000);
-        });
-        AnalogSignalSinConfig sine;
-        sine.setFreq(1000);
-        sine.setAmp(5);
-        AnalogSignalConstConfig level;
-        level.setAmp(-2.5);
-        m_mod->devOutSync()->setDacSignal(1, &sine);
-        m_mod->devOutSync()->setDacSignal(4, &level);
+        setupCycle();
+        setCycleSignals(-2.5);
         AcqError err;
         m_mod->devOutSync()->outSyncGenPrepare(err);
         m_mod->devOutSync()->outSyncGenRun(err);
@@ -378,16 +405,7 @@ private slots:
         const QVector<quint32> cycle = HwSim::sentWords("CRO", 1);
         QCOMPARE(cycle.size(), 20); // one period of 10 points, two channels
         QCOMPARE(cycle.at(1), (1u << 16) | code10(-2.5));
-
-        m_mod->outSyncEchoStart(err);
-        quint64 reached = 0;
-        m_mod->outSyncEchoWait(25, 1000, &reached, err);
-        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
-        QCOMPARE(reached, quint64(25));
-        const QVector<quint32> played = HwSim::dacConsumedWords("CRO", 1);
-        QVERIFY(played.size() >= 50);
-        for (int i = 0; i < played.size(); ++i)
-            QCOMPARE(played.at(i), cycle.at(i % cycle.size()));
+        verifyPlayedCycle(cycle);
 
         m_mod->devOutSync()->outSyncGenStop(err);
         QVERIFY(err.isSuccess());
@@ -396,6 +414,26 @@ private slots:
         AcqError sw;
         m_mod->outCycleSwitch(sw);
         QCOMPARE(sw.code(), StdErrors::featureNotSupported().code());
+    }
+
+    // A run prepared but never started, then prepared again: the module plays the second cycle only.
+    void secondCycleLoadReplacesTheFirst()
+    {
+        setupCycle();
+        setCycleSignals(-2.5);
+        AcqError err;
+        m_mod->devOutSync()->outSyncGenPrepare(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        setCycleSignals(3.0);
+        m_mod->devOutSync()->outSyncGenPrepare(err);
+        m_mod->devOutSync()->outSyncGenRun(err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        const QVector<quint32> cycle = HwSim::sentWords("CRO", 1).mid(20);
+        QCOMPARE(cycle.size(), 20);
+        QCOMPARE(cycle.at(1), (1u << 16) | code10(3.0));
+        verifyPlayedCycle(cycle);
+        m_mod->devOutSync()->outSyncGenStop(err);
+        QVERIFY(err.isSuccess());
     }
 
     void streamedOutputInOrder()
