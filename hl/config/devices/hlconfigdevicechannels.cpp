@@ -322,6 +322,12 @@ void HLConfigDeviceOutChannel::setSignal(const QJsonObject &json, AcqError &err)
     setModified();
 }
 
+bool HLConfigDeviceOutChannel::isCyclicOutputOnly() const
+{
+    Acq::DevOutSyncConfig *sync = outSyncItem(device());
+    return sync && sync->outSyncRamMode() == Acq::DevOutSyncConfig::RamModeCycle;
+}
+
 void HLConfigDeviceOutChannel::loadOutConfig(const QJsonObject &json, AcqError &err)
 {
     HLConfigDeviceChannel::loadConfig(json, err);
@@ -380,12 +386,6 @@ void HLConfigChannelDac::setInitAsyncValue(double value)
         return;
     m_initValue = bounded;
     setModified();
-}
-
-bool HLConfigChannelDac::isCyclicOutputOnly() const
-{
-    Acq::DevOutSyncConfig *sync = outSyncItem(device());
-    return sync && sync->outSyncRamMode() == Acq::DevOutSyncConfig::RamModeCycle;
 }
 
 bool HLConfigChannelDac::isSyncMode() const

@@ -116,6 +116,8 @@ public:
     // Replaces the signal by the one json stores (none for an empty or unknown one) and marks the channel
     // modified, unless both old and new are none. The old signal is deleted at once.
     void setSignal(const QJsonObject &json, AcqError &err);
+    // True when the device's output only repeats its buffer: every signal plays periodically.
+    bool isCyclicOutputOnly() const;
 
 protected:
     void pushSyncEnabled();
@@ -147,7 +149,6 @@ public:
     double initValue() const { return m_initValue; }
     // Limited to the channel's range; marks the channel modified when it changes.
     void setInitAsyncValue(double value);
-    bool isCyclicOutputOnly() const;
     bool isSyncMode() const;
 
 private:

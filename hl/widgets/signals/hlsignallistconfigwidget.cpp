@@ -84,9 +84,9 @@ HLSignalListConfigWidget::HLSignalListConfigWidget(QWidget *parent, HLConfigSign
 
     // An output that can only repeat its buffer plays every signal periodically.
     Acq::SignalConfig *params = editedValue();
-    const auto *dac = qobject_cast<const HLConfigChannelDac *>(channel);
+    const auto *out = qobject_cast<const HLConfigDeviceOutChannel *>(channel);
     m_periodic->setChecked(params && params->periodicMode());
-    if (dac && dac->isCyclicOutputOnly()) {
+    if (out && out->isCyclicOutputOnly()) {
         m_periodic->setEnabled(false);
         m_periodic->setChecked(true);
         if (params)

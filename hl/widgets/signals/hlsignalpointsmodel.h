@@ -20,16 +20,18 @@ template <class Config> using HLSignalListSubmit = std::function<void(const QStr
 
 // A duration or point time in milliseconds, shown and typed in the table's display unit (3 decimals, step 100,
 // 0 to 8.64e8 in that unit). Item is the row type; time reads its milliseconds, write stores new ones for the
-// row's index in the list (false when the item is no longer there).
+// row's index in the list (false when the item is no longer there). A positive column (durations) starts at the
+// smallest shown step and refuses 0 ms or less, which a stored list would not keep.
 template <class Item> class HLSignalTimeColumn : public TableParameterDouble<const Item *>
 {
 public:
     using Write = std::function<bool(const Item *item, double ms)>;
 
-    HLSignalTimeColumn(const char *header, std::function<double(const Item *)> time, Write write)
+    HLSignalTimeColumn(const char *header, std::function<double(const Item *)> time, Write write, bool positive = false)
         : m_header(header)
         , m_time(std::move(time))
         , m_write(std::move(write))
+        , m_positive(positive)
     {}
     void setUnit(const Acq::Unit &unit) { m_unit = &unit; }
 
@@ -41,18 +43,22 @@ public:
     }
     bool setDoubleValue(const Item *item, double value) override
     {
-        return m_write(item, Acq::Unit::convert(value, *m_unit, Acq::Units::Time::ms()));
+        const double ms = Acq::Unit::convert(value, *m_unit, Acq::Units::Time::ms());
+        if (m_positive && !(ms > 0))
+            return false;
+        return m_write(item, ms);
     }
     int decimals(const Item *) const override { return 3; }
     double singleStep(const Item *) const override { return 100; }
     double maximum(const Item *) const override { return 8.64e8; }
-    double minimum(const Item *) const override { return 0; }
+    double minimum(const Item *) const override { return m_positive ? 0.001 : 0; }
     QString suffix(const Item *) const override { return QLatin1Char(' ') + m_unit->symbol(); }
 
 private:
     const char *m_header;
     std::function<double(const Item *)> m_time;
     Write m_write;
+    bool m_positive;
     const Acq::Unit *m_unit = &Acq::Units::Time::ms();
 };
 

@@ -101,7 +101,8 @@ void HLSignalTimeSeqStepsModel::setStepsConfig(Config *config, const HLConfigCha
             QT_TRANSLATE_NOOP("HLSignalPointsModel", "Duration"), [](const Step *s) { return s->time; },
             [this](const Step *s, double ms) {
                 return write(s, QStringLiteral("duration"), [ms](Config &c, int i) { c.setStepTime(i, ms); });
-            });
+            },
+            true);
         m_duration->setUnit(*m_timeUnit);
         addParam(m_duration);
         HLConfig *root = channel ? channel->root() : nullptr;

@@ -84,7 +84,7 @@ struct KindEditor
     std::unique_ptr<HLSignalConfigWidget> editor;
 };
 
-// The first DAC channel of a test device: range -5 .. 5 V, output generation 1000 Hz.
+// The first DAC channel of a test device: range -5 .. 5 V, output generation 1000 Hz; and its first digital output.
 struct Dac
 {
     Dac()
@@ -93,10 +93,12 @@ struct Dac
         HLConfigDevice *dev =
             HLConfigDevicesCtl::fromRoot(&cfg)->addDevice(&deviceKind, TestModel::DevicePlugin::makeRef("1"), err);
         dac = dev->channelsOf<HLConfigChannelDac>().at(0);
+        digOut = dev->channelsOf<HLConfigChannelDigOut>().at(0);
     }
     TestModel::DevicePlugin deviceKind;
     HLConfig cfg;
     HLConfigChannelDac *dac = nullptr;
+    HLConfigChannelDigOut *digOut = nullptr;
 };
 
 QPushButton *button(QDialog *dialog, QDialogButtonBox::StandardButton which)
@@ -571,6 +573,21 @@ private slots:
         QVERIFY(!box->isEnabled());
         QVERIFY(signal->params()->periodicMode());
 
+        // A digital output line of that device, too: two points unchecked before stay periodic.
+        std::unique_ptr<HLConfigSignal> line(kind("Discrete_MultiPoint")->createSignalConfig(&d.cfg));
+        auto *points = paramsOf<Acq::DiscreteSignalMultiPointConfig>(*line);
+        points->addPoint(0, true);
+        points->addPoint(10, false);
+        points->setPeriodicMode(false);
+        std::unique_ptr<HLSignalConfigWidget> onLine(
+            HLSignalConfigWidget::create(line.get(), d.digOut, d.digOut->dataDescr(), true, nullptr));
+        auto *lineBox = onLine->findChild<QCheckBox *>("periodic");
+        QVERIFY(lineBox->isChecked());
+        QVERIFY(!lineBox->isEnabled());
+        QVERIFY(points->periodicMode());
+        QCOMPARE(line->params()->periodicMode(), true);
+        QVERIFY(line->displayText().endsWith(QStringLiteral("2 periodic points")));
+
         KindEditor k(QStringLiteral("Discrete_MultiPoint"));
         auto *free = k.control<QCheckBox>("periodic");
         QVERIFY(free->isEnabled());
@@ -725,6 +742,44 @@ private slots:
         QVERIFY(!e->removeAction()->isEnabled());
         e->removeSteps();
         QCOMPARE(AxwTest::saved(*k.signal), before);
+    }
+
+    // A duration of 0 or less is refused in any display unit, as a stored sequence drops such steps; the spin box
+    // cannot go there. What the table shows is what the stored signal keeps.
+    void durationAboveZero_data()
+    {
+        QTest::addColumn<bool>("seconds");
+        QTest::addColumn<double>("typed");
+        QTest::newRow("0 ms") << false << 0.0;
+        QTest::newRow("-5 ms") << false << -5.0;
+        QTest::newRow("0 s") << true << 0.0;
+    }
+    void durationAboveZero()
+    {
+        QFETCH(bool, seconds);
+        QFETCH(double, typed);
+        KindEditor k(QStringLiteral("Analog_TimeSeq"));
+        auto *c = paramsOf<Acq::AnalogSignalTimeSeqConfig>(*k.signal);
+        for (const char *key : {"Analog_Sinus", "Analog_Ramp", "Analog_Const"}) {
+            std::unique_ptr<HLConfigSignal> step(kind(QString::fromLatin1(key))->createSignalConfig(&k.graph->cfg));
+            c->addStep(step->params(), 1000);
+        }
+        k.editor.reset(HLSignalConfigWidget::create(k.signal.get(), k.channel, &k.channel->descr, true, nullptr));
+        auto *e = qobject_cast<HLSignalTimeSeqConfigWidget *>(k.editor.get());
+        if (seconds)
+            e->timeUnitBox()->setUnit(Acq::Units::Time::s());
+        QAbstractItemModel *m = e->view()->model();
+        QVERIFY(!m->setData(m->index(1, 0), typed));
+        QCOMPARE(c->steps().at(1)->time, 1000.0);
+        QVERIFY(m->index(1, 0).data(Qt::UserRole + 4).toDouble() > 0);
+        QVERIFY(m->setData(m->index(1, 0), m->index(1, 0).data(Qt::UserRole + 4)));
+        QVERIFY(c->steps().at(1)->time > 0);
+
+        AcqError err;
+        std::unique_ptr<HLConfigSignal> reloaded(
+            HLSignalPlugin::createFromJson(HLSignalPlugin::plugins(), AxwTest::saved(*k.signal), &k.graph->cfg, err));
+        QVERIFY(reloaded);
+        QCOMPARE(paramsOf<Acq::AnalogSignalTimeSeqConfig>(*reloaded)->steps().size(), 3);
     }
 
     // A list loaded again under the editor, or its steps moved, never leaves a stale step in the table.
