@@ -53,8 +53,13 @@ void HLChannelConfigRangeUI::setRanges(const QList<Range *> &ranges, int current
 {
     dropRanges();
     m_ranges = ranges;
-    m_current = m_ranges.isEmpty() ? nullptr : rangeById(m_ranges, currentId, m_ranges.first());
+    selectCurrent(currentId);
     m_ownsRanges = owns;
+}
+
+void HLChannelConfigRangeUI::selectCurrent(int id)
+{
+    m_current = m_ranges.isEmpty() ? nullptr : rangeById(m_ranges, id, m_ranges.first());
 }
 
 bool HLChannelConfigRangeUI::setRange(int id)

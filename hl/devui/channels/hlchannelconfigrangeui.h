@@ -74,6 +74,8 @@ public:
 protected:
     // Writes the chosen range into the device configuration; called by setRange.
     virtual void writeRange(int id) = 0;
+    // Makes the range of that id current without writing it, else the first; none for an empty list.
+    void selectCurrent(int id);
 
 private:
     void dropRanges();

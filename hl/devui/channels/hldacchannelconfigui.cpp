@@ -7,6 +7,14 @@
 #include "hl/config/devices/hlconfigdevice.h"
 #include "hl/config/devices/hlconfigdevicechannels.h"
 
+namespace {
+Acq::DevOutConfig *outConfigOf(const HLConfigDevice *device)
+{
+    const Acq::DeviceConfig *cfg = device ? device->devConfig().data() : nullptr;
+    return cfg ? cfg->outConfig() : nullptr;
+}
+} // namespace
+
 HLDacChannelConfigUI::HLDacChannelConfigUI(HLConfigDevice *device, int index)
     : HLDacChannelConfigUI(device->channelsOf<HLConfigChannelDac>().at(index))
 {}
@@ -46,8 +54,7 @@ HLDacChannelConfigRangeUI::HLDacChannelConfigRangeUI(HLConfigDevice *device, int
 {
     if (ownRanges)
         return;
-    const QSharedPointer<Acq::DeviceConfig> &cfg = device->devConfig();
-    Acq::DevOutConfig *out = cfg ? cfg->outConfig() : nullptr;
+    Acq::DevOutConfig *out = outConfigOf(device);
     const Acq::DevOutInfo *info = out ? out->outInfo() : nullptr;
     if (!info)
         return;
@@ -58,6 +65,14 @@ HLDacChannelConfigRangeUI::HLDacChannelConfigRangeUI(HLConfigDevice *device, int
         ranges << new RangeDC(i, info->outDacRangeMaxVal(ch, i), info->outDacRangeMinVal(ch, i),
                               out->outDacChUnit(ch));
     setRanges(ranges, out->outDacChRangeNum(ch), true);
+}
+
+void HLDacChannelConfigRangeUI::update()
+{
+    if (m_ownRanges)
+        return;
+    if (Acq::DevOutConfig *out = outConfigOf(device()))
+        selectCurrent(out->outDacChRangeNum(channelNum()));
 }
 
 HLDacChannelsConfigModel::HLDacChannelsConfigModel(QObject *parent)

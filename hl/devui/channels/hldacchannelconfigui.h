@@ -31,8 +31,9 @@ protected:
 };
 
 // A DAC row with a range list. Unless own-ranges is set the list is filled once, at construction, from the
-// device's output item (the DAC ranges of the channel, its range number current); update() leaves it alone. The
-// model kinds of the per-model pages write the chosen range (writeRange).
+// device's output item (the DAC ranges of the channel, its range number current); update() keeps the list and
+// makes the output item's range number current again, writing nothing. The model kinds of the per-model pages
+// write the chosen range (writeRange).
 class HLDacChannelConfigRangeUI : public HLDacChannelConfigUI, public HLChannelConfigRangeUI
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     HLDacChannelConfigRangeUI(HLConfigDevice *device, int index, bool ownRanges);
 
     HLChannelConfigRangeUI *rangeUI() override { return this; }
+    void update() override;
     bool hasOwnRanges() const { return m_ownRanges; }
 
 private:

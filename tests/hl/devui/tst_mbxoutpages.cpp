@@ -423,6 +423,49 @@ private slots:
         QCOMPARE(page->doutWidget()->channelsView()->currentIndex().row(), 4);
     }
 
+    // A range chosen in the table and undone shows the module's range again, so choosing it once more is a new
+    // entry that reaches the module; redo shows the redone range.
+    void rangeUndone_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("MBX410") << "MBX410";
+        QTest::newRow("MBX420") << "MBX420";
+    }
+    void rangeUndone()
+    {
+        QFETCH(QString, model);
+        Script s;
+        const bool is410 = model == "MBX410";
+        HLConfigDevice *device = is410 ? s.mbx410 : s.mbx420;
+        QAbstractItemModel *dac = is410 ? static_cast<QAbstractItemModel *>(s.page410()->channelsModel())
+                                        : s.page420()->dacWidget()->dacModel();
+        const auto stored = [&] { return configOf(device)->outConfig()->outDacChRangeNum(0); };
+        const QModelIndex cell = dac->index(0, Range);
+        const QString wide = QStringLiteral("± 10 V");
+        const QString narrow = QStringLiteral("± 1 V");
+        QCOMPARE(cell.data(Qt::UserRole).toStringList(), (QStringList{wide, narrow}));
+        QCOMPARE(stored(), 0);
+        QCOMPARE(cell.data().toString(), wide);
+
+        QVERIFY(dac->setData(cell, narrow, Qt::EditRole));
+        QCOMPARE(stored(), 1);
+        QCOMPARE(cell.data().toString(), narrow);
+        s.f.tracker()->undo();
+        QCOMPARE(stored(), 0);
+        QCOMPARE(cell.data().toString(), wide);
+        s.f.tracker()->redo();
+        QCOMPARE(stored(), 1);
+        QCOMPARE(cell.data().toString(), narrow);
+        s.f.tracker()->undo();
+
+        QVERIFY(dac->setData(cell, narrow, Qt::EditRole));
+        QCOMPARE(stored(), 1);
+        QCOMPARE(cell.data().toString(), narrow);
+        QCOMPARE(history(), QStringList{QStringLiteral("Undo: Change device '%1' channel '%2' range")
+                                            .arg(HLDeviceOpTarget(*device).name(),
+                                                 device->channelsOf<HLConfigChannelDac>().at(0)->displayName())});
+    }
+
     // A frequency the module cannot make shows the achieved one after the edit and after a channel is enabled.
     void mbx410Frequency()
     {
