@@ -172,10 +172,10 @@ void DbTypeAdapter::syncTable(DbConnection *con, DbTableDescr *table, const QStr
         const QString sql =
             QStringLiteral(
                 "SELECT %1 FROM INFORMATION_SCHEMA.COLUMNS WHERE LOWER(%2) = LOWER(%4) AND LOWER(%3)=LOWER(%5);")
-                .arg(QStringLiteral("%1,%2,%3,%4,%5,%6")
+                .arg(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
                          .arg(QStringLiteral("table_schema"), QStringLiteral("table_name"),
                               QStringLiteral("column_name"), QStringLiteral("column_default"),
-                              QStringLiteral("data_type"), QStringLiteral("extra")),
+                              QStringLiteral("data_type"), QStringLiteral("extra"), QStringLiteral("is_nullable")),
                      QStringLiteral("table_name"), QStringLiteral("table_schema"), con->bindPlaceholder(0),
                      con->bindPlaceholder(1));
         query->setOperationName(tr("Obtaining column list of table %1").arg(fullName));
@@ -195,12 +195,13 @@ void DbTypeAdapter::syncTable(DbConnection *con, DbTableDescr *table, const QStr
             info.defaultValue = query->valueString(3);
             info.dataType = query->valueString(4);
             info.extra = query->valueString(5);
+            info.nullable = query->valueString(6).compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
             rows.append(info);
         }
     }
 
     QStringList toDrop;
-    QList<const DbColumnDescr *> toRetype;
+    QList<DbColumnDescr> toRetype;
     for (const DbColumnInfo &row : qAsConst(rows)) {
         const DbColumnDescr *found = nullptr;
         for (const DbColumnDescr *c : qAsConst(table->columns)) {
@@ -211,8 +212,12 @@ void DbTypeAdapter::syncTable(DbConnection *con, DbTableDescr *table, const QStr
         }
         if (!found)
             toDrop.append(row.name);
-        else if (!typeMatches(*found, row))
-            toRetype.append(found);
+        else if (!typeMatches(*found, row)) {
+            // A column the stored table allows NULL in stays so: it may hold NULLs.
+            DbColumnDescr retyped = *found;
+            retyped.nullable = retyped.nullable || row.nullable;
+            toRetype.append(retyped);
+        }
     }
     QList<const DbColumnDescr *> toAdd;
     for (const DbColumnDescr *c : qAsConst(table->columns)) {
@@ -231,11 +236,16 @@ void DbTypeAdapter::syncTable(DbConnection *con, DbTableDescr *table, const QStr
         dropColumns(con, table->name(), toDrop, err);
     if (err.isSuccess() && !toAdd.isEmpty())
         addColumns(con, table->name(), toAdd, err);
-    for (const DbColumnDescr *c : qAsConst(toRetype)) {
+    for (const DbColumnDescr &c : qAsConst(toRetype)) {
         if (!err.isSuccess())
             break;
-        changeColumnType(con, table->name(), c->name, c->type, err);
+        retypeColumn(con, table->name(), c, err);
     }
+}
+
+void DbTypeAdapter::retypeColumn(DbConnection *con, const QString &table, const DbColumnDescr &column, AcqError &err)
+{
+    changeColumnType(con, table, column.name, column.type, err);
 }
 
 void DbTypeAdapter::createTable(DbConnection *con, DbTableDescr *table, const DbCreateTableOptions &options,

@@ -45,6 +45,7 @@ struct DbColumnInfo
     QString defaultValue;
     QString dataType;
     QString extra;
+    bool nullable = true;
 };
 
 // Everything of the database layer that differs between servers. Each dialect is one shared object, used by
@@ -113,6 +114,10 @@ public:
     virtual void dropColumnConstraints(DbConnection *con, const QString &table, const QString &column, AcqError &err);
     virtual void changeColumnType(DbConnection *con, const QString &table, const QString &column,
                                   const DbDataType &type, AcqError &err) = 0;
+    // Brings a stored column to the type of its description (syncTable; nullable there when the stored column is).
+    // The default changes the type only; a dialect whose statement replaces the whole column definition writes the
+    // rest of the description too.
+    virtual void retypeColumn(DbConnection *con, const QString &table, const DbColumnDescr &column, AcqError &err);
     virtual void renameColumn(DbConnection *con, DbTableDescr *table, const QString &oldName, const QString &newName,
                               AcqError &err) = 0;
     virtual void renameTable(DbConnection *con, const QString &oldName, const QString &newName, AcqError &err) = 0;

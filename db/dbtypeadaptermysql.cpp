@@ -224,20 +224,33 @@ void DbTypeAdapterMySQL::dropColumns(DbConnection *con, const QString &table, co
 void DbTypeAdapterMySQL::changeColumnType(DbConnection *con, const QString &table, const QString &column,
                                           const DbDataType &type, AcqError &err)
 {
-    const bool autoId = type.id == DbDataType::AutoId;
+    DbColumnDescr descr;
+    descr.name = column;
+    descr.type = type;
+    retypeColumn(con, table, descr, err);
+}
+
+void DbTypeAdapterMySQL::retypeColumn(DbConnection *con, const QString &table, const DbColumnDescr &column,
+                                      AcqError &err)
+{
+    const bool autoId = column.type.id == DbDataType::AutoId;
     if (autoId)
         execBound(con, QStringLiteral("set foreign_key_checks = 0;"), {},
-                  tr("Disable foreing key for auto id column %1").arg(column), err);
+                  tr("Disable foreing key for auto id column %1").arg(column.name), err);
+    QString definition = typeText(column.type);
+    if (!column.defaultValue.isEmpty())
+        definition += QStringLiteral(" DEFAULT %1").arg(column.defaultValue);
+    if (!column.nullable)
+        definition += QStringLiteral(" NOT NULL");
     if (err.isSuccess())
-        execBound(
-            con,
-            QStringLiteral("ALTER TABLE %1 CHANGE %2 %2 %3;")
-                .arg(con->fullTableName(table), identifierText(column), typeText(type)),
-            {}, tr("Change column %2 type of table %1").arg(table, column), err);
+        execBound(con,
+                  QStringLiteral("ALTER TABLE %1 CHANGE %2 %2 %3;")
+                      .arg(con->fullTableName(table), identifierText(column.name), definition),
+                  {}, tr("Change column %2 type of table %1").arg(table, column.name), err);
     if (autoId) {
         AcqError enableErr;
         execBound(con, QStringLiteral("set foreign_key_checks = 1;"), {},
-                  tr("Enable foreing key for auto id column %1").arg(column), enableErr);
+                  tr("Enable foreing key for auto id column %1").arg(column.name), enableErr);
         err.keepFirst(enableErr);
     }
 }

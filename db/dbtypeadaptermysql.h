@@ -38,6 +38,9 @@ public:
     void dropColumns(DbConnection *con, const QString &table, const QStringList &columns, AcqError &err) override;
     void changeColumnType(DbConnection *con, const QString &table, const QString &column, const DbDataType &type,
                           AcqError &err) override;
+    // CHANGE replaces the whole definition: the statement carries the description's DEFAULT and NOT NULL too
+    // (not its key constraint, which the column keeps and which cannot be declared twice).
+    void retypeColumn(DbConnection *con, const QString &table, const DbColumnDescr &column, AcqError &err) override;
     void renameColumn(DbConnection *con, DbTableDescr *table, const QString &oldName, const QString &newName,
                       AcqError &err) override;
     void renameTable(DbConnection *con, const QString &oldName, const QString &newName, AcqError &err) override;

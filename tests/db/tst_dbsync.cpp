@@ -235,6 +235,89 @@ private slots:
         QCOMPARE(catalogue(QStringLiteral("Runs")).at(2), QStringLiteral("Number int"));
     }
 
+    // A retyped column keeps the nullability and the default of its description.
+    void retypedColumnKeepsNullAndDefault_data()
+    {
+        QTest::addColumn<QString>("older"); // the column as an older database holds it
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("nullable");
+        QTest::addColumn<QString>("defaultValue"); // a null text: COLUMN_DEFAULT is NULL
+        QTest::newRow("not null with default")
+            << "ALTER TABLE Scripts MODIFY Locked INT NOT NULL DEFAULT 0"
+            << "Scripts"
+            << "Locked" << QStringList({"ALTER TABLE Scripts CHANGE Locked Locked BOOLEAN DEFAULT 0 NOT NULL;"}) << "NO"
+            << "0";
+        // The key stays as it is: the statement does not repeat it.
+        QTest::newRow("not null key without default")
+            << "ALTER TABLE Runs MODIFY ID INT NOT NULL AUTO_INCREMENT"
+            << "Runs"
+            << "ID"
+            << QStringList({"set foreign_key_checks = 0;",
+                            "ALTER TABLE Runs CHANGE ID ID BIGINT AUTO_INCREMENT NOT NULL;",
+                            "set foreign_key_checks = 1;"})
+            << "NO" << QString();
+        // NULLs stored in a column described NOT NULL are kept: the column stays nullable.
+        QTest::newRow("stored nullable, described not null")
+            << "ALTER TABLE Scripts MODIFY Locked INT NULL"
+            << "Scripts"
+            << "Locked" << QStringList({"ALTER TABLE Scripts CHANGE Locked Locked BOOLEAN DEFAULT 0;"}) << "YES"
+            << "0";
+        QTest::newRow("nullable") << "ALTER TABLE Runs MODIFY Number VARCHAR(10) NOT NULL DEFAULT '1'"
+                                  << "Runs"
+                                  << "Number" << QStringList({"ALTER TABLE Runs CHANGE Number Number INT;"}) << "YES"
+                                  << "NULL";
+    }
+    void retypedColumnKeepsNullAndDefault()
+    {
+        QFETCH(QString, older);
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, nullable);
+        QFETCH(QString, defaultValue);
+        SpecTable scripts(QStringLiteral("Scripts"), fillScripts);
+        SpecTable runs(QStringLiteral("Runs"), [](SpecTable &t) { fillRuns(t, true, true); });
+        AcqError err;
+        syncAll(scripts, runs, err);
+        QVERIFY(err.isSuccess());
+        m_admin.exec(QStringLiteral("SET foreign_key_checks = 0"));
+        const QSqlError alterError = m_admin.exec(older).lastError();
+        m_admin.exec(QStringLiteral("SET foreign_key_checks = 1"));
+        QVERIFY2(alterError.type() == QSqlError::NoError, qPrintable(alterError.text()));
+        m_admin.exec(QStringLiteral("INSERT INTO Scripts (GUID, Name) VALUES ('g1', 'kept')"));
+        m_admin.exec(QStringLiteral("INSERT INTO Runs (Script, Number) VALUES ('g1', 7)"));
+
+        m_con->statements.clear();
+        syncAll(scripts, runs, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QSqlQuery q(m_admin);
+        q.prepare(QStringLiteral("SELECT IS_NULLABLE, COLUMN_DEFAULT FROM INFORMATION_SCHEMA.COLUMNS "
+                                 "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? AND COLUMN_NAME = ?"));
+        q.addBindValue(syncDb);
+        q.addBindValue(table);
+        q.addBindValue(column);
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toString(), nullable);
+        QCOMPARE(q.value(1).isNull(), defaultValue.isNull());
+        QCOMPARE(q.value(1).toString(), defaultValue);
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT Number FROM Runs WHERE Script = 'g1'")).toInt(), 7);
+        QCOMPARE(ddl(m_con->statements), statements);
+        QCOMPARE(catalogue(QStringLiteral("Runs")).at(0), QStringLiteral("ID bigint not null auto"));
+        QCOMPARE(adminValue(m_admin, QStringLiteral("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.STATISTICS WHERE "
+                                                    "TABLE_SCHEMA = 'axwtsync' AND TABLE_NAME = 'Runs' AND "
+                                                    "INDEX_NAME = 'PRIMARY'"))
+                     .toString(),
+                 QStringLiteral("ID"));
+
+        // The stored table now matches its description: another synchronisation changes nothing.
+        m_con->statements.clear();
+        syncAll(scripts, runs, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(ddl(m_con->statements), QStringList());
+    }
+
     void droppedColumnLosesItsForeignKey()
     {
         SpecTable scripts(QStringLiteral("Scripts"), fillScripts);
