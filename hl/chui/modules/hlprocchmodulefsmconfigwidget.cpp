@@ -7,11 +7,12 @@
 #include "hl/config/hlconfigkeys.h"
 #include "hl/core/hlerrors.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/edit/tableparameter.h"
 #include "hl/widgets/channels/hlchannelsmodel.h"
 #include "hl/widgets/channels/hlinputchannelrefconfigwidget.h"
+#include "hl/widgets/delegates/comboboxeditordelegate.h"
 #include "hl/widgets/hlgroupframe.h"
 #include "hl/widgets/hluistatehelpers.h"
-#include "hl/widgets/tables/tableparametercombobox.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hltextlinevalueconfigwidget.h"
 #include "hl/widgets/values/hltimeoptionallenconfigwidget.h"
@@ -124,11 +125,13 @@ public:
     bool isReadOnly(HLConfigChannelMapped *) const override { return true; }
 };
 
-// The states a transition may lead to: "<Not set>", then every other state of its module.
-class HLProcChModuleFSMTransitionsConfigModelParamTargetState final
-    : public TableParameterComboBox<HLConfigChannelMapped *>
+// The states a transition may lead to: "<Not set>" (no value), then every other state of its module with its
+// number as the value; names need not be unique, so a choice is read by its number.
+class HLProcChModuleFSMTransitionsConfigModelParamTargetState final : public TableParameter<HLConfigChannelMapped *>
 {
 public:
+    using Item = ComboBoxValsEditorDelegate::Item;
+
     explicit HLProcChModuleFSMTransitionsConfigModelParamTargetState(HLProcChModuleFSMTransitionsConfigModel *model)
         : m_model(model)
     {}
@@ -137,40 +140,62 @@ public:
         return QCoreApplication::translate("HLProcChModuleFSMTransitionsConfigModel", "Target State");
     }
     int defaultWidth() const override { return 240; }
-    QStringList valueTexts(HLConfigChannelMapped *item) const override
+    QVariant value(HLConfigChannelMapped *item, int role) const override
     {
-        QStringList texts{notSet()};
-        for (const State *state : targets(item))
-            texts << state->displayName();
-        return texts;
+        switch (role) {
+        case Qt::DisplayRole:
+            return current(item).text;
+        case Qt::EditRole:
+            return QVariant::fromValue(current(item));
+        case Qt::UserRole: {
+            QStringList texts;
+            for (const Item &choice : choices(item))
+                texts << choice.text;
+            return texts;
+        }
+        case Qt::UserRole + 1:
+            return QVariant::fromValue(choices(item));
+        default:
+            return QVariant();
+        }
     }
-    QString currentText(HLConfigChannelMapped *item) const override
-    {
-        auto *t = qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(item);
-        const State *target = t ? t->transition()->targetState()->state() : nullptr;
-        return target ? target->displayName() : notSet();
-    }
-    bool setValueText(HLConfigChannelMapped *item, const QString &text) override
+    // Only the edit role carries a choice; a value that is no state's number clears the target.
+    bool setValue(HLConfigChannelMapped *item, const QVariant &val, int role) override
     {
         auto *t = qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(item);
         auto *editor = m_model->editor();
-        if (!t || !editor)
+        const State *owner = t ? t->transition()->ownerState() : nullptr;
+        if (role != Qt::EditRole || !owner || !owner->fsm() || !editor || !val.canConvert<Item>())
             return false;
-        const State *chosen = nullptr;
-        for (const State *state : targets(item)) {
-            if (state->displayName() == text) {
-                chosen = state;
-                break;
-            }
-        }
+        bool ok = false;
+        const int num = val.value<Item>().value.toInt(&ok);
+        const State *chosen = ok && num >= 0 ? owner->fsm()->stateByNum(num) : nullptr;
         return editor->submitEdit(HLProcChModuleFSMTransitionsConfigOpTargetState(
             *t, chosen ? chosen->number() : -1, chosen ? chosen->displayName() : QString()));
+    }
+    bool isReadOnly(HLConfigChannelMapped *item) const override { return choices(item).size() < 2; }
+    QAbstractItemDelegate *createDelegate(QObject *parent) const override
+    {
+        return new ComboBoxValsEditorDelegate(parent);
     }
 
 private:
     static QString notSet()
     {
         return QCoreApplication::translate("HLProcChModuleFSMTransitionsConfigModel", "<Not set>");
+    }
+    static Item current(HLConfigChannelMapped *item)
+    {
+        auto *t = qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(item);
+        const State *target = t ? t->transition()->targetState()->state() : nullptr;
+        return target ? Item{target->displayName(), target->number()} : Item{notSet(), QVariant()};
+    }
+    static QList<Item> choices(HLConfigChannelMapped *item)
+    {
+        QList<Item> list{{notSet(), QVariant()}};
+        for (const State *state : targets(item))
+            list.append({state->displayName(), state->number()});
+        return list;
     }
     static QList<State *> targets(HLConfigChannelMapped *item)
     {

@@ -12,6 +12,7 @@
 #include "hl/config/setpoints/hlconfigsetpointlevel.h"
 #include "hl/config/values/hlconfigtimeoptionallen.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/widgets/delegates/comboboxeditordelegate.h"
 #include "hl/widgets/edits/hllineedit.h"
 #include "hl/widgets/tables/tableparamsview.h"
 #include "hl/widgets/values/hlsetpointconditionconfigdelegate.h"
@@ -125,6 +126,13 @@ QStringList stateNames(const HLProcChModuleFSMConfig *m)
     for (const HLProcChModuleFSMStateConfig *s : m->states())
         names << s->displayName();
     return names;
+}
+
+// A target column choice as its drop-down writes it: the state's name and number, or "<Not set>" and no value.
+QVariant targetChoice(const HLProcChModuleFSMStateConfig *state)
+{
+    return QVariant::fromValue(state ? ComboBoxValsEditorDelegate::Item{state->displayName(), state->number()}
+                                     : ComboBoxValsEditorDelegate::Item{QStringLiteral("<Not set>"), QVariant()});
 }
 
 QStringList boxTexts(const QComboBox *box)
@@ -481,12 +489,12 @@ private slots:
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("<Not set>"));
         QCOMPARE(model->index(0, 1).data(Qt::UserRole).toStringList(),
                  (QStringList{"<Not set>", m->states().at(1)->displayName()}));
-        QVERIFY(model->setData(model->index(0, 1), m->states().at(1)->displayName()));
+        QVERIFY(model->setData(model->index(0, 1), targetChoice(m->states().at(1))));
         auto *t = qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(first->transitions()->configs().first());
         QCOMPARE(t->transition()->targetState()->state(), m->states().at(1));
         QCOMPARE(undoText(), QStringLiteral("Change process module 'M' state '%1' transition '%2' target state to '%3'")
                                  .arg(first->displayName(), t->displayName(), m->states().at(1)->displayName()));
-        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("<Not set>")));
+        QVERIFY(model->setData(model->index(0, 1), targetChoice(nullptr)));
         QVERIFY(!t->transition()->targetState()->state());
         QVERIFY(tracker()->undo());
         QCOMPARE(t->transition()->targetState()->state(), m->states().at(1));
@@ -497,6 +505,85 @@ private slots:
         QVERIFY(!tracker()->redo());
         QCOMPARE(errors.lastCode(), -31);
         QVERIFY(!t->transition()->targetState()->state());
+    }
+
+    // Two states of the same name, and one named like the empty choice: the table's drop-down binds the entry
+    // picked, shows the bound one when it opens again, and any value naming no state clears the target.
+    void fsmTransitionsSameNameTargets()
+    {
+        Fixture f;
+        f.dev->add(QStringLiteral("E"), HLConfigChannelDirections::input(), HLChannelDataTypes::events());
+        HLProcChModuleFSMConfig *m = addFsm(f);
+        AcqError err;
+        m->addCalcParam(new HLProcChModuleFSMStateConfig(m), err);
+        m->addCalcParam(new HLProcChModuleFSMStateConfig(m), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(m->states().size(), 4);
+        HLProcChModuleFSMStateConfig *first = m->states().at(0);
+        m->states().at(1)->customName()->setText(QStringLiteral("Run"));
+        m->states().at(2)->customName()->setText(QStringLiteral("Run"));
+        m->states().at(3)->customName()->setText(QStringLiteral("<Not set>"));
+        tstSelectAll(first->transitions()->selectorInput());
+        TstChGraph::flush();
+        auto *t = qobject_cast<HLProcChModuleFSMEventTransitionConfig *>(first->transitions()->configs().value(0));
+        QVERIFY(t);
+
+        std::unique_ptr<HLProcessChannelModuleParamWidget> editor(HLProcessChannelModuleParamWidget::create(m, true));
+        auto *fsm = static_cast<HLProcChModuleFSMConfigWidget *>(editor.get());
+        TableParamsView *view = fsm->stateCfg()->transitions()->channelsView();
+        QAbstractItemModel *model = view->model();
+        testModel(model);
+        const QModelIndex cell = model->index(0, 1);
+        QAbstractItemDelegate *delegate = view->itemDelegateForColumn(1);
+        QVERIFY(delegate);
+        // Opens the cell's drop-down, picks entry i (or only reads the current one for -1), and closes it.
+        const auto pick = [&](int i) {
+            QWidget *w = delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell);
+            auto *combo = qobject_cast<QComboBox *>(w);
+            delegate->setEditorData(w, cell);
+            const int shown = combo ? combo->currentIndex() : -2;
+            if (combo && i >= 0) {
+                combo->setCurrentIndex(i);
+                emit combo->activated(i);
+                delegate->setModelData(w, model, cell);
+            }
+            delete w;
+            return shown;
+        };
+        const auto texts = [&] {
+            QWidget *w = delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell);
+            const QStringList list = boxTexts(qobject_cast<QComboBox *>(w));
+            delete w;
+            return list;
+        };
+        QCOMPARE(texts(), (QStringList{"<Not set>", "Run", "Run", "<Not set>"}));
+
+        pick(2);
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(2));
+        QCOMPARE(pick(-1), 2);
+        pick(1);
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(1));
+        QCOMPARE(pick(-1), 1);
+        pick(3);
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(3));
+        QCOMPARE(pick(-1), 3);
+        pick(0);
+        QVERIFY(!t->transition()->targetState()->state());
+        QCOMPARE(pick(-1), 0);
+        QVERIFY(tracker()->undo());
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(3));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(1));
+        QVERIFY(tracker()->undo());
+        QCOMPARE(t->transition()->targetState()->state(), m->states().at(2));
+
+        // A value naming no state clears the target.
+        const QVariantList none{QVariant(), QStringLiteral("x"), -1, 999};
+        for (const QVariant &value : none) {
+            t->transition()->targetState()->setState(m->states().at(2));
+            QVERIFY(model->setData(cell, QVariant::fromValue(ComboBoxValsEditorDelegate::Item{"Run", value})));
+            QVERIFY2(!t->transition()->targetState()->state(), qPrintable(value.toString()));
+        }
     }
 
     // A timeout state and a transition target whose state was removed keep its number: a new timeout and a cleared
@@ -544,7 +631,7 @@ private slots:
             ++row;
         QVERIFY(row < model->rowCount());
         QCOMPARE(model->index(row, 1).data().toString(), QStringLiteral("<Not set>"));
-        QVERIFY(model->setData(model->index(row, 1), QStringLiteral("<Not set>")));
+        QVERIFY(model->setData(model->index(row, 1), targetChoice(nullptr)));
         QCOMPARE(tracker()->historySize(), 3);
         QCOMPARE(savedNum(t->transition()->targetState()), -1);
 
