@@ -50,12 +50,14 @@ void HLExecCtl::create(HLExecScheme *scheme, const QSharedPointer<HLExecSchemeCr
     }
 }
 
-void HLExecCtl::start(HLExecSessionInfo *sessionInfo)
+void HLExecCtl::start(HLExecSessionInfo *)
 {
     if (!m_sessionRunDetector)
         return;
     m_keepAliveSender->start();
-    m_sessionRunDetector->setState(sessionInfo->timeResolver().totalLength(), true);
+    // Every run, a resumed one too, begins at 0 of its own time (the devices' and the tracker's); storage puts the
+    // earlier intervals in front when it stores.
+    m_sessionRunDetector->setState(HLRelTime(0), true);
 }
 
 void HLExecCtl::finish(HLExecSessionInfo *)

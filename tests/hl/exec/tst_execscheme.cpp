@@ -381,6 +381,51 @@ private slots:
         scheme.stopWait();
     }
 
+    // A resumed session already ran 5 s, but the run's own time starts at 0 again (the devices and the tracker
+    // count from there; storage adds the earlier intervals): the event is on from 0, its keep-alives and its end
+    // follow on the same axis.
+    void sessionRunEventOfAResumedSession()
+    {
+        HLConfig cfg;
+        AcqError err;
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigExecCtl": {"Events": {"SessionRunEn": true}}})"), err);
+        QVERIFY(err.isSuccess());
+        HLConfigEvent *event = HLConfigExecCtl::fromRoot(&cfg)->sysEvents()->sessionRunEvent()->event();
+        TstExecScheme scheme;
+        auto ctx = QSharedPointer<HLExecSchemeCreateCtx>::create();
+        scheme.create(&cfg, HLExecModes::devAcq(), ctx);
+        HLEventChannel *channel = ctx->eventTargets.value(event->instanceKey());
+        QVERIFY(channel);
+        QSignalSpy spy(channel, &HLChannelsDataSource::chDataReceived);
+
+        HLIntervalTimeResolver earlier;
+        earlier.startInterval(QDateTime(QDate(2020, 1, 1), QTime(11, 0), Qt::UTC));
+        earlier.stopInterval(HLRelTime::fromSecs(5));
+        HLExecSessionInfo session;
+        session.setWriteIntervals(earlier);
+        QCOMPARE(session.timeResolver().totalLength(), HLRelTime::fromSecs(5));
+        scheme.start(&session);
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(eventBlock(spy, 0).state());
+        QCOMPARE(eventBlock(spy, 0).firstTime(), HLRelTime(0));
+
+        // Two seconds into the run: a keep-alive at 1.5 s, then the end at 2 s.
+        const QDateTime now(QDate(2020, 1, 1), QTime(12, 0), Qt::UTC);
+        scheme.acqTracker()->setClock([now] { return now; });
+        scheme.acqTracker()->sessionTimeResolver()->setStartTime(now.addSecs(-2));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, 60000);
+        QVERIFY(eventBlock(spy, 1).state());
+        QCOMPARE(eventBlock(spy, 1).firstTime(), HLRelTime::fromSecs(1.5) - HLRelTime(1));
+        scheme.finishRequestAt(HLRelTime::fromSecs(2));
+        const HLChannelEventData &last = eventBlock(spy, spy.size() - 1);
+        QVERIFY(!last.state());
+        QCOMPARE(last.firstTime(), HLRelTime::fromSecs(2));
+        for (int i = 1; i < spy.size(); ++i)
+            QVERIFY(eventBlock(spy, i - 1).firstTime() < eventBlock(spy, i).firstTime());
+        scheme.stopRequest();
+        scheme.stopWait();
+    }
+
     void stopRequestEvent()
     {
         HLConfig first;
