@@ -15,6 +15,22 @@ QString uiStateGroup()
 {
     return QStringLiteral("HLSetpointConditionConfigDialog");
 }
+
+// Runs each edit on the dialog's copy at once, unrecorded, a failure shown; the document stays as it is.
+class CopyEditHost final : public HLEmbeddedEditHost<HLConfigSetpointCondition>
+{
+public:
+    explicit CopyEditHost(HLConfigSetpointCondition *copy)
+        : m_copy(copy)
+    {}
+    bool submit(HLEmbeddedEdit<HLConfigSetpointCondition> edit) override
+    {
+        return hlEmbeddedApplyNow([&](AcqError &err) { edit.apply(*m_copy, err); });
+    }
+
+private:
+    HLConfigSetpointCondition *m_copy;
+};
 } // namespace
 
 HLSetpointConditionConfigDialog::HLSetpointConditionConfigDialog(QWidget *parent,
@@ -22,6 +38,7 @@ HLSetpointConditionConfigDialog::HLSetpointConditionConfigDialog(QWidget *parent
                                                                  const HLConfigChannelDataDescr *descr)
     : HLDialog(parent)
     , m_condition(new HLConfigSetpointCondition(condition, this))
+    , m_editHost(std::make_unique<CopyEditHost>(m_condition))
 {
     setObjectName(QStringLiteral("HLSetpointConditionConfigDialog"));
     resize(400, 300);
@@ -38,6 +55,7 @@ HLSetpointConditionConfigDialog::HLSetpointConditionConfigDialog(QWidget *parent
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     retranslateUi();
 
+    m_editor->setEditHost(m_editHost.get());
     m_editor->setConfig(m_condition, true);
     if (descr)
         m_editor->setDataDescr(descr);

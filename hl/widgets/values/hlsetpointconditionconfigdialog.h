@@ -1,7 +1,10 @@
 #ifndef HLSETPOINTCONDITIONCONFIGDIALOG_H
 #define HLSETPOINTCONDITIONCONFIGDIALOG_H
 
+#include "hl/edit/hlembeddededit.h"
 #include "hl/widgets/hldialog.h"
+
+#include <memory>
 
 class HLConfigChannelDataDescr;
 class HLConfigSetpointCondition;
@@ -28,6 +31,8 @@ public:
 
 private:
     HLConfigSetpointCondition *m_condition;
+    // The editor's host: its edits change the copy only (it names the document as root, but is not in it).
+    std::unique_ptr<HLEmbeddedEditHost<HLConfigSetpointCondition>> m_editHost;
     HLSetpointConditionConfigWidget *m_editor;
     QDialogButtonBox *m_buttonBox;
 };

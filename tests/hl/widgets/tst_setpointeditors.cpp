@@ -427,6 +427,38 @@ private slots:
         QCOMPARE(m_condition->upperThreshold(), 4.0);
     }
 
+    // The dialog's edits touch neither the history nor the saved state of the document its copy names as root:
+    // after Cancel, and after Ok until the model takes the result, the script still counts as saved.
+    void staysSaved_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("cancel") << int(QDialogButtonBox::Cancel);
+        QTest::newRow("ok") << int(QDialogButtonBox::Ok);
+    }
+    void staysSaved()
+    {
+        QFETCH(int, button);
+        tracker()->saveDone();
+        HLSetpointConditionConfigDialog *dialog = open();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->condition()->root(), m_root.get());
+        HLSetpointConditionConfigWidget *editor = dialog->conditionEditor();
+        editor->upperThresholdBox()->setValue(7);
+        editor->typeBox()->setCurrentIndex(3);
+        editor->activationDelayEditor()->enabledBox()->click();
+        QCOMPARE(dialog->condition()->upperThreshold(), 7.0);
+        QCOMPARE(&dialog->condition()->type(), &HLConfigSetpointConditionTypes::outOfBand());
+        QVERIFY(!dialog->condition()->activateDelay()->isEnabled());
+        QVERIFY(!tracker()->isModified());
+        QCOMPARE(tracker()->savedPosition(), 0);
+        dialog->buttonBox()->button(QDialogButtonBox::StandardButton(button))->click();
+        QVERIFY(!m_delegate->openDialog());
+        QCOMPARE(result().isNull(), button == QDialogButtonBox::Cancel);
+        QCOMPARE(tracker()->historySize(), 0);
+        QVERIFY(!tracker()->isModified());
+        QCOMPARE(tracker()->savedPosition(), 0);
+    }
+
     // Ok always hands a new condition to the model, changed or not.
     void accept_data()
     {
