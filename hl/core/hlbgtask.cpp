@@ -142,7 +142,11 @@ void HLBgTask::processStart()
         for (HLBgTaskTracker *tracker : qAsConst(m_trackers))
             tracker->started(this);
     }
-    if (protStart() || !m_running)
+    m_inStart = true;
+    m_stopWhileStarting = false;
+    const bool keepRunning = protStart();
+    m_inStart = false;
+    if (!m_running || (keepRunning && !m_stopWhileStarting))
         return;
     finish();
 }
@@ -151,6 +155,12 @@ void HLBgTask::processStop()
 {
     if (!m_running)
         return;
+    // Reached from inside the start work (the body canceled itself, or ran the thread's events): processStart
+    // ends the task once the body has returned.
+    if (m_inStart) {
+        m_stopWhileStarting = true;
+        return;
+    }
     finish();
 }
 

@@ -139,8 +139,9 @@ protected:
     // touch objects of the task's thread and must not start tasks.
     virtual void onStopRequest() {}
     // Runs in the task's thread when the start request arrives, after the trackers' started. Returns true while
-    // the task keeps running after it returns (it then ends on a stop request); false ends it at once. No lock is
-    // held. A long body holds up the other tasks of the shared worker thread.
+    // the task keeps running after it returns (it then ends on a stop request); false ends it at once. A stop that
+    // reaches the task's thread while it runs ends the task only after it has returned. No lock is held. A long
+    // body holds up the other tasks of the shared worker thread.
     virtual bool protStart() { return true; }
     // Runs once in the task's thread when the task ends, before the trackers' finished; no lock held.
     virtual void protStop() {}
@@ -156,6 +157,9 @@ private:
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_aborted{false};
     bool m_running = false;
+    // Task's thread only: protStart is running; a stop reached processStop meanwhile.
+    bool m_inStart = false;
+    bool m_stopWhileStarting = false;
     mutable QRecursiveMutex m_trackersMutex;
     QList<HLBgTaskTracker *> m_trackers;
     HLResponseRequestProcessor *m_responseProcessor = nullptr;

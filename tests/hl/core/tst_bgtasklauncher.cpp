@@ -310,6 +310,48 @@ FnTask *askingTask(TestProcessor *processor, Outcome *out)
     return task;
 }
 
+// A task that keeps running after its start work, which it gives to the test.
+class ContinuingTask : public HLBgTask
+{
+public:
+    explicit ContinuingTask(std::function<void(HLBgTask *)> body)
+        : m_body(std::move(body))
+    {}
+
+protected:
+    bool protStart() override
+    {
+        m_body(this);
+        return true;
+    }
+
+private:
+    std::function<void(HLBgTask *)> m_body;
+};
+
+// Notes whether the body had done its work when the task was reported finished.
+class FinishOrderTracker : public HLBgTaskTracker
+{
+public:
+    explicit FinishOrderTracker(const std::atomic<bool> *bodyDone)
+        : m_bodyDone(bodyDone)
+    {}
+    void finished(HLBgTask *, const HLBgTaskStatus &st) override
+    {
+        bodyDoneAtFinish = bool(*m_bodyDone);
+        code = st.error.code();
+        canceled = st.canceled;
+        ++finishedCount;
+    }
+    std::atomic<int> finishedCount{0};
+    std::atomic<bool> bodyDoneAtFinish{false};
+    std::atomic<int> code{0};
+    std::atomic<bool> canceled{false};
+
+private:
+    const std::atomic<bool> *m_bodyDone;
+};
+
 } // namespace
 
 class TestHLResponseRequest : public QObject
@@ -413,6 +455,73 @@ private slots:
         QVERIFY(out.canceled);
         QVERIFY(out.taskCanceled);
         QCOMPARE(processor.calls, 0);
+    }
+
+    // Cancel on a question, then the body goes on (as the hardware tare does: it still reports its errors and
+    // writes its result to the caller's variables): the task must be reported finished only after the body, with
+    // the error the body set last.
+    void canceledAnswerEndsAfterBody_data()
+    {
+        QTest::addColumn<bool>("singleShot");
+        QTest::newRow("single-shot") << true;
+        QTest::newRow("continuing") << false;
+    }
+    void canceledAnswerEndsAfterBody()
+    {
+        QFETCH(bool, singleShot);
+        HLBgTaskLauncher launcher;
+        TestProcessor processor;
+        processor.answer = TestProcessor::Cancel;
+        std::atomic<bool> bodyDone{false};
+        std::atomic<int> written{0};
+        auto body = [&](HLBgTask *t) {
+            HLConfirmationRequest req(QStringLiteral("Tare"), QStringLiteral("Set tare signals"));
+            t->requestResponse(&req);
+            // Gives a waiter released too early the time to go on.
+            QThread::msleep(100);
+            t->setError(AcqError(-7, QStringLiteral("tare"), "HL"));
+            written = 42;
+            bodyDone = true;
+        };
+        HLBgTask *task = singleShot ? static_cast<HLBgTask *>(new FnTask([&](FnTask *t, AcqError &) { body(t); }))
+                                    : new ContinuingTask(body);
+        task->setResponseRequestProcessor(&processor);
+        FinishOrderTracker tracker(&bodyDone);
+        task->addTracker(&tracker);
+        HLBgMultiTaskWait wait;
+        wait.addTask(task, QStringLiteral("tare"));
+        std::atomic<int> stops{0};
+        std::atomic<bool> bodyDoneAtStopped{false};
+        connect(
+            task, &HLBgTask::stopped, this,
+            [&] {
+                bodyDoneAtStopped = bool(bodyDone);
+                ++stops;
+            },
+            Qt::DirectConnection);
+        std::atomic<bool> deleted{false};
+        connect(
+            task, &QObject::destroyed, this, [&] { deleted = true; }, Qt::DirectConnection);
+        launcher.startTask(task, false);
+        wait.wait();
+        const bool bodyDoneAtWait = bodyDone;
+        const int writtenAtWait = written;
+        const HLBgTaskStatus waited = *wait.taskError(QStringLiteral("tare"));
+        // The body uses this function's locals: let it end before checking.
+        QTRY_VERIFY_WITH_TIMEOUT(bool(deleted), 60000);
+        QVERIFY(bodyDoneAtWait);
+        QCOMPARE(writtenAtWait, 42);
+        QCOMPARE(waited.error.code(), -7);
+        QVERIFY(waited.canceled);
+        QCOMPARE(processor.calls, 1);
+        QCOMPARE(tracker.finishedCount.load(), 1);
+        QVERIFY(tracker.bodyDoneAtFinish);
+        QCOMPARE(tracker.code.load(), -7);
+        QVERIFY(tracker.canceled);
+        QCOMPARE(stops.load(), 1);
+        QVERIFY(bodyDoneAtStopped);
+        launcher.stopAll();
+        launcher.waitAll();
     }
 
     void withoutProcessorStaysUnanswered()

@@ -42,6 +42,20 @@ HLDevAdcHWTarePointOp step(const QString &text)
     return {point, op};
 }
 
+// Reads the caller's result variable when the task is reported finished.
+class ResultAtFinish final : public HLBgTaskTracker
+{
+public:
+    explicit ResultAtFinish(const quint32 *out)
+        : m_out(out)
+    {}
+    void finished(HLBgTask *, const HLBgTaskStatus &) override { seen = *m_out; }
+    std::atomic<quint32> seen{0};
+
+private:
+    const quint32 *m_out;
+};
+
 } // namespace
 
 class TestHwTareTask : public QObject
@@ -99,6 +113,9 @@ private slots:
         auto *task = new HLDevAdcHWTareTask(dev, params, &errors, &out);
         task->setResponseRequestProcessor(&answerer);
         task->addTracker(&tracker);
+        // The dialog leaves (and ends its variables) once the task is finished, so the result is written before.
+        ResultAtFinish resultAtFinish(&out);
+        task->addTracker(&resultAtFinish);
         const QPointer<HLDevAdcHWTareTask> alive(task);
         HLBgTaskLauncher::instance()->startTask(task, true);
         QTRY_VERIFY_WITH_TIMEOUT(tracker.events().join(QLatin1Char(' ')).contains(QLatin1String("finished")), 30000);
@@ -111,6 +128,7 @@ private slots:
                      QStringLiteral("Tare signal set: Set tare signals corresponded to point '%1'")
                          .arg(params.pointOps.first().point->displayName()));
         QCOMPARE(out, result);
+        QCOMPARE(resultAtFinish.seen.load(), result);
         if (!failingOp.isEmpty()) {
             QCOMPARE(errors.messages().last(), QStringLiteral("Cannot tare ADC. Point 'Scale', operation 'Op ext'"));
             QCOMPARE(errors.error().code(), -44);
