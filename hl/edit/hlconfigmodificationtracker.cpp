@@ -175,7 +175,10 @@ void HLConfigModificationTracker::undoOne(bool uiUpdate, AcqError &err)
         ++m_position;
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot undo operation '%1'").arg(op->description()),
                                                             err);
+        return;
     }
+    // The next edit follows another entry than the one just run: it starts a merge run of its own.
+    m_mergeTimer.invalidate();
 }
 
 void HLConfigModificationTracker::redoOne(bool uiUpdate, AcqError &err)
@@ -192,7 +195,9 @@ void HLConfigModificationTracker::redoOne(bool uiUpdate, AcqError &err)
         --m_position;
         HLErrorIndication::msgBoxIndication()->showErrorMsg(tr("Cannot redo operation '%1'").arg(op->description()),
                                                             err);
+        return;
     }
+    m_mergeTimer.invalidate();
 }
 
 bool HLConfigModificationTracker::undo()

@@ -11,8 +11,9 @@ class QAction;
 class HLConfig;
 class HLConfigModificationOp;
 
-// The one undo history of the configurator: runs every edit of the configuration, merges quick successive edits,
-// drives the Undo, Redo and Restore actions and knows whether the configuration equals the saved one.
+// The one undo history of the configurator: runs every edit of the configuration, merges quick successive edits
+// (an undo or redo between two edits ends the run), drives the Undo, Redo and Restore actions and knows whether
+// the configuration equals the saved one.
 class HLConfigModificationTracker : public QObject
 {
     Q_OBJECT

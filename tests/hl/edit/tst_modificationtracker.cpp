@@ -209,6 +209,9 @@ private slots:
         QTest::newRow("merge into the saved entry makes saved unreachable")
             << "a~1 S a~2"
             << "a=2 b=0" << 1 << 1 << -1 << true << "u--" << 0 << true;
+        QTest::newRow("no merge across an undo into the saved entry")
+            << "a~1 S b~1 u a~2"
+            << "a=2 b=0" << 2 << 2 << 1 << true << "u-R" << 0 << true;
         QTest::newRow("save done") << "a=1 a=2 S"
                                    << "a=2 b=0" << 2 << 2 << 2 << false << "u--" << 0 << true;
         QTest::newRow("restore backwards") << "a=1 S a=2 b=3 R"
