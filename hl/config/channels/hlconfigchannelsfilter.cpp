@@ -180,16 +180,24 @@ bool HLConfigChannelsFilterExcludeRef::accepts(HLConfigChannel *ch) const
 HLConfigChannelsFilterExcludeChannel::HLConfigChannelsFilterExcludeChannel(const HLConfigChannelPtr &ptr,
                                                                            QObject *parent)
     : HLConfigChannelsFilter(parent)
-    , m_ptr(new HLConfigChannelPtr(ptr))
+    , m_ptr(&ptr)
 {
-    m_ptr->setParent(this);
+    connect(&ptr, &HLConfigChannelPtr::channelAppend, this, &HLConfigChannelsFilter::setModified);
+    connect(&ptr, &HLConfigChannelPtr::channelRemoved, this, &HLConfigChannelsFilter::setModified);
+    connect(&ptr, &HLConfigChannelPtr::keyChanged, this, &HLConfigChannelsFilter::setModified);
 }
 
 HLConfigChannelsFilterExcludeChannel::~HLConfigChannelsFilterExcludeChannel() = default;
 
+const HLConfigChannelPtr *HLConfigChannelsFilterExcludeChannel::channelPtr() const
+{
+    return m_ptr.data();
+}
+
 bool HLConfigChannelsFilterExcludeChannel::accepts(HLConfigChannel *ch) const
 {
-    return ch != m_ptr->channel();
+    const HLConfigChannel *own = m_ptr ? m_ptr->channel() : nullptr;
+    return ch != own;
 }
 
 HLConfigChannelsFilterAnd::HLConfigChannelsFilterAnd(const QList<HLConfigChannelsFilter *> &filters, QObject *parent)

@@ -148,7 +148,7 @@ private:
     mutable bool m_dirty = true;
 };
 
-// Rejects the current channel of a channel pointer (a copy kept by the filter).
+// Rejects the current channel of the channel pointer given, following its changes (the pointer may go first).
 class HLConfigChannelsFilterExcludeChannel : public HLConfigChannelsFilter
 {
     Q_OBJECT
@@ -157,10 +157,11 @@ public:
     ~HLConfigChannelsFilterExcludeChannel() override;
     bool accepts(HLConfigChannel *ch) const override;
 
-    HLConfigChannelPtr *channelPtr() const { return m_ptr; }
+    const HLConfigChannelPtr *channelPtr() const;
 
 private:
-    HLConfigChannelPtr *m_ptr;
+    // The pointer given, followed: a setting's pointer is bound only after the filter is built.
+    QPointer<const HLConfigChannelPtr> m_ptr;
 };
 
 // Every member accepts (an empty set accepts everything). Members given to a constructor are owned.

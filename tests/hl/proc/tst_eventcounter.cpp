@@ -149,6 +149,11 @@ private slots:
         QVERIFY2(pyError.isEmpty(), qPrintable(pyError));
         HLProcChModuleEventCounterChannelConfig *c = copy->channelsConfig()->counterConfig(f.chs["D"]);
         QVERIFY(c);
+        // The loaded settings still never offer the counted channel.
+        for (HLConfigChannelPtr *p : {c->dirChannel(), c->resetChannel(), c->enableChannel()}) {
+            QTRY_VERIFY_WITH_TIMEOUT(p->channelsRef()->channels().contains(f.chs["L"]), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!p->channelsRef()->channels().contains(f.chs["D"]), 30000);
+        }
         QCOMPARE(c->initValue(), 2.5);
         QCOMPARE(&c->edgeType(), &HLConfigEdgeTypes::both());
         QCOMPARE(c->dirChannel()->channel(), f.chs["R"]);

@@ -129,6 +129,11 @@ private slots:
                  QJsonDocument(first).toJson(QJsonDocument::Compact));
         auto *c = qobject_cast<HLProcChModulePairConfig *>(copy);
         QCOMPARE(c->secondChannel(f.chs["D"]), f.chs["L"]);
+        // The loaded settings still leave their own channel out of the candidates.
+        HLProcChModulePairChannelConfig *ls = c->channelsConfig()->pairConfig(f.chs["D"]);
+        QVERIFY(ls);
+        QTRY_VERIFY_WITH_TIMEOUT(ls->secondChannelsRef()->channels().contains(f.chs["E"]), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ls->secondChannelsRef()->channels().contains(f.chs["D"]), 30000);
         // The loaded outputs follow the loaded settings.
         auto *out = qobject_cast<HLConfigProcChannelPairIn *>(c->channelsSource()->channels().first());
         QVERIFY(out && out->secondChannelPtr());
