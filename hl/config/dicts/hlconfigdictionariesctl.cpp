@@ -47,6 +47,8 @@ QString HLConfigDictionariesCtl::moduleName() const
 
 void HLConfigDictionariesCtl::reset()
 {
+    // Transducers refer to types: they go first. A load that stops after the reset (no version) keeps none.
+    m_transducers->clear();
     m_types->clear();
 }
 

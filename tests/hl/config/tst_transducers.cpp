@@ -362,6 +362,45 @@ private slots:
         QCOMPARE(copy->displayName(), conv->displayName());
     }
 
+    void emptyDocumentEmptiesTheDictionaries_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("no version") << QByteArray("{}");
+        QTest::newRow("version 0") << QByteArray(R"({"Version": 0, "ConfigDictsCtl": {}})");
+    }
+
+    // A document that loads as an empty script (an import without a version, say) into an open one leaves no
+    // transducer behind: a kept one would share its id with the next one added, and the script would not load.
+    void emptyDocumentEmptiesTheDictionaries()
+    {
+        QFETCH(QByteArray, json);
+        HLConfig cfg;
+        AcqError err;
+        cfg.load(AxwTest::parseJson(R"({"Version": 2, "ConfigDictsCtl": {
+            "TransducerTypes": {"Objects": [{"InstanceRef": {"ObjType": "transducer_type", "InstanceID": "1"},
+                                             "CustomName": "Pt100"}]},
+            "Transducers": {"Objects": [{"InstanceRef": {"ObjType": "transducer", "InstanceID": "1"},
+                                         "TypeRef": {"ObjType": "transducer_type", "InstanceID": "1"}}]}}})"),
+                 err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(AxwTest::dicts(cfg)->transducers()->transducers().size(), 1);
+
+        cfg.load(AxwTest::parseJson(json), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(AxwTest::dicts(cfg)->transducerTypes()->types().isEmpty());
+        QVERIFY(AxwTest::dicts(cfg)->transducers()->transducers().isEmpty());
+
+        QVERIFY(AxwTest::addTransducer(AxwTest::addTransducerType(cfg, "K")));
+        QJsonObject saved;
+        cfg.save(saved);
+        HLConfig reopened;
+        reopened.load(saved, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QCOMPARE(AxwTest::dicts(reopened)->transducers()->transducers().size(), 1);
+        QCOMPARE(AxwTest::dicts(reopened)->transducers()->transducers().first()->type()->customName(),
+                 QStringLiteral("K"));
+    }
+
     void unresolvedTypeAndClearedReference()
     {
         HLConfig cfg;
