@@ -201,18 +201,17 @@ HLConfigChannelDataConverter *HLConfigChannelDataConvertersChain::insertStoredCo
     if (pos < 0 || pos > m_converters.size())
         pos = m_converters.size();
     const QString type = typeKeyFromJson(json);
-    if (const HLDataConverterPlugin *plugin = HLDataConverterPlugin::findPlugin(type)) {
-        HLConfigChannelDataConverter *conv = insertConverter(plugin, pos, err);
-        if (!conv)
-            return nullptr;
+    if (HLDataConverterPlugin::findPlugin(type)) {
+        // Loaded before it is linked, as a whole chain loads: what follows takes its stored range and unit.
         AcqError loadErr;
-        conv->load(json, loadErr);
+        HLConfigChannelDataConverter *conv =
+            HLDataConverterPlugin::createConfig(json, prevOutput(pos), context(), loadErr);
         if (!loadErr.isSuccess()) {
-            removeConverter(m_converters.indexOf(conv), loadErr);
+            delete conv;
             err.keepFirst(loadErr);
             return nullptr;
         }
-        return conv;
+        return insertNew(conv, pos, err);
     }
     if (!HLDataConverterPlugin::definedTypeIds().contains(type))
         return nullptr;

@@ -1,3 +1,4 @@
+#include "acq/core/acqunits.h"
 #include "hl/config/channels/hlchanneldatatypes.h"
 #include "hl/config/channels/hlconfigchanneldatadescrforms.h"
 #include "hl/config/converters/hlconfigchanneldataconverterschain.h"
@@ -9,6 +10,7 @@
 #include "hl/conv/hldataconverterschainconfigwidget.h"
 #include "hl/conv/hldataconverterschainlistwidget.h"
 #include "hl/core/hlerrorindication.h"
+#include "hl/core/hlerrors.h"
 #include "hl/core/hlerrortracker.h"
 #include "hl/edit/hlconfigmodificationtracker.h"
 #include "hl/edit/hluistatesettings.h"
@@ -40,7 +42,7 @@ HLConfigModificationTracker *tracker()
     return HLConfigModificationTracker::instance();
 }
 
-// A kind that must stand first in a chain, as the SP40 converter does.
+// A kind that must stand first in a chain, as the SP40 converter does; a stored form with "Fail" fails to load.
 class TstFirstConverter final : public HLConfigChannelDataConverter
 {
 public:
@@ -54,7 +56,11 @@ public:
         return new TstFirstConverter(input, context);
     }
     HLConfigChannelDataDescr *outDataDescr() const override { return input(); }
-    void loadConvConfig(const QJsonObject &, AcqError &) override {}
+    void loadConvConfig(const QJsonObject &json, AcqError &err) override
+    {
+        if (json.value("Fail").toBool())
+            err.keepFirst(HLErrors::invalidConfigFormat());
+    }
     void saveConvConfig(QJsonObject &) override {}
     bool isEqual(const HLConfigChannelDataConverter &) const override { return true; }
     QString defaultName() const override { return "first"; }
@@ -628,6 +634,80 @@ private slots:
         QCOMPARE(f.chain->converters().size(), 2);
         QVERIFY(tracker()->undo());
         QCOMPARE(f.saved(), before);
+    }
+
+    void removeUndoRestoresTheRangeAfterIt_data()
+    {
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("last") << false;
+        QTest::newRow("followed by an automatic range") << true;
+    }
+
+    // A converter with a manual range and unit comes back with them announced: the converter after it and the
+    // chain's output follow as before the removal.
+    void removeUndoRestoresTheRangeAfterIt()
+    {
+        QFETCH(bool, followed);
+        const Acq::Unit *pa = &Acq::Units::Pressure::Pa();
+        EditorFixture f;
+        f.input->setRange(0, 10);
+        {
+            ChainFixture plain({"linear", "linear"});
+            plain.input->setRange(0, 10);
+            auto *manual = qobject_cast<HLDataConverterLinearConfig *>(plain.conv(0));
+            manual->setAutoOutRangeEnabled(false);
+            manual->setManualOutMinValue(0);
+            manual->setManualOutMaxValue(100);
+            manual->setManualOutUnit(pa);
+            qobject_cast<HLDataConverterLinearConfig *>(plain.conv(1))->setManualOutUnit(pa);
+            QJsonObject json = plain.saved();
+            QJsonArray list = json.value("Converters").toArray();
+            if (!followed)
+                list.removeLast();
+            json.insert("Converters", list);
+            AcqError err;
+            f.chain->load(json, err);
+            QVERIFY(err.isSuccess());
+        }
+        HLConfigChannelDataDescr *out = f.chain->outDataDescr();
+        QCOMPARE(out->maxValue(), 100.0);
+        QCOMPARE(&out->valueUnit(), pa);
+        const QJsonObject before = f.saved();
+        f.select(0);
+        f.editor->removeAction()->trigger();
+        QCOMPARE(f.chain->converters().size(), followed ? 1 : 0);
+        QCOMPARE(out->maxValue(), 10.0);
+
+        QSignalSpy range(out, &HLConfigChannelDataDescr::valueRangeChanged);
+        const Acq::Unit *announced = nullptr;
+        QObject announcing;
+        connect(out, &HLConfigChannelDataDescr::valueUnitChanged, &announcing,
+                [&announced](const Acq::Unit *unit) { announced = unit; });
+        QVERIFY(tracker()->undo());
+        QCOMPARE(f.saved(), before);
+        QCOMPARE(out->minValue(), 0.0);
+        QCOMPARE(out->maxValue(), 100.0);
+        QCOMPARE(&out->valueUnit(), pa);
+        QVERIFY(!range.isEmpty());
+        QCOMPARE(range.last().at(0).toDouble(), 0.0);
+        QCOMPARE(range.last().at(1).toDouble(), 100.0);
+        // Volt while removed; only the restored converter brings the pascal back.
+        QCOMPARE(announced, followed ? nullptr : pa);
+    }
+
+    // A stored form that fails to load is refused: the chain, its output and its list stay as they were.
+    void storedInsertThatFailsToLoadIsRefused()
+    {
+        EditorFixture f({"linear"});
+        QSignalSpy range(f.chain->outDataDescr(), &HLConfigChannelDataDescr::valueRangeChanged);
+        const QJsonObject before = f.saved();
+        AcqError err;
+        QVERIFY(!f.chain->insertStoredConverter(AxwTest::parseJson(R"({"Type": "tst_first", "Fail": true})"), 0, err));
+        QVERIFY(!err.isSuccess());
+        QCOMPARE(f.ids(), QStringList{"linear"});
+        QCOMPARE(f.saved(), before);
+        QCOMPARE(range.count(), 0);
+        QCOMPARE(f.editor->convertersList()->model()->rowCount(), 1);
     }
 
     // A removed converter whose kind is gone since cannot come back: the undo fails naming it, the chain stays.
