@@ -265,8 +265,14 @@ void AXWDbControl::saveScript(AXWDbExperimentScript *script, AcqError &err)
 
 void AXWDbControl::removeScript(AXWDbExperimentScript *script, AcqError &err)
 {
+    if (entryIndex(script) < 0)
+        return;
+    // Deleting the row takes every experiment row with it: their data goes first, so the list must be whole.
+    AcqError loadErr;
+    loadExperiments(script, loadErr);
+    err.keepFirst(loadErr);
     const int pos = entryIndex(script);
-    if (pos < 0)
+    if (!loadErr.isSuccess() || pos < 0 || !m_loaded.at(pos).experimentsLoaded)
         return;
     const QList<AXWDbExperiment *> experiments = m_loaded.at(pos).experiments;
     emit scriptAboutToRemove(script);

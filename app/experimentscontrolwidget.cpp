@@ -5,6 +5,7 @@
 #include "app/axwdbcontrol.h"
 #include "app/axwdbexperiment.h"
 #include "app/axwdbexperimentscript.h"
+#include "app/axwdirectory.h"
 #include "app/axwexperimentconfig.h"
 #include "app/axwexperimentinfoconfig.h"
 #include "app/axwexperimentremainer.h"
@@ -31,14 +32,17 @@ namespace {
 const QString settingsGroup = QStringLiteral("ExperimentsControlWidget");
 const QString keyTable = QStringLiteral("ExperimentsTable");
 
-// Fails with "data directory in use" when a stored experiment's data directory is dir.
+// Fails with "data directory in use" when dir is, lies inside or holds a stored experiment's data directory:
+// removing either would take the other's recording with it.
 void checkDataDirFree(AXWDbControl *db, const QString &dir, AcqError &err)
 {
     const QString path = AXWDatabase::normalizedDataDir(dir);
     const QList<AXWDbExperiment *> experiments = db->allExperiments(err);
     for (const AXWDbExperiment *experiment : experiments) {
-        if (!experiment->dataDir().trimmed().isEmpty() &&
-            AXWDatabase::normalizedDataDir(experiment->dataDir()) == path) {
+        if (experiment->dataDir().trimmed().isEmpty())
+            continue;
+        const QString stored = AXWDatabase::normalizedDataDir(experiment->dataDir());
+        if (AXWDirectory::isWithin(path, stored) || AXWDirectory::isWithin(stored, path)) {
             err = AXWStdErrors::dataDirInUse();
             return;
         }

@@ -424,6 +424,44 @@ private slots:
         QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 0);
     }
 
+    // A script whose experiments cannot be loaded is not removed: deleting its row would take every experiment row
+    // with it and leave their recordings on disk, unreferenced. Once they load, the removal takes them all.
+    void removeScriptWithExperimentsNotLoaded()
+    {
+        QTemporaryDir tmp;
+        AcqError err;
+        const QStringList dirs = addRecordings(newScript(QStringLiteral("Unloaded"), err), tmp.path(), 2, err);
+        QVERIFY2(err.isSuccess() && dirs.size() == 2, qPrintable(err.text()));
+        // Opened afresh: the script's experiments are not loaded yet.
+        stopControl();
+        startControl();
+        QCOMPARE(m_control->scripts().size(), 1);
+        AXWDbExperimentScript *s = m_control->scripts().first();
+        const QString table = QStringLiteral("%1.AXW_Experiments").arg(controlDb);
+        const QString away = QStringLiteral("%1.AXW_ExperimentsAway").arg(controlDb);
+        QVERIFY(m_admin.exec(QStringLiteral("RENAME TABLE %1 TO %2").arg(table, away)).lastError().type() ==
+                QSqlError::NoError);
+        m_signals.clear();
+        m_control->removeScript(s, err);
+        QVERIFY(m_admin.exec(QStringLiteral("RENAME TABLE %1 TO %2").arg(away, table)).lastError().type() ==
+                QSqlError::NoError);
+        QVERIFY(!err.isSuccess());
+        QVERIFY(m_signals.isEmpty());
+        QCOMPARE(m_control->scripts(), QList<AXWDbExperimentScript *>{s});
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 2);
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1.AXW_Scripts").arg(controlDb)).toInt(), 1);
+        for (const QString &dir : qAsConst(dirs))
+            QVERIFY(QFileInfo::exists(dir + QStringLiteral("/ch1/data.raw")));
+
+        err = AcqError();
+        m_control->removeScript(s, err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY(m_control->scripts().isEmpty());
+        for (const QString &dir : qAsConst(dirs))
+            QVERIFY(!QFileInfo::exists(dir));
+        QCOMPARE(admin(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
+    }
+
     // A close asked for while a script removal is waited for releases the scripts and is itself refused; the
     // removal, when it ends, finds its script gone and announces nothing more.
     void closeWhileScriptRemovalWaits()

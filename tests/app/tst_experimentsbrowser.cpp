@@ -267,18 +267,29 @@ private slots:
         QCOMPARE(w.currentExperiment()->name(), QStringLiteral("Imported run"));
     }
 
-    // The session file of an experiment already in the database, under any script and written in another form of
-    // its path, is refused before anything is added.
+    // The session file of an experiment already in the database (its path written in another form), or one whose
+    // directory holds or lies inside a stored experiment's directory, is refused under any script before anything is
+    // added: removing either record would take the other's recording with it.
+    void importOfAStoredExperimentsFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("dirName");
+        QTest::addColumn<QString>("storedSuffix");
+        QTest::newRow("same directory") << QStringLiteral("foreign") << QStringLiteral("/chs/../");
+        QTest::newRow("stored holds the import") << QStringLiteral("outer/foreign") << QStringLiteral("/..");
+        QTest::newRow("stored inside the import") << QStringLiteral("foreign") << QStringLiteral("/chs/a");
+    }
     void importOfAStoredExperimentsFileIsRefused()
     {
+        QFETCH(QString, dirName);
+        QFETCH(QString, storedSuffix);
         const QString guid = QStringLiteral("{6f1c2d3e-4b5a-4c6d-8e7f-0123456789ad}");
-        const QString file = foreignRecording(guid);
+        const QString file = foreignRecording(guid, dirName);
         const QString dir = QFileInfo(file).absolutePath();
         AcqError err;
         AXWDbExperimentScript *s = AppTest::newScript(m_db.control.get(), "Other", err);
         AXWDbExperiment *stored = m_db.control->addExperiment(s);
         stored->setName(QStringLiteral("Stored run"));
-        stored->setDataDir(dir + QStringLiteral("/chs/../"));
+        stored->setDataDir(dir + storedSuffix);
         m_db.control->saveExperiment(stored, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         reopen();
