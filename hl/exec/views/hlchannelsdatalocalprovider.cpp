@@ -155,23 +155,30 @@ void HLChannelsDataLocalProvider::abortTasks()
 
 void HLChannelsDataLocalProvider::abortTasksMatching(const HLChannelsDataTaskFilter &filter)
 {
-    QMutexLocker lock(&m_mutex);
-    bool removed = false;
-    for (int i = m_pendingTasks.size() - 1; i >= 0; --i) {
-        if (filter.accepts(m_pendingTasks.at(i).info)) {
-            m_pendingTasks.at(i).task->abort();
-            m_pendingTasks.removeAt(i);
-            removed = true;
+    QList<HLBgTask *> aborted;
+    {
+        QMutexLocker lock(&m_mutex);
+        bool removed = false;
+        for (int i = m_pendingTasks.size() - 1; i >= 0; --i) {
+            if (filter.accepts(m_pendingTasks.at(i).info)) {
+                aborted.append(m_pendingTasks.takeAt(i).task);
+                removed = true;
+            }
         }
-    }
-    for (int i = m_finishedTasks.size() - 1; i >= 0; --i) {
-        if (filter.accepts(m_finishedTasks.at(i))) {
-            m_finishedTasks.removeAt(i);
-            removed = true;
+        for (int i = m_finishedTasks.size() - 1; i >= 0; --i) {
+            if (filter.accepts(m_finishedTasks.at(i))) {
+                m_finishedTasks.removeAt(i);
+                removed = true;
+            }
         }
+        if (m_active && removed)
+            QMetaObject::invokeMethod(this, "updateActiveStateNotification", Qt::QueuedConnection);
     }
-    if (m_active && removed)
-        QMetaObject::invokeMethod(this, "updateActiveStateNotification", Qt::QueuedConnection);
+    // As in abortTasks: outside the lock, so that the provider may go before the launcher ends these tasks.
+    for (HLBgTask *task : qAsConst(aborted)) {
+        task->removeTracker(this);
+        task->abort();
+    }
 }
 
 void HLChannelsDataLocalProvider::finished(HLBgTask *task, const HLBgTaskStatus &)

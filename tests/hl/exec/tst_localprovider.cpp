@@ -139,6 +139,34 @@ private slots:
         QCOMPARE(tracker.finished, QList<qint64>{3});
     }
 
+    // Loads dropped by a range change let go of the provider at once: the view may close (and its
+    // provider go) before the launcher ends them, and they must not call back into it (ASan watches).
+    void loadsAbortedByRangeOutliveTheProvider()
+    {
+        TstExecScheme scheme;
+        HLConfig cfg;
+        scheme.create(&cfg, HLExecModes::dataView());
+        auto provider = std::make_unique<HLChannelsDataLocalProvider>();
+        TstLoadTracker tracker;
+        provider->addTracker(&tracker);
+        provider->connectToScheme(&scheme, QSharedPointer<HLExecSchemeCreateCtx>::create());
+        TstStoredReader::last->holdTasks = true;
+        provider->requestData(HLRelTime::fromSecs(1), HLRelTime::fromSecs(2), HLChannelsDataLoadOptions());
+        provider->requestData(HLRelTime::fromSecs(30), HLRelTime::fromSecs(40), HLChannelsDataLoadOptions());
+        provider->requestData(HLRelTime::fromSecs(5), HLRelTime::fromSecs(6), HLChannelsDataLoadOptions());
+        QTRY_COMPARE_WITH_TIMEOUT(tracker.states, QList<bool>{true}, 60000);
+        provider->abortTasksMatching(
+            HLChannelsDataTaskFilterOutOfInterval(HLRelTime::fromSecs(3), HLRelTime::fromSecs(20)));
+        const QList<QPointer<HLBgTask>> tasks = TstStoredReader::last->tasks;
+        provider.reset();
+        for (const QPointer<HLBgTask> &task : tasks)
+            QVERIFY(task.isNull() || task->trackers().isEmpty());
+        scheme.bgLauncher()->stopAll();
+        QVERIFY(scheme.bgLauncher()->waitAll(60000));
+        QCoreApplication::processEvents();
+        QVERIFY(tracker.finished.isEmpty());
+    }
+
     void outOfIntervalFilter_data()
     {
         QTest::addColumn<int>("from");
