@@ -145,8 +145,13 @@ int MBXService::listCratesEx(QList<QSharedPointer<MBXCrate>> &list, QList<QShare
         MBX_CRATE_STAT stat;
         std::memset(&descr, 0, sizeof descr);
         std::memset(&stat, 0, sizeof stat);
-        if (MBX_GetCrateDescr(&m_channel, info.ifaceCode, serial, &descr, sizeof descr) != 0 ||
-            MBX_GetCrateStatistic(&m_channel, info.ifaceCode, serial, &stat, sizeof stat) != 0)
+        code = MBX_GetCrateDescr(&m_channel, info.ifaceCode, serial, &descr, sizeof descr);
+        if (code == 0)
+            code = MBX_GetCrateStatistic(&m_channel, info.ifaceCode, serial, &stat, sizeof stat);
+        // A lost control connection fails the whole list; any other failure skips only this crate.
+        if (code == MBX_ERR_CONN_LOST)
+            return code;
+        if (code != 0)
             continue;
         MBX_MODULE_STAT modStats[MBX_MAX_SLOTS];
         std::memset(modStats, 0, sizeof modStats);
@@ -154,8 +159,11 @@ int MBXService::listCratesEx(QList<QSharedPointer<MBXCrate>> &list, QList<QShare
         const int slotCnt = qMin(int(stat.slotCount), int(MBX_MAX_SLOTS));
         for (int s = 0; s < slotCnt; ++s) {
             const quint16 id = stat.moduleIds[s];
-            if (id != MBX_MODULE_NONE && id != MBX_MODULE_EMPTY)
-                MBX_GetModuleStatistic(&m_channel, info.ifaceCode, serial, s + 1, &modStats[s], sizeof modStats[s]);
+            if (id == MBX_MODULE_NONE || id == MBX_MODULE_EMPTY)
+                continue;
+            code = MBX_GetModuleStatistic(&m_channel, info.ifaceCode, serial, s + 1, &modStats[s], sizeof modStats[s]);
+            if (code == MBX_ERR_CONN_LOST)
+                return code;
         }
         if (stat.state != MBX_CRATE_STATE_READY)
             continue;

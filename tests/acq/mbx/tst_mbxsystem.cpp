@@ -237,6 +237,44 @@ private slots:
         QCOMPARE(err.text(), QStringLiteral("Список недоступен"));
     }
 
+    // A control connection lost while the crates are being described fails the refresh as a whole: the
+    // crates and modules already listed stay the same objects, and the next refresh lists them again.
+    void lostConnectionKeepsPreviousCrates_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("descr") << QStringLiteral("MBX_GetCrateDescr");
+        QTest::newRow("crate stat") << QStringLiteral("MBX_GetCrateStatistic");
+        QTest::newRow("module stat") << QStringLiteral("MBX_GetModuleStatistic");
+    }
+
+    void lostConnectionKeepsPreviousCrates()
+    {
+        QFETCH(QString, call);
+        QSharedPointer<MBXService> svc = localServer();
+        AcqError err;
+        const QList<QSharedPointer<MBXCrate>> before = svc->refreshCrates(err);
+        QVERIFY(err.isSuccess());
+        const QSharedPointer<MBXCrate> cra = svc->crateBySerial(QStringLiteral("CRA"), DeviceInterfaces::unknown());
+        QVERIFY(cra);
+        const QSharedPointer<MBXModule> mod = cra->module(2);
+        QVERIFY(mod);
+        HwSim::Fault f;
+        f.call = call;
+        f.kind = HwSim::FaultKind::ConnectionLost;
+        f.nth = 1;
+        HwSim::injectFault(f);
+        QCOMPARE(svc->refreshCrates(err), before);
+        QCOMPARE(err.code(), -10);
+        QCOMPARE(err.domain(), QStringLiteral("mbx"));
+        QCOMPARE(svc->crates(), before);
+        QCOMPARE(cra->module(2), mod);
+
+        err = AcqError();
+        QCOMPARE(svc->refreshCrates(err), before);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(cra->module(2), mod);
+    }
+
     void crateOpenFailureCarriesText()
     {
         QSharedPointer<MBXCrate> cra = crateNamed(QStringLiteral("CRA"));
