@@ -54,17 +54,13 @@ void HLTimeGraphMouseCtl::removeTracker(HLTimeGraphMouseTracker *tracker)
 
 void HLTimeGraphMouseCtl::update(const QPoint &point)
 {
-    const QList<HLTimeGraphMouseTracker *> trackers = m_trackers;
     QCPAxisRect *axisRect = m_plot->axisRect();
     const QRect rect = axisRect ? axisRect->rect() : QRect();
     if (!rect.contains(point)) {
-        if (m_inside) {
-            m_inside = false;
-            for (HLTimeGraphMouseTracker *t : trackers)
-                t->mouseLeave(m_plot);
-        }
+        leave();
         return;
     }
+    const QList<HLTimeGraphMouseTracker *> trackers = m_trackers;
     const double key = m_plot->xAxis->pixelToCoord(point.x());
     m_position.time = m_plot->timeAxis()->keyProducer()->keyToTime(key);
     m_position.yRatio = rect.height() > 0 ? double(point.y() - rect.top()) / rect.height() : 0;
@@ -78,16 +74,35 @@ void HLTimeGraphMouseCtl::update(const QPoint &point)
     }
 }
 
+void HLTimeGraphMouseCtl::leave()
+{
+    if (!m_inside)
+        return;
+    m_inside = false;
+    const QList<HLTimeGraphMouseTracker *> trackers = m_trackers;
+    for (HLTimeGraphMouseTracker *t : trackers)
+        t->mouseLeave(m_plot);
+}
+
+void HLTimeGraphMouseCtl::updateFromCursor()
+{
+    // A plot not shown (on a hidden page) keeps its old place: the mouse there is over another widget.
+    if (m_plot->isVisible())
+        update(m_plot->mapFromGlobal(QCursor::pos()));
+    else
+        leave();
+}
+
 void HLTimeGraphMouseCtl::onTimeChange()
 {
     if (m_inside && !HLMouseCtl::instance()->isTraceLocked())
-        update(m_plot->mapFromGlobal(QCursor::pos()));
+        updateFromCursor();
 }
 
 void HLTimeGraphMouseCtl::mouseGlobalPosUpdate()
 {
     if (!HLMouseCtl::instance()->isTraceLocked())
-        update(m_plot->mapFromGlobal(QCursor::pos()));
+        updateFromCursor();
 }
 
 bool HLTimeGraphMouseCtl::eventFilter(QObject *watched, QEvent *event)

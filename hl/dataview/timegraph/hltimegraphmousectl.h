@@ -59,6 +59,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void leave();
+    // From the global mouse position.
+    void updateFromCursor();
+
     HLTimeGraphPlot *m_plot;
     bool m_inside = false;
     HLTimeGraphTracePos m_position;

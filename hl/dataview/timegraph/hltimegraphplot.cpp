@@ -20,6 +20,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -562,6 +564,19 @@ void HLTimeGraphPlot::setupChannel(HLGraphPlotChannel *plotChannel, HLConfigChan
     m_provider->addChannel(channel, HLMapIndex(m_channels.size() - 1));
 }
 
+namespace {
+QPointer<HLTimeGraphPlot> &menuPlot()
+{
+    static QPointer<HLTimeGraphPlot> plot;
+    return plot;
+}
+} // namespace
+
+HLTimeGraphPlot *HLTimeGraphPlot::contextMenuPlot()
+{
+    return menuPlot().data();
+}
+
 void HLTimeGraphPlot::contextMenuEvent(QContextMenuEvent *event)
 {
     QList<QAction *> shown;
@@ -572,7 +587,10 @@ void HLTimeGraphPlot::contextMenuEvent(QContextMenuEvent *event)
         QMenu menu;
         menu.addActions(shown);
         HLMouseCtl::instance()->traceLock();
-        menu.exec(event->globalPos());
+        {
+            const QScopedValueRollback<QPointer<HLTimeGraphPlot>> shownFor(menuPlot(), this);
+            menu.exec(event->globalPos());
+        }
         HLMouseCtl::instance()->traceUnlock();
     }
     event->accept();

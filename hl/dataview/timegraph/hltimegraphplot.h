@@ -123,6 +123,8 @@ public:
     // Null when the graph's tracer is off.
     HLTimeGraphCursorTracer *cursorTracer() const { return m_cursorTracer; }
     HLTimeGraphMouseCtl *mouseCtl() const { return m_mouseCtl; }
+    // The plot whose context menu is open (its actions run while it is), or null. GUI thread.
+    static HLTimeGraphPlot *contextMenuPlot();
 
     // Producer threads.
     void processData(const HLMapIndex &key, const HLChannelDataConstPtr &block) override;

@@ -131,7 +131,12 @@ void HLTimeGraphTraceGroup::retranslate()
 
 void HLTimeGraphTraceGroup::viewUserItems()
 {
-    HLTimeGraphPlot *plot = m_currentPlot.data();
+    // Every group hears the shared action: chosen in a plot's menu, only that plot's group shows it.
+    HLTimeGraphPlot *plot = HLTimeGraphPlot::contextMenuPlot();
+    if (plot && !plots().contains(plot))
+        return;
+    if (!plot)
+        plot = m_currentPlot.data();
     if (!plot)
         return;
     HLTimeGraphUserItemsViewDialog dialog(plot, this, plot->timeAxis()->timeFormat(), true);

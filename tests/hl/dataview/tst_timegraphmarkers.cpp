@@ -30,13 +30,16 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <limits>
 
@@ -892,6 +895,85 @@ private slots:
         HLTimeGraphUserItemsViewDialog dialog(run.plots.at(0), run.traceGroup(), nullptr, true);
         QCOMPARE(dialog.pages()->currentIndex(), 0);
         QCOMPARE(dialog.size(), QSize(900, 500));
+    }
+
+    // Two graphs in groups of their own: the mouse over the upper graph, then over the lower one; "View plot user
+    // items..." chosen in the lower graph's menu opens the lower group's dialog alone, though the upper group keeps
+    // its current plot.
+    void userItemsOfMenuPlot_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("private groups") << false;
+        QTest::newRow("configured groups") << true;
+    }
+    void userItemsOfMenuPlot()
+    {
+        QFETCH(bool, configured);
+        TraceRun run;
+        if (configured) {
+            AcqError err;
+            const auto *kind = HLPluginFamily<HLDataviewSharedObjectPlugin>::instance().find(
+                HLDataviewPlugins::timeGraphTraceGroupId());
+            auto *other = qobject_cast<HLTimeGraphTraceGroupConfig *>(run.fx.f.dataview->sharedObjectList().insert(
+                std::unique_ptr<HLConfigDataviewSharedObject>(kind->createConfig(run.fx.f.dataview)), err));
+            QVERIFY(other);
+            other->setCustomName("Bottom");
+            run.group->setCustomName("Top");
+            run.first->tracer()->setTraceGroup(run.group);
+            run.second->tracer()->setTraceGroup(other);
+        }
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphTraceGroup *upper = run.plots.at(0)->cursorTracer()->group();
+        HLTimeGraphTraceGroup *lower = run.plots.at(1)->cursorTracer()->group();
+        QVERIFY(upper && lower && upper != lower);
+        QCOMPARE(upper->userItemsAction(), lower->userItemsAction());
+        upper->traceAction()->setChecked(true);
+        TraceRun::moveMouse(run.at(0, 3, 0.5));
+        QTRY_COMPARE_WITH_TIMEOUT(upper->currentPlot(), run.plots.at(0), 60000);
+        const QPoint global = run.at(1, 4, 0.5);
+        TraceRun::moveMouse(global);
+        QTRY_COMPARE_WITH_TIMEOUT(lower->currentPlot(), run.plots.at(1), 60000);
+        QCOMPARE(upper->currentPlot(), run.plots.at(0));
+
+        // Every dialog that opens is noted and closed.
+        QStringList titles;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&titles] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible()) {
+                titles << dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        closer.start();
+        bool chosen = false;
+        QTimer picker;
+        picker.setInterval(20);
+        connect(&picker, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            picker.stop();
+            for (QAction *action : menu->actions())
+                if (action->text() == QString("View plot user items...")) {
+                    chosen = true;
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->close();
+        });
+        picker.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, run.plots.at(1)->mapFromGlobal(global), global);
+        QApplication::sendEvent(run.plots.at(1), &event);
+        picker.stop();
+        QTest::qWait(100);
+        closer.stop();
+        QVERIFY(chosen);
+        QCOMPARE(titles, QStringList({QString("User items for plot group '%1'").arg(configured ? "Bottom" : "Lower")}));
     }
 
     // Every list model under the model tester while markers come and go.

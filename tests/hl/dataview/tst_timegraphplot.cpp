@@ -37,6 +37,7 @@
 #include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVBoxLayout>
@@ -1256,6 +1257,54 @@ private slots:
         QCOMPARE(own->objectName(), QString("Lower"));
         QVERIFY(run.ui.sharedObjects().contains(own));
         QCOMPARE(own->plots(), QList<HLTimeGraphPlot *>({run.plots.at(1)}));
+    }
+
+    // A graph on a second page, shown once and then left for the first: the mouse over the upper graph of the first
+    // page, where the hidden graph's axis rect was, is not over the hidden graph; its group takes no current plot.
+    void hiddenPageIsOutside()
+    {
+        TraceRun run;
+        AcqError err;
+        HLConfigDataviewWindow *window = run.fx.f.dataview->windows().first();
+        window->pageList().insert(std::make_unique<HLConfigDataviewPage>(window, QStringLiteral("Page 2")), err);
+        HLConfigDataviewLayoutElement *element = window->pages().at(1)->layout()->addNewElement(
+            HLPluginFamily<HLVisualElementPlugin>::instance().find(HLDataviewPlugins::timeGraphId()), err);
+        QVERIFY(element);
+        element->setName("Hidden");
+        auto *config = qobject_cast<HLTimeGraphConfig *>(element->elementConfig());
+        GraphConfigFixture::selectAll(config->input());
+        run.build();
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphPlot *hidden = nullptr;
+        for (HLDataviewVisualElement *e : run.ui.allElements())
+            if (auto *g = dynamic_cast<HLTimeGraph *>(e); g && g->plot()->config() == config)
+                hidden = g->plot();
+        QVERIFY(hidden && hidden->cursorTracer());
+        HLTimeGraphTraceGroup *group = hidden->cursorTracer()->group();
+        QVERIFY(group && group != run.traceGroup());
+        auto *tabs = run.host.findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 2);
+
+        TraceRun::moveMouse(run.host.mapToGlobal(QPoint(2, 2)));
+        tabs->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(hidden->isVisible(), 60000);
+        hidden->setTimeParams(HLRelTimeInterval(secs(0), secs(10)));
+        const QPoint global = run.at(0, 5, 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT((hidden->replot(), hidden->axisRect()->rect().contains(hidden->mapFromGlobal(global))),
+                                 60000);
+        tabs->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!hidden->isVisible() && run.plots.at(0)->isVisible(), 60000);
+        QVERIFY(hidden->axisRect()->rect().contains(hidden->mapFromGlobal(global)));
+
+        group->traceAction()->setChecked(true);
+        TraceRun::moveMouse(global);
+        QTRY_COMPARE_WITH_TIMEOUT(run.traceGroup()->currentPlot(), run.plots.at(0), 60000);
+        hidden->mouseCtl()->mouseGlobalPosUpdate();
+        QVERIFY(!hidden->mouseCtl()->isInside());
+        QVERIFY(!group->currentPlot());
+        QVERIFY(!group->cursorsShown());
     }
 
     // While a dialog holds the trace lock the cursor stays; at unlock it jumps to the mouse; with a still mouse a view
