@@ -189,6 +189,11 @@ public:
     }
     void cut(bool segBreak) override
     {
+        // Waiting for a frame's first values (a stop came first): no time to give blocks, nothing to put in them.
+        if (!timed() && m_buf.count() < m_chCnt) {
+            m_buf.carryOver(0, segBreak);
+            return;
+        }
         HLChannelDataList blocks;
         const int perCh = cutGroups(m_buf, m_chCnt, [this, &blocks](int i, const QVector<double> &samples) {
             blocks << HLChannelDataPtr(new HLChannelAnalogData(m_time + m_chOffset.at(i), m_dt, samples));
@@ -233,8 +238,10 @@ public:
                 m_lines << ch;
         if (cfg->inDigCustomBitLayout() && cfg->inDigWordBits() > 0) {
             m_spw = cfg->inDigWordBits();
-            words = (words + m_spw - 1) / m_spw;
             m_align = dsp_lcm(8, m_spw) / m_spw;
+            // Room for whole groups only: with less, none would ever be cut.
+            words = (words + m_spw - 1) / m_spw;
+            words = (words + m_align - 1) / m_align * m_align;
             for (int ch : qAsConst(m_lines)) {
                 QVector<int> bits(m_spw);
                 for (int smp = 0; smp < m_spw; ++smp)

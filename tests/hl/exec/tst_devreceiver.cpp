@@ -105,6 +105,11 @@ public:
         QMutexLocker lock(&m_cntrMutex);
         m_cntrBudget += count;
     }
+    int cntrLeft()
+    {
+        QMutexLocker lock(&m_cntrMutex);
+        return m_cntrBudget;
+    }
     void cntrGetData(Acq::DevInCntrData *values, int size, unsigned, int *received, AcqError &) override
     {
         QMutexLocker lock(&m_cntrMutex);
@@ -254,6 +259,25 @@ class TestDevReceiver : public QObject
             receiver->stopRequest();
             dev->wake();
             QVERIFY(receiver->wait(5000));
+        }
+    };
+
+    // Two ADC channels at 1000 Hz in frames of 30 values, and the counters, timed by a test clock; raw holds the
+    // ADC blocks as the receiver emits them.
+    struct FramedRig
+    {
+        TstClock clock;
+        QList<HLChannelDataList> raw;
+        TstCntrDevice *dev = new TstCntrDevice;
+        Rig rig{QSharedPointer<Device>(dev), 2};
+
+        FramedRig()
+        {
+            configureCounters(dev, 2, 1000, true);
+            dev->frameValues = 30;
+            rig.receiver->setTimeProvider(&clock);
+            QObject::connect(rig.receiver.get(), &HLDevReceiver::adcMutableDataReceived, rig.adc.get(),
+                             [this](const HLChannelDataList &l) { raw << l; });
         }
     };
 
@@ -437,6 +461,32 @@ private slots:
         rig.stop();
     }
 
+    // Without the ADC, 25 ms at 200 Hz is one word of 12 samples, less than a whole group of two words: the
+    // buffer still holds whole groups, so every word comes out.
+    void packedWordsBeyondTheCycle()
+    {
+        QSharedPointer<Device> dev = makeDevice(0, 1000, 2);
+        dev->cfg().inDig().packedSpw = 12;
+        dev->cfg().inDig().inDigSetFreq(200);
+        dev->cfg().update();
+        Rig rig(dev, 0);
+        rig.dev->allowDin(4);
+        rig.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.dinLists.isEmpty(), 60000);
+        const auto count = [](const HLChannelDataConstList &l) {
+            return static_cast<const HLChannelDiscreteData &>(*l.at(1)).count();
+        };
+        QCOMPARE(count(rig.dinLists.first()), 24);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dinLists.size(), 2, 60000);
+        QCOMPARE(count(rig.dinLists.at(1)), 24);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int n = 0; n < 48; ++n) {
+                const auto &b = static_cast<const HLChannelDiscreteData &>(*rig.dinLists.at(n / 24).at(ch));
+                QCOMPARE(b.bit(n % 24), bool((Device::dinWord(n / 12) >> (ch * 12 + n % 12)) & 1));
+            }
+        rig.stop();
+    }
+
     // Counter records are cut per channel from the interleaved groups; a group's odd record waits for the next
     // cycle, and block times run on by the records emitted.
     void counterGroupsCarryOver()
@@ -510,16 +560,11 @@ private slots:
     // record is dropped.
     void frameEndRestartsTiming()
     {
-        auto *dev = new TstCntrDevice;
-        QSharedPointer<Device> shared(dev);
-        configureCounters(dev, 2, 1000, true);
-        dev->frameValues = 30;
-        Rig rig(shared, 2);
-        TstClock clock;
-        rig.receiver->setTimeProvider(&clock);
-        QList<HLChannelDataList> raw;
-        QObject::connect(rig.receiver.get(), &HLDevReceiver::adcMutableDataReceived, rig.adc.get(),
-                         [&raw](const HLChannelDataList &l) { raw << l; });
+        FramedRig framed;
+        TstCntrDevice *dev = framed.dev;
+        Rig &rig = framed.rig;
+        TstClock &clock = framed.clock;
+        QList<HLChannelDataList> &raw = framed.raw;
         dev->allowCntr(3);
         dev->allowAdc(30);
         rig.start();
@@ -548,6 +593,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.cntrLists.size(), 2, 60000);
         QCOMPARE(rig.cntrLists.at(1).at(0)->firstTime(), HLRelTime::fromMs(500));
         QCOMPARE(int(record(rig.cntrLists.at(1).at(0), 0).hi), 3);
+    }
+
+    // A stop while the framed ADC waits for a frame's first values (none came yet, or a frame just ended) emits
+    // no ADC blocks: they would have no time, and a last time far beyond the session's.
+    void stopBetweenFramesEmitsNoUntimedBlocks_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::newRow("before the first frame") << 0;
+        QTest::newRow("after a frame end") << 1;
+    }
+    void stopBetweenFramesEmitsNoUntimedBlocks()
+    {
+        QFETCH(int, frames);
+        FramedRig f;
+        // The counters' record is read once the receive loop runs.
+        f.dev->allowCntr(1);
+        f.dev->allowAdc(30 * frames);
+        f.rig.start();
+        QTRY_COMPARE_WITH_TIMEOUT(f.dev->cntrLeft(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.rig.lists.size(), 2 * frames, 60000);
+        f.rig.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(f.rig.journal.count(QStringLiteral("consumer break")), frames + 1, 60000);
+        QCOMPARE(f.raw.size(), frames);
+        for (const HLChannelDataConstList &l : qAsConst(f.rig.lists))
+            for (const HLChannelDataConstPtr &b : l) {
+                QVERIFY(b->firstTime().isValid());
+                QVERIFY(b->lastTime() < HLRelTime::fromMs(1000));
+            }
     }
 
     // A prepare failure of the device comes back; nothing starts.
