@@ -106,7 +106,9 @@ int DevOutSyncModeImplCycle::computeCycle(const QList<QSharedPointer<SignalConfi
             n *= q;
         } else {
             const qint64 k = qMax(sig->minPeriodPoints(), 1);
-            if (maxPoints != 0 && (n / std::gcd(k, n)) * k > maxPoints) {
+            // A kind without a frequency of its own (a modulated sine) has no period a cycle could repeat
+            // once it needs more than one point per period; a frequency of 0 is a constant and fits one point.
+            if ((f0 < 0 && k > 1) || (maxPoints != 0 && (n / std::gcd(k, n)) * k > maxPoints)) {
                 err.keepFirst(StdErrors::outSignalTooManyPoints());
                 return 0;
             }

@@ -55,7 +55,8 @@ class AnalogSignalMultiPointGenerator final : public AnalogSignalGenerator
 public:
     explicit AnalogSignalMultiPointGenerator(const AnalogSignalMultiPointConfig &cfg)
         : m_periodic(cfg.periodicMode())
-        , m_dt(cfg.genFreq() > 0 ? 1000.0 / cfg.genFreq() : 0)
+        , m_freq(cfg.genFreq() > 0 ? cfg.genFreq() : 0)
+        , m_dt(m_freq > 0 ? 1000.0 / m_freq : 0)
     {
         m_points.reserve(cfg.points().size());
         for (const AnalogSignalMultiPointConfig::Point *p : cfg.points())
@@ -65,6 +66,7 @@ public:
 
     void reset() override
     {
+        m_k = 0;
         m_t = 0;
         m_i = 0;
         m_x = m_points.empty() ? -1 : m_points.front().time;
@@ -77,6 +79,7 @@ public:
             ++m_i;
             m_x = m_i < n ? m_points[m_i].time : -1;
             if (m_periodic && m_x < 0) {
+                m_k = 0;
                 m_t = 0;
                 m_i = 0;
                 m_x = n ? m_points.front().time : -1;
@@ -89,7 +92,9 @@ public:
         } else {
             r = n ? m_points.back().value : 0;
         }
-        m_t += m_dt;
+        // From the point count, not summed: a step at a whole number of points falls on that point.
+        ++m_k;
+        m_t = m_freq > 0 ? double(m_k) * 1000.0 / m_freq : 0;
         return r;
     }
 
@@ -109,7 +114,9 @@ public:
 private:
     std::vector<AnalogSignalMultiPointConnector::Point> m_points;
     const bool m_periodic;
+    const double m_freq;
     const double m_dt;
+    qint64 m_k = 0;
     double m_t = 0;
     std::size_t m_i = 0;
     double m_x = -1;

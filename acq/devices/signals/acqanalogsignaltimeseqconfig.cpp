@@ -26,7 +26,8 @@ class AnalogSignalTimeSeqGenerator final : public AnalogSignalGenerator
 public:
     explicit AnalogSignalTimeSeqGenerator(const AnalogSignalTimeSeqConfig &cfg)
         : m_periodic(cfg.periodicMode())
-        , m_dt(cfg.genFreq() > 0 ? 1000.0 / cfg.genFreq() : 0)
+        , m_freq(cfg.genFreq() > 0 ? cfg.genFreq() : 0)
+        , m_dt(m_freq > 0 ? 1000.0 / m_freq : 0)
     {
         for (const AnalogSignalTimeSeqConfig::Step *s : cfg.steps()) {
             m_gens.emplace_back(dynamic_cast<AnalogSignalGenerator *>(s->signal->createGenerator()));
@@ -40,6 +41,7 @@ public:
     {
         m_i = 0;
         m_value = 0;
+        m_k = 0;
         m_t = 0;
         m_e = m_durations.empty() ? -1 : m_durations.front();
         for (const auto &g : m_gens)
@@ -57,7 +59,9 @@ public:
         }
         if (m_e >= 0)
             m_value = m_gens[m_i]->nextValue();
-        m_t += m_dt;
+        // From the point count, not summed: a step ending on a whole number of points ends on that point.
+        ++m_k;
+        m_t = m_freq > 0 ? double(m_k) * 1000.0 / m_freq : 0;
         return m_value;
     }
 
@@ -77,9 +81,11 @@ private:
     std::vector<std::unique_ptr<AnalogSignalGenerator>> m_gens;
     std::vector<double> m_durations;
     const bool m_periodic;
+    const double m_freq;
     const double m_dt;
     double m_total = 0;
     std::size_t m_i = 0;
+    qint64 m_k = 0;
     double m_t = 0;
     double m_e = -1;
     double m_value = 0;

@@ -136,6 +136,9 @@ private slots:
             << true << QByteArray(R"({"Class":"Discrete","SignalType":"Const"})") << -13;
         QTest::newRow("analog signal on a line") << false
                                                  << QByteArray(R"({"Class":"Analog","SignalType":"Const"})") << -13;
+        // Its period is not known, so no cycle length holds it; one point would repeat sin(0).
+        QTest::newRow("modulated sine in a cycle")
+            << true << QByteArray(R"({"Class":"Analog","SignalType":"SinModulated"})") << -7;
     }
     void refusedSignals()
     {
@@ -298,6 +301,12 @@ private slots:
             << 100000.0 << 0 << 1 << QVector<double>{-1, -1};
         QTest::newRow("modulated sine needs 2 points")
             << QByteArray(R"([{"Class":"Analog","SignalType":"SinModulated"}])") << 1000.0 << 1 << -7
+            << QVector<double>{-1};
+        QTest::newRow("modulated sine without a period")
+            << QByteArray(R"([{"Class":"Analog","SignalType":"SinModulated"}])") << 100000.0 << 100000 << -7
+            << QVector<double>{-1};
+        QTest::newRow("sine at 0 Hz is one point")
+            << QByteArray(R"([{"Class":"Analog","SignalType":"Sinus","Freq":0}])") << 100000.0 << 100000 << 1
             << QVector<double>{-1};
     }
     void cycleLength()

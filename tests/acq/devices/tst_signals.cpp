@@ -253,6 +253,54 @@ private slots:
         QVERIFY(nearlyEqual(draw(*gen, again), expected.mid(0, again)));
     }
 
+    // Step and period boundaries fall on whole points at rates whose point time is not exact in binary:
+    // each level lasts the same number of points in every repetition.
+    void levelsPerRepetition_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<double>("genFreq");
+        QTest::addColumn<QVector<double>>("levels");
+        QTest::addColumn<QVector<int>>("counts");
+
+        const QByteArray mp(R"({"Class":"Analog","SignalType":"MultiPoint","Points":[
+            {"TimeMS":0,"Value":1,"Connector":{"ID":"con_step"}},
+            {"TimeMS":2,"Value":2,"Connector":{"ID":"con_step"}}]})");
+        QTest::newRow("multipoint step 10 kHz") << mp << 10000.0 << QVector<double>{1, 2} << QVector<int>{20, 1};
+        QTest::newRow("multipoint step 100 kHz") << mp << 100000.0 << QVector<double>{1, 2} << QVector<int>{200, 1};
+        const QByteArray seq(R"({"Class":"Analog","SignalType":"TimeSeq","Steps":[
+            {"Signal":{"Class":"Analog","SignalType":"Const","Amp":1},"TimeMS":2},
+            {"Signal":{"Class":"Analog","SignalType":"Const","Amp":2},"TimeMS":2}]})");
+        QTest::newRow("time sequence 10 kHz") << seq << 10000.0 << QVector<double>{1, 2} << QVector<int>{21, 20};
+        QTest::newRow("time sequence 100 kHz") << seq << 100000.0 << QVector<double>{1, 2} << QVector<int>{201, 200};
+    }
+    void levelsPerRepetition()
+    {
+        QFETCH(QByteArray, signal);
+        QFETCH(double, genFreq);
+        QFETCH(QVector<double>, levels);
+        QFETCH(QVector<int>, counts);
+
+        auto cfg = fromJson(QJsonDocument::fromJson(signal).object());
+        QVERIFY(cfg);
+        cfg->setGenParams(cfg->signalFreq(), genFreq);
+        std::unique_ptr<Acq::SignalGenerator> gen(cfg->createGenerator());
+        QVERIFY(gen);
+        gen->reset();
+        QVector<double> once;
+        for (int i = 0; i < levels.size(); ++i)
+            once << fill(counts.at(i), levels.at(i));
+        const QVector<double> expected = repeat(once, 3);
+        const QVector<double> got = draw(*gen, expected.size());
+        // Where it goes wrong: the first point that differs.
+        int at = 0;
+        while (at < got.size() && std::fabs(got.at(at) - expected.at(at)) <= 1e-9)
+            ++at;
+        QVERIFY2(at == got.size(), qPrintable(QStringLiteral("point %1 is %2, expected %3")
+                                                  .arg(at)
+                                                  .arg(at < got.size() ? got.at(at) : 0)
+                                                  .arg(at < got.size() ? expected.at(at) : 0)));
+    }
+
     // A generator holds copies: edits and even the end of its configuration do not reach it.
     void generatorKeepsItsCopy()
     {
