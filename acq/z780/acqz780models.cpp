@@ -31,16 +31,6 @@ Z780_DEV_RECORD emptyRecord()
     return record;
 }
 
-// A record for the service; an empty one (interface unknown) when the library refuses.
-Z780_DEV_RECORD recordFromSvc(const QSharedPointer<DeviceNetSvcRecord> &svc, int conTimeoutMs)
-{
-    Z780_DEV_RECORD record = emptyRecord();
-    const auto *rec = dynamic_cast<const z780NetSvcRecord *>(svc.data());
-    if (rec && U780_MakeDevRecordByEthSvc(&record, rec->record(), 0, uint32_t(std::max(0, conTimeoutMs))) != 0)
-        record = emptyRecord();
-    return record;
-}
-
 Z780_DEV_RECORD recordFromIp(const z780DeviceRefIPAddr &ref)
 {
     Z780_DEV_RECORD record = emptyRecord();
@@ -67,19 +57,39 @@ QHostAddress hostAddr(uint32_t a)
 
 // z780NetDevice --------------------------------------------------------------------------------------------
 
+// A record for the service; when the library refuses, an empty Ethernet one and the library's code, so that the
+// device stays a network device (never taken for its USB twin) and its open reports the failure.
+z780NetDevice::SvcRecord z780NetDevice::recordFromSvc(const QSharedPointer<DeviceNetSvcRecord> &svc, int conTimeoutMs)
+{
+    SvcRecord made{emptyRecord(), 0};
+    const auto *rec = dynamic_cast<const z780NetSvcRecord *>(svc.data());
+    if (rec)
+        made.code = U780_MakeDevRecordByEthSvc(&made.record, rec->record(), 0, uint32_t(std::max(0, conTimeoutMs)));
+    if (made.code != 0)
+        made.record = emptyRecord();
+    made.record.iface = Z780_IFACE_ETH;
+    return made;
+}
+
 z780NetDevice::z780NetDevice(const Z780_DEV_RECORD &record, const DeviceInfo &info)
     : z780(record, info)
 {}
 
-z780NetDevice::z780NetDevice(const QSharedPointer<DeviceNetSvcRecord> &svc, const z780DeviceRefNetSvc &ref)
-    : z780(recordFromSvc(svc, ref.conTimeout()), ref.devInfo())
-    , m_netSvcRef(new z780DeviceRefNetSvc(ref))
+z780NetDevice::z780NetDevice(const SvcRecord &made, const QSharedPointer<DeviceNetSvcRecord> &svc,
+                             const DeviceInfo &info)
+    : z780(made.record, info)
     , m_svc(svc)
+    , m_recordCode(made.code)
 {}
 
+z780NetDevice::z780NetDevice(const QSharedPointer<DeviceNetSvcRecord> &svc, const z780DeviceRefNetSvc &ref)
+    : z780NetDevice(recordFromSvc(svc, ref.conTimeout()), svc, ref.devInfo())
+{
+    m_netSvcRef.reset(new z780DeviceRefNetSvc(ref));
+}
+
 z780NetDevice::z780NetDevice(const QSharedPointer<DeviceNetSvcRecord> &svc, int conTimeoutMs, const DeviceInfo &info)
-    : z780(recordFromSvc(svc, conTimeoutMs), info)
-    , m_svc(svc)
+    : z780NetDevice(recordFromSvc(svc, conTimeoutMs), svc, info)
 {}
 
 z780NetDevice::z780NetDevice(const z780DeviceRefIPAddr &ref, const DeviceInfo &info)
@@ -109,6 +119,15 @@ DeviceRef *z780NetDevice::createRef() const
     if (m_svc)
         return new z780DeviceRefNetSvc(*info, m_svc->instanceName(), defaultConTimeoutMs);
     return z780::createRef();
+}
+
+void z780NetDevice::protOpen(int flags, AcqError &err)
+{
+    if (m_recordCode != 0) {
+        err.keepFirst(libError(m_recordCode));
+        return;
+    }
+    z780::protOpen(flags, err);
 }
 
 void z780NetDevice::ifaceSettingsRead(z780IfaceSettings &settings, AcqError &err)
@@ -172,10 +191,10 @@ void z780NetDevice::ifaceSettingsWrite(const z780IfaceSettings &settings, const 
         code = U780_EthConfigSetEnabled(cfg, settings.enabled ? 1 : 0);
     if (code == 0)
         code = U780_EthConfigSetAutoIPEnabled(cfg, settings.autoIp ? 1 : 0);
-    if (code == 0)
-        code = U780_EthConfigSetTcpCmdPort(cfg, settings.cmdPort);
-    if (code == 0)
-        code = U780_EthConfigSetTcpDataPort(cfg, settings.dataPort);
+    if (code == 0 && settings.cmdPort)
+        code = U780_EthConfigSetTcpCmdPort(cfg, *settings.cmdPort);
+    if (code == 0 && settings.dataPort)
+        code = U780_EthConfigSetTcpDataPort(cfg, *settings.dataPort);
     if (code == 0)
         code = U780_EthConfigSetUserMACEnabled(cfg, settings.userMacEnabled ? 1 : 0);
     if (code == 0)

@@ -39,10 +39,23 @@ protected:
     z780NetDevice(const QSharedPointer<DeviceNetSvcRecord> &svc, int conTimeoutMs, const DeviceInfo &info);
     explicit z780NetDevice(const z780DeviceRefIPAddr &ref, const DeviceInfo &info);
 
+    void protOpen(int flags, AcqError &err) override;
+
 private:
+    // A service's device record and the library's code for it.
+    struct SvcRecord
+    {
+        Z780_DEV_RECORD record;
+        int code;
+    };
+    static SvcRecord recordFromSvc(const QSharedPointer<DeviceNetSvcRecord> &svc, int conTimeoutMs);
+    z780NetDevice(const SvcRecord &made, const QSharedPointer<DeviceNetSvcRecord> &svc, const DeviceInfo &info);
+
     std::unique_ptr<z780DeviceRefIPAddr> m_ipRef;
     std::unique_ptr<z780DeviceRefNetSvc> m_netSvcRef;
     QSharedPointer<DeviceNetSvcRecord> m_svc;
+    // Non-zero when the library refused the service's record: every open reports it.
+    int m_recordCode = 0;
 };
 
 class P780 final : public z780

@@ -9,6 +9,7 @@
 #include <QHostAddress>
 
 #include <array>
+#include <optional>
 
 namespace Acq {
 
@@ -140,8 +141,9 @@ struct z780IfaceSettings
     std::array<quint8, 6> factoryMac = {};
     bool setNewPassword = false;
     QString newPassword;
-    quint16 cmdPort = U780_DEFAULT_CMD_PORT;
-    quint16 dataPort = U780_DEFAULT_DATA_PORT;
+    // Ports to write; unset keeps the device's own (they cannot be read back).
+    std::optional<quint16> cmdPort;
+    std::optional<quint16> dataPort;
 };
 
 } // namespace Acq

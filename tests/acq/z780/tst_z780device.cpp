@@ -552,6 +552,52 @@ private slots:
         after->close();
     }
 
+    // A device named by its network name whose record the library refused stays a network device: the same module
+    // plugged in on USB later does not take its object over, and opening it reports the library's failure.
+    void refusedServiceRecordStaysOnTheNetwork()
+    {
+        z780Resolver &resolver = z780Resolver::instance();
+        QVERIFY(HwSim::z780SetBusPresent("U1", false));
+        // The records of an earlier browse stay until this one announces the services again.
+        const auto stale = resolver.netBrowser()->records();
+        resolver.netBrowser()->start();
+        const auto fresh = [&] {
+            const auto now = resolver.netBrowser()->records();
+            return now.size() == 2 &&
+                   std::none_of(stale.begin(), stale.end(), [&](const auto &r) { return now.contains(r); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fresh(), 60000);
+        const z780DeviceRefNetSvc ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QStringLiteral("U1")),
+                                      QStringLiteral("lab-u780"), 3000);
+        HwSim::Fault fault;
+        fault.call = QStringLiteral("U780_MakeDevRecordByEthSvc");
+        fault.code = Z780_ERR_TIMEOUT;
+        fault.target = QStringLiteral("lab-u780");
+        HwSim::injectFault(fault);
+        const auto byName = [&ref](const DeviceList &devices) {
+            const auto it =
+                std::find_if(devices.begin(), devices.end(), [&](const auto &d) { return ref.deviceMatch(d.data()); });
+            return it == devices.end() ? QSharedPointer<Device>() : *it;
+        };
+        const QSharedPointer<Device> named = byName(resolver.getDevList({&ref}, DevicesResolver::WholeTree));
+        QVERIFY(named);
+        QCOMPARE(named->iface(), DeviceInterfaces::ethernet());
+
+        QVERIFY(HwSim::z780SetBusPresent("U1", true));
+        const DeviceList again = resolver.getDevList({&ref}, DevicesResolver::WholeTree);
+        QCOMPARE(byName(again), named);
+        QCOMPARE(named->iface(), DeviceInterfaces::ethernet());
+        const auto usb = std::find_if(again.begin(), again.end(), [](const auto &d) {
+            return d->serial() == QLatin1String("U1") && d->iface() == DeviceInterfaces::usb();
+        });
+        QVERIFY(usb != again.end() && *usb != named);
+        AcqError err;
+        named->open(err);
+        QCOMPARE(err.code(), int(Z780_ERR_TIMEOUT));
+        QVERIFY(!HwSim::z780IsOpened("U1"));
+        HwSim::clearFaults();
+    }
+
     void ipDeviceLearnsOnOpen()
     {
         z780DeviceRefIPAddr ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
@@ -709,6 +755,68 @@ private slots:
         QVERIFY2(readErr.isSuccess(), qPrintable(readErr.text()));
         QCOMPARE(back.instanceName, stored);
         dev.close();
+    }
+
+    // A device on its own TCP ports keeps them when only its address is written, and the reference with those
+    // ports reaches it at the new address; ports the caller sets are written.
+    void writeKeepsTheDevicePorts_data()
+    {
+        QTest::addColumn<int>("setCmdPort");
+        QTest::addColumn<int>("expectCmdPort");
+        QTest::newRow("ports left alone") << 0 << 12000;
+        QTest::newRow("ports set") << 13000 << 13000;
+    }
+    void writeKeepsTheDevicePorts()
+    {
+        QFETCH(int, setCmdPort);
+        QFETCH(int, expectCmdPort);
+        QString error;
+        QVERIFY2(HwSim::z780AddDevice(QJsonObject{{"model", "U780"},
+                                                  {"serial", "U3"},
+                                                  {"flags", 775},
+                                                  {"bus", false},
+                                                  {"eth", QJsonObject{{"instance", "ports-u780"},
+                                                                      {"address", "10.1.0.53"},
+                                                                      {"cmdPort", 12000},
+                                                                      {"dataPort", 12001},
+                                                                      {"password", "pw"}}}},
+                                      &error),
+                 qPrintable(error));
+        const auto refAt = [](const char *addr) {
+            z780DeviceRefIPAddr ref(U780Info(&U780TypeInfo::defaultTypeInfo(), QString()),
+                                    QHostAddress(QLatin1String(addr)), 3000);
+            ref.setCustomPorts(true, 12000, 12001);
+            return ref;
+        };
+        {
+            U780 dev(refAt("10.1.0.53"));
+            AcqError err;
+            dev.open(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            z780IfaceSettings s;
+            dev.ifaceSettingsRead(s, err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            s.addr = QHostAddress(QStringLiteral("10.1.0.54"));
+            if (setCmdPort) {
+                s.cmdPort = quint16(setCmdPort);
+                s.dataPort = quint16(setCmdPort + 1);
+            }
+            dev.ifaceSettingsWrite(s, "pw", err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            dev.close();
+        }
+        const QJsonObject stored = HwSim::z780EthSettings("U3");
+        QCOMPARE(stored.value("address").toString(), QStringLiteral("10.1.0.54"));
+        QCOMPARE(stored.value("cmdPort").toInt(), expectCmdPort);
+        QCOMPARE(stored.value("dataPort").toInt(), expectCmdPort + 1);
+        if (!setCmdPort) {
+            U780 moved(refAt("10.1.0.54"));
+            AcqError err;
+            moved.open(err);
+            QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+            QCOMPARE(moved.serial(), QStringLiteral("U3"));
+            moved.close();
+        }
     }
 
     void noEthernetIsReported()
