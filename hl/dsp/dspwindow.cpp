@@ -167,6 +167,11 @@ DspWindow *dsp_window_create(int code, int n)
     for (int i = 0; i < n; ++i)
         w->coefficients[i] = slot.function(i, n);
     const double mean = sum(w->coefficients, n) / n;
+    // A window of one point that is 0 (Hann, Blackman) weighs nothing: its gain correction would be 0/0.
+    if (!(mean > 0.0)) {
+        dsp_window_free(w);
+        return nullptr;
+    }
     w->params.mean = mean;
     w->params.meanSquare = sumSquares(w->coefficients, n) / n;
     w->params.squaredMean = mean * mean;

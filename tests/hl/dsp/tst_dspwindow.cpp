@@ -158,6 +158,9 @@ private slots:
             QTest::addRow("code %d", code) << code << 64;
         QTest::newRow("size 0") << int(DSP_WINDOW_HANN) << 0;
         QTest::newRow("negative size") << int(DSP_WINDOW_RECTANGLE) << -5;
+        // One point of these is 0 (or rounds below it): every gain-corrected value would be 0/0.
+        QTest::newRow("Hann of one point") << int(DSP_WINDOW_HANN) << 1;
+        QTest::newRow("Blackman of one point") << int(DSP_WINDOW_BLACKMAN) << 1;
     }
 
     void noWindow()
