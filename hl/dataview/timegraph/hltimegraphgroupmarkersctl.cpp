@@ -329,7 +329,18 @@ bool HLTimeGraphGroupMarkersCtl::addNewMarker(HLTimeGraphPlot *plot, const HLTim
 
 void HLTimeGraphGroupMarkersCtl::addCurPosNewMarker()
 {
-    HLTimeGraphPlot *plot = m_group ? m_group->currentPlot() : nullptr;
+    if (!m_group)
+        return;
+    // Every group hears the shared action: chosen in a plot's menu, only that plot's group asks; from the shortcut,
+    // only the group whose current plot has the mouse over it (a current plot stays after the mouse left).
+    HLTimeGraphPlot *plot = HLTimeGraphPlot::contextMenuPlot();
+    if (plot && !m_group->plots().contains(plot))
+        return;
+    if (!plot) {
+        plot = m_group->currentPlot();
+        if (plot && !plot->mouseCtl()->isInside())
+            return;
+    }
     if (!plot)
         return;
     addNewMarker(plot, plot->mouseCtl()->position());

@@ -175,6 +175,7 @@ signals:
     void markerRemoved(HLTimeGraphGroupMarker &marker);
 
 public slots:
+    // The shared action: asks for the plot whose menu is open, else for the current plot with the mouse inside.
     void addCurPosNewMarker();
 
 private:

@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -167,6 +168,88 @@ void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
 {
     dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which)->click();
 }
+
+// The run's graphs in groups of their own ("Top" and "Bottom" when configured, else each graph's private one),
+// built, tracing on; the mouse over the upper graph at 3 s, then over the lower one at 4 s (global): each group has
+// its current plot, only the lower one has the mouse inside.
+void mouseOverUpperThenLower(TraceRun &run, bool configured, QPoint &global)
+{
+    // Only the two graphs: none shares a cell with another.
+    const QList<HLConfigDataviewLayoutElement *> elements = run.fx.f.layout->elements();
+    for (HLConfigDataviewLayoutElement *element : elements)
+        if (element != run.first->layoutElement() && element != run.second->layoutElement())
+            QVERIFY(run.fx.f.layout->elementList().remove(element));
+    if (configured) {
+        AcqError err;
+        const auto *kind =
+            HLPluginFamily<HLDataviewSharedObjectPlugin>::instance().find(HLDataviewPlugins::timeGraphTraceGroupId());
+        auto *other = qobject_cast<HLTimeGraphTraceGroupConfig *>(run.fx.f.dataview->sharedObjectList().insert(
+            std::unique_ptr<HLConfigDataviewSharedObject>(kind->createConfig(run.fx.f.dataview)), err));
+        QVERIFY(other);
+        other->setCustomName("Bottom");
+        run.group->setCustomName("Top");
+        run.first->tracer()->setTraceGroup(run.group);
+        run.second->tracer()->setTraceGroup(other);
+    }
+    run.build();
+    if (QTest::currentTestFailed())
+        return;
+    HLTimeGraphTraceGroup *upper = run.plots.at(0)->cursorTracer()->group();
+    HLTimeGraphTraceGroup *lower = run.plots.at(1)->cursorTracer()->group();
+    QVERIFY(upper && lower && upper != lower);
+    upper->traceAction()->setChecked(true);
+    TraceRun::moveMouse(run.at(0, 3, 0.5));
+    QTRY_COMPARE_WITH_TIMEOUT(upper->currentPlot(), run.plots.at(0), 60000);
+    global = run.at(1, 4, 0.5);
+    TraceRun::moveMouse(global);
+    QTRY_COMPARE_WITH_TIMEOUT(lower->currentPlot(), run.plots.at(1), 60000);
+    QCOMPARE(upper->currentPlot(), run.plots.at(0));
+}
+
+// While it lives, every modal dialog shown is handed to answer, which closes it.
+class EveryModal
+{
+public:
+    explicit EveryModal(std::function<void(QDialog *)> answer)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [answer] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible())
+                answer(dialog);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Opens plot's context menu at global and chooses the item named text; false when the menu had none.
+bool chooseInMenu(HLTimeGraphPlot *plot, const QPoint &global, const QString &text)
+{
+    bool chosen = false;
+    QTimer picker;
+    picker.setInterval(20);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        for (QAction *action : menu->actions())
+            if (action->text() == text) {
+                chosen = true;
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->close();
+    });
+    picker.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, plot->mapFromGlobal(global), global);
+    QApplication::sendEvent(plot, &event);
+    return chosen;
+}
 } // namespace
 
 // Markers of a trace group: added by a double click or the shared action, drawn on every graph, named by default,
@@ -289,6 +372,54 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!asked);
         QVERIFY(run.markers()->markers().isEmpty());
+    }
+
+    // Two graphs in groups of their own, the mouse over the upper graph, then over the lower one: the shared action,
+    // chosen in the lower graph's menu or triggered as its shortcut does, asks once, for the lower group at the lower
+    // graph's mouse time, though the upper group keeps its current plot.
+    void addActionOfMousePlot_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("menu") << true << false;
+        QTest::newRow("shortcut") << false << false;
+        QTest::newRow("menu, configured groups") << true << true;
+        QTest::newRow("shortcut, configured groups") << false << true;
+    }
+    void addActionOfMousePlot()
+    {
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, configured);
+        TraceRun run;
+        QPoint global;
+        mouseOverUpperThenLower(run, configured, global);
+        if (QTest::currentTestFailed())
+            return;
+        HLTimeGraphGroupMarkersCtl *upper = run.plots.at(0)->cursorTracer()->group()->state()->markersCtl();
+        HLTimeGraphGroupMarkersCtl *lower = run.plots.at(1)->cursorTracer()->group()->state()->markersCtl();
+        QAction *add = lower->actions().value(0);
+        QVERIFY(add);
+        QCOMPARE(upper->actions().value(0), add);
+        // The upper graph hears of the mouse leaving at its next poll.
+        QTRY_VERIFY_WITH_TIMEOUT(!run.plots.at(0)->mouseCtl()->isInside(), 60000);
+        QVERIFY(run.plots.at(1)->mouseCtl()->isInside());
+
+        // Every dialog that opens is noted and accepted.
+        QList<HLRelTime> asked;
+        const EveryModal answer([&asked](QDialog *d) {
+            auto *dialog = qobject_cast<HLTimeGraphGroupMarkerParamsDialog *>(d);
+            if (dialog)
+                asked << dialog->state()->position().time;
+            dialog ? press(d, QDialogButtonBox::Ok) : d->reject();
+        });
+        if (fromMenu)
+            QVERIFY(chooseInMenu(run.plots.at(1), global, "Add new graph marker..."));
+        else
+            add->trigger();
+        QTest::qWait(100);
+        QCOMPARE(asked, QList<HLRelTime>({run.plots.at(1)->mouseCtl()->position().time}));
+        QVERIFY(upper->markers().isEmpty());
+        QCOMPARE(names(lower), QStringList({"Marker"}));
     }
 
     void defaultName_data()
@@ -910,68 +1041,22 @@ private slots:
     {
         QFETCH(bool, configured);
         TraceRun run;
-        if (configured) {
-            AcqError err;
-            const auto *kind = HLPluginFamily<HLDataviewSharedObjectPlugin>::instance().find(
-                HLDataviewPlugins::timeGraphTraceGroupId());
-            auto *other = qobject_cast<HLTimeGraphTraceGroupConfig *>(run.fx.f.dataview->sharedObjectList().insert(
-                std::unique_ptr<HLConfigDataviewSharedObject>(kind->createConfig(run.fx.f.dataview)), err));
-            QVERIFY(other);
-            other->setCustomName("Bottom");
-            run.group->setCustomName("Top");
-            run.first->tracer()->setTraceGroup(run.group);
-            run.second->tracer()->setTraceGroup(other);
-        }
-        run.build();
+        QPoint global;
+        mouseOverUpperThenLower(run, configured, global);
         if (QTest::currentTestFailed())
             return;
         HLTimeGraphTraceGroup *upper = run.plots.at(0)->cursorTracer()->group();
         HLTimeGraphTraceGroup *lower = run.plots.at(1)->cursorTracer()->group();
-        QVERIFY(upper && lower && upper != lower);
         QCOMPARE(upper->userItemsAction(), lower->userItemsAction());
-        upper->traceAction()->setChecked(true);
-        TraceRun::moveMouse(run.at(0, 3, 0.5));
-        QTRY_COMPARE_WITH_TIMEOUT(upper->currentPlot(), run.plots.at(0), 60000);
-        const QPoint global = run.at(1, 4, 0.5);
-        TraceRun::moveMouse(global);
-        QTRY_COMPARE_WITH_TIMEOUT(lower->currentPlot(), run.plots.at(1), 60000);
-        QCOMPARE(upper->currentPlot(), run.plots.at(0));
 
         // Every dialog that opens is noted and closed.
         QStringList titles;
-        QTimer closer;
-        closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, [&titles] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible()) {
-                titles << dialog->windowTitle();
-                dialog->reject();
-            }
+        const EveryModal closer([&titles](QDialog *dialog) {
+            titles << dialog->windowTitle();
+            dialog->reject();
         });
-        closer.start();
-        bool chosen = false;
-        QTimer picker;
-        picker.setInterval(20);
-        connect(&picker, &QTimer::timeout, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            picker.stop();
-            for (QAction *action : menu->actions())
-                if (action->text() == QString("View plot user items...")) {
-                    chosen = true;
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
-            menu->close();
-        });
-        picker.start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, run.plots.at(1)->mapFromGlobal(global), global);
-        QApplication::sendEvent(run.plots.at(1), &event);
-        picker.stop();
+        const bool chosen = chooseInMenu(run.plots.at(1), global, "View plot user items...");
         QTest::qWait(100);
-        closer.stop();
         QVERIFY(chosen);
         QCOMPARE(titles, QStringList({QString("User items for plot group '%1'").arg(configured ? "Bottom" : "Lower")}));
     }
