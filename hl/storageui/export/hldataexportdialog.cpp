@@ -37,12 +37,14 @@ public:
     QString name() const override { return QCoreApplication::translate("HLDataExportDialog", "Data export"); }
 };
 
-// The extension a filter such as "CSV file (*.csv)" gives a name typed without one; empty when none.
+// The extension a filter such as "CSV file (*.csv)" gives a name typed without one; empty when none. The pattern is
+// the last parenthesis: the description may hold some of its own ("Mera (WinPOS) file (*.mera)").
 QString filterExtension(const QString &filter)
 {
-    const int dot = filter.indexOf(QLatin1Char('.'));
-    const int close = filter.indexOf(QLatin1Char(')'));
-    if (dot <= 0 || close < 0 || dot >= close)
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const int dot = filter.indexOf(QLatin1Char('.'), open);
+    const int close = filter.indexOf(QLatin1Char(')'), open);
+    if (open < 0 || dot < 0 || close < 0 || dot >= close)
         return QString();
     return filter.mid(dot + 1, close - dot - 1);
 }
@@ -189,7 +191,11 @@ void HLDataExportDialog::accept()
             if (HLMessageBox::warning(this, tr("Existing directory"), text, QMessageBox::Yes | QMessageBox::No) !=
                 QMessageBox::Yes)
                 return;
-            QDir(target).removeRecursively();
+            // Exporting among leftovers would mix old files with new ones.
+            if (!QDir(target).removeRecursively()) {
+                errors->showErrorMsg(tr("Data export error"), HLErrors::cannotRemoveDir(target));
+                return;
+            }
         }
         exportDir = targetInfo.absolutePath();
         createDir = targetInfo.absoluteFilePath();

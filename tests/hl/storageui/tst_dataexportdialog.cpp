@@ -6,11 +6,12 @@
 #include "hl/edit/hlerrormsgboxindicator.h"
 #include "hl/edit/hlopprogressindication.h"
 #include "hl/edit/hluistatesettings.h"
+#include "hl/storage/export/hldataexportmera.h"
 #include "hl/storageui/export/hldataexportconfigwidget.h"
 #include "hl/storageui/export/hldataexportdialog.h"
-#include "hl/storage/export/hldataexportmera.h"
 #include "tests/common/axwtest.h"
 #include "tests/common/axwtestmessagebox.h"
+#include "tests/common/axwtesttranslation.h"
 #include "tests/hl/storage/exportfixture.h"
 
 #include <QComboBox>
@@ -20,10 +21,13 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 
 #include <csignal>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +76,13 @@ void chooseFilter(QFileDialog *f, int n)
     QCOMPARE(f->selectedNameFilter(), f->nameFilters().at(n));
 }
 
+// An earlier file at path holding "keep".
+bool writeKeep(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("keep") == 4;
+}
+
 QByteArray fileContent(const QString &path)
 {
     QFile file(path);
@@ -101,6 +112,13 @@ class TestDataExportDialog : public QObject
         json.insert("Input", QJsonObject{{"Ref", QJsonObject{{"TypeKey", HLConfigChannelsRefPlugins::allId()}}}});
         HLUiStateWidgetSettings(group).setValue("ExportConfig",
                                                 QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    }
+    // Mera with the channel files beside the header, not in a directory of its own.
+    void storeMeraFileSettings()
+    {
+        m_fx->setFormat(HLDataExportFormatPlugin::meraId());
+        m_fx->format<HLDataExportFormatMeraConfig>()->setCreateDir(false);
+        storeSettings(HLDataExportFormatPlugin::meraId());
     }
     std::unique_ptr<HLDataExportDialog> dialog()
     {
@@ -338,6 +356,109 @@ private slots:
         QCOMPARE(uiState("LastFile").toString(), m_out);
     }
 
+    // Yes to replacing an existing directory whose content cannot all be removed (a read-only subdirectory with a
+    // file; as root, where that does not stop removal, an immutable file): the user is told and nothing is written
+    // among the leftovers.
+    void directoryNotRemovedIsNotExportedInto()
+    {
+        storeSettings(HLDataExportFormatPlugin::meraId());
+        const QString target = m_out + "/mera";
+        const QString sub = target + "/old";
+        QVERIFY(QDir().mkpath(sub));
+        const QString old = sub + "/old.txt";
+        QVERIFY(writeKeep(old));
+        QVERIFY(QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther));
+        const QByteArray oldPath = QFile::encodeName(old);
+        const auto setImmutable = [&](bool on) {
+            const int fd = ::open(oldPath.constData(), O_RDONLY);
+            int flags = 0;
+            bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            return done;
+        };
+        const bool root = ::geteuid() == 0;
+        const auto restore = qScopeGuard([&] {
+            if (root)
+                setImmutable(false);
+            QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (root && !setImmutable(true))
+            QSKIP("Running as root on a file system without immutable files: removal cannot be made to fail");
+        auto d = dialog();
+        QVERIFY(d->exportConfig()->format()->exportsToDirectory());
+        ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
+            f->setDirectory(m_out);
+            f->selectFile("mera");
+            static_cast<QDialog *>(f)->done(QDialog::Accepted);
+        });
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        d->accept();
+        QCOMPARE(yes.boxes.size(), 2);
+        QCOMPARE(yes.boxes.at(0).title, QStringLiteral("Existing directory"));
+        QVERIFY2(yes.boxes.at(1).text.startsWith("Data export error"), qPrintable(yes.boxes.at(1).text));
+        QVERIFY2(yes.boxes.at(1).text.contains(QStringLiteral("Cannot remove directory: %1").arg(target)),
+                 qPrintable(yes.boxes.at(1).text));
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"old"});
+        QCOMPARE(fileContent(old), QByteArray("keep"));
+    }
+
+    // Mera's filter has parentheses of its own before its pattern ("Mera (WinPOS) file (*.mera)", in Russian too):
+    // a name typed without the extension is still asked about as the file that will be written, and No keeps it.
+    void existingMeraFileTypedWithoutExtensionIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("english") << QString();
+        QTest::newRow("russian") << QStringLiteral("Файл Mera (WinPOS)");
+    }
+    void existingMeraFileTypedWithoutExtensionIsAskedAbout()
+    {
+        QFETCH(QString, translation);
+        QTemporaryDir qmDir;
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(AxwTest::makeTranslation(qmDir.path(), "mera", "ru", "HLDataExportFormatPlugin",
+                                             "Mera (WinPOS) file", translation));
+            QVERIFY(translator.load(qmDir.filePath("mera_ru.qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        storeMeraFileSettings();
+        const QString target = m_out + "/run.mera";
+        QVERIFY(writeKeep(target));
+        auto d = dialog();
+        QVERIFY(!d->exportConfig()->format()->exportsToDirectory());
+        MessageBoxAnswerer no(QMessageBox::No);
+        QPointer<QFileDialog> fileDialog;
+        // Back in the file dialog after its No, the user gives up.
+        no.onShown = [&](QMessageBox *) {
+            if (fileDialog)
+                QTimer::singleShot(0, fileDialog, [&] { fileDialog->reject(); });
+        };
+        ModalAnswerer<QFileDialog> files([&](QFileDialog *f) {
+            if (fileDialog == f)
+                return;
+            fileDialog = f;
+            QCOMPARE(f->selectedNameFilter(),
+                     QStringLiteral("%1 (*.mera)").arg(translation.isEmpty() ? "Mera (WinPOS) file" : translation));
+            f->setDirectory(m_out);
+            f->selectFile("run");
+            static_cast<QDialog *>(f)->accept();
+        });
+        d->accept();
+        QVERIFY(files.seen >= 1);
+        QCOMPARE(no.boxes.size(), 1);
+        QCOMPARE(no.boxes.at(0).title, QStringLiteral("Choice of file to export"));
+        QVERIFY2(no.boxes.at(0).text.startsWith("run.mera"), qPrintable(no.boxes.at(0).text));
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(m_out).entryList(QDir::Files), QStringList{"run.mera"});
+        QCOMPARE(fileContent(target), QByteArray("keep"));
+    }
+
     // An existing file of the typed name with the filter's extension is replaced only on Yes; No leaves it as it
     // was and the dialog open. The file dialog asks when it adds the extension; when it left that to the export
     // (it started on "All files" and the filter changed without its knowing), the export asks.
@@ -419,13 +540,9 @@ private slots:
     void existingChannelFilesAreReplacedOnlyOnYes()
     {
         QFETCH(bool, yes);
-        m_fx->setFormat(HLDataExportFormatPlugin::meraId());
-        m_fx->format<HLDataExportFormatMeraConfig>()->setCreateDir(false);
-        storeSettings(HLDataExportFormatPlugin::meraId());
+        storeMeraFileSettings();
         const QString old = m_out + "/d1. B.dat";
-        QFile file(old);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
-        file.close();
+        QVERIFY(writeKeep(old));
         auto d = dialog();
         QVERIFY(!d->exportConfig()->format()->exportsToDirectory());
         MessageBoxAnswerer answer(yes ? QMessageBox::Yes : QMessageBox::No);
