@@ -213,6 +213,12 @@ HLConfigGraphValueAxis *HLConfigGraphValueAxes::axisById(int id) const
     return m_axes.value(axisIndex(id));
 }
 
+void HLConfigGraphValueAxes::reserveId(int id)
+{
+    if (id >= m_nextId)
+        m_nextId = id + 1;
+}
+
 HLConfigGraphValueAxis *HLConfigGraphValueAxes::insertNewAxis(int position)
 {
     auto *axis = new HLConfigGraphValueAxis(root(), m_nextId++);

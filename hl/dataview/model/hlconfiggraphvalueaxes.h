@@ -126,6 +126,8 @@ public:
     int axisIndex(int id) const;
     HLConfigGraphValueAxis *axisById(int id) const;
     int nextId() const { return m_nextId; }
+    // Keeps id from being given to a new axis (an id a reference still waits for, though the list lacks it).
+    void reserveId(int id);
 
     HLConfigGraphValueAxis *insertNewAxis(int position = -1);
     void insertAxis(HLConfigGraphValueAxis *axis, int position = -1);

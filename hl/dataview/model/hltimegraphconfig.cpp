@@ -206,6 +206,11 @@ void HLTimeGraphConfig::loadGraphConfig(const QJsonObject &json, AcqError &err)
     const QJsonObject axes = json.value(HLConfigKeys::axes()).toObject();
     if (axes.value(HLConfigKeys::y()).isObject())
         loadChild(axes, m_valueAxes, HLConfigKeys::y(), err);
+    // The ids of removed axes are not stored: a channel still waiting for one keeps it from a new axis.
+    for (HLConfigChannelMapped *cfg : m_channels->configs()) {
+        if (auto *ch = qobject_cast<HLTimeGraphChannelConfig *>(cfg))
+            m_valueAxes->reserveId(ch->axis()->axisId());
+    }
 }
 
 void HLTimeGraphConfig::saveGraphConfig(QJsonObject &json)

@@ -1,17 +1,32 @@
 #include "tests/common/axwtest.h"
 #include "hl/config/hlconfig.h"
 #include "hl/dataview/model/hlconfiggraphvalueaxes.h"
+#include "hl/dataview/model/hltimegraphconfig.h"
 #include "tests/common/axwtestjson.h"
+#include "tests/hl/dataview/graphconfigfixture.h"
 
 #include <QSignalSpy>
 
 using AxwTest::parseJson;
 using AxwTest::saved;
 
+namespace {
+HLTimeGraphChannelConfig *timeChannel(const HLTimeGraphConfig &graph, const QString &id)
+{
+    for (HLConfigChannelMapped *cfg : graph.channels()->configs()) {
+        if (cfg->hasChannel() && cfg->channel()->idText() == id)
+            return qobject_cast<HLTimeGraphChannelConfig *>(cfg);
+    }
+    return nullptr;
+}
+} // namespace
+
 class TestGraphAxes : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { tstRegisterChTypes(); }
+
     void newListHasOneAxis()
     {
         HLConfig root;
@@ -83,6 +98,44 @@ private slots:
         axes.insertAxis(five, index);
         QCOMPARE(ref.axis(), five);
         QCOMPARE(appended.count(), 2);
+    }
+
+    // A channel left waiting by a removed axis does not join the next new axis, in the session or reopened.
+    void waitingIdNotReusedAfterReopen()
+    {
+        GraphConfigFixture f;
+        auto *graph = f.add<HLTimeGraphConfig>(HLDataviewPlugins::timeGraphId());
+        GraphConfigFixture::selectAll(graph->input());
+        HLConfigGraphValueAxes *axes = graph->valueAxes();
+        HLConfigGraphValueAxis *pressure = axes->insertNewAxis();
+        pressure->setName("Pressure");
+        QCOMPARE(pressure->id(), 1);
+        HLTimeGraphChannelConfig *a1 = timeChannel(*graph, "A1");
+        QVERIFY(a1);
+        a1->setValueAxis(pressure);
+        axes->removeAxis(axes->axisIndex(1));
+        QCOMPARE(a1->axis()->axis(), nullptr);
+        QCOMPARE(a1->axis()->axisId(), 1);
+        const QJsonObject stored = saved(*graph);
+
+        HLConfigGraphValueAxis *fresh = axes->insertNewAxis();
+        QVERIFY(fresh->id() != 1);
+        QCOMPARE(a1->axis()->axis(), nullptr);
+
+        auto *reopened = f.add<HLTimeGraphConfig>(HLDataviewPlugins::timeGraphId());
+        AcqError err;
+        reopened->load(stored, err);
+        QVERIFY(err.isSuccess());
+        HLTimeGraphChannelConfig *again = timeChannel(*reopened, "A1");
+        QVERIFY(again);
+        QCOMPARE(again->axis()->axis(), nullptr);
+        QCOMPARE(again->axis()->axisId(), 1);
+        QCOMPARE(reopened->valueAxes()->count(), 1);
+        HLConfigGraphValueAxis *added = reopened->valueAxes()->insertNewAxis();
+        QVERIFY(added->id() != 1);
+        QCOMPARE(again->axis()->axis(), nullptr);
+        QCOMPARE(again->axis()->axisId(), 1);
+        QCOMPARE(timeChannel(*reopened, "A0")->axis()->axis(), reopened->valueAxes()->axis(0));
     }
 };
 AXW_TEST_CLASS(TestGraphAxes)
