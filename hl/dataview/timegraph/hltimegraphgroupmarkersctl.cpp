@@ -329,18 +329,8 @@ bool HLTimeGraphGroupMarkersCtl::addNewMarker(HLTimeGraphPlot *plot, const HLTim
 
 void HLTimeGraphGroupMarkersCtl::addCurPosNewMarker()
 {
-    if (!m_group)
-        return;
-    // Every group hears the shared action: chosen in a plot's menu, only that plot's group asks; from the shortcut,
-    // only the group whose current plot has the mouse over it (a current plot stays after the mouse left).
-    HLTimeGraphPlot *plot = HLTimeGraphPlot::contextMenuPlot();
-    if (plot && !m_group->plots().contains(plot))
-        return;
-    if (!plot) {
-        plot = m_group->currentPlot();
-        if (plot && !plot->mouseCtl()->isInside())
-            return;
-    }
+    // From the shortcut, only the group with the mouse over its current plot asks.
+    HLTimeGraphPlot *plot = m_group ? m_group->sharedActionPlot(true) : nullptr;
     if (!plot)
         return;
     addNewMarker(plot, plot->mouseCtl()->position());

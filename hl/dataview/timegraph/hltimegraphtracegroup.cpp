@@ -4,6 +4,7 @@
 #include "hl/dataview/runtime/hldataviewexecui.h"
 #include "hl/dataview/timegraph/hltimegraphcursortracer.h"
 #include "hl/dataview/timegraph/hltimegraphgroupmarkersctl.h"
+#include "hl/dataview/timegraph/hltimegraphmousectl.h"
 #include "hl/dataview/timegraph/hltimegraphplot.h"
 #include "hl/dataview/timegraph/hltimegraphtimeaxis.h"
 #include "hl/dataview/timegraph/hltimegraphtracegroupstate.h"
@@ -129,14 +130,17 @@ void HLTimeGraphTraceGroup::retranslate()
         m_state->retranslate();
 }
 
+HLTimeGraphPlot *HLTimeGraphTraceGroup::sharedActionPlot(bool mouseInside) const
+{
+    if (HLTimeGraphPlot *menuPlot = HLTimeGraphPlot::contextMenuPlot())
+        return plots().contains(menuPlot) ? menuPlot : nullptr;
+    HLTimeGraphPlot *plot = m_currentPlot.data();
+    return plot && (!mouseInside || plot->mouseCtl()->isInside()) ? plot : nullptr;
+}
+
 void HLTimeGraphTraceGroup::viewUserItems()
 {
-    // Every group hears the shared action: chosen in a plot's menu, only that plot's group shows it.
-    HLTimeGraphPlot *plot = HLTimeGraphPlot::contextMenuPlot();
-    if (plot && !plots().contains(plot))
-        return;
-    if (!plot)
-        plot = m_currentPlot.data();
+    HLTimeGraphPlot *plot = sharedActionPlot(false);
     if (!plot)
         return;
     HLTimeGraphUserItemsViewDialog dialog(plot, this, plot->timeAxis()->timeFormat(), true);

@@ -80,6 +80,10 @@ public:
     bool isTraceOn() const { return m_traceOn; }
     bool cursorsShown() const { return m_cursorsShown; }
     HLTimeGraphPlot *currentPlot() const { return m_currentPlot.data(); }
+    // The plot a shared action (every group hears it) is for in this group: the plot whose menu is open when it is
+    // one of this group's, none when it is another's; without a menu the current plot, with mouseInside only while
+    // the mouse is over it (a current plot stays after the mouse left).
+    HLTimeGraphPlot *sharedActionPlot(bool mouseInside) const;
 
     void mouseEnter(HLTimeGraphPlot *plot, const HLTimeGraphTracePos &pos) override;
     void mouseMove(HLTimeGraphPlot *plot, const HLTimeGraphTracePos &pos) override;
